@@ -1,0 +1,67 @@
+# One static library per source folder. Every .cpp file directly inside the folder belongs to it, so adding a file
+# needs no CMake edit.
+#
+#   tovanel_folder_library(<target> DEPS <targets...>)
+#
+# The include root is src/, so code includes "clipboard/ClipboardEntry.h" and the like.
+
+set(TOVANEL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror)
+
+set(TOVANEL_PCH_HEADERS
+  <QtCore/QByteArray>
+  <QtCore/QDateTime>
+  <QtCore/QHash>
+  <QtCore/QJsonArray>
+  <QtCore/QJsonDocument>
+  <QtCore/QJsonObject>
+  <QtCore/QList>
+  <QtCore/QObject>
+  <QtCore/QString>
+  <QtCore/QUuid>
+  <functional>
+  <memory>
+  <optional>
+  <string>
+  <vector>)
+
+function(tovanel_apply_defaults target)
+  target_compile_options(${target} PRIVATE ${TOVANEL_WARNINGS})
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  target_precompile_headers(${target} PRIVATE ${TOVANEL_PCH_HEADERS})
+endfunction()
+
+function(tovanel_folder_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  tovanel_apply_defaults(${target})
+  set_property(GLOBAL APPEND PROPERTY TOVANEL_LIBRARIES ${target})
+endfunction()
+
+# One test program per tests/ folder, mirroring src/. Every .cpp file in the folder belongs to it.
+#
+#   tovanel_folder_tests(<target> DEPS <targets...> [PROPERTIES <ctest properties...>])
+function(tovanel_folder_tests target)
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} tovanel_testmain GTest::gtest GTest::gmock)
+  tovanel_apply_defaults(${target})
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOVANEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(ARG_PROPERTIES)
+    list(APPEND props ${ARG_PROPERTIES})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# One benchmark program per file in bench/.
+function(tovanel_benchmark target source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${target} ${source})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  tovanel_apply_defaults(${target})
+endfunction()

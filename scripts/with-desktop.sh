@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a command inside a private desktop session: an Xvfb display, a D-Bus session bus and an unlocked
+# gnome-keyring as the Secret Service, all with throw-away home, data and runtime folders. Used by the test command
+# so that end-to-end tests meet a real X server, clipboard and key store.
+set -euo pipefail
+
+if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
+  session_root=$(mktemp -d /tmp/tovanel-session.XXXXXX)
+  mkdir -p "$session_root/home" "$session_root/runtime" "$session_root/data" "$session_root/config"
+  chmod 700 "$session_root/runtime"
+
+  display_number=99
+  while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
+    display_number=$((display_number + 1))
+  done
+  Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >"$session_root/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$session_root"' EXIT
+  for _ in $(seq 1 100); do
+    [ -e "/tmp/.X11-unix/X$display_number" ] && break
+    sleep 0.05
+  done
+
+  export DISPLAY=":$display_number"
+  export HOME="$session_root/home"
+  export XDG_RUNTIME_DIR="$session_root/runtime"
+  export XDG_DATA_HOME="$session_root/data"
+  export XDG_CONFIG_HOME="$session_root/config"
+  export TOVANEL_IN_DESKTOP=1
+  status=0
+  dbus-run-session -- "$0" "$@" || status=$?
+  exit $status
+fi
+
+# Inside the session bus: unlock a fresh login keyring with an empty password.
+eval "$(printf 'tovanel-test' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
+exec "$@"

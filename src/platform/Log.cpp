@@ -1,0 +1,96 @@
+#include "platform/Log.h"
+
+#include "platform/LogSinks.h"
+#include "platform/Paths.h"
+
+#include <QDateTime>
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace tovanel::log {
+namespace {
+
+struct SinkTable {
+    std::mutex mutex;
+    std::map<int, Sink> sinks;
+    int nextHandle = 1;
+    bool stderrEnabled = true;
+    bool stderrDebug = qgetenv("TOVANEL_LOG_DEBUG") == "1";
+};
+
+SinkTable& table()
+{
+    static SinkTable instance;
+    return instance;
+}
+
+void writeToStderr(const Record& record, bool withDebug)
+{
+    if (record.level == Level::Debug && !withDebug) {
+        return;
+    }
+    const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' '
+        + subsystem().toUtf8() + " [" + record.category.toUtf8() + "] " + levelName(record.level).toUtf8() + ": "
+        + record.message.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+}
+
+} // namespace
+
+QString subsystem() { return QString::fromLatin1(kBundleIdentifier); }
+
+QString levelName(Level level)
+{
+    switch (level) {
+    case Level::Debug:
+        return QStringLiteral("debug");
+    case Level::Info:
+        return QStringLiteral("info");
+    case Level::Notice:
+        return QStringLiteral("notice");
+    case Level::Error:
+        return QStringLiteral("error");
+    case Level::Fault:
+        return QStringLiteral("fault");
+    }
+    return QStringLiteral("info");
+}
+
+void write(Level level, const QString& category, const QString& message)
+{
+    const Record record { level, category, message };
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    if (t.stderrEnabled) {
+        writeToStderr(record, t.stderrDebug);
+    }
+    for (const auto& [handle, sink] : t.sinks) {
+        sink(record);
+    }
+}
+
+int addSink(Sink sink)
+{
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    const int handle = t.nextHandle++;
+    t.sinks.emplace(handle, std::move(sink));
+    return handle;
+}
+
+void removeSink(int handle)
+{
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    t.sinks.erase(handle);
+}
+
+void setStderrEnabled(bool enabled)
+{
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    t.stderrEnabled = enabled;
+}
+
+} // namespace tovanel::log
