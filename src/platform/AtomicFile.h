@@ -17,4 +17,9 @@ struct AtomicWriteResult {
 AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes,
     QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+// For tests: makes every following write fail at the given step, as a full disk or a crash would, until it is set back
+// to None. Permission tricks do not work for a test running as root, so the failure is simulated here.
+enum class AtomicWriteStep { None, CreateTemporary, Write, Sync, Rename };
+void setAtomicWriteFailureForTesting(AtomicWriteStep step);
+
 } // namespace tovanel

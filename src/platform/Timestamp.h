@@ -25,7 +25,7 @@ struct Timestamp {
     constexpr double unixSeconds() const { return sinceReferenceDate + kUnixToReference; }
     QDateTime toDateTime() const
     {
-        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(unixSeconds() * 1000.0)), QTimeZone::UTC);
+        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(unixSeconds() * 1000.0)), Qt::UTC);
     }
 
     constexpr Timestamp addingSeconds(double seconds) const { return Timestamp { sinceReferenceDate + seconds }; }

@@ -1,0 +1,172 @@
+#include "platform/ConcurrentPool.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <pthread.h>
+
+namespace tovanel {
+
+namespace {
+constexpr std::size_t kLaneCount = 3;
+}
+
+struct ConcurrentPool::State {
+    std::mutex mutex;
+    std::condition_variable wake; // work arrived or stopping
+    std::condition_variable idle; // a work item finished
+    std::array<std::deque<std::function<void()>>, kLaneCount> lanes; // index = Priority, lower index first
+    std::size_t queued = 0;
+    std::size_t running = 0;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+
+    // Takes the next item from the highest non-empty lane; the mutex is held.
+    std::function<void()> takeNext()
+    {
+        for (auto& lane : lanes) {
+            if (!lane.empty()) {
+                std::function<void()> work = std::move(lane.front());
+                lane.pop_front();
+                --queued;
+                return work;
+            }
+        }
+        return {};
+    }
+
+    void run()
+    {
+        pthread_setname_np(pthread_self(), "tovanel-pool");
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || queued > 0; });
+            if (queued == 0) {
+                return; // stopping, and nothing is left
+            }
+            std::function<void()> work = takeNext();
+            ++running;
+            lock.unlock();
+            work();
+            work = nullptr;
+            lock.lock();
+            --running;
+            if (queued == 0 && running == 0) {
+                idle.notify_all();
+            }
+        }
+    }
+};
+
+ConcurrentPool& ConcurrentPool::shared()
+{
+    static ConcurrentPool pool(static_cast<int>(std::max(2U, std::thread::hardware_concurrency())));
+    return pool;
+}
+
+ConcurrentPool::ConcurrentPool(int threadCount)
+    : m_state(std::make_unique<State>())
+{
+    const int count = std::max(1, threadCount);
+    m_state->threads.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        m_state->threads.emplace_back([state = m_state.get()] { state->run(); });
+    }
+}
+
+ConcurrentPool::~ConcurrentPool()
+{
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->stopping = true;
+    }
+    m_state->wake.notify_all();
+    for (auto& thread : m_state->threads) {
+        if (thread.get_id() == std::this_thread::get_id()) {
+            thread.detach();
+        } else {
+            thread.join();
+        }
+    }
+}
+
+void ConcurrentPool::post(Priority priority, std::function<void()> work)
+{
+    const auto lane = std::min(static_cast<std::size_t>(priority), kLaneCount - 1);
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->lanes[lane].push_back(std::move(work));
+        ++m_state->queued;
+    }
+    m_state->wake.notify_one();
+}
+
+void ConcurrentPool::parallelFor(int count, const std::function<void(int)>& body, Priority priority)
+{
+    if (count <= 0) {
+        return;
+    }
+    if (count == 1) {
+        body(0);
+        return;
+    }
+
+    // Shared between the caller and the helpers; a helper that starts after the loop finished finds no index left
+    // and returns without touching the body.
+    struct Loop {
+        std::atomic<int> next { 0 };
+        int count = 0;
+        const std::function<void(int)>* body = nullptr;
+        std::mutex mutex;
+        std::condition_variable done;
+        int finished = 0;
+
+        void work()
+        {
+            int ranHere = 0;
+            for (;;) {
+                const int index = next.fetch_add(1, std::memory_order_relaxed);
+                if (index >= count) {
+                    break;
+                }
+                (*body)(index);
+                ++ranHere;
+            }
+            if (ranHere > 0) {
+                std::lock_guard lock(mutex);
+                finished += ranHere;
+                if (finished == count) {
+                    done.notify_all();
+                }
+            }
+        }
+    };
+    auto loop = std::make_shared<Loop>();
+    loop->count = count;
+    loop->body = &body;
+
+    const int helpers = std::min(count - 1, threadCount());
+    for (int i = 0; i < helpers; ++i) {
+        post(priority, [loop] { loop->work(); });
+    }
+    loop->work(); // the calling thread takes part, so a nested loop on a busy pool still finishes
+
+    std::unique_lock lock(loop->mutex);
+    loop->done.wait(lock, [&loop] { return loop->finished == loop->count; });
+}
+
+int ConcurrentPool::threadCount() const { return static_cast<int>(m_state->threads.size()); }
+
+void ConcurrentPool::drain()
+{
+    std::unique_lock lock(m_state->mutex);
+    m_state->idle.wait(lock, [this] { return m_state->queued == 0 && m_state->running == 0; });
+}
+
+} // namespace tovanel

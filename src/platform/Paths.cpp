@@ -1,0 +1,139 @@
+#include "platform/Paths.h"
+
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovanel::paths {
+
+namespace {
+
+const log::Logger& logger()
+{
+    static const log::Logger instance(QStringLiteral("paths"));
+    return instance;
+}
+
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Makes sure the folder exists, is a real folder (not a link) owned by us, and has mode 0700. Fixes a wrong mode;
+// refuses a folder of another owner or something that is not a folder.
+bool ensurePrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        const int error = errno;
+        logger().failed(QStringLiteral("Creating the runtime folder \"%1\"").arg(path), errnoText(error));
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0) {
+        const int error = errno;
+        logger().failed(QStringLiteral("Checking the runtime folder \"%1\"").arg(path), errnoText(error));
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        logger().failed(QStringLiteral("Checking the runtime folder \"%1\"").arg(path), QStringLiteral("it is not a folder"));
+        return false;
+    }
+    if (info.st_uid != ::geteuid()) {
+        logger().failed(QStringLiteral("Checking the runtime folder \"%1\"").arg(path),
+            QStringLiteral("it belongs to user %1, not to user %2").arg(info.st_uid).arg(::geteuid()));
+        return false;
+    }
+    if ((info.st_mode & 07777) != 0700) {
+        if (::chmod(native.constData(), 0700) != 0) {
+            const int error = errno;
+            logger().failed(QStringLiteral("Restricting the runtime folder \"%1\" to mode 0700").arg(path), errnoText(error));
+            return false;
+        }
+        logger().notice(QStringLiteral("Runtime folder \"%1\" had mode %2; set it to 0700")
+                            .arg(path)
+                            .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')));
+    }
+    return true;
+}
+
+
+struct Fallback {
+    std::mutex mutex;
+    QString path;
+};
+
+Fallback& fallback()
+{
+    static Fallback instance;
+    return instance;
+}
+
+void removeFallbackFolder()
+{
+    const QString path = fallback().path;
+    if (!path.isEmpty()) {
+        QDir(path).removeRecursively();
+    }
+}
+
+// A private folder of this process under the temporary folder, made once and removed at exit.
+QString fallbackRuntimeDirectory()
+{
+    auto& f = fallback();
+    std::lock_guard lock(f.mutex);
+    if (!f.path.isEmpty() && QFileInfo::exists(f.path)) {
+        return f.path;
+    }
+    QByteArray templatePath = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tovanel-runtime-XXXXXX"));
+    if (::mkdtemp(templatePath.data()) == nullptr) {
+        const int error = errno;
+        logger().failed(QStringLiteral("Creating a private runtime folder under \"%1\"").arg(QDir::tempPath()), errnoText(error));
+        return QString();
+    }
+    const bool first = f.path.isEmpty();
+    f.path = QFile::decodeName(templatePath);
+    if (first) {
+        std::atexit(removeFallbackFolder);
+    }
+    logger().info(QStringLiteral("No usable XDG_RUNTIME_DIR; using the private folder \"%1\"").arg(f.path));
+    return f.path;
+}
+
+} // namespace
+
+QString configDirectory()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString path = base + QStringLiteral("/tovanel");
+    if (!QDir().mkpath(path)) {
+        logger().failed(QStringLiteral("Creating the settings folder \"%1\"").arg(path), QStringLiteral("mkpath failed"));
+    }
+    return path;
+}
+
+QString runtimeDirectory()
+{
+    const QByteArray runtimeRoot = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtimeRoot.isEmpty()) {
+        const QString root = QFile::decodeName(runtimeRoot);
+        if (QFileInfo(root).isDir()) {
+            const QString path = root + QStringLiteral("/tovanel");
+            if (ensurePrivateFolder(path)) {
+                return path;
+            }
+            // Refused (foreign owner, not a folder, mode cannot be fixed): never use it, fall back below.
+        } else {
+            logger().error(QStringLiteral("XDG_RUNTIME_DIR \"%1\" is not a folder").arg(root));
+        }
+    }
+    return fallbackRuntimeDirectory();
+}
+
+} // namespace tovanel::paths
