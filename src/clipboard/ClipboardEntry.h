@@ -1,0 +1,116 @@
+#pragma once
+
+#include "clipboard/ClipboardContentType.h"
+#include "clipboard/OCRConfidence.h"
+#include "platform/Result.h"
+#include "platform/Timestamp.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace tovanel {
+
+// How the document that holds items writes its dates (Part 2.101): the JSON fallback history and its migration use
+// ISO 8601 text in whole seconds ("2024-05-01T12:34:56Z"); other documents use seconds since 2001-01-01 as a number.
+enum class JsonDateForm { Iso8601WholeSeconds, SecondsSinceReferenceDate };
+
+// Why an item (or a document of items) could not be decoded: the offending key and what was wrong with it.
+struct ClipboardEntryDecodeError {
+    QString message;
+};
+
+// Characters, words and lines of a text, counted in one pass (Part 2.102).
+struct TextMetrics {
+    qint64 characters = 0;
+    qint64 words = 0;
+    qint64 lines = 0;
+    bool operator==(const TextMetrics&) const = default;
+};
+
+// One history item (Part 2.101). A flat value: texts and bytes are implicitly shared Qt buffers, nothing is computed
+// on access. The 24 fields are in declaration order; aggregate initialisation takes them in this order, and equality
+// and hashing visit them in this order.
+struct ClipboardEntry {
+    QUuid id; // 1: identity; never changed once created
+    ClipboardContentType kind = ClipboardContentType::Text; // 2
+    Timestamp createdAt; // 3: first capture
+    Timestamp copiedAt; // 4: last copy or use (unpinned items are ordered by it, newest first)
+    qint64 copyCount = 1; // 5
+    bool isPinned = false; // 6
+    std::optional<QString> sourceApp; // 7
+    std::optional<QString> sourceAppBundleID; // 8
+    QString text; // 9: never absent, may be empty
+    std::optional<QString> title; // 10
+    std::optional<QString> note; // 11
+    std::optional<Timestamp> editedAt; // 12
+    std::optional<QString> linkDomain; // 13
+    std::optional<QString> codeLanguage; // 14
+    std::optional<qint64> lineCount; // 15
+    std::optional<QString> blobFilename; // 16
+    std::optional<QString> richBlobFilename; // 17
+    std::optional<qint64> pixelWidth; // 18
+    std::optional<qint64> pixelHeight; // 19
+    std::optional<qint64> byteSize; // 20
+    std::optional<QString> imageFormat; // 21
+    std::optional<QString> ocrText; // 22
+    std::optional<OCRConfidence> ocrConfidence; // 23
+    std::optional<QByteArray> thumbnailData; // 24: never part of the JSON form
+
+    // Structural equality over all 24 fields in order, stopping at the first difference. Texts compare by canonical
+    // Unicode equivalence (NFC forms, compared only when the raw texts differ). Never used for de-duplication.
+    bool isEqual(const ClipboardEntry& other) const;
+    bool operator==(const ClipboardEntry& other) const { return isEqual(other); }
+
+    // --- JSON form (Part 2.101) ---
+
+    // The item as a JSON object: 22 keys (no copyCount, no thumbnailData), absent optionals left out, the id in
+    // upper case, dates in the given form.
+    QJsonObject toJson(JsonDateForm dateForm) const;
+    // Decodes one object; copyCount is 1 and thumbnailData absent whatever the object holds; unknown keys ignored.
+    static Result<ClipboardEntry, ClipboardEntryDecodeError> fromJson(const QJsonValue& value, JsonDateForm dateForm);
+
+    // A whole document: a JSON array of items. Decoding fails when any item fails or the bytes are not an array.
+    static QJsonArray toJsonArray(const QList<ClipboardEntry>& entries, JsonDateForm dateForm);
+    static QByteArray encodeDocument(const QList<ClipboardEntry>& entries, JsonDateForm dateForm);
+    static Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> fromJsonArray(const QJsonArray& array,
+        JsonDateForm dateForm);
+    static Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> decodeDocument(const QByteArray& json,
+        JsonDateForm dateForm);
+
+    // --- Item text helpers (Part 2.102); share items are in clipboard/ShareItems.h ---
+
+    // Image: ocrText or empty; every other kind: text.
+    QString plainTextForPaste() const;
+    // The base (ocrText or empty for images, else text), then "\n" and the note when both are non-empty.
+    QString ruleMatchText() const;
+    // The first line of text that is not empty, trimmed of white space.
+    QString firstLine() const;
+    // The title line by kind.
+    QString displayTitle() const;
+    // The one-line text of a history row or tile.
+    QString rowLine() const;
+    // The descriptive line by kind.
+    QString subLine() const;
+    // Maximal runs of characters none of which is " ", a tab or a newline character.
+    qint64 wordCount() const;
+    // Characters, words and lines of text in one pass.
+    TextMetrics textMetrics() const;
+};
+
+// Hashing covers the same 24 fields in the same order (texts by their NFC form), so equal items hash equally.
+size_t qHash(const ClipboardEntry& entry, size_t seed = 0) noexcept;
+
+} // namespace tovanel
+
+template<>
+struct std::hash<tovanel::ClipboardEntry> {
+    size_t operator()(const tovanel::ClipboardEntry& entry) const noexcept { return tovanel::qHash(entry, 0); }
+};
