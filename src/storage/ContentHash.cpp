@@ -1,0 +1,110 @@
+#include "storage/ContentHash.h"
+
+#include <sodium.h>
+
+namespace tovanel {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') {
+        return u - u'0';
+    }
+    if (u >= u'a' && u <= u'f') {
+        return u - u'a' + 10;
+    }
+    if (u >= u'A' && u <= u'F') {
+        return u - u'A' + 10;
+    }
+    return -1;
+}
+
+QString uuidText(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace
+
+QString hexEncodedString(const QByteArray& bytes)
+{
+    QString text(bytes.size() * 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        *out++ = QLatin1Char(kHexDigits[value >> 4]);
+        *out++ = QLatin1Char(kHexDigits[value & 0x0f]);
+    }
+    return text;
+}
+
+QStringList hexDigestString(const QByteArray& digest)
+{
+    QStringList pairs;
+    pairs.reserve(digest.size());
+    for (const char byte : digest) {
+        pairs.append(hexEncodedString(QByteArray(1, byte)));
+    }
+    return pairs;
+}
+
+QByteArray sha256Digest(const QByteArray& data)
+{
+    QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
+    crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()),
+        reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long long>(data.size()));
+    return digest;
+}
+
+QString sha256Hex(const QByteArray& data)
+{
+    return hexEncodedString(sha256Digest(data));
+}
+
+std::optional<QByteArray> dataFromHex(const QString& text)
+{
+    if (text.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    QByteArray bytes(text.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int high = hexValue(text.at(2 * i));
+        const int low = hexValue(text.at(2 * i + 1));
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        bytes[i] = static_cast<char>((high << 4) | low);
+    }
+    return bytes;
+}
+
+QString normalizedLineBreaks(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString result = text;
+    result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QString textContentHash(const QString& text, ClipboardContentType kind)
+{
+    const QString key = contentTypeRawValue(kind) + QChar(0x0001) + normalizedLineBreaks(text);
+    return sha256Hex(key.toUtf8());
+}
+
+QString editedContentHash(const QString& text, ClipboardContentType kind, const QUuid& id)
+{
+    const QChar separator(0x0001);
+    const QString key = contentTypeRawValue(kind) + separator + uuidText(id) + separator + QStringLiteral("edited")
+        + separator + normalizedLineBreaks(text);
+    return sha256Hex(key.toUtf8());
+}
+
+} // namespace tovanel

@@ -1,0 +1,152 @@
+#include "storage/DataDirectory.h"
+
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tovanel {
+
+namespace {
+
+QString resolveDataDirectory()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TOVANEL_DATA_DIR");
+    QString path;
+    if (!fromEnvironment.isEmpty()) {
+        path = QDir::current().absoluteFilePath(fromEnvironment);
+    } else {
+        QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (base.isEmpty()) {
+            base = QDir::homePath() + QStringLiteral("/.local/share");
+        }
+        path = base + QStringLiteral("/Tovanel");
+    }
+    path = QDir::cleanPath(path);
+    QDir().mkpath(path);
+    return path;
+}
+
+QString inData(const char* name)
+{
+    return StoragePaths::dataDirectory() + QLatin1Char('/') + QLatin1String(name);
+}
+
+qint64 fileSize(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : 0;
+}
+
+// "Read as a Boolean": a stored Boolean as it is, a number by being non-zero, a text by its usual spellings.
+std::optional<bool> defaultsBool(const UserDefaults& defaults, const QString& key)
+{
+    const auto value = defaults.value(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (const auto b = defaults.boolValue(key)) {
+        return *b;
+    }
+    if (const auto i = defaults.intValue(key)) {
+        return *i != 0;
+    }
+    if (const auto d = defaults.doubleValue(key)) {
+        return *d != 0.0;
+    }
+    if (const auto s = defaults.stringValue(key)) {
+        const QString lowered = s->trimmed().toLower();
+        return lowered == QLatin1String("yes") || lowered == QLatin1String("true") || lowered.toLongLong() != 0;
+    }
+    return false;
+}
+
+} // namespace
+
+QString StoragePaths::dataDirectory()
+{
+    static const QString path = resolveDataDirectory();
+    return path;
+}
+
+QString StoragePaths::blobsDirectory()
+{
+    static const QString path = [] {
+        const QString blobs = inData("blobs");
+        QDir().mkpath(blobs);
+        return blobs;
+    }();
+    return path;
+}
+
+QString StoragePaths::databasePath()
+{
+    return inData(kDatabaseFileName);
+}
+
+QString StoragePaths::historyPath()
+{
+    return inData("history.json");
+}
+
+QString StoragePaths::collectionsPath()
+{
+    return inData("collections.json");
+}
+
+QString StoragePaths::contextsPath()
+{
+    return inData("contexts.json");
+}
+
+void protectDataDirectory(const QString& directory, const QStringList& files)
+{
+    Q_UNUSED(files);
+    const QFileInfo info(directory);
+    if (!info.isDir()) {
+        return;
+    }
+    const QString marker = directory + QStringLiteral("/.metadata_never_index");
+    if (!QFileInfo::exists(marker)) {
+        QFile file(marker);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.close();
+        }
+    }
+}
+
+bool sqliteStoreEnabled(const UserDefaults* defaults)
+{
+    if (qEnvironmentVariableIsSet("TOVANEL_SQLITE_STORE")) {
+        return qEnvironmentVariable("TOVANEL_SQLITE_STORE") == QLatin1String("1");
+    }
+    if (defaults) {
+        if (const auto stored = defaultsBool(*defaults, QStringLiteral("TovanelSQLiteStoreEnabled"))) {
+            return *stored;
+        }
+    }
+    return true;
+}
+
+qint64 storageFootprintBytes()
+{
+    return storageFootprintBytes(StoragePaths::dataDirectory());
+}
+
+qint64 storageFootprintBytes(const QString& dataDirectory)
+{
+    qint64 total = 0;
+    for (const char* name : {"history.json", "tovanel.sqlite", "tovanel.sqlite-wal"}) {
+        total += fileSize(dataDirectory + QLatin1Char('/') + QLatin1String(name));
+    }
+    const QDir blobs(dataDirectory + QStringLiteral("/blobs"));
+    const auto entries = blobs.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        total += entry.size();
+    }
+    return total;
+}
+
+} // namespace tovanel

@@ -1,0 +1,101 @@
+#include "storage/Sealing.h"
+
+#include <cstdlib>
+#include <sodium.h>
+
+namespace tovanel {
+
+namespace {
+
+// libsodium must be initialised once before its random generator is used; sodium_init is itself thread-safe and
+// idempotent, the static only saves the repeated call.
+void ensureSodium()
+{
+    static const bool ready = [] {
+        if (sodium_init() < 0) {
+            std::abort(); // no usable random source: sealing must never run with a broken generator
+        }
+        return true;
+    }();
+    (void)ready;
+}
+
+} // namespace
+
+const QByteArray& sealedPrefix()
+{
+    static const QByteArray prefix = QByteArrayLiteral("TVNS1");
+    return prefix;
+}
+
+bool isSealedData(const QByteArray& data)
+{
+    return data.size() > kSealedPrefixLength && data.startsWith(sealedPrefix());
+}
+
+std::optional<QByteArray> sealData(const QByteArray& plaintext, const QByteArray& key)
+{
+    if (key.size() != kSealKeyLength) {
+        return std::nullopt;
+    }
+    ensureSodium();
+    static_assert(crypto_secretbox_NONCEBYTES == kSealNonceLength && crypto_secretbox_MACBYTES == kSealTagLength
+        && crypto_secretbox_KEYBYTES == kSealKeyLength);
+
+    QByteArray sealed(kSealOverhead + plaintext.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(sealed.data());
+    std::copy(sealedPrefix().cbegin(), sealedPrefix().cend(), sealed.data());
+    unsigned char* nonce = out + kSealedPrefixLength;
+    randombytes_buf(nonce, kSealNonceLength);
+    if (crypto_secretbox_easy(nonce + kSealNonceLength, reinterpret_cast<const unsigned char*>(plaintext.constData()),
+            static_cast<unsigned long long>(plaintext.size()), nonce,
+            reinterpret_cast<const unsigned char*>(key.constData()))
+        != 0) {
+        return std::nullopt;
+    }
+    return sealed;
+}
+
+std::optional<QByteArray> openSealedData(const QByteArray& data, const std::optional<QByteArray>& key)
+{
+    if (!isSealedData(data)) {
+        return data;
+    }
+    if (!key || key->size() != kSealKeyLength) {
+        return std::nullopt;
+    }
+    const qsizetype bodyLength = data.size() - kSealedPrefixLength;
+    if (bodyLength < kSealNonceLength + kSealTagLength) {
+        return std::nullopt;
+    }
+    ensureSodium();
+    const auto* nonce = reinterpret_cast<const unsigned char*>(data.constData()) + kSealedPrefixLength;
+    const unsigned char* box = nonce + kSealNonceLength;
+    const qsizetype boxLength = bodyLength - kSealNonceLength;
+    QByteArray plaintext(boxLength - kSealTagLength, Qt::Uninitialized);
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plaintext.data()), box,
+            static_cast<unsigned long long>(boxLength), nonce, reinterpret_cast<const unsigned char*>(key->constData()))
+        != 0) {
+        return std::nullopt;
+    }
+    return plaintext;
+}
+
+std::optional<QString> openSealedString(const QByteArray& data, const std::optional<QByteArray>& key)
+{
+    auto opened = openSealedData(data, key);
+    if (!opened) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(*opened); // invalid sequences become U+FFFD
+}
+
+QByteArray randomBytes(int length)
+{
+    ensureSodium();
+    QByteArray bytes(length, Qt::Uninitialized);
+    randombytes_buf(bytes.data(), static_cast<size_t>(length));
+    return bytes;
+}
+
+} // namespace tovanel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace tovanel {
+
+// The errors of the history database and the backup engine. Every case but the last three carries a short English
+// diagnostic for the log (for BlobMissing a localised detail); the interface that catches an error picks the sentence
+// it shows by case, never from the text.
+//
+// Database carries a failure of the SQLite layer itself (its result code and message), which the store's asynchronous
+// operations pass on unchanged; the opener tells corruption apart by its primary result code.
+struct StorageError {
+    enum class Code {
+        NotImplemented,
+        OpenFailed,
+        MigrationFailed,
+        BlobMissing,
+        VerificationFailed,
+        ImportFailed,
+        DecryptionFailed,
+        DefinitionsUnreadable,
+        Database,
+    };
+
+    Code code = Code::OpenFailed;
+    QString text;
+    int resultCode = 0; // SQLite extended result code; Database only
+
+    static StorageError notImplemented(QString text) { return {Code::NotImplemented, std::move(text), 0}; }
+    static StorageError openFailed(QString text) { return {Code::OpenFailed, std::move(text), 0}; }
+    static StorageError migrationFailed(QString text) { return {Code::MigrationFailed, std::move(text), 0}; }
+    static StorageError blobMissing(QString text) { return {Code::BlobMissing, std::move(text), 0}; }
+    static StorageError verificationFailed(QString text) { return {Code::VerificationFailed, std::move(text), 0}; }
+    static StorageError importFailed(QString text) { return {Code::ImportFailed, std::move(text), 0}; }
+    static StorageError decryptionFailed() { return {Code::DecryptionFailed, {}, 0}; }
+    static StorageError definitionsUnreadable() { return {Code::DefinitionsUnreadable, {}, 0}; }
+    static StorageError database(int resultCode, QString message)
+    {
+        return {Code::Database, std::move(message), resultCode};
+    }
+
+    // SQLite's primary result code (the low byte of the extended code); 0 for errors that are not database errors.
+    int primaryResultCode() const { return code == Code::Database ? (resultCode & 0xff) : 0; }
+
+    // The text written after "<operation> failed: " in the log, e.g. "openFailed(\"…\")" or
+    // "SQLite error 19: UNIQUE constraint failed: clip.contentHash".
+    QString description() const;
+
+    // Same case and equal text (and, for database errors, equal result code).
+    bool operator==(const StorageError&) const = default;
+};
+
+} // namespace tovanel
