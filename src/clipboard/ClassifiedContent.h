@@ -1,0 +1,31 @@
+#pragma once
+
+#include "clipboard/ClipboardContentType.h"
+#include "clipboard/RichSnapshot.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace tovanel {
+
+// One classified copy (Part 2.102): built once by classification, read once by capture, then dropped. Fields in
+// declaration order.
+struct ClassifiedContent {
+    ClipboardContentType kind = ClipboardContentType::Text;
+    QString text;
+    std::optional<QString> title;
+    std::optional<QString> linkDomain;
+    std::optional<QString> codeLanguage;
+    std::optional<qint64> lineCount;
+    std::optional<QByteArray> imageData;
+    std::optional<qint64> pixelWidth;
+    std::optional<qint64> pixelHeight;
+    std::optional<QString> imageFormat;
+    std::optional<RichSnapshot> richSnapshot;
+
+    bool operator==(const ClassifiedContent&) const = default;
+};
+
+} // namespace tovanel

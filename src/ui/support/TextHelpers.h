@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QRegularExpressionMatch>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace tovanel {
+
+// A range of UTF-16 code units: location and length.
+struct TextRange {
+    qsizetype location = 0;
+    qsizetype length = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
+// The compact age of an item (Part 10.115): "now", "5m", "3h", "Yesterday", "5d", then the month and day in
+// timestampLocale(), with the year when it is not the current one. Calendar tests use the local time zone.
+QString compactRowTimestamp(const QDateTime& date, const QDateTime& now);
+
+// The text without leading and trailing white space and line breaks, or nothing when nothing is left.
+std::optional<QString> trimmedNonEmpty(const QString& text);
+
+// The longest leading part of the text whose UTF-8 form fits the byte limit and ends at the start of a UTF-8
+// sequence (invalid sequences read as U+FFFD).
+QString prefixWithinUTF8Bytes(const QString& text, qsizetype byteLimit);
+QString prefixWithinUTF8Bytes(QByteArrayView utf8, qsizetype byteLimit);
+
+// Whether bytes[start, end) is at least 24 bytes long and holds an ASCII letter next to an ASCII digit (other bytes
+// between them ignored).
+bool looksLikeMixedToken(QByteArrayView bytes, qsizetype start, qsizetype end);
+
+// The number of trailing bytes that may be the cut-off start of a secret: a cut word or token, a cut number run (at
+// most 24 bytes), or a web-token tail from "eyJ" on.
+qsizetype unsafeTailLength(QByteArrayView bytes);
+
+// The text without its unsafe tail.
+QString trimmingUnsafeTail(const QString& text);
+
+// False when the text must not be shown at all: it holds a web token ("eyJ" at a word boundary in its trailing run
+// of web-token characters) or it is one long mixed token and nothing else.
+bool isSafeToShowWhole(const QString& text);
+
+// The overall range (UTF-16 location and length) of each match, in order.
+QList<TextRange> matchRanges(const QList<QRegularExpressionMatch>& matches);
+
+// In order, the whole-number values of the characters that have one (the Unicode numeric value of a
+// single-code-point character when that value is a whole number: decimal digits of any script, and other numerals
+// such as circled or Roman numerals); other characters are skipped.
+QList<qint64> digitValues(const QString& text);
+
+} // namespace tovanel
