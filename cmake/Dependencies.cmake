@@ -12,7 +12,6 @@ find_package(Threads REQUIRED)
 
 if(TOVANEL_BUILD_TESTS)
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 endif()
 if(TOVANEL_BUILD_BENCH)
   find_package(benchmark REQUIRED)

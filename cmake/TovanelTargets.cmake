@@ -50,11 +50,10 @@ function(tovanel_folder_tests target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} tovanel_testmain GTest::gtest GTest::gmock)
   tovanel_apply_defaults(${target})
-  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOVANEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  if(ARG_PROPERTIES)
-    list(APPEND props ${ARG_PROPERTIES})
-  endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  # One ctest entry per program: starting a QApplication per test case would cost more than most cases take.
+  add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOVANEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES})
 endfunction()
 
 # One benchmark program per file in bench/.

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 preset=${1:-default}
 bash scripts/install-deps.sh
 bash scripts/build.sh "$preset"
-exec bash scripts/with-desktop.sh ctest --preset "$preset"
+exec bash scripts/with-desktop.sh ctest --preset "$preset" -j "$(nproc)"
