@@ -1,0 +1,282 @@
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/LogSinks.h"
+#include "platform/Paths.h"
+#include "platform/linux/JournalLogSink.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/ManualClock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace tovanel;
+using tovanel::testing::LogCapture;
+using tovanel::testing::ManualClock;
+
+namespace {
+
+// Sets an environment variable for the life of the object and restores the old state afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray* value)
+        : m_name(name)
+        , m_hadValue(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (value != nullptr) {
+            qputenv(name, *value);
+        } else {
+            qunsetenv(name);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_hadValue) {
+            qputenv(m_name, m_old);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    bool m_hadValue;
+    QByteArray m_old;
+};
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return 0;
+    }
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+// ---- Log capture ----
+
+TEST(LogCapture, CollectsExactLinesPerCategoryInOrder)
+{
+    LogCapture capture(LogCapture::Stderr::Silence);
+    const log::Logger storage(QStringLiteral("storage"));
+    const log::Logger settings(QStringLiteral("settings"));
+    storage.info(QStringLiteral("Opened the database"));
+    settings.notice(QStringLiteral("Loaded 3 settings"));
+    storage.failed(QStringLiteral("Writing the item"), QStringLiteral("disk full"));
+    log::write(log::Level::Debug, QStringLiteral("storage"), QStringLiteral("detail"));
+
+    EXPECT_EQ(capture.messages(QStringLiteral("storage")),
+        (QStringList { QStringLiteral("Opened the database"), QStringLiteral("Writing the item failed: disk full"), QStringLiteral("detail") }));
+    EXPECT_EQ(capture.messages(QStringLiteral("settings")), QStringList { QStringLiteral("Loaded 3 settings") });
+    EXPECT_TRUE(capture.contains(QStringLiteral("storage"), QStringLiteral("Writing the item failed: disk full")));
+    EXPECT_FALSE(capture.contains(QStringLiteral("settings"), QStringLiteral("Opened the database")));
+    EXPECT_FALSE(capture.contains(QStringLiteral("storage"), QStringLiteral("Writing the item"))); // exact, not a prefix
+    EXPECT_TRUE(capture.containsFragment(QStringLiteral("storage"), QStringLiteral("disk full")));
+
+    const auto records = capture.records();
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[2].level, log::Level::Error);
+    EXPECT_EQ(records[3].level, log::Level::Debug);
+    EXPECT_EQ(capture.recordsAtLeast(log::Level::Notice).size(), 2);
+
+    capture.clear();
+    EXPECT_TRUE(capture.records().isEmpty());
+}
+
+TEST(LogCapture, StopsCollectingWhenDestroyedAndCollectsFromThreads)
+{
+    LogCapture outer(LogCapture::Stderr::Silence);
+    {
+        LogCapture inner(LogCapture::Stderr::Silence);
+        std::vector<std::thread> writers;
+        for (int t = 0; t < 4; ++t) {
+            writers.emplace_back([t] {
+                for (int i = 0; i < 100; ++i) {
+                    log::write(log::Level::Info, QStringLiteral("thread-%1").arg(t), QString::number(i));
+                }
+            });
+        }
+        for (auto& writer : writers) {
+            writer.join();
+        }
+        EXPECT_EQ(inner.records().size(), 400);
+        for (int t = 0; t < 4; ++t) {
+            const QStringList lines = inner.messages(QStringLiteral("thread-%1").arg(t));
+            ASSERT_EQ(lines.size(), 100);
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_EQ(lines[i], QString::number(i)); // each thread's order is kept
+            }
+        }
+    }
+    log::write(log::Level::Info, QStringLiteral("after"), QStringLiteral("only the outer capture sees this"));
+    EXPECT_EQ(outer.records().size(), 401);
+    EXPECT_EQ(outer.messages(QStringLiteral("after")), QStringList { QStringLiteral("only the outer capture sees this") });
+}
+
+// ---- Journal ----
+
+TEST(JournalLogSink, InstallsOnlyWhenTheJournalSocketExists)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(JournalLogSink::install(dir.path() + QStringLiteral("/no-socket")));
+    EXPECT_FALSE(JournalLogSink::isInstalled());
+    EXPECT_FALSE(JournalLogSink::install(dir.path())); // a folder is not a socket
+
+    // A socket standing in for the journal's: the sink installs, and writing through it never fails the caller.
+    const QByteArray socketPath = QFile::encodeName(dir.path() + QStringLiteral("/socket"));
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(socketPath.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), static_cast<size_t>(socketPath.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    EXPECT_TRUE(JournalLogSink::install(QFile::decodeName(socketPath)));
+    EXPECT_TRUE(JournalLogSink::isInstalled());
+    EXPECT_FALSE(JournalLogSink::install(QFile::decodeName(socketPath))); // once only
+    {
+        LogCapture capture(LogCapture::Stderr::Silence);
+        log::Logger(QStringLiteral("journal-test")).error(QStringLiteral("a line for the journal"));
+        EXPECT_TRUE(capture.contains(QStringLiteral("journal-test"), QStringLiteral("a line for the journal")));
+    }
+    JournalLogSink::uninstall();
+    EXPECT_FALSE(JournalLogSink::isInstalled());
+    ::close(fd);
+}
+
+TEST(JournalLogSink, MapsLevelsToSyslogPriorities)
+{
+    EXPECT_EQ(JournalLogSink::priorityOf(static_cast<int>(log::Level::Debug)), 7);
+    EXPECT_EQ(JournalLogSink::priorityOf(static_cast<int>(log::Level::Info)), 6);
+    EXPECT_EQ(JournalLogSink::priorityOf(static_cast<int>(log::Level::Notice)), 5);
+    EXPECT_EQ(JournalLogSink::priorityOf(static_cast<int>(log::Level::Error)), 3);
+    EXPECT_EQ(JournalLogSink::priorityOf(static_cast<int>(log::Level::Fault)), 2);
+}
+
+// ---- Clocks ----
+
+TEST(Clock, SystemClockFollowsWallTimeAndNeverGoesBack)
+{
+    const Timestamp before = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    const Timestamp now = Clock::system().now();
+    EXPECT_NEAR(now.secondsSince(before), 0.0, 5.0);
+    const double first = Clock::system().continuousSeconds();
+    const double second = Clock::system().continuousSeconds();
+    EXPECT_GT(first, 0.0);
+    EXPECT_GE(second, first);
+}
+
+TEST(ManualClock, MovesOnlyWhenTold)
+{
+    ManualClock clock(Timestamp::fromReferenceSeconds(100.0), 50.0);
+    EXPECT_EQ(clock.now(), Timestamp::fromReferenceSeconds(100.0));
+    EXPECT_EQ(clock.continuousSeconds(), 50.0);
+    clock.advance(2.5);
+    EXPECT_EQ(clock.now(), Timestamp::fromReferenceSeconds(102.5));
+    EXPECT_EQ(clock.continuousSeconds(), 52.5);
+    clock.setNow(Timestamp::fromReferenceSeconds(10.0)); // the wall clock jumps back
+    EXPECT_EQ(clock.continuousSeconds(), 52.5);
+    clock.setContinuousSeconds(3600.0); // a suspend
+    EXPECT_EQ(clock.now(), Timestamp::fromReferenceSeconds(10.0));
+}
+
+// ---- Paths ----
+
+TEST(Paths, ConfigDirectoryIsUnderXdgConfigHome)
+{
+    QTemporaryDir dir;
+    const QByteArray home = QFile::encodeName(dir.path() + QStringLiteral("/config"));
+    ScopedEnvironment config("XDG_CONFIG_HOME", &home);
+    const QString path = paths::configDirectory();
+    EXPECT_EQ(path, dir.path() + QStringLiteral("/config/tovanel"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(Paths, RuntimeDirectoryIsCreatedPrivate)
+{
+    QTemporaryDir dir;
+    const QByteArray runtime = QFile::encodeName(dir.path());
+    ScopedEnvironment environment("XDG_RUNTIME_DIR", &runtime);
+    const QString path = paths::runtimeDirectory();
+    EXPECT_EQ(path, dir.path() + QStringLiteral("/tovanel"));
+    EXPECT_EQ(modeOf(path), 0700U);
+}
+
+TEST(Paths, RuntimeDirectoryWithAWrongModeIsFixed)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.path() + QStringLiteral("/tovanel");
+    ASSERT_TRUE(QDir().mkpath(existing));
+    ASSERT_EQ(::chmod(QFile::encodeName(existing).constData(), 0755), 0);
+    const QByteArray runtime = QFile::encodeName(dir.path());
+    ScopedEnvironment environment("XDG_RUNTIME_DIR", &runtime);
+
+    LogCapture capture(LogCapture::Stderr::Silence);
+    EXPECT_EQ(paths::runtimeDirectory(), existing);
+    EXPECT_EQ(modeOf(existing), 0700U);
+    EXPECT_EQ(capture.messages(QStringLiteral("paths")),
+        QStringList { QStringLiteral("Runtime folder \"%1\" had mode 0755; set it to 0700").arg(existing) });
+}
+
+TEST(Paths, RuntimeDirectoryThatIsNotAFolderIsRefused)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.path() + QStringLiteral("/tovanel");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray runtime = QFile::encodeName(dir.path());
+    ScopedEnvironment environment("XDG_RUNTIME_DIR", &runtime);
+
+    LogCapture capture(LogCapture::Stderr::Silence);
+    const QString path = paths::runtimeDirectory();
+    EXPECT_NE(path, existing);
+    EXPECT_FALSE(path.isEmpty());
+    EXPECT_EQ(modeOf(path), 0700U);
+    EXPECT_TRUE(capture.contains(QStringLiteral("paths"),
+        QStringLiteral("Checking the runtime folder \"%1\" failed: it is not a folder").arg(existing)));
+}
+
+TEST(Paths, RuntimeDirectoryOfAnotherOwnerIsRefused)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "handing a folder to another user needs root";
+    }
+    QTemporaryDir dir;
+    const QString existing = dir.path() + QStringLiteral("/tovanel");
+    ASSERT_TRUE(QDir().mkpath(existing));
+    ASSERT_EQ(::chmod(QFile::encodeName(existing).constData(), 0700), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(existing).constData(), 65534, 65534), 0);
+    const QByteArray runtime = QFile::encodeName(dir.path());
+    ScopedEnvironment environment("XDG_RUNTIME_DIR", &runtime);
+
+    LogCapture capture(LogCapture::Stderr::Silence);
+    const QString path = paths::runtimeDirectory();
+    EXPECT_NE(path, existing);
+    EXPECT_EQ(modeOf(path), 0700U);
+    EXPECT_TRUE(capture.contains(QStringLiteral("paths"),
+        QStringLiteral("Checking the runtime folder \"%1\" failed: it belongs to user 65534, not to user 0").arg(existing)));
+}
+
+TEST(Paths, RuntimeDirectoryFallsBackToAPrivateTemporaryFolder)
+{
+    ScopedEnvironment environment("XDG_RUNTIME_DIR", nullptr);
+    const QString path = paths::runtimeDirectory();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.startsWith(QDir::tempPath() + QStringLiteral("/tovanel-runtime-"))) << path.toStdString();
+    EXPECT_EQ(modeOf(path), 0700U);
+    EXPECT_EQ(paths::runtimeDirectory(), path); // made once per process
+}
