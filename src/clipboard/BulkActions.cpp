@@ -1,0 +1,111 @@
+#include "clipboard/BulkActions.h"
+
+#include "clipboard/BoundedFileProbe.h"
+
+namespace tovanel {
+
+BulkPasteboardPayload bulkPasteboardObjects(const QList<BulkItem>& items, const BoundedFileProbe& probe)
+{
+    QStringList texts;
+    QList<BulkPasteboardObject> objects;
+    int replaced = 0;
+    for (const BulkItem& item : items) {
+        const ClipboardEntry& entry = item.entry;
+        switch (entry.kind) {
+        case ClipboardContentType::Text:
+        case ClipboardContentType::Link:
+        case ClipboardContentType::Code:
+        case ClipboardContentType::Color:
+            if (!entry.text.isEmpty()) {
+                texts.append(entry.text);
+            }
+            break;
+        case ClipboardContentType::Image:
+            if (item.picture) {
+                objects.append(*item.picture);
+            } else if (entry.ocrText && !entry.ocrText->isEmpty()) {
+                texts.append(*entry.ocrText);
+                ++replaced;
+            }
+            break;
+        case ClipboardContentType::File: {
+            const QString path = entry.text.trimmed();
+            if (path.isEmpty()) {
+                break;
+            }
+            if (probe.isReachable(path)) {
+                objects.append(QUrl::fromLocalFile(path));
+            } else {
+                texts.append(path);
+            }
+            break;
+        }
+        }
+    }
+    BulkPasteboardPayload payload;
+    if (!texts.isEmpty()) {
+        payload.objects.append(texts.join(QLatin1Char('\n')));
+    }
+    payload.objects.append(objects);
+    payload.imagesReplacedByText = replaced;
+    return payload;
+}
+
+std::optional<QString> bulkPlainText(const QList<ClipboardContentType>& kinds, const QStringList& texts)
+{
+    for (ClipboardContentType kind : kinds) {
+        if (kind == ClipboardContentType::Image || kind == ClipboardContentType::File) {
+            return std::nullopt;
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+bool containsNonEmptyText(const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        if (!text.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool containsNonLinkKind(const QList<ClipboardContentType>& kinds)
+{
+    for (ClipboardContentType kind : kinds) {
+        if (kind != ClipboardContentType::Link) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString numberedFileName(const QString& name, int n)
+{
+    const QString number = QString::number(n);
+    const qsizetype componentStart = name.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > componentStart && dot < name.size() - 1) {
+        return name.left(dot) + QLatin1Char(' ') + number + name.mid(dot);
+    }
+    return name + QLatin1Char(' ') + number;
+}
+
+QStringList uniqueShareFileNames(const QStringList& wanted, const QSet<QString>& takenLowercased)
+{
+    QSet<QString> taken = takenLowercased;
+    QStringList chosen;
+    chosen.reserve(wanted.size());
+    for (const QString& name : wanted) {
+        QString candidate = name;
+        for (int n = 2; taken.contains(candidate.toLower()); ++n) {
+            candidate = numberedFileName(name, n);
+        }
+        taken.insert(candidate.toLower());
+        chosen.append(candidate);
+    }
+    return chosen;
+}
+
+} // namespace tovanel

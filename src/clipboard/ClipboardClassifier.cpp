@@ -1,0 +1,485 @@
+#include "clipboard/ClipboardClassifier.h"
+
+#include "clipboard/ItemTextSupport.h"
+#include "clipboard/RichPasteboardPayload.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+#include <unicode/brkiter.h>
+#include <unicode/regex.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace tovanel {
+
+namespace {
+
+constexpr char kIconType[] = "com.apple.icns";
+
+icu::UnicodeString aliasOf(const QString& text)
+{
+    return icu::UnicodeString(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+}
+
+const icu::RegexPattern* rgbColorPattern()
+{
+    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UParseError parseError;
+        std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
+            icu::UnicodeString(
+                u"^rgba?\\(\\s*(\\d{1,3})\\s*,\\s*(\\d{1,3})\\s*,\\s*(\\d{1,3})\\s*(?:,\\s*[\\d.]+%?\\s*)?\\)\\s*$"),
+            UREGEX_CASE_INSENSITIVE, parseError, status));
+        return U_SUCCESS(status) ? std::move(compiled) : nullptr;
+    }();
+    return pattern.get();
+}
+
+// A hexadecimal digit by the platform's character test: ASCII or fullwidth, as its ASCII upper-case form.
+std::optional<QChar> hexDigit(char16_t c)
+{
+    if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')) {
+        return QChar(c);
+    }
+    if (c >= u'a' && c <= u'f') {
+        return QChar(char16_t(c - u'a' + u'A'));
+    }
+    if (c >= 0xFF10 && c <= 0xFF19) {
+        return QChar(char16_t(c - 0xFF10 + u'0'));
+    }
+    if (c >= 0xFF21 && c <= 0xFF26) {
+        return QChar(char16_t(c - 0xFF21 + u'A'));
+    }
+    if (c >= 0xFF41 && c <= 0xFF46) {
+        return QChar(char16_t(c - 0xFF41 + u'A'));
+    }
+    return std::nullopt;
+}
+
+// The last path component, a trailing separator ignored.
+QString lastPathComponent(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) {
+        path.chop(1);
+    }
+    if (path == QLatin1String("/")) {
+        return path;
+    }
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString pathExtension(const QString& path)
+{
+    const QString name = lastPathComponent(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1) {
+        return {};
+    }
+    return name.mid(dot + 1);
+}
+
+// The first file URL of one representation: a single URL, or a URI list (one per line, "#" lines are comments).
+std::optional<QUrl> firstFileURL(const QByteArray& data)
+{
+    for (const QByteArray& rawLine : data.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        const QUrl url(QString::fromUtf8(line), QUrl::TolerantMode);
+        if (url.isValid() && url.isLocalFile()) {
+            return url;
+        }
+        return std::nullopt; // only the first URL of a list counts
+    }
+    return std::nullopt;
+}
+
+// A character-boundary offset: the end of the first `count` characters of the text.
+qsizetype offsetAfterCharacters(const QString& text, qsizetype count)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> iterator(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+        return std::min(count, text.size());
+    }
+    const icu::UnicodeString alias = aliasOf(text);
+    iterator->setText(alias);
+    iterator->first();
+    const int32_t offset = iterator->next(int32_t(count));
+    return offset == icu::BreakIterator::DONE ? text.size() : qsizetype(offset);
+}
+
+qsizetype utf8Length(const QString& text)
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            length += 1;
+        } else if (c < 0x800) {
+            length += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+            && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            length += 4;
+            ++i;
+        } else {
+            length += 3; // a lone surrogate becomes U+FFFD
+        }
+    }
+    return length;
+}
+
+ClassifiedContent content(ClipboardContentType kind, QString text)
+{
+    ClassifiedContent result;
+    result.kind = kind;
+    result.text = std::move(text);
+    return result;
+}
+
+} // namespace
+
+ClipboardClassifier::ClipboardClassifier(ImageMeasure measureImage)
+    : m_measureImage(std::move(measureImage))
+{ }
+
+// --- tables ---
+
+const QSet<QString>& ClipboardClassifier::imageFileExtensions()
+{
+    static const QSet<QString> extensions {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("gif"), QStringLiteral("tif"),
+        QStringLiteral("tiff")};
+    return extensions;
+}
+
+const QSet<QString>& ClipboardClassifier::imagePasteboardTypes()
+{
+    static const QSet<QString> types {QString::fromLatin1(pasteboard_type::png),
+        QString::fromLatin1(pasteboard_type::tiff), QStringLiteral("public.jpeg"), QStringLiteral("public.heic"),
+        QStringLiteral("public.heif"), QStringLiteral("com.compuserve.gif")};
+    return types;
+}
+
+const QSet<QString>& ClipboardClassifier::filePasteboardTypes()
+{
+    static const QSet<QString> types {QString::fromLatin1(pasteboard_type::fileURL),
+        QString::fromLatin1(pasteboard_type::url), QStringLiteral("com.apple.pasteboard.promised-file-url")};
+    return types;
+}
+
+const QSet<QString>& ClipboardClassifier::mediaPasteboardTypes()
+{
+    static const QSet<QString> types = imagePasteboardTypes() | filePasteboardTypes();
+    return types;
+}
+
+QString ClipboardClassifier::iconPasteboardType()
+{
+    return QString::fromLatin1(kIconType);
+}
+
+const QList<QByteArray>& ClipboardClassifier::codeMarkers()
+{
+    static const QList<QByteArray> markers {"{", "}", ";", "=>", "func ", "def ", "class ", "import ", "const ", "let ",
+        "var ", "</", "/>", "public ", "private ", "return ", "=="};
+    return markers;
+}
+
+const QList<ClipboardClassifier::LanguageRow>& ClipboardClassifier::languageMarkers()
+{
+    static const QList<LanguageRow> rows {
+        {QStringLiteral("Swift"), {"func ", "@MainActor", "import SwiftUI"}, false},
+        {QStringLiteral("Python"), {"def ", "elif ", "import numpy"}, false},
+        {QStringLiteral("JavaScript"), {"function ", "=>", "const "}, false},
+        {QStringLiteral("HTML"), {"</", ">"}, true},
+        {QStringLiteral("C++"), {"#include", "std::"}, false},
+    };
+    return rows;
+}
+
+// --- decision order ---
+
+std::optional<ClassifiedContent> ClipboardClassifier::classify(
+    const PasteboardContents& pasteboard, bool includeRich) const
+{
+    if (std::optional<ClassifiedContent> file = classifyFile(pasteboard)) {
+        if (!isImageFile(*file) || pasteboard.types().contains(iconPasteboardType())) {
+            return file;
+        }
+        if (std::optional<ClassifiedContent> image = classifyImage(pasteboard)) {
+            image->title = file->title;
+            return image;
+        }
+        return file;
+    }
+
+    if (const std::optional<QString> string = pasteboard.string()) {
+        const QString trimmedText = trimmed(*string);
+        if (!trimmedText.isEmpty()) {
+            if (std::optional<QString> color = normalizedHexColor(trimmedText)) {
+                return content(ClipboardContentType::Color, *color);
+            }
+            if (std::optional<QString> color = normalizedRGBColor(trimmedText)) {
+                return content(ClipboardContentType::Color, *color);
+            }
+            std::optional<RichSnapshot> snapshot;
+            if (includeRich) {
+                snapshot = RichPasteboardPayload::capture(pasteboard);
+            }
+            std::optional<ClassifiedContent> result = classifyLink(trimmedText);
+            if (!result) {
+                result = classifyCode(*string);
+            }
+            if (!result) {
+                result = content(ClipboardContentType::Text, *string);
+            }
+            result->richSnapshot = std::move(snapshot);
+            return result;
+        }
+    }
+
+    return classifyImage(pasteboard);
+}
+
+ClassifiedContent ClipboardClassifier::classifyText(const QString& text)
+{
+    const QString trimmedText = trimmed(text);
+    if (!trimmedText.isEmpty()) {
+        if (std::optional<QString> color = normalizedHexColor(trimmedText)) {
+            return content(ClipboardContentType::Color, *color);
+        }
+        if (std::optional<QString> color = normalizedRGBColor(trimmedText)) {
+            return content(ClipboardContentType::Color, *color);
+        }
+        if (std::optional<ClassifiedContent> link = classifyLink(trimmedText)) {
+            return *link;
+        }
+        if (std::optional<ClassifiedContent> code = classifyCode(text)) {
+            return *code;
+        }
+    }
+    return content(ClipboardContentType::Text, text);
+}
+
+QString ClipboardClassifier::trimmed(const QString& text)
+{
+    const QList<uint> scalars = text.toUcs4();
+    qsizetype first = -1;
+    qsizetype offset = 0; // UTF-16 offset of the current scalar
+    qsizetype firstOffset = 0;
+    qsizetype lastEnd = 0;
+    for (qsizetype i = 0; i < scalars.size(); ++i) {
+        const char32_t scalar = scalars[i];
+        const qsizetype width = scalar > 0xFFFF ? 2 : 1;
+        if (isNonBlankCharacter(scalar)) {
+            if (first < 0) {
+                first = i;
+                firstOffset = offset;
+            }
+            lastEnd = offset + width;
+        }
+        offset += width;
+    }
+    if (first < 0) {
+        return {};
+    }
+    return text.mid(firstOffset, lastEnd - firstOffset);
+}
+
+// --- files and images ---
+
+std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const PasteboardContents& pasteboard)
+{
+    if (!pasteboard.items) {
+        return std::nullopt;
+    }
+    const QString fileURLType = QString::fromLatin1(pasteboard_type::fileURL);
+    const QString urlType = QString::fromLatin1(pasteboard_type::url);
+    for (const PasteboardItem& item : *pasteboard.items) {
+        for (const QString& type : {fileURLType, urlType}) {
+            const std::optional<QByteArray> data = item.data(type);
+            if (!data) {
+                continue;
+            }
+            if (const std::optional<QUrl> url = firstFileURL(*data)) {
+                QString path = url->toLocalFile();
+                while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) {
+                    path.chop(1);
+                }
+                if (path.isEmpty()) {
+                    continue;
+                }
+                ClassifiedContent result = content(ClipboardContentType::File, path);
+                result.title = lastPathComponent(path);
+                return result;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool ClipboardClassifier::isImageFile(const ClassifiedContent& result)
+{
+    return result.kind == ClipboardContentType::File
+        && imageFileExtensions().contains(pathExtension(result.text).toLower());
+}
+
+std::optional<ClassifiedContent> ClipboardClassifier::classifyImage(const PasteboardContents& pasteboard) const
+{
+    QByteArray data;
+    QString format;
+    if (std::optional<QByteArray> png = pasteboard.data(QString::fromLatin1(pasteboard_type::png))) {
+        data = *png;
+        format = QStringLiteral("PNG");
+    } else if (std::optional<QByteArray> tiff = pasteboard.data(QString::fromLatin1(pasteboard_type::tiff))) {
+        data = *tiff;
+        format = QStringLiteral("TIFF");
+    } else {
+        return std::nullopt;
+    }
+    if (!m_measureImage) {
+        return std::nullopt;
+    }
+    const std::optional<std::pair<qint64, qint64>> size = m_measureImage(data);
+    if (!size) {
+        return std::nullopt;
+    }
+    ClassifiedContent result = content(ClipboardContentType::Image, QString());
+    result.title = QStringLiteral("Image");
+    result.imageData = data;
+    result.pixelWidth = size->first;
+    result.pixelHeight = size->second;
+    result.imageFormat = format;
+    return result;
+}
+
+// --- colours ---
+
+std::optional<QString> ClipboardClassifier::normalizedHexColor(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('#')) || utf8Length(text) > hexColorByteLimit) {
+        return std::nullopt;
+    }
+    // Every hexadecimal digit is a single UTF-16 unit and none combines with another, so testing the units tests
+    // the characters: a digit carrying a combining mark fails on the mark.
+    const QString body = text.mid(1);
+    QString digits;
+    for (QChar c : body) {
+        const std::optional<QChar> digit = hexDigit(c.unicode());
+        if (!digit) {
+            return std::nullopt;
+        }
+        digits.append(*digit);
+    }
+    if (digits.size() == 3) {
+        const QChar doubled[] = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+        digits = QString(doubled, 6);
+    } else if (digits.size() != 6) {
+        return std::nullopt;
+    }
+    return QLatin1Char('#') + digits;
+}
+
+std::optional<QString> ClipboardClassifier::normalizedRGBColor(const QString& text)
+{
+    const QList<uint> scalars = text.left(6).toUcs4();
+    if (scalars.size() < 3 || QChar::toLower(scalars[0]) != 'r' || QChar::toLower(scalars[1]) != 'g'
+        || QChar::toLower(scalars[2]) != 'b') {
+        return std::nullopt;
+    }
+    const icu::RegexPattern* pattern = rgbColorPattern();
+    if (!pattern) {
+        return std::nullopt;
+    }
+    const QString subject = trimmed(text);
+    const icu::UnicodeString alias = aliasOf(subject);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(alias, status));
+    if (U_FAILURE(status) || !matcher->find(status) || U_FAILURE(status)) {
+        return std::nullopt;
+    }
+    int components[3] = {0, 0, 0};
+    for (int group = 1; group <= 3; ++group) {
+        const int32_t start = matcher->start(group, status);
+        const int32_t end = matcher->end(group, status);
+        if (U_FAILURE(status) || start < 0) {
+            return std::nullopt;
+        }
+        bool ok = false;
+        const int value = subject.mid(start, end - start).toInt(&ok, 10);
+        components[group - 1] = ok ? std::clamp(value, 0, 255) : 0;
+    }
+    return QString::asprintf("#%02X%02X%02X", components[0], components[1], components[2]);
+}
+
+// --- links and code ---
+
+std::optional<ClassifiedContent> ClipboardClassifier::classifyLink(const QString& text)
+{
+    if (!text.startsWith(QLatin1String("https://")) && !text.startsWith(QLatin1String("http://"))) {
+        return std::nullopt;
+    }
+    for (char32_t scalar : text.toUcs4()) {
+        if (u_isUWhiteSpace(UChar32(scalar))) {
+            return std::nullopt;
+        }
+    }
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid()) {
+        return std::nullopt;
+    }
+    QString host = url.host(QUrl::FullyEncoded);
+    if (host.isEmpty()) {
+        return std::nullopt;
+    }
+    if (host.startsWith(QLatin1String("www."))) {
+        host.remove(0, 4);
+    }
+    ClassifiedContent result = content(ClipboardContentType::Link, text);
+    result.linkDomain = host;
+    return result;
+}
+
+std::optional<ClassifiedContent> ClipboardClassifier::classifyCode(const QString& text)
+{
+    const QByteArray whole = text.toUtf8();
+    QByteArray scanStorage;
+    QByteArrayView scan = whole;
+    if (whole.size() > codeScanLimit) {
+        scanStorage = text.left(offsetAfterCharacters(text, codeScanLimit)).toUtf8();
+        scan = scanStorage;
+    }
+    int count = 0;
+    for (const QByteArray& marker : codeMarkers()) {
+        if (scan.contains(marker) && ++count >= 3) {
+            break;
+        }
+    }
+    if (count < 2 || (count == 2 && !hasIndentedLine(scan))) {
+        return std::nullopt;
+    }
+    ClassifiedContent result = content(ClipboardContentType::Code, text);
+    result.codeLanguage = detectLanguage(scan);
+    result.lineCount = lineCountOfBytes(whole);
+    return result;
+}
+
+std::optional<QString> ClipboardClassifier::detectLanguage(QByteArrayView utf8)
+{
+    for (const LanguageRow& row : languageMarkers()) {
+        const auto occurs = [&](const QByteArray& marker) { return utf8.contains(marker); };
+        const bool matches = row.requiresEveryMarker ? std::all_of(row.markers.begin(), row.markers.end(), occurs)
+                                                     : std::any_of(row.markers.begin(), row.markers.end(), occurs);
+        if (matches) {
+            return row.language;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace tovanel

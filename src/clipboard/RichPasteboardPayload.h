@@ -1,0 +1,44 @@
+#pragma once
+
+#include "clipboard/PasteboardContents.h"
+#include "clipboard/RichSnapshot.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace tovanel {
+
+// Keeps every representation of every item of a copy, so that pasting with formatting can put back exactly what was
+// copied. A snapshot is taken at capture, stored as a ".pbrich" blob, and turned back into pasteboard items.
+namespace RichPasteboardPayload {
+
+// At most this many bytes of representation data over all items and types of one copy; more and the copy gets no
+// snapshot at all. Type names do not count.
+inline constexpr qint64 captureBudget = 8'388'608;
+
+// The six type names of plain text. A copy that carries nothing else needs no snapshot.
+const QSet<QString>& plainTextTypes();
+
+// The snapshot of the pasteboard: nothing when it has no items, carries plain text only, holds more than the budget,
+// or no item gave any bytes. Items that gave no bytes for any type are left out.
+std::optional<RichSnapshot> capture(const PasteboardContents& pasteboard);
+
+// The ".pbrich" blob: a binary property list whose root is an array with one array per item, each holding the
+// item's [type name, bytes] pairs sorted by type name. Nothing for an empty snapshot.
+std::optional<QByteArray> encode(const RichSnapshot& snapshot);
+
+// The snapshot of a blob in the current form or the older array-of-dictionaries form; empty when the bytes are not a
+// payload. Unsealing is the caller's business.
+RichSnapshot decode(const QByteArray& blob);
+
+// New pasteboard items for the snapshot, in order; empty maps are skipped. Writing them back means clearing the
+// pasteboard and writing all of them in one write; an empty list means the caller writes the item by kind.
+QList<PasteboardItem> pasteboardItems(const RichSnapshot& snapshot);
+
+} // namespace RichPasteboardPayload
+
+} // namespace tovanel

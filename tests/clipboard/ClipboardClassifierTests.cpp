@@ -1,0 +1,271 @@
+#include "clipboard/ClipboardClassifier.h"
+#include "clipboard/RichPasteboardPayload.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+
+namespace {
+
+// Qt reads PNG here; TIFF needs an image-format plugin that may be missing, so a little-endian TIFF header measures
+// as 5 by 4.
+std::optional<std::pair<qint64, qint64>> measure(const QByteArray& data)
+{
+    if (data.startsWith(QByteArrayView("II*\0", 4))) {
+        return std::pair<qint64, qint64>(5, 4);
+    }
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    if (size.width() <= 0 || size.height() <= 0) {
+        return std::nullopt;
+    }
+    return std::pair<qint64, qint64>(size.width(), size.height());
+}
+
+const ClipboardClassifier classifier(measure);
+
+QByteArray encoded(const char* format, int width = 3, int height = 2)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+PasteboardRepresentation rep(const char* type, const QByteArray& data)
+{
+    return PasteboardRepresentation {QString::fromLatin1(type), data};
+}
+
+PasteboardContents textPasteboard(const QString& text)
+{
+    return PasteboardContents::singleItem({rep(pasteboard_type::string, text.toUtf8())});
+}
+
+std::optional<ClassifiedContent> classifyText(const QString& text, bool includeRich = false)
+{
+    return classifier.classify(textPasteboard(text), includeRich);
+}
+
+} // namespace
+
+TEST(ClipboardClassifier, ColourRules)
+{
+    struct Case {
+        QString text;
+        std::optional<QString> color;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  #abc\n"), QStringLiteral("#AABBCC")},
+        {QStringLiteral("#AbCdEf"), QStringLiteral("#ABCDEF")},
+        {QStringLiteral("#abcd"), std::nullopt},
+        {QStringLiteral("#ab"), std::nullopt},
+        {QStringLiteral("#"), std::nullopt},
+        {QStringLiteral("#ggg"), std::nullopt},
+        {QStringLiteral("rgb(300, 0, 0)"), QStringLiteral("#FF0000")},
+        {QStringLiteral("RGBA(12,34,56,0.5)"), QStringLiteral("#0C2238")},
+        {QStringLiteral("rgba(1, 2, 3, 50%)"), QStringLiteral("#010203")},
+        {QStringLiteral("rgb(1, 2)"), std::nullopt},
+        {QStringLiteral("rgb(1,2,3) x"), std::nullopt},
+        {QStringLiteral("rgb(1,2,3,4,5)"), std::nullopt},
+        // Fullwidth digits count as hexadecimal digits, and come out in their ASCII form so the colour stays readable.
+        {QStringLiteral("#\uFF41\uFF42\uFF43"), QStringLiteral("#AABBCC")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::optional<ClassifiedContent> result = classifyText(c.text, true);
+        ASSERT_TRUE(result);
+        if (c.color) {
+            EXPECT_EQ(result->kind, ClipboardContentType::Color);
+            EXPECT_EQ(result->text, *c.color);
+            EXPECT_FALSE(result->richSnapshot);
+            EXPECT_FALSE(result->title);
+        } else {
+            EXPECT_EQ(result->kind, ClipboardContentType::Text);
+            EXPECT_EQ(result->text, c.text); // untrimmed
+        }
+    }
+    // The hex rule refuses long texts before looking at digits.
+    EXPECT_FALSE(ClipboardClassifier::normalizedHexColor(QLatin1Char('#') + QString(32, QLatin1Char('a'))));
+    // A colour copy never carries a rich snapshot, even when the copy carries more than plain text.
+    const PasteboardContents rich
+        = PasteboardContents::singleItem({rep(pasteboard_type::string, "#fff"), rep("public.rtf", "{\\rtf1 #fff}")});
+    EXPECT_FALSE(classifier.classify(rich, true)->richSnapshot);
+}
+
+TEST(ClipboardClassifier, LinkRules)
+{
+    struct Case {
+        QString text;
+        std::optional<QString> domain; // nothing: not a link
+    };
+    const Case cases[] = {
+        {QStringLiteral("https://www.example.com/path?q=1"), QStringLiteral("example.com")},
+        {QStringLiteral("  http://sub.example.org  "), QStringLiteral("sub.example.org")},
+        {QStringLiteral("https://www.www.example.com"), QStringLiteral("www.example.com")},
+        {QStringLiteral("https://example.com/a b"), std::nullopt},
+        {QStringLiteral("HTTPS://example.com"), std::nullopt}, {QStringLiteral("ftp://example.com"), std::nullopt},
+        {QStringLiteral("https://"), std::nullopt},
+        {QStringLiteral("https://example.com/\u00A0x"), std::nullopt}, // no-break space is white space
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::optional<ClassifiedContent> result = classifyText(c.text);
+        ASSERT_TRUE(result);
+        if (c.domain) {
+            EXPECT_EQ(result->kind, ClipboardContentType::Link);
+            EXPECT_EQ(result->text, ClipboardClassifier::trimmed(c.text));
+            EXPECT_EQ(result->linkDomain, c.domain);
+        } else {
+            EXPECT_NE(result->kind, ClipboardContentType::Link);
+            EXPECT_EQ(result->text, c.text);
+        }
+    }
+}
+
+TEST(ClipboardClassifier, CodeRulesAndLanguages)
+{
+    struct Case {
+        QString text;
+        bool isCode;
+        std::optional<QString> language;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a { b }"), false, std::nullopt}, // two markers, no indentation
+        {QStringLiteral("a {\n  b }"), true, std::nullopt}, // two markers, indented second line
+        {QStringLiteral("def f(x):\n    return x"), true, QStringLiteral("Python")},
+        {QStringLiteral("import Foundation\nfunc f() => 1"), true, QStringLiteral("Swift")},
+        {QStringLiteral("const f = (a) => a;"), true, QStringLiteral("JavaScript")},
+        {QStringLiteral("x = 1;\ny == 2; </b"), true, std::nullopt}, // "</" without ">" is not HTML
+        {QStringLiteral("#include <x>\nint a = 1; </b {"), true, QStringLiteral("HTML")},
+        {QStringLiteral("#include \"x\"\nint a = 1; if (a == 1) </b"), true, QStringLiteral("C++")},
+        {QStringLiteral("plain words only"), false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::optional<ClassifiedContent> result = classifyText(c.text);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->kind, c.isCode ? ClipboardContentType::Code : ClipboardContentType::Text);
+        EXPECT_EQ(result->codeLanguage, c.language);
+        EXPECT_EQ(result->text, c.text);
+    }
+}
+
+TEST(ClipboardClassifier, CodeLineCountsCoverTheWholeText)
+{
+    const QString markers = QStringLiteral("x = {1;}");
+    EXPECT_EQ(ClipboardClassifier::classifyCode(markers)->lineCount, 1);
+    EXPECT_EQ(ClipboardClassifier::classifyCode(markers + QStringLiteral("\nb"))->lineCount, 2);
+    EXPECT_EQ(ClipboardClassifier::classifyCode(markers + QStringLiteral("\nb\n"))->lineCount, 3);
+
+    // Only the first 65,536 characters of a longer text are scanned for markers...
+    QString longText(70'000, QLatin1Char('a'));
+    longText.replace(66'000, 8, markers);
+    EXPECT_FALSE(ClipboardClassifier::classifyCode(longText));
+    // ...but the line count reads all of it.
+    longText.replace(100, 8, markers);
+    longText[69'000] = QLatin1Char('\n');
+    const std::optional<ClassifiedContent> code = ClipboardClassifier::classifyCode(longText);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->lineCount, 2);
+}
+
+TEST(ClipboardClassifier, TextKeepsWhiteSpaceAndCarriesTheRichSnapshot)
+{
+    const PasteboardContents pasteboard = PasteboardContents::singleItem(
+        {rep(pasteboard_type::string, "  hello  \n"), rep("public.html", "<b>hello</b>")});
+    const std::optional<ClassifiedContent> withRich = classifier.classify(pasteboard, true);
+    ASSERT_TRUE(withRich);
+    EXPECT_EQ(withRich->kind, ClipboardContentType::Text);
+    EXPECT_EQ(withRich->text, QStringLiteral("  hello  \n"));
+    ASSERT_TRUE(withRich->richSnapshot);
+    EXPECT_EQ(withRich->richSnapshot->size(), 1);
+    EXPECT_EQ(withRich->richSnapshot->first().value(QStringLiteral("public.html")), QByteArray("<b>hello</b>"));
+
+    EXPECT_FALSE(classifier.classify(pasteboard, false)->richSnapshot);
+}
+
+TEST(ClipboardClassifier, FilesAndImages)
+{
+    const QByteArray png = encoded("png", 4, 3);
+    const QByteArray fileURL = QUrl::fromLocalFile(QStringLiteral("/tmp/shots/Photo.PNG")).toEncoded();
+
+    // An image file with image data is that image, titled with the file name.
+    std::optional<ClassifiedContent> result = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::fileURL, fileURL), rep(pasteboard_type::png, png)}), true);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->kind, ClipboardContentType::Image);
+    EXPECT_EQ(result->title, QStringLiteral("Photo.PNG"));
+    EXPECT_EQ(result->text, QString());
+    EXPECT_EQ(result->imageData, png);
+    EXPECT_EQ(result->pixelWidth, 4);
+    EXPECT_EQ(result->pixelHeight, 3);
+    EXPECT_EQ(result->imageFormat, QStringLiteral("PNG"));
+
+    // With its icon among the types, or without image data, it is the file.
+    for (const PasteboardContents& pasteboard : {
+             PasteboardContents::singleItem({rep(pasteboard_type::fileURL, fileURL), rep(pasteboard_type::png, png),
+                 rep("com.apple.icns", "icns")}),
+             PasteboardContents::singleItem({rep(pasteboard_type::fileURL, fileURL)}),
+         }) {
+        result = classifier.classify(pasteboard, true);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->kind, ClipboardContentType::File);
+        EXPECT_EQ(result->text, QStringLiteral("/tmp/shots/Photo.PNG"));
+        EXPECT_EQ(result->title, QStringLiteral("Photo.PNG"));
+        EXPECT_FALSE(result->richSnapshot);
+    }
+
+    // A URI list: the first file URL counts; percent escapes are decoded; a trailing separator is dropped.
+    result = ClipboardClassifier::classifyFile(PasteboardContents::singleItem(
+        {rep(pasteboard_type::fileURL, "# comment\r\nfile:///home/me/My%20Folder/\r\nfile:///other\r\n")}));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->text, QStringLiteral("/home/me/My Folder"));
+    EXPECT_EQ(result->title, QStringLiteral("My Folder"));
+    // A web URL is no file.
+    EXPECT_FALSE(ClipboardClassifier::classifyFile(
+        PasteboardContents::singleItem({rep(pasteboard_type::url, "https://example.com/a.png")})));
+
+    // White space only with TIFF data and no PNG: a TIFF image.
+    result = classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::string, "  \n"),
+                                     rep(pasteboard_type::tiff, QByteArray("II*\0", 4))}),
+        true);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->kind, ClipboardContentType::Image);
+    EXPECT_EQ(result->imageFormat, QStringLiteral("TIFF"));
+    EXPECT_EQ(result->title, QStringLiteral("Image"));
+
+    // Image data that does not measure, and a pasteboard with neither string nor image: nothing.
+    EXPECT_FALSE(classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::png, "not a png")}), true));
+    EXPECT_FALSE(classifier.classify(PasteboardContents::singleItem({rep("public.rtf", "{\\rtf1}")}), true));
+    EXPECT_FALSE(classifier.classify(PasteboardContents {}, true));
+    EXPECT_FALSE(classifyText(QStringLiteral(" \t\n")));
+}
+
+TEST(ClipboardClassifier, EditedTextsGoThroughTheTextRules)
+{
+    EXPECT_EQ(ClipboardClassifier::classifyText(QStringLiteral(" #fff ")).kind, ClipboardContentType::Color);
+    EXPECT_EQ(ClipboardClassifier::classifyText(QStringLiteral("https://a.io")).kind, ClipboardContentType::Link);
+    const ClassifiedContent blank = ClipboardClassifier::classifyText(QStringLiteral("   "));
+    EXPECT_EQ(blank.kind, ClipboardContentType::Text);
+    EXPECT_EQ(blank.text, QStringLiteral("   "));
+}
+
+TEST(ClipboardClassifier, MediaTypesAreTheUnionOfImageAndFileTypes)
+{
+    EXPECT_EQ(ClipboardClassifier::mediaPasteboardTypes().size(), 9);
+    EXPECT_TRUE(ClipboardClassifier::mediaPasteboardTypes().contains(QStringLiteral("com.compuserve.gif")));
+    EXPECT_TRUE(
+        ClipboardClassifier::mediaPasteboardTypes().contains(QStringLiteral("com.apple.pasteboard.promised-file-url")));
+}
