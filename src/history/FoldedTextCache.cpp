@@ -1,0 +1,213 @@
+#include "history/FoldedTextCache.h"
+
+#include "history/HistorySearchRanking.h"
+#include "history/HistorySearchScanners.h"
+#include "history/TextFolding.h"
+
+#include <algorithm>
+
+namespace tovanel::HistorySearch {
+
+namespace FoldCache {
+
+namespace {
+
+std::optional<QString> foldedIfTriggered(QStringView text)
+{
+    if (text.isEmpty() || scanASCII({}, text) != ScanResult::NeedsFolding)
+        return std::nullopt;
+    return fold(text);
+}
+
+std::optional<QString> foldedIfTriggered(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    return foldedIfTriggered(QStringView(*text));
+}
+
+qsizetype bytesOf(const std::optional<QString>& text)
+{
+    return text ? utf8Length(*text) : 0;
+}
+
+} // namespace
+
+Stamp Stamp::of(const ClipboardEntry& item)
+{
+    return Stamp {
+        item.kind, utf8Length(item.text), item.editedAt, item.title, item.linkDomain, item.note, item.ocrText};
+}
+
+Slot Slot::make(const ClipboardEntry& item, Stamp stamp)
+{
+    Slot slot;
+    slot.stamp = std::move(stamp);
+    if (searchesTitleLine(item))
+        slot.title = foldedIfTriggered(QStringView(item.displayTitle()));
+    slot.text = foldedIfTriggered(QStringView(item.text));
+    slot.ocr = foldedIfTriggered(item.ocrText);
+    slot.note = foldedIfTriggered(item.note);
+    slot.byteSize = bytesOf(slot.title) + bytesOf(slot.text) + bytesOf(slot.ocr) + bytesOf(slot.note);
+    return slot;
+}
+
+const std::optional<QString>& Slot::field(int index) const
+{
+    switch (index) {
+    case TitleLineField:
+        return title;
+    case TextField:
+        return text;
+    case OCRTextField:
+        return ocr;
+    default:
+        return note;
+    }
+}
+
+Cache::Cache(qsizetype byteLimit)
+    : m_byteLimit(byteLimit)
+{ }
+
+Cache& Cache::shared()
+{
+    static Cache cache;
+    return cache;
+}
+
+void Cache::noteLibrarySize(qsizetype count)
+{
+    std::lock_guard lock(m_mutex);
+    m_largestLibrary = std::max(m_largestLibrary, count);
+}
+
+std::optional<QString> Cache::slotField(int index, const ClipboardEntry& item, const ShouldCancel& shouldCancel)
+{
+    Stamp stamp = Stamp::of(item);
+    Lookup found = lookup(item.id, stamp);
+    if (found.slot)
+        return found.slot->field(index);
+    Slot made = Slot::make(item, std::move(stamp));
+    std::optional<QString> result = made.field(index);
+    admit(item.id, std::move(made), found.ticket, shouldCancel);
+    return result;
+}
+
+Cache::Lookup Cache::lookup(const QUuid& id, const Stamp& stamp) const
+{
+    Lookup result;
+    std::lock_guard lock(m_mutex);
+    result.ticket = m_tickets.value(id, 0);
+    const auto existing = m_cache.constFind(id);
+    if (existing != m_cache.cend() && existing->stamp == stamp)
+        result.slot = *existing;
+    return result;
+}
+
+void Cache::admit(const QUuid& id, Slot slot, std::uint32_t ticket, const ShouldCancel& shouldCancel)
+{
+    if (isCancelled(shouldCancel))
+        return;
+    std::lock_guard lock(m_mutex);
+    if (m_tickets.value(id, 0) != ticket)
+        return;
+    m_tickets.insert(id, ticket + 1);
+
+    const qsizetype bytes = slot.byteSize;
+    const auto existing = m_cache.find(id);
+    if (existing != m_cache.end()) {
+        m_totalBytes -= existing->byteSize;
+        *existing = std::move(slot);
+    } else {
+        m_cache.insert(id, std::move(slot));
+        m_order.push_back(id);
+    }
+    m_totalBytes += bytes;
+
+    const qsizetype limit = itemLimitLocked();
+    while ((m_cache.size() > limit || m_totalBytes > m_byteLimit) && m_head < static_cast<qsizetype>(m_order.size())) {
+        const QUuid victim = m_order[static_cast<std::size_t>(m_head)];
+        const auto evicted = m_cache.find(victim);
+        if (evicted != m_cache.end()) {
+            m_totalBytes -= evicted->byteSize;
+            m_cache.erase(evicted);
+        }
+        m_tickets.insert(victim, m_tickets.value(victim, 0) + 1);
+        ++m_head;
+    }
+
+    if (m_head > 4096 && static_cast<qsizetype>(m_order.size()) < 2 * m_head) {
+        m_order.erase(m_order.begin(), m_order.begin() + m_head);
+        m_head = 0;
+    }
+
+    if (m_tickets.size() > 4 * limit) {
+        for (auto it = m_tickets.begin(); it != m_tickets.end();) {
+            if (m_cache.contains(it.key()))
+                ++it;
+            else
+                it = m_tickets.erase(it);
+        }
+    }
+}
+
+qsizetype Cache::itemLimitLocked() const
+{
+    return std::max(kMinimumItemLimit, 4 * m_largestLibrary);
+}
+
+qsizetype Cache::itemLimit() const
+{
+    std::lock_guard lock(m_mutex);
+    return itemLimitLocked();
+}
+
+qsizetype Cache::totalBytes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_totalBytes;
+}
+
+qsizetype Cache::slotCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_cache.size();
+}
+
+qsizetype Cache::largestLibrary() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_largestLibrary;
+}
+
+std::optional<Slot> Cache::slot(const QUuid& id) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto existing = m_cache.constFind(id);
+    if (existing == m_cache.cend())
+        return std::nullopt;
+    return *existing;
+}
+
+std::uint32_t Cache::ticket(const QUuid& id) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_tickets.value(id, 0);
+}
+
+void noteLibrarySize(qsizetype count)
+{
+    Cache::shared().noteLibrarySize(count);
+}
+
+} // namespace FoldCache
+
+QString foldedField(int index, const ClipboardEntry& item, QStringView fieldText, const ShouldCancel& shouldCancel)
+{
+    if (std::optional<QString> cached = FoldCache::Cache::shared().slotField(index, item, shouldCancel))
+        return *std::move(cached);
+    return fold(fieldText);
+}
+
+} // namespace tovanel::HistorySearch

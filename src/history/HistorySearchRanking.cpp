@@ -1,0 +1,350 @@
+#include "history/HistorySearchRanking.h"
+
+#include "history/TextFolding.h"
+#include "platform/ConcurrentPool.h"
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace tovanel::HistorySearch {
+
+namespace {
+
+constexpr qsizetype kCancellationBytes = 65536;
+
+int tokenScore(const std::vector<int>& positions)
+{
+    int score = 1000;
+    for (int position : positions)
+        score += std::max(0, 100 - position);
+    return score;
+}
+
+// An item's share of the work between two looks at the cancellation: the length of its searched texts.
+qsizetype weightOf(const ClipboardEntry& item)
+{
+    return item.text.size() + (item.ocrText ? item.ocrText->size() : 0) + (item.note ? item.note->size() : 0)
+        + (item.title ? item.title->size() : 0);
+}
+
+// rankedBefore as a flat key, so sorting does not chase the items.
+struct SortKey {
+    int score;
+    double copiedAt;
+    quint64 idHigh; // the identifier's bytes 0 to 7, big-endian
+    quint64 idLow; // bytes 8 to 15
+    int index;
+    int unused = 0;
+
+    static SortKey of(const RankedPair& pair, const ClipboardEntry& item)
+    {
+        const QUuid& id = item.id;
+        quint64 low = 0;
+        for (unsigned char byte : id.data4)
+            low = (low << 8) | byte;
+        return SortKey {pair.score, item.copiedAt.sinceReferenceDate,
+            (quint64(id.data1) << 32) | (quint64(id.data2) << 16) | quint64(id.data3), low, pair.index};
+    }
+
+    friend bool operator<(const SortKey& a, const SortKey& b)
+    {
+        if (a.score != b.score)
+            return a.score > b.score;
+        if (a.copiedAt != b.copiedAt)
+            return a.copiedAt > b.copiedAt;
+        if (a.idHigh != b.idHigh)
+            return a.idHigh < b.idHigh;
+        return a.idLow < b.idLow;
+    }
+};
+
+std::vector<SortKey> sortedKeys(const std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items)
+{
+    std::vector<SortKey> keys;
+    keys.reserve(pairs.size());
+    for (const RankedPair& pair : pairs)
+        keys.push_back(SortKey::of(pair, items[pair.index]));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Merges sorted runs of keys, given by their boundaries, into one sorted run.
+void mergeRuns(std::vector<SortKey>& keys, std::vector<std::size_t> bounds)
+{
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged {bounds.front()};
+        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            if (r + 2 < bounds.size()) {
+                std::inplace_merge(keys.begin() + static_cast<std::ptrdiff_t>(bounds[r]),
+                    keys.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]),
+                    keys.begin() + static_cast<std::ptrdiff_t>(bounds[r + 2]));
+                merged.push_back(bounds[r + 2]);
+            } else {
+                merged.push_back(bounds[r + 1]);
+            }
+        }
+        bounds = std::move(merged);
+    }
+}
+
+} // namespace
+
+bool searchesTitleLine(const ClipboardEntry& item)
+{
+    switch (item.kind) {
+    case ClipboardContentType::Link:
+    case ClipboardContentType::Image:
+    case ClipboardContentType::Color:
+    case ClipboardContentType::File:
+        return true;
+    case ClipboardContentType::Text:
+    case ClipboardContentType::Code:
+        break;
+    }
+    if (item.title)
+        return true;
+    // Every white-space scalar lies in the BMP, so the first unit decides.
+    return !item.text.isEmpty() && isWhiteSpaceScalar(item.text.front().unicode());
+}
+
+int phraseScore(int position, bool atWordStart)
+{
+    int base = 2000;
+    if (position == 0)
+        base = 2200;
+    else if (position <= 100)
+        base = 2100 - position;
+    return base + (atWordStart ? 50 : 0);
+}
+
+std::optional<int> scoreExact(QStringView phrase, const QStringList& tokens, QStringView text)
+{
+    const ScanOutcome whole = findExact(phrase, text);
+    if (whole.found())
+        return phraseScore(whole.position, whole.atWordStart);
+    if (tokens.isEmpty())
+        return std::nullopt;
+    std::vector<int> positions;
+    positions.reserve(static_cast<std::size_t>(tokens.size()));
+    for (const QString& token : tokens) {
+        const ScanOutcome found = findExact(token, text);
+        if (!found.found())
+            return std::nullopt;
+        positions.push_back(found.position);
+    }
+    return tokenScore(positions);
+}
+
+std::optional<int> scoreASCII(const ScanOutcome& phraseOutcome, QStringView phrase, const QStringList& tokens,
+    bool mayFoldFromUnicode, QStringView text)
+{
+    if (phraseOutcome.found())
+        return phraseScore(phraseOutcome.position, phraseOutcome.atWordStart);
+    if (phraseOutcome.result == ScanResult::NotFound && !tokens.isEmpty()) {
+        std::vector<int> positions;
+        positions.reserve(static_cast<std::size_t>(tokens.size()));
+        for (const QString& token : tokens) {
+            const ScanOutcome found = findASCIIPlain(token, text);
+            if (!found.found())
+                break;
+            positions.push_back(found.position);
+        }
+        if (positions.size() == static_cast<std::size_t>(tokens.size()))
+            return tokenScore(positions);
+    }
+    if (mayFoldFromUnicode && containsCaseHazard(text)) {
+        thread_local std::u16string hazardBuffer;
+        return scoreExact(phrase, tokens, lowercasedInto(text, hazardBuffer));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> scoreField(const PreparedQuery& query, const ClipboardEntry& item, int fieldIndex,
+    QStringView fieldText, const ShouldCancel& shouldCancel)
+{
+    if (fieldText.isEmpty())
+        return std::nullopt;
+
+    bool foldedRoute = false;
+    if (query.isASCII) {
+        const ScanOutcome outcome = findASCII(query.whole, fieldText);
+        if (outcome.result != ScanResult::NeedsFolding)
+            return scoreASCII(outcome, query.whole, query.tokens, query.mayFoldFromUnicode, fieldText);
+        foldedRoute = true;
+    } else {
+        foldedRoute = scanASCII({}, fieldText) == ScanResult::NeedsFolding;
+    }
+    if (foldedRoute) {
+        const QString folded = foldedField(fieldIndex, item, fieldText, shouldCancel);
+        return scoreExact(query.foldedWhole, query.foldedTokens, folded);
+    }
+
+    thread_local std::u16string lowerBuffer;
+    const QStringView lowered = query.caseless ? fieldText : lowercasedInto(fieldText, lowerBuffer);
+    const std::optional<int> same = scoreExact(query.whole, query.tokens, lowered);
+    if (!query.foldedDiffers || same)
+        return same;
+    if (query.foldedIsASCII) {
+        return scoreASCII(findASCIIPlain(query.foldedWhole, fieldText), query.foldedWhole, query.foldedTokens,
+            query.foldedMayFoldFromUnicode, fieldText);
+    }
+    const QStringView lowered2 = query.foldedCaseless ? fieldText : lowercasedInto(fieldText, lowerBuffer);
+    return scoreExact(query.foldedWhole, query.foldedTokens, lowered2);
+}
+
+std::optional<int> scoreEntry(const ClipboardEntry& item, const PreparedQuery& query, const ShouldCancel& shouldCancel)
+{
+    std::optional<int> best;
+    auto consider = [&](int fieldIndex, QStringView text) {
+        const std::optional<int> score = scoreField(query, item, fieldIndex, text, shouldCancel);
+        if (score && (!best || *score > *best))
+            best = score;
+    };
+    if (searchesTitleLine(item))
+        consider(TitleLineField, item.displayTitle());
+    consider(TextField, item.text);
+    if (item.ocrText && !item.ocrText->isEmpty())
+        consider(OCRTextField, *item.ocrText);
+    if (item.note && !item.note->isEmpty())
+        consider(NoteField, *item.note);
+    return best;
+}
+
+qsizetype cancellationStride(qsizetype count)
+{
+    if (count <= 255)
+        return 64;
+    if (count <= 4095)
+        return count / 4;
+    return 1024;
+}
+
+std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& items, qsizetype first, qsizetype end,
+    const PreparedQuery& query, const ShouldCancel& shouldCancel)
+{
+    FoldCache::noteLibrarySize(items.size());
+    const qsizetype stride = cancellationStride(end - first);
+    std::vector<RankedPair> pairs;
+    qsizetype itemsSinceCheck = 0;
+    qsizetype bytesSinceCheck = 0;
+    for (qsizetype i = first; i < end; ++i) {
+        const ClipboardEntry& item = items[i];
+        const qsizetype weight = weightOf(item);
+        ++itemsSinceCheck;
+        bytesSinceCheck += weight;
+        if (itemsSinceCheck >= stride || bytesSinceCheck >= kCancellationBytes || weight >= kCancellationBytes) {
+            if (isCancelled(shouldCancel))
+                return std::nullopt;
+            itemsSinceCheck = 0;
+            bytesSinceCheck = 0;
+        }
+        if (const std::optional<int> score = scoreEntry(item, query, shouldCancel))
+            pairs.push_back(RankedPair {static_cast<int>(i), *score});
+    }
+    return pairs;
+}
+
+bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<ClipboardEntry>& items)
+{
+    return SortKey::of(a, items[a.index]) < SortKey::of(b, items[b.index]);
+}
+
+void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items)
+{
+    const std::vector<SortKey> keys = sortedKeys(pairs, items);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        pairs[k] = RankedPair {keys[k].index, keys[k].score};
+}
+
+int activeProcessorCount()
+{
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 0 ? static_cast<int>(online) : 1;
+}
+
+int parallelWorkerCount(int activeProcessors)
+{
+    return std::clamp(activeProcessors - 1, 2, 8);
+}
+
+qsizetype parallelChunkSize(qsizetype count, int workers)
+{
+    return (count + workers - 1) / workers;
+}
+
+std::optional<std::vector<int>> rankParallelIndices(
+    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token)
+{
+    const std::optional<PreparedQuery> query = prepare(queryText);
+    const qsizetype count = items.size();
+    if (!query) {
+        std::vector<int> all(static_cast<std::size_t>(count));
+        for (qsizetype i = 0; i < count; ++i)
+            all[static_cast<std::size_t>(i)] = static_cast<int>(i);
+        return all;
+    }
+
+    const int workers = parallelWorkerCount(activeProcessorCount());
+    const qsizetype chunk = std::max<qsizetype>(1, parallelChunkSize(count, workers));
+    const int chunks = count == 0 ? 0 : static_cast<int>((count + chunk - 1) / chunk);
+    const ShouldCancel shouldCancel = [token] { return token.isCancelled(); };
+
+    // Each chunk ranks and sorts its own range; the sorted runs are merged afterwards.
+    std::vector<std::optional<std::vector<SortKey>>> runs(static_cast<std::size_t>(chunks));
+    ConcurrentPool::shared().parallelFor(chunks, [&](int c) {
+        const qsizetype first = c * chunk;
+        const qsizetype end = std::min(first + chunk, count);
+        const std::optional<std::vector<RankedPair>> pairs = rankEntries(items, first, end, *query, shouldCancel);
+        if (pairs)
+            runs[static_cast<std::size_t>(c)] = sortedKeys(*pairs, items);
+    });
+
+    std::size_t total = 0;
+    for (const auto& run : runs) {
+        if (!run)
+            return std::nullopt;
+        total += run->size();
+    }
+    if (token.isCancelled())
+        return std::nullopt;
+
+    std::vector<SortKey> keys;
+    keys.reserve(total);
+    std::vector<std::size_t> bounds {0};
+    for (const auto& run : runs) {
+        keys.insert(keys.end(), run->begin(), run->end());
+        bounds.push_back(keys.size());
+    }
+    mergeRuns(keys, std::move(bounds));
+
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (const SortKey& key : keys)
+        order.push_back(key.index);
+    return order;
+}
+
+std::optional<QList<ClipboardEntry>> rankParallel(
+    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token)
+{
+    if (!prepare(queryText))
+        return items;
+    const std::optional<std::vector<int>> order = rankParallelIndices(items, queryText, token);
+    if (!order)
+        return std::nullopt;
+
+    // Copying an item touches every one of its texts; spread the copies over the pool as well.
+    const auto count = static_cast<qsizetype>(order->size());
+    QList<ClipboardEntry> ranked(count);
+    constexpr qsizetype kCopyChunk = 4096;
+    const int copyChunks = static_cast<int>((count + kCopyChunk - 1) / kCopyChunk);
+    ClipboardEntry* out = ranked.data();
+    ConcurrentPool::shared().parallelFor(copyChunks, [&](int c) {
+        const qsizetype end = std::min<qsizetype>((c + 1) * kCopyChunk, count);
+        for (qsizetype k = c * kCopyChunk; k < end; ++k)
+            out[k] = items[(*order)[static_cast<std::size_t>(k)]];
+    });
+    return ranked;
+}
+
+} // namespace tovanel::HistorySearch

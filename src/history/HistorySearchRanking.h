@@ -1,0 +1,78 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+#include "history/FoldedTextCache.h"
+#include "history/HistorySearchScanners.h"
+#include "history/SearchQuery.h"
+#include "platform/Cancellation.h"
+
+#include <QList>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace tovanel::HistorySearch {
+
+// Scores: a phrase match scores 2000 to 2250 (earlier and at a word start is better); a match of all the words of a
+// query 1000 plus up to 100 per word. A higher score ranks first; an item without a score is left out.
+
+// One matched item: its position in the ranked list and its score.
+struct RankedPair {
+    int index = 0;
+    int score = 0;
+    bool operator==(const RankedPair&) const = default;
+};
+
+// Whether the item's title line is searched: always for links, images, colours and files; for text and code only
+// when the item has a title (even an empty one) or its text starts with white space.
+bool searchesTitleLine(const ClipboardEntry& item);
+
+int phraseScore(int position, bool atWordStart);
+
+// Byte-exact: the phrase, else (with tokens) every token.
+std::optional<int> scoreExact(QStringView phrase, const QStringList& tokens, QStringView text);
+// ASCII-caseless, given the outcome of the phrase's scan; retried on the lower-cased text when the phrase holds i or
+// k and the text holds a case hazard.
+std::optional<int> scoreASCII(const ScanOutcome& phraseOutcome, QStringView phrase, const QStringList& tokens,
+    bool mayFoldFromUnicode, QStringView text);
+// One searched field (index 0 to 3) of the item.
+std::optional<int> scoreField(const PreparedQuery& query, const ClipboardEntry& item, int fieldIndex,
+    QStringView fieldText, const ShouldCancel& shouldCancel = {});
+// The best score of the item's searched fields, or nothing when none matches.
+std::optional<int> scoreEntry(
+    const ClipboardEntry& item, const PreparedQuery& query, const ShouldCancel& shouldCancel = {});
+
+// How many items are ranked between two looks at the cancellation: 64 up to 255 items, a quarter of the list up to
+// 4095, and 1024 beyond.
+qsizetype cancellationStride(qsizetype count);
+
+// Ranks items[first..<end]: the matching items' indices (into items) and scores, in index order. The predicate is
+// asked once per stride of items or per 64 KiB of item text; when it answers true the result is nothing. An empty
+// predicate is never asked.
+std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& items, qsizetype first, qsizetype end,
+    const PreparedQuery& query, const ShouldCancel& shouldCancel = {});
+
+// The order of the ranked result: higher score first, then the more recently copied, then the smaller identifier
+// (its 16 bytes compared in order). A strict total order over distinct items.
+bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<ClipboardEntry>& items);
+// Sorts pairs into that order.
+void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items);
+
+// The parallel ranker uses one worker fewer than there are active processors, at least 2 and at most 8, and splits
+// the list into chunks of ceil(count / workers) items.
+int activeProcessorCount();
+int parallelWorkerCount(int activeProcessors);
+qsizetype parallelChunkSize(qsizetype count, int workers);
+
+// Prepares the query, ranks the items in parallel chunks on the shared pool (the calling thread takes part) and
+// returns the indices of the matching items in ranked order; every index in order when the query is only white
+// space; nothing when the token was cancelled.
+std::optional<std::vector<int>> rankParallelIndices(
+    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token = {});
+// The same, giving the items themselves.
+std::optional<QList<ClipboardEntry>> rankParallel(
+    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token = {});
+
+} // namespace tovanel::HistorySearch

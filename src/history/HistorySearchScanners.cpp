@@ -1,0 +1,187 @@
+#include "history/HistorySearchScanners.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tovanel::HistorySearch {
+
+namespace {
+
+inline char16_t asciiLower(char16_t unit)
+{
+    return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + 0x20) : unit;
+}
+
+inline bool matchesAt(const char16_t* text, const char16_t* needle, qsizetype length)
+{
+    for (qsizetype k = 0; k < length; ++k) {
+        if (asciiLower(text[k]) != needle[k])
+            return false;
+    }
+    return true;
+}
+
+struct Hit {
+    ScanResult result = ScanResult::NotFound;
+    qsizetype offset = -1;
+};
+
+// The first fold trigger (when asked for) or ASCII-caseless match, whichever comes first.
+Hit scan(QStringView needleView, QStringView textView, bool lookForTriggers)
+{
+    const auto* text = reinterpret_cast<const char16_t*>(textView.utf16());
+    const auto* needle = reinterpret_cast<const char16_t*>(needleView.utf16());
+    const qsizetype length = textView.size();
+    const qsizetype needleLength = needleView.size();
+    const qsizetype lastStart = length - needleLength; // the last offset where a match fits
+    if (!lookForTriggers && (needleLength == 0 || lastStart < 0))
+        return {};
+
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight units at a time: a unit is a candidate when it is a fold trigger, or when it and the unit where the
+    // needle's last letter would fall both agree with the needle; candidates are then checked one by one.
+    const qsizetype tail = needleLength > 0 ? needleLength - 1 : 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upperA = _mm_set1_epi16('A');
+    const __m128i letterSpan = _mm_set1_epi16(25);
+    const __m128i caseBit = _mm_set1_epi16(0x20);
+    const __m128i hiraganaStart = _mm_set1_epi16(static_cast<short>(0x3041));
+    const __m128i hiraganaSpan = _mm_set1_epi16(0x309F - 0x3041);
+    const __m128i formsStart = _mm_set1_epi16(static_cast<short>(0xFF00));
+    const __m128i formsSpan = _mm_set1_epi16(0xFFEF - 0xFF00);
+    const __m128i first = _mm_set1_epi16(static_cast<short>(needleLength > 0 ? needle[0] : 0));
+    const __m128i last = _mm_set1_epi16(static_cast<short>(needleLength > 0 ? needle[needleLength - 1] : 0));
+    auto lower = [&](__m128i v) {
+        const __m128i isUpper = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(v, upperA), letterSpan), zero);
+        return _mm_add_epi16(v, _mm_and_si128(isUpper, caseBit));
+    };
+    for (; i + 8 + tail <= length; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        __m128i candidates = zero;
+        if (lookForTriggers) {
+            const __m128i inHiragana
+                = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, hiraganaStart), hiraganaSpan), zero);
+            const __m128i inForms = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, formsStart), formsSpan), zero);
+            candidates = _mm_or_si128(inHiragana, inForms);
+        }
+        if (needleLength > 0) {
+            __m128i agree = _mm_cmpeq_epi16(lower(units), first);
+            if (needleLength > 1) {
+                const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + tail));
+                agree = _mm_and_si128(agree, _mm_cmpeq_epi16(lower(ends), last));
+            }
+            candidates = _mm_or_si128(candidates, agree);
+        }
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(candidates));
+        while (mask != 0) {
+            const int lane = __builtin_ctz(mask) / 2;
+            mask &= ~(3U << (2 * lane));
+            const qsizetype at = i + lane;
+            if (lookForTriggers && isFoldTrigger(text[at]))
+                return {ScanResult::NeedsFolding, at};
+            if (needleLength > 0 && matchesAt(text + at, needle, needleLength))
+                return {ScanResult::Found, at};
+        }
+    }
+#endif
+    for (; i < length; ++i) {
+        if (lookForTriggers && isFoldTrigger(text[i]))
+            return {ScanResult::NeedsFolding, i};
+        if (needleLength > 0 && i <= lastStart && matchesAt(text + i, needle, needleLength))
+            return {ScanResult::Found, i};
+        if (!lookForTriggers && i >= lastStart)
+            break;
+    }
+    return {};
+}
+
+ScanOutcome outcomeOf(const Hit& hit, QStringView text)
+{
+    ScanOutcome outcome;
+    outcome.result = hit.result;
+    if (hit.result == ScanResult::Found) {
+        outcome.offset = hit.offset;
+        outcome.position = matchPosition(text, hit.offset);
+        outcome.atWordStart = isWordStart(text, hit.offset);
+    }
+    return outcome;
+}
+
+} // namespace
+
+int matchPosition(QStringView textView, qsizetype offset)
+{
+    const auto* text = reinterpret_cast<const char16_t*>(textView.utf16());
+    int scalars = 0;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < offset; ++i) {
+        const char16_t unit = text[i];
+        if (unit < 0x80) {
+            bytes += 1;
+        } else if (unit < 0x800) {
+            bytes += 2;
+        } else if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < offset && text[i + 1] >= 0xDC00
+            && text[i + 1] <= 0xDFFF) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+        if (bytes >= 400)
+            return 100;
+        ++scalars;
+    }
+    return scalars;
+}
+
+bool isWordStart(QStringView text, qsizetype offset)
+{
+    if (offset == 0)
+        return true;
+    const char16_t before = text[offset - 1].unicode();
+    return before == u' ' || (before >= 0x09 && before <= 0x0D);
+}
+
+ScanResult scanASCII(QStringView needle, QStringView text)
+{
+    if (text.isEmpty())
+        return ScanResult::NotFound;
+    return scan(needle, text, true).result;
+}
+
+ScanOutcome findASCII(QStringView needle, QStringView text)
+{
+    if (text.isEmpty())
+        return {};
+    return outcomeOf(scan(needle, text, true), text);
+}
+
+ScanOutcome findASCIIPlain(QStringView needle, QStringView text)
+{
+    if (needle.isEmpty() || text.size() < needle.size())
+        return {};
+    return outcomeOf(scan(needle, text, false), text);
+}
+
+ScanOutcome findExact(QStringView needle, QStringView text)
+{
+    if (needle.isEmpty() || text.isEmpty() || text.size() < needle.size())
+        return {};
+    const qsizetype offset = text.indexOf(needle, 0, Qt::CaseSensitive);
+    if (offset < 0)
+        return {};
+    return outcomeOf({ScanResult::Found, offset}, text);
+}
+
+bool containsCaseHazard(QStringView text)
+{
+    for (QChar unit : text) {
+        if (unit.unicode() == 0x0130 || unit.unicode() == 0x212A)
+            return true;
+    }
+    return false;
+}
+
+} // namespace tovanel::HistorySearch

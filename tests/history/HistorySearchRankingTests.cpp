@@ -1,0 +1,172 @@
+#include "history/HistorySearchRanking.h"
+#include "history/SearchTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace tovanel;
+using namespace tovanel::HistorySearch;
+using tovanel::testing::searchEntry;
+
+namespace {
+
+std::optional<int> scoreOf(const QString& query, const ClipboardEntry& entry)
+{
+    const auto prepared = prepare(query);
+    return prepared ? scoreEntry(entry, *prepared) : std::nullopt;
+}
+
+std::optional<int> scoreOf(const QString& query, const QString& text)
+{
+    return scoreOf(query, searchEntry(text));
+}
+
+} // namespace
+
+TEST(HistorySearchRanking, PhraseAndTokenScores)
+{
+    const struct {
+        QString query;
+        QString text;
+        std::optional<int> score;
+    } cases[] = {
+        {"abc", "abc def", 2250},
+        {"abc", "x abc", 2148},
+        {"abc", "xabc", 2099},
+        {"ABC", "xAbC", 2099},
+        {"abc", QString(150, u'x') + "abc", 2000},
+        {"abc", QString(149, u'x') + " abc", 2050},
+        {"abc", "ab", std::nullopt}, // one word: no token fallback
+        {"foo bar", "bar 12345 foo", 1190},
+        {"foo bar", "only foo here", std::nullopt},
+        {"a ab abc abcd abcde abcdef abcdefg abcdefgh abcdefghi abcdefghij abcdefghijk", "abcdefghijk", 2100},
+        // A fullwidth letter before the first ASCII occurrence: scored on the folded text.
+        {"abc", QString::fromUtf16(u"\uFF38 abc"), 2148},
+        {"kelvin", QString::fromUtf16(u"x \u212AELVIN"), 2148},
+        {QString::fromUtf16(u"\u306D\u3053"), QString::fromUtf16(u"\u30CD\u30B3"), 2250},
+        {QString::fromUtf16(u"caf\u00E9 au"), QString::fromUtf16(u"AU CAF\u00C9"), 1000 + 97 + 100},
+        {QString::fromUtf16(u"\uFF21\uFF22"), "x ab", 2148},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scoreOf(c.query, c.text), c.score) << c.query.toStdString() << " / " << c.text.toStdString();
+}
+
+TEST(HistorySearchRanking, SearchedFieldsAndTitleLine)
+{
+    ClipboardEntry link = searchEntry(QString(20, u'x') + "abc", ClipboardContentType::Link);
+    link.title = "abc page";
+    EXPECT_EQ(scoreOf("abc", link), 2250);
+
+    ClipboardEntry noted = searchEntry("nothing");
+    noted.note = "the abc";
+    noted.ocrText = "";
+    EXPECT_EQ(scoreOf("abc", noted), 2146);
+
+    ClipboardEntry untitled = searchEntry("\nabc");
+    EXPECT_TRUE(searchesTitleLine(untitled));
+    EXPECT_EQ(scoreOf("abc", untitled), 2250); // the title line is the first line, "abc"
+    EXPECT_FALSE(searchesTitleLine(searchEntry("abc\nxyz")));
+    EXPECT_FALSE(searchesTitleLine(searchEntry("")));
+    EXPECT_TRUE(searchesTitleLine(searchEntry("#FFFFFF", ClipboardContentType::Color)));
+    ClipboardEntry titled = searchEntry("abc");
+    titled.title = QString();
+    EXPECT_TRUE(searchesTitleLine(titled));
+}
+
+TEST(HistorySearchRanking, TiesOrderByCopyTimeThenIdentifierBytes)
+{
+    QList<ClipboardEntry> items {
+        searchEntry("abc", ClipboardContentType::Text, 1, 10),
+        searchEntry("abc", ClipboardContentType::Text, 2, 20),
+        searchEntry("abc", ClipboardContentType::Text, 3, 20),
+        searchEntry("x abc", ClipboardContentType::Text, 4, 99),
+    };
+    items[1].id = QUuid(QStringLiteral("F0000000-0000-4000-8000-000000000000"));
+    items[2].id = QUuid(QStringLiteral("10000000-0000-4000-8000-000000000000"));
+    std::vector<RankedPair> pairs = *rankEntries(items, 0, items.size(), *prepare(u"abc"));
+    sortRanked(pairs, items);
+    ASSERT_EQ(pairs.size(), 4U);
+    EXPECT_EQ(pairs[0].index, 2); // equal score and time: the smaller identifier bytes
+    EXPECT_EQ(pairs[1].index, 1);
+    EXPECT_EQ(pairs[2].index, 0); // then the older copy
+    EXPECT_EQ(pairs[3].index, 3); // the lower score last
+    EXPECT_TRUE(rankedBefore(pairs[0], pairs[1], items));
+    EXPECT_FALSE(rankedBefore(pairs[1], pairs[0], items));
+}
+
+TEST(HistorySearchRanking, CancellationIsCheckedPerStrideAndPerBytes)
+{
+    EXPECT_EQ(cancellationStride(100), 64);
+    EXPECT_EQ(cancellationStride(300), 75);
+    EXPECT_EQ(cancellationStride(10000), 1024);
+
+    const auto query = *prepare(u"zzz");
+    auto countChecks = [&](const QList<ClipboardEntry>& items) {
+        int checks = 0;
+        const auto result = rankEntries(items, 0, items.size(), query, [&] {
+            ++checks;
+            return false;
+        });
+        EXPECT_TRUE(result);
+        return checks;
+    };
+    EXPECT_EQ(countChecks(QList<ClipboardEntry>(300, searchEntry("a"))), 4);
+    EXPECT_EQ(countChecks(QList<ClipboardEntry>(100, searchEntry("a"))), 1);
+    EXPECT_EQ(countChecks(QList<ClipboardEntry>(3, searchEntry(QString(70000, u'a')))), 3);
+
+    const QList<ClipboardEntry> many(100, searchEntry("zzz"));
+    EXPECT_FALSE(rankEntries(many, 0, many.size(), query, [] { return true; }));
+    EXPECT_TRUE(rankEntries(many, 0, 0, query, [] { return true; })->empty());
+}
+
+TEST(HistorySearchRanking, ParallelWorkersAndChunks)
+{
+    EXPECT_EQ(parallelWorkerCount(8), 7);
+    EXPECT_EQ(parallelWorkerCount(2), 2);
+    EXPECT_EQ(parallelWorkerCount(3), 2);
+    EXPECT_EQ(parallelWorkerCount(16), 8);
+    EXPECT_EQ(parallelChunkSize(1000, 7), 143);
+    EXPECT_EQ(1000 - 6 * parallelChunkSize(1000, 7), 142);
+}
+
+TEST(HistorySearchRanking, ParallelRankingMatchesSequentialRanking)
+{
+    std::mt19937 random(3);
+    const QStringList words {"alpha", "Beta", "gamma", "delta", QString::fromUtf16(u"\u306D\u3053"),
+        QString::fromUtf16(u"\uFF21\uFF22"), QString::fromUtf16(u"caf\u00E9"), "ab", " ", "\n"};
+    QList<ClipboardEntry> items;
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        for (int k = 0; k < 6; ++k)
+            text += words[static_cast<qsizetype>(random() % words.size())] + u' ';
+        items.append(searchEntry(text, ClipboardContentType::Text, i, static_cast<double>(random() % 50)));
+    }
+    for (const QString query : {"a", "ab", "beta gam", "caf\u00E9", "\u30CD\u30B3"}) {
+        std::vector<RankedPair> pairs = *rankEntries(items, 0, items.size(), *prepare(query));
+        sortRanked(pairs, items);
+        const auto parallel = rankParallelIndices(items, query);
+        ASSERT_TRUE(parallel);
+        ASSERT_EQ(parallel->size(), pairs.size()) << query.toStdString();
+        for (std::size_t k = 0; k < pairs.size(); ++k)
+            ASSERT_EQ((*parallel)[k], pairs[k].index) << query.toStdString();
+        const auto entries = rankParallel(items, query);
+        ASSERT_TRUE(entries);
+        ASSERT_EQ(entries->size(), static_cast<qsizetype>(pairs.size()));
+        if (!pairs.empty()) {
+            EXPECT_EQ(entries->front().id, items[pairs.front().index].id);
+        }
+    }
+}
+
+TEST(HistorySearchRanking, ParallelRankingOfBlankQueryOrCancelledToken)
+{
+    const QList<ClipboardEntry> items {
+        searchEntry("b", ClipboardContentType::Text, 2, 1), searchEntry("a", ClipboardContentType::Text, 1, 2)};
+    const auto unchanged = rankParallel(items, u"  \n");
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(*unchanged, items);
+
+    CancellationToken token;
+    token.cancel();
+    EXPECT_FALSE(rankParallel(items, u"a", token));
+}

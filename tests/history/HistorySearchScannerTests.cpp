@@ -1,0 +1,87 @@
+#include "history/HistorySearchScanners.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace tovanel::HistorySearch;
+
+namespace {
+
+// A unit-by-unit reference of the scans, to check the vectorised ones against.
+ScanOutcome referenceScan(QStringView needle, QStringView text, bool triggers)
+{
+    auto lower = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 0x20) : c; };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (triggers && isFoldTrigger(text[i].unicode()))
+            return ScanOutcome {ScanResult::NeedsFolding, 0, false, -1};
+        if (!needle.isEmpty() && i + needle.size() <= text.size()) {
+            bool equal = true;
+            for (qsizetype k = 0; k < needle.size() && equal; ++k)
+                equal = lower(text[i + k]) == needle[k];
+            if (equal)
+                return ScanOutcome {ScanResult::Found, matchPosition(text, i), isWordStart(text, i), i};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(HistorySearchScanners, ScanStopsAtWhicheverComesFirst)
+{
+    EXPECT_EQ(scanASCII(u"abc", u"xyABC"), ScanResult::Found);
+    EXPECT_EQ(scanASCII(u"abc", u"\uFF41abc"), ScanResult::NeedsFolding);
+    EXPECT_EQ(scanASCII(u"abc", u"abc\uFF41"), ScanResult::Found);
+    EXPECT_EQ(scanASCII(u"abc", u""), ScanResult::NotFound);
+    EXPECT_EQ(scanASCII(u"", u"plain"), ScanResult::NotFound);
+    EXPECT_EQ(scanASCII(u"", u"plain \u3042"), ScanResult::NeedsFolding);
+    // Katakana and the edges of the trigger blocks.
+    EXPECT_EQ(scanASCII(u"", u"\u30A2\u3040\uFFF0"), ScanResult::NotFound);
+    EXPECT_EQ(scanASCII(u"", u"\u309F"), ScanResult::NeedsFolding);
+    EXPECT_EQ(scanASCII(u"", u"\uFFEF"), ScanResult::NeedsFolding);
+    EXPECT_EQ(findASCIIPlain(u"abc", u"\uFF41abc").offset, 1);
+}
+
+TEST(HistorySearchScanners, PositionsAndWordStarts)
+{
+    const ScanOutcome spaced = findASCII(u"b", u"a b");
+    EXPECT_EQ(spaced.position, 2);
+    EXPECT_TRUE(spaced.atWordStart);
+    EXPECT_FALSE(findASCII(u"b", u"ab").atWordStart);
+    EXPECT_TRUE(findASCII(u"b", u"a\rb").atWordStart);
+
+    EXPECT_EQ(findASCII(u"b", QString(500, u'x') + u'b').position, 100);
+    EXPECT_EQ(findASCII(u"b", QString(150, u'x') + u'b').position, 150);
+    // Scalars are counted, not units, and the 400-byte cap is in UTF-8 bytes.
+    EXPECT_EQ(findASCII(u"b", u"\u00E9b").position, 1);
+    EXPECT_EQ(findASCII(u"b", u"\U0001F600b").position, 1);
+    EXPECT_EQ(findASCII(u"b", QString(133, QChar(0x6F22)) + u'b').position, 133); // 399 bytes before
+    EXPECT_EQ(findASCII(u"b", QString(134, QChar(0x6F22)) + u'b').position, 100); // 402 bytes before
+
+    EXPECT_FALSE(findExact(u"", u"abc").found());
+    EXPECT_FALSE(findExact(u"abcd", u"abc").found());
+    EXPECT_EQ(findExact(u"\u00E9", u"x \u00E9").position, 2);
+    EXPECT_TRUE(containsCaseHazard(u"x\u212A"));
+    EXPECT_TRUE(containsCaseHazard(u"\u0130"));
+    EXPECT_FALSE(containsCaseHazard(u"ik"));
+}
+
+TEST(HistorySearchScanners, VectorisedScanAgreesWithReference)
+{
+    const QList<QChar> alphabet {u'a', u'b', u'A', u'B', u'c', u' ', u'\n', QChar(0x3042), QChar(0xFF21), QChar(0x30A2),
+        QChar(0x00E9), QChar(0xD83D), QChar(0xDE00), QChar(0x212A), u'Z', u'z'};
+    const QStringList needles {"", "a", "ab", "ba", "abc", "aab", "zz", "a b", "bbbbbbbbbb"};
+    std::mt19937 random(42);
+    for (int round = 0; round < 4000; ++round) {
+        QString text;
+        const int length = static_cast<int>(random() % 48);
+        for (int k = 0; k < length; ++k)
+            text.append(alphabet[static_cast<qsizetype>(random() % alphabet.size())]);
+        for (const QString& needle : needles) {
+            ASSERT_EQ(findASCII(needle, text), text.isEmpty() ? ScanOutcome {} : referenceScan(needle, text, true))
+                << text.toStdString() << " / " << needle.toStdString();
+            const ScanOutcome plain = needle.size() > text.size() ? ScanOutcome {} : referenceScan(needle, text, false);
+            ASSERT_EQ(findASCIIPlain(needle, text), plain) << text.toStdString() << " / " << needle.toStdString();
+        }
+    }
+}
