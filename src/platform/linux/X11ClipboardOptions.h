@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace tovanel {
+
+// Limits of the X11 clipboard's transfers.
+struct X11ClipboardOptions {
+    // Longest wait for an owner's answer, or for the next chunk of an incremental transfer.
+    int responseTimeoutMs = 2000;
+    // Longest wait for a requestor to take the next chunk of our own data.
+    int transferTimeoutMs = 10000;
+    // Data larger than this is sent incrementally (further capped by the server's request size).
+    qsizetype chunkBytes = 256 * 1024;
+    // Bytes read ahead per copy beyond the types every capture needs; the rest is read when asked for.
+    qint64 readAheadBudget = 8 * 1024 * 1024;
+};
+
+} // namespace tovanel

@@ -1,0 +1,510 @@
+#include "platform/linux/X11ClipboardWorker.h"
+
+#include "platform/Log.h"
+#include "platform/PasteboardTypes.h"
+#include "platform/linux/X11ErrorTrap.h"
+
+#include <X11/Xatom.h>
+#include <X11/extensions/Xfixes.h>
+#include <algorithm>
+
+namespace tovanel {
+
+namespace {
+
+const log::Logger& logger()
+{
+    static const log::Logger instance(QStringLiteral("pasteboard"));
+    return instance;
+}
+
+// Types every capture reads; they are read ahead whatever their size.
+bool isEssential(const QString& type)
+{
+    using namespace pasteboard_type;
+    return type == kString || type == kFileURL || type == kKdePasswordManagerHint
+        || type.startsWith(QLatin1String("org.nspasteboard."));
+}
+
+// Order of the read-ahead: what the gates and the classification need first, then the rest as offered.
+int readAheadRank(const QString& type, const QString& preferredImage)
+{
+    using namespace pasteboard_type;
+    if (type.startsWith(QLatin1String("org.nspasteboard.")) || type == kKdePasswordManagerHint) {
+        return 0;
+    }
+    if (type == kString) {
+        return 1;
+    }
+    if (type == kFileURL) {
+        return 2;
+    }
+    if (type == preferredImage) {
+        return 3;
+    }
+    return 4;
+}
+
+} // namespace
+
+X11ClipboardWorker::X11ClipboardWorker(Options options, Callbacks callbacks)
+    : m_options(options)
+    , m_callbacks(std::move(callbacks))
+{ }
+
+void X11ClipboardWorker::started(Display* display)
+{
+    m_display = display;
+    m_atoms.emplace(display);
+    m_clipboard = m_atoms->atom(QStringLiteral("CLIPBOARD"));
+    m_targetsAtom = m_atoms->atom(QStringLiteral("TARGETS"));
+
+    XSetWindowAttributes attributes {};
+    attributes.event_mask = PropertyChangeMask;
+    m_window = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+        CopyFromParent, CWEventMask, &attributes);
+    XStoreName(display, m_window, "tovanel clipboard");
+
+    // The server's request size caps what one property change may carry.
+    const long maxRequestUnits
+        = XExtendedMaxRequestSize(display) > 0 ? XExtendedMaxRequestSize(display) : XMaxRequestSize(display);
+    const qsizetype maxBytes = static_cast<qsizetype>(maxRequestUnits) * 4 - 1024;
+    m_options.chunkBytes = std::max<qsizetype>(4096, std::min(m_options.chunkBytes, maxBytes));
+
+    m_reader.emplace(display, m_window, m_clipboard, *m_atoms, m_options.responseTimeoutMs);
+    m_owner.emplace(display, m_window, m_clipboard, *m_atoms, m_options.chunkBytes, m_options.transferTimeoutMs);
+
+    int errorBase = 0;
+    if (XFixesQueryExtension(display, &m_fixesEventBase, &errorBase)) {
+        XFixesSelectSelectionInput(display, DefaultRootWindow(display), m_clipboard,
+            XFixesSetSelectionOwnerNotifyMask | XFixesSelectionWindowDestroyNotifyMask
+                | XFixesSelectionClientCloseNotifyMask);
+    } else {
+        m_fixesEventBase = -1;
+        logger().error(QStringLiteral("XFixes is missing: copies in other applications are not seen"));
+    }
+    XSync(display, False);
+
+    const Window owner = XGetSelectionOwner(display, m_clipboard);
+    ownerChanged(owner, true);
+}
+
+void X11ClipboardWorker::stopping()
+{
+    m_reader->abandon();
+    supersedePreparing();
+    if (m_window != None) {
+        XDestroyWindow(m_display, m_window);
+        m_window = None;
+    }
+}
+
+Time X11ClipboardWorker::serverTime()
+{
+    // A zero-length append changes nothing but produces a PropertyNotify stamped with the server's time.
+    const Atom property = m_atoms->atom(QStringLiteral("TOVANEL_TIMESTAMP"));
+    XChangeProperty(m_display, m_window, property, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+    struct Match {
+        Window window;
+        Atom atom;
+    } match {m_window, property};
+    XEvent event;
+    XIfEvent(
+        m_display, &event,
+        [](Display*, XEvent* candidate, XPointer argument) -> Bool {
+            const auto* wanted = reinterpret_cast<const Match*>(argument);
+            return candidate->type == PropertyNotify && candidate->xproperty.window == wanted->window
+                && candidate->xproperty.atom == wanted->atom;
+        },
+        reinterpret_cast<XPointer>(&match));
+    return event.xproperty.time;
+}
+
+void X11ClipboardWorker::own(const PasteboardItemData& item, quint64 epoch)
+{
+    m_epoch = epoch;
+    supersedePreparing();
+    const Time time = serverTime();
+    XSetSelectionOwner(m_display, m_clipboard, m_window, time);
+    if (XGetSelectionOwner(m_display, m_clipboard) != m_window) {
+        logger().failed(QStringLiteral("clipboard write"), QStringLiteral("the X server refused the selection"));
+        m_owner->stopServing();
+        return;
+    }
+    m_owner->serve(item, time);
+}
+
+void X11ClipboardWorker::fetch(const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type)
+{
+    if (snapshot != m_preparing) {
+        std::lock_guard lock(snapshot->mutex);
+        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.type == type && entry.state == X11SelectionSnapshot::State::Pending) {
+                entry.state = X11SelectionSnapshot::State::Unreadable;
+            }
+            if (entry.type == type) {
+                entry.queued = false;
+            }
+        }
+        snapshot->stateChanged.notify_all();
+        return;
+    }
+    // Asked for by a waiting reader: ahead of the read-ahead.
+    m_jobs.push_front(Job {snapshot, type, false});
+    pump();
+}
+
+bool X11ClipboardWorker::laterOwnerEventQueued()
+{
+    struct Scan {
+        int eventType;
+        Atom selection;
+        bool found;
+    } scan {m_fixesEventBase + XFixesSelectionNotify, m_clipboard, false};
+    XEvent unused;
+    // The predicate never matches, so nothing leaves the queue; it only notes whether such an event is waiting.
+    XCheckIfEvent(
+        m_display, &unused,
+        [](Display*, XEvent* candidate, XPointer argument) -> Bool {
+            auto* state = reinterpret_cast<Scan*>(argument);
+            if (candidate->type == state->eventType
+                && reinterpret_cast<XFixesSelectionNotifyEvent*>(candidate)->selection == state->selection) {
+                state->found = true;
+            }
+            return False;
+        },
+        reinterpret_cast<XPointer>(&scan));
+    return scan.found;
+}
+
+void X11ClipboardWorker::handleEvent(XEvent& event)
+{
+    if (m_fixesEventBase >= 0 && event.type == m_fixesEventBase + XFixesSelectionNotify) {
+        const auto& notify = reinterpret_cast<const XFixesSelectionNotifyEvent&>(event);
+        if (notify.selection != m_clipboard || laterOwnerEventQueued()) {
+            return; // only the latest change of a burst matters
+        }
+        // The event may describe an owner that has been replaced since; the server's current owner decides.
+        const Window current = XGetSelectionOwner(m_display, m_clipboard);
+        if (current == m_window) {
+            return; // our own write: counted when it was made
+        }
+        if (current != None && current != notify.owner) {
+            return; // another change is on its way
+        }
+        ownerChanged(current, false);
+        return;
+    }
+    if (m_reader->handleEvent(event)) {
+        return;
+    }
+    m_owner->handleEvent(event);
+}
+
+std::optional<X11Connection::Clock::time_point> X11ClipboardWorker::nextDeadline() const
+{
+    const auto reading = m_reader->deadline();
+    const auto serving = m_owner->deadline();
+    if (reading && serving) {
+        return std::min(*reading, *serving);
+    }
+    return reading ? reading : serving;
+}
+
+void X11ClipboardWorker::handleDeadline(X11Connection::Clock::time_point now)
+{
+    m_reader->handleDeadline(now);
+    m_owner->handleDeadline(now);
+}
+
+void X11ClipboardWorker::supersedePreparing()
+{
+    if (m_running && m_running->snapshot) {
+        m_reader->abandon();
+        m_running.reset();
+    }
+    m_jobs.clear();
+    m_readAheadLeft = 0;
+    m_kdeHintPending = false;
+    if (!m_preparing) {
+        return;
+    }
+    {
+        std::lock_guard lock(m_preparing->mutex);
+        m_preparing->superseded = true;
+        m_preparing->settled = true;
+        for (X11SelectionSnapshot::Entry& entry : m_preparing->entries) {
+            if (entry.state == X11SelectionSnapshot::State::Pending) {
+                entry.state = X11SelectionSnapshot::State::Unreadable;
+            }
+            entry.queued = false;
+        }
+    }
+    m_preparing->stateChanged.notify_all();
+    m_preparing.reset();
+}
+
+void X11ClipboardWorker::ownerChanged(Window owner, bool initial)
+{
+    supersedePreparing();
+    m_preparing = std::make_shared<X11SelectionSnapshot>(m_nextSerial++);
+    m_preparingEpoch = m_epoch;
+    m_preparingInitial = initial;
+    if (owner == None) {
+        // The owner went away (or there never was one): the clipboard is empty.
+        publishTypes();
+        settle(m_preparing);
+        return;
+    }
+    m_jobs.push_back(Job {m_preparing, QString(), false});
+    pump();
+}
+
+void X11ClipboardWorker::pump()
+{
+    while (!m_running && !m_jobs.empty()) {
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        if (job.readAhead && skipOverBudget(job)) {
+            readAheadEnded(job);
+            continue;
+        }
+        Atom target = m_targetsAtom;
+        if (!job.type.isEmpty()) {
+            QString targetName;
+            {
+                std::lock_guard lock(job.snapshot->mutex);
+                const auto entry = std::find_if(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
+                    [&](const X11SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
+                if (entry != job.snapshot->entries.cend() && entry->state != X11SelectionSnapshot::State::Ready) {
+                    targetName = entry->form.target;
+                }
+            }
+            if (targetName.isEmpty()) {
+                if (job.readAhead) {
+                    readAheadEnded(job);
+                }
+                continue;
+            }
+            target = m_atoms->atom(targetName);
+        }
+        m_running = job;
+        m_reader->read(target, [this](const X11SelectionReader::Outcome& outcome) {
+            const Job finished = std::move(*m_running);
+            m_running.reset();
+            jobDone(finished, outcome);
+            pump();
+        });
+    }
+}
+
+bool X11ClipboardWorker::skipOverBudget(const Job& job)
+{
+    if (isEssential(job.type)) {
+        return false;
+    }
+    std::lock_guard lock(job.snapshot->mutex);
+    if (job.snapshot->bytesRead <= m_options.readAheadBudget) {
+        return false;
+    }
+    for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
+        if (entry.type == job.type) {
+            entry.prefetch = false; // read when asked for
+        }
+    }
+    return true;
+}
+
+void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outcome& outcome)
+{
+    if (job.type.isEmpty()) {
+        targetsKnown(outcome);
+        return;
+    }
+    using Kind = X11SelectionReader::Outcome::Kind;
+    bool ownerUnresponsive = false;
+    {
+        std::lock_guard lock(job.snapshot->mutex);
+        for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
+            if (entry.type != job.type) {
+                continue;
+            }
+            entry.queued = false;
+            switch (outcome.kind) {
+            case Kind::Ready:
+                entry.data = target_table::toTypeBytes(entry.form.encoding, outcome.data);
+                entry.state = X11SelectionSnapshot::State::Ready;
+                job.snapshot->bytesRead += outcome.data.size();
+                break;
+            case Kind::NoData:
+                entry.state = X11SelectionSnapshot::State::NoData;
+                break;
+            case Kind::Unreadable:
+                entry.state = X11SelectionSnapshot::State::Unreadable;
+                ownerUnresponsive = true;
+                break;
+            }
+        }
+    }
+    job.snapshot->stateChanged.notify_all();
+    if (outcome.kind == Kind::Unreadable) {
+        logger().notice(QStringLiteral("clipboard read of %1 failed: %2").arg(job.type, outcome.reason));
+    }
+
+    if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_preparing) {
+        m_kdeHintPending = false;
+        {
+            std::lock_guard lock(job.snapshot->mutex);
+            const bool secret = outcome.kind == Kind::Ready && outcome.data.trimmed() == "secret";
+            const bool listed = std::any_of(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
+                [](const X11SelectionSnapshot::Entry& entry) { return entry.type == pasteboard_type::kConcealed; });
+            if (secret && !listed) {
+                X11SelectionSnapshot::Entry concealed;
+                concealed.type = QString(pasteboard_type::kConcealed);
+                concealed.form = TargetForm {concealed.type, TargetEncoding::Bytes};
+                concealed.state = X11SelectionSnapshot::State::Ready;
+                concealed.prefetch = false;
+                job.snapshot->entries.append(concealed);
+            }
+        }
+        publishTypes();
+        return;
+    }
+
+    if (ownerUnresponsive && job.snapshot == m_preparing && m_readAheadLeft > 0) {
+        // An owner that let one read time out is not waited for again: the rest of the read-ahead fails at once,
+        // and reads asked for later try again.
+        std::erase_if(m_jobs, [&](const Job& queued) {
+            if (queued.snapshot != job.snapshot || !queued.readAhead) {
+                return false;
+            }
+            std::lock_guard lock(queued.snapshot->mutex);
+            for (X11SelectionSnapshot::Entry& entry : queued.snapshot->entries) {
+                if (entry.type == queued.type) {
+                    entry.queued = false;
+                    if (entry.state == X11SelectionSnapshot::State::Pending) {
+                        entry.state = X11SelectionSnapshot::State::Unreadable;
+                    }
+                }
+            }
+            --m_readAheadLeft;
+            return true;
+        });
+    }
+    if (job.readAhead) {
+        readAheadEnded(job);
+    }
+}
+
+void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome)
+{
+    if (outcome.kind != X11SelectionReader::Outcome::Kind::Ready || outcome.format != 32) {
+        if (outcome.kind == X11SelectionReader::Outcome::Kind::Unreadable) {
+            logger().notice(QStringLiteral("clipboard TARGETS read failed: %1").arg(outcome.reason));
+        }
+        publishTypes(); // no types: the change reads as an empty clipboard
+        settle(m_preparing);
+        return;
+    }
+    QList<Atom> atoms;
+    for (const unsigned long item : outcome.items32()) {
+        atoms.append(static_cast<Atom>(item));
+    }
+    const QList<OfferedType> offered = target_table::typesForTargets(m_atoms->names(atoms));
+    bool hasHint = false;
+    {
+        std::lock_guard lock(m_preparing->mutex);
+        QString preferredImage;
+        for (const QString& candidate : {QString(pasteboard_type::kPNG), QString(pasteboard_type::kTIFF)}) {
+            if (preferredImage.isEmpty() && std::any_of(offered.cbegin(), offered.cend(), [&](const OfferedType& type) {
+                    return type.type == candidate;
+                })) {
+                preferredImage = candidate;
+            }
+        }
+        for (const OfferedType& type : offered) {
+            X11SelectionSnapshot::Entry entry;
+            entry.type = type.type;
+            entry.form = type.form;
+            // Each image encoding costs the owner a conversion: only the one capture reads is read ahead.
+            entry.prefetch = type.type == preferredImage || !target_table::isImageTarget(type.form.target);
+            hasHint = hasHint || type.type == pasteboard_type::kKdePasswordManagerHint;
+            m_preparing->entries.append(entry);
+        }
+    }
+    if (hasHint) {
+        // The hint decides whether the copy is concealed, which must be known with the types.
+        m_kdeHintPending = true;
+        m_jobs.push_front(Job {m_preparing, QString(pasteboard_type::kKdePasswordManagerHint), false});
+        return;
+    }
+    publishTypes();
+}
+
+void X11ClipboardWorker::publishTypes()
+{
+    const std::shared_ptr<X11SelectionSnapshot> snapshot = m_preparing;
+    m_callbacks.typesKnown(snapshot, m_preparingEpoch, m_preparingInitial);
+
+    QString preferredImage;
+    QList<std::pair<int, QString>> order;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        for (const X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.prefetch && entry.state == X11SelectionSnapshot::State::Pending
+                && target_table::isImageTarget(entry.form.target)) {
+                preferredImage = entry.type;
+            }
+        }
+        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.prefetch && entry.state == X11SelectionSnapshot::State::Pending) {
+                entry.queued = true;
+                order.append({readAheadRank(entry.type, preferredImage), entry.type});
+            }
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_readAheadLeft = static_cast<int>(order.size());
+    for (const auto& [rank, type] : order) {
+        m_jobs.push_back(Job {snapshot, type, true});
+    }
+    if (m_readAheadLeft == 0) {
+        settle(snapshot);
+        return;
+    }
+    pump();
+}
+
+void X11ClipboardWorker::readAheadEnded(const Job& job)
+{
+    if (job.snapshot != m_preparing) {
+        return;
+    }
+    {
+        std::lock_guard lock(job.snapshot->mutex);
+        for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
+            if (entry.type == job.type && entry.state == X11SelectionSnapshot::State::Pending) {
+                entry.queued = false;
+            }
+        }
+    }
+    if (--m_readAheadLeft <= 0) {
+        m_readAheadLeft = 0;
+        settle(job.snapshot);
+    }
+}
+
+void X11ClipboardWorker::settle(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
+{
+    {
+        std::lock_guard lock(snapshot->mutex);
+        if (snapshot->settled) {
+            return;
+        }
+        snapshot->settled = true;
+    }
+    snapshot->stateChanged.notify_all();
+    m_callbacks.settled(snapshot);
+}
+
+} // namespace tovanel

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/Pasteboard.h"
+#include "platform/linux/X11Atoms.h"
+#include "platform/linux/X11ClipboardOptions.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11SelectionOwner.h"
+#include "platform/linux/X11SelectionReader.h"
+#include "platform/linux/X11SelectionSnapshot.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tovanel {
+
+// The X thread's side of the clipboard: watches the CLIPBOARD owner through XFixes, reads each new owner's types and
+// data into a snapshot, and serves our own writes. Every method runs on the connection's thread.
+class X11ClipboardWorker final : public X11Connection::Client {
+public:
+    using Options = X11ClipboardOptions;
+
+    struct Callbacks {
+        // A new foreign owner's types are known (`initial`: the contents found at start-up). `epoch` is the number
+        // of own writes this thread had taken over when the owner appeared.
+        std::function<void(std::shared_ptr<X11SelectionSnapshot>, quint64 epoch, bool initial)> typesKnown;
+        // Every read-ahead of the snapshot has ended.
+        std::function<void(std::shared_ptr<X11SelectionSnapshot>)> settled;
+    };
+
+    X11ClipboardWorker(Options options, Callbacks callbacks);
+
+    // Commands posted from the GUI thread.
+    // Takes the clipboard with the item (none: an empty clipboard); the epoch counts own writes.
+    void own(const PasteboardItemData& item, quint64 epoch);
+    // Reads one type of a snapshot that was not read ahead (or failed) and wakes the waiting reader.
+    void fetch(const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type);
+
+    void started(Display* display) override;
+    void handleEvent(XEvent& event) override;
+    std::optional<X11Connection::Clock::time_point> nextDeadline() const override;
+    void handleDeadline(X11Connection::Clock::time_point now) override;
+    void stopping() override;
+
+private:
+    struct Job {
+        std::shared_ptr<X11SelectionSnapshot> snapshot;
+        QString type; // empty for the TARGETS request
+        bool readAhead = false;
+    };
+
+    void ownerChanged(Window owner, bool initial);
+    bool laterOwnerEventQueued();
+    void supersedePreparing();
+    void pump();
+    void jobDone(const Job& job, const X11SelectionReader::Outcome& outcome);
+    void targetsKnown(const X11SelectionReader::Outcome& outcome);
+    void publishTypes();
+    void readAheadEnded(const Job& job);
+    void settle(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
+    bool skipOverBudget(const Job& job);
+    Time serverTime();
+
+    Options m_options;
+    Callbacks m_callbacks;
+    Display* m_display = nullptr;
+    Window m_window = None;
+    Atom m_clipboard = None;
+    Atom m_targetsAtom = None;
+    int m_fixesEventBase = -1;
+    std::optional<X11Atoms> m_atoms;
+    std::optional<X11SelectionReader> m_reader;
+    std::optional<X11SelectionOwner> m_owner;
+
+    quint64 m_epoch = 0;
+    quint64 m_nextSerial = 1;
+    // The foreign owner generation being read (or read and published).
+    std::shared_ptr<X11SelectionSnapshot> m_preparing;
+    quint64 m_preparingEpoch = 0;
+    bool m_preparingInitial = false;
+    bool m_kdeHintPending = false;
+    int m_readAheadLeft = 0;
+    std::deque<Job> m_jobs;
+    std::optional<Job> m_running;
+};
+
+} // namespace tovanel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <X11/Xlib.h>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace tovanel {
+
+// A connection to the X server served by a thread of its own.
+//
+// The thread waits on the connection and on a wake-up descriptor, hands every event to the client, runs the work
+// posted to it and calls the client back at its deadlines. Only that thread touches the Display after start(), so
+// a slow or stuck selection owner never holds up the GUI thread.
+class X11Connection {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // What runs on the connection's thread.
+    class Client {
+    public:
+        virtual ~Client() = default;
+        // First call on the thread, before any event.
+        virtual void started(Display* display) = 0;
+        virtual void handleEvent(XEvent& event) = 0;
+        // The earliest time the client wants handleDeadline; absent for none.
+        virtual std::optional<Clock::time_point> nextDeadline() const = 0;
+        virtual void handleDeadline(Clock::time_point now) = 0;
+        // Last call on the thread, before the display is closed.
+        virtual void stopping() = 0;
+    };
+
+    // Opens the display (the DISPLAY variable when the name is empty). Check isOpen().
+    X11Connection(const QByteArray& displayName, QString threadName);
+    ~X11Connection();
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    bool isOpen() const { return m_display != nullptr; }
+    // Starts the thread and waits until the client's started() has returned.
+    void start(Client* client);
+    // Stops the thread (client's stopping() runs on it) and closes the display. Idempotent.
+    void stop();
+
+    // Runs the work on the connection's thread, in posting order.
+    void post(std::function<void()> work);
+
+private:
+    void run();
+    void wake();
+    bool runPosted();
+
+    Display* m_display = nullptr;
+    QString m_threadName;
+    Client* m_client = nullptr;
+    int m_wakeFd = -1;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_posted;
+    bool m_stopping = false;
+};
+
+} // namespace tovanel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Pasteboard.h"
+
+#include <QHash>
+
+namespace tovanel {
+
+// An in-memory pasteboard for tests. Copies "in another application" are simulated; own writes are recorded.
+class FakePasteboard final : public Pasteboard {
+    Q_OBJECT
+
+public:
+    using Pasteboard::Pasteboard;
+
+    qint64 changeCount() const override { return m_changeCount; }
+    int itemCount() const override { return static_cast<int>(m_items.size()); }
+    QStringList itemTypes(int item) const override;
+    ReadResult itemData(int item, const QString& type) override;
+    void writeItems(const QList<PasteboardItemData>& items) override;
+
+    // Another application replaces the contents: the change count moves and `changed` is emitted.
+    void simulateCopy(const QList<PasteboardItemData>& items);
+    void simulateCopy(const PasteboardItemData& item) { simulateCopy(QList<PasteboardItemData> {item}); }
+    // The change count moves without new contents (for example an owner that is still writing).
+    void simulateChangeOnly();
+
+    // Reads of the type (in any item) fail with the error until cleared; the type stays listed.
+    void setReadError(const QString& type, ReadError error) { m_readErrors.insert(type, error); }
+    void clearReadErrors() { m_readErrors.clear(); }
+
+    // Every own write, in order.
+    const QList<QList<PasteboardItemData>>& writes() const { return m_writes; }
+    // The number of itemData calls so far (a poll that finds no change must not read any bytes).
+    int dataReads() const { return m_dataReads; }
+
+private:
+    qint64 m_changeCount = 1;
+    QList<PasteboardItemData> m_items;
+    QHash<QString, ReadError> m_readErrors;
+    QList<QList<PasteboardItemData>> m_writes;
+    int m_dataReads = 0;
+};
+
+} // namespace tovanel

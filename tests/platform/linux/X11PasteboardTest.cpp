@@ -1,0 +1,336 @@
+// clang-format off
+// GoogleTest before Xlib: Xlib's macros (None, Bool, Status) would break GoogleTest's headers.
+#include <gtest/gtest.h>
+
+#include "DesktopTestSupport.h"
+#include "platform/PasteboardTypes.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11Pasteboard.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <X11/Xatom.h>
+#include <atomic>
+// clang-format on
+
+namespace tovanel {
+namespace {
+
+using testing::hasDisplay;
+using testing::pumpFor;
+using testing::waitUntil;
+using testing::XclipOwner;
+using testing::xclipRead;
+namespace type = pasteboard_type;
+
+QByteArray noisePng(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = random.generate();
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class X11PasteboardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!hasDisplay()) {
+            GTEST_SKIP() << "needs an X display (run inside scripts/with-desktop.sh)";
+        }
+        pasteboard = std::make_unique<X11Pasteboard>();
+        ASSERT_TRUE(pasteboard->isConnected());
+        QObject::connect(pasteboard.get(), &Pasteboard::changed, [this] { ++changedSignals; });
+        pumpFor(50);
+    }
+
+    // Waits for a foreign change after `since` whose data has all been read.
+    bool waitForChangeWith(qint64 since, const QString& wanted)
+    {
+        return waitUntil([&] { return pasteboard->changeCount() > since && pasteboard->data(wanted).ok(); });
+    }
+
+    std::unique_ptr<X11Pasteboard> pasteboard;
+    int changedSignals = 0;
+};
+
+TEST_F(X11PasteboardTest, ReadsTextCopiedByAnotherApplication)
+{
+    const qint64 before = pasteboard->changeCount();
+    const QByteArray text = QStringLiteral("héllo wörld — ✓").toUtf8();
+    XclipOwner xclip(QString(), text);
+
+    ASSERT_TRUE(waitForChangeWith(before, QString(type::kString)));
+    EXPECT_GT(changedSignals, 0);
+    EXPECT_EQ(pasteboard->itemCount(), 1);
+    EXPECT_EQ(pasteboard->types(), QStringList {QString(type::kString)});
+    EXPECT_EQ(pasteboard->data(QString(type::kString)).value(), text);
+    EXPECT_EQ(pasteboard->string(), QString::fromUtf8(text));
+
+    // Reading does not move the count; only a new owner does.
+    const qint64 seen = pasteboard->changeCount();
+    pumpFor(100);
+    EXPECT_EQ(pasteboard->changeCount(), seen);
+}
+
+struct SingleTargetCase {
+    const char* target;
+    QByteArray bytes;
+    QString expectedType;
+    QByteArray expectedData;
+};
+
+TEST_F(X11PasteboardTest, MapsEachOfferedTargetToItsType)
+{
+    const QByteArray uris = "file:///tmp/a%20b.txt\r\nfile:///tmp/c.png\r\n";
+    const QList<SingleTargetCase> cases {
+        {"text/html", "<b>bold</b>", QString(type::kHTML), "<b>bold</b>"},
+        {"text/rtf", "{\\rtf1 x}", QString(type::kRTF), "{\\rtf1 x}"},
+        {"text/uri-list", uris, QString(type::kFileURL), uris},
+        {"x-special/gnome-copied-files", "copy\nfile:///tmp/a%20b.txt\nfile:///tmp/c.png", QString(type::kFileURL),
+            uris},
+        {"STRING", "caf\xe9", QString(type::kString), QStringLiteral("café").toUtf8()},
+        {"image/gif", "GIF89a....", QString(type::kGIF), "GIF89a...."},
+        {"org.nspasteboard.TransientType", "", QString(type::kTransient), ""},
+        {"application/x-private-thing", "private", QStringLiteral("application/x-private-thing"), "private"},
+    };
+    for (const SingleTargetCase& testCase : cases) {
+        SCOPED_TRACE(testCase.target);
+        const qint64 before = pasteboard->changeCount();
+        XclipOwner xclip(QString::fromLatin1(testCase.target), testCase.bytes);
+        ASSERT_TRUE(waitForChangeWith(before, testCase.expectedType));
+        EXPECT_EQ(pasteboard->types(), QStringList {testCase.expectedType});
+        EXPECT_EQ(pasteboard->data(testCase.expectedType).value(), testCase.expectedData);
+    }
+}
+
+TEST_F(X11PasteboardTest, ReadsFileListsAsFileUrls)
+{
+    const qint64 before = pasteboard->changeCount();
+    XclipOwner xclip(QStringLiteral("text/uri-list"),
+        "# comment\r\nfile:///tmp/one.txt\r\nhttps://example.com/\r\nfile:///tmp/two%20words.txt\r\n");
+    ASSERT_TRUE(waitForChangeWith(before, QString(type::kFileURL)));
+    const QList<QUrl> files = pasteboard->fileUrls();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files.at(0).toLocalFile(), QStringLiteral("/tmp/one.txt"));
+    EXPECT_EQ(files.at(1).toLocalFile(), QStringLiteral("/tmp/two words.txt"));
+}
+
+TEST_F(X11PasteboardTest, ReadsLargeImagesWhole)
+{
+    const QByteArray png = noisePng(1100, 1000); // about 4 MiB: more than one request can carry
+    ASSERT_GT(png.size(), 3 * 1024 * 1024);
+    const qint64 before = pasteboard->changeCount();
+    XclipOwner xclip(QStringLiteral("image/png"), png);
+    ASSERT_TRUE(waitUntil(
+        [&] { return pasteboard->changeCount() > before && pasteboard->data(QString(type::kPNG)).ok(); }, 10000));
+    EXPECT_EQ(pasteboard->types(), QStringList {QString(type::kPNG)});
+    EXPECT_EQ(pasteboard->data(QString(type::kPNG)).value(), png);
+}
+
+TEST_F(X11PasteboardTest, OwnerThatLeavesEmptiesTheClipboard)
+{
+    auto xclip = std::make_unique<XclipOwner>(QString(), "going away");
+    ASSERT_TRUE(waitForChangeWith(0, QString(type::kString)));
+    const qint64 copied = pasteboard->changeCount();
+    xclip->stop();
+    ASSERT_TRUE(waitUntil([&] { return pasteboard->changeCount() > copied; }));
+    EXPECT_EQ(pasteboard->itemCount(), 0);
+    EXPECT_TRUE(pasteboard->types().isEmpty());
+    EXPECT_EQ(pasteboard->data(QString(type::kString)).error(), Pasteboard::ReadError::NoData);
+}
+
+TEST_F(X11PasteboardTest, OwnWritesReadBackAtOnceAndAreServedToOthers)
+{
+    int signalsBefore = changedSignals;
+    const qint64 before = pasteboard->changeCount();
+    const QByteArray html = "<p>Hello <i>there</i></p>";
+    pasteboard->writeItems({PasteboardItemData {
+        {QString(type::kString), "Hello there"},
+        {QString(type::kHTML), html},
+        {QStringLiteral("com.example.private"), "opaque"},
+    }});
+    const qint64 written = pasteboard->changeCount();
+    EXPECT_EQ(written, before + 1);
+    EXPECT_EQ(pasteboard->types(),
+        (QStringList {QString(type::kString), QString(type::kHTML), QStringLiteral("com.example.private")}));
+    EXPECT_EQ(pasteboard->data(QString(type::kHTML)).value(), html);
+
+    bool ok = false;
+    EXPECT_EQ(xclipRead(QString(), &ok), "Hello there");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(xclipRead(QStringLiteral("text/html")), html);
+    EXPECT_EQ(xclipRead(QStringLiteral("com.example.private")), "opaque");
+    const QList<QByteArray> targets = xclipRead(QStringLiteral("TARGETS")).split('\n');
+    for (const char* expected : {"TARGETS", "UTF8_STRING", "text/plain;charset=utf-8", "STRING", "text/html"}) {
+        EXPECT_TRUE(targets.contains(QByteArray(expected))) << expected;
+    }
+
+    // The owner change that the write causes is ours: it is not counted again and not announced.
+    pumpFor(300);
+    EXPECT_EQ(pasteboard->changeCount(), written);
+    EXPECT_EQ(changedSignals, signalsBefore);
+}
+
+TEST_F(X11PasteboardTest, ServesLargeDataIncrementally)
+{
+    const QByteArray png = noisePng(800, 800);
+    ASSERT_GT(png.size(), 1024 * 1024);
+    pasteboard->writeItems({PasteboardItemData {{QString(type::kPNG), png}}});
+    EXPECT_EQ(xclipRead(QStringLiteral("image/png")), png);
+}
+
+TEST_F(X11PasteboardTest, AnotherClientSeesOurWriteAsAChangeWithAllTypes)
+{
+    X11Pasteboard::Options options;
+    options.worker.chunkBytes = 64 * 1024; // the 300 KiB below crosses in several chunks
+    X11Pasteboard other(options);
+    pumpFor(50);
+    const qint64 before = pasteboard->changeCount();
+    QByteArray big(300 * 1024, 'x');
+    other.writeItems({PasteboardItemData {
+        {QString(type::kString), "plain"},
+        {QString(type::kHTML), "<b>rich</b>"},
+        {QStringLiteral("application/x-big"), big},
+        {QString(type::kConcealed), ""},
+    }});
+    ASSERT_TRUE(waitForChangeWith(before, QString(type::kString)));
+    EXPECT_EQ(pasteboard->types(),
+        (QStringList {QString(type::kString), QString(type::kHTML), QStringLiteral("application/x-big"),
+            QString(type::kConcealed)}));
+    EXPECT_EQ(pasteboard->data(QString(type::kHTML)).value(), "<b>rich</b>");
+    EXPECT_EQ(pasteboard->data(QStringLiteral("application/x-big")).value(), big);
+    EXPECT_EQ(pasteboard->data(QStringLiteral("no/such-type")).error(), Pasteboard::ReadError::NoData);
+}
+
+TEST_F(X11PasteboardTest, KdePasswordHintSecretCountsAsConcealed)
+{
+    X11Pasteboard other;
+    for (const QByteArray& hint : {QByteArray("secret"), QByteArray("public")}) {
+        SCOPED_TRACE(hint.constData());
+        const qint64 before = pasteboard->changeCount();
+        other.writeItems({PasteboardItemData {
+            {QString(type::kString), "hunter2"},
+            {QString(type::kKdePasswordManagerHint), hint},
+        }});
+        ASSERT_TRUE(waitForChangeWith(before, QString(type::kString)));
+        EXPECT_EQ(pasteboard->types().contains(QString(type::kConcealed)), hint == "secret");
+        EXPECT_TRUE(pasteboard->types().contains(QString(type::kKdePasswordManagerHint)));
+    }
+}
+
+// An owner that answers TARGETS but holds back its data until told to give it.
+class SluggishOwner final : public X11Connection::Client {
+public:
+    std::atomic<bool> answerData {false};
+
+    void started(Display* display) override
+    {
+        m_display = display;
+        m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        m_clipboard = XInternAtom(display, "CLIPBOARD", False);
+        m_targets = XInternAtom(display, "TARGETS", False);
+        m_utf8 = XInternAtom(display, "UTF8_STRING", False);
+        XSetSelectionOwner(display, m_clipboard, m_window, CurrentTime);
+        XSync(display, False);
+    }
+    void handleEvent(XEvent& event) override
+    {
+        if (event.type != SelectionRequest) {
+            return;
+        }
+        const XSelectionRequestEvent& request = event.xselectionrequest;
+        XSelectionEvent reply {};
+        reply.type = SelectionNotify;
+        reply.requestor = request.requestor;
+        reply.selection = request.selection;
+        reply.target = request.target;
+        reply.time = request.time;
+        reply.property = None;
+        if (request.target == m_targets) {
+            const unsigned long targets[] = {m_targets, m_utf8};
+            XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
+                reinterpret_cast<const unsigned char*>(targets), 2);
+            reply.property = request.property;
+        } else if (request.target == m_utf8) {
+            if (!answerData) {
+                return; // no answer at all
+            }
+            XChangeProperty(m_display, request.requestor, request.property, m_utf8, 8, PropModeReplace,
+                reinterpret_cast<const unsigned char*>("late"), 4);
+            reply.property = request.property;
+        }
+        XEvent out {};
+        out.xselection = reply;
+        XSendEvent(m_display, request.requestor, False, NoEventMask, &out);
+        XFlush(m_display);
+    }
+    std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
+    void handleDeadline(X11Connection::Clock::time_point) override { }
+    void stopping() override { XDestroyWindow(m_display, m_window); }
+
+private:
+    Display* m_display = nullptr;
+    Window m_window = None;
+    Atom m_clipboard = None, m_targets = None, m_utf8 = None;
+};
+
+TEST(X11PasteboardSlowOwnerTest, UnansweredReadsAreUnreadableAndRetried)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    X11Pasteboard::Options options;
+    options.worker.responseTimeoutMs = 300;
+    X11Pasteboard pasteboard(options);
+    pumpFor(50);
+    const qint64 before = pasteboard.changeCount();
+
+    SluggishOwner owner;
+    X11Connection connection(QByteArray(), QStringLiteral("sluggish"));
+    connection.start(&owner);
+
+    // The types are known at once; the data stays unreadable while the owner holds it back.
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before; }));
+    EXPECT_EQ(pasteboard.types(), QStringList {QString(type::kString)});
+    EXPECT_EQ(pasteboard.data(QString(type::kString)).error(), Pasteboard::ReadError::Unreadable);
+    pumpFor(700); // the read-ahead times out
+    EXPECT_EQ(pasteboard.data(QString(type::kString)).error(), Pasteboard::ReadError::Unreadable);
+
+    // Each unreadable read asks again in the background; once the owner answers, a later read has the data.
+    owner.answerData = true;
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.data(QString(type::kString)).ok(); }, 3000));
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("late"));
+    connection.stop();
+}
+
+TEST(X11PasteboardMergeTest, SeveralItemsBecomeOneSetOfTypes)
+{
+    const QList<PasteboardItemData> items {
+        {{QString(type::kString), "one"}, {QString(type::kFileURL), "file:///a\r\n"}},
+        {{QString(type::kString), "two"}, {QString(type::kFileURL), "file:///b\r\n"},
+            {QString(type::kHTML), "<i>2</i>"}},
+        {{QString(type::kHTML), "<i>3</i>"}},
+    };
+    const PasteboardItemData merged = X11Pasteboard::mergeItems(items);
+    const PasteboardItemData expected {
+        {QString(type::kString), "one\ntwo"},
+        {QString(type::kFileURL), "file:///a\r\nfile:///b\r\n"},
+        {QString(type::kHTML), "<i>2</i>"},
+    };
+    EXPECT_EQ(merged, expected);
+}
+
+} // namespace
+} // namespace tovanel
