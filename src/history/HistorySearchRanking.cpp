@@ -333,17 +333,10 @@ std::optional<QList<ClipboardEntry>> rankParallel(
     if (!order)
         return std::nullopt;
 
-    // Copying an item touches every one of its texts; spread the copies over the pool as well.
-    const auto count = static_cast<qsizetype>(order->size());
-    QList<ClipboardEntry> ranked(count);
-    constexpr qsizetype kCopyChunk = 4096;
-    const int copyChunks = static_cast<int>((count + kCopyChunk - 1) / kCopyChunk);
-    ClipboardEntry* out = ranked.data();
-    ConcurrentPool::shared().parallelFor(copyChunks, [&](int c) {
-        const qsizetype end = std::min<qsizetype>((c + 1) * kCopyChunk, count);
-        for (qsizetype k = c * kCopyChunk; k < end; ++k)
-            out[k] = items[(*order)[static_cast<std::size_t>(k)]];
-    });
+    QList<ClipboardEntry> ranked;
+    ranked.reserve(static_cast<qsizetype>(order->size()));
+    for (int index : *order)
+        ranked.append(items[index]);
     return ranked;
 }
 
