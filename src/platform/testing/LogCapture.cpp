@@ -4,6 +4,19 @@
 
 namespace tovanel::testing {
 
+namespace {
+// Captures that silence stderr can nest; stderr comes back when the last of them ends.
+std::mutex g_silenceMutex;
+int g_silencers = 0;
+
+void silence(bool on)
+{
+    std::lock_guard lock(g_silenceMutex);
+    g_silencers += on ? 1 : -1;
+    log::setStderrEnabled(g_silencers == 0);
+}
+} // namespace
+
 LogCapture::LogCapture(Stderr stderrMode)
     : m_silenced(stderrMode == Stderr::Silence)
 {
@@ -12,7 +25,7 @@ LogCapture::LogCapture(Stderr stderrMode)
         m_records.append(record);
     });
     if (m_silenced) {
-        log::setStderrEnabled(false);
+        silence(true);
     }
 }
 
@@ -20,7 +33,7 @@ LogCapture::~LogCapture()
 {
     log::removeSink(m_handle);
     if (m_silenced) {
-        log::setStderrEnabled(true);
+        silence(false);
     }
 }
 
