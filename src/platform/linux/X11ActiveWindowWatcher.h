@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/FrontmostApplication.h"
+#include "platform/linux/DesktopEntryIndex.h"
+#include "platform/linux/X11Connection.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace tovanel {
+
+// The X thread's side of the frontmost application: follows _NET_ACTIVE_WINDOW on the root window and resolves the
+// active window to its application. Every method runs on the connection's thread.
+class X11ActiveWindowWatcher final : public X11Connection::Client {
+public:
+    using Changed = std::function<void(const std::optional<RunningApplication>&)>;
+
+    // `applicationFolders` empty: the XDG data folders. The desktop entries are read at the first resolution.
+    X11ActiveWindowWatcher(QStringList applicationFolders, Changed changed);
+
+    // The application in front when the thread started (valid once X11Connection::start has returned).
+    const std::optional<RunningApplication>& initial() const { return m_initial; }
+
+    void started(Display* display) override;
+    void handleEvent(XEvent& event) override;
+    std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
+    void handleDeadline(X11Connection::Clock::time_point) override { }
+    void stopping() override { }
+
+private:
+    std::optional<RunningApplication> readActive();
+    RunningApplication resolve(Window window);
+    const DesktopEntryIndex& index();
+
+    QStringList m_applicationFolders;
+    Changed m_changed;
+    std::optional<DesktopEntryIndex> m_index;
+    std::optional<RunningApplication> m_initial;
+    Display* m_display = nullptr;
+    Window m_root = None;
+    Atom m_activeWindow = None;
+    Atom m_pid = None;
+    Atom m_clientMachine = None;
+    Atom m_clientLeader = None;
+    Atom m_gtkApplicationId = None;
+    Atom m_windowType = None;
+    Atom m_typeDesktop = None;
+    Atom m_typeDock = None;
+    QString m_hostName;
+};
+
+} // namespace tovanel
