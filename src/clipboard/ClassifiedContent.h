@@ -10,12 +10,12 @@
 
 namespace tovanel {
 
-// The rich pasteboard snapshot of Part 2.103: one map per pasteboard item, in pasteboard order, from type name to
+// The rich pasteboard snapshot: one map per pasteboard item, in pasteboard order, from type name to
 // bytes. The same aliases as clipboard/RichSnapshot.h (redeclaring an alias to the same type is allowed).
 using RichSnapshotItem = QMap<QString, QByteArray>;
 using RichSnapshot = QList<RichSnapshotItem>;
 
-// One classified copy (Part 2.102): built once by classification, read once by capture, then dropped. Fields in
+// One classified copy: built once by classification, read once by capture, then dropped. Fields in
 // declaration order.
 struct ClassifiedContent {
     ClipboardContentType kind = ClipboardContentType::Text;

@@ -9,7 +9,7 @@
 
 namespace tovanel {
 
-// The kind of a history item (Part 2.101), persisted by its raw value. Declaration order is the order of
+// The kind of a history item, persisted by its raw value. Declaration order is the order of
 // allContentTypes().
 enum class ClipboardContentType { Text, Link, Code, Image, Color, File };
 

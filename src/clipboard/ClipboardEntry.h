@@ -18,7 +18,7 @@
 
 namespace tovanel {
 
-// How the document that holds items writes its dates (Part 2.101): the JSON fallback history and its migration use
+// How the document that holds items writes its dates: the JSON fallback history and its migration use
 // ISO 8601 text in whole seconds ("2024-05-01T12:34:56Z"); other documents use seconds since 2001-01-01 as a number.
 enum class JsonDateForm { Iso8601WholeSeconds, SecondsSinceReferenceDate };
 
@@ -27,7 +27,7 @@ struct ClipboardEntryDecodeError {
     QString message;
 };
 
-// Characters, words and lines of a text, counted in one pass (Part 2.102).
+// Characters, words and lines of a text, counted in one pass.
 struct TextMetrics {
     qint64 characters = 0;
     qint64 words = 0;
@@ -35,7 +35,7 @@ struct TextMetrics {
     bool operator==(const TextMetrics&) const = default;
 };
 
-// One history item (Part 2.101). A flat value: texts and bytes are implicitly shared Qt buffers, nothing is computed
+// One history item. A flat value: texts and bytes are implicitly shared Qt buffers, nothing is computed
 // on access. The 24 fields are in declaration order; aggregate initialisation takes them in this order, and equality
 // and hashing visit them in this order.
 struct ClipboardEntry {
@@ -69,7 +69,7 @@ struct ClipboardEntry {
     bool isEqual(const ClipboardEntry& other) const;
     bool operator==(const ClipboardEntry& other) const { return isEqual(other); }
 
-    // --- JSON form (Part 2.101) ---
+    // --- JSON form ---
 
     // The item as a JSON object: 22 keys (no copyCount, no thumbnailData), absent optionals left out, the id in
     // upper case, dates in the given form.
@@ -85,7 +85,7 @@ struct ClipboardEntry {
     static Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> decodeDocument(const QByteArray& json,
         JsonDateForm dateForm);
 
-    // --- Item text helpers (Part 2.102); share items are in clipboard/ShareItems.h ---
+    // --- Item text helpers; share items are in clipboard/ShareItems.h ---
 
     // Image: ocrText or empty; every other kind: text.
     QString plainTextForPaste() const;

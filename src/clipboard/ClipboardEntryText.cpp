@@ -1,4 +1,4 @@
-// The item text helpers of Part 2.102: plain text for pasting, rule-match text, first line, title line, row line,
+// The item text helpers: plain text for pasting, rule-match text, first line, title line, row line,
 // sub-line, word count and text metrics.
 #include "clipboard/Characters.h"
 #include "clipboard/ClipboardEntry.h"

@@ -9,7 +9,7 @@
 
 namespace tovanel {
 
-// The popup's kind filter (Part 2.101): every item (all) or only items of one kind. Used as a dictionary and cache
+// The popup's kind filter: every item (all) or only items of one kind. Used as a dictionary and cache
 // key: all equals only all; two kind filters are equal exactly when their kinds are.
 class ClipboardFilter {
 public:

@@ -6,7 +6,7 @@
 
 namespace tovanel {
 
-// Byte-level line functions over UTF-8 bytes (Part 2.102). A null view is the "missing" run and reads like an empty
+// Byte-level line functions over UTF-8 bytes. A null view is the "missing" run and reads like an empty
 // one.
 
 // 1 plus the number of 0x0A bytes; an empty or missing run gives 1.

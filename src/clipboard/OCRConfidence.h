@@ -8,7 +8,7 @@
 
 namespace tovanel {
 
-// The confidence of recognised text (Part 2.101), persisted by its raw value "high", "med", "low".
+// The confidence of recognised text, persisted by its raw value "high", "med", "low".
 enum class OCRConfidence { High, Med, Low };
 
 QString ocrConfidenceRawValue(OCRConfidence confidence);

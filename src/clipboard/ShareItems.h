@@ -49,7 +49,7 @@ private:
     QImage m_image;
 };
 
-// The objects to share for an item (Part 2.102), one or none: link → linkURL of the text, else the text; image →
+// The objects to share for an item, one or none: link → linkURL of the text, else the text; image →
 // the given image, else the trimmed recognised text when not empty, else nothing; file → a file URL of the trimmed
 // path when something exists there, else the path as a string; text, code, color → the text.
 QList<ShareItem> shareItems(const ClipboardEntry& entry, const std::optional<QImage>& image = std::nullopt);

@@ -1,4 +1,4 @@
-// Part 2.101: the JSON form of an item in both date forms, and the decoding failures.
+// The JSON form of an item in both date forms, and the decoding failures.
 #include "clipboard/ClipboardEntry.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-// Part 2.101: kinds, confidences, filters, and the item's equality and hashing.
+// Kinds, confidences, filters, and the item's equality and hashing.
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/ClipboardFilter.h"
 

@@ -1,4 +1,4 @@
-// Part 2.102: the item text helpers, share items, byte-level line functions and nonBlankCharacters.
+// The item text helpers, share items, byte-level line functions and nonBlankCharacters.
 #include "clipboard/Characters.h"
 #include "clipboard/ClassifiedContent.h"
 #include "clipboard/ClipboardEntry.h"

@@ -8,7 +8,7 @@
 
 namespace tovanel {
 
-// The web-search engine chosen in the settings (Part 4.119), stored and coded as its raw value: "google",
+// The web-search engine chosen in the settings, stored and coded as its raw value: "google",
 // "duckDuckGo", "bing", "off". Declaration order is the order of allWebSearchEngines().
 enum class WebSearchEngine { Google, DuckDuckGo, Bing, Off };
 

@@ -18,7 +18,7 @@ struct TextRange {
     bool operator==(const TextRange&) const = default;
 };
 
-// The compact age of an item (Part 10.115): "now", "5m", "3h", "Yesterday", "5d", then the month and day in
+// The compact age of an item: "now", "5m", "3h", "Yesterday", "5d", then the month and day in
 // timestampLocale(), with the year when it is not the current one. Calendar tests use the local time zone.
 QString compactRowTimestamp(const QDateTime& date, const QDateTime& now);
 
