@@ -2,6 +2,8 @@
 
 #include "clipboard/ItemTextSupport.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/Pasteboard.h"
+#include "platform/PasteboardTypes.h"
 
 #include <QUrl>
 
@@ -15,8 +17,6 @@
 namespace tovanel {
 
 namespace {
-
-constexpr char kIconType[] = "com.apple.icns";
 
 icu::UnicodeString aliasOf(const QString& text)
 {
@@ -78,23 +78,6 @@ QString pathExtension(const QString& path)
         return {};
     }
     return name.mid(dot + 1);
-}
-
-// The first file URL of one representation: a single URL, or a URI list (one per line, "#" lines are comments).
-std::optional<QUrl> firstFileURL(const QByteArray& data)
-{
-    for (const QByteArray& rawLine : data.split('\n')) {
-        const QByteArray line = rawLine.trimmed();
-        if (line.isEmpty() || line.startsWith('#')) {
-            continue;
-        }
-        const QUrl url(QString::fromUtf8(line), QUrl::TolerantMode);
-        if (url.isValid() && url.isLocalFile()) {
-            return url;
-        }
-        return std::nullopt; // only the first URL of a list counts
-    }
-    return std::nullopt;
 }
 
 // A character-boundary offset: the end of the first `count` characters of the text.
@@ -159,16 +142,16 @@ const QSet<QString>& ClipboardClassifier::imageFileExtensions()
 
 const QSet<QString>& ClipboardClassifier::imagePasteboardTypes()
 {
-    static const QSet<QString> types {QString::fromLatin1(pasteboard_type::png),
-        QString::fromLatin1(pasteboard_type::tiff), QStringLiteral("public.jpeg"), QStringLiteral("public.heic"),
-        QStringLiteral("public.heif"), QStringLiteral("com.compuserve.gif")};
+    static const QSet<QString> types {QString(pasteboard_type::kPNG), QString(pasteboard_type::kTIFF),
+        QString(pasteboard_type::kJPEG), QString(pasteboard_type::kHEIC), QString(pasteboard_type::kHEIF),
+        QString(pasteboard_type::kGIF)};
     return types;
 }
 
 const QSet<QString>& ClipboardClassifier::filePasteboardTypes()
 {
-    static const QSet<QString> types {QString::fromLatin1(pasteboard_type::fileURL),
-        QString::fromLatin1(pasteboard_type::url), QStringLiteral("com.apple.pasteboard.promised-file-url")};
+    static const QSet<QString> types {
+        QString(pasteboard_type::kFileURL), QString(pasteboard_type::kURL), QString(pasteboard_type::kPromisedFileURL)};
     return types;
 }
 
@@ -180,7 +163,7 @@ const QSet<QString>& ClipboardClassifier::mediaPasteboardTypes()
 
 QString ClipboardClassifier::iconPasteboardType()
 {
-    return QString::fromLatin1(kIconType);
+    return QString(pasteboard_type::kICNS);
 }
 
 const QList<QByteArray>& ClipboardClassifier::codeMarkers()
@@ -205,7 +188,7 @@ const QList<ClipboardClassifier::LanguageRow>& ClipboardClassifier::languageMark
 // --- decision order ---
 
 std::optional<ClassifiedContent> ClipboardClassifier::classify(
-    const PasteboardContents& pasteboard, bool includeRich) const
+    const PasteboardReader& pasteboard, bool includeRich) const
 {
     if (std::optional<ClassifiedContent> file = classifyFile(pasteboard)) {
         if (!isImageFile(*file) || pasteboard.types().contains(iconPasteboardType())) {
@@ -293,21 +276,27 @@ QString ClipboardClassifier::trimmed(const QString& text)
 
 // --- files and images ---
 
-std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const PasteboardContents& pasteboard)
+std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const PasteboardReader& pasteboard)
 {
-    if (!pasteboard.items) {
+    const std::optional<QList<QStringList>> items = pasteboard.itemTypes();
+    if (!items) {
         return std::nullopt;
     }
-    const QString fileURLType = QString::fromLatin1(pasteboard_type::fileURL);
-    const QString urlType = QString::fromLatin1(pasteboard_type::url);
-    for (const PasteboardItem& item : *pasteboard.items) {
-        for (const QString& type : {fileURLType, urlType}) {
-            const std::optional<QByteArray> data = item.data(type);
+    // The first file URL of the pasteboard; other URLs do not count.
+    for (qsizetype item = 0; item < items->size(); ++item) {
+        for (const QString& type : {QString(pasteboard_type::kFileURL), QString(pasteboard_type::kURL)}) {
+            if (!items->at(item).contains(type)) {
+                continue;
+            }
+            const std::optional<QByteArray> data = pasteboard.itemData(item, type);
             if (!data) {
                 continue;
             }
-            if (const std::optional<QUrl> url = firstFileURL(*data)) {
-                QString path = url->toLocalFile();
+            for (const QUrl& url : Pasteboard::parseUriList(*data)) {
+                if (!url.isLocalFile()) {
+                    continue;
+                }
+                QString path = url.toLocalFile();
                 while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) {
                     path.chop(1);
                 }
@@ -329,14 +318,14 @@ bool ClipboardClassifier::isImageFile(const ClassifiedContent& result)
         && imageFileExtensions().contains(pathExtension(result.text).toLower());
 }
 
-std::optional<ClassifiedContent> ClipboardClassifier::classifyImage(const PasteboardContents& pasteboard) const
+std::optional<ClassifiedContent> ClipboardClassifier::classifyImage(const PasteboardReader& pasteboard) const
 {
     QByteArray data;
     QString format;
-    if (std::optional<QByteArray> png = pasteboard.data(QString::fromLatin1(pasteboard_type::png))) {
+    if (std::optional<QByteArray> png = pasteboard.data(QString(pasteboard_type::kPNG))) {
         data = *png;
         format = QStringLiteral("PNG");
-    } else if (std::optional<QByteArray> tiff = pasteboard.data(QString::fromLatin1(pasteboard_type::tiff))) {
+    } else if (std::optional<QByteArray> tiff = pasteboard.data(QString(pasteboard_type::kTIFF))) {
         data = *tiff;
         format = QStringLiteral("TIFF");
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clipboard/ClassifiedContent.h"
-#include "clipboard/PasteboardContents.h"
+#include "clipboard/PasteboardReader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -27,12 +27,12 @@ public:
 
     // File first (an image file with image data becomes that image, titled with the file name), then text (colour,
     // link, code or text, with the rich snapshot when `includeRich`), then image data.
-    std::optional<ClassifiedContent> classify(const PasteboardContents& pasteboard, bool includeRich) const;
+    std::optional<ClassifiedContent> classify(const PasteboardReader& pasteboard, bool includeRich) const;
 
     // The first file URL on the pasteboard: text = its path, title = its last path component.
-    static std::optional<ClassifiedContent> classifyFile(const PasteboardContents& pasteboard);
+    static std::optional<ClassifiedContent> classifyFile(const PasteboardReader& pasteboard);
     // PNG data, else TIFF data, that measures to a size: text empty, title "Image".
-    std::optional<ClassifiedContent> classifyImage(const PasteboardContents& pasteboard) const;
+    std::optional<ClassifiedContent> classifyImage(const PasteboardReader& pasteboard) const;
     // A file result whose path has an image file extension.
     static bool isImageFile(const ClassifiedContent& result);
 

@@ -1,7 +1,5 @@
 #include "clipboard/PasteboardContents.h"
 
-#include <QSet>
-
 namespace tovanel {
 
 QStringList PasteboardItem::types() const
@@ -24,48 +22,30 @@ std::optional<QByteArray> PasteboardItem::data(const QString& type) const
     return std::nullopt;
 }
 
-QStringList PasteboardContents::types() const
-{
-    QStringList result;
-    if (!items) {
-        return result;
-    }
-    QSet<QString> seen;
-    for (const PasteboardItem& item : *items) {
-        for (const PasteboardRepresentation& representation : item.representations) {
-            if (!seen.contains(representation.type)) {
-                seen.insert(representation.type);
-                result.append(representation.type);
-            }
-        }
-    }
-    return result;
-}
-
-std::optional<QByteArray> PasteboardContents::data(const QString& type) const
+std::optional<QList<QStringList>> PasteboardContents::itemTypes() const
 {
     if (!items) {
         return std::nullopt;
     }
+    QList<QStringList> result;
+    result.reserve(items->size());
     for (const PasteboardItem& item : *items) {
-        if (std::optional<QByteArray> bytes = item.data(type)) {
-            return bytes;
-        }
+        result.append(item.types());
     }
-    return std::nullopt;
+    return result;
 }
 
-std::optional<QString> PasteboardContents::string(const QString& type) const
+std::optional<QByteArray> PasteboardContents::itemData(qsizetype item, const QString& type) const
 {
-    if (std::optional<QByteArray> bytes = data(type)) {
-        return QString::fromUtf8(*bytes);
+    if (!items || item < 0 || item >= items->size()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return items->at(item).data(type);
 }
 
 PasteboardContents PasteboardContents::singleItem(QList<PasteboardRepresentation> representations)
 {
-    return PasteboardContents {QList<PasteboardItem> {PasteboardItem {std::move(representations)}}};
+    return PasteboardContents(QList<PasteboardItem> {PasteboardItem {std::move(representations)}});
 }
 
 } // namespace tovanel

@@ -1,13 +1,14 @@
 #include "clipboard/RichPasteboardPayload.h"
 
 #include "clipboard/BinaryPropertyList.h"
+#include "platform/PasteboardTypes.h"
 
 namespace tovanel::RichPasteboardPayload {
 
 const QSet<QString>& plainTextTypes()
 {
     static const QSet<QString> types {
-        QString::fromLatin1(pasteboard_type::string),
+        QString(pasteboard_type::kString),
         QStringLiteral("public.utf8-external-plain-text"),
         QStringLiteral("public.plain-text"),
         QStringLiteral("public.text"),
@@ -17,17 +18,19 @@ const QSet<QString>& plainTextTypes()
     return types;
 }
 
-std::optional<RichSnapshot> capture(const PasteboardContents& pasteboard)
+std::optional<RichSnapshot> capture(const PasteboardReader& pasteboard)
 {
-    if (!pasteboard.items || pasteboard.items->isEmpty()) {
+    const std::optional<QList<QStringList>> items = pasteboard.itemTypes();
+    if (!items || items->isEmpty()) {
         return std::nullopt;
     }
-    // Plain-text copies are recognised from the type names alone, before any bytes are looked at.
+    // Plain-text copies are recognised from the type names alone, before any bytes are read.
     bool carriesMore = false;
-    for (const QString& type : pasteboard.types()) {
-        if (!plainTextTypes().contains(type)) {
-            carriesMore = true;
-            break;
+    for (const QStringList& types : *items) {
+        for (const QString& type : types) {
+            if (!plainTextTypes().contains(type)) {
+                carriesMore = true;
+            }
         }
     }
     if (!carriesMore) {
@@ -36,17 +39,19 @@ std::optional<RichSnapshot> capture(const PasteboardContents& pasteboard)
 
     qint64 total = 0;
     RichSnapshot result;
-    for (const PasteboardItem& item : *pasteboard.items) {
+    for (qsizetype item = 0; item < items->size(); ++item) {
         RichSnapshotItem map;
-        for (const PasteboardRepresentation& representation : item.representations) {
-            if (!representation.data) {
+        for (const QString& type : items->at(item)) {
+            const std::optional<QByteArray> bytes = pasteboard.itemData(item, type);
+            if (!bytes) {
                 continue;
             }
-            total += representation.data->size();
+            // Checked after each read, so at most one representation beyond the budget is ever read.
+            total += bytes->size();
             if (total > captureBudget) {
                 return std::nullopt;
             }
-            map.insert(representation.type, *representation.data);
+            map.insert(type, *bytes);
         }
         if (!map.isEmpty()) {
             result.append(map);
@@ -138,17 +143,17 @@ RichSnapshot decode(const QByteArray& blob)
     return snapshot;
 }
 
-QList<PasteboardItem> pasteboardItems(const RichSnapshot& snapshot)
+QList<PasteboardItemData> pasteboardItems(const RichSnapshot& snapshot)
 {
-    QList<PasteboardItem> items;
+    QList<PasteboardItemData> items;
     for (const RichSnapshotItem& map : snapshot) {
         if (map.isEmpty()) {
             continue;
         }
-        PasteboardItem item;
-        item.representations.reserve(map.size());
+        PasteboardItemData item;
+        item.reserve(map.size());
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            item.representations.append(PasteboardRepresentation {it.key(), it.value()});
+            item.append(PasteboardTypeData {it.key(), it.value()});
         }
         items.append(std::move(item));
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "clipboard/PasteboardContents.h"
+#include "clipboard/PasteboardReader.h"
 #include "clipboard/RichSnapshot.h"
+#include "platform/Pasteboard.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,7 +26,7 @@ const QSet<QString>& plainTextTypes();
 
 // The snapshot of the pasteboard: nothing when it has no items, carries plain text only, holds more than the budget,
 // or no item gave any bytes. Items that gave no bytes for any type are left out.
-std::optional<RichSnapshot> capture(const PasteboardContents& pasteboard);
+std::optional<RichSnapshot> capture(const PasteboardReader& pasteboard);
 
 // The ".pbrich" blob: a binary property list whose root is an array with one array per item, each holding the
 // item's [type name, bytes] pairs sorted by type name. Nothing for an empty snapshot.
@@ -35,9 +36,10 @@ std::optional<QByteArray> encode(const RichSnapshot& snapshot);
 // payload. Unsealing is the caller's business.
 RichSnapshot decode(const QByteArray& blob);
 
-// New pasteboard items for the snapshot, in order; empty maps are skipped. Writing them back means clearing the
-// pasteboard and writing all of them in one write; an empty list means the caller writes the item by kind.
-QList<PasteboardItem> pasteboardItems(const RichSnapshot& snapshot);
+// New pasteboard items for the snapshot, in order; empty maps are skipped. Writing them back is one
+// Pasteboard::writeItems call, which replaces the whole contents; an empty list means the caller writes the item by
+// kind instead.
+QList<PasteboardItemData> pasteboardItems(const RichSnapshot& snapshot);
 
 } // namespace RichPasteboardPayload
 

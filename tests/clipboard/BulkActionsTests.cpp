@@ -1,5 +1,6 @@
 #include "clipboard/BoundedFileProbe.h"
 #include "clipboard/BulkActions.h"
+#include "clipboard/SidePreviewDateFormatter.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,16 @@ TEST(BulkActions, FileNames)
         (QStringList {QStringLiteral("a 2.png"), QStringLiteral("A 3.png")}));
     EXPECT_EQ(uniqueShareFileNames({QStringLiteral("x.txt"), QStringLiteral("y.txt"), QStringLiteral("x.txt")}, {}),
         (QStringList {QStringLiteral("x.txt"), QStringLiteral("y.txt"), QStringLiteral("x 2.txt")}));
+}
+
+TEST(SidePreview, OneSharedDateFormatterOnA24HourClock)
+{
+    EXPECT_EQ(&sidePreviewDateFormatter(), &sidePreviewDateFormatter());
+    EXPECT_EQ(sidePreviewSlideDistance, 10.0);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime evening(now.date(), QTime(21, 5));
+    EXPECT_EQ(sidePreviewDateFormatter().string(Timestamp::fromDateTime(evening)), QStringLiteral("today, 21:05"));
+    const QDateTime older(QDate(2024, 3, 9), QTime(7, 30));
+    EXPECT_EQ(sidePreviewDateFormatter().string(Timestamp::fromDateTime(older)), QStringLiteral("Mar 9, 2024, 07:30"));
 }

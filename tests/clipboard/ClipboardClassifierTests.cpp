@@ -1,5 +1,7 @@
 #include "clipboard/ClipboardClassifier.h"
+#include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/PasteboardTypes.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -43,14 +45,14 @@ QByteArray encoded(const char* format, int width = 3, int height = 2)
     return bytes;
 }
 
-PasteboardRepresentation rep(const char* type, const QByteArray& data)
+PasteboardRepresentation rep(const QString& type, const QByteArray& data)
 {
-    return PasteboardRepresentation {QString::fromLatin1(type), data};
+    return PasteboardRepresentation {type, data};
 }
 
 PasteboardContents textPasteboard(const QString& text)
 {
-    return PasteboardContents::singleItem({rep(pasteboard_type::string, text.toUtf8())});
+    return PasteboardContents::singleItem({rep(pasteboard_type::kString, text.toUtf8())});
 }
 
 std::optional<ClassifiedContent> classifyText(const QString& text, bool includeRich = false)
@@ -100,7 +102,7 @@ TEST(ClipboardClassifier, ColourRules)
     EXPECT_FALSE(ClipboardClassifier::normalizedHexColor(QLatin1Char('#') + QString(32, QLatin1Char('a'))));
     // A colour copy never carries a rich snapshot, even when the copy carries more than plain text.
     const PasteboardContents rich
-        = PasteboardContents::singleItem({rep(pasteboard_type::string, "#fff"), rep("public.rtf", "{\\rtf1 #fff}")});
+        = PasteboardContents::singleItem({rep(pasteboard_type::kString, "#fff"), rep("public.rtf", "{\\rtf1 #fff}")});
     EXPECT_FALSE(classifier.classify(rich, true)->richSnapshot);
 }
 
@@ -184,7 +186,7 @@ TEST(ClipboardClassifier, CodeLineCountsCoverTheWholeText)
 TEST(ClipboardClassifier, TextKeepsWhiteSpaceAndCarriesTheRichSnapshot)
 {
     const PasteboardContents pasteboard = PasteboardContents::singleItem(
-        {rep(pasteboard_type::string, "  hello  \n"), rep("public.html", "<b>hello</b>")});
+        {rep(pasteboard_type::kString, "  hello  \n"), rep("public.html", "<b>hello</b>")});
     const std::optional<ClassifiedContent> withRich = classifier.classify(pasteboard, true);
     ASSERT_TRUE(withRich);
     EXPECT_EQ(withRich->kind, ClipboardContentType::Text);
@@ -203,7 +205,8 @@ TEST(ClipboardClassifier, FilesAndImages)
 
     // An image file with image data is that image, titled with the file name.
     std::optional<ClassifiedContent> result = classifier.classify(
-        PasteboardContents::singleItem({rep(pasteboard_type::fileURL, fileURL), rep(pasteboard_type::png, png)}), true);
+        PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, fileURL), rep(pasteboard_type::kPNG, png)}),
+        true);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->kind, ClipboardContentType::Image);
     EXPECT_EQ(result->title, QStringLiteral("Photo.PNG"));
@@ -215,9 +218,9 @@ TEST(ClipboardClassifier, FilesAndImages)
 
     // With its icon among the types, or without image data, it is the file.
     for (const PasteboardContents& pasteboard : {
-             PasteboardContents::singleItem({rep(pasteboard_type::fileURL, fileURL), rep(pasteboard_type::png, png),
+             PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, fileURL), rep(pasteboard_type::kPNG, png),
                  rep("com.apple.icns", "icns")}),
-             PasteboardContents::singleItem({rep(pasteboard_type::fileURL, fileURL)}),
+             PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, fileURL)}),
          }) {
         result = classifier.classify(pasteboard, true);
         ASSERT_TRUE(result);
@@ -229,17 +232,17 @@ TEST(ClipboardClassifier, FilesAndImages)
 
     // A URI list: the first file URL counts; percent escapes are decoded; a trailing separator is dropped.
     result = ClipboardClassifier::classifyFile(PasteboardContents::singleItem(
-        {rep(pasteboard_type::fileURL, "# comment\r\nfile:///home/me/My%20Folder/\r\nfile:///other\r\n")}));
+        {rep(pasteboard_type::kFileURL, "# comment\r\nfile:///home/me/My%20Folder/\r\nfile:///other\r\n")}));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->text, QStringLiteral("/home/me/My Folder"));
     EXPECT_EQ(result->title, QStringLiteral("My Folder"));
     // A web URL is no file.
     EXPECT_FALSE(ClipboardClassifier::classifyFile(
-        PasteboardContents::singleItem({rep(pasteboard_type::url, "https://example.com/a.png")})));
+        PasteboardContents::singleItem({rep(pasteboard_type::kURL, "https://example.com/a.png")})));
 
     // White space only with TIFF data and no PNG: a TIFF image.
-    result = classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::string, "  \n"),
-                                     rep(pasteboard_type::tiff, QByteArray("II*\0", 4))}),
+    result = classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::kString, "  \n"),
+                                     rep(pasteboard_type::kTIFF, QByteArray("II*\0", 4))}),
         true);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->kind, ClipboardContentType::Image);
@@ -247,7 +250,7 @@ TEST(ClipboardClassifier, FilesAndImages)
     EXPECT_EQ(result->title, QStringLiteral("Image"));
 
     // Image data that does not measure, and a pasteboard with neither string nor image: nothing.
-    EXPECT_FALSE(classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::png, "not a png")}), true));
+    EXPECT_FALSE(classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::kPNG, "not a png")}), true));
     EXPECT_FALSE(classifier.classify(PasteboardContents::singleItem({rep("public.rtf", "{\\rtf1}")}), true));
     EXPECT_FALSE(classifier.classify(PasteboardContents {}, true));
     EXPECT_FALSE(classifyText(QStringLiteral(" \t\n")));

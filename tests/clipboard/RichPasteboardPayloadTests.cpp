@@ -1,5 +1,7 @@
 #include "clipboard/BinaryPropertyList.h"
+#include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/PasteboardTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,7 @@ PasteboardRepresentation rep(const QString& type, std::optional<QByteArray> data
     return PasteboardRepresentation {type, std::move(data)};
 }
 
-const QString kString = QString::fromLatin1(pasteboard_type::string);
+const QString kString = QString(pasteboard_type::kString);
 const QString kRTF = QStringLiteral("public.rtf");
 
 QByteArray hex(const char* text)
@@ -193,9 +195,8 @@ TEST(RichPasteboardPayload, PasteboardItemsSkipEmptyMaps)
 {
     const RichSnapshot snapshot {
         RichSnapshotItem {{kRTF, "a"}}, RichSnapshotItem {}, RichSnapshotItem {{kString, "b"}, {kRTF, "c"}}};
-    const QList<PasteboardItem> items = RichPasteboardPayload::pasteboardItems(snapshot);
+    const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(snapshot);
     ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0].data(kRTF), QByteArray("a"));
-    EXPECT_EQ(items[1].types().size(), 2);
-    EXPECT_EQ(items[1].data(kString), QByteArray("b"));
+    EXPECT_EQ(items[0], (PasteboardItemData {{kRTF, "a"}}));
+    EXPECT_EQ(items[1], (PasteboardItemData {{kRTF, "c"}, {kString, "b"}}));
 }
