@@ -14,6 +14,8 @@ struct X11ClipboardOptions {
     qsizetype chunkBytes = 256 * 1024;
     // Bytes read ahead per copy beyond the types every capture needs; the rest is read when asked for.
     qint64 readAheadBudget = 8 * 1024 * 1024;
+    // Longest wait at shutdown for a clipboard manager to take a copy of what we own.
+    int handOverTimeoutMs = 3000;
 };
 
 } // namespace tovanel

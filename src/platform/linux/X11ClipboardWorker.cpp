@@ -7,6 +7,8 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
 #include <algorithm>
+#include <poll.h>
+#include <vector>
 
 namespace tovanel {
 
@@ -93,9 +95,54 @@ void X11ClipboardWorker::stopping()
 {
     m_reader->abandon();
     supersedePreparing();
+    handOverToClipboardManager();
     if (m_window != None) {
         XDestroyWindow(m_display, m_window);
         m_window = None;
+    }
+}
+
+void X11ClipboardWorker::handOverToClipboardManager()
+{
+    // What we own vanishes with our window. A clipboard manager (the freedesktop convention: the owner of
+    // CLIPBOARD_MANAGER) keeps it when asked to SAVE_TARGETS; it reads our targets meanwhile, so keep serving.
+    if (!m_owner->isServing() || XGetSelectionOwner(m_display, m_clipboard) != m_window) {
+        return;
+    }
+    const Atom manager = m_atoms->atom(QStringLiteral("CLIPBOARD_MANAGER"));
+    if (XGetSelectionOwner(m_display, manager) == None) {
+        return;
+    }
+    const Atom saveTargets = m_atoms->atom(QStringLiteral("SAVE_TARGETS"));
+    const Atom property = m_atoms->atom(QStringLiteral("TOVANEL_SAVE_TARGETS"));
+    const QList<Atom> offered = m_owner->offeredTargets();
+    const std::vector<unsigned long> targets(offered.cbegin(), offered.cend());
+    XChangeProperty(m_display, m_window, property, XA_ATOM, 32, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(targets.data()), static_cast<int>(targets.size()));
+    XConvertSelection(m_display, manager, saveTargets, property, m_window, CurrentTime);
+    XFlush(m_display);
+
+    const auto deadline = X11Connection::Clock::now() + std::chrono::milliseconds(m_options.handOverTimeoutMs);
+    for (;;) {
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == SelectionNotify && event.xselection.selection == manager
+                && event.xselection.requestor == m_window) {
+                if (event.xselection.property == None) {
+                    logger().notice(QStringLiteral("the clipboard manager did not keep the clipboard"));
+                }
+                return;
+            }
+            m_owner->handleEvent(event);
+        }
+        const auto now = X11Connection::Clock::now();
+        if (now >= deadline) {
+            logger().notice(QStringLiteral("the clipboard manager did not answer; the clipboard empties at quit"));
+            return;
+        }
+        pollfd descriptor {ConnectionNumber(m_display), POLLIN, 0};
+        poll(&descriptor, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count()));
     }
 }
 

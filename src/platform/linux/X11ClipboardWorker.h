@@ -61,6 +61,7 @@ private:
     void settle(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
     bool skipOverBudget(const Job& job);
     Time serverTime();
+    void handOverToClipboardManager();
 
     Options m_options;
     Callbacks m_callbacks;

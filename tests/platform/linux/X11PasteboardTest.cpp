@@ -6,6 +6,7 @@
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/X11SelectionReader.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -312,6 +313,78 @@ TEST(X11PasteboardSlowOwnerTest, UnansweredReadsAreUnreadableAndRetried)
     owner.answerData = true;
     ASSERT_TRUE(waitUntil([&] { return pasteboard.data(QString(type::kString)).ok(); }, 3000));
     EXPECT_EQ(pasteboard.string(), QStringLiteral("late"));
+    connection.stop();
+}
+
+// A clipboard manager: owns CLIPBOARD_MANAGER and, asked to SAVE_TARGETS, copies the clipboard's text.
+class FakeClipboardManager final : public X11Connection::Client {
+public:
+    std::atomic<bool> saved {false};
+    QByteArray savedText; // read after `saved`
+
+    void started(Display* display) override
+    {
+        m_display = display;
+        m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        m_manager = XInternAtom(display, "CLIPBOARD_MANAGER", False);
+        m_saveTargets = XInternAtom(display, "SAVE_TARGETS", False);
+        m_clipboard = XInternAtom(display, "CLIPBOARD", False);
+        m_utf8 = XInternAtom(display, "UTF8_STRING", False);
+        m_property = XInternAtom(display, "SAVED_TEXT", False);
+        XSetSelectionOwner(display, m_manager, m_window, CurrentTime);
+        XSync(display, False);
+    }
+    void handleEvent(XEvent& event) override
+    {
+        if (event.type == SelectionRequest && event.xselectionrequest.target == m_saveTargets) {
+            m_request = event.xselectionrequest;
+            XConvertSelection(m_display, m_clipboard, m_utf8, m_property, m_window, CurrentTime);
+            XFlush(m_display);
+        } else if (event.type == SelectionNotify && event.xselection.selection == m_clipboard && m_request) {
+            if (event.xselection.property != None) {
+                savedText = X11SelectionReader::takeProperty(m_display, m_window, m_property, true)->data;
+            }
+            saved = true; // before the answer that lets the quitting owner go on
+            XSelectionEvent reply {};
+            reply.type = SelectionNotify;
+            reply.requestor = m_request->requestor;
+            reply.selection = m_request->selection;
+            reply.target = m_request->target;
+            reply.property = m_request->property;
+            reply.time = m_request->time;
+            XEvent out {};
+            out.xselection = reply;
+            XSendEvent(m_display, reply.requestor, False, NoEventMask, &out);
+            XFlush(m_display);
+            m_request.reset();
+        }
+    }
+    std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
+    void handleDeadline(X11Connection::Clock::time_point) override { }
+    void stopping() override { XDestroyWindow(m_display, m_window); }
+
+private:
+    Display* m_display = nullptr;
+    Window m_window = None;
+    Atom m_manager = None, m_saveTargets = None, m_clipboard = None, m_utf8 = None, m_property = None;
+    std::optional<XSelectionRequestEvent> m_request;
+};
+
+TEST(X11PasteboardShutdownTest, HandsOwnContentsToTheClipboardManagerAtQuit)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    FakeClipboardManager manager;
+    X11Connection connection(QByteArray(), QStringLiteral("manager"));
+    connection.start(&manager);
+    {
+        X11Pasteboard pasteboard;
+        pasteboard.writeString(QStringLiteral("keep me"));
+        pumpFor(50);
+    } // the destructor waits for the manager's answer
+    EXPECT_TRUE(manager.saved);
+    EXPECT_EQ(manager.savedText, "keep me");
     connection.stop();
 }
 
