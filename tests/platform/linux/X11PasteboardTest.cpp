@@ -14,6 +14,7 @@
 
 #include <X11/Xatom.h>
 #include <atomic>
+#include <mutex>
 // clang-format on
 
 namespace tovanel {
@@ -231,19 +232,28 @@ TEST_F(X11PasteboardTest, KdePasswordHintSecretCountsAsConcealed)
     }
 }
 
-// An owner that answers TARGETS but holds back its data until told to give it.
-class SluggishOwner final : public X11Connection::Client {
+// Another application's clipboard, scripted: the targets it offers with their bytes, whether it answers data
+// requests at all, and a log of the targets it was asked for.
+class ScriptedOwner final : public X11Connection::Client {
 public:
-    std::atomic<bool> answerData {false};
+    explicit ScriptedOwner(std::initializer_list<std::pair<QByteArray, QByteArray>> offered)
+        : m_offered(offered)
+    { }
+
+    std::atomic<bool> answerData {true};
+
+    QList<QByteArray> requested() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_requested;
+    }
 
     void started(Display* display) override
     {
         m_display = display;
         m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-        m_clipboard = XInternAtom(display, "CLIPBOARD", False);
         m_targets = XInternAtom(display, "TARGETS", False);
-        m_utf8 = XInternAtom(display, "UTF8_STRING", False);
-        XSetSelectionOwner(display, m_clipboard, m_window, CurrentTime);
+        XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), m_window, CurrentTime);
         XSync(display, False);
     }
     void handleEvent(XEvent& event) override
@@ -252,6 +262,13 @@ public:
             return;
         }
         const XSelectionRequestEvent& request = event.xselectionrequest;
+        char* name = XGetAtomName(m_display, request.target);
+        const QByteArray target(name);
+        XFree(name);
+        {
+            std::lock_guard lock(m_mutex);
+            m_requested.append(target);
+        }
         XSelectionEvent reply {};
         reply.type = SelectionNotify;
         reply.requestor = request.requestor;
@@ -260,17 +277,24 @@ public:
         reply.time = request.time;
         reply.property = None;
         if (request.target == m_targets) {
-            const unsigned long targets[] = {m_targets, m_utf8};
+            std::vector<unsigned long> atoms {m_targets};
+            for (const auto& [offeredTarget, bytes] : m_offered) {
+                atoms.push_back(XInternAtom(m_display, offeredTarget.constData(), False));
+            }
             XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
-                reinterpret_cast<const unsigned char*>(targets), 2);
+                reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
             reply.property = request.property;
-        } else if (request.target == m_utf8) {
+        } else {
             if (!answerData) {
                 return; // no answer at all
             }
-            XChangeProperty(m_display, request.requestor, request.property, m_utf8, 8, PropModeReplace,
-                reinterpret_cast<const unsigned char*>("late"), 4);
-            reply.property = request.property;
+            for (const auto& [offeredTarget, bytes] : m_offered) {
+                if (offeredTarget == target) {
+                    XChangeProperty(m_display, request.requestor, request.property, request.target, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<int>(bytes.size()));
+                    reply.property = request.property;
+                }
+            }
         }
         XEvent out {};
         out.xselection = reply;
@@ -282,9 +306,12 @@ public:
     void stopping() override { XDestroyWindow(m_display, m_window); }
 
 private:
+    QList<std::pair<QByteArray, QByteArray>> m_offered;
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_requested;
     Display* m_display = nullptr;
     Window m_window = None;
-    Atom m_clipboard = None, m_targets = None, m_utf8 = None;
+    Atom m_targets = None;
 };
 
 TEST(X11PasteboardSlowOwnerTest, UnansweredReadsAreUnreadableAndRetried)
@@ -298,7 +325,8 @@ TEST(X11PasteboardSlowOwnerTest, UnansweredReadsAreUnreadableAndRetried)
     pumpFor(50);
     const qint64 before = pasteboard.changeCount();
 
-    SluggishOwner owner;
+    ScriptedOwner owner({{"UTF8_STRING", "late"}});
+    owner.answerData = false;
     X11Connection connection(QByteArray(), QStringLiteral("sluggish"));
     connection.start(&owner);
 
@@ -385,6 +413,54 @@ TEST(X11PasteboardShutdownTest, HandsOwnContentsToTheClipboardManagerAtQuit)
     } // the destructor waits for the manager's answer
     EXPECT_TRUE(manager.saved);
     EXPECT_EQ(manager.savedText, "keep me");
+    connection.stop();
+}
+
+TEST(X11PasteboardReadAheadTest, ReadsOneImageEncodingAheadAndTheOthersWhenAsked)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    X11Pasteboard pasteboard;
+    pumpFor(50);
+    const qint64 before = pasteboard.changeCount();
+    ScriptedOwner owner(
+        {{"image/bmp", "BM-bytes"}, {"image/png", "PNG-bytes"}, {"image/jpeg", "JPEG-bytes"}, {"text/html", "<img>"}});
+    X11Connection connection(QByteArray(), QStringLiteral("images"));
+    connection.start(&owner);
+
+    ASSERT_TRUE(
+        waitUntil([&] { return pasteboard.changeCount() > before && pasteboard.data(QString(type::kPNG)).ok(); }));
+    EXPECT_EQ(pasteboard.types(),
+        (QStringList {QStringLiteral("image/bmp"), QString(type::kPNG), QString(type::kJPEG), QString(type::kHTML)}));
+    EXPECT_EQ(owner.requested(), (QList<QByteArray> {"TARGETS", "image/png", "text/html"}));
+
+    // Another encoding is converted by its owner only when someone reads it.
+    EXPECT_EQ(pasteboard.data(QString(type::kJPEG)).value(), "JPEG-bytes");
+    EXPECT_EQ(owner.requested().last(), "image/jpeg");
+    connection.stop();
+}
+
+TEST(X11PasteboardReadAheadTest, OwnWriteDuringAReadAheadWins)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    X11Pasteboard pasteboard;
+    pumpFor(50);
+    const qint64 before = pasteboard.changeCount();
+    ScriptedOwner owner({{"UTF8_STRING", "theirs"}});
+    owner.answerData = false; // its data never arrives
+    X11Connection connection(QByteArray(), QStringLiteral("stuck"));
+    connection.start(&owner);
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before; }));
+
+    pasteboard.writeString(QStringLiteral("ours"));
+    const qint64 written = pasteboard.changeCount();
+    pumpFor(400);
+    EXPECT_EQ(pasteboard.changeCount(), written);
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("ours"));
+    EXPECT_EQ(xclipRead(), "ours");
     connection.stop();
 }
 
