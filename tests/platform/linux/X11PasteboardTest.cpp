@@ -464,6 +464,23 @@ TEST(X11PasteboardReadAheadTest, OwnWriteDuringAReadAheadWins)
     connection.stop();
 }
 
+TEST(X11PasteboardWithoutDisplayTest, KeepsOwnWritesReadable)
+{
+    X11Pasteboard::Options options;
+    options.displayName = ":9999"; // no such display
+    X11Pasteboard pasteboard(options);
+    EXPECT_FALSE(pasteboard.isConnected());
+    EXPECT_EQ(pasteboard.itemCount(), 0);
+    const qint64 before = pasteboard.changeCount();
+    pasteboard.writeFileUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
+    EXPECT_EQ(pasteboard.changeCount(), before + 1);
+    EXPECT_EQ(pasteboard.fileUrls(), QList<QUrl> {QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("/tmp/a b.txt"));
+    pasteboard.writeItems({});
+    EXPECT_EQ(pasteboard.itemCount(), 0);
+    EXPECT_EQ(pasteboard.changeCount(), before + 2);
+}
+
 TEST(X11PasteboardMergeTest, SeveralItemsBecomeOneSetOfTypes)
 {
     const QList<PasteboardItemData> items {
