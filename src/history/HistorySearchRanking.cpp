@@ -87,6 +87,56 @@ void mergeRuns(std::vector<SortKey>& keys, std::vector<std::size_t> bounds)
     }
 }
 
+// Byte-exact scoring against the lower-cased form of a field (or the field itself for a caseless needle). The
+// field is lower-cased at most once, and a pure-ASCII field never: its lower-cased form is the ASCII one, so an
+// ASCII-caseless scan finds exactly what the exact search would find there, and a needle with a non-ASCII unit
+// cannot occur in it.
+class LoweredField {
+public:
+    LoweredField(QStringView text, bool textIsASCII)
+        : m_text(text)
+        , m_textIsASCII(textIsASCII)
+    { }
+
+    std::optional<int> scoreExact(QStringView phrase, const QStringList& tokens, bool caseless)
+    {
+        if (caseless)
+            return HistorySearch::scoreExact(phrase, tokens, m_text);
+        if (!m_textIsASCII)
+            return HistorySearch::scoreExact(phrase, tokens, lowered());
+        if (isASCII(phrase)) {
+            const ScanOutcome whole = findASCIIPlain(phrase, m_text);
+            if (whole.found())
+                return phraseScore(whole.position, whole.atWordStart);
+        }
+        if (tokens.isEmpty())
+            return std::nullopt;
+        std::vector<int> positions;
+        positions.reserve(static_cast<std::size_t>(tokens.size()));
+        for (const QString& token : tokens) {
+            const ScanOutcome found = isASCII(token) ? findASCIIPlain(token, m_text) : ScanOutcome {};
+            if (!found.found())
+                return std::nullopt;
+            positions.push_back(found.position);
+        }
+        return tokenScore(positions);
+    }
+
+private:
+    QStringView lowered()
+    {
+        if (!m_lowered) {
+            thread_local std::u16string buffer;
+            m_lowered = lowercasedInto(m_text, buffer);
+        }
+        return *m_lowered;
+    }
+
+    QStringView m_text;
+    bool m_textIsASCII;
+    std::optional<QStringView> m_lowered;
+};
+
 } // namespace
 
 bool searchesTitleLine(const ClipboardEntry& item)
@@ -152,7 +202,8 @@ std::optional<int> scoreASCII(const ScanOutcome& phraseOutcome, QStringView phra
         if (positions.size() == static_cast<std::size_t>(tokens.size()))
             return tokenScore(positions);
     }
-    if (mayFoldFromUnicode && containsCaseHazard(text)) {
+    const bool hazard = phraseOutcome.scannedWholeText ? phraseOutcome.holdsCaseHazard : containsCaseHazard(text);
+    if (mayFoldFromUnicode && hazard) {
         thread_local std::u16string hazardBuffer;
         return scoreExact(phrase, tokens, lowercasedInto(text, hazardBuffer));
     }
@@ -165,31 +216,28 @@ std::optional<int> scoreField(const PreparedQuery& query, const ClipboardEntry& 
     if (fieldText.isEmpty())
         return std::nullopt;
 
-    bool foldedRoute = false;
+    bool textIsASCII = false;
     if (query.isASCII) {
         const ScanOutcome outcome = findASCII(query.whole, fieldText);
         if (outcome.result != ScanResult::NeedsFolding)
             return scoreASCII(outcome, query.whole, query.tokens, query.mayFoldFromUnicode, fieldText);
-        foldedRoute = true;
     } else {
-        foldedRoute = scanASCII({}, fieldText) == ScanResult::NeedsFolding;
+        const ScanOutcome traits = findASCII({}, fieldText);
+        textIsASCII = traits.allASCII;
+        if (traits.result != ScanResult::NeedsFolding) {
+            LoweredField lowered(fieldText, textIsASCII);
+            const std::optional<int> same = lowered.scoreExact(query.whole, query.tokens, query.caseless);
+            if (!query.foldedDiffers || same)
+                return same;
+            if (query.foldedIsASCII) {
+                return scoreASCII(findASCIIPlain(query.foldedWhole, fieldText), query.foldedWhole, query.foldedTokens,
+                    query.foldedMayFoldFromUnicode, fieldText);
+            }
+            return lowered.scoreExact(query.foldedWhole, query.foldedTokens, query.foldedCaseless);
+        }
     }
-    if (foldedRoute) {
-        const QString folded = foldedField(fieldIndex, item, fieldText, shouldCancel);
-        return scoreExact(query.foldedWhole, query.foldedTokens, folded);
-    }
-
-    thread_local std::u16string lowerBuffer;
-    const QStringView lowered = query.caseless ? fieldText : lowercasedInto(fieldText, lowerBuffer);
-    const std::optional<int> same = scoreExact(query.whole, query.tokens, lowered);
-    if (!query.foldedDiffers || same)
-        return same;
-    if (query.foldedIsASCII) {
-        return scoreASCII(findASCIIPlain(query.foldedWhole, fieldText), query.foldedWhole, query.foldedTokens,
-            query.foldedMayFoldFromUnicode, fieldText);
-    }
-    const QStringView lowered2 = query.foldedCaseless ? fieldText : lowercasedInto(fieldText, lowerBuffer);
-    return scoreExact(query.foldedWhole, query.foldedTokens, lowered2);
+    const QString folded = foldedField(fieldIndex, item, fieldText, shouldCancel);
+    return scoreExact(query.foldedWhole, query.foldedTokens, folded);
 }
 
 std::optional<int> scoreEntry(const ClipboardEntry& item, const PreparedQuery& query, const ShouldCancel& shouldCancel)

@@ -1,5 +1,8 @@
 #include "history/HistorySearchScanners.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -25,9 +28,19 @@ inline bool matchesAt(const char16_t* text, const char16_t* needle, qsizetype le
 struct Hit {
     ScanResult result = ScanResult::NotFound;
     qsizetype offset = -1;
+    // Known when the whole text was scanned without a hit.
+    bool scannedWholeText = false;
+    bool holdsCaseHazard = false;
+    bool allASCII = false;
 };
 
-// The first fold trigger (when asked for) or ASCII-caseless match, whichever comes first.
+inline bool isCaseHazard(char16_t unit)
+{
+    return unit == 0x0130 || unit == 0x212A;
+}
+
+// The first fold trigger (when asked for) or ASCII-caseless match, whichever comes first. A scan that finds neither
+// also tells whether the text holds a case hazard and whether it is pure ASCII, so callers need no second pass.
 Hit scan(QStringView needleView, QStringView textView, bool lookForTriggers)
 {
     const auto* text = reinterpret_cast<const char16_t*>(textView.utf16());
@@ -35,10 +48,10 @@ Hit scan(QStringView needleView, QStringView textView, bool lookForTriggers)
     const qsizetype length = textView.size();
     const qsizetype needleLength = needleView.size();
     const qsizetype lastStart = length - needleLength; // the last offset where a match fits
-    if (!lookForTriggers && (needleLength == 0 || lastStart < 0))
-        return {};
 
     qsizetype i = 0;
+    bool hazard = false;
+    char16_t bits = 0;
 #if defined(__SSE2__)
     // Eight units at a time: a unit is a candidate when it is a fold trigger, or when it and the unit where the
     // needle's last letter would fall both agree with the needle; candidates are then checked one by one.
@@ -51,14 +64,20 @@ Hit scan(QStringView needleView, QStringView textView, bool lookForTriggers)
     const __m128i hiraganaSpan = _mm_set1_epi16(0x309F - 0x3041);
     const __m128i formsStart = _mm_set1_epi16(static_cast<short>(0xFF00));
     const __m128i formsSpan = _mm_set1_epi16(0xFFEF - 0xFF00);
+    const __m128i dottedI = _mm_set1_epi16(0x0130);
+    const __m128i kelvin = _mm_set1_epi16(0x212A);
     const __m128i first = _mm_set1_epi16(static_cast<short>(needleLength > 0 ? needle[0] : 0));
     const __m128i last = _mm_set1_epi16(static_cast<short>(needleLength > 0 ? needle[needleLength - 1] : 0));
+    __m128i hazards = zero;
+    __m128i seen = zero;
     auto lower = [&](__m128i v) {
         const __m128i isUpper = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(v, upperA), letterSpan), zero);
         return _mm_add_epi16(v, _mm_and_si128(isUpper, caseBit));
     };
     for (; i + 8 + tail <= length; i += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        seen = _mm_or_si128(seen, units);
+        hazards = _mm_or_si128(hazards, _mm_or_si128(_mm_cmpeq_epi16(units, dottedI), _mm_cmpeq_epi16(units, kelvin)));
         __m128i candidates = zero;
         if (lookForTriggers) {
             const __m128i inHiragana
@@ -85,22 +104,70 @@ Hit scan(QStringView needleView, QStringView textView, bool lookForTriggers)
                 return {ScanResult::Found, at};
         }
     }
+    hazard = _mm_movemask_epi8(hazards) != 0;
+    alignas(16) char16_t lanes[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), seen);
+    for (char16_t lane : lanes)
+        bits |= lane;
 #endif
     for (; i < length; ++i) {
-        if (lookForTriggers && isFoldTrigger(text[i]))
+        const char16_t unit = text[i];
+        if (lookForTriggers && isFoldTrigger(unit))
             return {ScanResult::NeedsFolding, i};
         if (needleLength > 0 && i <= lastStart && matchesAt(text + i, needle, needleLength))
             return {ScanResult::Found, i};
-        if (!lookForTriggers && i >= lastStart)
-            break;
+        bits |= unit;
+        hazard = hazard || isCaseHazard(unit);
     }
-    return {};
+    return {ScanResult::NotFound, -1, true, hazard, bits < 0x80};
+}
+
+// The first exact occurrence of the needle, or -1.
+qsizetype findExactOffset(QStringView needleView, QStringView textView)
+{
+    const auto* text = reinterpret_cast<const char16_t*>(textView.utf16());
+    const auto* needle = reinterpret_cast<const char16_t*>(needleView.utf16());
+    const qsizetype length = textView.size();
+    const qsizetype needleLength = needleView.size();
+    if (needleLength == 0 || length < needleLength)
+        return -1;
+    const qsizetype tail = needleLength - 1;
+    const std::size_t middleBytes = needleLength > 2 ? static_cast<std::size_t>(needleLength - 2) * 2 : 0;
+    auto matchesAtOffset = [&](qsizetype at) {
+        return text[at] == needle[0] && text[at + tail] == needle[tail]
+            && (middleBytes == 0 || std::memcmp(text + at + 1, needle + 1, middleBytes) == 0);
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi16(static_cast<short>(needle[0]));
+    const __m128i last = _mm_set1_epi16(static_cast<short>(needle[tail]));
+    for (; i + 8 + tail <= length; i += 8) {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + tail));
+        unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(starts, first), _mm_cmpeq_epi16(ends, last))));
+        while (mask != 0) {
+            const int lane = __builtin_ctz(mask) / 2;
+            mask &= ~(3U << (2 * lane));
+            if (matchesAtOffset(i + lane))
+                return i + lane;
+        }
+    }
+#endif
+    for (; i + tail < length; ++i) {
+        if (matchesAtOffset(i))
+            return i;
+    }
+    return -1;
 }
 
 ScanOutcome outcomeOf(const Hit& hit, QStringView text)
 {
     ScanOutcome outcome;
     outcome.result = hit.result;
+    outcome.scannedWholeText = hit.scannedWholeText;
+    outcome.holdsCaseHazard = hit.holdsCaseHazard;
+    outcome.allASCII = hit.allASCII;
     if (hit.result == ScanResult::Found) {
         outcome.offset = hit.offset;
         outcome.position = matchPosition(text, hit.offset);
@@ -169,7 +236,7 @@ ScanOutcome findExact(QStringView needle, QStringView text)
 {
     if (needle.isEmpty() || text.isEmpty() || text.size() < needle.size())
         return {};
-    const qsizetype offset = text.indexOf(needle, 0, Qt::CaseSensitive);
+    const qsizetype offset = findExactOffset(needle, text);
     if (offset < 0)
         return {};
     return outcomeOf({ScanResult::Found, offset}, text);
@@ -177,11 +244,8 @@ ScanOutcome findExact(QStringView needle, QStringView text)
 
 bool containsCaseHazard(QStringView text)
 {
-    for (QChar unit : text) {
-        if (unit.unicode() == 0x0130 || unit.unicode() == 0x212A)
-            return true;
-    }
-    return false;
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    return std::any_of(units, units + text.size(), isCaseHazard);
 }
 
 } // namespace tovanel::HistorySearch

@@ -19,6 +19,11 @@ struct ScanOutcome {
     int position = 0;
     bool atWordStart = false;
     qsizetype offset = -1;
+    // Set when the scan went through the whole text (a NotFound outcome of findASCII or findASCIIPlain): whether the
+    // text holds a case hazard, and whether every unit is ASCII. They spare callers a second pass.
+    bool scannedWholeText = false;
+    bool holdsCaseHazard = false;
+    bool allASCII = false;
 
     bool found() const { return result == ScanResult::Found; }
     bool operator==(const ScanOutcome&) const = default;

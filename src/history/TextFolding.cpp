@@ -3,11 +3,16 @@
 #include "history/GraphemeBoundaries.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tovanel::HistorySearch {
 
@@ -165,6 +170,31 @@ void caseAndWidthFoldAppending(QStringView text, std::u16string& out)
     }
 }
 
+#if defined(__SSE2__)
+inline bool isASCIIBlock(__m128i units)
+{
+    const __m128i high = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
+}
+
+inline __m128i upperASCIIMask(__m128i units)
+{
+    const __m128i offset = _mm_sub_epi16(units, _mm_set1_epi16('A'));
+    return _mm_cmpeq_epi16(_mm_subs_epu16(offset, _mm_set1_epi16(25)), _mm_setzero_si128());
+}
+
+// Eight ASCII units none of which is a capital letter.
+inline bool isLowerASCIIBlock(__m128i units)
+{
+    return isASCIIBlock(units) && _mm_movemask_epi8(upperASCIIMask(units)) == 0;
+}
+
+inline __m128i lowerASCIIBlock(__m128i units)
+{
+    return _mm_add_epi16(units, _mm_and_si128(upperASCIIMask(units), _mm_set1_epi16(0x20)));
+}
+#endif
+
 bool isMark(char32_t scalar)
 {
     const int8_t type = u_charType(static_cast<UChar32>(scalar));
@@ -199,6 +229,17 @@ QStringView lowercasedInto(QStringView text, std::u16string& buffer)
     qsizetype i = 0;
     qsizetype firstChange = -1;
     while (i < length) {
+#if defined(__SSE2__)
+        // Runs of lower-case ASCII are skipped eight units at a time.
+        while (i + 8 <= length) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            if (!isLowerASCIIBlock(units))
+                break;
+            i += 8;
+        }
+        if (i >= length)
+            break;
+#endif
         const qsizetype at = i;
         if (lowercaseChanges(nextScalar(data, length, i))) {
             firstChange = at;
@@ -207,10 +248,38 @@ QStringView lowercasedInto(QStringView text, std::u16string& buffer)
     }
     if (firstChange < 0)
         return text;
-    buffer.assign(data, static_cast<std::size_t>(firstChange));
+
+    // Only capital I with dot above grows (to two units), so twice the rest is always room enough.
+    buffer.resize(static_cast<std::size_t>(firstChange + 2 * (length - firstChange)));
+    char16_t* out = buffer.data();
+    std::memcpy(out, data, static_cast<std::size_t>(firstChange) * sizeof(char16_t));
+    out += firstChange;
     i = firstChange;
-    while (i < length)
-        appendLowercase(buffer, nextScalar(data, length, i));
+    while (i < length) {
+#if defined(__SSE2__)
+        while (i + 8 <= length) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            if (!isASCIIBlock(units))
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lowerASCIIBlock(units));
+            out += 8;
+            i += 8;
+        }
+        if (i >= length)
+            break;
+#endif
+        const char32_t scalar = nextScalar(data, length, i);
+        if (scalar < 0x80) {
+            *out++ = static_cast<char16_t>(scalar >= 'A' && scalar <= 'Z' ? scalar + 0x20 : scalar);
+        } else {
+            thread_local std::u16string one;
+            one.clear();
+            appendLowercase(one, scalar);
+            for (char16_t unit : one)
+                *out++ = unit;
+        }
+    }
+    buffer.resize(static_cast<std::size_t>(out - buffer.data()));
     return QStringView(buffer.data(), static_cast<qsizetype>(buffer.size()));
 }
 

@@ -1,5 +1,6 @@
 #include "history/HistorySearchScanners.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -22,7 +23,11 @@ ScanOutcome referenceScan(QStringView needle, QStringView text, bool triggers)
                 return ScanOutcome {ScanResult::Found, matchPosition(text, i), isWordStart(text, i), i};
         }
     }
-    return {};
+    ScanOutcome notFound;
+    notFound.scannedWholeText = true;
+    notFound.holdsCaseHazard = containsCaseHazard(text);
+    notFound.allASCII = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return notFound;
 }
 
 } // namespace
@@ -71,6 +76,8 @@ TEST(HistorySearchScanners, VectorisedScanAgreesWithReference)
     const QList<QChar> alphabet {u'a', u'b', u'A', u'B', u'c', u' ', u'\n', QChar(0x3042), QChar(0xFF21), QChar(0x30A2),
         QChar(0x00E9), QChar(0xD83D), QChar(0xDE00), QChar(0x212A), u'Z', u'z'};
     const QStringList needles {"", "a", "ab", "ba", "abc", "aab", "zz", "a b", "bbbbbbbbbb"};
+    const QStringList exactNeedles {"", "a", "A", "aB", "Ba", QString::fromUtf16(u"\u3042a"),
+        QString::fromUtf16(u"\u00E9"), QString::fromUtf16(u"\U0001F600"), "abcAB", "a b"};
     std::mt19937 random(42);
     for (int round = 0; round < 4000; ++round) {
         QString text;
@@ -80,8 +87,14 @@ TEST(HistorySearchScanners, VectorisedScanAgreesWithReference)
         for (const QString& needle : needles) {
             ASSERT_EQ(findASCII(needle, text), text.isEmpty() ? ScanOutcome {} : referenceScan(needle, text, true))
                 << text.toStdString() << " / " << needle.toStdString();
-            const ScanOutcome plain = needle.size() > text.size() ? ScanOutcome {} : referenceScan(needle, text, false);
+            const bool plainScans = !needle.isEmpty() && needle.size() <= text.size();
+            const ScanOutcome plain = plainScans ? referenceScan(needle, text, false) : ScanOutcome {};
             ASSERT_EQ(findASCIIPlain(needle, text), plain) << text.toStdString() << " / " << needle.toStdString();
+        }
+        for (const QString& needle : exactNeedles) {
+            const qsizetype expected = text.isEmpty() ? -1 : text.indexOf(needle);
+            ASSERT_EQ(findExact(needle, text).offset, needle.isEmpty() ? -1 : expected)
+                << text.toStdString() << " / " << needle.toStdString();
         }
     }
 }

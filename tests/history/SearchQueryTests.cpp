@@ -134,19 +134,26 @@ TEST(TextFolding, LowerCaseIsTheFullMappingOfEachScalar)
 
 TEST(TextFolding, FoldingIsScalarWise)
 {
-    // Folding a concatenation gives the concatenation of the folds, which keeps prefix narrowing exact.
-    const QList<QString> pieces {"a", "A", str(u"\u00DF"), str(u"\uFF21"), str(u"\uFF76"), str(u"\uFF9E"),
-        str(u"\u3046"), str(u"\u3099"), str(u"\u0130"), str(u"\u212A"), str(u"\u03A3"), " ", str(u"\u3000"),
-        str(u"\U0001D400"), str(u"\u0390")};
+    // Folding and lower-casing a text give the concatenation of the forms of its scalars, which keeps prefix
+    // narrowing exact; long runs of ASCII take the vectorised path and must agree too.
+    const QList<QString> pieces {"a", "A", "Hello World ", "MIXED case TEXT 123", str(u"\u00DF"), str(u"\uFF21"),
+        str(u"\uFF76"), str(u"\uFF9E"), str(u"\u3046"), str(u"\u3099"), str(u"\u0130"), str(u"\u212A"), str(u"\u03A3"),
+        " ", str(u"\u3000"), str(u"\U0001D400"), str(u"\u0390")};
     std::mt19937 random(7);
     for (int round = 0; round < 500; ++round) {
-        QString a, b;
-        for (int k = 0; k < 4; ++k) {
-            a += pieces[static_cast<qsizetype>(random() % pieces.size())];
-            b += pieces[static_cast<qsizetype>(random() % pieces.size())];
+        QString text;
+        for (int k = 0; k < 10; ++k)
+            text += pieces[static_cast<qsizetype>(random() % pieces.size())];
+        QString folded;
+        QString lowered;
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype width = text[i].isHighSurrogate() ? 2 : 1;
+            folded += fold(QStringView(text).sliced(i, width));
+            lowered += lowercased(QStringView(text).sliced(i, width));
+            i += width;
         }
-        ASSERT_EQ(fold(a + b), fold(a) + fold(b)) << (a + b).toStdString();
-        ASSERT_EQ(lowercased(a + b), lowercased(a) + lowercased(b)) << (a + b).toStdString();
+        ASSERT_EQ(fold(text), folded) << text.toStdString();
+        ASSERT_EQ(lowercased(text), lowered) << text.toStdString();
     }
 }
 
