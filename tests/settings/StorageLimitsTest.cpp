@@ -1,0 +1,95 @@
+#include "settings/StorageLimits.h"
+
+#include "settings/LimitSignals.h"
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+namespace SL = tovanel::StorageLimits;
+
+TEST(StorageLimits, SnappingAndNearestStep)
+{
+    const auto& items = SL::itemSteps();
+    const auto& days = SL::daySteps();
+    EXPECT_EQ(SL::snapped(300, items), 500);
+    EXPECT_EQ(SL::snapped(100, items), 100);
+    EXPECT_EQ(SL::snapped(-3, items), 100);
+    EXPECT_EQ(SL::snapped(20000, items), 10000);
+    EXPECT_EQ(SL::snapped(42, {}), 42);
+
+    EXPECT_EQ(SL::nearestStep(175, items), 100);
+    EXPECT_EQ(SL::nearestStep(300, items), 250);
+    EXPECT_EQ(SL::nearestStep(12000, items), 10000);
+    EXPECT_EQ(SL::nearestStep(2, days), 1);
+    EXPECT_EQ(SL::nearestStep(0, days), 1);
+    EXPECT_EQ(SL::nearestStep(std::numeric_limits<qint64>::min(), days), 1);
+    EXPECT_EQ(SL::nearestStep(std::numeric_limits<qint64>::max(), days), 365);
+    EXPECT_EQ(SL::nearestStep(42, {}), 42);
+}
+
+TEST(StorageLimits, Labels)
+{
+    EXPECT_EQ(SL::itemLimitLabel(10000), "Unlimited");
+    EXPECT_EQ(SL::itemLimitLabel(99999), "Unlimited");
+    EXPECT_EQ(SL::itemLimitLabel(9999), "9,999 items");
+    EXPECT_EQ(SL::itemLimitLabel(2500), "2,500 items");
+    const struct {
+        qint64 days;
+        const char* label;
+    } retention[] = {{365, "Never"}, {364, "364 days"}, {3, "3 days"}, {1, "1 day"}, {7, "1 week"}, {14, "2 weeks"},
+        {30, "1 month"}, {90, "3 months"}, {180, "6 months"}};
+    for (const auto& r : retention)
+        EXPECT_EQ(SL::retentionLabel(r.days), QString::fromUtf8(r.label));
+}
+
+namespace {
+
+ClipboardEntry entryCopiedAt(Timestamp copiedAt)
+{
+    ClipboardEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.copiedAt = copiedAt;
+    entry.createdAt = copiedAt.addingSeconds(-1000000);
+    return entry;
+}
+
+} // namespace
+
+TEST(LimitSignals, KeptItems)
+{
+    const Timestamp now = Timestamp::fromReferenceSeconds(1e8);
+    ClipboardEntry pinned = entryCopiedAt(now);
+    pinned.isPinned = true;
+    ClipboardEntry spaceNote = entryCopiedAt(now);
+    spaceNote.note = QString(" ");
+    ClipboardEntry emptyNote = entryCopiedAt(now);
+    emptyNote.note = QString("");
+    ClipboardEntry member = entryCopiedAt(now);
+
+    LimitSignals limits {100, 7, true, {member.id}, 4};
+    EXPECT_TRUE(limits.isKept(pinned));
+    EXPECT_TRUE(limits.isKept(spaceNote));
+    EXPECT_FALSE(limits.isKept(emptyNote));
+    EXPECT_TRUE(limits.isKept(member));
+    EXPECT_EQ(limits.daysUntilExpiry(pinned, now), LimitSignals::kNeverExpires);
+
+    limits.keepForever = false;
+    for (const auto& entry : {pinned, spaceNote, member})
+        EXPECT_FALSE(limits.isKept(entry));
+    EXPECT_EQ(limits.daysUntilExpiry(pinned, now), 7);
+}
+
+TEST(LimitSignals, DaysUntilExpiry)
+{
+    const Timestamp now = Timestamp::fromReferenceSeconds(1e8);
+    const double day = 86400;
+    LimitSignals limits {std::nullopt, 7, false, {}, 0};
+    EXPECT_EQ(limits.daysUntilExpiry(entryCopiedAt(now.addingSeconds(-6.5 * day)), now), 1);
+    EXPECT_EQ(limits.daysUntilExpiry(entryCopiedAt(now.addingSeconds(-7 * day)), now), 0);
+    EXPECT_EQ(limits.daysUntilExpiry(entryCopiedAt(now.addingSeconds(-10 * day)), now), 0);
+    EXPECT_EQ(limits.daysUntilExpiry(entryCopiedAt(now.addingSeconds(1e300)), now), LimitSignals::kNeverExpires);
+    limits.retentionDays = 1;
+    EXPECT_EQ(limits.daysUntilExpiry(entryCopiedAt(now.addingSeconds(-1)), now), 1);
+    limits.retentionDays = std::nullopt;
+    EXPECT_EQ(limits.daysUntilExpiry(entryCopiedAt(now.addingSeconds(-1000 * day)), now), LimitSignals::kNeverExpires);
+}

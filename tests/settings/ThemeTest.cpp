@@ -1,0 +1,111 @@
+#include "SettingsTestSupport.h"
+#include "settings/ThemePalette.h"
+#include "settings/ThemeTokens.h"
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+
+namespace {
+
+QColor hex(const char* text)
+{
+    return colorFromHex(QString::fromLatin1(text));
+}
+
+} // namespace
+
+TEST(ThemeTokens, ResolvesEveryThemeAndScheme)
+{
+    for (ThemeID theme : allCases<ThemeID>()) {
+        EXPECT_EQ(ThemeTokens::resolve(theme, ColorScheme::light), ThemeTokens::lightTokens(theme));
+        EXPECT_EQ(ThemeTokens::resolve(theme, ColorScheme::dark), ThemeTokens::darkTokens(theme));
+        EXPECT_NE(ThemeTokens::lightTokens(theme), ThemeTokens::darkTokens(theme));
+        EXPECT_EQ(ThemeTokens::lightTokens(theme).panelBackground.alphaF(), 1.0F);
+    }
+    EXPECT_EQ(ThemeTokens::environmentDefault(), ThemeTokens::lightTokens(ThemeID::graphite));
+
+    const ThemeTokens arcticDark = ThemeTokens::resolve(ThemeID::arctic, ColorScheme::dark);
+    EXPECT_EQ(arcticDark.panelBackground, hex("#14161E"));
+    EXPECT_EQ(arcticDark.accent, hex("#8C8CEB"));
+    EXPECT_EQ(arcticDark.noteAccent, hex("#DCA855"));
+    EXPECT_EQ(arcticDark.selection,
+        (SelectionStyle {
+            SelectionStyle::Tint {colorAt(hex("#5E5CE6"), 0.32), hex("#7C7AF2"), colorAt(hex("#7C7AF2"), 0.45)}}));
+
+    const ThemeTokens quartzLight = ThemeTokens::resolve(ThemeID::quartz, ColorScheme::light);
+    const auto& tint = std::get<SelectionStyle::Tint>(quartzLight.selection.value);
+    EXPECT_FALSE(tint.bar);
+    EXPECT_EQ(tint.fill, QColor::fromRgbF(0, 0, 0, 0.07F));
+    EXPECT_EQ(std::get<SelectionStyle::RaisedCard>(ThemeTokens::darkTokens(ThemeID::porcelain).selection.value).fill,
+        QColor::fromRgbF(1, 1, 1, 0.12F));
+}
+
+TEST(ThemeTokens, SelectionStyleEquality)
+{
+    const QColor c = hex("#5E5CE6");
+    EXPECT_NE((SelectionStyle {SelectionStyle::Tint {c, c, c}}),
+        (SelectionStyle {SelectionStyle::Tint {c, std::nullopt, c}}));
+    EXPECT_EQ((SelectionStyle {SelectionStyle::Tint {c, std::nullopt, c}}),
+        (SelectionStyle {SelectionStyle::Tint {c, std::nullopt, c}}));
+    EXPECT_NE((SelectionStyle {SelectionStyle::Solid {c}}), (SelectionStyle {SelectionStyle::RaisedCard {c}}));
+}
+
+TEST(ThemeRawValues, ExactOnly)
+{
+    EXPECT_FALSE(fromRawValue<ThemeID>(u"Graphite"));
+    EXPECT_FALSE(fromRawValue<ThemeID>(u""));
+    EXPECT_EQ(fromRawValue<ThemeID>(u"iris"), ThemeID::iris);
+    EXPECT_EQ(themeDisplayName(ThemeID::quartz), "Quartz");
+    EXPECT_EQ(themeTagline(ThemeID::iris), "expressive");
+}
+
+TEST(AccentColors, DefaultAdaptsCustomIsFixedInvalidIsClear)
+{
+    EXPECT_EQ(accentColorFromHex("#39393f"), defaultAccentColor());
+    EXPECT_EQ(accentColorFromHex("#39393F").dark, QColor::fromRgbF(0.7843F, 0.7843F, 0.8118F));
+    EXPECT_EQ(accentColorFromHex("#007AFF"), SchemeColor::same(hex("#007AFF")));
+    EXPECT_EQ(accentColorFromHex("blue").light.alpha(), 0);
+
+    const AccentPalette palette = AccentPalette::fromAccent(SchemeColor::same(hex("#007AFF")));
+    EXPECT_NEAR(palette.soft.light.alphaF(), 0.14, 0.001);
+    EXPECT_NEAR(palette.softStrong.dark.alphaF(), 0.2, 0.001);
+    EXPECT_EQ(AccentPalette::defaultPalette().base, defaultAccentColor());
+
+    tovanel::testing::InMemoryUserDefaults store = tovanel::testing::storeWith("accentHex", DefaultsValue("#39393f"));
+    AppSettings settings(store, {});
+    EXPECT_TRUE(settings.isDefaultAccent());
+    EXPECT_EQ(settings.accentColor(), defaultAccentColor());
+}
+
+TEST(AccentColors, TextOnAccentFollowsLuminance)
+{
+    const QColor white = QColor::fromRgbF(1, 1, 1);
+    const QColor nearBlack = QColor::fromRgbF(0.11F, 0.11F, 0.12F);
+    EXPECT_EQ(onAccentForegroundColor(SchemeColor::same(QColor::fromRgbF(0.599F, 0.599F, 0.599F))).light, white);
+    EXPECT_EQ(onAccentForegroundColor(SchemeColor::same(QColor::fromRgbF(0.601F, 0.601F, 0.601F))).light, nearBlack);
+    EXPECT_EQ(onAccentForegroundColor(SchemeColor::same(hex("#007AFF"))).dark, white);
+    const SchemeColor onDefault = onAccentForegroundColor(defaultAccentColor());
+    EXPECT_EQ(onDefault.light, white);
+    EXPECT_EQ(onDefault.dark, nearBlack);
+}
+
+TEST(ThemePalette, HighlightsAndCollectionColors)
+{
+    EXPECT_NEAR(matchHighlightColor(ColorScheme::dark).alphaF(), 0.34, 0.001);
+    EXPECT_NEAR(matchHighlightColor(ColorScheme::light).alphaF(), 0.5, 0.001);
+    EXPECT_EQ(currentMatchHighlightColor(ColorScheme::dark), hex("#FF9F0A"));
+    EXPECT_EQ(currentMatchHighlightColor(ColorScheme::light), hex("#FF9500"));
+
+    EXPECT_EQ(CollectionColor::order(), (QStringList {"red", "amber", "yellow", "green", "blue", "purple", "stone"}));
+    EXPECT_EQ(CollectionColor::palette().size(), 7);
+    for (const QString& id : CollectionColor::order())
+        EXPECT_TRUE(CollectionColor::color(id));
+    EXPECT_EQ(CollectionColor::color(QString("green"))->name(QColor::HexRgb).toUpper(), "#4FA86A");
+    EXPECT_FALSE(CollectionColor::color(QString("Red")));
+    EXPECT_FALSE(CollectionColor::color(std::nullopt));
+
+    EXPECT_EQ(Palette::windowOpaque().resolve(ColorScheme::dark).name().toUpper(), "#242429");
+    EXPECT_EQ(Motion::slide().easingCurve().type(), QEasingCurve::BezierSpline);
+    EXPECT_EQ(Motion::quick().durationMilliseconds(), 120);
+}
