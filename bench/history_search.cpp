@@ -202,120 +202,143 @@ QString makeText(std::mt19937& random, int length, bool withJapanese)
     return text;
 }
 
-// Mostly short items, a share of paragraphs and a few long documents; some non-ASCII Latin, some Japanese (which
-// needs folding), some notes and titled links.
-const QList<ClipboardEntry>& corpus()
+// Two histories of 100,000 items, both mostly short items with a share of paragraphs and a few long documents, some
+// non-ASCII Latin, some Japanese (which needs folding), some notes and titled links. The typical one averages about
+// 300 characters an item; the heavy one about 730.
+enum Profile { Typical = 0, Heavy = 1 };
+
+int itemLength(std::mt19937& random, Profile profile)
 {
-    static const QList<ClipboardEntry> items = [] {
-        std::mt19937 random(2024);
-        QList<ClipboardEntry> list;
-        list.reserve(kItemCount);
-        for (int i = 0; i < kItemCount; ++i) {
-            const unsigned bucket = random() % 1000;
-            int length = 0;
-            if (bucket < 600)
-                length = 5 + static_cast<int>(random() % 115);
-            else if (bucket < 900)
-                length = 120 + static_cast<int>(random() % 1380);
-            else if (bucket < 990)
-                length = 1500 + static_cast<int>(random() % 4500);
-            else
-                length = 6000 + static_cast<int>(random() % 24000);
-            ClipboardEntry entry;
-            entry.id = QUuid::createUuid();
-            entry.copiedAt = Timestamp::fromReferenceSeconds(700000000.0 + i);
-            entry.createdAt = entry.copiedAt;
-            entry.text = makeText(random, length, random() % 100 < 3);
-            const unsigned kind = random() % 100;
-            if (kind < 8) {
-                entry.kind = ClipboardContentType::Link;
-                entry.text = QStringLiteral("https://docs.example.com/%1/page-%2").arg(i % 97).arg(i);
-                entry.linkDomain = QStringLiteral("docs.example.com");
-                entry.title = makeText(random, 30, false);
-            } else if (kind < 15) {
-                entry.kind = ClipboardContentType::Code;
-            }
-            if (random() % 100 < 4)
-                entry.note = makeText(random, 40, false);
-            list.append(entry);
-        }
-        return list;
-    }();
-    return items;
+    const unsigned bucket = random() % 1000;
+    auto between
+        = [&](int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low)); };
+    if (profile == Typical) {
+        if (bucket < 750)
+            return between(5, 120);
+        if (bucket < 970)
+            return between(120, 1000);
+        if (bucket < 997)
+            return between(1000, 5000);
+        return between(5000, 30000);
+    }
+    if (bucket < 600)
+        return between(5, 120);
+    if (bucket < 900)
+        return between(120, 1500);
+    if (bucket < 990)
+        return between(1500, 6000);
+    return between(6000, 30000);
 }
 
-void setCorpusCounters(benchmark::State& state)
+QList<ClipboardEntry> makeCorpus(Profile profile)
 {
-    qint64 units = 0;
-    for (const ClipboardEntry& entry : corpus())
-        units += entry.text.size();
-    state.counters["items"] = static_cast<double>(corpus().size());
-    state.counters["MiB_utf16"] = static_cast<double>(units) * 2.0 / (1024.0 * 1024.0);
+    std::mt19937 random(2024);
+    QList<ClipboardEntry> list;
+    list.reserve(kItemCount);
+    for (int i = 0; i < kItemCount; ++i) {
+        const int length = itemLength(random, profile);
+        ClipboardEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.copiedAt = Timestamp::fromReferenceSeconds(700000000.0 + i);
+        entry.createdAt = entry.copiedAt;
+        entry.text = makeText(random, length, random() % 100 < 3);
+        const unsigned kind = random() % 100;
+        if (kind < 8) {
+            entry.kind = ClipboardContentType::Link;
+            entry.text = QStringLiteral("https://docs.example.com/%1/page-%2").arg(i % 97).arg(i);
+            entry.linkDomain = QStringLiteral("docs.example.com");
+            entry.title = makeText(random, 30, false);
+        } else if (kind < 15) {
+            entry.kind = ClipboardContentType::Code;
+        }
+        if (random() % 100 < 4)
+            entry.note = makeText(random, 40, false);
+        list.append(entry);
+    }
+    return list;
+}
+
+const QList<ClipboardEntry>& corpus(Profile profile)
+{
+    static const QList<ClipboardEntry> typical = makeCorpus(Typical);
+    static const QList<ClipboardEntry> heavy = makeCorpus(Heavy);
+    return profile == Typical ? typical : heavy;
 }
 
 const char16_t* const kQueries[] = {u"e", u"con", u"function", u"xylophon", u"caf\u00E9", u"\u306D\u3053"};
 
+struct Case {
+    QString query;
+    const QList<ClipboardEntry>& items;
+};
+
+Case caseOf(benchmark::State& state)
+{
+    const auto profile = static_cast<Profile>(state.range(1));
+    const QString query = QString::fromUtf16(kQueries[state.range(0)]);
+    const QList<ClipboardEntry>& items = corpus(profile);
+    qint64 units = 0;
+    for (const ClipboardEntry& entry : items)
+        units += entry.text.size();
+    state.counters["MiB_utf16"] = static_cast<double>(units) * 2.0 / (1024.0 * 1024.0);
+    state.SetLabel(query.toStdString() + (profile == Typical ? " / typical" : " / heavy"));
+    return Case {query, items};
+}
+
 void BM_RankParallel(benchmark::State& state)
 {
-    const QString query = QString::fromUtf16(kQueries[state.range(0)]);
-    const QList<ClipboardEntry>& items = corpus();
-    (void)rankParallel(items, query); // warms the folded-text cache
+    const Case c = caseOf(state);
+    (void)rankParallel(c.items, c.query); // warms the folded-text cache
     qsizetype matched = 0;
     for (auto _ : state) {
-        auto ranked = rankParallel(items, query);
+        auto ranked = rankParallel(c.items, c.query);
         matched = ranked ? ranked->size() : 0;
         benchmark::DoNotOptimize(ranked);
     }
-    state.SetLabel(query.toStdString());
     state.counters["matched"] = static_cast<double>(matched);
-    setCorpusCounters(state);
 }
 
 void BM_RankParallelIndices(benchmark::State& state)
 {
-    const QString query = QString::fromUtf16(kQueries[state.range(0)]);
-    const QList<ClipboardEntry>& items = corpus();
-    (void)rankParallelIndices(items, query);
+    const Case c = caseOf(state);
+    (void)rankParallelIndices(c.items, c.query);
     for (auto _ : state) {
-        auto order = rankParallelIndices(items, query);
+        auto order = rankParallelIndices(c.items, c.query);
         benchmark::DoNotOptimize(order);
     }
-    state.SetLabel(query.toStdString());
 }
 
 void BM_RankSingleThread(benchmark::State& state)
 {
-    const QString query = QString::fromUtf16(kQueries[state.range(0)]);
-    const QList<ClipboardEntry>& items = corpus();
-    const PreparedQuery prepared = *prepare(query);
-    (void)rankEntries(items, 0, items.size(), prepared);
+    const Case c = caseOf(state);
+    const PreparedQuery prepared = *prepare(c.query);
+    (void)rankEntries(c.items, 0, c.items.size(), prepared);
     for (auto _ : state) {
-        std::vector<RankedPair> pairs = *rankEntries(items, 0, items.size(), prepared);
-        sortRanked(pairs, items);
+        std::vector<RankedPair> pairs = *rankEntries(c.items, 0, c.items.size(), prepared);
+        sortRanked(pairs, c.items);
         benchmark::DoNotOptimize(pairs);
     }
-    state.SetLabel(query.toStdString());
 }
 
 } // namespace
 
-BENCHMARK(BM_RankParallel)
-    ->DenseRange(0, 5)
+BENCHMARK(BM_RankParallelIndices)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {Typical, Heavy}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(5)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RankParallelIndices)
-    ->DenseRange(0, 5)
+BENCHMARK(BM_RankParallel)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {Typical, Heavy}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_RankSingleThread)
-    ->DenseRange(0, 5)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {Typical, Heavy}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -11,6 +11,7 @@ namespace tovanel::HistorySearch {
 namespace {
 
 constexpr qsizetype kCancellationBytes = 65536;
+constexpr int kChunksPerWorker = 4;
 
 int tokenScore(const std::vector<int>& positions)
 {
@@ -68,23 +69,33 @@ std::vector<SortKey> sortedKeys(const std::vector<RankedPair>& pairs, const QLis
     return keys;
 }
 
-// Merges sorted runs of keys, given by their boundaries, into one sorted run.
-void mergeRuns(std::vector<SortKey>& keys, std::vector<std::size_t> bounds)
+// The indices of sorted runs of keys merged into one order: a heap holds the head of every run.
+std::vector<int> mergedOrder(const std::vector<std::vector<SortKey>>& runs, std::size_t total)
 {
-    while (bounds.size() > 2) {
-        std::vector<std::size_t> merged {bounds.front()};
-        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
-            if (r + 2 < bounds.size()) {
-                std::inplace_merge(keys.begin() + static_cast<std::ptrdiff_t>(bounds[r]),
-                    keys.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]),
-                    keys.begin() + static_cast<std::ptrdiff_t>(bounds[r + 2]));
-                merged.push_back(bounds[r + 2]);
-            } else {
-                merged.push_back(bounds[r + 1]);
-            }
-        }
-        bounds = std::move(merged);
+    struct Head {
+        const SortKey* key;
+        const SortKey* end;
+    };
+    // std::push_heap keeps the greatest element on top; the head that sorts first must be "greatest".
+    const auto later = [](const Head& a, const Head& b) { return *b.key < *a.key; };
+    std::vector<Head> heads;
+    for (const auto& run : runs) {
+        if (!run.empty())
+            heads.push_back(Head {run.data(), run.data() + run.size()});
     }
+    std::make_heap(heads.begin(), heads.end(), later);
+    std::vector<int> order;
+    order.reserve(total);
+    while (!heads.empty()) {
+        std::pop_heap(heads.begin(), heads.end(), later);
+        Head& head = heads.back();
+        order.push_back(head.key->index);
+        if (++head.key == head.end)
+            heads.pop_back();
+        else
+            std::push_heap(heads.begin(), heads.end(), later);
+    }
+    return order;
 }
 
 // Byte-exact scoring against the lower-cased form of a field (or the field itself for a caseless needle). The
@@ -332,43 +343,36 @@ std::optional<std::vector<int>> rankParallelIndices(
         return all;
     }
 
+    // A few chunks per worker rather than one: on a busy machine a worker that loses its processor for a while
+    // then holds back only a small part of the list. The order does not depend on the split.
     const int workers = parallelWorkerCount(activeProcessorCount());
-    const qsizetype chunk = std::max<qsizetype>(1, parallelChunkSize(count, workers));
+    const qsizetype chunk = std::max<qsizetype>(1, parallelChunkSize(count, workers * kChunksPerWorker));
     const int chunks = count == 0 ? 0 : static_cast<int>((count + chunk - 1) / chunk);
     const ShouldCancel shouldCancel = [token] { return token.isCancelled(); };
 
     // Each chunk ranks and sorts its own range; the sorted runs are merged afterwards.
-    std::vector<std::optional<std::vector<SortKey>>> runs(static_cast<std::size_t>(chunks));
+    std::vector<std::vector<SortKey>> runs(static_cast<std::size_t>(chunks));
+    std::vector<char> ranked(static_cast<std::size_t>(chunks), 0);
     ConcurrentPool::shared().parallelFor(chunks, [&](int c) {
         const qsizetype first = c * chunk;
         const qsizetype end = std::min(first + chunk, count);
         const std::optional<std::vector<RankedPair>> pairs = rankEntries(items, first, end, *query, shouldCancel);
-        if (pairs)
+        if (pairs) {
             runs[static_cast<std::size_t>(c)] = sortedKeys(*pairs, items);
+            ranked[static_cast<std::size_t>(c)] = 1;
+        }
     });
 
     std::size_t total = 0;
-    for (const auto& run : runs) {
-        if (!run)
+    for (int c = 0; c < chunks; ++c) {
+        if (!ranked[static_cast<std::size_t>(c)])
             return std::nullopt;
-        total += run->size();
+        total += runs[static_cast<std::size_t>(c)].size();
     }
     if (token.isCancelled())
         return std::nullopt;
 
-    std::vector<SortKey> keys;
-    keys.reserve(total);
-    std::vector<std::size_t> bounds {0};
-    for (const auto& run : runs) {
-        keys.insert(keys.end(), run->begin(), run->end());
-        bounds.push_back(keys.size());
-    }
-    mergeRuns(keys, std::move(bounds));
-
-    std::vector<int> order;
-    order.reserve(keys.size());
-    for (const SortKey& key : keys)
-        order.push_back(key.index);
+    std::vector<int> order = mergedOrder(runs, total);
     return order;
 }
 
