@@ -148,6 +148,39 @@ private:
     std::optional<QStringView> m_lowered;
 };
 
+// Scores items[first..<end] and hands each match, with its item, to `matched`; false when cancelled.
+template<typename Matched>
+bool rankRange(const QList<ClipboardEntry>& items, qsizetype first, qsizetype end, const PreparedQuery& query,
+    const ShouldCancel& shouldCancel, Matched&& matched)
+{
+    FoldCache::noteLibrarySize(items.size());
+    const qsizetype stride = cancellationStride(end - first);
+    qsizetype itemsSinceCheck = 0;
+    qsizetype bytesSinceCheck = 0;
+    const ClipboardEntry* entries = items.constData();
+    for (qsizetype i = first; i < end; ++i) {
+        // Items are large; fetching the next ones early hides most of the wait for memory.
+        if (i + 4 < end) {
+            const char* ahead = reinterpret_cast<const char*>(entries + i + 4);
+            for (std::size_t line = 0; line < sizeof(ClipboardEntry); line += 64)
+                __builtin_prefetch(ahead + line);
+        }
+        const ClipboardEntry& item = entries[i];
+        const qsizetype weight = weightOf(item);
+        ++itemsSinceCheck;
+        bytesSinceCheck += weight;
+        if (itemsSinceCheck >= stride || bytesSinceCheck >= kCancellationBytes || weight >= kCancellationBytes) {
+            if (isCancelled(shouldCancel))
+                return false;
+            itemsSinceCheck = 0;
+            bytesSinceCheck = 0;
+        }
+        if (const std::optional<int> score = scoreEntry(item, query, shouldCancel))
+            matched(RankedPair {static_cast<int>(i), *score}, item);
+    }
+    return true;
+}
+
 } // namespace
 
 bool searchesTitleLine(const ClipboardEntry& item)
@@ -281,25 +314,11 @@ qsizetype cancellationStride(qsizetype count)
 std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& items, qsizetype first, qsizetype end,
     const PreparedQuery& query, const ShouldCancel& shouldCancel)
 {
-    FoldCache::noteLibrarySize(items.size());
-    const qsizetype stride = cancellationStride(end - first);
     std::vector<RankedPair> pairs;
-    qsizetype itemsSinceCheck = 0;
-    qsizetype bytesSinceCheck = 0;
-    for (qsizetype i = first; i < end; ++i) {
-        const ClipboardEntry& item = items[i];
-        const qsizetype weight = weightOf(item);
-        ++itemsSinceCheck;
-        bytesSinceCheck += weight;
-        if (itemsSinceCheck >= stride || bytesSinceCheck >= kCancellationBytes || weight >= kCancellationBytes) {
-            if (isCancelled(shouldCancel))
-                return std::nullopt;
-            itemsSinceCheck = 0;
-            bytesSinceCheck = 0;
-        }
-        if (const std::optional<int> score = scoreEntry(item, query, shouldCancel))
-            pairs.push_back(RankedPair {static_cast<int>(i), *score});
-    }
+    const bool ranked = rankRange(items, first, end, query, shouldCancel,
+        [&](const RankedPair& pair, const ClipboardEntry&) { pairs.push_back(pair); });
+    if (!ranked)
+        return std::nullopt;
     return pairs;
 }
 
@@ -356,9 +375,11 @@ std::optional<std::vector<int>> rankParallelIndices(
     ConcurrentPool::shared().parallelFor(chunks, [&](int c) {
         const qsizetype first = c * chunk;
         const qsizetype end = std::min(first + chunk, count);
-        const std::optional<std::vector<RankedPair>> pairs = rankEntries(items, first, end, *query, shouldCancel);
-        if (pairs) {
-            runs[static_cast<std::size_t>(c)] = sortedKeys(*pairs, items);
+        std::vector<SortKey>& keys = runs[static_cast<std::size_t>(c)];
+        const bool complete = rankRange(items, first, end, *query, shouldCancel,
+            [&](const RankedPair& pair, const ClipboardEntry& item) { keys.push_back(SortKey::of(pair, item)); });
+        if (complete) {
+            std::sort(keys.begin(), keys.end());
             ranked[static_cast<std::size_t>(c)] = 1;
         }
     });
