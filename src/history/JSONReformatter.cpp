@@ -201,7 +201,8 @@ private:
 
 std::optional<QString> prettyPrintedJSON(QStringView text)
 {
-    if (HistorySearch::utf8Length(text) > kMaximumUTF8Bytes)
+    // A UTF-16 unit never takes less than one byte in UTF-8, so a text of more units is over the limit unmeasured.
+    if (text.size() > kMaximumUTF8Bytes || HistorySearch::utf8Length(text) > kMaximumUTF8Bytes)
         return std::nullopt;
     const QStringView trimmed = HistorySearch::trimmedWhiteSpace(text);
     if (trimmed.isEmpty() || (trimmed.front() != u'{' && trimmed.front() != u'['))
