@@ -251,27 +251,42 @@ ClassifiedContent ClipboardClassifier::classifyText(const QString& text)
 
 QString ClipboardClassifier::trimmed(const QString& text)
 {
-    const QList<uint> scalars = text.toUcs4();
-    qsizetype first = -1;
-    qsizetype offset = 0; // UTF-16 offset of the current scalar
-    qsizetype firstOffset = 0;
-    qsizetype lastEnd = 0;
-    for (qsizetype i = 0; i < scalars.size(); ++i) {
-        const char32_t scalar = scalars[i];
-        const qsizetype width = scalar > 0xFFFF ? 2 : 1;
-        if (isNonBlankCharacter(scalar)) {
-            if (first < 0) {
-                first = i;
-                firstOffset = offset;
-            }
-            lastEnd = offset + width;
+    // A forward and a backward search, so a long text costs only its blank ends.
+    const qsizetype size = text.size();
+    const auto scalarAt = [&](qsizetype index, qsizetype& width) -> char32_t {
+        const char16_t unit = text.at(index).unicode();
+        if (QChar::isHighSurrogate(unit) && index + 1 < size && QChar::isLowSurrogate(text.at(index + 1).unicode())) {
+            width = 2;
+            return QChar::surrogateToUcs4(unit, text.at(index + 1).unicode());
         }
-        offset += width;
+        width = 1;
+        return unit;
+    };
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype width = 1;
+        if (isNonBlankCharacter(scalarAt(start, width))) {
+            break;
+        }
+        start += width;
     }
-    if (first < 0) {
+    if (start == size) {
         return {};
     }
-    return text.mid(firstOffset, lastEnd - firstOffset);
+    qsizetype end = size; // exclusive
+    while (end > start) {
+        qsizetype first = end - 1;
+        if (QChar::isLowSurrogate(text.at(first).unicode()) && first > start
+            && QChar::isHighSurrogate(text.at(first - 1).unicode())) {
+            --first;
+        }
+        qsizetype width = 1;
+        if (isNonBlankCharacter(scalarAt(first, width))) {
+            break;
+        }
+        end = first;
+    }
+    return text.mid(start, end - start);
 }
 
 // --- files and images ---

@@ -260,6 +260,11 @@ TEST(ClipboardClassifier, EditedTextsGoThroughTheTextRules)
 {
     EXPECT_EQ(ClipboardClassifier::classifyText(QStringLiteral(" #fff ")).kind, ClipboardContentType::Color);
     EXPECT_EQ(ClipboardClassifier::classifyText(QStringLiteral("https://a.io")).kind, ClipboardContentType::Link);
+    // Trimming takes white space and line breaks of any script from both ends, and keeps characters outside the
+    // basic plane whole.
+    EXPECT_EQ(ClipboardClassifier::trimmed(QStringLiteral("\u3000 \U0001F600x\U0001F600\u00A0\u2028\r\n")),
+        QStringLiteral("\U0001F600x\U0001F600"));
+    EXPECT_EQ(ClipboardClassifier::trimmed(QStringLiteral(" \t\u2029")), QString());
     const ClassifiedContent blank = ClipboardClassifier::classifyText(QStringLiteral("   "));
     EXPECT_EQ(blank.kind, ClipboardContentType::Text);
     EXPECT_EQ(blank.text, QStringLiteral("   "));
