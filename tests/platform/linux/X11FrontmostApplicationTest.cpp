@@ -36,7 +36,7 @@ public:
         XCloseDisplay(m_display);
     }
 
-    struct WindowSpec {
+    struct WindowSetup {
         QByteArray instance;
         QByteArray className;
         long pid = 0;
@@ -44,27 +44,27 @@ public:
         QByteArray windowType;
     };
 
-    Window create(const WindowSpec& spec)
+    Window create(const WindowSetup& setup)
     {
         const Window window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 10, 10, 0, 0, 0);
         m_windows.push_back(window);
-        if (!spec.instance.isEmpty() || !spec.className.isEmpty()) {
-            const QByteArray value = spec.instance + '\0' + spec.className + '\0';
+        if (!setup.instance.isEmpty() || !setup.className.isEmpty()) {
+            const QByteArray value = setup.instance + '\0' + setup.className + '\0';
             XChangeProperty(m_display, window, XA_WM_CLASS, XA_STRING, 8, PropModeReplace,
                 reinterpret_cast<const unsigned char*>(value.constData()), static_cast<int>(value.size()));
         }
-        if (spec.pid != 0) {
-            const unsigned long pid = static_cast<unsigned long>(spec.pid);
+        if (setup.pid != 0) {
+            const unsigned long pid = static_cast<unsigned long>(setup.pid);
             XChangeProperty(m_display, window, atom("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
                 reinterpret_cast<const unsigned char*>(&pid), 1);
         }
-        if (!spec.gtkApplicationId.isEmpty()) {
+        if (!setup.gtkApplicationId.isEmpty()) {
             XChangeProperty(m_display, window, atom("_GTK_APPLICATION_ID"), atom("UTF8_STRING"), 8, PropModeReplace,
-                reinterpret_cast<const unsigned char*>(spec.gtkApplicationId.constData()),
-                static_cast<int>(spec.gtkApplicationId.size()));
+                reinterpret_cast<const unsigned char*>(setup.gtkApplicationId.constData()),
+                static_cast<int>(setup.gtkApplicationId.size()));
         }
-        if (!spec.windowType.isEmpty()) {
-            const unsigned long type = atom(spec.windowType.constData());
+        if (!setup.windowType.isEmpty()) {
+            const unsigned long type = atom(setup.windowType.constData());
             XChangeProperty(m_display, window, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                 reinterpret_cast<const unsigned char*>(&type), 1);
         }
@@ -136,7 +136,7 @@ TEST_F(X11FrontmostApplicationTest, NamesTheActiveWindowsApplication)
 {
     struct Case {
         const char* name;
-        FakeDesktop::WindowSpec spec;
+        FakeDesktop::WindowSetup setup;
         std::optional<QString> bundleIdentifier;
         std::optional<QString> localizedName;
     };
@@ -156,12 +156,12 @@ TEST_F(X11FrontmostApplicationTest, NamesTheActiveWindowsApplication)
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const Window window = desktop->create(testCase.spec);
+        const Window window = desktop->create(testCase.setup);
         const std::optional<RunningApplication> application = activate(window);
         ASSERT_TRUE(application.has_value());
         EXPECT_EQ(application->bundleIdentifier, testCase.bundleIdentifier);
         EXPECT_EQ(application->localizedName, testCase.localizedName);
-        EXPECT_EQ(application->processId, testCase.spec.pid);
+        EXPECT_EQ(application->processId, testCase.setup.pid);
         EXPECT_TRUE(application->regular);
     }
 }
