@@ -278,7 +278,7 @@ private:
 
     bool refs(std::uint64_t position, std::uint64_t n, std::vector<std::uint64_t>& out) const
     {
-        if (n > m_objectCount * 2 || !fits(position, n * m_refSize)) {
+        if (n > m_tableOffset || !fits(position, n * m_refSize)) { // every reference takes at least a byte
             return false;
         }
         out.reserve(size_t(n));
@@ -405,7 +405,7 @@ private:
         case 0xD0: {
             std::uint64_t n = 0;
             std::vector<std::uint64_t> children;
-            if (!count(position, nibble, n) || n > m_objectCount || !refs(position, n * 2, children)) {
+            if (!count(position, nibble, n) || n > m_tableOffset || !refs(position, n * 2, children)) {
                 return std::nullopt;
             }
             PropertyListValue::Dictionary entries;
