@@ -1,5 +1,7 @@
 #include "storage/ContentHash.h"
 
+#include "clipboard/ClassifiedContent.h"
+
 #include <sodium.h>
 
 namespace tovanel {
@@ -105,6 +107,14 @@ QString editedContentHash(const QString& text, ClipboardContentType kind, const 
     const QString key = contentTypeRawValue(kind) + separator + uuidText(id) + separator + QStringLiteral("edited")
         + separator + normalizedLineBreaks(text);
     return sha256Hex(key.toUtf8());
+}
+
+QString clipContentHash(const ClassifiedContent& content)
+{
+    if (content.kind == ClipboardContentType::Image && content.imageData) {
+        return sha256Hex(*content.imageData);
+    }
+    return textContentHash(content.text, content.kind);
 }
 
 } // namespace tovanel

@@ -11,6 +11,8 @@
 
 namespace tovanel {
 
+struct ClassifiedContent;
+
 // Content hashes: the de-duplication key of the history database (one row per value), always 64 lower-case
 // hexadecimal digits of a SHA-256, plus the small hexadecimal routines shared by the storage and the backup code.
 
@@ -38,5 +40,9 @@ QString textContentHash(const QString& text, ClipboardContentType kind);
 // SHA-256 hex of kind, U+0001, the upper-case id, U+0001, "edited", U+0001, normalised text: an edited item's hash,
 // distinct for every item, so an edited item never shares its row with another.
 QString editedContentHash(const QString& text, ClipboardContentType kind, const QUuid& id);
+
+// The hash of classified content: an image with data hashes its bytes as copied (no kind prefix); anything else
+// hashes its text under its kind.
+QString clipContentHash(const ClassifiedContent& content);
 
 } // namespace tovanel

@@ -1,6 +1,7 @@
 #include "storage/DataDirectory.h"
 
 #include "platform/UserDefaults.h"
+#include "storage/StorageKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,29 +39,6 @@ qint64 fileSize(const QString& path)
 {
     const QFileInfo info(path);
     return info.isFile() ? info.size() : 0;
-}
-
-// "Read as a Boolean": a stored Boolean as it is, a number by being non-zero, a text by its usual spellings.
-std::optional<bool> defaultsBool(const UserDefaults& defaults, const QString& key)
-{
-    const auto value = defaults.value(key);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (const auto b = defaults.boolValue(key)) {
-        return *b;
-    }
-    if (const auto i = defaults.intValue(key)) {
-        return *i != 0;
-    }
-    if (const auto d = defaults.doubleValue(key)) {
-        return *d != 0.0;
-    }
-    if (const auto s = defaults.stringValue(key)) {
-        const QString lowered = s->trimmed().toLower();
-        return lowered == QLatin1String("yes") || lowered == QLatin1String("true") || lowered.toLongLong() != 0;
-    }
-    return false;
 }
 
 } // namespace
@@ -123,7 +101,7 @@ bool sqliteStoreEnabled(const UserDefaults* defaults)
         return qEnvironmentVariable("TOVANEL_SQLITE_STORE") == QLatin1String("1");
     }
     if (defaults) {
-        if (const auto stored = defaultsBool(*defaults, QStringLiteral("TovanelSQLiteStoreEnabled"))) {
+        if (const auto stored = userDefaultBoolean(*defaults, QStringLiteral("TovanelSQLiteStoreEnabled"))) {
             return *stored;
         }
     }

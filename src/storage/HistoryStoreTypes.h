@@ -1,8 +1,10 @@
 #pragma once
 
+#include "clipboard/ClassifiedContent.h"
 #include "clipboard/ClipboardContentType.h"
 #include "clipboard/OCRConfidence.h"
 #include "platform/Timestamp.h"
+#include "storage/ImageArtefacts.h"
 
 #include <QByteArray>
 #include <QList>
@@ -47,8 +49,21 @@ struct ProcessedClip {
     bool isPrivate = false;
     bool isPreviewOnly = false;
 
+    // The clip of a capture: a fresh id, both copy times the capture time, the hash and image facts from the
+    // artefacts when there are any (else from the content), no blob names yet.
+    static ProcessedClip fromCapture(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
+        const std::optional<QString>& sourceBundleID, Timestamp copiedAt,
+        const std::optional<ImageArtifacts>& artifacts);
+    // The one-line preview: the first non-blank line of the text (of the title, or "Image", for an image), trimmed of
+    // spaces and tabs, at most 280 user-perceived characters.
+    static QString derivedPreview(const ClassifiedContent& content);
+
     bool operator==(const ProcessedClip&) const = default;
 };
+
+// The first line (breaks: LF, VT, FF, CR, CR LF, NEL, LS, PS) that keeps a character after trimming spaces and tabs,
+// returned untrimmed; nothing when there is none.
+std::optional<QString> firstNonBlankLine(const QString& text);
 
 // The full row of one history item as the program writes it in one piece (the JSON migration, the whole-row upsert):
 // every column of "clip" but cloudState, cloudRef and sortOrder.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 
 namespace tovanel {
@@ -25,7 +27,9 @@ struct StorageError {
 
     Code code = Code::OpenFailed;
     QString text;
-    int resultCode = 0; // SQLite extended result code; Database only
+    // SQLite extended result code of the underlying database failure: set for Database, and kept when such a failure
+    // is reported as OpenFailed or MigrationFailed, so corruption can still be recognised by code.
+    int resultCode = 0;
 
     static StorageError notImplemented(QString text) { return {Code::NotImplemented, std::move(text), 0}; }
     static StorageError openFailed(QString text) { return {Code::OpenFailed, std::move(text), 0}; }
@@ -40,8 +44,11 @@ struct StorageError {
         return {Code::Database, std::move(message), resultCode};
     }
 
-    // SQLite's primary result code (the low byte of the extended code); 0 for errors that are not database errors.
-    int primaryResultCode() const { return code == Code::Database ? (resultCode & 0xff) : 0; }
+    // SQLite's primary result code (the low byte of the extended code); 0 when no database failure lies beneath.
+    int primaryResultCode() const { return resultCode & 0xff; }
+
+    // The same failure reported as another case: the description becomes the text, the result code stays.
+    StorageError wrapped(Code newCode) const { return {newCode, description(), resultCode}; }
 
     // The text written after "<operation> failed: " in the log, e.g. "openFailed(\"…\")" or
     // "SQLite error 19: UNIQUE constraint failed: clip.contentHash".
@@ -50,5 +57,8 @@ struct StorageError {
     // Same case and equal text (and, for database errors, equal result code).
     bool operator==(const StorageError&) const = default;
 };
+
+// The outcome of a storage operation.
+template<typename T> using StorageResult = Result<T, StorageError>;
 
 } // namespace tovanel

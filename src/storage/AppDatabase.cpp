@@ -1,0 +1,125 @@
+#include "storage/AppDatabase.h"
+
+#include "platform/Log.h"
+#include "storage/DatabaseFiles.h"
+#include "storage/SchemaMigrations.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace tovanel {
+
+namespace {
+
+const log::Logger& storageLog()
+{
+    static const log::Logger logger(QStringLiteral("storage"));
+    return logger;
+}
+
+} // namespace
+
+StorageResult<void> AppDatabase::prepareConnection(
+    DatabaseConnection& connection, const std::optional<QByteArray>& fileKey)
+{
+    const QString first = fileKey ? QStringLiteral("PRAGMA key = ") + sqlcipherKeyLiteral(*fileKey)
+                                  : QStringLiteral("PRAGMA page_size = 8192");
+    for (const QString& sql : {first, QStringLiteral("PRAGMA synchronous = NORMAL"),
+             QStringLiteral("PRAGMA temp_store = MEMORY"), QStringLiteral("PRAGMA secure_delete = FAST")}) {
+        if (auto ran = connection.execute(sql); !ran) {
+            return ran;
+        }
+    }
+    return {};
+}
+
+StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::open(
+    const QString& path, const std::optional<QByteArray>& fileKey)
+{
+    const bool fileExisted = QFileInfo::exists(path);
+
+    DatabaseConfiguration configuration;
+    configuration.foreignKeys = true;
+    configuration.busyTimeoutSeconds = 5.0;
+    configuration.prepareConnection
+        = [fileKey](DatabaseConnection& connection) { return prepareConnection(connection, fileKey); };
+    auto pool = DatabasePool::open(path, std::move(configuration));
+    if (!pool) {
+        return pool.error().wrapped(StorageError::Code::OpenFailed);
+    }
+    std::shared_ptr<AppDatabase> database(new AppDatabase(std::move(pool).value()));
+
+    const DatabaseMigrator migrator = makeHistoryMigrator();
+    if (fileExisted) {
+        auto complete = database->pool().writeWithoutTransactionSync(
+            [&migrator](DatabaseConnection& db) { return migrator.hasCompletedMigrations(db); });
+        if (!complete || !complete.value()) {
+            makePremigrationCopy(path, *database);
+        }
+    }
+    auto migrated = database->pool().writeWithoutTransactionSync(
+        [&migrator](DatabaseConnection& db) { return migrator.migrate(db); });
+    if (!migrated) {
+        return migrated.error().wrapped(StorageError::Code::MigrationFailed);
+    }
+    return database;
+}
+
+StorageResult<void> AppDatabase::checkpointTruncate() const
+{
+    return m_pool->writeWithoutTransactionSync([](DatabaseConnection& db) -> StorageResult<void> {
+        auto result = db.fetchValue(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        if (!result) {
+            return result.error();
+        }
+        return {};
+    });
+}
+
+void AppDatabase::makePremigrationCopy(const QString& path, const AppDatabase& database)
+{
+    const QFileInfo info(path);
+    const QString directory = info.absolutePath();
+    const QString fileName = info.fileName();
+
+    const QStringList names
+        = QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    std::optional<qint64> newestStamp;
+    for (const QString& name : names) {
+        if (const auto stamp = preMigrationCopyStamp(name, fileName)) {
+            newestStamp = std::max(newestStamp.value_or(*stamp), *stamp);
+        }
+    }
+    const QDateTime modified = info.lastModified();
+    if (newestStamp && modified.isValid()) {
+        const auto modifiedSeconds
+            = static_cast<qint64>(std::floor(static_cast<double>(modified.toMSecsSinceEpoch()) / 1000.0));
+        if (*newestStamp >= modifiedSeconds) {
+            return; // a copy at least as new as the file's last change exists
+        }
+    }
+
+    for (const QString& name : preMigrationCopiesToPrune(names, fileName, 1)) {
+        removeDatabaseFiles(directory + QLatin1Char('/') + name);
+    }
+
+    if (auto checkpointed = database.checkpointTruncate(); !checkpointed) {
+        storageLog().error(
+            QStringLiteral("premigration backup: wal_checkpoint failed — ") + checkpointed.error().description());
+    }
+
+    const QString copyPath = path + QStringLiteral(".premigration-%1").arg(QDateTime::currentSecsSinceEpoch());
+    QFile::copy(path, copyPath);
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(path + suffix)) {
+            QFile::copy(path + suffix, copyPath + suffix);
+        }
+    }
+}
+
+} // namespace tovanel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "storage/DatabasePool.h"
+#include "storage/StorageError.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace tovanel {
+
+// The connection pool of one history database file, configured and migrated. Also used for the backup engine's
+// temporary snapshot files, so a snapshot is configured and migrated exactly like the live file.
+class AppDatabase {
+public:
+    // Opens or creates the database at the path and migrates it. With a file key the whole file is encrypted by
+    // SQLCipher under the raw key; without one it is a plain SQLite file with 8192-byte pages. An existing file with a
+    // pending migration gets a pre-migration copy first. Fails with OpenFailed or MigrationFailed.
+    static StorageResult<std::shared_ptr<AppDatabase>> open(
+        const QString& path, const std::optional<QByteArray>& fileKey);
+
+    DatabasePool& pool() const { return *m_pool; }
+    const QString& path() const { return m_pool->path(); }
+
+    // The statements every new connection runs first, in order: the key (or "PRAGMA page_size = 8192"),
+    // "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY", "PRAGMA secure_delete = FAST".
+    static StorageResult<void> prepareConnection(
+        DatabaseConnection& connection, const std::optional<QByteArray>& fileKey);
+
+    // "PRAGMA wal_checkpoint(TRUNCATE)" on the writer, outside any transaction.
+    StorageResult<void> checkpointTruncate() const;
+
+    // The safety copy before migrating an existing file: "<file>.premigration-<seconds>" (with its "-wal" and "-shm"
+    // when present), unless a copy at least as new as the file's last change exists; older copies beyond the newest
+    // are pruned. Never fails.
+    static void makePremigrationCopy(const QString& path, const AppDatabase& database);
+
+private:
+    explicit AppDatabase(std::shared_ptr<DatabasePool> pool)
+        : m_pool(std::move(pool))
+    { }
+
+    std::shared_ptr<DatabasePool> m_pool;
+};
+
+} // namespace tovanel

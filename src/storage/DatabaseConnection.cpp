@@ -1,0 +1,375 @@
+#include "storage/DatabaseConnection.h"
+
+#include <sqlite3.h>
+
+namespace tovanel {
+
+namespace {
+
+constexpr qsizetype kStatementCacheLimit = 128;
+
+StorageError errorOf(sqlite3* handle, int resultCode)
+{
+    const char* message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(resultCode);
+    const int extended = handle ? sqlite3_extended_errcode(handle) : resultCode;
+    // sqlite3_errmsg describes the latest failure; fall back to the code's text when it lags behind.
+    if ((extended & 0xff) != (resultCode & 0xff)) {
+        return StorageError::database(resultCode, QString::fromUtf8(sqlite3_errstr(resultCode)));
+    }
+    return StorageError::database(extended, QString::fromUtf8(message));
+}
+
+} // namespace
+
+// --- Statement ---
+
+StorageResult<void> Statement::bindAt(int index, const DatabaseValue& value)
+{
+    int rc = SQLITE_OK;
+    switch (value.type()) {
+    case DatabaseValue::Type::Null:
+        rc = sqlite3_bind_null(m_handle, index);
+        break;
+    case DatabaseValue::Type::Integer:
+        rc = sqlite3_bind_int64(m_handle, index, *value.integer());
+        break;
+    case DatabaseValue::Type::Real:
+        rc = sqlite3_bind_double(m_handle, index, *value.real());
+        break;
+    case DatabaseValue::Type::Text: {
+        const QByteArray utf8 = value.text()->toUtf8();
+        rc = sqlite3_bind_text64(
+            m_handle, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    case DatabaseValue::Type::Blob: {
+        const QByteArray& bytes = *value.blob();
+        // A zero-length blob must still bind as a blob, not NULL: give SQLite a non-null pointer.
+        static const char empty = 0;
+        rc = sqlite3_bind_blob64(m_handle, index, bytes.isEmpty() ? &empty : bytes.constData(),
+            static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK) {
+        return m_connection->errorFor(rc);
+    }
+    return {};
+}
+
+StorageResult<void> Statement::bind(const StatementArguments& arguments)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (auto bound = bindAt(i + 1, arguments.at(i)); !bound) {
+            return bound;
+        }
+    }
+    return {};
+}
+
+StorageResult<void> Statement::bindNamed(const char* name, const DatabaseValue& value)
+{
+    const int index = sqlite3_bind_parameter_index(m_handle, name);
+    if (index == 0) {
+        return StorageError::database(
+            SQLITE_RANGE, QStringLiteral("no parameter named %1").arg(QString::fromUtf8(name)));
+    }
+    return bindAt(index, value);
+}
+
+StorageResult<void> Statement::bind(const NamedArguments& arguments)
+{
+    for (const auto& [name, value] : arguments) {
+        if (auto bound = bindNamed(name.constData(), value); !bound) {
+            return bound;
+        }
+    }
+    return {};
+}
+
+StorageResult<Statement::Step> Statement::step()
+{
+    const int rc = sqlite3_step(m_handle);
+    if (rc == SQLITE_ROW) {
+        return Step::Row;
+    }
+    if (rc == SQLITE_DONE) {
+        return Step::Done;
+    }
+    return m_connection->errorFor(rc);
+}
+
+StorageResult<void> Statement::run()
+{
+    for (;;) {
+        auto stepped = step();
+        if (!stepped) {
+            return stepped.error();
+        }
+        if (stepped.value() == Step::Done) {
+            return {};
+        }
+    }
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_handle);
+    sqlite3_clear_bindings(m_handle);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_handle);
+}
+
+QString Statement::columnName(int index) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_handle, index));
+}
+
+int Statement::columnIndex(const QString& name) const
+{
+    const int count = columnCount();
+    for (int i = 0; i < count; ++i) {
+        if (columnName(i) == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool Statement::isNull(int index) const
+{
+    return sqlite3_column_type(m_handle, index) == SQLITE_NULL;
+}
+
+qint64 Statement::integer(int index) const
+{
+    return sqlite3_column_int64(m_handle, index);
+}
+
+double Statement::real(int index) const
+{
+    return sqlite3_column_double(m_handle, index);
+}
+
+QString Statement::text(int index) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, index));
+    const int size = sqlite3_column_bytes(m_handle, index);
+    return QString::fromUtf8(data, size);
+}
+
+QByteArray Statement::blob(int index) const
+{
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_handle, index));
+    const int size = sqlite3_column_bytes(m_handle, index);
+    return QByteArray(data, size);
+}
+
+DatabaseValue Statement::value(int index) const
+{
+    switch (sqlite3_column_type(m_handle, index)) {
+    case SQLITE_INTEGER:
+        return DatabaseValue(integer(index));
+    case SQLITE_FLOAT:
+        return DatabaseValue(real(index));
+    case SQLITE_TEXT:
+        return DatabaseValue(text(index));
+    case SQLITE_BLOB:
+        return DatabaseValue(blob(index));
+    default:
+        return DatabaseValue();
+    }
+}
+
+// --- DatabaseConnection ---
+
+StorageResult<std::unique_ptr<DatabaseConnection>> DatabaseConnection::open(const QString& path, Mode mode)
+{
+    sqlite3* handle = nullptr;
+    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+        | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        StorageError error = errorOf(handle, rc);
+        sqlite3_close_v2(handle);
+        return error;
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    return std::unique_ptr<DatabaseConnection>(new DatabaseConnection(handle, path));
+}
+
+DatabaseConnection::~DatabaseConnection()
+{
+    for (auto& [sql, statement] : m_statements) {
+        sqlite3_finalize(statement->m_handle);
+    }
+    m_statements.clear();
+    sqlite3_close_v2(m_handle);
+}
+
+StorageError DatabaseConnection::lastError() const
+{
+    return errorOf(m_handle, sqlite3_extended_errcode(m_handle));
+}
+
+StorageError DatabaseConnection::errorFor(int resultCode) const
+{
+    return errorOf(m_handle, resultCode);
+}
+
+StorageResult<void> DatabaseConnection::execute(const QString& sql)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_free(message);
+        return StorageError::database(sqlite3_extended_errcode(m_handle), text);
+    }
+    return {};
+}
+
+StorageResult<Statement*> DatabaseConnection::cachedStatement(const QString& sql)
+{
+    if (auto found = m_statements.find(sql); found != m_statements.end()) {
+        Statement* statement = found->second.get();
+        statement->reset();
+        return statement;
+    }
+    if (m_statements.size() >= kStatementCacheLimit) {
+        // Id lists make many distinct texts; drop the idle statements rather than grow without bound. A statement
+        // that is being stepped (a caller iterating its rows) stays.
+        for (auto it = m_statements.begin(); it != m_statements.end();) {
+            if (!sqlite3_stmt_busy(it->second->m_handle)) {
+                sqlite3_finalize(it->second->m_handle);
+                it = m_statements.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    sqlite3_stmt* handle = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(
+        m_handle, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT, &handle, nullptr);
+    if (rc != SQLITE_OK) {
+        return errorFor(rc);
+    }
+    auto statement = std::unique_ptr<Statement>(new Statement(this, handle));
+    Statement* raw = statement.get();
+    m_statements.emplace(sql, std::move(statement));
+    return raw;
+}
+
+StorageResult<void> DatabaseConnection::execute(const QString& sql, const StatementArguments& arguments)
+{
+    auto statement = cachedStatement(sql);
+    if (!statement) {
+        return statement.error();
+    }
+    Statement* s = statement.value();
+    if (auto bound = s->bind(arguments); !bound) {
+        s->reset();
+        return bound;
+    }
+    auto ran = s->run();
+    s->reset();
+    return ran;
+}
+
+StorageResult<void> DatabaseConnection::execute(const QString& sql, const NamedArguments& arguments)
+{
+    auto statement = cachedStatement(sql);
+    if (!statement) {
+        return statement.error();
+    }
+    Statement* s = statement.value();
+    if (auto bound = s->bind(arguments); !bound) {
+        s->reset();
+        return bound;
+    }
+    auto ran = s->run();
+    s->reset();
+    return ran;
+}
+
+StorageResult<void> DatabaseConnection::forEachRow(
+    const QString& sql, const StatementArguments& arguments, const std::function<void(const Statement&)>& onRow)
+{
+    auto statement = cachedStatement(sql);
+    if (!statement) {
+        return statement.error();
+    }
+    Statement* s = statement.value();
+    if (auto bound = s->bind(arguments); !bound) {
+        s->reset();
+        return bound;
+    }
+    for (;;) {
+        auto stepped = s->step();
+        if (!stepped) {
+            s->reset();
+            return stepped.error();
+        }
+        if (stepped.value() == Statement::Step::Done) {
+            break;
+        }
+        onRow(*s);
+    }
+    s->reset();
+    return {};
+}
+
+StorageResult<DatabaseValue> DatabaseConnection::fetchValue(const QString& sql, const StatementArguments& arguments)
+{
+    DatabaseValue result;
+    bool seen = false;
+    auto ran = forEachRow(sql, arguments, [&](const Statement& row) {
+        if (!seen) {
+            result = row.value(0);
+            seen = true;
+        }
+    });
+    if (!ran) {
+        return ran.error();
+    }
+    return result;
+}
+
+StorageResult<QList<DatabaseValue>> DatabaseConnection::fetchColumn(
+    const QString& sql, const StatementArguments& arguments)
+{
+    QList<DatabaseValue> values;
+    auto ran = forEachRow(sql, arguments, [&](const Statement& row) { values.append(row.value(0)); });
+    if (!ran) {
+        return ran.error();
+    }
+    return values;
+}
+
+void DatabaseConnection::setBusyTimeout(double seconds)
+{
+    sqlite3_busy_timeout(m_handle, static_cast<int>(seconds * 1000.0));
+}
+
+qint64 DatabaseConnection::changes() const
+{
+    return sqlite3_changes64(m_handle);
+}
+
+bool DatabaseConnection::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_handle) == 0;
+}
+
+void DatabaseConnection::rollback()
+{
+    if (inTransaction()) {
+        sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+} // namespace tovanel

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "platform/Result.h"
+#include "storage/DatabaseValue.h"
+#include "storage/StorageError.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tovanel {
+
+class DatabaseConnection;
+
+// Positional arguments bind to "?" in order; named arguments bind to ":name" parameters.
+using StatementArguments = QList<DatabaseValue>;
+using NamedArguments = QList<std::pair<QByteArray, DatabaseValue>>; // name includes the ':'
+
+// One prepared statement, cached by its connection and reused; valid while the connection lives. Every value is
+// bound, never spliced into the SQL text.
+class Statement {
+public:
+    enum class Step { Row, Done };
+
+    StorageResult<void> bind(const StatementArguments& arguments);
+    StorageResult<void> bind(const NamedArguments& arguments);
+    StorageResult<void> bindAt(int index, const DatabaseValue& value); // 1-based
+    StorageResult<void> bindNamed(const char* name, const DatabaseValue& value);
+    // Next row, or Done; the error carries the connection's message.
+    StorageResult<Step> step();
+    // Runs to completion (a statement without rows, or whose rows are not wanted).
+    StorageResult<void> run();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int index) const;
+    // The index of the named result column, or -1.
+    int columnIndex(const QString& name) const;
+
+    DatabaseValue value(int index) const;
+    bool isNull(int index) const;
+    qint64 integer(int index) const;
+    double real(int index) const;
+    QString text(int index) const;
+    QByteArray blob(int index) const;
+
+private:
+    friend class DatabaseConnection;
+    Statement(DatabaseConnection* connection, sqlite3_stmt* handle)
+        : m_connection(connection)
+        , m_handle(handle)
+    { }
+
+    DatabaseConnection* m_connection;
+    sqlite3_stmt* m_handle;
+};
+
+// One SQLite (SQLCipher) connection, used by one thread at a time. Opened by the pool, which runs the per-connection
+// configuration on it first.
+class DatabaseConnection {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    static StorageResult<std::unique_ptr<DatabaseConnection>> open(const QString& path, Mode mode);
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    // Runs one or more statements without arguments (sqlite3_exec).
+    StorageResult<void> execute(const QString& sql);
+    StorageResult<void> execute(const QString& sql, const StatementArguments& arguments);
+    StorageResult<void> execute(const QString& sql, const NamedArguments& arguments);
+
+    // A cached, reset statement for the SQL text; the caller binds and steps it.
+    StorageResult<Statement*> cachedStatement(const QString& sql);
+
+    // The rows of a query, one callback per row.
+    StorageResult<void> forEachRow(
+        const QString& sql, const StatementArguments& arguments, const std::function<void(const Statement&)>& onRow);
+    // The first column of the first row; NULL and "no row" both give a NULL value.
+    StorageResult<DatabaseValue> fetchValue(const QString& sql, const StatementArguments& arguments = {});
+    // The first column of every row.
+    StorageResult<QList<DatabaseValue>> fetchColumn(const QString& sql, const StatementArguments& arguments = {});
+
+    // How long a statement retries while another connection holds the lock, before failing with the busy error.
+    void setBusyTimeout(double seconds);
+
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    qint64 changes() const;
+    // Whether a transaction is open.
+    bool inTransaction() const;
+
+    // Runs the body inside BEGIN IMMEDIATE ... COMMIT (or BEGIN DEFERRED for reads); a failed body rolls back.
+    template<typename F> auto inTransaction(bool immediate, F&& body) -> std::invoke_result_t<F, DatabaseConnection&>
+    {
+        using R = std::invoke_result_t<F, DatabaseConnection&>;
+        if (auto begun = execute(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"));
+            !begun) {
+            return R(begun.error());
+        }
+        R result = body(*this);
+        if (!result) {
+            rollback();
+            return result;
+        }
+        if (auto committed = execute(QStringLiteral("COMMIT")); !committed) {
+            rollback();
+            return R(committed.error());
+        }
+        return result;
+    }
+
+    // The current error of the connection as a storage error.
+    StorageError lastError() const;
+    StorageError errorFor(int resultCode) const;
+
+    sqlite3* handle() const { return m_handle; }
+    const QString& path() const { return m_path; }
+
+private:
+    DatabaseConnection(sqlite3* handle, QString path)
+        : m_handle(handle)
+        , m_path(std::move(path))
+    { }
+    void rollback();
+
+    sqlite3* m_handle;
+    QString m_path;
+    std::unordered_map<QString, std::unique_ptr<Statement>> m_statements;
+};
+
+} // namespace tovanel

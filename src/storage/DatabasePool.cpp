@@ -1,0 +1,107 @@
+#include "storage/DatabasePool.h"
+
+namespace tovanel {
+
+DatabasePool::DatabasePool(QString path, DatabaseConfiguration configuration)
+    : m_path(std::move(path))
+    , m_configuration(std::move(configuration))
+{ }
+
+DatabasePool::~DatabasePool()
+{
+    // Finish the writes already submitted (they use the writer connection), then close everything.
+    m_writerQueue.reset();
+    std::lock_guard lock(m_readersMutex);
+    m_idleReaders.clear();
+    m_readers.clear();
+    m_writer.reset();
+}
+
+StorageResult<std::shared_ptr<DatabasePool>> DatabasePool::open(
+    const QString& path, DatabaseConfiguration configuration)
+{
+    std::shared_ptr<DatabasePool> pool(new DatabasePool(path, std::move(configuration)));
+    pool->m_self = pool;
+    auto writer = pool->openConnection(DatabaseConnection::Mode::ReadWrite);
+    if (!writer) {
+        return writer.error();
+    }
+    pool->m_writer = std::move(writer).value();
+    // WAL lets readers keep reading their snapshot while the writer commits.
+    auto mode = pool->m_writer->fetchValue(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (!mode) {
+        return mode.error();
+    }
+    pool->m_writerQueue = std::make_unique<SerialExecutor>(QStringLiteral("db.writer"));
+    return pool;
+}
+
+StorageResult<std::unique_ptr<DatabaseConnection>> DatabasePool::openConnection(DatabaseConnection::Mode mode)
+{
+    auto opened = DatabaseConnection::open(m_path, mode);
+    if (!opened) {
+        return opened.error();
+    }
+    std::unique_ptr<DatabaseConnection> connection = std::move(opened).value();
+    connection->setBusyTimeout(m_configuration.busyTimeoutSeconds);
+    if (m_configuration.prepareConnection) {
+        if (auto prepared = m_configuration.prepareConnection(*connection); !prepared) {
+            return prepared.error();
+        }
+    }
+    if (m_configuration.foreignKeys) {
+        if (auto on = connection->execute(QStringLiteral("PRAGMA foreign_keys = ON")); !on) {
+            return on.error();
+        }
+    }
+    // The first read of the file: an encrypted file without its key (or with another key) fails here.
+    if (auto readable = connection->fetchValue(QStringLiteral("SELECT count(*) FROM sqlite_master")); !readable) {
+        return readable.error();
+    }
+    return connection;
+}
+
+StorageResult<DatabaseConnection*> DatabasePool::acquireReader()
+{
+    std::unique_lock lock(m_readersMutex);
+    for (;;) {
+        if (!m_idleReaders.empty()) {
+            DatabaseConnection* reader = m_idleReaders.back();
+            m_idleReaders.pop_back();
+            return reader;
+        }
+        if (m_readerCount < m_configuration.maximumReaderCount) {
+            // Count the slot, then open without holding the lock.
+            ++m_readerCount;
+            lock.unlock();
+            auto opened = openConnection(DatabaseConnection::Mode::ReadOnly);
+            lock.lock();
+            if (!opened) {
+                --m_readerCount;
+                m_readerReturned.notify_one();
+                return opened.error();
+            }
+            m_readers.push_back(std::move(opened).value());
+            return m_readers.back().get();
+        }
+        m_readerReturned.wait(lock);
+    }
+}
+
+void DatabasePool::releaseReader(DatabaseConnection* reader)
+{
+    {
+        std::lock_guard lock(m_readersMutex);
+        m_idleReaders.push_back(reader);
+    }
+    m_readerReturned.notify_one();
+}
+
+void DatabasePool::drainWrites()
+{
+    if (m_writerQueue && !m_writerQueue->isCurrent()) {
+        m_writerQueue->drain();
+    }
+}
+
+} // namespace tovanel

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "platform/ConcurrentPool.h"
+#include "platform/SerialExecutor.h"
+#include "storage/DatabaseConnection.h"
+
+#include <QFuture>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace tovanel {
+
+// How every connection of a pool is set up before its first use.
+struct DatabaseConfiguration {
+    // The connection's own statements (key or page size, durability, temporary storage, secure deletion); run first.
+    std::function<StorageResult<void>(DatabaseConnection&)> prepareConnection;
+    bool foreignKeys = true;
+    double busyTimeoutSeconds = 5.0;
+    int maximumReaderCount = 8;
+};
+
+// A write-ahead-log database: one writer connection on its own serial executor, which applies writes one at a time in
+// submission order, and a pool of reader connections, each read seeing one committed snapshot. Readers never wait for
+// the writer.
+//
+// Bodies take the connection and return a StorageResult; a failed body rolls its transaction back.
+class DatabasePool {
+public:
+    // Opens the writer (creating the file), configures it, switches the file to WAL and checks that the file can be
+    // read (a wrong or missing key fails here). Readers are opened on demand.
+    static StorageResult<std::shared_ptr<DatabasePool>> open(const QString& path, DatabaseConfiguration configuration);
+    ~DatabasePool();
+    DatabasePool(const DatabasePool&) = delete;
+    DatabasePool& operator=(const DatabasePool&) = delete;
+
+    const QString& path() const { return m_path; }
+
+    // A write transaction (BEGIN IMMEDIATE) on the writer, asynchronously.
+    template<typename F> auto write(F body) -> QFuture<std::invoke_result_t<F, DatabaseConnection&>>
+    {
+        return m_writerQueue->submit(
+            [this, body = std::move(body)]() mutable { return m_writer->inTransaction(true, body); });
+    }
+
+    // The same, blocking the calling thread until the writer has run it (inline when called on the writer).
+    template<typename F> auto writeSync(F body) -> std::invoke_result_t<F, DatabaseConnection&>
+    {
+        if (m_writerQueue->isCurrent()) {
+            return m_writer->inTransaction(true, body);
+        }
+        auto future = write(std::move(body));
+        future.waitForFinished();
+        return future.result();
+    }
+
+    // A write whose follow-up runs on the writer right after a successful commit, before any later write starts (file
+    // removals that must not race with the next write's references).
+    template<typename F, typename G>
+    auto write(F body, G afterCommit) -> QFuture<std::invoke_result_t<F, DatabaseConnection&>>
+    {
+        return m_writerQueue->submit([this, body = std::move(body), afterCommit = std::move(afterCommit)]() mutable {
+            auto result = m_writer->inTransaction(true, body);
+            if (result) {
+                afterCommit(result);
+            }
+            return result;
+        });
+    }
+
+    template<typename F, typename G>
+    auto writeSync(F body, G afterCommit) -> std::invoke_result_t<F, DatabaseConnection&>
+    {
+        if (m_writerQueue->isCurrent()) {
+            auto result = m_writer->inTransaction(true, body);
+            if (result) {
+                afterCommit(result);
+            }
+            return result;
+        }
+        auto future = write(std::move(body), std::move(afterCommit));
+        future.waitForFinished();
+        return future.result();
+    }
+
+    // Runs on the writer outside any transaction (checkpoints, pragmas), blocking.
+    template<typename F> auto writeWithoutTransactionSync(F body) -> std::invoke_result_t<F, DatabaseConnection&>
+    {
+        if (m_writerQueue->isCurrent()) {
+            return body(*m_writer);
+        }
+        auto future = m_writerQueue->submit([this, body = std::move(body)]() mutable { return body(*m_writer); });
+        future.waitForFinished();
+        return future.result();
+    }
+
+    // A read transaction on a reader connection, on the calling thread.
+    template<typename F> auto readSync(F body) -> std::invoke_result_t<F, DatabaseConnection&>
+    {
+        using R = std::invoke_result_t<F, DatabaseConnection&>;
+        auto lease = acquireReader();
+        if (!lease) {
+            return R(lease.error());
+        }
+        DatabaseConnection* reader = lease.value();
+        R result = reader->inTransaction(false, body);
+        releaseReader(reader);
+        return result;
+    }
+
+    // The same, on the shared background pool.
+    template<typename F>
+    auto read(F body, Priority priority = Priority::UserInitiated)
+        -> QFuture<std::invoke_result_t<F, DatabaseConnection&>>
+    {
+        return ConcurrentPool::shared().submit(
+            priority, [self = shared(), body = std::move(body)]() mutable { return self->readSync(body); });
+    }
+
+    // Blocks until every write submitted so far has run.
+    void drainWrites();
+
+private:
+    DatabasePool(QString path, DatabaseConfiguration configuration);
+    StorageResult<std::unique_ptr<DatabaseConnection>> openConnection(DatabaseConnection::Mode mode);
+    StorageResult<DatabaseConnection*> acquireReader();
+    void releaseReader(DatabaseConnection* reader);
+    std::shared_ptr<DatabasePool> shared() { return m_self.lock(); }
+
+    QString m_path;
+    DatabaseConfiguration m_configuration;
+    std::unique_ptr<DatabaseConnection> m_writer;
+    std::unique_ptr<SerialExecutor> m_writerQueue;
+    std::weak_ptr<DatabasePool> m_self;
+
+    std::mutex m_readersMutex;
+    std::condition_variable m_readerReturned;
+    std::vector<std::unique_ptr<DatabaseConnection>> m_readers; // every reader ever opened
+    std::vector<DatabaseConnection*> m_idleReaders;
+    int m_readerCount = 0; // opened or being opened
+};
+
+} // namespace tovanel

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "storage/AppDatabase.h"
+#include "storage/BlobStore.h"
+#include "storage/ClipRow.h"
+#include "storage/HistoryStore.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace tovanel {
+
+// The history store over the SQLite (SQLCipher) history database. All reads and writes of "clip" go through it.
+//
+// Its fields are fixed at construction, so it is shared between the main thread and background tasks without a lock.
+// Writes of every operation, asynchronous or "Sync", go through the pool's one writer in submission order; reads run
+// on reader connections. Ten columns hold sealed values when an at-rest key is set (see sealedText).
+class SQLiteHistoryStore final : public HistoryStore, public std::enable_shared_from_this<SQLiteHistoryStore> {
+public:
+    struct OpenResult {
+        std::shared_ptr<SQLiteHistoryStore> store;
+        bool wasSetAside = false; // the damaged database was set aside and a fresh one created
+    };
+
+    // What a merging restore must find unchanged between its preparation and its write.
+    struct LiveImportFence {
+        qint64 clipCount = 0;
+        std::optional<double> clipStamp;
+        std::optional<double> pinStamp;
+        std::optional<double> mutationStamp;
+        bool operator==(const LiveImportFence&) const = default;
+    };
+
+    // The opener used at start-up. With `refuseEncryptedWithoutKey`, no file key and a file that looks encrypted, it
+    // fails with OpenFailed "store is encrypted and no file key is available" and touches nothing. A construction
+    // that fails on a damaged file (or when no file existed) sets the database and its companions aside as
+    // "<name>.corrupt-<seconds>" and tries once more; a file with a key is never set aside.
+    static StorageResult<OpenResult> open(const QString& databasePath, std::optional<BlobStore> blobStore,
+        std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey, bool refuseEncryptedWithoutKey);
+
+    // Construction: converts a plaintext file in place when a file key is given (a failed conversion is logged at
+    // error level, kept in encryptionFailure() and the plaintext file is opened without a key), opens and migrates the
+    // database, and makes the blob store "blobs" beside the file when none is given.
+    static StorageResult<std::shared_ptr<SQLiteHistoryStore>> create(const QString& databasePath,
+        std::optional<BlobStore> blobStore, std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey);
+
+    static bool shouldSetAsideAfterOpenFailure(
+        const StorageError& error, const QString& databasePath, const std::optional<QByteArray>& fileKey);
+    static bool isCorruptDatabaseError(const StorageError& error);
+
+    ~SQLiteHistoryStore() override;
+
+    AppDatabase& database() const { return *m_database; }
+    const BlobStore& blobStore() const { return m_blobStore; }
+    const std::optional<QByteArray>& atRestKey() const { return m_atRestKey; }
+    const std::optional<QByteArray>& fileKey() const { return m_fileKey; }
+    const QString& databasePath() const { return m_databasePath; }
+    // Why the in-place encryption of a plaintext database failed at construction, for the caller to report.
+    const std::optional<StorageError>& encryptionFailure() const { return m_encryptionFailure; }
+
+    // --- Column values ---
+    // The column-sealing rule: absent -> NULL; with an at-rest key the UTF-8 bytes (or thumbnail bytes) sealed as a
+    // BLOB; without one (or when sealing fails) TEXT (a thumbnail: a plain BLOB).
+    DatabaseValue sealedText(const std::optional<QString>& text) const;
+    DatabaseValue sealedData(const std::optional<QByteArray>& data) const;
+    // The 29 named arguments of a whole-row write.
+    NamedArguments fullRowArguments(const MigratedClip& clip) const;
+
+    // Stored rows as items, keeping order and count.
+    static QList<ClipboardEntry> decodeSealedClipRows(
+        const QList<SealedClipRow>& rows, const std::optional<QByteArray>& key);
+
+    // --- Routines run inside the caller's transaction ---
+    static StorageResult<std::optional<ClipboardEntry>> loadEntrySync(
+        DatabaseConnection& db, const QString& id, const std::optional<QByteArray>& key);
+    static StorageResult<QSet<QUuid>> allClipIDs(DatabaseConnection& db);
+    static StorageResult<QSet<QString>> allContentHashes(DatabaseConnection& db);
+    static StorageResult<QSet<QString>> referencedBlobNames(DatabaseConnection& db, const QStringList& names);
+    static StorageResult<QSet<QString>> allBlobNames(DatabaseConnection& db);
+    static StorageResult<qint64> countInRange(
+        DatabaseConnection& db, const QString& predicate, const QList<double>& arguments);
+    static StorageResult<std::optional<QString>> metaValue(DatabaseConnection& db, const QString& key);
+    static StorageResult<void> setMetaValue(DatabaseConnection& db, const QString& key, const QString& value);
+    static StorageResult<void> bumpContentMutationStamp(DatabaseConnection& db, double now);
+    static StorageResult<void> bumpPinOrderStamp(DatabaseConnection& db, double time);
+    static std::optional<double> readStoredStamp(DatabaseConnection& db, const QString& key);
+    static StorageResult<std::optional<double>> readBackupStamp(
+        DatabaseConnection& db, const QString& key, const QString& kind);
+    static StorageResult<LiveImportFence> readLiveImportFence(DatabaseConnection& db);
+    // Rows selected by a query, read by column name.
+    static StorageResult<QList<SealedClipRow>> fetchSealedRows(
+        DatabaseConnection& db, const QString& sql, const StatementArguments& arguments);
+
+    // --- HistoryStore ---
+    StorageFuture<QList<ClipboardEntry>> loadPage(int limit) override;
+    StorageFuture<std::optional<QByteArray>> loadThumbnail(const QUuid& id) override;
+    StorageResult<std::optional<ClipboardEntry>> loadEntryBlocking(const QUuid& id) override;
+    StorageResult<QSet<QUuid>> allClipIDsBlocking() override;
+    StorageResult<QSet<QString>> allContentHashesBlocking() override;
+
+    StorageFuture<QUuid> recordCopy(const ProcessedClip& clip) override;
+    StorageFuture<void> upsertEntry(const ClipboardEntry& entry) override;
+    bool upsertEntrySync(const ClipboardEntry& entry) override;
+    StorageFuture<qint64> insertMigrated(const QList<MigratedClip>& rows, int batchSize) override;
+    StorageFuture<qint64> sealUnsealedRows(int batchSize) override;
+
+    StorageFuture<void> setOCRText(
+        const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence, const QUuid& id) override;
+    bool setOCRTextSync(
+        const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence, const QUuid& id) override;
+    StorageFuture<void> setPinned(bool pinned, const QUuid& id) override;
+    bool setPinnedSync(bool pinned, const QUuid& id) override;
+    StorageFuture<void> markUsed(const QUuid& id, Timestamp at, bool moveToTop) override;
+    bool markUsedSync(const QUuid& id, Timestamp at, bool moveToTop) override;
+    StorageFuture<void> setPinnedOrder(const QList<QUuid>& ids) override;
+    bool setPinnedOrderSync(const QList<QUuid>& ids) override;
+    StorageFuture<void> normalizePinnedOrder() override;
+    StorageFuture<void> setNote(const std::optional<QString>& note, const QUuid& id) override;
+    bool setNoteSync(const std::optional<QString>& note, const QUuid& id) override;
+    StorageFuture<void> setContent(const ContentEdit& edit, const QUuid& id) override;
+    bool setContentSync(const ContentEdit& edit, const QUuid& id) override;
+
+    StorageFuture<QStringList> deleteByIDs(const QList<QUuid>& ids) override;
+    bool deleteSync(const QList<QUuid>& ids) override;
+    bool deleteKeepingBlobsSync(const QList<QUuid>& ids) override;
+    StorageFuture<void> deleteAll() override;
+    bool deleteAllSync() override;
+    StorageFuture<void> deleteNonKept(const QSet<QUuid>& keptIDs, const QList<QUuid>& alsoDelete) override;
+    bool deleteNonKeptSync(const QSet<QUuid>& keptIDs, const QList<QUuid>& alsoDelete) override;
+    StorageFuture<qint64> deleteRange(
+        std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned) override;
+    bool deleteRangeSync(std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned) override;
+    StorageResult<qint64> countInRangeBlocking(
+        std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned) override;
+    StorageFuture<qint64> trimToLimits(const RetentionPolicy& policy) override;
+    StorageFuture<void> sweepOrphanBlobs() override;
+    StorageResult<QSet<QString>> referencedBlobNamesBlocking(const QStringList& names) override;
+
+    StorageResult<std::optional<QString>> metaValueBlocking(const QString& key) override;
+    StorageResult<void> setMetaValueBlocking(const QString& key, const QString& value) override;
+    StorageFuture<std::optional<Timestamp>> latestChangeDate() override;
+    void checkpointWAL() override;
+
+private:
+    SQLiteHistoryStore(std::shared_ptr<AppDatabase> database, BlobStore blobStore, std::optional<QByteArray> atRestKey,
+        std::optional<QByteArray> fileKey, QString databasePath);
+
+    // The outcome of a synchronous twin: true on success; a failure is logged as "<name> failed: <error>".
+    static bool finishSync(const char* name, const StorageResult<void>& result);
+    template<typename T> static bool finishSync(const char* name, const StorageResult<T>& result)
+    {
+        return finishSync(name, result ? StorageResult<void>() : StorageResult<void>(result.error()));
+    }
+
+    // Deleting bodies: they return the blob names of the rows they delete.
+    StorageResult<QStringList> deleteWhere(DatabaseConnection& db, const QString& selection, const QString& deletion,
+        const StatementArguments& arguments) const;
+    StorageResult<QStringList> deleteIDsBody(DatabaseConnection& db, const QStringList& ids, bool collectNames) const;
+    StorageResult<void> setContentBody(DatabaseConnection& db, const ContentEdit& edit, const QUuid& id,
+        std::optional<QString>* droppedRichBlob) const;
+    StorageResult<void> upsertBody(DatabaseConnection& db, const MigratedClip& clip) const;
+
+    std::shared_ptr<AppDatabase> m_database;
+    BlobStore m_blobStore;
+    std::optional<QByteArray> m_atRestKey;
+    std::optional<QByteArray> m_fileKey;
+    QString m_databasePath;
+    std::optional<StorageError> m_encryptionFailure;
+};
+
+} // namespace tovanel

@@ -1,0 +1,236 @@
+#include "storage/KeptRowPredicate.h"
+#include "storage/SQLiteHistoryStore.h"
+#include "storage/SQLiteHistoryStoreStatements.h"
+#include "storage/SQLiteHistoryStoreSupport.h"
+
+namespace tovanel {
+
+using namespace storeinternal;
+
+namespace {
+
+StorageResult<void> collectColumn(
+    DatabaseConnection& db, const QString& sql, const StatementArguments& arguments, QSet<QString>& into)
+{
+    return db.forEachRow(sql, arguments, [&](const Statement& row) {
+        if (!row.isNull(0)) {
+            into.insert(row.text(0));
+        }
+    });
+}
+
+struct Trimmed {
+    QStringList names;
+    qint64 count = 0;
+};
+
+} // namespace
+
+StorageResult<QSet<QString>> SQLiteHistoryStore::referencedBlobNames(DatabaseConnection& db, const QStringList& names)
+{
+    QSet<QString> referenced;
+    for (const QStringList& chunk : chunkedForSQL(names)) {
+        StatementArguments arguments;
+        for (const QString& name : chunk) {
+            arguments.append(name);
+        }
+        const QString list = placeholders(chunk.size());
+        for (const char* column : {"blobPath", "richBlobPath"}) {
+            const QString sql = QStringLiteral("SELECT %1 FROM clip WHERE %1 IN (%2)").arg(QLatin1String(column), list);
+            if (auto read = collectColumn(db, sql, arguments, referenced); !read) {
+                return read.error();
+            }
+        }
+    }
+    return referenced;
+}
+
+StorageResult<QSet<QString>> SQLiteHistoryStore::allBlobNames(DatabaseConnection& db)
+{
+    QSet<QString> names;
+    if (auto read
+        = collectColumn(db, QStringLiteral("SELECT blobPath FROM clip WHERE blobPath IS NOT NULL"), {}, names);
+        !read) {
+        return read.error();
+    }
+    if (auto read
+        = collectColumn(db, QStringLiteral("SELECT richBlobPath FROM clip WHERE richBlobPath IS NOT NULL"), {}, names);
+        !read) {
+        return read.error();
+    }
+    return names;
+}
+
+StorageResult<QSet<QString>> SQLiteHistoryStore::referencedBlobNamesBlocking(const QStringList& names)
+{
+    return m_database->pool().readSync([&](DatabaseConnection& db) { return referencedBlobNames(db, names); });
+}
+
+StorageFuture<void> SQLiteHistoryStore::sweepOrphanBlobs()
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::Background, [self]() -> StorageResult<void> {
+        auto names = self->m_database->pool().readSync([](DatabaseConnection& db) { return allBlobNames(db); });
+        if (!names) {
+            return names.error();
+        }
+        self->m_blobStore.removeOrphans(names.value());
+        return {};
+    });
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::trimToLimits(const RetentionPolicy& policy)
+{
+    if (!policy.maxCount && !policy.maxAge && !policy.maxBytes) {
+        return QtFuture::makeReadyFuture(StorageResult<qint64>(qint64 {0}));
+    }
+    const double now = nowSeconds();
+    QString exempt = QStringLiteral("cloudState = 'pendingUpload'");
+    if (policy.keepForever) {
+        exempt += QStringLiteral(" OR isPinned = 1 OR (note IS NOT NULL AND note <> '')");
+        if (!policy.protectedIDs.isEmpty()) {
+            QStringList literals;
+            for (const QUuid& id : policy.protectedIDs) {
+                literals.append(uuidSqlLiteral(id));
+            }
+            exempt += QStringLiteral(" OR id IN (") + literals.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+    }
+
+    auto self = shared_from_this();
+    auto future = m_database->pool().write(
+        [self, policy, now, exempt](DatabaseConnection& db) -> StorageResult<Trimmed> {
+            auto totalValue = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
+            if (!totalValue) {
+                return totalValue.error();
+            }
+            const qint64 total = totalValue.value().toInteger().value_or(0);
+
+            QList<TrimCandidate> candidates;
+            auto read = db.forEachRow(
+                QStringLiteral("SELECT id, lastCopiedAt, COALESCE(byteSize, 0) AS bytes, blobPath, richBlobPath, "
+                               "isPinned\nFROM clip WHERE NOT (")
+                    + exempt + QStringLiteral(")\nORDER BY lastCopiedAt ASC, id ASC"),
+                {}, [&](const Statement& row) {
+                    candidates.append(TrimCandidate {row.text(0), row.real(1), row.integer(2),
+                        row.isNull(3) ? std::nullopt : std::optional<QString>(row.text(3)),
+                        row.isNull(4) ? std::nullopt : std::optional<QString>(row.text(4)), row.integer(5) != 0});
+                });
+            if (!read) {
+                return read.error();
+            }
+
+            QList<const TrimCandidate*> unpinned;
+            for (const auto& candidate : candidates) {
+                if (!candidate.pinned) {
+                    unpinned.append(&candidate);
+                }
+            }
+            QSet<QString> marked;
+
+            if (policy.maxAge) {
+                const double cutoff = now - *policy.maxAge;
+                for (const auto& candidate : candidates) {
+                    if (candidate.ts < cutoff) {
+                        marked.insert(candidate.id);
+                    }
+                }
+            }
+            if (policy.maxCount) {
+                qint64 remaining = total - marked.size();
+                qint64 removable = 0;
+                for (const TrimCandidate* candidate : unpinned) {
+                    if (!marked.contains(candidate->id)) {
+                        ++removable;
+                    }
+                }
+                const qint64 maxCount = *policy.maxCount;
+                if (maxCount < remaining && remaining - removable < maxCount) {
+                    for (const TrimCandidate* candidate : unpinned) {
+                        if (remaining <= maxCount) {
+                            break;
+                        }
+                        if (!marked.contains(candidate->id)) {
+                            marked.insert(candidate->id);
+                            --remaining;
+                        }
+                    }
+                }
+            }
+            if (policy.maxBytes) {
+                auto totalBytesValue = db.fetchValue(QStringLiteral("SELECT COALESCE(SUM(byteSize), 0) FROM clip"));
+                if (!totalBytesValue) {
+                    return totalBytesValue.error();
+                }
+                const qint64 totalBytes = totalBytesValue.value().toInteger().value_or(0);
+                qint64 unpinnedBytes = 0;
+                for (const TrimCandidate* candidate : unpinned) {
+                    unpinnedBytes += candidate->bytes;
+                }
+                if (totalBytes - unpinnedBytes < *policy.maxBytes) {
+                    qint64 remainingBytes = totalBytes;
+                    for (const auto& candidate : candidates) {
+                        if (marked.contains(candidate.id)) {
+                            remainingBytes -= candidate.bytes;
+                        }
+                    }
+                    for (const TrimCandidate* candidate : unpinned) {
+                        if (remainingBytes <= *policy.maxBytes) {
+                            break;
+                        }
+                        if (!marked.contains(candidate->id)) {
+                            marked.insert(candidate->id);
+                            remainingBytes -= candidate->bytes;
+                        }
+                    }
+                }
+            }
+
+            if (marked.isEmpty()) {
+                return Trimmed {};
+            }
+            QStringList names;
+            QStringList ids;
+            for (const auto& candidate : candidates) {
+                if (marked.contains(candidate.id)) {
+                    ids.append(candidate.id);
+                    if (candidate.blob) {
+                        names.append(*candidate.blob);
+                    }
+                    if (candidate.rich) {
+                        names.append(*candidate.rich);
+                    }
+                }
+            }
+            // Marked ids go in chunks inside this one transaction, so a large trim never fails on the parameter limit.
+            for (const QStringList& chunk : chunkedForSQL(ids)) {
+                StatementArguments arguments;
+                for (const QString& id : chunk) {
+                    arguments.append(id);
+                }
+                if (auto deleted = db.execute(
+                        QStringLiteral("DELETE FROM clip WHERE id IN (%1)").arg(placeholders(chunk.size())), arguments);
+                    !deleted) {
+                    return deleted.error();
+                }
+            }
+            if (auto stamped = bumpContentMutationStamp(db, nowSeconds()); !stamped) {
+                return stamped.error();
+            }
+            // Names are content-addressed and can be shared: a file another row still names stays.
+            auto referenced = referencedBlobNames(db, names);
+            if (!referenced) {
+                return referenced.error();
+            }
+            return Trimmed {unreferencedNames(names, referenced.value()), static_cast<qint64>(marked.size())};
+        },
+        [self](const StorageResult<Trimmed>& trimmed) { self->m_blobStore.removeFiles(trimmed.value().names); });
+    return future.then(QtFuture::Launch::Sync, [](const StorageResult<Trimmed>& result) -> StorageResult<qint64> {
+        if (!result) {
+            return result.error();
+        }
+        return result.value().count;
+    });
+}
+
+} // namespace tovanel

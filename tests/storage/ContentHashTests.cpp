@@ -1,0 +1,107 @@
+#include "storage/ContentHash.h"
+#include "storage/HistoryStoreTypes.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+TEST(ContentHash, TextHashKeysOnKindAndNormalisedLineBreaks)
+{
+    const QString lf = QStringLiteral("a\nb\nc");
+    EXPECT_EQ(textContentHash(QStringLiteral("a\r\nb\r\nc"), ClipboardContentType::Text),
+        textContentHash(lf, ClipboardContentType::Text));
+    EXPECT_EQ(textContentHash(QStringLiteral("a\rb\rc"), ClipboardContentType::Text),
+        textContentHash(lf, ClipboardContentType::Text));
+    EXPECT_NE(textContentHash(lf + QLatin1Char(' '), ClipboardContentType::Text),
+        textContentHash(lf, ClipboardContentType::Text));
+    EXPECT_NE(textContentHash(lf, ClipboardContentType::Code), textContentHash(lf, ClipboardContentType::Text));
+    EXPECT_EQ(textContentHash(QString(), ClipboardContentType::Text),
+        QString::fromLatin1(QCryptographicHash::hash(QByteArray("text\x01"), QCryptographicHash::Sha256).toHex()));
+    const QString hash = textContentHash(lf, ClipboardContentType::Link);
+    EXPECT_EQ(hash.size(), 64);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(hash).hasMatch());
+}
+
+TEST(ContentHash, EditedHashIsBoundToTheItem)
+{
+    const QUuid a = QUuid::createUuid();
+    const QUuid b = QUuid::createUuid();
+    const QString text = QStringLiteral("edited");
+    EXPECT_NE(
+        editedContentHash(text, ClipboardContentType::Text, a), editedContentHash(text, ClipboardContentType::Text, b));
+    EXPECT_NE(
+        editedContentHash(text, ClipboardContentType::Text, a), textContentHash(text, ClipboardContentType::Text));
+    const QString key = QStringLiteral("text\x01") + a.toString(QUuid::WithoutBraces).toUpper()
+        + QStringLiteral("\x01"
+                         "edited\x01")
+        + text;
+    EXPECT_EQ(editedContentHash(text, ClipboardContentType::Text, a), sha256Hex(key.toUtf8()));
+}
+
+TEST(ContentHash, HexRoutines)
+{
+    EXPECT_EQ(hexEncodedString(QByteArray("\x00\x0a\xff", 3)), QStringLiteral("000aff"));
+    EXPECT_EQ(hexDigestString(QByteArray("\x00\xff", 2)), QStringList({QStringLiteral("00"), QStringLiteral("ff")}));
+    EXPECT_EQ(dataFromHex(QStringLiteral("00Af")), QByteArray("\x00\xaf", 2));
+    EXPECT_EQ(dataFromHex(QString()), QByteArray());
+    EXPECT_FALSE(dataFromHex(QStringLiteral("abc")));
+    EXPECT_FALSE(dataFromHex(QStringLiteral("zz")));
+    EXPECT_EQ(sha256Hex({}), QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+}
+
+TEST(ContentHash, ClassifiedContentHashesImageBytesOnly)
+{
+    ClassifiedContent image;
+    image.kind = ClipboardContentType::Image;
+    image.imageData = QByteArray("0123456789");
+    EXPECT_EQ(clipContentHash(image), sha256Hex(*image.imageData));
+    image.imageData.reset();
+    image.text = QStringLiteral("t");
+    EXPECT_EQ(clipContentHash(image), textContentHash(QStringLiteral("t"), ClipboardContentType::Image));
+}
+
+TEST(ProcessedClipPreview, Cases)
+{
+    const auto preview = [](ClipboardContentType kind, const QString& text, std::optional<QString> title = {}) {
+        ClassifiedContent content;
+        content.kind = kind;
+        content.text = text;
+        content.title = std::move(title);
+        return ProcessedClip::derivedPreview(content);
+    };
+    EXPECT_EQ(preview(ClipboardContentType::Image, QStringLiteral("ignored")), QStringLiteral("Image"));
+    EXPECT_EQ(preview(ClipboardContentType::Image, {}, QStringLiteral("  shot.png")), QStringLiteral("shot.png"));
+    EXPECT_EQ(preview(ClipboardContentType::Text, QStringLiteral("\n  \r\n\t\n  two words  \nrest")),
+        QStringLiteral("two words"));
+    EXPECT_EQ(preview(ClipboardContentType::Text, QStringLiteral("  \n \n ")), QStringLiteral("\n \n"));
+    EXPECT_EQ(preview(ClipboardContentType::Text, QString(1000, QLatin1Char('x'))).size(), 280);
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString long_ = family.repeated(300);
+    EXPECT_EQ(preview(ClipboardContentType::Text, long_), family.repeated(280));
+}
+
+TEST(ProcessedClipCapture, ByteSizeAndHashWithoutArtefacts)
+{
+    ClassifiedContent content;
+    content.kind = ClipboardContentType::Text;
+    content.text = QStringLiteral("abc");
+    const ProcessedClip clip = ProcessedClip::fromCapture(
+        content, QStringLiteral("App"), std::nullopt, Timestamp::fromUnixSeconds(100), std::nullopt);
+    EXPECT_EQ(clip.byteSize, 3);
+    EXPECT_EQ(clip.contentHash, textContentHash(QStringLiteral("abc"), ClipboardContentType::Text));
+    EXPECT_EQ(clip.firstCopiedAt, clip.lastCopiedAt);
+    EXPECT_FALSE(clip.isPreviewOnly);
+
+    content.kind = ClipboardContentType::Image;
+    content.imageData = QByteArray(10, 'i');
+    const ProcessedClip image
+        = ProcessedClip::fromCapture(content, {}, {}, Timestamp::fromUnixSeconds(1), std::nullopt);
+    EXPECT_EQ(image.byteSize, 10);
+    EXPECT_TRUE(image.contentText.isEmpty());
+}
+
+} // namespace
+} // namespace tovanel

@@ -1,0 +1,188 @@
+#include "StoreTestSupport.h"
+#include "platform/testing/LogCapture.h"
+#include "storage/Sealing.h"
+
+namespace tovanel {
+namespace {
+
+using testing::await;
+using testing::textClip;
+
+class StoreReadingTest : public testing::StoreFixture {
+protected:
+    // Raw access to the database, for arranging legacy rows and checking stored forms.
+    StorageResult<void> exec(const QString& sql, const StatementArguments& arguments = {})
+    {
+        return m_store->database().pool().writeSync([&](DatabaseConnection& db) { return db.execute(sql, arguments); });
+    }
+    DatabaseValue value(const QString& sql, const StatementArguments& arguments = {})
+    {
+        return m_store->database()
+            .pool()
+            .readSync([&](DatabaseConnection& db) { return db.fetchValue(sql, arguments); })
+            .valueOr({});
+    }
+    void insertLegacyRow(const QString& id, const QString& text, const QString& hash)
+    {
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, firstCopiedAt, "
+                                        "lastCopiedAt, updatedAt) VALUES (?, 'text', ?, ?, ?, 1, 1, 1)"),
+            {id, text, text, hash}));
+    }
+
+    std::shared_ptr<SQLiteHistoryStore> m_store;
+};
+
+TEST_F(StoreReadingTest, PageOrderPinnedFirstThenNewestThenIdDescending)
+{
+    m_store = openStore();
+    const QUuid a = QUuid::fromString(QStringLiteral("00000000-0000-0000-0000-00000000000A"));
+    const QUuid b = QUuid::fromString(QStringLiteral("00000000-0000-0000-0000-00000000000B"));
+    const QUuid p0 = QUuid::createUuid();
+    const QUuid p1 = QUuid::createUuid();
+    ASSERT_TRUE(await(m_store->recordCopy(textClip(QStringLiteral("a"), 50, a))));
+    ASSERT_TRUE(await(m_store->recordCopy(textClip(QStringLiteral("b"), 50, b))));
+    ASSERT_TRUE(await(m_store->recordCopy(textClip(QStringLiteral("old"), 10))));
+    ASSERT_TRUE(await(m_store->recordCopy(textClip(QStringLiteral("p1"), 99, p1))));
+    ASSERT_TRUE(await(m_store->recordCopy(textClip(QStringLiteral("p0"), 1, p0))));
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE clip SET isPinned = 1, sortOrder = 1 WHERE id = ?"), {clipIDText(p1)}));
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE clip SET isPinned = 1, sortOrder = 0 WHERE id = ?"), {clipIDText(p0)}));
+
+    auto page = await(m_store->loadPage(100));
+    ASSERT_TRUE(page);
+    QStringList texts;
+    for (const auto& entry : page.value()) {
+        texts.append(entry.text);
+    }
+    EXPECT_EQ(texts,
+        QStringList({QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("b"), QStringLiteral("a"),
+            QStringLiteral("old")}));
+    EXPECT_EQ(await(m_store->loadPage(2)).value().size(), 2);
+    EXPECT_TRUE(await(m_store->loadPage(0)).value().isEmpty());
+}
+
+TEST_F(StoreReadingTest, LargePagesDecodeInParallelWithTheSameResult)
+{
+    const QByteArray key = testing::testKey('s');
+    m_store = openStore(key);
+    ASSERT_TRUE(m_store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        for (int i = 0; i < 20000; ++i) {
+            const QString text = QStringLiteral("item %1").arg(i);
+            auto ran = db.execute(
+                QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
+                               "firstCopiedAt, lastCopiedAt, updatedAt) VALUES (?, 'text', ?, ?, ?, ?, ?, ?)"),
+                {clipIDText(QUuid::createUuid()), m_store->sealedText(text), m_store->sealedText(text),
+                    QString::number(i), double(i % 777), double(i % 777), 0.0});
+            if (!ran) {
+                return ran;
+            }
+        }
+        return {};
+    }));
+    for (int limit : {4096, 4097, 20000}) {
+        auto rows = m_store->database().pool().readSync([&](DatabaseConnection& db) {
+            return SQLiteHistoryStore::fetchSealedRows(db,
+                QStringLiteral(
+                    "SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC LIMIT ?"),
+                {qint64(limit)});
+        });
+        ASSERT_TRUE(rows);
+        const auto onePass = SQLiteHistoryStore::decodeSealedClipRows(rows.value(), key);
+        auto page = await(m_store->loadPage(limit));
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page.value().size(), limit);
+        EXPECT_TRUE(page.value() == onePass) << limit;
+        EXPECT_TRUE(page.value().first().text.startsWith(QStringLiteral("item ")));
+    }
+}
+
+TEST_F(StoreReadingTest, ThumbnailsLoadOnDemand)
+{
+    const QByteArray key = testing::testKey('t');
+    m_store = openStore(key);
+    ProcessedClip image = textClip(QString(), 5);
+    image.kind = ClipboardContentType::Image;
+    image.contentHash = QStringLiteral("imagehash");
+    image.blobPath = QStringLiteral("imagehash.png");
+    image.thumbnailData = QByteArray("THUMB");
+    ASSERT_TRUE(await(m_store->recordCopy(image)));
+
+    auto page = await(m_store->loadPage(10));
+    ASSERT_EQ(page.value().size(), 1);
+    EXPECT_FALSE(page.value().first().thumbnailData);
+    EXPECT_EQ(await(m_store->loadThumbnail(image.id)).value(), QByteArray("THUMB"));
+    EXPECT_TRUE(isSealedData(*value(QStringLiteral("SELECT thumbnailData FROM clip")).blob()));
+
+    // A legacy plain thumbnail comes back as stored; a sealed one without the key gives nothing.
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE clip SET thumbnailData = ?"), {QByteArray("LEGACY")}));
+    EXPECT_EQ(await(m_store->loadThumbnail(image.id)).value(), QByteArray("LEGACY"));
+    m_store.reset();
+    m_store = openStore();
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE clip SET thumbnailData = ?"), {*sealData("S", key)}));
+    EXPECT_FALSE(await(m_store->loadThumbnail(image.id)).value());
+    EXPECT_FALSE(await(m_store->loadThumbnail(QUuid::createUuid())).value());
+
+    EXPECT_FALSE(m_store->loadEntryBlocking(QUuid::createUuid()).value());
+    EXPECT_EQ(m_store->loadEntryBlocking(image.id).value()->id, image.id);
+}
+
+TEST_F(StoreReadingTest, IdAndHashSetsSkipUnparsableIds)
+{
+    m_store = openStore();
+    insertLegacyRow(QStringLiteral("not a uuid"), QStringLiteral("x"), QStringLiteral("h1"));
+    const QUuid id = QUuid::createUuid();
+    insertLegacyRow(clipIDText(id).toLower(), QStringLiteral("y"), QStringLiteral("h2"));
+    EXPECT_EQ(m_store->allClipIDsBlocking().value(), QSet<QUuid>({id}));
+    EXPECT_EQ(m_store->allContentHashesBlocking().value(), QSet<QString>({QStringLiteral("h1"), QStringLiteral("h2")}));
+}
+
+TEST_F(StoreReadingTest, SealingLegacyRowsInBatches)
+{
+    m_store = openStore();
+    EXPECT_EQ(await(m_store->sealUnsealedRows(400)).value(), 0); // no key: nothing read
+
+    for (int i = 0; i < 400; ++i) {
+        insertLegacyRow(QStringLiteral("ID%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("legacy %1").arg(i),
+            QStringLiteral("h%1").arg(i));
+    }
+    const QByteArray key = testing::testKey('r');
+    m_store.reset();
+    m_store = openStore(key);
+    EXPECT_EQ(await(m_store->sealUnsealedRows(400)).value(), 400);
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT COUNT(*) FROM clip WHERE typeof(contentText) = 'text' OR typeof(preview) = 'text'"))
+                  .toInteger(),
+        0);
+    auto page = await(m_store->loadPage(1000));
+    EXPECT_EQ(page.value().size(), 400);
+    EXPECT_EQ(m_store->loadEntryBlocking(QUuid()).value(), std::nullopt);
+}
+
+TEST_F(StoreReadingTest, RowsThatDoNotOpenAreLeftAndCounted)
+{
+    const QByteArray key = testing::testKey('r');
+    m_store = openStore(key);
+    insertLegacyRow(QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("ha"));
+    insertLegacyRow(QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("hb"));
+    insertLegacyRow(QStringLiteral("C"), QStringLiteral("c"), QStringLiteral("hc"));
+    // B: text OCR plus a note sealed under another key; C: only a plain thumbnail left; D: prefixed thumbnail only.
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE clip SET ocrText = 'o', note = ? WHERE id = 'B'"),
+        {*sealData("n", testing::testKey('x'))}));
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE clip SET contentText = ?, preview = ?, thumbnailData = ? WHERE id = 'C'"),
+        {*sealData("c", key), *sealData("c", key), QByteArray("plainthumb")}));
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, thumbnailData, "
+                            "firstCopiedAt, lastCopiedAt, updatedAt) VALUES ('D', 'image', ?, ?, 'hd', ?, 1, 1, 1)"),
+            {*sealData("", key), *sealData("", key), *sealData("t", key)}));
+
+    testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+    EXPECT_EQ(await(m_store->sealUnsealedRows(2)).value(), 2); // A and C; B stays; D never selected
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT typeof(ocrText) FROM clip WHERE id = 'B'")).toText(), QStringLiteral("text"));
+    EXPECT_TRUE(isSealedData(*value(QStringLiteral("SELECT thumbnailData FROM clip WHERE id = 'C'")).blob()));
+    EXPECT_TRUE(log.contains(QStringLiteral("storage"),
+        QStringLiteral("sealUnsealedRows: left 1 rows untouched — sealed content did not open with the current key "
+                       "(kept for key recovery, audit 2026-07 B2-2)")));
+}
+
+} // namespace
+} // namespace tovanel
