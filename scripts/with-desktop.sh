@@ -32,7 +32,17 @@ if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
   exit $status
 fi
 
-# Inside the session bus: unlock a fresh login keyring with an empty password.
+# Inside the session bus: unlock a fresh login keyring with a throw-away password.
 eval "$(printf 'tovanel-test' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
 export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
-exec "$@"
+
+# A window manager, so the desktop has an active window (_NET_ACTIVE_WINDOW) like a real session.
+wm_pid=
+if command -v openbox >/dev/null 2>&1; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+fi
+status=0
+"$@" || status=$?
+[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+exit $status
