@@ -161,7 +161,8 @@ TEST(TextFolding, SplitWordsByWhiteSpaceCharacters)
 {
     const auto words = [](const char16_t* text) {
         QStringList result;
-        for (QStringView word : splitWords(QString::fromUtf16(text)))
+        const QString whole = QString::fromUtf16(text);
+        for (QStringView word : splitWords(whole))
             result.append(word.toString());
         return result;
     };
