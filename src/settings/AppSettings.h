@@ -244,8 +244,9 @@ public:
     // Assigns launchAtLogin without touching the login item.
     void setLaunchAtLoginQuietly(bool value);
 
-    // The desktop's preferred languages, most preferred first (the locale environment).
-    static QStringList preferredLanguages();
+    // The user's preferred languages, most preferred first: the application's own "AppleLanguages" list when it holds
+    // at least one text, otherwise the desktop's list from the locale environment.
+    static QStringList preferredLanguages(const UserDefaults& defaults);
     // On when the first preferred language is Japanese, with or without a region.
     static bool defaultSearchWhileConverting(const QStringList& languages);
 

@@ -82,8 +82,11 @@ void AppSettings::setLaunchAtLoginQuietly(bool value)
     setSuppressLaunchAtLoginSideEffect(false);
 }
 
-QStringList AppSettings::preferredLanguages()
+QStringList AppSettings::preferredLanguages(const UserDefaults& defaults)
 {
+    const auto own = defaultsreading::stringList(defaults, QLatin1String(SettingsKeys::appleLanguages));
+    if (own && !own->isEmpty())
+        return *own;
     return QLocale::system().uiLanguages();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -181,4 +182,21 @@ TEST(XdgAutostartLoginItem, RefusesAPathThatWouldBreakTheEntry)
     XdgAutostartLoginItem item(dir.path(), "/tmp/a\nHidden=true");
     EXPECT_FALSE(item.registerApp());
     EXPECT_FALSE(QFile::exists(item.entryPath()));
+}
+
+TEST(AppSettingsSideEffects, PreferredLanguagesPreferTheApplicationsOwnList)
+{
+    InMemoryUserDefaults own = tovanel::testing::storeWith(
+        "AppleLanguages", DefaultsValue(DefaultsValue::Array {DefaultsValue("ja"), DefaultsValue("en")}));
+    EXPECT_EQ(AppSettings::preferredLanguages(own), (QStringList {"ja", "en"}));
+
+    const QStringList desktop = QLocale::system().uiLanguages();
+    InMemoryUserDefaults none;
+    EXPECT_EQ(AppSettings::preferredLanguages(none), desktop);
+    InMemoryUserDefaults emptyList
+        = tovanel::testing::storeWith("AppleLanguages", DefaultsValue(DefaultsValue::Array {}));
+    EXPECT_EQ(AppSettings::preferredLanguages(emptyList), desktop);
+    InMemoryUserDefaults mixed = tovanel::testing::storeWith(
+        "AppleLanguages", DefaultsValue(DefaultsValue::Array {DefaultsValue("ja"), DefaultsValue(1)}));
+    EXPECT_EQ(AppSettings::preferredLanguages(mixed), desktop);
 }
