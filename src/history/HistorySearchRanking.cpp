@@ -4,6 +4,7 @@
 #include "platform/ConcurrentPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unistd.h>
 
 namespace tovanel::HistorySearch {
@@ -372,15 +373,19 @@ std::optional<std::vector<int>> rankParallelIndices(
     // Each chunk ranks and sorts its own range; the sorted runs are merged afterwards.
     std::vector<std::vector<SortKey>> runs(static_cast<std::size_t>(chunks));
     std::vector<char> ranked(static_cast<std::size_t>(chunks), 0);
-    ConcurrentPool::shared().parallelFor(chunks, [&](int c) {
-        const qsizetype first = c * chunk;
-        const qsizetype end = std::min(first + chunk, count);
-        std::vector<SortKey>& keys = runs[static_cast<std::size_t>(c)];
-        const bool complete = rankRange(items, first, end, *query, shouldCancel,
-            [&](const RankedPair& pair, const ClipboardEntry& item) { keys.push_back(SortKey::of(pair, item)); });
-        if (complete) {
-            std::sort(keys.begin(), keys.end());
-            ranked[static_cast<std::size_t>(c)] = 1;
+    // `workers` threads (the caller among them) take the chunks in turn.
+    std::atomic<int> nextChunk {0};
+    ConcurrentPool::shared().parallelFor(std::min(workers, chunks), [&](int) {
+        for (int c = nextChunk.fetch_add(1); c < chunks; c = nextChunk.fetch_add(1)) {
+            const qsizetype first = c * chunk;
+            const qsizetype end = std::min(first + chunk, count);
+            std::vector<SortKey>& keys = runs[static_cast<std::size_t>(c)];
+            const bool complete = rankRange(items, first, end, *query, shouldCancel,
+                [&](const RankedPair& pair, const ClipboardEntry& item) { keys.push_back(SortKey::of(pair, item)); });
+            if (complete) {
+                std::sort(keys.begin(), keys.end());
+                ranked[static_cast<std::size_t>(c)] = 1;
+            }
         }
     });
 
