@@ -1,0 +1,204 @@
+#include "history/ClipboardStore.h"
+
+#include "history/HistoryPersistence.h"
+
+namespace tovanel {
+
+ClipboardStore::ClipboardStore(QList<ClipboardEntry> entries, const Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_entries(std::move(entries))
+    , m_manualKeepSetProvider([] { return QSet<QUuid> {}; })
+    , m_manualKeepSetAvailable([] { return true; })
+{
+    rebuildIDCounts();
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(400);
+    connect(&m_saveTimer, &QTimer::timeout, this, [this] { runSave(); });
+}
+
+ClipboardStore::~ClipboardStore() = default;
+
+void ClipboardStore::setEntries(QList<ClipboardEntry> entries)
+{
+    m_entries = std::move(entries);
+    rebuildIDCounts();
+    didChangeEntries();
+}
+
+void ClipboardStore::setSQLite(std::shared_ptr<HistoryStore> store)
+{
+    m_sqlite = std::move(store);
+}
+
+void ClipboardStore::setPersistence(std::shared_ptr<HistoryPersistence> persistence)
+{
+    m_persistence = std::move(persistence);
+}
+
+void ClipboardStore::setManualKeepSetProvider(std::function<QSet<QUuid>()> provider)
+{
+    m_manualKeepSetProvider = provider ? std::move(provider) : [] { return QSet<QUuid> {}; };
+}
+
+void ClipboardStore::setManualKeepSetAvailable(std::function<bool()> available)
+{
+    m_manualKeepSetAvailable = available ? std::move(available) : [] { return true; };
+}
+
+void ClipboardStore::setRowLineCacheHooks(std::function<void(const QUuid&)> invalidate, std::function<void()> removeAll)
+{
+    m_invalidateRowLines = std::move(invalidate);
+    m_removeAllRowLines = std::move(removeAll);
+}
+
+void ClipboardStore::invalidateRowLines(const QUuid& id)
+{
+    if (m_invalidateRowLines) {
+        m_invalidateRowLines(id);
+    }
+}
+
+void ClipboardStore::clearRowLines()
+{
+    if (m_removeAllRowLines) {
+        m_removeAllRowLines();
+    }
+}
+
+// --- Changes of the list ---
+
+void ClipboardStore::didChangeEntries()
+{
+    Q_EMIT entriesChanged();
+    bumpVersion();
+}
+
+void ClipboardStore::bumpVersion()
+{
+    m_version += 1;
+    Q_EMIT versionChanged();
+}
+
+void ClipboardStore::rebuildIDCounts()
+{
+    m_idCounts.clear();
+    m_idCounts.reserve(m_entries.size());
+    for (const ClipboardEntry& entry : std::as_const(m_entries)) {
+        m_idCounts[entry.id] += 1;
+    }
+}
+
+void ClipboardStore::insertEntryAt(qsizetype index, ClipboardEntry entry)
+{
+    m_idCounts[entry.id] += 1;
+    m_entries.insert(index, std::move(entry));
+    didChangeEntries();
+}
+
+ClipboardEntry ClipboardStore::takeEntryAt(qsizetype index)
+{
+    ClipboardEntry removed = m_entries.takeAt(index);
+    auto count = m_idCounts.find(removed.id);
+    if (count != m_idCounts.end() && --count.value() <= 0) {
+        m_idCounts.erase(count);
+    }
+    didChangeEntries();
+    return removed;
+}
+
+void ClipboardStore::replaceEntryAt(qsizetype index, ClipboardEntry entry)
+{
+    if (m_entries[index].id != entry.id) {
+        auto count = m_idCounts.find(m_entries[index].id);
+        if (count != m_idCounts.end() && --count.value() <= 0) {
+            m_idCounts.erase(count);
+        }
+        m_idCounts[entry.id] += 1;
+    }
+    m_entries[index] = std::move(entry);
+    didChangeEntries();
+}
+
+QList<ClipboardStore::IndexedEntry> ClipboardStore::removeEntriesWhere(
+    const std::function<bool(const ClipboardEntry&)>& selected)
+{
+    QList<IndexedEntry> removed;
+    QList<ClipboardEntry> kept;
+    kept.reserve(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (selected(m_entries[i])) {
+            removed.append(IndexedEntry {m_entries[i], i});
+        } else {
+            kept.append(m_entries[i]);
+        }
+    }
+    if (removed.isEmpty()) {
+        return removed;
+    }
+    for (const IndexedEntry& item : std::as_const(removed)) {
+        auto count = m_idCounts.find(item.entry.id);
+        if (count != m_idCounts.end() && --count.value() <= 0) {
+            m_idCounts.erase(count);
+        }
+    }
+    m_entries = std::move(kept);
+    didChangeEntries();
+    return removed;
+}
+
+void ClipboardStore::swapEntries(qsizetype a, qsizetype b)
+{
+    m_entries.swapItemsAt(a, b);
+    didChangeEntries();
+}
+
+qsizetype ClipboardStore::indexOfID(const QUuid& id) const
+{
+    if (!m_idCounts.contains(id)) {
+        return -1;
+    }
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].id == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// --- Lookup ---
+
+const ClipboardEntry* ClipboardStore::findEntry(const QUuid& id) const
+{
+    if (m_entryIndexVersion != m_version) {
+        QHash<QUuid, qsizetype> index;
+        index.reserve(m_entries.size());
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (!index.contains(m_entries[i].id)) { // the first of two items with one identifier wins
+                index.insert(m_entries[i].id, i);
+            }
+        }
+        m_entryIndex = std::move(index);
+        m_entryIndexVersion = m_version;
+    }
+    const auto found = m_entryIndex.constFind(id);
+    if (found != m_entryIndex.constEnd() && found.value() < m_entries.size() && m_entries[found.value()].id == id) {
+        return &m_entries[found.value()];
+    }
+    for (const ClipboardEntry& entry : m_entries) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<ClipboardEntry> ClipboardStore::entryWithID(const QUuid& id) const
+{
+    if (const ClipboardEntry* entry = findEntry(id)) {
+        return *entry;
+    }
+    return std::nullopt;
+}
+
+} // namespace tovanel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Timestamp.h"
+
+#include <optional>
+
+namespace tovanel {
+
+// The small cache that lets the limit enforcement skip its two passes over the history in the common case: a lower
+// bound of every item's copy time (the retention floor) and the exact number of items the item limit never removes
+// (only kept while keep-forever is off, when those are exactly the pinned items). Each value is valid for one history
+// version; insertions carry valid values forward, every other change leaves them stale.
+struct LimitEnforcementFastPath {
+    struct Floor {
+        qint64 version = 0;
+        Timestamp floor;
+    };
+    struct ExemptCount {
+        qint64 version = 0;
+        qint64 count = 0;
+    };
+    struct Cached {
+        std::optional<Timestamp> floor;
+        std::optional<qint64> exemptCount;
+    };
+
+    std::optional<Floor> retentionFloor;
+    std::optional<ExemptCount> exemptCount;
+
+    // The values valid at exactly this version.
+    Cached cachedValues(qint64 version) const;
+    // An item was inserted or refreshed: values valid at oldVersion move to newVersion (the floor lowered to the
+    // item's copy time, the count changed by pinnedDelta); any other value is dropped.
+    void noteInsertion(qint64 oldVersion, qint64 newVersion, Timestamp copiedAt, qint64 pinnedDelta);
+    // Stores the values given; an absent one leaves its entry as it is.
+    void remember(qint64 version, std::optional<Timestamp> floor, std::optional<qint64> count);
+};
+
+} // namespace tovanel

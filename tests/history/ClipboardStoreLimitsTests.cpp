@@ -1,0 +1,161 @@
+#include "ClipboardStoreTestSupport.h"
+#include "platform/testing/LogCapture.h"
+
+namespace tovanel::testing {
+namespace {
+
+using LimitsTest = ClipboardStoreFixture;
+
+QList<ClipboardEntry> items(const QString& prefix, int count, double start, bool pinned = false)
+{
+    QList<ClipboardEntry> out;
+    for (int i = 0; i < count; ++i) {
+        out.append(textEntry(prefix + QString::number(i), start - i, pinned)); // newest first
+    }
+    return out;
+}
+
+TEST_F(LimitsTest, ItemLimitKeepsTheNewestNonExemptItemsAndStandsBackWhenExemptItemsFillIt)
+{
+    struct Case {
+        const char* name;
+        int pinned;
+        int noted;
+        int others;
+        qint64 limit;
+        bool keepForever;
+        qsizetype expectedSize;
+    };
+    const Case cases[] = {
+        {"pinned fill the limit", 100, 0, 50, 100, false, 150},
+        {"98 exempt, 10 others", 0, 98, 10, 100, true, 100},
+        {"limit 0 removes nothing", 0, 0, 5, 0, false, 5},
+        {"keep-forever off, 3 pinned", 3, 0, 12, 10, false, 10},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QList<ClipboardEntry> list = items("p", test.pinned, 100000, true);
+        QList<ClipboardEntry> noted = items("n", test.noted, 50000);
+        for (ClipboardEntry& entry : noted) {
+            entry.note = QStringLiteral("keep");
+        }
+        list += noted;
+        list += items("o", test.others, 10000);
+        fill(list);
+        store->updateLimits(test.limit, std::nullopt, test.keepForever);
+        EXPECT_EQ(store->entries().size(), test.expectedSize);
+    }
+    // The survivors of the 3-pinned case are the 7 newest unpinned items.
+    EXPECT_EQ(store->entries().last().text, "o6");
+}
+
+TEST_F(LimitsTest, RetentionRemovesOldItemsUnlessExemptAndKeepsTheCutOffItself)
+{
+    const Timestamp now = clock.now();
+    auto aged = [&](const char* text, double days, bool pinned = false) {
+        ClipboardEntry entry = textEntry(text, 0, pinned);
+        entry.copiedAt = now.addingSeconds(-days * 86400.0);
+        return entry;
+    };
+    ClipboardEntry atCutoff = aged("cutoff", 30);
+    ClipboardEntry justBefore = aged("before", 30);
+    justBefore.copiedAt = justBefore.copiedAt.addingSeconds(-0.001);
+    ClipboardEntry noted = aged("noted", 31);
+    noted.note = QStringLiteral("n");
+    ClipboardEntry member = aged("member", 31);
+    fill({atCutoff, justBefore, aged("pinned", 31, true), noted, member});
+    store->setManualKeepSetProvider([id = member.id] { return QSet<QUuid> {id}; });
+
+    store->updateLimits(std::nullopt, 30, true);
+    EXPECT_EQ(texts(*store), QStringList({"cutoff", "pinned", "noted", "member"}));
+    store->updateLimits(std::nullopt, 30, false);
+    EXPECT_EQ(texts(*store), QStringList({"cutoff"}));
+}
+
+TEST_F(LimitsTest, RefusesWhileMembershipIsUnknownOrABackupRuns)
+{
+    LogCapture log(LogCapture::Stderr::Silence);
+    fill(items("o", 5, 100));
+    store->setManualKeepSetAvailable([] { return false; });
+    store->updateLimits(1, 1, true);
+    EXPECT_EQ(store->entries().size(), 5);
+    EXPECT_TRUE(log.contains("storage",
+        "retention SKIPPED: collections sidecar unreadable — manual-collection membership unknown, keeping "
+        "everything"));
+
+    // Both limits unset: not even the membership check runs.
+    log.clear();
+    store->updateLimits(std::nullopt, std::nullopt, true);
+    EXPECT_TRUE(log.messages("storage").isEmpty());
+
+    store->setManualKeepSetAvailable([] { return true; });
+    store->updateLimits(std::nullopt, std::nullopt, false);
+    QPromise<StorageResult<int>> backup;
+    backup.start();
+    auto running = store->withBackupOperation<int>([&backup] { return backup.future(); });
+    ASSERT_TRUE(store->backupOperationInProgress());
+    store->updateLimits(2, std::nullopt, false);
+    EXPECT_EQ(store->entries().size(), 5);
+    store->enforceLimits(true, clock.now());
+    EXPECT_EQ(store->entries().size(), 2);
+}
+
+TEST_F(LimitsTest, RemovalsGoToTheDatabaseAndAFailureOwesADeepPrune)
+{
+    LogCapture log(LogCapture::Stderr::Silence);
+    useDatabase();
+    database->failing.insert("deleteByIDs");
+    const QList<ClipboardEntry> list = items("o", 4, 100);
+    fill(list);
+    store->updateLimits(2, std::nullopt, false);
+    ASSERT_TRUE(waitUntil([&] { return store->pendingBackingStorePrune(); }));
+    EXPECT_EQ(database->callsNamed("deleteByIDs")[0].ids, QList<QUuid>({list[2].id, list[3].id}));
+    EXPECT_TRUE(log.containsFragment("storage", "persistDelete failed: "));
+
+    // The same failure from deleting chosen items owes nothing.
+    ClipboardStore other(list, clock);
+    other.setSQLite(database);
+    other.deleteMatching({list[0].id});
+    settle();
+    EXPECT_FALSE(other.pendingBackingStorePrune());
+}
+
+TEST_F(LimitsTest, FastPathCarriesTheFloorAcrossInsertionsAndGoesStaleOnOtherChanges)
+{
+    store->updateLimits(std::nullopt, 30, false);
+    // An empty history leaves the distant future as the floor.
+    auto cached = store->limitFastPath().cachedValues(store->version());
+    ASSERT_TRUE(cached.floor);
+    EXPECT_GT(cached.floor->sinceReferenceDate, clock.now().sinceReferenceDate);
+
+    ClipboardEntry first = textEntry("first", 900);
+    store->insertCaptured(first);
+    cached = store->limitFastPath().cachedValues(store->version());
+    ASSERT_TRUE(cached.floor);
+    EXPECT_EQ(*cached.floor, first.copiedAt);
+
+    store->togglePin(first.id); // not an insertion: the cache is stale now
+    cached = store->limitFastPath().cachedValues(store->version());
+    EXPECT_FALSE(cached.floor);
+
+    // With keep-forever on, the enforcement neither reads nor writes the cache.
+    LimitEnforcementFastPath before = store->limitFastPath();
+    store->updateLimits(std::nullopt, 30, true);
+    EXPECT_EQ(store->limitFastPath().retentionFloor.has_value(), before.retentionFloor.has_value());
+}
+
+TEST(LimitFastPath, InsertionMovesValidValuesAndDropsStaleOnes)
+{
+    LimitEnforcementFastPath cache;
+    cache.remember(5, kBase, 3);
+    cache.noteInsertion(5, 6, kBase.addingSeconds(-10), 1);
+    auto values = cache.cachedValues(6);
+    EXPECT_EQ(values.floor, kBase.addingSeconds(-10));
+    EXPECT_EQ(values.exemptCount, 4);
+    cache.noteInsertion(7, 8, kBase, 0); // valid for 6, not 7: cleared
+    EXPECT_FALSE(cache.retentionFloor);
+    EXPECT_FALSE(cache.exemptCount);
+}
+
+} // namespace
+} // namespace tovanel::testing
