@@ -136,7 +136,7 @@ QList<ClipboardEntry> SQLiteHistoryStore::decodeSealedClipRows(
 }
 
 StorageResult<QList<SealedClipRow>> SQLiteHistoryStore::fetchSealedRows(
-    DatabaseConnection& db, const QString& sql, const StatementArguments& arguments)
+    DatabaseConnection& db, const QString& sql, const StatementArguments& arguments, qsizetype expectedRows)
 {
     auto statement = db.cachedStatement(sql);
     if (!statement) {
@@ -149,6 +149,7 @@ StorageResult<QList<SealedClipRow>> SQLiteHistoryStore::fetchSealedRows(
     }
     const SealedClipRowReader reader(*s);
     QList<SealedClipRow> rows;
+    rows.reserve(expectedRows); // rows are large: growing the list would move every row again
     for (;;) {
         auto stepped = s->step();
         if (!stepped) {

@@ -92,7 +92,7 @@ public:
     static StorageResult<LiveImportFence> readLiveImportFence(DatabaseConnection& db);
     // Rows selected by a query, read by column name.
     static StorageResult<QList<SealedClipRow>> fetchSealedRows(
-        DatabaseConnection& db, const QString& sql, const StatementArguments& arguments);
+        DatabaseConnection& db, const QString& sql, const StatementArguments& arguments, qsizetype expectedRows = 0);
 
     // --- HistoryStore ---
     StorageFuture<QList<ClipboardEntry>> loadPage(int limit) override;
