@@ -28,8 +28,14 @@ StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
     auto database = m_database;
     return ConcurrentPool::shared().submit(
         Priority::UserInitiated, [database, sql, key, limit]() -> StorageResult<QList<ClipboardEntry>> {
-            auto rows = database->pool().readSync(
-                [&](DatabaseConnection& db) { return fetchSealedRows(db, sql, {static_cast<qint64>(limit)}); });
+            auto rows = database->pool().readSync([&](DatabaseConnection& db) -> StorageResult<QList<SealedClipRow>> {
+                auto count = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
+                if (!count) {
+                    return count.error();
+                }
+                const qint64 expected = std::min<qint64>(count.value().toInteger().value_or(0), std::max(limit, 0));
+                return fetchSealedRows(db, sql, {static_cast<qint64>(limit)}, static_cast<qsizetype>(expected));
+            });
             if (!rows) {
                 return rows.error();
             }
