@@ -1,0 +1,171 @@
+#pragma once
+
+#include "clipboard/CaptureTargets.h"
+#include "clipboard/ClassifiedContent.h"
+#include "clipboard/ClipboardClassifier.h"
+#include "clipboard/OCRService.h"
+#include "platform/FrontmostApplication.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QPromise>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tovanel {
+
+class Clock;
+class Pasteboard;
+
+// Watches the general pasteboard and turns each new copy made in another application into a history item: an
+// adaptive polling loop (16 ms while the last change is under 2 s old, 200 ms otherwise, and at once when the
+// pasteboard announces a change), change detection by change count, the application in front, re-reads of a
+// pasteboard that is still being written, a count of polls in flight that a wipe can wait for, and the pause around
+// the clear-on-lock wipe. The application's own writes are adopted through noteOwnWrite and never captured.
+//
+// One per process; main thread only. Polls, image captures and pending callbacks hold the monitor only through its
+// QObject lifetime: once it is destroyed, none of them touches anything.
+class ClipboardMonitor : public QObject {
+    Q_OBJECT
+
+public:
+    // Recognises the text of image data on the background lane.
+    using TextRecognizer = std::function<QFuture<std::optional<OCRService::Recognition>>(const QByteArray& image)>;
+
+    struct Services {
+        Pasteboard& pasteboard;
+        FrontmostApplication& frontmost;
+        CaptureHistory& history;
+        CaptureSettings settings;
+        ClipboardClassifier classifier;
+        TextRecognizer recognizer;
+        // Plays the copy confirmation; nothing plays when empty.
+        std::function<void()> playCopySound;
+        const Clock& clock;
+    };
+
+    static constexpr int fastPollIntervalMs = 16;
+    static constexpr int slowPollIntervalMs = 200;
+    static constexpr double fastWindowSeconds = 2.0;
+    static constexpr qint64 unreadableRetryLimit = 125;
+    static constexpr qint64 emptyRetryLimit = 32;
+    static constexpr int wipeSettlePasses = 125;
+
+    // The re-read pending for one change; none pending when frozenGateCandidates is absent.
+    struct UnreadableRetry {
+        qint64 changeCount = 0;
+        qint64 attempts = 0;
+        std::optional<QStringList> frozenGateCandidates;
+        bool operator==(const UnreadableRetry&) const = default;
+    };
+
+    // Adopts the pasteboard's current change count: what is on the pasteboard now is never captured.
+    explicit ClipboardMonitor(Services services, QObject* parent = nullptr);
+    ~ClipboardMonitor() override;
+
+    // Capture switched on: starts polling from the current change count (or, while quiesced for a wipe, records the
+    // request for the end of the quiescing).
+    void requestMonitoring();
+    void start(bool resetChangeCount);
+    // Capture switched off: polling ends (a poll already running completes); enqueued image captures still finish.
+    void stop();
+    // From now on captures are recorded in the history database.
+    void attachHistoryStore(std::shared_ptr<CaptureDatabase> database);
+    // The own-write hook: every pasteboard write of the application calls it right after writing.
+    void noteOwnWrite();
+
+    // One poll. True when an item was captured (an image: enqueued).
+    QFuture<bool> checkPasteboard();
+    // Resolves when no poll cycle is in flight.
+    QFuture<void> awaitActivePollCycles();
+    // Pauses capture, lets polls in flight, a last poll, pending re-reads and enqueued images finish, runs the wipe
+    // (which reports whether it wiped), and resumes. Ignored while another wipe is quiescing.
+    QFuture<void> quiesceForWipe(std::function<bool()> wipe);
+    // A poll outside the loop (none while quiesced), then waits for enqueued image captures.
+    QFuture<void> pollNow();
+
+    // --- State, for the controller and tests ---
+    qint64 lastChangeCount() const { return m_lastChangeCount; }
+    const UnreadableRetry& unreadableRetry() const { return m_unreadableRetry; }
+    qint64 activePollCycles() const { return m_activePollCycles; }
+    bool isPolling() const { return m_loopActive; }
+    bool monitoringRequested() const { return m_monitoringRequested; }
+    bool captureQuiescedForWipe() const { return m_captureQuiescedForWipe; }
+    const std::optional<RunningApplication>& trackedFrontmostApp() const { return m_trackedFrontmostApp; }
+    const std::optional<RunningApplication>& previousFrontmostApp() const { return m_previousFrontmostApp; }
+    // The interval the loop sleeps after a poll now: fast within 2 s of the last change, else slow.
+    int currentPollIntervalMs() const;
+    // The pending sleep of the loop, when it is sleeping.
+    std::optional<int> scheduledPollIntervalMs() const;
+    // Resolves when every image capture enqueued so far is stored.
+    QFuture<void> imageCapturesDone() const { return m_captureTail; }
+
+    // Writes the optional diagnostic lines regardless of the process-wide switch (tests).
+    void setDiagnosticLogging(bool enabled) { m_diagnostics = enabled; }
+
+private:
+    using Done = std::function<void(bool)>;
+
+    // Polling (ClipboardMonitorPolling.cpp)
+    void runLoopIteration(quint64 generation);
+    void scheduleNextPoll(quint64 generation);
+    void cancelPollLoop();
+    void onPasteboardChanged();
+    void beginPollCycle();
+    void endPollCycle();
+    void pollOnce(Done done);
+    void settleForWipe(int pass, std::function<void()> finished);
+    void installFrontmostAppObserver();
+    void onApplicationActivated(const RunningApplication& application);
+
+    // Gates and re-reads (ClipboardMonitorGates.cpp)
+    bool captureIsGated(const QStringList& candidates) const;
+    bool isWhitespaceOnly() const;
+    void handleEmpty(qint64 changeCount, const QStringList& candidates);
+    void handleUnreadable(qint64 changeCount, const QStringList& candidates);
+    qint64 pendingAttempts(qint64 changeCount) const;
+    bool retryPendingFor(qint64 changeCount) const;
+    void resetUnreadableRetry() { m_unreadableRetry = {}; }
+
+    // Capture step (ClipboardMonitorCapture.cpp)
+    void capture(
+        qint64 changeCount, ClassifiedContent content, const std::optional<RunningApplication>& source, Done done);
+    void enqueueImageCapture(ClassifiedContent content, std::optional<QString> sourceName,
+        std::optional<QString> sourceBundleID, Timestamp capturedAt);
+    void captureToSQLite(ClassifiedContent content, std::optional<QString> sourceName,
+        std::optional<QString> sourceBundleID, Timestamp capturedAt, std::shared_ptr<CaptureDatabase> database,
+        std::function<void()> finished);
+    void persistInline(ClassifiedContent content, std::optional<QString> sourceName,
+        std::optional<QString> sourceBundleID, Timestamp capturedAt, std::function<void()> finished);
+    void scheduleAutoOCR(
+        const QUuid& id, const std::optional<QByteArray>& imageData, const std::optional<QString>& ocrText);
+
+    void diagnostic(const QString& message) const;
+    double secondsSinceLastChange() const;
+
+    Services m_services;
+    qint64 m_lastChangeCount = 0;
+    UnreadableRetry m_unreadableRetry;
+    std::optional<double> m_lastChangeAt; // continuous clock; absent until the first change
+    bool m_loopActive = false;
+    quint64 m_loopGeneration = 0;
+    QTimer m_pollTimer;
+    bool m_monitoringRequested = false;
+    bool m_resetPasteboardOnResume = false;
+    bool m_captureQuiescedForWipe = false;
+    qint64 m_activePollCycles = 0;
+    QList<std::shared_ptr<QPromise<void>>> m_activePollDrainWaiters;
+    QFuture<void> m_captureTail;
+    std::optional<RunningApplication> m_trackedFrontmostApp;
+    std::optional<RunningApplication> m_previousFrontmostApp;
+    std::optional<QMetaObject::Connection> m_frontmostAppObserver;
+    std::shared_ptr<CaptureDatabase> m_historyDatabase;
+    bool m_diagnostics = false;
+};
+
+} // namespace tovanel

@@ -1,0 +1,229 @@
+#include "clipboard/ClipboardMonitor.h"
+#include "clipboard/FutureCallbacks.h"
+#include "clipboard/RichPasteboardPayload.h"
+#include "platform/Clock.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/Log.h"
+
+namespace tovanel {
+
+namespace {
+
+QFuture<std::optional<QByteArray>> encodeRichPayload(const std::optional<RichSnapshot>& snapshot)
+{
+    if (!snapshot) {
+        QPromise<std::optional<QByteArray>> none;
+        none.start();
+        none.addResult(std::nullopt);
+        none.finish();
+        return none.future();
+    }
+    return ConcurrentPool::shared().submit(
+        Priority::UserInitiated, [snapshot = *snapshot] { return RichPasteboardPayload::encode(snapshot); });
+}
+
+template<typename T> T resultOf(const QFuture<T>& future, T fallback)
+{
+    return future.resultCount() > 0 ? future.result() : fallback;
+}
+
+QString uuidText(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace
+
+void ClipboardMonitor::capture(
+    qint64 changeCount, ClassifiedContent content, const std::optional<RunningApplication>& source, Done done)
+{
+    resetUnreadableRetry();
+    diagnostic(QStringLiteral("cc=%1 → CAPTURED kind=%2").arg(changeCount).arg(contentTypeRawValue(content.kind)));
+    // The confirmation comes before anything is stored, so it also sounds for a copy whose storing fails.
+    if (m_services.settings.playSoundWhenCopying() && m_services.playCopySound)
+        m_services.playCopySound();
+
+    std::optional<QString> sourceName = source ? source->localizedName : std::nullopt;
+    std::optional<QString> sourceBundleID = source ? source->bundleIdentifier : std::nullopt;
+    const Timestamp capturedAt = m_services.clock.now();
+
+    if (content.kind == ClipboardContentType::Image) {
+        enqueueImageCapture(std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt);
+        done(true);
+        return;
+    }
+    auto finished = [done = std::move(done)] { done(true); };
+    if (m_historyDatabase) {
+        captureToSQLite(std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt,
+            m_historyDatabase, std::move(finished));
+    } else {
+        persistInline(
+            std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt, std::move(finished));
+    }
+}
+
+void ClipboardMonitor::enqueueImageCapture(ClassifiedContent content, std::optional<QString> sourceName,
+    std::optional<QString> sourceBundleID, Timestamp capturedAt)
+{
+    // The road of an image is fixed when it is enqueued: one enqueued before the database is attached stays inline.
+    std::shared_ptr<CaptureDatabase> database = m_historyDatabase;
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const QFuture<void> previous = m_captureTail;
+    m_captureTail = promise->future();
+    whenFinished(this, previous,
+        [this, promise, database, content = std::move(content), sourceName = std::move(sourceName),
+            sourceBundleID = std::move(sourceBundleID), capturedAt](const QFuture<void>&) mutable {
+            auto finished = [promise] { promise->finish(); };
+            if (database) {
+                captureToSQLite(std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt,
+                    database, std::move(finished));
+            } else {
+                persistInline(std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt,
+                    std::move(finished));
+            }
+        });
+}
+
+void ClipboardMonitor::captureToSQLite(ClassifiedContent content, std::optional<QString> sourceName,
+    std::optional<QString> sourceBundleID, Timestamp capturedAt, std::shared_ptr<CaptureDatabase> database,
+    std::function<void()> finished)
+{
+    const QFuture<std::optional<QByteArray>> encoding = encodeRichPayload(content.richSnapshot);
+    whenFinished(this, encoding,
+        [this, content = std::move(content), sourceName = std::move(sourceName),
+            sourceBundleID = std::move(sourceBundleID), capturedAt, database = std::move(database),
+            finished = std::move(finished)](const QFuture<std::optional<QByteArray>>& encoded) mutable {
+            const std::optional<QByteArray> richPayload = resultOf(encoded, std::optional<QByteArray>());
+            const QFuture<Result<QUuid, QString>> recording
+                = database->record(content, sourceName, sourceBundleID, capturedAt, richPayload);
+            std::optional<QByteArray> imageData = std::move(content.imageData);
+            whenFinished(this, recording,
+                [this, capturedAt, database, imageData = std::move(imageData), finished = std::move(finished)](
+                    const QFuture<Result<QUuid, QString>>& recorded) mutable {
+                    const Result<QUuid, QString> outcome = recorded.resultCount() > 0
+                        ? recorded.result()
+                        : Result<QUuid, QString>::failure(QStringLiteral("the recording was cancelled"));
+                    if (!outcome.ok()) {
+                        log::Logger(QStringLiteral("storage"))
+                            .error(QStringLiteral("captureToSQLite failed, copy dropped: %1").arg(outcome.error()));
+                        finished();
+                        return;
+                    }
+                    const QUuid id = outcome.value();
+                    const auto loading = database->loadStoredEntry(id);
+                    whenFinished(this, loading,
+                        [this, id, capturedAt, imageData = std::move(imageData), finished = std::move(finished)](
+                            const QFuture<Result<std::optional<ClipboardEntry>, QString>>& loaded) {
+                            std::optional<ClipboardEntry> stored;
+                            if (loaded.resultCount() == 0 || !loaded.result().ok()) {
+                                const QString reason = loaded.resultCount() == 0
+                                    ? QStringLiteral("the read was cancelled")
+                                    : loaded.result().error();
+                                log::Logger(QStringLiteral("storage"))
+                                    .error(QStringLiteral(
+                                        "captureToSQLite: mirror reload failed, clip hidden until reload: %1")
+                                               .arg(reason));
+                            } else {
+                                stored = loaded.result().value();
+                            }
+                            if (stored)
+                                m_services.history.mirrorStoredCapture(*stored, capturedAt);
+                            scheduleAutoOCR(id, imageData, stored ? stored->ocrText : std::nullopt);
+                            finished();
+                        });
+                });
+        });
+}
+
+void ClipboardMonitor::persistInline(ClassifiedContent content, std::optional<QString> sourceName,
+    std::optional<QString> sourceBundleID, Timestamp capturedAt, std::function<void()> finished)
+{
+    ClipboardEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.kind = content.kind;
+    entry.text = content.text;
+    entry.title = content.title;
+    entry.linkDomain = content.linkDomain;
+    entry.codeLanguage = content.codeLanguage;
+    entry.lineCount = content.lineCount;
+    entry.pixelWidth = content.pixelWidth;
+    entry.pixelHeight = content.pixelHeight;
+    entry.imageFormat = content.imageFormat;
+    entry.createdAt = capturedAt;
+    entry.copiedAt = capturedAt;
+    entry.copyCount = 1;
+    entry.isPinned = false;
+    entry.sourceApp = std::move(sourceName);
+    entry.sourceAppBundleID = std::move(sourceBundleID);
+
+    auto shared = std::make_shared<ClipboardEntry>(std::move(entry));
+    const std::optional<QByteArray> imageData = content.imageData;
+    const std::optional<RichSnapshot> richSnapshot = std::move(content.richSnapshot);
+
+    // Last: the item goes into the history and recognition is queued.
+    auto insert = [this, shared, imageData, finished = std::move(finished)] {
+        m_services.history.insertCaptured(*shared);
+        scheduleAutoOCR(shared->id, imageData, shared->ocrText);
+        finished();
+    };
+    // Second: the rich payload, encoded off the main thread, written as "<UUID>.pbrich".
+    auto storeRich = [this, shared, richSnapshot, insert = std::move(insert)]() mutable {
+        if (!richSnapshot) {
+            insert();
+            return;
+        }
+        whenFinished(this, encodeRichPayload(richSnapshot),
+            [this, shared, insert = std::move(insert)](const QFuture<std::optional<QByteArray>>& encoded) mutable {
+                const std::optional<QByteArray> payload = resultOf(encoded, std::optional<QByteArray>());
+                if (!payload) {
+                    insert();
+                    return;
+                }
+                const QString name = uuidText(shared->id) + QStringLiteral(".pbrich");
+                whenFinished(this, m_services.history.writeBlob(*payload, name),
+                    [shared, name, insert = std::move(insert)](const QFuture<void>&) mutable {
+                        shared->richBlobFilename = name;
+                        insert();
+                    });
+            });
+    };
+    if (!imageData) {
+        storeRich();
+        return;
+    }
+    // First: the image as canonical PNG (the classified bytes when they do not decode), written as "<UUID>.png".
+    CaptureHistory* history = &m_services.history;
+    const QFuture<QByteArray> conversion = ConcurrentPool::shared().submit(
+        Priority::UserInitiated, [history, data = *imageData] { return history->canonicalPNG(data).value_or(data); });
+    whenFinished(this, conversion,
+        [this, shared, imageData, storeRich = std::move(storeRich)](const QFuture<QByteArray>& converted) mutable {
+            const QByteArray written = resultOf(converted, *imageData);
+            const QString name = uuidText(shared->id) + QStringLiteral(".png");
+            whenFinished(this, m_services.history.writeBlob(written, name),
+                [shared, name, written, imageData, storeRich = std::move(storeRich)](const QFuture<void>&) mutable {
+                    shared->blobFilename = name;
+                    shared->byteSize = imageData->size();
+                    if (written != *imageData)
+                        shared->imageFormat = QStringLiteral("PNG");
+                    storeRich();
+                });
+        });
+}
+
+void ClipboardMonitor::scheduleAutoOCR(
+    const QUuid& id, const std::optional<QByteArray>& imageData, const std::optional<QString>& ocrText)
+{
+    if (!imageData || (ocrText && !ocrText->isEmpty()) || !m_services.recognizer)
+        return;
+    whenFinished(this, m_services.recognizer(*imageData),
+        [this, id](const QFuture<std::optional<OCRService::Recognition>>& recognized) {
+            if (recognized.resultCount() == 0)
+                return;
+            const std::optional<OCRService::Recognition> recognition = recognized.result();
+            if (recognition)
+                m_services.history.applyRecognizedText(id, recognition->text, recognition->confidence);
+        });
+}
+
+} // namespace tovanel

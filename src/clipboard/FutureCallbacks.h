@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QMetaObject>
+#include <QObject>
+
+#include <utility>
+
+namespace tovanel {
+
+// Calls `callback(future)` on the context's thread once the future has finished (also when it was cancelled), always
+// from the event loop, never inline. Nothing is called when the context is destroyed first.
+template<typename T, typename F> void whenFinished(QObject* context, QFuture<T> future, F&& callback)
+{
+    if (future.isFinished()) {
+        QMetaObject::invokeMethod(
+            context, [future, callback = std::forward<F>(callback)]() mutable { callback(future); },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QFutureWatcher<T>(context);
+    QObject::connect(
+        watcher, &QFutureWatcherBase::finished, context, [watcher, callback = std::forward<F>(callback)]() mutable {
+            watcher->deleteLater();
+            callback(watcher->future());
+        });
+    watcher->setFuture(std::move(future));
+}
+
+} // namespace tovanel

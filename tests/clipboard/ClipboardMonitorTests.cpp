@@ -1,0 +1,645 @@
+#include "clipboard/ClipboardMonitor.h"
+#include "platform/PasteboardTypes.h"
+#include "platform/testing/FakeFrontmostApplication.h"
+#include "platform/testing/FakePasteboard.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/ManualClock.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+using tovanel::testing::LogCapture;
+using tovanel::testing::ManualClock;
+
+namespace {
+
+const QString kString(pasteboard_type::kString);
+const QString kHTML(pasteboard_type::kHTML);
+const QString kPNG(pasteboard_type::kPNG);
+const QString kTIFF(pasteboard_type::kTIFF);
+
+template<typename T> QFuture<T> settled(QFuture<T> future)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!future.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(future.isFinished());
+    return future;
+}
+
+bool poll(ClipboardMonitor& monitor)
+{
+    QFuture<bool> future = settled(monitor.checkPasteboard());
+    return future.resultCount() > 0 && future.result();
+}
+
+void pumpEvents(int rounds = 20)
+{
+    for (int i = 0; i < rounds; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+QByteArray encodedImage(const char* format, QColor colour = Qt::red)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+std::optional<std::pair<qint64, qint64>> measure(const QByteArray& data)
+{
+    QImage image;
+    if (!image.loadFromData(data))
+        return std::nullopt;
+    return std::pair<qint64, qint64>(image.width(), image.height());
+}
+
+class FakeHistory final : public CaptureHistory {
+public:
+    QList<ClipboardEntry> inserted;
+    QList<std::pair<ClipboardEntry, std::optional<Timestamp>>> mirrored;
+    QList<std::tuple<QUuid, QString, OCRConfidence>> recognized;
+    QHash<QString, QByteArray> blobs;
+    // How many items the history held each time the copy sound played.
+    QList<qsizetype> storedWhenSoundPlayed;
+
+    void insertCaptured(const ClipboardEntry& entry) override { inserted.append(entry); }
+    void mirrorStoredCapture(const ClipboardEntry& stored, std::optional<Timestamp> capturedAt) override
+    {
+        mirrored.append({stored, capturedAt});
+    }
+    void applyRecognizedText(const QUuid& id, const QString& text, OCRConfidence confidence) override
+    {
+        recognized.append({id, text, confidence});
+    }
+    QFuture<void> writeBlob(QByteArray data, QString name) override
+    {
+        blobs.insert(name, data);
+        QPromise<void> done;
+        done.start();
+        done.finish();
+        return done.future();
+    }
+    std::optional<QByteArray> canonicalPNG(const QByteArray& imageData) const override
+    {
+        QImage image;
+        if (!image.loadFromData(imageData))
+            return std::nullopt;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png;
+    }
+    qsizetype stored() const { return inserted.size() + mirrored.size(); }
+};
+
+class FakeDatabase final : public CaptureDatabase {
+public:
+    QList<ClassifiedContent> recorded;
+    QList<std::optional<QByteArray>> richPayloads;
+    QHash<QUuid, ClipboardEntry> rows;
+    std::optional<QString> recordFailure;
+    std::optional<QString> reloadFailure;
+
+    QFuture<Result<QUuid, QString>> record(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
+        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload) override
+    {
+        recorded.append(content);
+        richPayloads.append(richPayload);
+        if (recordFailure)
+            return ready(Result<QUuid, QString>::failure(*recordFailure));
+        // One row per content: a repeated copy returns the existing row.
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            if (it->text == content.text && it->kind == content.kind) {
+                it->copiedAt = capturedAt;
+                return ready(Result<QUuid, QString>(it.key()));
+            }
+        }
+        ClipboardEntry row;
+        row.id = QUuid::createUuid();
+        row.kind = content.kind;
+        row.text = content.text;
+        row.sourceApp = sourceApp;
+        row.sourceAppBundleID = sourceBundleID;
+        row.createdAt = row.copiedAt = capturedAt;
+        rows.insert(row.id, row);
+        return ready(Result<QUuid, QString>(row.id));
+    }
+    QFuture<Result<std::optional<ClipboardEntry>, QString>> loadStoredEntry(const QUuid& id) override
+    {
+        using R = Result<std::optional<ClipboardEntry>, QString>;
+        if (reloadFailure)
+            return ready(R::failure(*reloadFailure));
+        return ready(R(rows.contains(id) ? std::optional<ClipboardEntry>(rows.value(id)) : std::nullopt));
+    }
+
+private:
+    template<typename T> static QFuture<T> ready(T value)
+    {
+        QPromise<T> promise;
+        promise.start();
+        promise.addResult(std::move(value));
+        promise.finish();
+        return promise.future();
+    }
+};
+
+struct Fixture {
+    FakePasteboard pasteboard;
+    FakeFrontmostApplication frontmost;
+    FakeHistory history;
+    ManualClock clock;
+    bool captureEnabled = true;
+    QStringList excluded;
+    bool ignorePasswordManagers = true;
+    bool preserveRich = false;
+    bool sound = false;
+    int recognitions = 0;
+    std::optional<OCRService::Recognition> recognition
+        = OCRService::Recognition {QStringLiteral("seen"), OCRConfidence::High};
+    std::unique_ptr<ClipboardMonitor> monitor;
+
+    Fixture()
+    {
+        pasteboard.simulateCopy(PasteboardItemData {{kString, "on the pasteboard at launch"}});
+        frontmost.activate(
+            FakeFrontmostApplication::application(QStringLiteral("org.example.Editor"), QStringLiteral("Editor")));
+        monitor = std::make_unique<ClipboardMonitor>(ClipboardMonitor::Services {
+            pasteboard,
+            frontmost,
+            history,
+            CaptureSettings {
+                [this] { return captureEnabled; },
+                [this] { return excluded; },
+                [this] { return ignorePasswordManagers; },
+                [this] { return preserveRich; },
+                [this] { return sound; },
+            },
+            ClipboardClassifier(measure),
+            [this](const QByteArray&) {
+                ++recognitions;
+                QPromise<std::optional<OCRService::Recognition>> promise;
+                promise.start();
+                promise.addResult(recognition);
+                promise.finish();
+                return promise.future();
+            },
+            [this] { history.storedWhenSoundPlayed.append(history.stored()); },
+            clock,
+        });
+        monitor->setDiagnosticLogging(true);
+    }
+
+    void copyText(const QString& text) { pasteboard.simulateCopy(PasteboardItemData {{kString, text.toUtf8()}}); }
+    void activate(const QString& bundleID)
+    {
+        frontmost.activate(FakeFrontmostApplication::application(bundleID, bundleID));
+    }
+};
+
+} // namespace
+
+// --- Polling ---
+
+TEST(ClipboardMonitor, LaunchContentIsNeverCapturedTheFirstCopyAfterStartIs)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    pumpEvents();
+    EXPECT_TRUE(f.history.inserted.isEmpty());
+
+    f.copyText(QStringLiteral("first copy"));
+    pumpEvents(); // the pasteboard's announcement polls at once, without waiting for the slow interval
+    ASSERT_EQ(f.history.inserted.size(), 1);
+    const ClipboardEntry& entry = f.history.inserted.first();
+    EXPECT_EQ(entry.text, QStringLiteral("first copy"));
+    EXPECT_EQ(entry.sourceApp, QStringLiteral("Editor"));
+    EXPECT_EQ(entry.sourceAppBundleID, QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(entry.copyCount, 1);
+    EXPECT_EQ(entry.createdAt, f.clock.now());
+}
+
+TEST(ClipboardMonitor, PollsFastForTwoSecondsAfterAChangeAndSlowlyOtherwise)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    pumpEvents();
+    EXPECT_EQ(f.monitor->scheduledPollIntervalMs(), ClipboardMonitor::slowPollIntervalMs);
+
+    f.copyText(QStringLiteral("burst"));
+    pumpEvents();
+    EXPECT_EQ(f.monitor->scheduledPollIntervalMs(), ClipboardMonitor::fastPollIntervalMs);
+    f.clock.advance(1.999);
+    EXPECT_EQ(f.monitor->currentPollIntervalMs(), 16);
+    f.clock.advance(0.001);
+    EXPECT_EQ(f.monitor->currentPollIntervalMs(), 200);
+
+    f.monitor->stop();
+    EXPECT_FALSE(f.monitor->isPolling());
+    EXPECT_FALSE(f.monitor->scheduledPollIntervalMs());
+}
+
+TEST(ClipboardMonitor, OwnWritesAndCopiesMadeWhileOffAreNotCaptured)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    f.pasteboard.writeString(QStringLiteral("pasted by us"));
+    f.monitor->noteOwnWrite();
+    EXPECT_FALSE(poll(*f.monitor));
+
+    f.monitor->stop();
+    f.copyText(QStringLiteral("copied while capture was off"));
+    f.monitor->requestMonitoring();
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_TRUE(f.history.inserted.isEmpty());
+}
+
+TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
+{
+    struct Case {
+        const char* name;
+        PasteboardItemData item;
+        int reads;
+        QString lastLine;
+        bool errors;
+    };
+    const QList<Case> cases {
+        {"empty pasteboard", {}, 33, QStringLiteral("cc=%1 → empty past 32 re-reads — cleared"), false},
+        {"rich text without a plain string", {{kHTML, "<b>x</b>"}}, 126,
+            QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED"), true},
+        {"plain string still being transferred", {{kString, "late"}}, 126,
+            QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED"), true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.monitor->requestMonitoring();
+        LogCapture logs(LogCapture::Stderr::Silence);
+        f.pasteboard.simulateCopy(QList<PasteboardItemData> {c.item});
+        f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
+        const qint64 cc = f.pasteboard.changeCount();
+        for (int read = 1; read < c.reads; ++read) {
+            EXPECT_FALSE(poll(*f.monitor)) << c.name;
+            EXPECT_EQ(f.monitor->unreadableRetry().attempts, read) << c.name;
+            EXPECT_EQ(f.monitor->lastChangeCount(), cc - 1) << c.name;
+        }
+        EXPECT_FALSE(poll(*f.monitor)) << c.name;
+        EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {}) << c.name;
+        EXPECT_EQ(f.monitor->lastChangeCount(), cc) << c.name;
+        EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.lastLine.arg(cc)) << c.name;
+        EXPECT_EQ(
+            logs.contains(QStringLiteral("storage"),
+                QStringLiteral("capture: pasteboard change %1 unreadable after 125 retries — copy skipped").arg(cc)),
+            c.errors)
+            << c.name;
+        EXPECT_EQ(logs.recordsAtLeast(log::Level::Error).size(), c.errors ? 2 : 0) << c.name;
+        EXPECT_FALSE(poll(*f.monitor)) << c.name; // given up: no further read
+        EXPECT_TRUE(f.history.inserted.isEmpty()) << c.name;
+    }
+}
+
+TEST(ClipboardMonitor, ReReadUsesTheCandidatesOfItsFirstReadAndANewChangeRestartsTheCount)
+{
+    Fixture f;
+    f.excluded = {QStringLiteral("com.example.Vault")};
+    f.monitor->requestMonitoring();
+    LogCapture logs;
+    f.copyText(QStringLiteral("mid-write"));
+    f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_TRUE(logs.contains(
+        QStringLiteral("capture"), QStringLiteral("cc=%1 → unreadable, retry 1/125").arg(f.pasteboard.changeCount())));
+    EXPECT_EQ(f.monitor->currentPollIntervalMs(), 16);
+
+    // The user switches to an excluded application while the copy is still being written: the verdict stands.
+    f.activate(QStringLiteral("com.example.Vault"));
+    f.pasteboard.clearReadErrors();
+    EXPECT_TRUE(poll(*f.monitor));
+    ASSERT_EQ(f.history.inserted.size(), 1);
+    EXPECT_EQ(f.history.inserted.first().sourceAppBundleID, QStringLiteral("com.example.Vault"));
+    EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {});
+
+    // A pending re-read of an older change is abandoned by a newer one.
+    f.excluded.clear();
+    f.activate(QStringLiteral("org.example.Editor"));
+    f.copyText(QStringLiteral("one"));
+    f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_EQ(f.monitor->unreadableRetry().attempts, 2);
+    f.copyText(QStringLiteral("two"));
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_EQ(f.monitor->unreadableRetry().changeCount, f.pasteboard.changeCount());
+    EXPECT_EQ(f.monitor->unreadableRetry().attempts, 1);
+}
+
+TEST(ClipboardMonitor, DataStillTransferringIsReadAgainRatherThanMisclassified)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    // The file list is not readable yet, while its plain-text path is: not captured as text.
+    f.pasteboard.simulateCopy(PasteboardItemData {
+        {QString(pasteboard_type::kFileURL), "file:///tmp/report.pdf\r\n"}, {kString, "/tmp/report.pdf"}});
+    f.pasteboard.setReadError(QString(pasteboard_type::kFileURL), Pasteboard::ReadError::Unreadable);
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_EQ(f.monitor->unreadableRetry().attempts, 1);
+    f.pasteboard.clearReadErrors();
+    EXPECT_TRUE(poll(*f.monitor));
+    ASSERT_EQ(f.history.inserted.size(), 1);
+    EXPECT_EQ(f.history.inserted.first().kind, ClipboardContentType::File);
+}
+
+// --- Gates ---
+
+TEST(ClipboardMonitor, GatesPausedExcludedAndMarkedCopies)
+{
+    Fixture f;
+    f.excluded = {QStringLiteral("com.example.Vault")};
+    f.monitor->requestMonitoring();
+    pumpEvents();
+    LogCapture logs;
+
+    f.captureEnabled = false;
+    f.copyText(QStringLiteral("paused"));
+    f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {}); // gated before any re-read
+    f.pasteboard.clearReadErrors();
+    f.captureEnabled = true;
+
+    // Copied in the excluded application, which the user leaves before the poll: still its copy.
+    f.activate(QStringLiteral("com.example.Vault"));
+    f.activate(QStringLiteral("org.example.Notes"));
+    f.copyText(QStringLiteral("secret"));
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
+        QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip").arg(f.pasteboard.changeCount())));
+    EXPECT_FALSE(f.monitor->previousFrontmostApp()); // consumed by the first change with content
+    f.copyText(QStringLiteral("ordinary"));
+    EXPECT_TRUE(poll(*f.monitor));
+
+    f.pasteboard.simulateCopy(PasteboardItemData {{kString, "pw"}, {QString(pasteboard_type::kConcealed), ""}});
+    EXPECT_FALSE(poll(*f.monitor));
+    f.ignorePasswordManagers = false;
+    f.pasteboard.simulateCopy(PasteboardItemData {{kString, "pw"}, {QString(pasteboard_type::kConcealed), ""}});
+    EXPECT_TRUE(poll(*f.monitor));
+    f.pasteboard.simulateCopy(PasteboardItemData {{kString, "gen"}, {QString(pasteboard_type::kAutoGenerated), ""}});
+    EXPECT_FALSE(poll(*f.monitor));
+
+    ASSERT_EQ(f.history.inserted.size(), 2);
+    EXPECT_EQ(f.history.inserted[0].text, QStringLiteral("ordinary"));
+    EXPECT_EQ(f.history.inserted[1].text, QStringLiteral("pw"));
+}
+
+TEST(ClipboardMonitor, WhitespaceIsSkippedWithoutReReading)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    LogCapture logs;
+    f.copyText(QStringLiteral("   \n"));
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_EQ(f.monitor->lastChangeCount(), f.pasteboard.changeCount());
+    EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {});
+    EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
+        QStringLiteral("cc=%1 → intentional skip (whitespace-only)").arg(f.pasteboard.changeCount())));
+
+    // A blank file name copied from a file manager is content, not white space: read again.
+    f.pasteboard.simulateCopy(PasteboardItemData {{kString, "   "}, {QString(pasteboard_type::kFileURL), "bad"}});
+    EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_EQ(f.monitor->unreadableRetry().attempts, 1);
+}
+
+// --- Capture step ---
+
+TEST(ClipboardMonitor, SoundPlaysBeforeStoringOnlyWhenOn)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    f.copyText(QStringLiteral("quiet"));
+    EXPECT_TRUE(poll(*f.monitor));
+    EXPECT_TRUE(f.history.storedWhenSoundPlayed.isEmpty());
+
+    f.sound = true;
+    f.copyText(QStringLiteral("loud"));
+    EXPECT_TRUE(poll(*f.monitor));
+    f.pasteboard.simulateCopy(PasteboardItemData {{kPNG, encodedImage("PNG")}});
+    EXPECT_TRUE(poll(*f.monitor));
+    settled(f.monitor->imageCapturesDone());
+    EXPECT_EQ(f.history.storedWhenSoundPlayed, (QList<qsizetype> {1, 2}));
+
+    // Also for a copy the database then refuses.
+    auto database = std::make_shared<FakeDatabase>();
+    database->recordFailure = QStringLiteral("disk full");
+    f.monitor->attachHistoryStore(database);
+    LogCapture logs(LogCapture::Stderr::Silence);
+    f.copyText(QStringLiteral("dropped"));
+    EXPECT_TRUE(poll(*f.monitor));
+    EXPECT_EQ(f.history.storedWhenSoundPlayed.size(), 3);
+    EXPECT_TRUE(
+        logs.contains(QStringLiteral("storage"), QStringLiteral("captureToSQLite failed, copy dropped: disk full")));
+    EXPECT_TRUE(f.history.mirrored.isEmpty());
+}
+
+TEST(ClipboardMonitor, SourceApplicationMayLackAnIdentifierOrBeAbsent)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    RunningApplication unnamed;
+    unnamed.localizedName = QStringLiteral("Terminal");
+    f.frontmost.activate(unnamed);
+    f.copyText(QStringLiteral("one"));
+    EXPECT_TRUE(poll(*f.monitor));
+
+    f.monitor->stop(); // the observer goes; a new start tracks what is in front now
+    f.frontmost.setFrontmost(std::nullopt);
+    f.monitor->requestMonitoring();
+    f.copyText(QStringLiteral("two"));
+    EXPECT_TRUE(poll(*f.monitor));
+
+    ASSERT_EQ(f.history.inserted.size(), 2);
+    EXPECT_EQ(f.history.inserted[0].sourceApp, QStringLiteral("Terminal"));
+    EXPECT_FALSE(f.history.inserted[0].sourceAppBundleID);
+    EXPECT_FALSE(f.history.inserted[1].sourceApp);
+    EXPECT_FALSE(f.history.inserted[1].sourceAppBundleID);
+}
+
+TEST(ClipboardMonitor, ImagesAreStoredAfterTheirPollInCopyOrder)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    f.pasteboard.simulateCopy(PasteboardItemData {{kPNG, encodedImage("PNG", Qt::red)}});
+    EXPECT_TRUE(poll(*f.monitor));
+    EXPECT_TRUE(f.history.inserted.isEmpty()); // enqueued, not stored within the poll
+    f.copyText(QStringLiteral("between"));
+    EXPECT_TRUE(poll(*f.monitor));
+    f.pasteboard.simulateCopy(PasteboardItemData {{kPNG, encodedImage("PNG", Qt::blue)}});
+    EXPECT_TRUE(poll(*f.monitor));
+    ASSERT_EQ(f.history.inserted.size(), 1);
+    EXPECT_EQ(f.history.inserted[0].text, QStringLiteral("between"));
+
+    settled(f.monitor->pollNow());
+    ASSERT_EQ(f.history.inserted.size(), 3);
+    for (int i : {1, 2}) {
+        const ClipboardEntry& image = f.history.inserted[i];
+        EXPECT_EQ(image.kind, ClipboardContentType::Image);
+        const QString blob = image.id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
+        EXPECT_EQ(image.blobFilename, blob);
+        QImage stored;
+        ASSERT_TRUE(stored.loadFromData(f.history.blobs.value(blob)));
+        EXPECT_EQ(stored.pixel(0, 0), (i == 1 ? QColor(Qt::red) : QColor(Qt::blue)).rgb());
+        EXPECT_EQ(image.imageFormat, QStringLiteral("PNG"));
+    }
+    // Both images had no recognised text: recognition ran for each, and its text reached the history.
+    settled(f.monitor->awaitActivePollCycles());
+    pumpEvents();
+    EXPECT_EQ(f.recognitions, 2);
+    EXPECT_EQ(f.history.recognized.size(), 2);
+}
+
+TEST(ClipboardMonitor, InlineTiffBecomesAPngBlobWithTheClassifiedSize)
+{
+    if (!QImageWriter::supportedImageFormats().contains("tiff"))
+        GTEST_SKIP() << "no TIFF image plugin";
+    Fixture f;
+    f.monitor->requestMonitoring();
+    const QByteArray tiff = encodedImage("TIFF");
+    f.pasteboard.simulateCopy(PasteboardItemData {{kTIFF, tiff}});
+    EXPECT_TRUE(poll(*f.monitor));
+    settled(f.monitor->imageCapturesDone());
+    ASSERT_EQ(f.history.inserted.size(), 1);
+    const ClipboardEntry& image = f.history.inserted[0];
+    EXPECT_EQ(image.imageFormat, QStringLiteral("PNG"));
+    EXPECT_EQ(image.byteSize, tiff.size());
+    EXPECT_TRUE(f.history.blobs.value(*image.blobFilename).startsWith("\x89PNG"));
+}
+
+TEST(ClipboardMonitor, RichPayloadIsEncodedAndStoredBesideTheItem)
+{
+    Fixture f;
+    f.preserveRich = true;
+    f.monitor->requestMonitoring();
+    f.pasteboard.simulateCopy(PasteboardItemData {{kString, "bold"}, {kHTML, "<b>bold</b>"}});
+    EXPECT_TRUE(poll(*f.monitor));
+    ASSERT_EQ(f.history.inserted.size(), 1);
+    const ClipboardEntry& entry = f.history.inserted[0];
+    const QString rich = entry.id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".pbrich");
+    EXPECT_EQ(entry.richBlobFilename, rich);
+    EXPECT_FALSE(f.history.blobs.value(rich).isEmpty());
+
+    auto database = std::make_shared<FakeDatabase>();
+    f.monitor->attachHistoryStore(database);
+    f.pasteboard.simulateCopy(PasteboardItemData {{kString, "again"}, {kHTML, "<i>again</i>"}});
+    EXPECT_TRUE(poll(*f.monitor));
+    ASSERT_EQ(database->richPayloads.size(), 1);
+    EXPECT_TRUE(database->richPayloads[0].has_value());
+}
+
+TEST(ClipboardMonitor, DatabasePathMirrorsTheStoredRowAndRecognisesOnlyWithoutText)
+{
+    Fixture f;
+    auto database = std::make_shared<FakeDatabase>();
+    f.monitor->attachHistoryStore(database);
+    f.monitor->requestMonitoring();
+
+    const QByteArray png = encodedImage("PNG");
+    f.pasteboard.simulateCopy(PasteboardItemData {{kPNG, png}});
+    EXPECT_TRUE(poll(*f.monitor));
+    settled(f.monitor->pollNow());
+    pumpEvents();
+    ASSERT_EQ(f.history.mirrored.size(), 1);
+    EXPECT_EQ(f.recognitions, 1);
+    const QUuid id = f.history.mirrored[0].first.id;
+
+    // The same image again: the existing row comes back; it has recognised text now, so none is run.
+    database->rows[id].ocrText = QStringLiteral("seen");
+    f.pasteboard.simulateCopy(PasteboardItemData {{kPNG, png}});
+    EXPECT_TRUE(poll(*f.monitor));
+    settled(f.monitor->pollNow());
+    pumpEvents();
+    ASSERT_EQ(f.history.mirrored.size(), 2);
+    EXPECT_EQ(f.history.mirrored[1].first.id, id);
+    EXPECT_EQ(f.recognitions, 1);
+
+    // A failed read-back hides the row but still schedules recognition.
+    LogCapture logs(LogCapture::Stderr::Silence);
+    database->reloadFailure = QStringLiteral("busy");
+    f.pasteboard.simulateCopy(PasteboardItemData {{kPNG, encodedImage("PNG", Qt::green)}});
+    EXPECT_TRUE(poll(*f.monitor));
+    settled(f.monitor->pollNow());
+    pumpEvents();
+    EXPECT_EQ(f.history.mirrored.size(), 2);
+    EXPECT_TRUE(logs.contains(QStringLiteral("storage"),
+        QStringLiteral("captureToSQLite: mirror reload failed, clip hidden until reload: busy")));
+    EXPECT_EQ(f.recognitions, 2);
+}
+
+// --- Quiescing for the wipe ---
+
+TEST(ClipboardMonitor, WipeWaitsForPendingReadsAndImagesThenResumesFromTheCurrentCount)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    pumpEvents();
+
+    f.pasteboard.simulateCopy(PasteboardItemData {{kPNG, encodedImage("PNG")}});
+    EXPECT_TRUE(poll(*f.monitor));
+    f.copyText(QStringLiteral("written slowly"));
+    f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
+
+    qsizetype storedAtWipe = -1;
+    int wipes = 0;
+    QFuture<void> quiescing = f.monitor->quiesceForWipe([&] {
+        ++wipes;
+        storedAtWipe = f.history.inserted.size();
+        return true;
+    });
+    EXPECT_TRUE(f.monitor->captureQuiescedForWipe());
+    EXPECT_FALSE(f.monitor->isPolling());
+    // A second lock while quiescing is ignored.
+    settled(f.monitor->quiesceForWipe([&] {
+        ++wipes;
+        return true;
+    }));
+    // The copy becomes readable during the settle passes and is captured before the wipe.
+    pumpEvents(3);
+    f.pasteboard.clearReadErrors();
+    settled(quiescing);
+    EXPECT_EQ(wipes, 1);
+    EXPECT_EQ(storedAtWipe, 2);
+    EXPECT_FALSE(f.monitor->captureQuiescedForWipe());
+    EXPECT_TRUE(f.monitor->isPolling());
+    EXPECT_EQ(f.monitor->lastChangeCount(), f.pasteboard.changeCount());
+}
+
+TEST(ClipboardMonitor, QuiescedMonitorNeitherPollsNorRestartsWhenStopped)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    pumpEvents();
+    QFuture<void> quiescing = f.monitor->quiesceForWipe([&] {
+        f.copyText(QStringLiteral("copied during the wipe"));
+        return false;
+    });
+    f.copyText(QStringLiteral("seen by the last poll"));
+    EXPECT_EQ(f.monitor->activePollCycles(), 0);
+    f.monitor->stop();
+    QFuture<void> immediate = f.monitor->pollNow(); // while quiesced: no poll, only the wait for images
+    EXPECT_EQ(f.monitor->activePollCycles(), 0);
+    settled(immediate);
+    settled(quiescing);
+    ASSERT_EQ(f.history.inserted.size(), 1);
+    EXPECT_EQ(f.history.inserted[0].text, QStringLiteral("seen by the last poll"));
+    EXPECT_FALSE(f.monitor->isPolling());
+}
