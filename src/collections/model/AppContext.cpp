@@ -4,6 +4,7 @@
 
 #include <QHashFunctions>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace tovanel {
 
@@ -188,6 +189,35 @@ ModelDecodeResult<AppContext> AppContext::fromJson(const QJsonValue& value, Time
         context.createdAt = created.value();
     }
     return context;
+}
+
+QByteArray AppContext::listToJsonData(const QList<AppContext>& contexts)
+{
+    QJsonArray array;
+    for (const AppContext& context : contexts)
+        array.append(context.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+ModelDecodeResult<QList<AppContext>> AppContext::listFromJsonData(const QByteArray& data, Timestamp decodingTime)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return ModelDecodeError {
+            QStringLiteral("The data couldn\u2019t be read because it isn\u2019t in the correct format.")};
+    if (!document.isArray())
+        return modeljson::typeMismatch(QStringLiteral("contexts"), "an array");
+    const QJsonArray array = document.array();
+    QList<AppContext> contexts;
+    contexts.reserve(array.size());
+    for (const QJsonValue& value : array) {
+        auto context = fromJson(value, decodingTime);
+        if (!context)
+            return context.error();
+        contexts.append(std::move(context).value());
+    }
+    return contexts;
 }
 
 size_t qHash(const AppContext& context, size_t seed) noexcept

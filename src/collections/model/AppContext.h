@@ -44,6 +44,10 @@ struct AppContext {
     // "id" and "appBundleID" are required; "appName" falls back to the bundle identifier and "name" to the app name
     // (only when absent or null); "includesOwnClips" defaults to true; "createdAt" to `decodingTime`.
     static ModelDecodeResult<AppContext> fromJson(const QJsonValue& value, Timestamp decodingTime);
+
+    // The contexts file's content: one compact JSON array in list order; one bad record refuses the whole list.
+    static QByteArray listToJsonData(const QList<AppContext>& contexts);
+    static ModelDecodeResult<QList<AppContext>> listFromJsonData(const QByteArray& data, Timestamp decodingTime);
 };
 
 size_t qHash(const AppContext& context, size_t seed = 0) noexcept;

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+#include "collections/CompiledRule.h"
+#include "collections/model/AppContext.h"
+#include "platform/Cancellation.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace tovanel {
+
+class ClipboardStore;
+class CollectionStore;
+class ContextsPersistence;
+
+// The user's application contexts: saved scopes, each bound to one application by its exact identifier, with the
+// resolved members of each. One instance, owned by the application controller, on the main thread.
+//
+// Every edit schedules a debounced save of the whole list (0.3 s after the last edit). A file that exists but cannot
+// be read makes the store read-only: edits change memory and the views, nothing is written, so the file survives.
+// Every write of an observed property emits its signal, even when the value is unchanged.
+class ContextStore : public QObject {
+    Q_OBJECT
+
+public:
+    // The inputs a published resolution was computed from.
+    struct ResolveKey {
+        qint64 historyVersion = 0;
+        AppContext context;
+        QList<std::pair<QUuid, std::optional<qint64>>> boundTokens; // each bound collection's published token
+        qint64 manualMembershipVersion = 0;
+        bool operator==(const ResolveKey&) const = default;
+    };
+
+    // A running resolution: cancel it through the token; `finished` completes once it has landed or been dropped.
+    struct PassHandle {
+        CancellationToken token;
+        QFuture<void> finished;
+    };
+
+    // Both stores must outlive every call; work that may outlive a call holds them weakly. Without a persistence the
+    // store lives in memory only and is loaded from the start.
+    ContextStore(ClipboardStore* history, CollectionStore* collections, QList<AppContext> contexts,
+        std::shared_ptr<ContextsPersistence> persistence, QObject* parent = nullptr);
+    ~ContextStore() override;
+
+    // Whether the history is adopting a backup's sidecars (the history store's flag); edits are refused while it
+    // says true. Installed by the controller.
+    void setRestoreInFlightProbe(std::function<bool()> probe);
+
+    // --- Observed state ---
+    const QList<AppContext>& contexts() const { return m_contexts; }
+    qint64 contextsVersion() const { return m_contextsVersion; }
+    const QHash<QUuid, QList<ClipboardEntry>>& allResults() const { return m_results; }
+    const QSet<QUuid>& computing() const { return m_computing; }
+    const QSet<QUuid>& timedOut() const { return m_timedOut; }
+    const QHash<QUuid, qint64>& publishedTokens() const { return m_publishedToken; }
+    bool loadFailed() const { return m_loadFailed; }
+    bool isLoaded() const { return m_loaded; }
+    bool restoredAdoptionInProgress() const { return m_restoredAdoptionInProgress; }
+
+    // --- Loading and saving (ContextStore.cpp) ---
+    // Reads the file; what was upserted or deleted in memory before it completed is applied on top.
+    QFuture<void> load();
+    void scheduleSave();
+    // Quit: the pending save is cancelled and the list written at once (the restore's candidate while one adopts).
+    void flushOnQuit();
+    // Logs and answers true while a backup restore is in flight.
+    bool refusedDuringRestore(const QString& operation) const;
+
+    // --- Editing and lookup (ContextStoreEditing.cpp) ---
+    // Stores the context as the only one of its application, at the end of the list.
+    void upsert(const AppContext& context);
+    void deleteContext(const QUuid& id);
+    // The context bound to the application: exact, case-sensitive; the later of two for one application.
+    std::optional<AppContext> contextForApp(const QString& bundleID);
+    // The first context with the id.
+    std::optional<AppContext> context(const QUuid& id) const;
+    // Drops bindings to collections not in the set. Nothing at all when no set is given: a collection list that is
+    // not known (not loaded, read-only) must never cost a context its bindings.
+    void gcStaleBindings(const std::optional<QSet<QUuid>>& existingCollectionIDs);
+    // Cancels and forgets all resolution state of one context.
+    void dropCaches(const QUuid& id);
+
+Q_SIGNALS:
+    void contextsChanged();
+    void contextsVersionChanged();
+    void resultsChanged();
+    void computingChanged();
+    void timedOutChanged();
+    void publishedTokenChanged();
+    void loadFailedChanged();
+
+private:
+    // Every change of the list goes through here: the version moves and the application index is dropped.
+    template<typename F> void changeContexts(F&& change)
+    {
+        change(m_contexts);
+        contextsDidChange();
+    }
+    void contextsDidChange();
+    void setLoadFailed(bool failed);
+    void applyUpsert(const AppContext& context);
+    void applyLoaded(std::optional<QList<AppContext>> loaded);
+    void writeSave();
+
+    ClipboardStore* m_history;
+    CollectionStore* m_collections;
+    QPointer<ClipboardStore> m_historyForAsyncWork;
+    QPointer<CollectionStore> m_collectionsForAsyncWork;
+    std::shared_ptr<ContextsPersistence> m_persistence;
+    std::function<bool()> m_restoreInFlight;
+
+    QList<AppContext> m_contexts;
+    qint64 m_contextsVersion = 0;
+    std::optional<QHash<QString, AppContext>> m_contextIndex;
+
+    QTimer m_saveTimer;
+    QList<AppContext> m_saveSnapshot;
+    QFuture<void> m_saveWrite;
+    bool m_restoredAdoptionInProgress = false;
+    QSet<QUuid> m_preLoadDeletedIDs;
+    std::optional<QList<AppContext>> m_restoredAdoptionCandidate;
+
+    QHash<QUuid, QList<ClipboardEntry>> m_results;
+    QSet<QUuid> m_computing;
+    QSet<QUuid> m_timedOut;
+    QHash<QUuid, ResolveKey> m_resolveCacheKeys;
+    QHash<QUuid, PassHandle> m_inFlight;
+    QHash<QUuid, ResolveKey> m_inFlightKeys;
+    QHash<QUuid, qint64> m_publishedToken;
+    QHash<QUuid, qint64> m_lastAcceptedToken;
+    qint64 m_nextResolvePassToken = 0;
+    QHash<QUuid, ResolveKey> m_indeterminateSkipKey;
+    struct CompiledEntry {
+        CollectionRule rule;
+        CompileOutcome compiled;
+    };
+    QHash<QUuid, std::shared_ptr<CompiledEntry>> m_compiledCache;
+    bool m_loadFailed = false;
+    bool m_loaded = false;
+};
+
+} // namespace tovanel
