@@ -1,0 +1,75 @@
+#include "collections/CollectionStore.h"
+#include "history/ClipboardStore.h"
+
+#include <QTimer>
+
+namespace tovanel {
+
+QList<SmartCollection> CollectionStore::liveCollectionsContaining(const ClipboardEntry& entry)
+{
+    if (!historyAlive())
+        return {};
+    QList<QUuid> toRefresh;
+    QList<SmartCollection> kept;
+    const QList<SmartCollection> snapshot = m_collections;
+    for (const SmartCollection& collection : snapshot) {
+        if (liveMembership(collection, entry, toRefresh))
+            kept.append(collection);
+    }
+    if (!toRefresh.isEmpty()) {
+        for (const QUuid& id : toRefresh)
+            m_pendingDeferredRefresh.insert(id);
+        if (!m_deferredRefreshScheduled) {
+            m_deferredRefreshScheduled = true;
+            QPointer<CollectionStore> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self && self->historyAlive())
+                    self->runDeferredRefresh();
+            });
+        }
+    }
+    return kept;
+}
+
+bool CollectionStore::liveMembership(
+    const SmartCollection& collection, const ClipboardEntry& entry, QList<QUuid>& toRefresh)
+{
+    if (collection.kind == CollectionKind::manual)
+        return collection.members.contains(entry.id);
+    const CompileOutcome compiled = compiledRule(collection);
+    if (!compiled)
+        return false;
+    const std::shared_ptr<CompiledRule>& rule = compiled.value();
+    if (!rule->hasRegexCondition())
+        return rule->matches(entry);
+    std::optional<QList<ClipboardEntry>> published;
+    if (const auto found = m_results.constFind(collection.id); found != m_results.constEnd())
+        published = *found;
+    std::optional<qint64> skip;
+    if (const auto mark = m_indeterminateSkipVersion.constFind(collection.id);
+        mark != m_indeterminateSkipVersion.constEnd())
+        skip = *mark;
+    const auto [member, wantsRefresh] = publishedMembership(
+        entry.id, published, isResultFresh(collection.id), m_inFlight.contains(collection.id), skip, historyVersion());
+    if (wantsRefresh)
+        toRefresh.append(collection.id);
+    return member;
+}
+
+void CollectionStore::runDeferredRefresh()
+{
+    m_deferredRefreshScheduled = false;
+    const QSet<QUuid> pending = std::exchange(m_pendingDeferredRefresh, {});
+    for (const QUuid& id : pending) {
+        if (m_inFlight.contains(id))
+            continue;
+        if (isResultFresh(id))
+            continue;
+        if (const auto mark = m_indeterminateSkipVersion.constFind(id);
+            mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())
+            continue;
+        refreshResults(id, Priority::UserInitiated);
+    }
+}
+
+} // namespace tovanel

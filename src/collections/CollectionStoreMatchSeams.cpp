@@ -1,0 +1,92 @@
+#include "collections/CollectionStore.h"
+
+#include <QPromise>
+
+namespace tovanel {
+
+std::optional<QList<ClipboardEntry>> CollectionStore::matchingEntries(
+    const QList<ClipboardEntry>& items, const CompiledRule& rule, int interval, const CancellationToken& cancellation)
+{
+    const qsizetype stride = std::max(1, interval);
+    QList<ClipboardEntry> matches;
+    for (qsizetype position = 0; position < items.size(); ++position) {
+        if (position % stride == 0 && cancellation.isCancelled())
+            return std::nullopt;
+        const ClipboardEntry& item = items[position];
+        if (rule.matches(item))
+            matches.append(item);
+        // A regular expression that could not start would make every later item wait out the start deadline too.
+        if (rule.wasIndeterminate())
+            break;
+    }
+    return matches;
+}
+
+std::optional<QSet<QUuid>> CollectionStore::matchingIDs(const QList<ClipboardEntry>& items,
+    const QList<std::shared_ptr<CompiledRule>>& rules, int interval, const CancellationToken& cancellation)
+{
+    QSet<QUuid> taken;
+    if (rules.isEmpty())
+        return taken;
+    const qsizetype stride = std::max(1, interval);
+    for (qsizetype position = 0; position < items.size(); ++position) {
+        if (position % stride == 0 && cancellation.isCancelled())
+            return std::nullopt;
+        const ClipboardEntry& item = items[position];
+        bool matched = false;
+        for (const auto& rule : rules) {
+            if (rule->matches(item)) {
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            // Undecided: taken in rather than left out.
+            matched = std::any_of(rules.begin(), rules.end(), [](const std::shared_ptr<CompiledRule>& rule) {
+                return rule->wasIndeterminate() || rule->didTimeOut();
+            });
+        }
+        if (matched)
+            taken.insert(item.id);
+    }
+    return taken;
+}
+
+QFuture<QSet<QUuid>> CollectionStore::matchingIDsAsync(
+    const QList<ClipboardEntry>& items, const QList<CollectionRule>& rules, Priority priority)
+{
+    if (rules.isEmpty())
+        return QtFuture::makeReadyFuture(QSet<QUuid>());
+    return ConcurrentPool::shared().submit(priority, [items, rules] {
+        QList<std::shared_ptr<CompiledRule>> compiled;
+        for (const CollectionRule& rule : rules) {
+            auto outcome = CompiledRule::compile(rule);
+            if (outcome)
+                compiled.append(outcome.value());
+        }
+        for (const auto& rule : compiled)
+            rule->setWasIndeterminate(false);
+        return matchingIDs(items, compiled, 256, CancellationToken()).value_or(QSet<QUuid>());
+    });
+}
+
+std::pair<bool, bool> CollectionStore::publishedMembership(const QUuid& clipID,
+    const std::optional<QList<ClipboardEntry>>& published, bool fresh, bool inFlight,
+    std::optional<qint64> indeterminateSkipVersion, qint64 historyVersion)
+{
+    bool member = false;
+    if (published) {
+        member = std::any_of(
+            published->begin(), published->end(), [&](const ClipboardEntry& entry) { return entry.id == clipID; });
+    }
+    bool wantsRefresh = false;
+    if (fresh || inFlight)
+        wantsRefresh = false;
+    else if (!indeterminateSkipVersion)
+        wantsRefresh = true;
+    else
+        wantsRefresh = *indeterminateSkipVersion != historyVersion;
+    return {member, wantsRefresh};
+}
+
+} // namespace tovanel

@@ -1,0 +1,206 @@
+#include "collections/CollectionStore.h"
+#include "history/ClipboardStore.h"
+#include "platform/MainThread.h"
+
+#include <QPromise>
+
+namespace tovanel {
+
+bool CollectionStore::isResultFresh(const QUuid& id) const
+{
+    if (!historyAlive())
+        return false;
+    const auto found = collection(id);
+    if (!found)
+        return false;
+    const auto key = m_cacheKeys.constFind(id);
+    return key != m_cacheKeys.constEnd() && *key == currentKey(*found);
+}
+
+QList<ClipboardEntry> CollectionStore::results(const QUuid& id) const
+{
+    return m_results.value(id);
+}
+
+std::optional<qint64> CollectionStore::publishedToken(const QUuid& id) const
+{
+    const auto token = m_publishedToken.constFind(id);
+    if (token == m_publishedToken.constEnd())
+        return std::nullopt;
+    return *token;
+}
+
+CompileOutcome CollectionStore::compiledRule(const SmartCollection& collection)
+{
+    if (const auto cached = m_compiledCache.constFind(collection.id);
+        cached != m_compiledCache.constEnd() && (*cached)->rule == collection.rule)
+        return (*cached)->compiled;
+    auto entry
+        = std::make_shared<CompiledEntry>(CompiledEntry {collection.rule, CompiledRule::compile(collection.rule)});
+    m_compiledCache.insert(collection.id, entry);
+    return entry->compiled;
+}
+
+QList<ClipboardEntry> CollectionStore::manualResultEntries(const SmartCollection& collection) const
+{
+    const QSet<QUuid> members(collection.members.cbegin(), collection.members.cend());
+    QList<ClipboardEntry> list;
+    for (const ClipboardEntry& entry : historyEntries()) {
+        if (members.contains(entry.id))
+            list.append(entry);
+    }
+    return list;
+}
+
+void CollectionStore::refreshResults(const QUuid& id, Priority priority)
+{
+    if (!historyAlive())
+        return;
+    const auto found = collection(id);
+    if (!found)
+        return;
+    const CacheKey key = currentKey(*found);
+    if (const auto stored = m_cacheKeys.constFind(id);
+        stored != m_cacheKeys.constEnd() && *stored == key && m_results.contains(id))
+        return;
+    const auto running = m_inFlight.constFind(id);
+    if (running != m_inFlight.constEnd()) {
+        if (const auto runningKey = m_inFlightKeys.constFind(id);
+            runningKey != m_inFlightKeys.constEnd() && *runningKey == key)
+            return;
+        running->token.cancel();
+    }
+
+    if (found->kind == CollectionKind::manual) {
+        m_inFlight.remove(id);
+        m_inFlightKeys.remove(id);
+        m_computing.remove(id);
+        Q_EMIT computingChanged();
+        const qint64 token = takePassToken();
+        publishResults(id, key, token, manualResultEntries(*found), false, false, false, std::nullopt, false);
+        return;
+    }
+    startSmartPass(*found, key, priority);
+}
+
+void CollectionStore::startSmartPass(const SmartCollection& collection, const CacheKey& key, Priority priority)
+{
+    const QUuid id = collection.id;
+    const CompileOutcome compiled = compiledRule(collection);
+    const QList<ClipboardEntry> snapshot = historyEntries();
+    const qint64 token = takePassToken();
+    std::optional<QList<ClipboardEntry>> prior;
+    if (collection.colorID) {
+        if (const auto published = m_results.constFind(id); published != m_results.constEnd())
+            prior = *published;
+    }
+    const std::optional<qint64> priorToken = publishedToken(id);
+    m_computing.insert(id);
+    Q_EMIT computingChanged();
+    ++m_computePasses;
+    Q_EMIT computePassesChanged();
+    m_inFlightKeys.insert(id, key);
+
+    PassHandle handle;
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    handle.finished = promise->future();
+    const CancellationToken cancellation = handle.token;
+    m_inFlight.insert(id, handle);
+
+    QPointer<CollectionStore> self(this);
+    ConcurrentPool::shared().post(priority, [=] {
+        QList<ClipboardEntry> matches;
+        bool timedOut = false;
+        bool indeterminate = false;
+        if (compiled) {
+            const std::shared_ptr<CompiledRule>& rule = compiled.value();
+            rule->setWasIndeterminate(false);
+            if (auto found = matchingEntries(snapshot, *rule, 256, cancellation)) {
+                matches = std::move(*found);
+                timedOut = rule->didTimeOut();
+                indeterminate = rule->wasIndeterminate();
+            }
+        }
+        const bool unchanged = prior && !cancellation.isCancelled() && *prior == matches;
+        postToMain([=] {
+            if (cancellation.isCancelled() || !self || !self->historyAlive()) {
+                promise->finish();
+                return;
+            }
+            self->publishResults(id, key, token, matches, timedOut, indeterminate, unchanged, priorToken, false);
+            self->m_computing.remove(id);
+            Q_EMIT self->computingChanged();
+            self->m_inFlight.remove(id);
+            self->m_inFlightKeys.remove(id);
+            promise->finish();
+        });
+    });
+}
+
+std::optional<bool> CollectionStore::publishResults(const QUuid& id, const CacheKey& key, qint64 token,
+    QList<ClipboardEntry> list, bool timedOut, bool indeterminate, bool checkUnchanged,
+    std::optional<qint64> priorToken, bool quiet)
+{
+    if (const auto published = m_publishedToken.constFind(id);
+        published != m_publishedToken.constEnd() && *published >= token)
+        return std::nullopt;
+    const auto found = collection(id);
+    if (!found || found->rule != key.rule || found->members != key.members)
+        return std::nullopt;
+    const bool unchanged = checkUnchanged && publishedToken(id) == priorToken;
+    m_publishedToken.insert(id, token);
+    const bool dropColours = found->kind == CollectionKind::smart && found->colorID && !unchanged;
+    m_results.insert(id, std::move(list));
+    Q_EMIT resultsChanged();
+    if (dropColours) {
+        m_membershipColorCache.reset();
+        ++m_membershipVersion;
+        Q_EMIT membershipVersionChanged();
+    }
+    if (indeterminate) {
+        m_cacheKeys.remove(id);
+        m_indeterminateSkipVersion.insert(id, key.version);
+    } else {
+        m_cacheKeys.insert(id, key);
+        m_indeterminateSkipVersion.remove(id);
+    }
+    if (timedOut)
+        m_timedOut.insert(id);
+    else
+        m_timedOut.remove(id);
+    Q_EMIT timedOutChanged();
+    if (!quiet) {
+        if (indeterminate) {
+            ++m_indeterminateLandingVersion;
+            Q_EMIT indeterminateLandingVersionChanged();
+        } else {
+            bumpResultsVersion();
+        }
+    }
+    return indeterminate;
+}
+
+void CollectionStore::refreshStaleResults(Priority priority)
+{
+    if (!historyAlive())
+        return;
+    const QList<SmartCollection> snapshot = m_collections;
+    for (const SmartCollection& collection : snapshot) {
+        if (collection.kind == CollectionKind::manual)
+            continue;
+        if (isResultFresh(collection.id))
+            continue;
+        const CacheKey key = currentKey(collection);
+        if (const auto runningKey = m_inFlightKeys.constFind(collection.id);
+            m_inFlight.contains(collection.id) && runningKey != m_inFlightKeys.constEnd() && *runningKey == key)
+            continue;
+        if (const auto mark = m_indeterminateSkipVersion.constFind(collection.id);
+            mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())
+            continue;
+        refreshResults(collection.id, priority);
+    }
+    warmManualResults(priority);
+}
+
+} // namespace tovanel
