@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+
 #include <optional>
 
 namespace tovanel {
@@ -30,8 +31,7 @@ struct NamedColor {
 };
 
 // Trims white space and line breaks from both ends, drops one leading "#", requires exactly six hexadecimal digits
-// (either letter case) and returns their high, middle and low byte; any other text gives nothing (Parts 0.10,
-// 10.107).
+// (either letter case) and returns their high, middle and low byte; any other text gives nothing.
 std::optional<RGB> parseHexRGB(const QString& text);
 
 // The canonical written form: "#" and two upper-case hexadecimal digits per channel ("#%02X%02X%02X").

@@ -13,7 +13,7 @@ namespace tovanel {
 void setPreferredLocalizations(const QStringList& localizations);
 QStringList preferredLocalizations();
 
-// The locale for date texts (Parts 0.10, 10.107): the locale of the first preferred localization ("en" when there is
+// The locale for date texts: the locale of the first preferred localization ("en" when there is
 // none), with a 24-hour clock (hour cycle 0 to 23) and everything else as that locale gives it. Never fails.
 //
 // QLocale holds no hour cycle, so the 24-hour clock is applied when formatting. Callers format times with it in one
