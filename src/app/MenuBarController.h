@@ -1,0 +1,221 @@
+#pragma once
+
+#include "app/EnforcedLimits.h"
+#include "clipboard/OCRService.h"
+#include "platform/Timestamp.h"
+#include "settings/SettingsValueTypes.h"
+#include "storage/PendingEditRecovery.h"
+
+#include <QByteArray>
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tovanel {
+
+class AppSettings;
+class ClipboardMonitor;
+class ClipboardStore;
+class Clock;
+class CollectionStore;
+class CollectionsPersistence;
+class ContextStore;
+class ContextsPersistence;
+class FrontmostApplication;
+class HistoryPersistence;
+class LoginItemService;
+class Pasteboard;
+class ScreenLockMonitor;
+class SecretStore;
+class SQLiteHistoryStore;
+class StatusItem;
+class StoreCaptureHistory;
+class UserDefaults;
+
+// The application's one controller and composition root. Construction builds every long-lived object in a fixed
+// order (history store, storage keys, text recogniser, settings, status item, pasteboard monitor, collection and
+// context stores) and queues the storage start-up, which runs once control is back in the event loop: it chooses the
+// database or the JSON fallback store, loads the history, replays edits journalled at the last exit, loads the
+// collections and contexts, enforces the limits and only then starts capture. The controller also answers the status
+// item and its menu, keeps the limits on a one-minute cadence, wipes the history at a screen lock when asked, and
+// writes everything out at quit.
+//
+// Main thread only. Every closure it hands to another object holds it through a QPointer and does nothing once it is
+// gone.
+class MenuBarController final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Services {
+        UserDefaults& defaults;
+        SecretStore& secrets;
+        ScreenLockMonitor& screenLock;
+        Pasteboard& pasteboard;
+        FrontmostApplication& frontmost;
+        const Clock& clock;
+        // The login item the settings reconcile at start (none: nothing is registered).
+        std::shared_ptr<LoginItemService> loginItems;
+        // Applies the chosen theme to the application's look (none: nothing changes).
+        std::function<void(AppTheme)> applyAppearance;
+        // Plays the copy confirmation (none: silent).
+        std::function<void()> playCopySound;
+        // Asks the user to confirm clearing the whole history (none: the clear-history alert, run modally).
+        std::function<bool()> confirmClearHistory;
+        // Ends the application; the shutdown then runs from the quit notice (none: QCoreApplication::quit).
+        std::function<void()> quit;
+    };
+
+    // One entry of the status menu.
+    struct StatusMenuItem {
+        enum class Kind { keepWindowOpen, toggleCapture, open, settings, separator, clearHistory, quit };
+        Kind kind;
+        bool flag = false; // keepWindowOpen: the check mark; toggleCapture: capturing
+        bool operator==(const StatusMenuItem&) const = default;
+    };
+    // Always eight entries: open, keep on top, settings, separator, pause/resume, clear history, separator, quit.
+    static QList<StatusMenuItem> menuItems(bool capturing, bool keepOpen);
+    static QString menuTitle(const StatusMenuItem& item);
+
+    static constexpr int kFirstPageEntries = 100'000;
+    static constexpr int kSealingBatchRows = 400;
+    static constexpr double kLimitsStaleSeconds = 60.0;
+    static constexpr int kMaintenanceTickMs = 60'000;
+    static constexpr int kForcedTickEvery = 30;
+    static constexpr int kLaunchDeepPruneDelayMs = 3'000;
+
+    explicit MenuBarController(Services services, QObject* parent = nullptr);
+    ~MenuBarController() override;
+
+    // --- Owned objects and start-up state ---
+    AppSettings& settings() const { return *m_settings; }
+    ClipboardStore& store() const { return *m_store; }
+    ClipboardMonitor& monitor() const { return *m_monitor; }
+    StatusItem& statusItem() const { return *m_statusItem; }
+    CollectionStore& collections() const { return *m_collections; }
+    ContextStore& contextStore() const { return *m_contextStore; }
+    const std::optional<QByteArray>& atRestKey() const { return m_atRestKey; }
+    const std::optional<QByteArray>& dbFileKey() const { return m_dbFileKey; }
+    const QString& dataDirectory() const { return m_dataDirectory; }
+    bool storageReady() const { return m_storageReady; }
+    bool usingSQLite() const { return m_database != nullptr; }
+    bool lockWipeKeepsReady() const { return m_lockWipeKeepsReady; }
+    qint64 launchHydratedMirrorCount() const { return m_launchHydratedMirrorCount; }
+    const QList<PendingEditRecovery::Edit>& recoveredButUnwritten() const { return m_recoveredButUnwritten; }
+
+    // The own-write hook: every pasteboard write of the application calls it right after writing, so the monitor
+    // never takes the application's own write for a copy.
+    void noteOwnPasteboardWrite();
+
+    // --- Files handed to the application (its arguments, or a later start's) ---
+    // Backup archives ("tovanelbak", "tvnlbak", any case) are queued for the restore flow; other files are ignored.
+    void openFiles(const QStringList& paths);
+    void openBackupArchive(const QString& path);
+    const QStringList& archivesAwaitingRestore() const { return m_archivesAwaitingRestore; }
+
+    // --- Capture state ---
+    void applyCaptureState();
+
+    // --- Limits ---
+    void enforceLimits(bool force);
+    bool limitsAreStale(Timestamp now) const;
+    // One tick of the maintenance loop (the timer calls it every minute; every 30th is forced).
+    void maintenanceTick();
+    // The deep prune three seconds after launch, when the first page was full or a prune is pending.
+    void runLaunchDeepPrune();
+    const std::optional<EnforcedLimits>& lastLimitsStamp() const { return m_lastLimitsStamp; }
+    const std::optional<Timestamp>& lastLimitsRunAt() const { return m_lastLimitsRunAt; }
+    int maintenanceTicks() const { return m_maintenanceTicks; }
+    // Deep prunes started by the limits code (for tests).
+    int deepPrunesStarted() const { return m_deepPrunesStarted; }
+
+    // --- Screen lock ---
+    void handleScreenLocked();
+    bool clearOnLockIfArmed();
+
+    // --- Status item and menu ---
+    void statusItemClicked(bool controlHeld);
+    void menuOpen();
+    void menuToggleKeepOpen();
+    void menuSettings();
+    void menuTogglePause();
+    void menuClearHistory();
+    void menuQuit();
+    QIcon menuBarIcon() const;
+
+    // --- Seams of the subsystems that arrive later ---
+    void showPopup();
+    void openSettings();
+
+    // Writes out what the user typed and flushes the stores; run once from the quit notice.
+    void shutdown();
+
+Q_SIGNALS:
+    // The storage start-up reached its end: the history is ready and capture follows the setting.
+    void storageBootstrapFinished();
+    // A screen-lock wipe finished (whether or not it removed anything).
+    void lockWipeFinished();
+
+private:
+    // Construction (MenuBarController.cpp)
+    void createMonitor();
+    void observeSettings();
+
+    // Status item and menu (MenuBarControllerStatusMenu.cpp)
+    void configureStatusItem();
+    void fillStatusMenu();
+
+    // Storage start-up (MenuBarControllerStorage.cpp)
+    void bootstrapStorage();
+    void activateSQLiteStore(std::function<void()> done);
+    void finishSQLiteActivation(std::function<void()> done);
+    void fallBackToJSON(const QString& description, std::function<void()> done);
+    void useJSONStore(bool sweepBlobs, std::function<void()> done);
+    void replayPendingEditJournal();
+    void loadDefinitions();
+    void loadContexts();
+    void finishBootstrap();
+
+    Services m_services;
+    QString m_dataDirectory;
+    std::unique_ptr<ClipboardStore> m_store;
+    std::optional<QByteArray> m_atRestKey;
+    std::optional<QByteArray> m_dbFileKey;
+    OCRService m_ocr;
+    std::unique_ptr<AppSettings> m_settings;
+    StatusItem* m_statusItem = nullptr;
+    std::shared_ptr<HistoryPersistence> m_persistence;
+    std::unique_ptr<StoreCaptureHistory> m_captureHistory;
+    std::unique_ptr<ClipboardMonitor> m_monitor;
+    std::shared_ptr<SQLiteHistoryStore> m_database;
+    std::shared_ptr<CollectionsPersistence> m_collectionsPersistence;
+    std::unique_ptr<CollectionStore> m_collections;
+    std::shared_ptr<ContextsPersistence> m_contextsPersistence;
+    std::unique_ptr<ContextStore> m_contextStore;
+    QList<PendingEditRecovery::Edit> m_recoveredButUnwritten;
+    QStringList m_archivesAwaitingRestore;
+
+    std::optional<qint64> m_lastLimitsVersion;
+    std::optional<EnforcedLimits> m_lastLimitsStamp;
+    std::optional<Timestamp> m_lastLimitsRunAt;
+    qint64 m_launchHydratedMirrorCount = 0;
+    QTimer m_maintenanceTimer;
+    int m_maintenanceTicks = 0;
+    int m_deepPrunesStarted = 0;
+
+    bool m_storageReady = false;
+    // Whether the loaded history names every item that exists: not after a corrupt database was set aside, a
+    // fallback to JSON, or an unreadable history file moved aside at this launch.
+    bool m_historyAuthoritative = true;
+    bool m_databaseSetAside = false;
+    bool m_lockWipeKeepsReady = false;
+    bool m_shutDown = false;
+};
+
+} // namespace tovanel

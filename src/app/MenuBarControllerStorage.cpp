@@ -1,0 +1,286 @@
+#include "app/MenuBarController.h"
+#include "clipboard/ClipboardMonitor.h"
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "history/ClipboardStore.h"
+#include "history/HistoryPersistence.h"
+#include "history/MonitorCaptureTargets.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/Log.h"
+#include "settings/AppSettings.h"
+#include "storage/DataDirectory.h"
+#include "storage/HistoryMigrationStartup.h"
+#include "storage/HistoryWriter.h"
+#include "storage/SQLiteHistoryStore.h"
+#include "storage/StorageKeys.h"
+#include "ui/support/Diagnostics.h"
+
+#include <QFile>
+#include <QPointer>
+
+namespace tovanel {
+
+namespace {
+
+const log::Logger& storageLog()
+{
+    static const log::Logger instance(QStringLiteral("storage"));
+    return instance;
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// What the database half of the start-up does away from the main thread: open (setting a corrupt file aside) and
+// migrate an old JSON history.
+struct OpenedDatabase {
+    std::shared_ptr<SQLiteHistoryStore> store;
+    bool setAside = false;
+    std::optional<QString> failure;
+    bool failureLogged = false; // the migration step writes the fallback line itself
+};
+
+OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<QByteArray>& atRestKey,
+    const std::optional<QByteArray>& dbFileKey, bool diagnostics)
+{
+    OpenedDatabase result;
+    StorageResult<SQLiteHistoryStore::OpenResult> opened = SQLiteHistoryStore::open(
+        StoragePaths::databasePath(), BlobStore(StoragePaths::blobsDirectory(), atRestKey), atRestKey, dbFileKey, true);
+    if (!opened) {
+        result.failure = opened.error().description();
+        return result;
+    }
+    result.store = opened.value().store;
+    result.setAside = opened.value().wasSetAside;
+    if (result.setAside)
+        storageLog().error(
+            QStringLiteral("storage: recovered a corrupt SQLite store (corrupt file preserved, not wiped)"));
+
+    const JSONMigrationStartupResult migration
+        = migrateJSONHistoryAtStartup(dataDirectory, *result.store, result.store->blobStore(), atRestKey, diagnostics);
+    if (migration.useJSONFallback) {
+        result.failure = QStringLiteral("JSON migration");
+        result.failureLogged = true;
+    }
+    return result;
+}
+
+} // namespace
+
+void MenuBarController::bootstrapStorage()
+{
+    const bool sqliteEnabled = sqliteStoreEnabled(&m_services.defaults);
+    if (diagnosticsEnabled()) {
+        storageLog().notice(
+            QStringLiteral("bootstrap: sqliteEnabled=%1 atRest=%2 dataDir=%3")
+                .arg(yesNo(sqliteEnabled), m_atRestKey ? QStringLiteral("sealed") : QStringLiteral("plaintext"),
+                    m_dataDirectory));
+    }
+    QPointer<MenuBarController> self(this);
+    auto afterHistory = [self] {
+        if (!self)
+            return;
+        self->replayPendingEditJournal();
+        self->loadDefinitions();
+    };
+    if (sqliteEnabled)
+        activateSQLiteStore(afterHistory);
+    else
+        useJSONStore(true, afterHistory);
+}
+
+void MenuBarController::activateSQLiteStore(std::function<void()> done)
+{
+    if (atRestEncryptionEnabled(&m_services.defaults) && (!m_atRestKey || !m_dbFileKey)) {
+        fallBackToJSON(QStringLiteral("at-rest encryption enabled but a required key is unavailable (atRestKey=%1, "
+                                      "dbFileKey=%2)")
+                           .arg(m_atRestKey ? QStringLiteral("ok") : QStringLiteral("nil"),
+                               m_dbFileKey ? QStringLiteral("ok") : QStringLiteral("nil")),
+            std::move(done));
+        return;
+    }
+
+    // Opening, migrating and loading run off the main thread, so the status item answers meanwhile.
+    ConcurrentPool::shared()
+        .submit(Priority::UserInitiated,
+            [directory = m_dataDirectory, atRestKey = m_atRestKey, dbFileKey = m_dbFileKey,
+                diagnostics = diagnosticsEnabled()] {
+                return openAndMigrate(directory, atRestKey, dbFileKey, diagnostics);
+            })
+        .then(this, [this, done = std::move(done)](OpenedDatabase opened) mutable {
+            if (opened.failure) {
+                if (opened.failureLogged) {
+                    m_historyAuthoritative = false;
+                    useJSONStore(false, std::move(done));
+                } else {
+                    fallBackToJSON(*opened.failure, std::move(done));
+                }
+                return;
+            }
+            m_database = std::move(opened.store);
+            m_databaseSetAside = opened.setAside;
+            if (m_databaseSetAside)
+                m_historyAuthoritative = false;
+            finishSQLiteActivation(std::move(done));
+        });
+}
+
+void MenuBarController::finishSQLiteActivation(std::function<void()> done)
+{
+    m_database->loadPage(kFirstPageEntries)
+        .then(this, [this, done = std::move(done)](StorageResult<QList<ClipboardEntry>> page) mutable {
+            if (!page) {
+                m_database.reset();
+                fallBackToJSON(page.error().description(), std::move(done));
+                return;
+            }
+            m_launchHydratedMirrorCount = page.value().size();
+            HistoryWriter writer(m_database, m_database->blobStore(), kImageBlobCap);
+            m_store->setSQLite(m_database);
+            m_monitor->attachHistoryStore(std::make_shared<SQLiteCaptureDatabase>(writer, m_database));
+            // The backup scheduler's history-store provider is set to the database store here once backups are part
+            // of the application.
+            m_store->adoptLoadedEntries(std::move(page).value());
+            if (diagnosticsEnabled())
+                storageLog().notice(QStringLiteral("storage backend: SQLite at %1").arg(m_database->databasePath()));
+
+            // The clean-up of migrated JSON files and the orphan sweep read the database and the disk: off the main
+            // thread too. The sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
+            // "history.json" lies beside the database (its blobs may not be migrated yet).
+            const bool sweep = !m_databaseSetAside && !QFile::exists(StoragePaths::historyPath());
+            ConcurrentPool::shared()
+                .submit(Priority::UserInitiated,
+                    [database = m_database, directory = m_dataDirectory, sweep, clock = &m_services.clock] {
+                        const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
+                        if (!removed.isEmpty() && diagnosticsEnabled())
+                            storageLog().notice(
+                                QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
+                        if (!sweep)
+                            return;
+                        StorageResult<QSet<QString>> referenced = database->database().pool().readSync(
+                            [](DatabaseConnection& db) { return SQLiteHistoryStore::allBlobNames(db); });
+                        if (referenced)
+                            database->blobStore().removeOrphans(referenced.value());
+                    })
+                .then(this, [this, done = std::move(done)] {
+                    // The sealing pass runs detached at utility priority; nothing waits for it.
+                    std::shared_ptr<SQLiteHistoryStore> database = m_database;
+                    ConcurrentPool::shared().post(Priority::Utility, [database] {
+                        StorageResult<qint64> rows = database->sealUnsealedRows(kSealingBatchRows).result();
+                        const qint64 sealedRows = rows ? rows.value() : 0;
+                        const qint64 sealedBlobs = database->blobStore().sealUnsealedFiles();
+                        if ((sealedRows > 0 || sealedBlobs > 0) && diagnosticsEnabled())
+                            storageLog().notice(
+                                QStringLiteral("atRest: sealed %1 rows, %2 blobs").arg(sealedRows).arg(sealedBlobs));
+                    });
+                    done();
+                });
+        });
+}
+
+void MenuBarController::fallBackToJSON(const QString& description, std::function<void()> done)
+{
+    storageLog().error(
+        QStringLiteral("storage: SQLite activation failed (%1) — falling back to JSON").arg(description));
+    // The database file stays on disk untouched; no blob sweep runs, since its files may be the database's.
+    m_database.reset();
+    m_historyAuthoritative = false;
+    useJSONStore(false, std::move(done));
+}
+
+void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done)
+{
+    m_store->setPersistence(m_persistence);
+    // Beside a database, the JSON history is not the one whose items the collections name.
+    if (QFile::exists(StoragePaths::databasePath()))
+        m_historyAuthoritative = false;
+    const bool historyFileExisted = QFile::exists(m_persistence->historyPath());
+    m_persistence->loadEntriesAsync().then(
+        this, [this, sweepBlobs, historyFileExisted, done = std::move(done)](QList<ClipboardEntry> entries) {
+            // A history file that did not open was moved aside: the empty list then says nothing about which blob
+            // files or collection members are still wanted.
+            const bool setAside = historyFileExisted && !QFile::exists(m_persistence->historyPath());
+            if (setAside)
+                m_historyAuthoritative = false;
+            m_store->adoptLoadedEntries(std::move(entries));
+            if (!sweepBlobs || setAside || QFile::exists(StoragePaths::databasePath())) {
+                done();
+                return;
+            }
+            const QStringList names = ClipboardStore::blobNamesOfEntries(m_store->entries());
+            m_persistence->pruneUnreferencedBlobsAsync(QSet<QString>(names.begin(), names.end())).then(this, [done] {
+                done();
+            });
+        });
+}
+
+void MenuBarController::replayPendingEditJournal()
+{
+    const QString path = PendingEditRecovery::journalPath(m_dataDirectory);
+    m_recoveredButUnwritten = PendingEditRecovery::replayJournal(
+        path, m_atRestKey, atRestEncryptionEnabled(&m_services.defaults),
+        [this](const QList<PendingEditRecovery::Edit>& edits) { return m_store->applyRecoveredEdits(edits); },
+        [this] { m_store->flushForQuit(); });
+}
+
+void MenuBarController::loadDefinitions()
+{
+    QPointer<MenuBarController> self(this);
+    m_store->setManualKeepSetProvider([self] { return self ? self->m_collections->manualKeepSet() : QSet<QUuid>(); });
+    m_store->setManualKeepSetAvailable(
+        [self] { return self && self->m_collections->isLoaded() && !self->m_collections->loadFailed(); });
+
+    m_collections->load().then(this, [this] {
+        m_lockWipeKeepsReady = !m_collections->loadFailed();
+        // The backup hooks (authority of the definitions, their export and import) are installed here once backups
+        // are part of the application.
+
+        // A history that says nothing about which items exist (a corrupt database set aside, a fallback to JSON, an
+        // unreadable history file moved aside) would empty every manual collection: the clean-up waits for a launch
+        // that knows.
+        if (!m_historyAuthoritative) {
+            loadContexts();
+            return;
+        }
+        m_store->allClipIDs().then(this, [this](std::optional<QSet<QUuid>> ids) {
+            if (ids && !ids->isEmpty())
+                m_collections->gcStaleMembers(*ids);
+            loadContexts();
+        });
+    });
+}
+
+void MenuBarController::loadContexts()
+{
+    m_contextStore->load().then(this, [this] {
+        m_contextStore->gcStaleBindings(m_collections->knownCollectionIDs());
+        // The backup scheduler is told here that the definitions are loaded once backups are part of the
+        // application.
+        finishBootstrap();
+    });
+}
+
+void MenuBarController::finishBootstrap()
+{
+    m_store->markRestoreReady();
+    enforceLimits(false);
+    QPointer<MenuBarController> self(this);
+    QTimer::singleShot(kLaunchDeepPruneDelayMs, this, [self] {
+        if (self)
+            self->runLaunchDeepPrune();
+    });
+    // The first-run window opens here when onboarding is not complete, once it is part of the application.
+    m_storageReady = true;
+    applyCaptureState();
+    m_maintenanceTimer.start();
+    // The popup is built off screen here once it is part of the application.
+    if (diagnosticsEnabled()) {
+        storageLog().notice(QStringLiteral("bootstrap: finished; capture %1")
+                                .arg(m_settings->captureEnabled() ? QStringLiteral("on") : QStringLiteral("paused")));
+    }
+    Q_EMIT storageBootstrapFinished();
+}
+
+} // namespace tovanel

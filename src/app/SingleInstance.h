@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace tovanel {
+
+// One running Tovanel per history. The first start holds a lock file and listens on a local socket, both in the
+// private runtime folder and named after the data directory; a later start for the same data directory hands its
+// file arguments (absolute paths, one a line) to the running one and exits. The running one raises `filesReceived`
+// with them. Main thread only.
+class SingleInstance final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Role {
+        primary, // this process holds the lock and listens: it is the running application
+        forwarded, // another process is running and has the paths now
+        unavailable, // neither holding the lock nor forwarding worked; run alone
+    };
+
+    // A message larger than this is dropped unread: nothing a file-open request needs comes near it.
+    static constexpr qint64 maxMessageBytes = 1 << 20;
+
+    // `basePath` names the socket; the lock file is `basePath` + ".lock".
+    explicit SingleInstance(QString basePath, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // "<runtime folder>/instance-<16 hexadecimal digits of the data directory's SHA-256>"; empty without a runtime
+    // folder.
+    static QString basePathFor(const QString& dataDirectory);
+
+    // Becomes the running instance when no other holds the lock; otherwise forwards `paths` to it.
+    Role claim(const QStringList& paths);
+
+    // File arguments as absolute paths, options (starting with "-") left out.
+    static QStringList fileArguments(const QStringList& arguments);
+
+Q_SIGNALS:
+    void filesReceived(const QStringList& paths);
+
+private:
+    bool forward(const QStringList& paths) const;
+    void acceptConnections();
+
+    QString m_basePath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace tovanel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace tovanel {
+
+// The application's one item in the desktop's status area (the system tray) with its menu. Without a tray host the
+// item shows nowhere: its clicks and menu are unreachable and the rest of Tovanel runs as usual. A tray host that
+// appears later picks the item up.
+class StatusItem final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StatusItem(QObject* parent = nullptr);
+    ~StatusItem() override;
+
+    // Whether the desktop has a status area to show the item in now.
+    static bool hostAvailable();
+
+    // The normal icon (a clipboard) and the paused icon (a pause sign in a circle), drawn as monochrome 18-point
+    // templates in the text colour of the palette.
+    static QIcon normalIcon();
+    static QIcon pausedIcon();
+
+    void setVisible(bool visible);
+    bool isVisible() const { return m_visible; }
+    void setIcon(const QIcon& icon, const QString& accessibleDescription);
+    const QString& accessibleDescription() const { return m_description; }
+
+    // The menu, refilled by the owner on `menuAboutToShow` each time it opens.
+    QMenu* menu() const { return m_menu; }
+    // Opens the menu under the pointer (a Control-click).
+    void popUpMenu();
+
+Q_SIGNALS:
+    // A primary click on the item; `controlHeld` when the Control key was down.
+    void clicked(bool controlHeld);
+    void menuAboutToShow();
+
+private:
+    QSystemTrayIcon* m_tray = nullptr;
+    QMenu* m_menu = nullptr;
+    bool m_visible = false;
+    QString m_description;
+};
+
+} // namespace tovanel
