@@ -2,8 +2,10 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CompiledRule.h"
+#include "collections/ContextResolvePlan.h"
 #include "collections/model/AppContext.h"
 #include "platform/Cancellation.h"
+#include "storage/HistoryStoreTypes.h"
 
 #include <QFuture>
 #include <QHash>
@@ -31,6 +33,11 @@ class ContextsPersistence;
 // Every edit schedules a debounced save of the whole list (0.3 s after the last edit). A file that exists but cannot
 // be read makes the store read-only: edits change memory and the views, nothing is written, so the file survives.
 // Every write of an observed property emits its signal, even when the value is unchanged.
+//
+// Resolution turns a context into its member items, cached under the inputs they were computed from. It runs at once
+// on the main thread unless the extra rule holds a regular expression; then a background pass computes it, callers get
+// the previously published list meanwhile, and `resultsChanged` announces the new one. Viewers re-resolve on that
+// signal and whenever the history, the collections or the contexts change.
 class ContextStore : public QObject {
     Q_OBJECT
 
@@ -39,7 +46,7 @@ public:
     struct ResolveKey {
         qint64 historyVersion = 0;
         AppContext context;
-        QList<std::pair<QUuid, std::optional<qint64>>> boundTokens; // each bound collection's published token
+        QList<qint64> boundTokens; // each bound smart collection's published token, 0 before its first
         qint64 manualMembershipVersion = 0;
         bool operator==(const ResolveKey&) const = default;
     };
@@ -94,6 +101,55 @@ public:
     // Cancels and forgets all resolution state of one context.
     void dropCaches(const QUuid& id);
 
+    // --- Resolution (ContextStoreResolution.cpp) ---
+    // The context's items in history order: the cached list while its inputs are unchanged, else a list computed at
+    // once, or, while a background pass runs, the previously published list (nothing when there is none). Nothing
+    // when no context has the id or a store is gone.
+    std::optional<QList<ClipboardEntry>> resolve(const QUuid& id);
+    // The published list, only while the inputs it was computed from are unchanged; never starts a pass.
+    std::optional<QList<ClipboardEntry>> freshResults(const QUuid& id) const;
+    // Refreshes the bound collections and compiles the extra rule ahead of the next resolve.
+    void refreshResults(const QUuid& id);
+    // A hash of the published state of the context's sources (bound smart collections' tokens, the collection
+    // list's version, this context's own published token); comparable only within one run.
+    std::optional<size_t> sourceFingerprint(const QUuid& id) const;
+    // The extra rule compiled through the cache (compile errors included); nothing without an extra rule.
+    std::optional<CompileOutcome> compiledExtraRule(const AppContext& context);
+    ResolveKey resolveKey(const AppContext& context) const;
+    // The plan, completed with the outcome of compiling the extra rule.
+    ContextResolvePlan makeResolvePlan(const AppContext& context, const std::optional<CompileOutcome>& compiled) const;
+    // The members of the bound collections that exist; nothing when none of them exists.
+    std::optional<QSet<QUuid>> boundMemberIDs(const AppContext& context) const;
+    // The only writer of published lists; false when the output was dropped (older pass, or the context changed).
+    bool publishResults(const QUuid& id, const ResolveKey& key, qint64 token, QList<ClipboardEntry> list, bool timedOut,
+        bool indeterminate, bool publishToken);
+    // Resolution bookkeeping, for diagnostics and tests.
+    std::optional<ResolveKey> resolveCacheKey(const QUuid& id) const;
+    std::optional<ResolveKey> indeterminateSkipKey(const QUuid& id) const;
+    std::optional<qint64> lastAcceptedToken(const QUuid& id) const;
+    qint64 nextResolvePassToken() const { return m_nextResolvePassToken; }
+    // The running background pass of a context, if any.
+    std::optional<PassHandle> passInFlight(const QUuid& id) const;
+
+    // --- Matcher (ContextStoreMatcher.cpp); reads no store state ---
+    // The items the plan selects, in input order. The synchronous form always answers; the other answers nothing
+    // once cancelled (looked at every `interval` items). Both stop early once a regular expression could not start.
+    static std::optional<QList<ClipboardEntry>> collectMatches(
+        const QList<ClipboardEntry>& entries, const ContextResolvePlan& plan, int interval);
+    static std::optional<QList<ClipboardEntry>> collectMatchesAsync(const QList<ClipboardEntry>& entries,
+        const ContextResolvePlan& plan, int interval, const CancellationToken& cancellation);
+
+    // --- Restore from a backup (ContextStoreRestore.cpp) ---
+    // True only when the adopted list was written, read back equal and is live.
+    QFuture<bool> restoreFromBackup(const QList<AppContext>& restored, ImportMode mode);
+    // The list to adopt: one context per application and one per id (the later wins, at its own position), bindings
+    // pruned against the collection list when that list is known.
+    QList<AppContext> restoreCandidate(const QList<AppContext>& restored, ImportMode mode) const;
+    // Makes the candidate live; only contexts that changed or vanished lose their resolution state.
+    void adoptRestored(const QList<AppContext>& candidate);
+    // The ids that are known, in order (an id listed twice stays twice).
+    static QList<QUuid> prunedBindings(const QList<QUuid>& collectionIDs, const QSet<QUuid>& known);
+
 Q_SIGNALS:
     void contextsChanged();
     void contextsVersionChanged();
@@ -104,6 +160,8 @@ Q_SIGNALS:
     void loadFailedChanged();
 
 private:
+    struct RestoreRun;
+
     // Every change of the list goes through here: the version moves and the application index is dropped.
     template<typename F> void changeContexts(F&& change)
     {
@@ -115,6 +173,10 @@ private:
     void applyUpsert(const AppContext& context);
     void applyLoaded(std::optional<QList<AppContext>> loaded);
     void writeSave();
+    bool storesAlive() const { return !m_historyForAsyncWork.isNull() && !m_collectionsForAsyncWork.isNull(); }
+    void resolveAsync(const QUuid& id, const ResolveKey& key, const ContextResolvePlan& plan);
+    void finishRestore(const std::shared_ptr<RestoreRun>& run, bool adopted);
+    void verifyRestore(const std::shared_ptr<RestoreRun>& run);
 
     ClipboardStore* m_history;
     CollectionStore* m_collections;

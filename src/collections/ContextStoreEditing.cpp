@@ -68,11 +68,7 @@ void ContextStore::gcStaleBindings(const std::optional<QSet<QUuid>>& existingCol
         return;
     bool changed = false;
     for (qsizetype i = 0; i < m_contexts.size(); ++i) {
-        QList<QUuid> kept;
-        for (const QUuid& id : std::as_const(m_contexts[i].collectionIDs)) {
-            if (existingCollectionIDs->contains(id))
-                kept.append(id);
-        }
+        QList<QUuid> kept = prunedBindings(m_contexts[i].collectionIDs, *existingCollectionIDs);
         if (kept.size() < m_contexts[i].collectionIDs.size()) {
             changeContexts([&](QList<AppContext>& list) { list[i].collectionIDs = std::move(kept); });
             changed = true;

@@ -1,5 +1,6 @@
 #include "collections/ContextStore.h"
 
+#include "ContextTestSupport.h"
 #include "StoreTestSupport.h"
 #include "collections/ContextsPersistence.h"
 #include "platform/testing/LogCapture.h"
@@ -10,18 +11,6 @@ using namespace tovanel::testsupport;
 namespace {
 
 const QString kCategory = QStringLiteral("contexts");
-
-AppContext appContext(const QString& bundleID, QList<QUuid> collectionIDs = {})
-{
-    AppContext context;
-    context.id = QUuid::createUuid();
-    context.appBundleID = bundleID;
-    context.appName = bundleID;
-    context.name = bundleID;
-    context.collectionIDs = std::move(collectionIDs);
-    context.createdAt = Timestamp::fromReferenceSeconds(700000000.5);
-    return context;
-}
 
 class ContextStoreTest : public ::testing::Test {
 protected:
