@@ -172,7 +172,7 @@ SealedClipRowReader::SealedClipRowReader(const Statement& statement)
     }
 }
 
-StorageResult<SealedClipRow> SealedClipRowReader::read(const Statement& s) const
+StorageResult<void> SealedClipRowReader::check(const Statement& s) const
 {
     for (const Column required : {Id, Kind, ContentText, Preview, ContentHash, FirstCopiedAt, LastCopiedAt, UpdatedAt,
              CopyCount, IsPinned, IsPrivate, IsPreviewOnly, CloudState}) {
@@ -190,6 +190,14 @@ StorageResult<SealedClipRow> SealedClipRowReader::read(const Statement& s) const
                 QStringLiteral("could not decode clip row: column %1 is missing")
                     .arg(QLatin1String(kColumnNames[optional])));
         }
+    }
+    return {};
+}
+
+StorageResult<SealedClipRow> SealedClipRowReader::read(const Statement& s) const
+{
+    if (auto decodable = check(s); !decodable) {
+        return decodable.error();
     }
     const auto optText = [&](Column c) -> std::optional<QString> {
         return s.isNull(m_index[c]) ? std::nullopt : std::optional<QString>(s.text(m_index[c]));

@@ -109,7 +109,6 @@ public:
     // Fails (without ending the process) when a required column is missing or NULL.
     StorageResult<SealedClipRow> read(const Statement& statement) const;
 
-private:
     enum Column {
         Id,
         Kind,
@@ -144,6 +143,12 @@ private:
         CloudRef,
         ColumnCount
     };
+    // The statement's position of the column (-1 when the statement lacks it).
+    int index(Column column) const { return m_index[column]; }
+    // Succeeds when the current row can be decoded: every column is present and no required one is NULL.
+    StorageResult<void> check(const Statement& statement) const;
+
+private:
     int m_index[ColumnCount];
 };
 

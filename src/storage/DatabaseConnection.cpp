@@ -168,6 +168,34 @@ QByteArray Statement::blob(int index) const
     return QByteArray(data, size);
 }
 
+DatabaseValue::Type Statement::columnType(int index) const
+{
+    switch (sqlite3_column_type(m_handle, index)) {
+    case SQLITE_INTEGER:
+        return DatabaseValue::Type::Integer;
+    case SQLITE_FLOAT:
+        return DatabaseValue::Type::Real;
+    case SQLITE_TEXT:
+        return DatabaseValue::Type::Text;
+    case SQLITE_BLOB:
+        return DatabaseValue::Type::Blob;
+    default:
+        return DatabaseValue::Type::Null;
+    }
+}
+
+QByteArrayView Statement::textView(int index) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, index));
+    return QByteArrayView(data, sqlite3_column_bytes(m_handle, index));
+}
+
+QByteArrayView Statement::blobView(int index) const
+{
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_handle, index));
+    return QByteArrayView(data, sqlite3_column_bytes(m_handle, index));
+}
+
 DatabaseValue Statement::value(int index) const
 {
     switch (sqlite3_column_type(m_handle, index)) {

@@ -4,6 +4,7 @@
 #include "storage/DatabaseValue.h"
 #include "storage/StorageError.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -51,6 +52,13 @@ public:
     double real(int index) const;
     QString text(int index) const;
     QByteArray blob(int index) const;
+
+    // Zero-copy reads for bulk loads: the storage class of the value (Null, Integer, Real, Text or Blob) and its bytes
+    // as SQLite holds them (text converted to UTF-8 as text() would convert it). A view stays valid until the next
+    // step, reset or read of the same column in another form.
+    DatabaseValue::Type columnType(int index) const;
+    QByteArrayView textView(int index) const;
+    QByteArrayView blobView(int index) const;
 
 private:
     friend class DatabaseConnection;

@@ -121,6 +121,23 @@ public:
             priority, [self = shared(), body = std::move(body)]() mutable { return self->readSync(body); });
     }
 
+    // Runs the body with one reader connection held for its whole run and no transaction opened for it: for work
+    // that must come back to the same connection between other reads (comparing its data version before and after).
+    template<typename F> auto withReaderSync(F body) -> std::invoke_result_t<F, DatabaseConnection&>
+    {
+        using R = std::invoke_result_t<F, DatabaseConnection&>;
+        auto lease = acquireReader();
+        if (!lease) {
+            return R(lease.error());
+        }
+        DatabaseConnection* reader = lease.value();
+        R result = body(*reader);
+        releaseReader(reader);
+        return result;
+    }
+
+    int maximumReaderCount() const { return m_configuration.maximumReaderCount; }
+
     // Blocks until every write submitted so far has run.
     void drainWrites();
 

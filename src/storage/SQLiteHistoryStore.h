@@ -4,6 +4,7 @@
 #include "storage/BlobStore.h"
 #include "storage/ClipRow.h"
 #include "storage/HistoryStore.h"
+#include "storage/SealedClipPage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -90,6 +91,12 @@ public:
     static StorageResult<std::optional<double>> readBackupStamp(
         DatabaseConnection& db, const QString& key, const QString& kind);
     static StorageResult<LiveImportFence> readLiveImportFence(DatabaseConnection& db);
+    // The rows of loadPage's page, packed, in page order: the first `limit` rows of the table's `rowCount`, in the
+    // caller's read.
+    static StorageResult<SealedClipPage> readPageRows(DatabaseConnection& db, int limit, qint64 rowCount);
+    // The same page read in parallel rowid ranges on several readers, when it takes the whole (large) table; nothing
+    // when it does not, or when a write committed while the ranges were read.
+    static StorageResult<std::optional<SealedClipPage>> readWholeTableInRanges(DatabasePool& pool, int limit);
     // Rows selected by a query, read by column name.
     static StorageResult<QList<SealedClipRow>> fetchSealedRows(
         DatabaseConnection& db, const QString& sql, const StatementArguments& arguments, qsizetype expectedRows = 0);
@@ -145,6 +152,10 @@ public:
     void checkpointWAL() override;
 
 private:
+    static StorageResult<SealedClipPage> readRowidRange(
+        DatabaseConnection& db, qint64 from, qint64 to, qsizetype expectedRows);
+    static StorageResult<void> appendRows(Statement& statement, SealedClipPage& page, bool keepOrderKeys);
+
     SQLiteHistoryStore(std::shared_ptr<AppDatabase> database, BlobStore blobStore, std::optional<QByteArray> atRestKey,
         std::optional<QByteArray> fileKey, QString databasePath);
 

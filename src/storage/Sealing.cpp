@@ -1,5 +1,6 @@
 #include "storage/Sealing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sodium.h>
 
@@ -28,9 +29,9 @@ const QByteArray& sealedPrefix()
     return prefix;
 }
 
-bool isSealedData(const QByteArray& data)
+bool isSealedData(QByteArrayView data)
 {
-    return data.size() > kSealedPrefixLength && data.startsWith(sealedPrefix());
+    return data.size() > kSealedPrefixLength && data.startsWith(QByteArrayView(sealedPrefix()));
 }
 
 std::optional<QByteArray> sealData(const QByteArray& plaintext, const QByteArray& key)
@@ -61,24 +62,36 @@ std::optional<QByteArray> openSealedData(const QByteArray& data, const std::opti
     if (!isSealedData(data)) {
         return data;
     }
-    if (!key || key->size() != kSealKeyLength) {
-        return std::nullopt;
-    }
-    const qsizetype bodyLength = data.size() - kSealedPrefixLength;
-    if (bodyLength < kSealNonceLength + kSealTagLength) {
-        return std::nullopt;
-    }
-    ensureSodium();
-    const auto* nonce = reinterpret_cast<const unsigned char*>(data.constData()) + kSealedPrefixLength;
-    const unsigned char* box = nonce + kSealNonceLength;
-    const qsizetype boxLength = bodyLength - kSealNonceLength;
-    QByteArray plaintext(boxLength - kSealTagLength, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plaintext.data()), box,
-            static_cast<unsigned long long>(boxLength), nonce, reinterpret_cast<const unsigned char*>(key->constData()))
-        != 0) {
+    QByteArray plaintext;
+    if (!openSealedDataInto(data, key, plaintext)) {
         return std::nullopt;
     }
     return plaintext;
+}
+
+bool openSealedDataInto(QByteArrayView data, const std::optional<QByteArray>& key, QByteArray& plaintext)
+{
+    if (!isSealedData(data)) {
+        plaintext.resize(data.size());
+        std::copy(data.begin(), data.end(), plaintext.begin());
+        return true;
+    }
+    if (!key || key->size() != kSealKeyLength) {
+        return false;
+    }
+    const qsizetype bodyLength = data.size() - kSealedPrefixLength;
+    if (bodyLength < kSealNonceLength + kSealTagLength) {
+        return false;
+    }
+    ensureSodium();
+    const auto* nonce = reinterpret_cast<const unsigned char*>(data.data()) + kSealedPrefixLength;
+    const unsigned char* box = nonce + kSealNonceLength;
+    const qsizetype boxLength = bodyLength - kSealNonceLength;
+    plaintext.resize(boxLength - kSealTagLength);
+    return crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plaintext.data()), box,
+               static_cast<unsigned long long>(boxLength), nonce,
+               reinterpret_cast<const unsigned char*>(key->constData()))
+        == 0;
 }
 
 std::optional<QString> openSealedString(const QByteArray& data, const std::optional<QByteArray>& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -28,7 +29,7 @@ inline constexpr int kSealKeyLength = 32;
 const QByteArray& sealedPrefix();
 
 // True when the bytes are strictly longer than the prefix and begin with it.
-bool isSealedData(const QByteArray& data);
+bool isSealedData(QByteArrayView data);
 
 // The sealed value of the plaintext, or nothing when the key is not 32 bytes long or the secret box fails.
 std::optional<QByteArray> sealData(const QByteArray& plaintext, const QByteArray& key);
@@ -36,6 +37,10 @@ std::optional<QByteArray> sealData(const QByteArray& plaintext, const QByteArray
 // The plaintext of a sealed value; unsealed input comes back unchanged (no key needed); nothing when the input is
 // sealed but there is no usable key, it is too short to hold nonce and tag, or it does not authenticate.
 std::optional<QByteArray> openSealedData(const QByteArray& data, const std::optional<QByteArray>& key);
+
+// The same opening for bulk reads: the plaintext goes into a buffer that the caller reuses from value to value (its
+// capacity is kept, so opening many values allocates once). False when openSealedData would give nothing.
+bool openSealedDataInto(QByteArrayView data, const std::optional<QByteArray>& key, QByteArray& plaintext);
 
 // openSealedData, then UTF-8 decoding with invalid sequences replaced by U+FFFD; nothing only when opening gives
 // nothing.

@@ -184,5 +184,88 @@ TEST_F(StoreReadingTest, RowsThatDoNotOpenAreLeftAndCounted)
                        "(kept for key recovery, audit 2026-07 B2-2)")));
 }
 
+// The start-up page is read in table order (in parallel rowid ranges when large) and put in page order in memory;
+// it must give exactly what the ordered statement gives, whatever the stored classes of the order columns and the
+// forms of the sealable columns.
+TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
+{
+    const QByteArray key = testing::testKey('w');
+    m_store = openStore(key);
+    const auto insert = [&](DatabaseConnection& db, const DatabaseValue& isPinned, const DatabaseValue& sortOrder,
+                            const DatabaseValue& lastCopiedAt, const QString& text) {
+        return db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, isPinned, "
+                                         "sortOrder, firstCopiedAt, lastCopiedAt, updatedAt) "
+                                         "VALUES (?, 'text', ?, ?, ?, ?, ?, 1, ?, 1)"),
+            {clipIDText(QUuid::createUuid()), m_store->sealedText(text), m_store->sealedText(text),
+                textContentHash(text, ClipboardContentType::Text), isPinned, sortOrder, lastCopiedAt});
+    };
+    ASSERT_TRUE(m_store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        // Odd stored classes in the order columns: SQLite orders NULL < numbers < text < blobs, integers and reals
+        // together by value.
+        const QList<std::tuple<DatabaseValue, DatabaseValue, DatabaseValue>> odd = {
+            {1, 2, 5.0},
+            {1, 1.5, 5.0},
+            {1, QStringLiteral("x"), 5.0},
+            {1, QByteArray("b"), 5.0},
+            {1, -1, 5.0},
+            {2, 0, 7.0},
+            {QStringLiteral("yes"), 0, 7.0},
+            {0, 0, QStringLiteral("late")},
+            {0, 0, 9007199254740993.0},
+            {0, 0, qint64(9007199254740993)},
+            {0, 0, -0.5},
+        };
+        int n = 0;
+        for (const auto& [pinned, order, copied] : odd) {
+            if (auto ran = insert(db, pinned, order, copied, QStringLiteral("odd %1").arg(n++)); !ran) {
+                return ran;
+            }
+        }
+        // Many rows with shared times, so the id breaks ties.
+        for (int i = 0; i < 20000; ++i) {
+            if (auto ran = insert(db, 0, 0, double(i % 500), QStringLiteral("row %1").arg(i)); !ran) {
+                return ran;
+            }
+        }
+        // Every form a sealable column can hold, and columns that reach an item only in some cases.
+        return db.execute(
+            QStringLiteral("UPDATE clip SET note = CASE rowid % 5 WHEN 0 THEN CAST('plain' AS BLOB) WHEN 1 THEN 7 "
+                           "WHEN 2 THEN 'text' WHEN 3 THEN ? ELSE NULL END, "
+                           "title = CASE WHEN rowid % 3 = 0 THEN ? END, "
+                           "thumbnailData = CASE WHEN rowid % 4 = 0 THEN CAST('thumb' AS BLOB) END, "
+                           "blobPath = CASE WHEN rowid % 8 = 0 THEN 'x.png' END, "
+                           "ocrConfidence = CASE rowid % 3 WHEN 0 THEN 'high' WHEN 1 THEN 'medium' END, "
+                           "kind = CASE WHEN rowid % 7 = 0 THEN 'code' ELSE kind END, "
+                           "editedAt = CASE WHEN rowid % 6 = 0 THEN 12.5 END, lineCount = rowid % 9"),
+            {*sealData("other key", testing::testKey('o')), *sealData("title", key)});
+    }));
+    const qint64 rows = 20011;
+    const auto ordered = [&](qint64 limit) {
+        auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
+            return SQLiteHistoryStore::fetchSealedRows(db,
+                QStringLiteral("SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC "
+                               "LIMIT ?"),
+                {limit});
+        });
+        EXPECT_TRUE(sealed);
+        return SQLiteHistoryStore::decodeSealedClipRows(sealed.value(), key);
+    };
+    const QList<ClipboardEntry> expected = ordered(rows);
+    ASSERT_EQ(expected.size(), rows);
+    EXPECT_EQ(expected.first().text, QStringLiteral("odd 6")); // isPinned 'yes' (text) sorts above every number
+
+    // In parallel ranges (the whole table), in one read of the whole table, and through the ordered statement.
+    auto inRanges = await(m_store->loadPage(100000));
+    ASSERT_TRUE(inRanges);
+    EXPECT_TRUE(inRanges.value() == expected);
+    auto inOneRead = m_store->database().pool().readSync(
+        [&](DatabaseConnection& db) { return SQLiteHistoryStore::readPageRows(db, 100000, rows); });
+    ASSERT_TRUE(inOneRead);
+    EXPECT_TRUE(inOneRead.value().entries(key, 4096, 8192) == expected);
+    auto smaller = await(m_store->loadPage(rows - 1));
+    ASSERT_TRUE(smaller);
+    EXPECT_TRUE(smaller.value() == ordered(rows - 1));
+}
+
 } // namespace
 } // namespace tovanel

@@ -1,0 +1,484 @@
+#include "storage/SealedClipPage.h"
+
+#include "platform/ConcurrentPool.h"
+#include "storage/Sealing.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tovanel {
+
+namespace {
+
+using Type = DatabaseValue::Type;
+using RowColumns = SealedClipRowReader;
+using PageColumns = SealedClipPage::Columns;
+
+// The packed cells of a row, in this order: only the columns an item is built from. preview, contentHash,
+// updatedAt, isPrivate, isPreviewOnly, cloudState and cloudRef are checked when the row is read but never reach an
+// item, so they are not copied (and a sealed preview is never opened).
+enum class CellKind { RequiredText, Raw, OptionalText, OptionalInteger, Real, OptionalReal, Integer };
+struct CellSpec {
+    RowColumns::Column column;
+    CellKind kind;
+};
+constexpr CellSpec kCells[] = {
+    {RowColumns::Id, CellKind::RequiredText},
+    {RowColumns::Kind, CellKind::RequiredText},
+    {RowColumns::ContentText, CellKind::Raw},
+    {RowColumns::OcrText, CellKind::Raw},
+    {RowColumns::OcrConfidence, CellKind::OptionalText},
+    {RowColumns::BlobPath, CellKind::OptionalText},
+    {RowColumns::RichBlobPath, CellKind::OptionalText},
+    {RowColumns::ThumbnailData, CellKind::Raw},
+    {RowColumns::Title, CellKind::Raw},
+    {RowColumns::Note, CellKind::Raw},
+    {RowColumns::LinkDomain, CellKind::Raw},
+    {RowColumns::CodeLanguage, CellKind::Raw},
+    {RowColumns::LineCount, CellKind::OptionalInteger},
+    {RowColumns::PixelWidth, CellKind::OptionalInteger},
+    {RowColumns::PixelHeight, CellKind::OptionalInteger},
+    {RowColumns::ImageFormat, CellKind::OptionalText},
+    {RowColumns::SourceApp, CellKind::Raw},
+    {RowColumns::SourceBundleID, CellKind::Raw},
+    {RowColumns::FirstCopiedAt, CellKind::Real},
+    {RowColumns::LastCopiedAt, CellKind::Real},
+    {RowColumns::EditedAt, CellKind::OptionalReal},
+    {RowColumns::CopyCount, CellKind::Integer},
+    {RowColumns::ByteSize, CellKind::OptionalInteger},
+    {RowColumns::IsPinned, CellKind::Integer},
+};
+
+// About what a packed text row takes: the first buffer reserves this much per expected row.
+constexpr size_t kTypicalRowBytes = 512;
+
+// Whether each of the page order's columns (isPinned, sortOrder, lastCopiedAt, id) sorts descending.
+constexpr bool kOrderDescending[] = {true, false, true, true};
+
+// Walks the cells of one packed row.
+class CellCursor {
+public:
+    explicit CellCursor(const char* at)
+        : m_at(at)
+    { }
+
+    struct Cell {
+        Type type = Type::Null;
+        QByteArrayView bytes;
+        qint64 integer = 0;
+        double real = 0;
+    };
+
+    Cell next()
+    {
+        Cell cell;
+        cell.type = static_cast<Type>(*m_at++);
+        switch (cell.type) {
+        case Type::Null:
+            break;
+        case Type::Integer:
+            std::memcpy(&cell.integer, m_at, sizeof cell.integer);
+            m_at += sizeof cell.integer;
+            break;
+        case Type::Real:
+            std::memcpy(&cell.real, m_at, sizeof cell.real);
+            m_at += sizeof cell.real;
+            break;
+        case Type::Text:
+        case Type::Blob: {
+            quint32 length = 0;
+            std::memcpy(&length, m_at, sizeof length);
+            m_at += sizeof length;
+            cell.bytes = QByteArrayView(m_at, static_cast<qsizetype>(length));
+            m_at += length;
+            break;
+        }
+        }
+        return cell;
+    }
+
+private:
+    const char* m_at;
+};
+
+// The buffer sealed values are opened into, one per thread and reused from value to value.
+QByteArray& openingBuffer()
+{
+    thread_local QByteArray buffer;
+    return buffer;
+}
+
+// A sealable text column: TEXT as is, a blob opened (or decoded as UTF-8 when it carries no prefix), else absent.
+std::optional<QString> openText(const CellCursor::Cell& cell, const std::optional<QByteArray>& key)
+{
+    if (cell.type == Type::Text) {
+        return QString::fromUtf8(cell.bytes);
+    }
+    if (cell.type != Type::Blob) {
+        return std::nullopt;
+    }
+    if (!isSealedData(cell.bytes)) {
+        return QString::fromUtf8(cell.bytes);
+    }
+    QByteArray& plaintext = openingBuffer();
+    if (!openSealedDataInto(cell.bytes, key, plaintext)) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(plaintext);
+}
+
+std::optional<QByteArray> openThumbnail(const CellCursor::Cell& cell, const std::optional<QByteArray>& key)
+{
+    if (cell.type != Type::Blob) {
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    if (!openSealedDataInto(cell.bytes, key, bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<QString> optionalText(const CellCursor::Cell& cell)
+{
+    if (cell.type == Type::Null) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(cell.bytes);
+}
+
+std::optional<qint64> optionalInteger(const CellCursor::Cell& cell)
+{
+    if (cell.type == Type::Null) {
+        return std::nullopt;
+    }
+    return cell.integer;
+}
+
+// Runs the function on the UTF-16 form of short ASCII text without allocating; other text is converted first.
+template<typename F> auto withText(QByteArrayView utf8, F function)
+{
+    constexpr qsizetype kShort = 48;
+    if (utf8.size() <= kShort && std::all_of(utf8.begin(), utf8.end(), [](char c) { return c > 0; })) {
+        char16_t wide[kShort];
+        std::copy(utf8.begin(), utf8.end(), wide);
+        return function(QStringView(wide, utf8.size()));
+    }
+    const QString text = QString::fromUtf8(utf8);
+    return function(QStringView(text));
+}
+
+// The numeric comparison of an integer with a real, exact over the whole range, as SQLite makes it.
+int compareIntegerWithReal(qint64 integer, double real)
+{
+    if (real < -9223372036854775808.0) {
+        return 1;
+    }
+    if (real >= 9223372036854775808.0) {
+        return -1;
+    }
+    const auto truncated = static_cast<qint64>(real);
+    if (integer != truncated) {
+        return integer < truncated ? -1 : 1;
+    }
+    const auto asReal = static_cast<double>(integer);
+    return asReal < real ? -1 : (asReal > real ? 1 : 0);
+}
+
+// SQLite's order of storage classes: NULL, numbers (integers and reals together), text, blobs.
+int classRank(Type type)
+{
+    switch (type) {
+    case Type::Null:
+        return 0;
+    case Type::Integer:
+    case Type::Real:
+        return 1;
+    case Type::Text:
+        return 2;
+    case Type::Blob:
+        return 3;
+    }
+    return 0;
+}
+
+} // namespace
+
+PageColumns::Columns(const Statement& statement)
+    : row(statement)
+    , order {row.index(RowColumns::IsPinned), statement.columnIndex(QStringLiteral("sortOrder")),
+          row.index(RowColumns::LastCopiedAt), row.index(RowColumns::Id)}
+{ }
+
+SealedClipPage::SealedClipPage(qsizetype expectedRows)
+{
+    const auto rows = static_cast<size_t>(std::max<qsizetype>(expectedRows, 0));
+    m_rows.reserve(rows);
+    m_segments.emplace_back().reserve(rows * kTypicalRowBytes); // address space only until it is written
+}
+
+void SealedClipPage::appendCell(Type type, QByteArrayView bytes)
+{
+    std::vector<char>& out = m_segments.back();
+    out.push_back(static_cast<char>(type));
+    if (type == Type::Text || type == Type::Blob) {
+        const auto length = static_cast<quint32>(bytes.size());
+        const char* lengthBytes = reinterpret_cast<const char*>(&length);
+        out.insert(out.end(), lengthBytes, lengthBytes + sizeof length);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+}
+
+void SealedClipPage::appendNumber(Type type, const void* number)
+{
+    std::vector<char>& out = m_segments.back();
+    out.push_back(static_cast<char>(type));
+    const auto* bytes = static_cast<const char*>(number);
+    out.insert(out.end(), bytes, bytes + 8);
+}
+
+void SealedClipPage::append(SealedClipPage&& other)
+{
+    const auto base = static_cast<quint32>(m_segments.size());
+    for (auto& segment : other.m_segments) {
+        m_segments.push_back(std::move(segment));
+    }
+    m_rows.reserve(m_rows.size() + other.m_rows.size());
+    for (Row row : other.m_rows) {
+        row.segment += base;
+        m_rows.push_back(row);
+    }
+    other.m_segments.clear();
+    other.m_rows.clear();
+    m_segments.emplace_back(); // later rows go after the pages taken over
+}
+
+SealedClipPage::OrderValue SealedClipPage::orderValue(const Statement& statement, int column)
+{
+    OrderValue value;
+    value.type = statement.columnType(column);
+    switch (value.type) {
+    case Type::Null:
+        break;
+    case Type::Integer:
+        value.integer = statement.integer(column);
+        break;
+    case Type::Real:
+        value.real = statement.real(column);
+        break;
+    case Type::Text:
+    case Type::Blob: {
+        const QByteArrayView bytes = value.type == Type::Text ? statement.textView(column) : statement.blobView(column);
+        std::vector<char>& out = m_segments.back();
+        value.offset = out.size();
+        value.length = static_cast<quint32>(bytes.size());
+        out.insert(out.end(), bytes.begin(), bytes.end());
+        break;
+    }
+    }
+    return value;
+}
+
+StorageResult<void> SealedClipPage::append(const Statement& statement, const PageColumns& columns, bool keepOrderKeys)
+{
+    if (auto decodable = columns.row.check(statement); !decodable) {
+        return decodable;
+    }
+    Row row;
+    row.segment = static_cast<quint32>(m_segments.size() - 1);
+    if (keepOrderKeys) {
+        // Before any cell is read: a read in another form would convert the stored value and hide its class.
+        for (int i = 0; i < 4; ++i) {
+            row.order[i] = columns.order[i] < 0 ? OrderValue() : orderValue(statement, columns.order[i]);
+        }
+    }
+    row.offset = m_segments.back().size();
+    for (const CellSpec& spec : kCells) {
+        const int column = columns.row.index(spec.column);
+        switch (spec.kind) {
+        case CellKind::RequiredText:
+            appendCell(Type::Text, statement.textView(column));
+            break;
+        case CellKind::Raw: {
+            const Type type = statement.columnType(column);
+            if (type == Type::Text) {
+                appendCell(Type::Text, statement.textView(column));
+            } else if (type == Type::Blob) {
+                appendCell(Type::Blob, statement.blobView(column));
+            } else {
+                appendCell(Type::Null, {}); // a number in a sealable column holds no value
+            }
+            break;
+        }
+        case CellKind::OptionalText:
+            if (statement.isNull(column)) {
+                appendCell(Type::Null, {});
+            } else {
+                appendCell(Type::Text, statement.textView(column));
+            }
+            break;
+        case CellKind::OptionalInteger:
+        case CellKind::Integer:
+            if (spec.kind == CellKind::OptionalInteger && statement.isNull(column)) {
+                appendCell(Type::Null, {});
+            } else {
+                const qint64 value = statement.integer(column);
+                appendNumber(Type::Integer, &value);
+            }
+            break;
+        case CellKind::Real:
+        case CellKind::OptionalReal:
+            if (spec.kind == CellKind::OptionalReal && statement.isNull(column)) {
+                appendCell(Type::Null, {});
+            } else {
+                const double value = statement.real(column);
+                appendNumber(Type::Real, &value);
+            }
+            break;
+        }
+    }
+    m_rows.push_back(row);
+    return {};
+}
+
+int SealedClipPage::compareOrderValues(const Row& rowA, const Row& rowB, int which) const
+{
+    const OrderValue& a = rowA.order[which];
+    const OrderValue& b = rowB.order[which];
+    const int rankA = classRank(a.type);
+    const int rankB = classRank(b.type);
+    if (rankA != rankB) {
+        return rankA < rankB ? -1 : 1;
+    }
+    switch (a.type) {
+    case Type::Null:
+        return 0;
+    case Type::Integer:
+        if (b.type == Type::Integer) {
+            return a.integer < b.integer ? -1 : (a.integer > b.integer ? 1 : 0);
+        }
+        return compareIntegerWithReal(a.integer, b.real);
+    case Type::Real:
+        if (b.type == Type::Integer) {
+            return -compareIntegerWithReal(b.integer, a.real);
+        }
+        return a.real < b.real ? -1 : (a.real > b.real ? 1 : 0);
+    case Type::Text:
+    case Type::Blob: {
+        // Text compares by its bytes (the BINARY collation), then by length; so do blobs.
+        const int common = static_cast<int>(std::min(a.length, b.length));
+        const int bytes = common == 0 ? 0
+                                      : std::memcmp(m_segments[rowA.segment].data() + a.offset,
+                                          m_segments[rowB.segment].data() + b.offset, static_cast<size_t>(common));
+        if (bytes != 0) {
+            return bytes < 0 ? -1 : 1;
+        }
+        return a.length < b.length ? -1 : (a.length > b.length ? 1 : 0);
+    }
+    }
+    return 0;
+}
+
+void SealedClipPage::sortInPageOrder()
+{
+    // Sorting positions moves four bytes per step instead of a whole row record.
+    std::vector<quint32> positions(m_rows.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        positions[i] = static_cast<quint32>(i);
+    }
+    std::stable_sort(positions.begin(), positions.end(), [this](quint32 a, quint32 b) {
+        for (int i = 0; i < 4; ++i) {
+            const int order = compareOrderValues(m_rows[a], m_rows[b], i);
+            if (order != 0) {
+                return kOrderDescending[i] ? order > 0 : order < 0;
+            }
+        }
+        return false;
+    });
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (const quint32 position : positions) {
+        sorted.push_back(m_rows[position]);
+    }
+    m_rows = std::move(sorted);
+}
+
+ClipboardEntry SealedClipPage::entry(qsizetype index, const std::optional<QByteArray>& key) const
+{
+    const Row& row = m_rows[static_cast<size_t>(index)];
+    CellCursor cells(m_segments[row.segment].data() + row.offset);
+    ClipboardEntry entry;
+
+    const QByteArrayView id = cells.next().bytes;
+    std::optional<QUuid> parsed = withText(id, [](QStringView text) -> std::optional<QUuid> {
+        const QUuid uuid = QUuid::fromString(text);
+        if (text.size() != 36 || (uuid.isNull() && text != QLatin1String("00000000-0000-0000-0000-000000000000"))) {
+            return std::nullopt; // only the bare 8-4-4-4-12 form, no braces
+        }
+        return uuid;
+    });
+    entry.id = parsed.value_or(QUuid::createUuid());
+    entry.kind = withText(cells.next().bytes, [](QStringView text) {
+        return contentTypeFromRawValue(text);
+    }).value_or(ClipboardContentType::Text);
+    entry.text = openText(cells.next(), key).value_or(QString());
+    entry.ocrText = openText(cells.next(), key);
+    const auto confidence = cells.next();
+    if (confidence.type != Type::Null) {
+        entry.ocrConfidence
+            = withText(confidence.bytes, [](QStringView text) { return ocrConfidenceFromRawValue(text); });
+    }
+    entry.blobFilename = optionalText(cells.next());
+    entry.richBlobFilename = optionalText(cells.next());
+    const auto thumbnail = cells.next();
+    entry.title = openText(cells.next(), key);
+    entry.note = openText(cells.next(), key);
+    entry.linkDomain = openText(cells.next(), key);
+    entry.codeLanguage = openText(cells.next(), key);
+    entry.lineCount = optionalInteger(cells.next());
+    entry.pixelWidth = optionalInteger(cells.next());
+    entry.pixelHeight = optionalInteger(cells.next());
+    entry.imageFormat = optionalText(cells.next());
+    entry.sourceApp = openText(cells.next(), key);
+    entry.sourceAppBundleID = openText(cells.next(), key);
+    entry.createdAt = Timestamp::fromUnixSeconds(cells.next().real);
+    entry.copiedAt = Timestamp::fromUnixSeconds(cells.next().real);
+    const auto editedAt = cells.next();
+    if (editedAt.type != Type::Null) {
+        entry.editedAt = Timestamp::fromUnixSeconds(editedAt.real);
+    }
+    entry.copyCount = cells.next().integer;
+    entry.byteSize = optionalInteger(cells.next());
+    entry.isPinned = cells.next().integer != 0;
+    if (!entry.blobFilename) {
+        entry.thumbnailData = openThumbnail(thumbnail, key); // an item with a blob file gets no thumbnail data
+    }
+    return entry;
+}
+
+QList<ClipboardEntry> SealedClipPage::entries(
+    const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const
+{
+    const qsizetype count = size();
+    QList<ClipboardEntry> result(count);
+    ClipboardEntry* out = result.data();
+    if (!key || count <= parallelThreshold) {
+        for (qsizetype i = 0; i < count; ++i) {
+            out[i] = entry(i, key);
+        }
+        return result;
+    }
+    // Opening sealed values dominates a large load: consecutive chunks are decoded in parallel, each straight into
+    // its own index range of the result, so the result is exactly the one-pass result.
+    const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
+    ConcurrentPool::shared().parallelFor(static_cast<int>(chunkCount), [&](int chunk) {
+        const qsizetype start = chunk * chunkSize;
+        const qsizetype end = std::min(count, start + chunkSize);
+        for (qsizetype i = start; i < end; ++i) {
+            out[i] = entry(i, key);
+        }
+    });
+    return result;
+}
+
+} // namespace tovanel

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+#include "storage/ClipRow.h"
+#include "storage/DatabaseConnection.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+#include <vector>
+
+namespace tovanel {
+
+// The rows of a history page as stored, packed into one growing buffer. Reading a page is split in two: the reading
+// connection only steps its statement and copies the bytes of the columns that reach an item (sealable columns in
+// their raw stored form), and the expensive part, opening sealed values and building texts, runs afterwards straight
+// from the packed bytes, in parallel for large pages. A packed row is a few hundred bytes and a handful of
+// allocations cheaper than a SealedClipRow, and the items it gives are exactly those of
+// SealedClipRow::unsealed(key).toClipboardEntry().
+class SealedClipPage {
+public:
+    // The positions of a statement's columns, looked up by name once per statement.
+    struct Columns {
+        explicit Columns(const Statement& statement);
+        SealedClipRowReader row;
+        int order[4]; // isPinned, sortOrder, lastCopiedAt, id (-1 when the statement lacks one)
+    };
+
+    explicit SealedClipPage(qsizetype expectedRows = 0);
+
+    // Appends the statement's current row. With `keepOrderKeys` it also keeps the page-order values (isPinned,
+    // sortOrder, lastCopiedAt, id) as stored, for sortInPageOrder. Fails like SealedClipRowReader when a column is
+    // missing or a required one is NULL.
+    StorageResult<void> append(const Statement& statement, const Columns& columns, bool keepOrderKeys);
+
+    // Takes over the rows of another page, after this page's rows.
+    void append(SealedClipPage&& other);
+
+    qsizetype size() const { return static_cast<qsizetype>(m_rows.size()); }
+
+    // Puts the rows in page order, "isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC", comparing stored
+    // values as SQLite does (NULL, then numbers, then text by bytes, then blobs). Rows must have been appended with
+    // their order keys.
+    void sortInPageOrder();
+
+    // The item of the row at the index.
+    ClipboardEntry entry(qsizetype index, const std::optional<QByteArray>& key) const;
+
+    // The items of every row in order: one pass without a key or up to `parallelThreshold` rows, else consecutive
+    // chunks of `chunkSize` rows decoded in parallel straight into their places in the result.
+    QList<ClipboardEntry> entries(
+        const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const;
+
+private:
+    // A page-order value as stored: its storage class and either its number or its bytes in the row's segment.
+    struct OrderValue {
+        DatabaseValue::Type type = DatabaseValue::Type::Null;
+        quint32 length = 0;
+        qint64 integer = 0;
+        double real = 0;
+        quint64 offset = 0;
+    };
+    struct Row {
+        quint32 segment = 0; // the buffer that holds the row's cells and order bytes
+        quint64 offset = 0; // of the row's cells in it
+        OrderValue order[4];
+    };
+
+    void appendCell(DatabaseValue::Type type, QByteArrayView bytes);
+    void appendNumber(DatabaseValue::Type type, const void* number);
+    OrderValue orderValue(const Statement& statement, int column);
+    int compareOrderValues(const Row& a, const Row& b, int which) const;
+
+    // Packed bytes; rows are appended to the last segment, and pages that are taken over bring theirs along.
+    std::vector<std::vector<char>> m_segments;
+    std::vector<Row> m_rows;
+};
+
+} // namespace tovanel
