@@ -41,13 +41,15 @@ Verdict sourceVerdict(const ClipboardEntry& entry, const ContextResolvePlan& pla
     return Verdict::skip;
 }
 
+// Positions first, copies once at the end: a result holds whole items, and copying them into a list sized
+// exactly is far cheaper than growing it item by item.
 std::optional<QList<ClipboardEntry>> walk(const QList<ClipboardEntry>& entries, const ContextResolvePlan& plan,
     int interval, const CancellationToken* cancellation)
 {
     if (plan.ruleUncompilable)
         return QList<ClipboardEntry>();
     const qsizetype stride = std::max(1, interval);
-    QList<ClipboardEntry> matches;
+    QList<qsizetype> positions;
     for (qsizetype position = 0; position < entries.size(); ++position) {
         if (cancellation && position % stride == 0 && cancellation->isCancelled())
             return std::nullopt;
@@ -56,15 +58,19 @@ std::optional<QList<ClipboardEntry>> walk(const QList<ClipboardEntry>& entries, 
         if (verdict == Verdict::skip)
             continue;
         if (verdict == Verdict::appendWithoutRule || !plan.rule) {
-            matches.append(entry);
+            positions.append(position);
             continue;
         }
         if (plan.rule->matches(entry))
-            matches.append(entry);
+            positions.append(position);
         // A regular expression that could not start would make every later item wait out the start deadline too.
         if (plan.rule->wasIndeterminate())
             break;
     }
+    QList<ClipboardEntry> matches;
+    matches.reserve(positions.size());
+    for (const qsizetype position : std::as_const(positions))
+        matches.append(entries[position]);
     return matches;
 }
 
