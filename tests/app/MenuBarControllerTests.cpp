@@ -1,0 +1,502 @@
+#include "AppTestSupport.h"
+#include "app/MenuBarController.h"
+#include "app/StatusItem.h"
+#include "clipboard/ClipboardMonitor.h"
+#include "collections/CollectionStore.h"
+#include "history/ClipboardStore.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/PasteboardTypes.h"
+#include "platform/testing/FakeFrontmostApplication.h"
+#include "platform/testing/FakePasteboard.h"
+#include "platform/testing/FakeScreenLockMonitor.h"
+#include "platform/testing/FakeSecretStore.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/ManualClock.h"
+#include "settings/AppSettings.h"
+#include "storage/BlobStore.h"
+#include "storage/DataDirectory.h"
+#include "storage/PendingEditRecovery.h"
+#include "storage/StorageKeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+using testing::waitUntil;
+
+const QString kStorage = QStringLiteral("storage");
+
+// The data directory is fixed for the whole process on first use, so every controller of this program shares one;
+// each test starts with it empty.
+class MenuBarControllerTests : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new QTemporaryDir();
+        qputenv("TOVANEL_DATA_DIR", s_folder->filePath(QStringLiteral("data")).toUtf8());
+        qputenv("TOVANEL_DIAG", "1");
+        BlobStore::setStageRootForTesting(s_folder->filePath(QStringLiteral("stage")));
+    }
+    static void TearDownTestSuite()
+    {
+        BlobStore::setStageRootForTesting(QString());
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
+    void SetUp() override
+    {
+        qputenv("TOVANEL_SQLITE_STORE", "1");
+        qputenv("TOVANEL_ATREST", "1");
+        QDir data(StoragePaths::dataDirectory());
+        data.removeRecursively();
+        QDir().mkpath(data.path());
+        frontmost.activate(
+            FakeFrontmostApplication::application(QStringLiteral("org.example.Editor"), QStringLiteral("Editor")));
+    }
+
+    void TearDown() override
+    {
+        controller.reset();
+        ConcurrentPool::shared().drain();
+        qunsetenv("TOVANEL_SQLITE_STORE");
+        qunsetenv("TOVANEL_ATREST");
+    }
+
+    MenuBarController& launch()
+    {
+        controller.reset();
+        controller = std::make_unique<MenuBarController>(MenuBarController::Services {
+            defaults,
+            secrets,
+            screenLock,
+            pasteboard,
+            frontmost,
+            clock,
+            {},
+            {},
+            {},
+            [this] {
+                ++confirmations;
+                return confirmAnswer;
+            },
+            [this] { ++quits; },
+        });
+        return *controller;
+    }
+
+    MenuBarController& launchAndWait()
+    {
+        MenuBarController& launched = launch();
+        EXPECT_TRUE(waitUntil([&] { return launched.storageReady(); }));
+        return launched;
+    }
+
+    // The quit notice, then the process ends: the controller is destroyed.
+    void quitAndRelaunch()
+    {
+        controller->shutdown();
+        controller.reset();
+        ConcurrentPool::shared().drain();
+        launchAndWait();
+    }
+
+    void copy(const QString& text)
+    {
+        pasteboard.simulateCopy(PasteboardItemData {{QString(pasteboard_type::kString), text.toUtf8()}});
+    }
+
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const ClipboardEntry& entry : controller->store().entries())
+            result.append(entry.text);
+        return result;
+    }
+
+    bool captured(const QString& text) const
+    {
+        return waitUntil([&] { return texts().contains(text); });
+    }
+
+    static QTemporaryDir* s_folder;
+    testing::InMemoryUserDefaults defaults;
+    testing::FakeSecretStore secrets;
+    testing::FakeScreenLockMonitor screenLock;
+    FakePasteboard pasteboard;
+    FakeFrontmostApplication frontmost;
+    testing::ManualClock clock;
+    bool confirmAnswer = false;
+    int confirmations = 0;
+    int quits = 0;
+    std::unique_ptr<MenuBarController> controller;
+};
+
+QTemporaryDir* MenuBarControllerTests::s_folder = nullptr;
+
+TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterStartUpAndRelaunchShowsTheSameHistory)
+{
+    testing::LogCapture logs;
+    MenuBarController& app = launch();
+    // Construction opens no storage and captures nothing; all stores already exist.
+    EXPECT_FALSE(app.storageReady());
+    EXPECT_FALSE(app.monitor().isPolling());
+    EXPECT_FALSE(app.collections().isLoaded());
+    ASSERT_TRUE(app.atRestKey().has_value());
+    ASSERT_TRUE(app.dbFileKey().has_value());
+    // Copied before the history is loaded: never captured.
+    copy(QStringLiteral("before start-up"));
+
+    ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }));
+    EXPECT_TRUE(app.usingSQLite());
+    EXPECT_TRUE(app.store().restoreReady());
+    EXPECT_TRUE(app.monitor().isPolling());
+    EXPECT_TRUE(app.collections().isLoaded());
+    EXPECT_TRUE(app.lockWipeKeepsReady());
+    EXPECT_TRUE(logs.contains(kStorage,
+        QStringLiteral("bootstrap: sqliteEnabled=yes atRest=sealed dataDir=") + StoragePaths::dataDirectory()));
+    EXPECT_TRUE(logs.contains(kStorage, QStringLiteral("storage backend: SQLite at ") + StoragePaths::databasePath()));
+    EXPECT_TRUE(logs.recordsAtLeast(log::Level::Error).isEmpty());
+
+    copy(QStringLiteral("first"));
+    ASSERT_TRUE(captured(QStringLiteral("first")));
+    clock.advance(1); // copied a second later: the relaunch orders by copy time
+    copy(QStringLiteral("second"));
+    ASSERT_TRUE(captured(QStringLiteral("second")));
+    EXPECT_FALSE(texts().contains(QStringLiteral("before start-up")));
+
+    // The application's own write is adopted, never captured.
+    pasteboard.writeItems({PasteboardItemData {{QString(pasteboard_type::kString), QByteArray("our own write")}}});
+    app.noteOwnPasteboardWrite();
+    testing::spinFor(300);
+    EXPECT_FALSE(texts().contains(QStringLiteral("our own write")));
+
+    quitAndRelaunch();
+    EXPECT_TRUE(controller->usingSQLite());
+    EXPECT_EQ(texts(), (QStringList {QStringLiteral("second"), QStringLiteral("first")}));
+    EXPECT_EQ(controller->launchHydratedMirrorCount(), 2);
+}
+
+TEST_F(MenuBarControllerTests, StoreChoiceFollowsTheSwitchesAndTheKeys)
+{
+    struct Case {
+        const char* name;
+        const char* sqlite;
+        const char* atRest;
+        bool dbKeyUnreadable;
+        bool expectSQLite;
+        QString expectedError; // the fallback line, when one is expected
+    };
+    const QList<Case> cases {
+        {"encryption off: no keys read, plaintext database", "1", "0", false, true, QString()},
+        {"encryption on, only the at-rest key", "1", "1", true, false,
+            QStringLiteral("storage: SQLite activation failed (at-rest encryption enabled but a required key is "
+                           "unavailable (atRestKey=ok, dbFileKey=nil)) — falling back to JSON")},
+        {"store switch off", "0", "1", false, false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(StoragePaths::dataDirectory()).removeRecursively();
+        QDir().mkpath(StoragePaths::dataDirectory());
+        qputenv("TOVANEL_SQLITE_STORE", c.sqlite);
+        qputenv("TOVANEL_ATREST", c.atRest);
+        secrets.clearForcedStatus();
+        secrets.clearLog();
+        if (c.dbKeyUnreadable) {
+            secrets.forceStatus(QString::fromLatin1(kStorageKeyService), QString::fromLatin1(kDatabaseFileKeyAccount),
+                SecretStore::Status::Unreadable);
+        }
+        testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+        MenuBarController& app = launchAndWait();
+        EXPECT_EQ(app.usingSQLite(), c.expectSQLite);
+        if (QByteArray(c.atRest) == "0") {
+            EXPECT_EQ(secrets.readCount(), 0);
+            EXPECT_FALSE(app.atRestKey().has_value());
+            EXPECT_TRUE(logs.containsFragment(kStorage, QStringLiteral("atRest=plaintext")));
+        }
+        if (!c.expectedError.isEmpty())
+            EXPECT_TRUE(logs.contains(kStorage, c.expectedError));
+        else
+            EXPECT_TRUE(logs.recordsAtLeast(log::Level::Error).isEmpty());
+        // Capture works whichever store holds the history.
+        copy(QString::fromLatin1(c.name));
+        EXPECT_TRUE(captured(QString::fromLatin1(c.name)));
+        controller->shutdown();
+        controller.reset();
+        ConcurrentPool::shared().drain();
+    }
+    secrets.clearForcedStatus();
+}
+
+TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatabaseBeside)
+{
+    qputenv("TOVANEL_SQLITE_STORE", "0");
+    const QString orphan = StoragePaths::blobsDirectory() + QStringLiteral("/orphan.png");
+    auto writeOrphan = [&] {
+        QDir().mkpath(StoragePaths::blobsDirectory());
+        QFile file(orphan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("png");
+    };
+
+    // A database beside the JSON history may own the blob files: nothing is deleted.
+    writeOrphan();
+    {
+        QFile database(StoragePaths::databasePath());
+        ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    }
+    launchAndWait();
+    ConcurrentPool::shared().drain();
+    testing::spinFor(100);
+    EXPECT_TRUE(QFile::exists(orphan));
+    controller->shutdown();
+    controller.reset();
+
+    // Without one, files that no item names are swept.
+    QFile::remove(StoragePaths::databasePath());
+    launchAndWait();
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(orphan); }));
+}
+
+TEST_F(MenuBarControllerTests, ManualCollectionsSurviveALaunchWhoseHistorySaysNothingAboutTheirItems)
+{
+    MenuBarController& first = launchAndWait();
+    copy(QStringLiteral("kept by a collection"));
+    ASSERT_TRUE(captured(QStringLiteral("kept by a collection")));
+    const QUuid member = first.store().entries().first().id;
+    const QUuid stale = QUuid::createUuid();
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = QStringLiteral("Keep");
+    collection.kind = CollectionKind::manual;
+    collection.members = {member, stale};
+    first.collections().add(collection);
+    first.shutdown();
+    controller.reset();
+
+    // Launches that fall back to the JSON store (the database file key cannot be read) hold other items entirely.
+    secrets.forceStatus(QString::fromLatin1(kStorageKeyService), QString::fromLatin1(kDatabaseFileKeyAccount),
+        SecretStore::Status::Unreadable);
+    testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+    launchAndWait();
+    EXPECT_FALSE(controller->usingSQLite());
+    copy(QStringLiteral("only in the JSON history"));
+    ASSERT_TRUE(captured(QStringLiteral("only in the JSON history")));
+    quitAndRelaunch();
+    EXPECT_FALSE(controller->usingSQLite());
+    ASSERT_TRUE(controller->collections().collection(collection.id).has_value());
+    EXPECT_EQ(controller->collections().collection(collection.id)->members, (QList<QUuid> {member, stale}));
+
+    // A launch on the database knows every item: only the member that no longer exists goes.
+    secrets.clearForcedStatus();
+    quitAndRelaunch();
+    EXPECT_TRUE(controller->usingSQLite());
+    EXPECT_EQ(controller->collections().collection(collection.id)->members, (QList<QUuid> {member}));
+}
+
+TEST_F(MenuBarControllerTests, PendingEditJournalIsReplayedAtLaunchAndRemovedWhenEverythingWasWritten)
+{
+    qputenv("TOVANEL_ATREST", "0");
+    launchAndWait();
+    copy(QStringLiteral("annotated"));
+    ASSERT_TRUE(captured(QStringLiteral("annotated")));
+    const QUuid id = controller->store().entries().first().id;
+    controller->shutdown();
+    controller.reset();
+
+    const QString journal = PendingEditRecovery::journalPath(StoragePaths::dataDirectory());
+    const QList<PendingEditRecovery::Edit> edits {
+        {id, PendingEditRecovery::Field::Note, QStringLiteral("typed before a crash")},
+        {QUuid::createUuid(), PendingEditRecovery::Field::Note, QStringLiteral("item is gone")},
+    };
+    ASSERT_TRUE(PendingEditRecovery::writeJournal(journal, edits, std::nullopt, false));
+
+    MenuBarController& app = launchAndWait();
+    ASSERT_TRUE(app.store().entryWithID(id).has_value());
+    EXPECT_EQ(app.store().entryWithID(id)->note, QStringLiteral("typed before a crash"));
+    EXPECT_TRUE(app.recoveredButUnwritten().isEmpty());
+    EXPECT_FALSE(QFile::exists(journal));
+
+    // A sealed journal this run holds no key for stays for a run that does.
+    const QByteArray key(32, '\x07');
+    ASSERT_TRUE(PendingEditRecovery::writeJournal(journal, edits, key, true));
+    quitAndRelaunch();
+    EXPECT_TRUE(QFile::exists(journal));
+}
+
+TEST_F(MenuBarControllerTests, LimitsAreWrittenOnFirstEnforcementAndEnforcedAgainOnlyWhenStale)
+{
+    MenuBarController& app = launchAndWait();
+    // Never stored: the first enforcement stores the Unlimited and Never steps and applies no limit.
+    EXPECT_TRUE(defaults.value(QStringLiteral("maxItems")).has_value());
+    EXPECT_TRUE(defaults.value(QStringLiteral("retentionDays")).has_value());
+    ASSERT_TRUE(app.lastLimitsStamp().has_value());
+    EXPECT_EQ(*app.lastLimitsStamp(),
+        (EnforcedLimits {std::nullopt, std::nullopt, app.settings().keepPinnedAndAnnotatedForever()}));
+
+    const Timestamp ranAt = *app.lastLimitsRunAt();
+    EXPECT_FALSE(app.limitsAreStale(ranAt.addingSeconds(59.9)));
+    EXPECT_TRUE(app.limitsAreStale(ranAt.addingSeconds(60)));
+
+    // A capture moves the history's version; a changed keep-forever setting changes the stamp.
+    copy(QStringLiteral("new"));
+    ASSERT_TRUE(captured(QStringLiteral("new")));
+    EXPECT_TRUE(app.limitsAreStale(ranAt.addingSeconds(1)));
+    app.enforceLimits(false);
+    EXPECT_FALSE(app.limitsAreStale(*app.lastLimitsRunAt()));
+    app.settings().setKeepPinnedAndAnnotatedForever(!app.settings().keepPinnedAndAnnotatedForever());
+    EXPECT_TRUE(app.limitsAreStale(*app.lastLimitsRunAt()));
+
+    // Every 30th maintenance tick forces a deep prune; the others only enforce.
+    const int prunesBefore = app.deepPrunesStarted();
+    for (int tick = 1; tick <= 29; ++tick)
+        app.maintenanceTick();
+    EXPECT_EQ(app.deepPrunesStarted(), prunesBefore);
+    app.maintenanceTick();
+    EXPECT_EQ(app.deepPrunesStarted(), prunesBefore + 1);
+
+    // A small history with nothing pending needs no prune three seconds after launch.
+    app.runLaunchDeepPrune();
+    EXPECT_EQ(app.deepPrunesStarted(), prunesBefore + 1);
+}
+
+TEST_F(MenuBarControllerTests, PausingStopsCaptureAndResumingSkipsWhatWasCopiedMeanwhile)
+{
+    MenuBarController& app = launchAndWait();
+    using Kind = MenuBarController::StatusMenuItem::Kind;
+
+    app.menuTogglePause();
+    EXPECT_FALSE(app.settings().captureEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !app.monitor().isPolling(); }));
+    EXPECT_EQ(app.statusItem().accessibleDescription(), QStringLiteral("Tovanel (paused)"));
+    EXPECT_EQ(MenuBarController::menuTitle({Kind::toggleCapture, app.settings().captureEnabled()}),
+        QStringLiteral("Resume Capture"));
+    copy(QStringLiteral("copied while paused"));
+    testing::spinFor(300);
+
+    app.menuTogglePause();
+    ASSERT_TRUE(waitUntil([&] { return app.monitor().isPolling(); }));
+    EXPECT_EQ(app.statusItem().accessibleDescription(), QStringLiteral("Tovanel"));
+    copy(QStringLiteral("after resuming"));
+    ASSERT_TRUE(captured(QStringLiteral("after resuming")));
+    EXPECT_FALSE(texts().contains(QStringLiteral("copied while paused")));
+    EXPECT_TRUE(defaults.value(QStringLiteral("captureEnabled")).has_value());
+}
+
+TEST_F(MenuBarControllerTests, ScreenLockWipesOnlyWhenArmedAndKeepsPinnedNotedAndCollectedItems)
+{
+    MenuBarController& app = launchAndWait();
+    for (const char* text : {"plain", "pinned", "noted", "collected"}) {
+        copy(QString::fromLatin1(text));
+        ASSERT_TRUE(captured(QString::fromLatin1(text)));
+    }
+    auto idOf = [&](const QString& text) {
+        for (const ClipboardEntry& entry : app.store().entries()) {
+            if (entry.text == text)
+                return entry.id;
+        }
+        return QUuid();
+    };
+    app.store().togglePin(idOf(QStringLiteral("pinned")));
+    app.store().setNote(idOf(QStringLiteral("noted")), QStringLiteral("remember"), true);
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = QStringLiteral("Keep");
+    collection.kind = CollectionKind::manual;
+    collection.members = {idOf(QStringLiteral("collected"))};
+    app.collections().add(collection);
+
+    // Setting off: a lock changes nothing.
+    int wipes = 0;
+    QObject::connect(&app, &MenuBarController::lockWipeFinished, [&] { ++wipes; });
+    screenLock.simulateLock();
+    testing::spinFor(300);
+    EXPECT_EQ(wipes, 0);
+    EXPECT_EQ(app.store().entries().size(), 4);
+
+    // Setting on: a copy made just before the lock is captured first, then wiped like any other item.
+    app.settings().setClearOnLock(true);
+    copy(QStringLiteral("just before the lock"));
+    screenLock.simulateLock();
+    ASSERT_TRUE(waitUntil([&] { return wipes == 1; }));
+    QStringList remaining = texts();
+    remaining.sort();
+    EXPECT_EQ(
+        remaining, (QStringList {QStringLiteral("collected"), QStringLiteral("noted"), QStringLiteral("pinned")}));
+    // What the pasteboard held at the lock is not captured again, and capture goes on.
+    EXPECT_TRUE(app.monitor().isPolling());
+    testing::spinFor(300);
+    EXPECT_FALSE(texts().contains(QStringLiteral("just before the lock")));
+    copy(QStringLiteral("after the lock"));
+    EXPECT_TRUE(captured(QStringLiteral("after the lock")));
+}
+
+TEST_F(MenuBarControllerTests, AnUnreadableCollectionsFileDisarmsTheLockWipe)
+{
+    {
+        QFile file(StoragePaths::collectionsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not the collections file");
+    }
+    testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+    MenuBarController& app = launchAndWait();
+    EXPECT_FALSE(app.lockWipeKeepsReady());
+    copy(QStringLiteral("stays"));
+    ASSERT_TRUE(captured(QStringLiteral("stays")));
+    app.settings().setClearOnLock(true);
+    screenLock.simulateLock();
+    testing::spinFor(300);
+    EXPECT_TRUE(texts().contains(QStringLiteral("stays")));
+    EXPECT_TRUE(logs.contains(
+        QStringLiteral("privacy"), QStringLiteral("screenIsLocked received; clearOnLock=true keepsReady=false")));
+}
+
+TEST_F(MenuBarControllerTests, ClearHistoryDeletesEverythingOnlyWhenConfirmed)
+{
+    MenuBarController& app = launchAndWait();
+    copy(QStringLiteral("pinned item"));
+    ASSERT_TRUE(captured(QStringLiteral("pinned item")));
+    app.store().togglePin(app.store().entries().first().id);
+
+    app.menuClearHistory();
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(app.store().entries().size(), 1);
+    confirmAnswer = true;
+    app.menuClearHistory();
+    EXPECT_TRUE(app.store().entries().isEmpty());
+
+    app.menuQuit();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MenuBarControllerTests, StatusItemVisibilityFollowsTheLastValueOfTheSetting)
+{
+    MenuBarController& app = launchAndWait();
+    app.settings().setShowMenuBarIcon(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(app.statusItem().isVisible());
+    app.settings().setShowMenuBarIcon(true);
+    app.settings().setShowMenuBarIcon(false);
+    app.settings().setShowMenuBarIcon(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.statusItem().isVisible());
+}
+
+TEST_F(MenuBarControllerTests, BackupArchivesAmongOpenedFilesAreQueuedOnceInOrder)
+{
+    MenuBarController& app = launch();
+    app.openFiles({QStringLiteral("/a/one.TOVANELBAK"), QStringLiteral("/a/two.zip"),
+        QStringLiteral("/a/three.tvnlbak"), QStringLiteral("/a/three.tvnlbak")});
+    EXPECT_EQ(app.archivesAwaitingRestore(),
+        (QStringList {QStringLiteral("/a/one.TOVANELBAK"), QStringLiteral("/a/three.tvnlbak")}));
+    ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }));
+}
+
+} // namespace
+} // namespace tovanel

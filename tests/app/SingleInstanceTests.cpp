@@ -1,0 +1,76 @@
+#include "AppTestSupport.h"
+#include "app/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+TEST(SingleInstanceTests, SecondStartForwardsItsAbsolutePathsToTheRunningOne)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString base = folder.filePath(QStringLiteral("instance"));
+
+    SingleInstance running(base);
+    ASSERT_EQ(running.claim({}), SingleInstance::Role::primary);
+    QList<QStringList> received;
+    QObject::connect(
+        &running, &SingleInstance::filesReceived, [&](const QStringList& paths) { received.append(paths); });
+
+    SingleInstance second(base);
+    const QStringList paths {QStringLiteral("/home/user/Backups/one.tovanelbak"),
+        QStringLiteral("/tmp/with space/två.TVNLBAK"), QStringLiteral("relative/ignored.tovanelbak")};
+    EXPECT_EQ(second.claim(paths), SingleInstance::Role::forwarded);
+
+    ASSERT_TRUE(testing::waitUntil([&] { return !received.isEmpty(); }));
+    ASSERT_EQ(received.size(), 1);
+    // Only absolute paths cross: the running process has another working directory.
+    EXPECT_EQ(received.first(), paths.mid(0, 2));
+
+    // A start without files only finds the running one.
+    SingleInstance third(base);
+    EXPECT_EQ(third.claim({}), SingleInstance::Role::forwarded);
+}
+
+TEST(SingleInstanceTests, LeftoversOfARunThatEndedAbruptlyAreTakenOver)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString base = folder.filePath(QStringLiteral("instance"));
+    {
+        // A socket file with nobody listening, and a lock file of a process that no longer exists.
+        QFile socket(base);
+        ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+        QFile lock(base + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("999999999\ntovanel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    SingleInstance instance(base);
+    EXPECT_EQ(instance.claim({}), SingleInstance::Role::primary);
+}
+
+TEST(SingleInstanceTests, InstancesAreKeptApartByDataDirectory)
+{
+    const QString one = SingleInstance::basePathFor(QStringLiteral("/data/one"));
+    EXPECT_EQ(one, SingleInstance::basePathFor(QStringLiteral("/data/one/")));
+    EXPECT_NE(one, SingleInstance::basePathFor(QStringLiteral("/data/two")));
+}
+
+TEST(SingleInstanceTests, FileArgumentsAreMadeAbsoluteAndOptionsLeftOut)
+{
+    const QStringList arguments {
+        QStringLiteral("--verbose"), QStringLiteral("a.tovanelbak"), QStringLiteral("/abs/b.tvnlbak"), QString()};
+    const QStringList files = SingleInstance::fileArguments(arguments);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files.at(0), QDir::current().absoluteFilePath(QStringLiteral("a.tovanelbak")));
+    EXPECT_EQ(files.at(1), QStringLiteral("/abs/b.tvnlbak"));
+}
+
+} // namespace
+} // namespace tovanel

@@ -1,0 +1,96 @@
+#include "app/ClearHistoryAlert.h"
+#include "app/MenuBarController.h"
+#include "app/MenuKeyEquivalent.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+using Kind = MenuBarController::StatusMenuItem::Kind;
+
+TEST(StatusMenuTests, EightEntriesInOrderWithTheirTitles)
+{
+    const QList<MenuBarController::StatusMenuItem> expected {{Kind::open}, {Kind::keepWindowOpen, true},
+        {Kind::settings}, {Kind::separator}, {Kind::toggleCapture, false}, {Kind::clearHistory}, {Kind::separator},
+        {Kind::quit}};
+    EXPECT_EQ(MenuBarController::menuItems(false, true), expected);
+
+    const QList<std::pair<MenuBarController::StatusMenuItem, QString>> titles {
+        {{Kind::open}, QStringLiteral("Open Tovanel")},
+        {{Kind::keepWindowOpen, true}, QStringLiteral("Keep on Top")},
+        {{Kind::settings}, QStringLiteral("Settings…")},
+        {{Kind::toggleCapture, true}, QStringLiteral("Pause Capture")},
+        {{Kind::toggleCapture, false}, QStringLiteral("Resume Capture")},
+        {{Kind::clearHistory}, QStringLiteral("Clear History…")},
+        {{Kind::quit}, QStringLiteral("Quit Tovanel")},
+    };
+    for (const auto& [item, title] : titles)
+        EXPECT_EQ(MenuBarController::menuTitle(item), title);
+}
+
+TEST(StatusMenuTests, ShortcutsShownBesideTheEntries)
+{
+    PopupChord keepOnTop {QStringLiteral("k"), true, false, true, false};
+    EXPECT_EQ(popupChordMenuSequence(keepOnTop), QKeySequence(Qt::ControlModifier | Qt::MetaModifier | Qt::Key_K));
+    EXPECT_TRUE(popupChordMenuSequence(PopupChord::unbound()).isEmpty());
+    EXPECT_TRUE(popupChordMenuSequence(PopupChord {QString(QChar(PopupChord::kReturnKey))}).isEmpty());
+    EXPECT_EQ(popupChordMenuSequence(PopupChord {QString(QChar(PopupChord::kReturnKey)), true}),
+        QKeySequence(Qt::ControlModifier | Qt::Key_Return));
+    EXPECT_EQ(
+        popupChordMenuSequence(PopupChord {QString(QChar(PopupChord::kDeleteKey))}), QKeySequence(Qt::Key_Backspace));
+
+    // The global hot key: ⌘⇧V shows; a Space combo has no key equivalent.
+    const HotKeyCombo v {9, HotKeyCombo::kCommand | HotKeyCombo::kShift, QStringLiteral("V")};
+    EXPECT_EQ(hotKeyMenuSequence(v), QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_V));
+    const HotKeyCombo space {49, HotKeyCombo::kOption, QStringLiteral("Space")};
+    EXPECT_TRUE(hotKeyMenuSequence(space).isEmpty());
+    EXPECT_TRUE(hotKeyMenuSequence(HotKeyCombo {}).isEmpty());
+}
+
+void press(QWidget* target, int key)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &up);
+    QApplication::processEvents();
+}
+
+TEST(StatusMenuTests, ClearHistoryAlertIgnoresReturnAndEscapeCancels)
+{
+    ClearHistoryAlert alert;
+    EXPECT_EQ(alert.text(), QStringLiteral("Clear all clipboard history?"));
+    EXPECT_EQ(alert.informativeText(),
+        QStringLiteral("This permanently removes every saved item, including pinned ones. It can’t be undone."));
+    EXPECT_EQ(alert.clearButton()->text(), QStringLiteral("Clear All"));
+    EXPECT_EQ(alert.cancelButton()->text(), QStringLiteral("Cancel"));
+    alert.show();
+    QApplication::processEvents();
+
+    // Return, to the alert and to whichever button has the focus, confirms nothing.
+    press(&alert, Qt::Key_Return);
+    for (QPushButton* button : {alert.clearButton(), alert.cancelButton()}) {
+        button->setFocus();
+        press(button, Qt::Key_Return);
+        press(button, Qt::Key_Enter);
+    }
+    EXPECT_TRUE(alert.isVisible());
+    EXPECT_EQ(alert.clickedButton(), nullptr);
+
+    press(&alert, Qt::Key_Escape);
+    EXPECT_FALSE(alert.isVisible());
+    EXPECT_FALSE(alert.confirmed());
+
+    ClearHistoryAlert confirm;
+    confirm.show();
+    confirm.clearButton()->click();
+    EXPECT_TRUE(confirm.confirmed());
+}
+
+} // namespace
+} // namespace tovanel
