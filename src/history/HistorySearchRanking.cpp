@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <unistd.h>
 
 namespace tovanel::HistorySearch {
@@ -36,7 +37,6 @@ struct SortKey {
     quint64 idHigh; // the identifier's bytes 0 to 7, big-endian
     quint64 idLow; // bytes 8 to 15
     int index;
-    int unused = 0;
 
     static SortKey of(const RankedPair& pair, const ClipboardEntry& item)
     {
@@ -56,7 +56,10 @@ struct SortKey {
             return a.copiedAt > b.copiedAt;
         if (a.idHigh != b.idHigh)
             return a.idHigh < b.idHigh;
-        return a.idLow < b.idLow;
+        if (a.idLow != b.idLow)
+            return a.idLow < b.idLow;
+        // Only a list holding one item twice gets here; the earlier copy goes first, whatever the split.
+        return a.index < b.index;
     }
 };
 
@@ -70,32 +73,99 @@ std::vector<SortKey> sortedKeys(const std::vector<RankedPair>& pairs, const QLis
     return keys;
 }
 
-// The indices of sorted runs of keys merged into one order: a heap holds the head of every run.
-std::vector<int> mergedOrder(const std::vector<std::vector<SortKey>>& runs, std::size_t total)
+// One slice of each sorted run.
+struct RunSlice {
+    const SortKey* begin;
+    const SortKey* end;
+};
+
+// Merges the slices into out (room for all their keys): a heap holds the head of every slice.
+void mergeInto(const std::vector<RunSlice>& slices, int* out)
 {
-    struct Head {
-        const SortKey* key;
-        const SortKey* end;
-    };
     // std::push_heap keeps the greatest element on top; the head that sorts first must be "greatest".
-    const auto later = [](const Head& a, const Head& b) { return *b.key < *a.key; };
-    std::vector<Head> heads;
-    for (const auto& run : runs) {
-        if (!run.empty())
-            heads.push_back(Head {run.data(), run.data() + run.size()});
+    const auto later = [](const RunSlice& a, const RunSlice& b) { return *b.begin < *a.begin; };
+    std::vector<RunSlice> heads;
+    heads.reserve(slices.size());
+    for (const RunSlice& slice : slices) {
+        if (slice.begin != slice.end)
+            heads.push_back(slice);
+    }
+    if (heads.size() == 1) {
+        for (const SortKey* key = heads.front().begin; key != heads.front().end; ++key)
+            *out++ = key->index;
+        return;
     }
     std::make_heap(heads.begin(), heads.end(), later);
-    std::vector<int> order;
-    order.reserve(total);
     while (!heads.empty()) {
         std::pop_heap(heads.begin(), heads.end(), later);
-        Head& head = heads.back();
-        order.push_back(head.key->index);
-        if (++head.key == head.end)
+        RunSlice& head = heads.back();
+        *out++ = head.begin->index;
+        if (++head.begin == head.end)
             heads.pop_back();
         else
             std::push_heap(heads.begin(), heads.end(), later);
     }
+}
+
+// The indices of sorted runs of keys merged into one order. The output is cut into parts at splitter keys drawn
+// from the runs; each part gathers from every run the keys that fall between its splitters, so the parts are
+// merged independently, in parallel, and laid end to end give the same order as one merge.
+std::vector<int> mergedOrder(const std::vector<RunSlice>& runs, std::size_t total, int workers)
+{
+    constexpr std::size_t kKeysPerPart = 8192;
+    constexpr std::size_t kSamplesPerRun = 64;
+    const int parts = static_cast<int>(std::clamp<std::size_t>(total / kKeysPerPart, 1, std::size_t(workers)));
+
+    std::vector<SortKey> splitters;
+    if (parts > 1) {
+        std::vector<SortKey> samples;
+        samples.reserve(runs.size() * kSamplesPerRun);
+        for (const RunSlice& run : runs) {
+            const auto size = static_cast<std::size_t>(run.end - run.begin);
+            const std::size_t step = std::max<std::size_t>(1, size / kSamplesPerRun);
+            for (std::size_t k = step / 2; k < size; k += step)
+                samples.push_back(run.begin[k]);
+        }
+        std::sort(samples.begin(), samples.end());
+        for (int p = 1; p < parts; ++p)
+            splitters.push_back(
+                samples[samples.size() * static_cast<std::size_t>(p) / static_cast<std::size_t>(parts)]);
+    }
+
+    // cuts[p][r]: where part p starts in run r; part p takes run r's keys [cuts[p][r], cuts[p + 1][r]).
+    std::vector<std::vector<std::size_t>> cuts(
+        static_cast<std::size_t>(parts) + 1, std::vector<std::size_t>(runs.size(), 0));
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        cuts[static_cast<std::size_t>(parts)][r] = static_cast<std::size_t>(runs[r].end - runs[r].begin);
+        for (int p = 1; p < parts; ++p) {
+            const SortKey& splitter = splitters[static_cast<std::size_t>(p - 1)];
+            cuts[static_cast<std::size_t>(p)][r]
+                = static_cast<std::size_t>(std::lower_bound(runs[r].begin, runs[r].end, splitter) - runs[r].begin);
+        }
+    }
+    std::vector<std::size_t> starts(static_cast<std::size_t>(parts) + 1, 0);
+    for (int p = 0; p < parts; ++p) {
+        std::size_t size = 0;
+        for (std::size_t r = 0; r < runs.size(); ++r)
+            size += cuts[static_cast<std::size_t>(p) + 1][r] - cuts[static_cast<std::size_t>(p)][r];
+        starts[static_cast<std::size_t>(p) + 1] = starts[static_cast<std::size_t>(p)] + size;
+    }
+
+    std::vector<int> order(total);
+    auto mergePart = [&](int p) {
+        std::vector<RunSlice> slices;
+        slices.reserve(runs.size());
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const SortKey* data = runs[r].begin;
+            slices.push_back(RunSlice {
+                data + cuts[static_cast<std::size_t>(p)][r], data + cuts[static_cast<std::size_t>(p) + 1][r]});
+        }
+        mergeInto(slices, order.data() + starts[static_cast<std::size_t>(p)]);
+    };
+    if (parts == 1)
+        mergePart(0);
+    else
+        ConcurrentPool::shared().parallelFor(parts, mergePart);
     return order;
 }
 
@@ -160,12 +230,15 @@ bool rankRange(const QList<ClipboardEntry>& items, qsizetype first, qsizetype en
     qsizetype bytesSinceCheck = 0;
     const ClipboardEntry* entries = items.constData();
     for (qsizetype i = first; i < end; ++i) {
-        // Items are large; fetching the next ones early hides most of the wait for memory.
+        // Items are large and their texts live elsewhere; fetching the next items early, and the start of a text
+        // once its item has arrived, hides most of the wait for memory.
         if (i + 4 < end) {
             const char* ahead = reinterpret_cast<const char*>(entries + i + 4);
             for (std::size_t line = 0; line < sizeof(ClipboardEntry); line += 64)
                 __builtin_prefetch(ahead + line);
         }
+        if (i + 2 < end)
+            __builtin_prefetch(entries[i + 2].text.constData());
         const ClipboardEntry& item = entries[i];
         const qsizetype weight = weightOf(item);
         ++itemsSinceCheck;
@@ -370,8 +443,10 @@ std::optional<std::vector<int>> rankParallelIndices(
     const int chunks = count == 0 ? 0 : static_cast<int>((count + chunk - 1) / chunk);
     const ShouldCancel shouldCancel = [token] { return token.isCancelled(); };
 
-    // Each chunk ranks and sorts its own range; the sorted runs are merged afterwards.
-    std::vector<std::vector<SortKey>> runs(static_cast<std::size_t>(chunks));
+    // Each chunk ranks and sorts its own range into its own stretch of one array (a chunk never has more matches
+    // than items, so nothing grows while ranking); the sorted runs are merged afterwards.
+    std::unique_ptr<SortKey[]> keys(new SortKey[static_cast<std::size_t>(count)]);
+    std::vector<RunSlice> runs(static_cast<std::size_t>(chunks), RunSlice {nullptr, nullptr});
     std::vector<char> ranked(static_cast<std::size_t>(chunks), 0);
     // `workers` threads (the caller among them) take the chunks in turn.
     std::atomic<int> nextChunk {0};
@@ -379,11 +454,13 @@ std::optional<std::vector<int>> rankParallelIndices(
         for (int c = nextChunk.fetch_add(1); c < chunks; c = nextChunk.fetch_add(1)) {
             const qsizetype first = c * chunk;
             const qsizetype end = std::min(first + chunk, count);
-            std::vector<SortKey>& keys = runs[static_cast<std::size_t>(c)];
+            SortKey* const begin = keys.get() + first;
+            SortKey* next = begin;
             const bool complete = rankRange(items, first, end, *query, shouldCancel,
-                [&](const RankedPair& pair, const ClipboardEntry& item) { keys.push_back(SortKey::of(pair, item)); });
+                [&](const RankedPair& pair, const ClipboardEntry& item) { *next++ = SortKey::of(pair, item); });
             if (complete) {
-                std::sort(keys.begin(), keys.end());
+                std::sort(begin, next);
+                runs[static_cast<std::size_t>(c)] = RunSlice {begin, next};
                 ranked[static_cast<std::size_t>(c)] = 1;
             }
         }
@@ -393,12 +470,13 @@ std::optional<std::vector<int>> rankParallelIndices(
     for (int c = 0; c < chunks; ++c) {
         if (!ranked[static_cast<std::size_t>(c)])
             return std::nullopt;
-        total += runs[static_cast<std::size_t>(c)].size();
+        const RunSlice& run = runs[static_cast<std::size_t>(c)];
+        total += static_cast<std::size_t>(run.end - run.begin);
     }
     if (token.isCancelled())
         return std::nullopt;
 
-    std::vector<int> order = mergedOrder(runs, total);
+    std::vector<int> order = mergedOrder(runs, total, workers);
     return order;
 }
 

@@ -158,6 +158,31 @@ TEST(HistorySearchRanking, ParallelRankingMatchesSequentialRanking)
     }
 }
 
+// Enough matches that the sorted chunks are merged in several parts at once, with many ties in score and copy time
+// that only the identifiers settle, and a few items listed twice.
+TEST(HistorySearchRanking, ParallelMergeOfManyMatchesKeepsTheSequentialOrder)
+{
+    std::mt19937 random(11);
+    const QStringList words {"a", "ab", "xa", "b a", "bb", QString::fromUtf16(u"\u306D\u3053a")};
+    QList<ClipboardEntry> items;
+    for (int i = 0; i < 60000; ++i) {
+        const QString text = words[static_cast<qsizetype>(random() % words.size())];
+        items.append(searchEntry(text, ClipboardContentType::Text, i, static_cast<double>(random() % 20)));
+    }
+    for (int k = 0; k < 50; ++k)
+        items.append(items[static_cast<qsizetype>(random() % items.size())]);
+    for (const QString query : {"a", "b"}) {
+        std::vector<RankedPair> pairs = *rankEntries(items, 0, items.size(), *prepare(query));
+        sortRanked(pairs, items);
+        ASSERT_GT(pairs.size(), 20000U);
+        const auto parallel = rankParallelIndices(items, query);
+        ASSERT_TRUE(parallel);
+        ASSERT_EQ(parallel->size(), pairs.size()) << query.toStdString();
+        for (std::size_t k = 0; k < pairs.size(); ++k)
+            ASSERT_EQ((*parallel)[k], pairs[k].index) << query.toStdString() << " at " << k;
+    }
+}
+
 TEST(HistorySearchRanking, ParallelRankingOfBlankQueryOrCancelledToken)
 {
     const QList<ClipboardEntry> items {
