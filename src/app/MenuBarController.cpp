@@ -1,5 +1,6 @@
 #include "app/MenuBarController.h"
 
+#include "app/PerfLog.h"
 #include "app/StatusItem.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
@@ -46,6 +47,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     , m_dataDirectory(StoragePaths::dataDirectory())
     , m_store(std::make_unique<ClipboardStore>(QList<ClipboardEntry>(), m_services.clock))
 {
+    perflog::useDefaults(&m_services.defaults);
     // Each key is read only while encryption at rest is on; the switch is asked again for the second key.
     if (atRestEncryptionEnabled(&m_services.defaults))
         m_atRestKey = storageKey(m_services.secrets, QString::fromLatin1(kAtRestKeyAccount));
