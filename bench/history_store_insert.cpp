@@ -1,17 +1,35 @@
-// 100,000 captured text items of 200 characters recorded in the real history database and mirrored into the history
-// store, as capture does with the database store: the main-thread cost of each insertion (mirror, limit enforcement
-// with its fast path, capture marks), and the resident memory of the loaded history.
+// Capture into the history store backed by the real, sealed history database, the road the application takes: the
+// history writer records each copy on the pool (SQLCipher file key, values sealed with the at-rest key), the stored
+// row is read back, and the main thread mirrors it into the history store, which then enforces the limits.
+//
+// BM_CaptureIntoStoreBackedByDatabase: 100,000 distinct text copies of 200 characters. The per-capture figure is the
+// main thread's own work: handing the copy to the writer, asking for the stored row, and the mirror with its limit
+// enforcement. Run once per limit configuration a user can have with 100,000 items (the item limit's top step means
+// unlimited): a new installation, retention with keep-forever on (the default switch), retention with it off.
+//
+// BM_LoadedHistoryMemory: the resident memory of a fresh process that opens that database and loads the 100,000 items
+// into a history store as the start-up does (VmRSS from /proc/self/status, after and before the load).
 
+#include "clipboard/ClipboardClassifier.h"
 #include "history/ClipboardStore.h"
+#include "history/MonitorCaptureTargets.h"
+#include "storage/HistoryWriter.h"
 #include "storage/SQLiteHistoryStore.h"
+#include "storage/Sealing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
 #include <random>
 
 using namespace tovanel;
@@ -19,7 +37,11 @@ using namespace tovanel;
 namespace {
 
 constexpr int kItemCount = 100000;
-constexpr int kBatch = 2000;
+constexpr int kTextLength = 200;
+// Copies in flight at once: the pool records them while the main thread mirrors the previous ones.
+constexpr int kBatch = 500;
+constexpr int kPinnedCount = 5;
+const char* const kLoadChildFlag = "--load-history-child";
 
 double residentMegabytes()
 {
@@ -47,116 +69,222 @@ QString randomText(std::mt19937& random, int length)
     return text;
 }
 
-void BM_MirrorCapturesIntoStoreBackedByDatabase(benchmark::State& state)
+// The database the capture benchmark fills and the memory benchmark loads, with its keys.
+struct SealedDatabase {
+    QTemporaryDir directory;
+    QByteArray atRestKey = randomBytes(32);
+    QByteArray fileKey = randomBytes(32);
+    bool filled = false;
+
+    QString path() const { return directory.filePath(QStringLiteral("tovanel.sqlite")); }
+};
+
+SealedDatabase& sharedDatabase()
 {
+    static SealedDatabase database;
+    return database;
+}
+
+std::shared_ptr<SQLiteHistoryStore> openDatabase(
+    const QString& path, const QByteArray& atRestKey, const QByteArray& fileKey)
+{
+    const QString blobs = QFileInfo(path).dir().filePath(QStringLiteral("blobs"));
+    auto opened = SQLiteHistoryStore::open(path, BlobStore(blobs, atRestKey), atRestKey, fileKey, true);
+    return opened ? opened.value().store : nullptr;
+}
+
+struct LimitConfiguration {
+    const char* label;
+    std::optional<qint64> itemLimit;
+    std::optional<qint64> retentionDays;
+    bool keepForever;
+};
+
+const LimitConfiguration kConfigurations[] = {
+    {"new installation: no limits", std::nullopt, std::nullopt, true},
+    {"retention 180 days, keep forever on", std::nullopt, 180, true},
+    {"retention 180 days, keep forever off", std::nullopt, 180, false},
+};
+
+void BM_CaptureIntoStoreBackedByDatabase(benchmark::State& state)
+{
+    const LimitConfiguration& limits = kConfigurations[state.range(0)];
     for (auto _ : state) {
-        QTemporaryDir directory;
-        auto created = SQLiteHistoryStore::create(
-            directory.filePath(QStringLiteral("tovanel.sqlite")), std::nullopt, std::nullopt, std::nullopt);
-        if (!created) {
-            state.SkipWithError("database could not be created");
+        // Each configuration records into a fresh database; the last one is kept for the memory benchmark.
+        SealedDatabase& shared = sharedDatabase();
+        QTemporaryDir scratch;
+        const bool keep = state.range(0) == static_cast<int64_t>(std::size(kConfigurations)) - 1;
+        const QString path = keep ? shared.path() : scratch.filePath(QStringLiteral("tovanel.sqlite"));
+        std::shared_ptr<SQLiteHistoryStore> database = openDatabase(path, shared.atRestKey, shared.fileKey);
+        if (!database) {
+            state.SkipWithError("the database could not be opened");
             return;
         }
-        std::shared_ptr<SQLiteHistoryStore> database = created.value();
-        std::mt19937 random(42);
-        const double rssBefore = residentMegabytes();
+        SQLiteCaptureDatabase capture(HistoryWriter(database, database->blobStore()), database);
 
         ClipboardStore store;
+        StoreCaptureHistory history(store, nullptr);
         store.setSQLite(database);
-        // The default limits of a new installation: no item limit below the unlimited step, retention on.
-        store.updateLimits(std::nullopt, 364, false);
+        store.adoptLoadedEntries({});
+        store.markRestoreReady();
+        // A manual collection keeps a few items, as the collection store answers: the same shared set every time.
+        QSet<QUuid> kept;
+        store.setManualKeepSetProvider([&kept] { return kept; });
+        store.updateLimits(limits.itemLimit, limits.retentionDays, limits.keepForever);
 
-        std::vector<double> perInsertMicroseconds;
-        perInsertMicroseconds.reserve(kItemCount);
+        std::mt19937 random(42);
+        std::vector<double> perCaptureMicroseconds;
+        perCaptureMicroseconds.reserve(kItemCount);
+        const QString sourceApp = QStringLiteral("Editor");
+        const QString sourceBundleID = QStringLiteral("org.example.Editor");
+        Timestamp lastCapture = Timestamp::fromReferenceSeconds(0);
         QElapsedTimer wall;
         wall.start();
-        const Timestamp start = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
         for (int first = 0; first < kItemCount; first += kBatch) {
-            std::vector<std::pair<ProcessedClip, QFuture<StorageResult<QUuid>>>> pending;
-            pending.reserve(kBatch);
-            for (int i = first; i < std::min(kItemCount, first + kBatch); ++i) {
-                ClassifiedContent content;
-                content.text = randomText(random, 200);
-                ProcessedClip clip = ProcessedClip::fromCapture(content, QStringLiteral("Editor"),
-                    QStringLiteral("org.example.Editor"), start.addingSeconds(i * 0.001), std::nullopt);
-                auto future = database->recordCopy(clip);
-                pending.emplace_back(std::move(clip), std::move(future));
-            }
-            for (auto& [clip, future] : pending) {
-                future.waitForFinished();
-                const StorageResult<QUuid> id = future.result();
-                if (!id) {
-                    state.SkipWithError("recordCopy failed");
-                    return;
-                }
-                ClipboardEntry entry;
-                entry.id = id.value();
-                entry.kind = clip.kind;
-                entry.text = clip.contentText;
-                entry.createdAt = clip.firstCopiedAt;
-                entry.copiedAt = clip.lastCopiedAt;
-                entry.sourceApp = clip.sourceApp;
-                entry.sourceAppBundleID = clip.sourceBundleID;
-                entry.lineCount = clip.lineCount;
-                entry.byteSize = clip.byteSize;
-
+            const int count = std::min(kBatch, kItemCount - first);
+            std::vector<double> mainThread(static_cast<size_t>(count), 0.0);
+            std::vector<Timestamp> capturedAt(static_cast<size_t>(count));
+            std::vector<QFuture<Result<QUuid, QString>>> recordings;
+            recordings.reserve(static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                const ClassifiedContent content = ClipboardClassifier::classifyText(randomText(random, kTextLength));
+                // Copies are polled at least 16 ms apart, so no two share a capture time.
+                lastCapture = std::max(
+                    Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()), lastCapture.addingSeconds(0.001));
+                capturedAt[static_cast<size_t>(i)] = lastCapture;
                 QElapsedTimer timer;
                 timer.start();
-                store.mirrorStoredCapture(entry, entry.copiedAt);
-                perInsertMicroseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+                recordings.push_back(capture.record(
+                    content, sourceApp, sourceBundleID, capturedAt[static_cast<size_t>(i)], std::nullopt));
+                mainThread[static_cast<size_t>(i)] += static_cast<double>(timer.nsecsElapsed()) / 1000.0;
             }
+            std::vector<QFuture<Result<std::optional<ClipboardEntry>, QString>>> loads;
+            loads.reserve(static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                QFuture<Result<QUuid, QString>>& recording = recordings[static_cast<size_t>(i)];
+                recording.waitForFinished();
+                if (!recording.result().ok()) {
+                    state.SkipWithError("recording failed");
+                    return;
+                }
+                QElapsedTimer timer;
+                timer.start();
+                loads.push_back(capture.loadStoredEntry(recording.result().value()));
+                mainThread[static_cast<size_t>(i)] += static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+            }
+            for (int i = 0; i < count; ++i) {
+                auto& load = loads[static_cast<size_t>(i)];
+                load.waitForFinished();
+                if (!load.result().ok() || !load.result().value()) {
+                    state.SkipWithError("reading the stored row failed");
+                    return;
+                }
+                const ClipboardEntry stored = *load.result().value();
+                QElapsedTimer timer;
+                timer.start();
+                history.mirrorStoredCapture(stored, capturedAt[static_cast<size_t>(i)]);
+                mainThread[static_cast<size_t>(i)] += static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+                if (i == 0 && kept.size() < 50) {
+                    kept.insert(stored.id);
+                }
+            }
+            perCaptureMicroseconds.insert(perCaptureMicroseconds.end(), mainThread.begin(), mainThread.end());
+            if (first == 0) {
+                // A few pinned items at the top, as most people keep: later captures go in below them.
+                for (int pin = 0; pin < kPinnedCount; ++pin) {
+                    store.togglePin(store.entries()[pin].id);
+                }
+            }
+            QCoreApplication::processEvents();
         }
         const double wallSeconds = static_cast<double>(wall.elapsed()) / 1000.0;
-        QCoreApplication::processEvents();
-        const double rssAfter = residentMegabytes();
+        store.flushForQuit();
+        shared.filled = shared.filled || keep;
 
-        std::sort(perInsertMicroseconds.begin(), perInsertMicroseconds.end());
+        std::sort(perCaptureMicroseconds.begin(), perCaptureMicroseconds.end());
         const auto percentile = [&](double p) {
-            return perInsertMicroseconds[static_cast<size_t>(p * (perInsertMicroseconds.size() - 1))];
+            return perCaptureMicroseconds[static_cast<size_t>(
+                p * static_cast<double>(perCaptureMicroseconds.size() - 1))];
         };
         state.counters["items"] = static_cast<double>(store.entries().size());
         state.counters["median_us"] = percentile(0.5);
+        state.counters["p90_us"] = percentile(0.9);
         state.counters["p99_us"] = percentile(0.99);
-        state.counters["max_us"] = perInsertMicroseconds.back();
-        state.counters["total_s"] = wallSeconds;
-        state.counters["rss_delta_MB"] = rssAfter - rssBefore;
-        state.counters["rss_MB"] = rssAfter;
+        state.counters["max_us"] = perCaptureMicroseconds.back();
+        state.counters["captures_per_s"] = kItemCount / wallSeconds;
+        state.SetLabel(limits.label);
     }
 }
-BENCHMARK(BM_MirrorCapturesIntoStoreBackedByDatabase)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CaptureIntoStoreBackedByDatabase)
+    ->DenseRange(0, static_cast<int>(std::size(kConfigurations)) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
-// The resident memory of the history alone: 100,000 items of 200 characters loaded back from the database.
+// Runs in the child process: opens the database, loads the start-up page into a history store and prints
+// "<RSS before> <RSS after> <items>".
+int loadHistoryChild(const QString& path, const QByteArray& atRestKey, const QByteArray& fileKey)
+{
+    const double before = residentMegabytes();
+    std::shared_ptr<SQLiteHistoryStore> database = openDatabase(path, atRestKey, fileKey);
+    if (!database) {
+        return 1;
+    }
+    auto page = database->loadPage(kItemCount).result();
+    if (!page) {
+        return 1;
+    }
+    ClipboardStore store;
+    store.setSQLite(database);
+    store.adoptLoadedEntries(std::move(page).value());
+    store.markRestoreReady();
+    // The first lookup builds the position index, as the first drawn row does.
+    benchmark::DoNotOptimize(store.findEntry(store.entries().constFirst().id));
+    malloc_trim(0);
+    const double after = residentMegabytes();
+    std::printf("%f %f %lld\n", before, after, static_cast<long long>(store.entries().size()));
+    return 0;
+}
+
 void BM_LoadedHistoryMemory(benchmark::State& state)
 {
+    SealedDatabase& shared = sharedDatabase();
+    if (!shared.filled) {
+        state.SkipWithError("run BM_CaptureIntoStoreBackedByDatabase (all configurations) first");
+        return;
+    }
     for (auto _ : state) {
-        std::mt19937 random(7);
-        const double rssBefore = residentMegabytes();
-        QList<ClipboardEntry> entries;
-        entries.reserve(kItemCount);
-        const Timestamp start = Timestamp::fromReferenceSeconds(700000000.0);
-        for (int i = 0; i < kItemCount; ++i) {
-            ClipboardEntry entry;
-            entry.id = QUuid::createUuid();
-            entry.text = randomText(random, 200);
-            entry.createdAt = start.addingSeconds(-i);
-            entry.copiedAt = entry.createdAt;
-            entry.sourceApp = QStringLiteral("Editor");
-            entry.sourceAppBundleID = QStringLiteral("org.example.Editor");
-            entries.append(std::move(entry));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(kLoadChildFlag), shared.path(), QString::fromLatin1(shared.atRestKey.toHex()),
+                QString::fromLatin1(shared.fileKey.toHex())});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            state.SkipWithError("the loading process failed");
+            return;
         }
-        ClipboardStore store(std::move(entries));
-        state.counters["rss_delta_MB"] = residentMegabytes() - rssBefore;
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() != 3) {
+            state.SkipWithError("the loading process printed no figures");
+            return;
+        }
+        state.counters["rss_before_load_MB"] = figures[0].toDouble();
+        state.counters["rss_loaded_MB"] = figures[1].toDouble();
+        state.counters["history_MB"] = figures[1].toDouble() - figures[0].toDouble();
+        state.counters["items"] = figures[2].toDouble();
         state.counters["sizeof_entry"] = static_cast<double>(sizeof(ClipboardEntry));
-        benchmark::DoNotOptimize(store.entries().size());
     }
 }
-BENCHMARK(BM_LoadedHistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadedHistoryMemory)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], kLoadChildFlag) == 0) {
+        return loadHistoryChild(
+            QString::fromLocal8Bit(argv[2]), QByteArray::fromHex(argv[3]), QByteArray::fromHex(argv[4]));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

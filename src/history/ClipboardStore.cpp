@@ -2,6 +2,8 @@
 
 #include "history/HistoryPersistence.h"
 
+#include <algorithm>
+
 namespace tovanel {
 
 ClipboardStore::ClipboardStore(QList<ClipboardEntry> entries, const Clock& clock, QObject* parent)
@@ -89,16 +91,30 @@ void ClipboardStore::rebuildIDCounts()
     }
 }
 
+// The list holds large items that Qt moves one by one, and it grows and shrinks at its front without moving anything.
+// A change near the front (a capture below a few pinned items, a repeat of a recent copy) therefore goes through the
+// front and moves only the items before it; one near the back moves only the items after it.
 void ClipboardStore::insertEntryAt(qsizetype index, ClipboardEntry entry)
 {
     m_idCounts[entry.id] += 1;
-    m_entries.insert(index, std::move(entry));
+    if (index > 0 && index <= m_entries.size() / 2) {
+        m_entries.prepend(std::move(entry));
+        std::rotate(m_entries.begin(), m_entries.begin() + 1, m_entries.begin() + index + 1);
+    } else {
+        m_entries.insert(index, std::move(entry));
+    }
     didChangeEntries();
 }
 
 ClipboardEntry ClipboardStore::takeEntryAt(qsizetype index)
 {
-    ClipboardEntry removed = m_entries.takeAt(index);
+    ClipboardEntry removed;
+    if (index > 0 && index < m_entries.size() / 2) {
+        std::rotate(m_entries.begin(), m_entries.begin() + index, m_entries.begin() + index + 1);
+        removed = m_entries.takeFirst();
+    } else {
+        removed = m_entries.takeAt(index);
+    }
     auto count = m_idCounts.find(removed.id);
     if (count != m_idCounts.end() && --count.value() <= 0) {
         m_idCounts.erase(count);
@@ -123,26 +139,30 @@ void ClipboardStore::replaceEntryAt(qsizetype index, ClipboardEntry entry)
 QList<ClipboardStore::IndexedEntry> ClipboardStore::removeEntriesWhere(
     const std::function<bool(const ClipboardEntry&)>& selected)
 {
+    // Compacts in place: nothing is copied, the removed items are moved out and the items after the first removal
+    // move up. The predicate sees each item once, in order; the list is not touched until something goes.
     QList<IndexedEntry> removed;
-    QList<ClipboardEntry> kept;
-    kept.reserve(m_entries.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (selected(m_entries[i])) {
-            removed.append(IndexedEntry {m_entries[i], i});
-        } else {
-            kept.append(m_entries[i]);
+    qsizetype write = -1;
+    for (qsizetype read = 0; read < m_entries.size(); ++read) {
+        if (selected(std::as_const(m_entries)[read])) {
+            if (write < 0) {
+                write = read;
+            }
+            removed.append(IndexedEntry {std::move(m_entries[read]), read});
+        } else if (write >= 0) {
+            m_entries[write++] = std::move(m_entries[read]);
         }
     }
     if (removed.isEmpty()) {
         return removed;
     }
+    m_entries.erase(m_entries.begin() + write, m_entries.end());
     for (const IndexedEntry& item : std::as_const(removed)) {
         auto count = m_idCounts.find(item.entry.id);
         if (count != m_idCounts.end() && --count.value() <= 0) {
             m_idCounts.erase(count);
         }
     }
-    m_entries = std::move(kept);
     didChangeEntries();
     return removed;
 }

@@ -291,6 +291,17 @@ private:
     std::function<bool()> m_manualKeepSetAvailable;
     std::function<void(const QUuid&)> m_invalidateRowLines;
     std::function<void()> m_removeAllRowLines;
+    // The retention floor of keep-forever mode, where the limit cache stays unused: its floor covers exempt items
+    // too, so one old pinned item would make every capture scan the whole history. This one is a lower bound of the
+    // copy times of the items retention may remove, valid at one version and for one kept set; insertions carry it
+    // forward like the limit cache, and any other change of the history or of the kept set makes it stale.
+    struct RemovableFloor {
+        qint64 version = 0;
+        Timestamp floor;
+        QSet<QUuid> keptIDs;
+    };
+    std::optional<RemovableFloor> m_removableFloor;
+    void noteRemovableFloorInsertion(qint64 oldVersion, Timestamp copiedAt);
     bool m_pendingBackingStorePrune = false;
     bool m_restoreReady = false;
     bool m_backupOperationInProgress = false;

@@ -49,6 +49,7 @@ void ClipboardStore::insertCaptured(const ClipboardEntry& entry)
     }
 
     m_limitFastPath.noteInsertion(oldVersion, m_version, entry.copiedAt, pinnedDelta);
+    noteRemovableFloorInsertion(oldVersion, entry.copiedAt);
     enforceLimits(false, now());
     scheduleSave();
 }
@@ -72,6 +73,7 @@ void ClipboardStore::mirrorStoredCapture(const ClipboardEntry& stored, std::opti
         insertEntryAt(stored.isPinned ? 0 : insertionIndex(stored), stored);
     }
     m_limitFastPath.noteInsertion(oldVersion, m_version, stored.copiedAt, pinnedDelta);
+    noteRemovableFloorInsertion(oldVersion, stored.copiedAt);
     noteCapture(stored.id, capturedAt.value_or(stored.copiedAt));
     enforceLimits(false, now());
 }

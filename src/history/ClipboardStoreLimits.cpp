@@ -18,6 +18,16 @@ constexpr Timestamp kDistantFuture = Timestamp::fromReferenceSeconds(63113904000
 
 } // namespace
 
+void ClipboardStore::noteRemovableFloorInsertion(qint64 oldVersion, Timestamp copiedAt)
+{
+    if (m_removableFloor && m_removableFloor->version == oldVersion) {
+        m_removableFloor->version = m_version;
+        m_removableFloor->floor = std::min(m_removableFloor->floor, copiedAt);
+    } else {
+        m_removableFloor.reset();
+    }
+}
+
 void ClipboardStore::updateLimits(
     std::optional<qint64> itemLimit, std::optional<qint64> retentionDays, bool keepForever)
 {
@@ -62,15 +72,31 @@ void ClipboardStore::enforceLimits(bool ignoreBackupBarrier, Timestamp currentTi
         exemptCount = cached.exemptCount;
     }
 
+    // Keep-forever mode: the removable items' floor, when it is still valid for this history and this kept set.
+    std::optional<Timestamp> removableFloor;
+    if (m_keepForever && m_removableFloor && m_removableFloor->version == m_version
+        && m_removableFloor->keptIDs == kept) {
+        removableFloor = m_removableFloor->floor;
+    }
+
     if (m_retentionDays) {
         const Timestamp cutoff = currentTime.addingSeconds(-static_cast<double>(*m_retentionDays) * 86400.0);
-        if (!floor || *floor < cutoff) {
+        const bool nothingExpired
+            = m_keepForever ? (removableFloor && !(*removableFloor < cutoff)) : (floor && !(*floor < cutoff));
+        if (!nothingExpired) {
             QSet<QUuid> selected;
+            Timestamp earliestRemovable = kDistantFuture;
             for (const ClipboardEntry& entry : std::as_const(m_entries)) {
-                if (!isExemptFromLimits(entry, kept) && entry.copiedAt < cutoff) {
+                if (isExemptFromLimits(entry, kept)) {
+                    continue;
+                }
+                if (entry.copiedAt < cutoff) {
                     selected.insert(entry.id);
+                } else {
+                    earliestRemovable = std::min(earliestRemovable, entry.copiedAt);
                 }
             }
+            removableFloor = earliestRemovable;
             qint64 pinnedRemoved = 0;
             if (!selected.isEmpty()) {
                 const QList<IndexedEntry> gone
@@ -134,6 +160,9 @@ void ClipboardStore::enforceLimits(bool ignoreBackupBarrier, Timestamp currentTi
 
     if (!m_keepForever) {
         m_limitFastPath.remember(m_version, floor, exemptCount);
+    } else if (m_retentionDays && removableFloor) {
+        // The item limit removes items only, which can only raise the earliest copy time: the floor still holds.
+        m_removableFloor = RemovableFloor {m_version, *removableFloor, kept};
     }
 
     if (removed.isEmpty()) {

@@ -79,6 +79,38 @@ TEST_F(CaptureTest, RepeatsKeepPinnedPlacesAndMoveUnpinnedItemsToTheirSortedPlac
     EXPECT_EQ(texts(*store), QStringList({"old", "tie", "newer", "pinned"}));
 }
 
+// Moves near the front of the list and near its back take different roads; both must keep every item and its place.
+TEST_F(CaptureTest, MirrorKeepsOrderForChangesNearTheFrontAndNearTheBack)
+{
+    useDatabase();
+    QList<ClipboardEntry> list {textEntry("pin0", 100, true), textEntry("pin1", 101, true)};
+    for (int i = 0; i < 8; ++i) {
+        list.append(textEntry(QStringLiteral("t%1").arg(i), 50 - i)); // newest first
+    }
+    fill(list);
+
+    store->mirrorStoredCapture(textEntry("new", 60)); // below the pinned items, near the front
+    EXPECT_EQ(texts(*store), QStringList({"pin0", "pin1", "new", "t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7"}));
+
+    ClipboardEntry repeat = list[3]; // "t1", near the front
+    repeat.copiedAt = kBase.addingSeconds(61);
+    store->mirrorStoredCapture(repeat);
+    EXPECT_EQ(texts(*store), QStringList({"pin0", "pin1", "t1", "new", "t0", "t2", "t3", "t4", "t5", "t6", "t7"}));
+
+    ClipboardEntry old = list[8]; // "t6", near the back, moved to the middle
+    old.copiedAt = kBase.addingSeconds(47.5);
+    store->mirrorStoredCapture(old);
+    EXPECT_EQ(texts(*store), QStringList({"pin0", "pin1", "t1", "new", "t0", "t2", "t6", "t3", "t4", "t5", "t7"}));
+
+    store->mirrorStoredCapture(textEntry("oldest", 0)); // the end
+    EXPECT_EQ(store->entries().last().text, "oldest");
+    for (const ClipboardEntry& entry : store->entries()) {
+        ASSERT_NE(store->findEntry(entry.id), nullptr);
+        EXPECT_EQ(store->findEntry(entry.id)->text, entry.text);
+    }
+    EXPECT_EQ(store->entries().size(), 12);
+}
+
 TEST_F(CaptureTest, RepeatAdoptsNewRichDataAndQueuesTheSupersededFileInJSONMode)
 {
     QTemporaryDir directory;

@@ -144,6 +144,36 @@ TEST_F(LimitsTest, FastPathCarriesTheFloorAcrossInsertionsAndGoesStaleOnOtherCha
     EXPECT_EQ(store->limitFastPath().retentionFloor.has_value(), before.retentionFloor.has_value());
 }
 
+TEST_F(LimitsTest, KeepForeverRetentionSeesKeptSetAndClockChangesBetweenCaptures)
+{
+    const Timestamp now = clock.now();
+    auto aged = [&](const char* text, double days, bool pinned = false) {
+        ClipboardEntry entry = textEntry(text, 0, pinned);
+        entry.copiedAt = now.addingSeconds(-days * 86400.0);
+        return entry;
+    };
+    fill({aged("recent", 29), aged("pinned", 40, true), aged("member", 40)});
+    QSet<QUuid> kept {store->entries()[2].id};
+    store->setManualKeepSetProvider([&kept] { return kept; });
+    store->updateLimits(std::nullopt, 30, true);
+    EXPECT_EQ(texts(*store), QStringList({"recent", "pinned", "member"}));
+
+    // Captures between which nothing expires or changes keep everything.
+    store->insertCaptured(textEntry("new1", 1000));
+    store->insertCaptured(textEntry("new2", 1000.5));
+    EXPECT_EQ(texts(*store), QStringList({"new2", "new1", "recent", "pinned", "member"}));
+
+    // The member leaves its collection: the next capture removes it.
+    kept.clear();
+    store->insertCaptured(textEntry("new3", 1001));
+    EXPECT_EQ(texts(*store), QStringList({"new3", "new2", "new1", "recent", "pinned"}));
+
+    // Two days on, the recent item has expired; the pinned one stays.
+    clock.advance(2 * 86400.0);
+    store->insertCaptured(textEntry("new4", 1002 + 2 * 86400.0));
+    EXPECT_EQ(texts(*store), QStringList({"new4", "new3", "new2", "new1", "pinned"}));
+}
+
 TEST(LimitFastPath, InsertionMovesValidValuesAndDropsStaleOnes)
 {
     LimitEnforcementFastPath cache;
