@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Pasteboard.h"
+#include "ui/support/CopyConfirmationSound.h"
 #include "ui/support/Diagnostics.h"
 
 namespace tovanel {
@@ -12,6 +13,8 @@ ClipboardMonitor::ClipboardMonitor(Services services, QObject* parent)
     , m_services(std::move(services))
     , m_diagnostics(diagnosticsEnabled())
 {
+    if (!m_services.playCopySound)
+        m_services.playCopySound = [] { CopyConfirmationSound::play(); };
     m_lastChangeCount = m_services.pasteboard.changeCount();
     m_pollTimer.setSingleShot(true);
     m_pollTimer.setTimerType(Qt::PreciseTimer);

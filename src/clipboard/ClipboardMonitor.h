@@ -44,7 +44,7 @@ public:
         CaptureSettings settings;
         ClipboardClassifier classifier;
         TextRecognizer recognizer;
-        // Plays the copy confirmation; nothing plays when empty.
+        // Plays the copy confirmation; when empty, the copy confirmation sound (CopyConfirmationSound::play).
         std::function<void()> playCopySound;
         const Clock& clock;
     };
