@@ -17,8 +17,6 @@ namespace tovanel {
 namespace {
 
 constexpr int kConnectWaitMs = 1000;
-// A start that finds the lock held waits this long for the running one to listen (it may be starting too).
-constexpr int kForwardPatienceMs = 5000;
 
 const log::Logger& logger()
 {
@@ -40,9 +38,10 @@ QStringList decodePaths(const QByteArray& message)
 
 } // namespace
 
-SingleInstance::SingleInstance(QString basePath, QObject* parent)
+SingleInstance::SingleInstance(QString basePath, int patienceMs, QObject* parent)
     : QObject(parent)
     , m_basePath(std::move(basePath))
+    , m_patienceMs(patienceMs)
 { }
 
 SingleInstance::~SingleInstance() = default;
@@ -77,13 +76,13 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths)
     m_lock = std::make_unique<QLockFile>(m_basePath + QStringLiteral(".lock"));
     if (!m_lock->tryLock(0)) {
         m_lock.reset();
-        const QDeadlineTimer patience(kForwardPatienceMs);
+        const QDeadlineTimer patience(m_patienceMs);
         while (!patience.hasExpired()) {
             if (forward(paths))
                 return Role::forwarded;
             QThread::msleep(100);
         }
-        return Role::unavailable;
+        return Role::unanswered;
     }
     // Nobody else holds the lock: a socket file still there was left by a run that ended abruptly.
     QLocalServer::removeServer(m_basePath);

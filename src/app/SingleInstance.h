@@ -22,14 +22,16 @@ public:
     enum class Role {
         primary, // this process holds the lock and listens: it is the running application
         forwarded, // another process is running and has the paths now
-        unavailable, // neither holding the lock nor forwarding worked; run alone
+        unanswered, // another process holds the lock but did not take the paths: do not run a second one
+        unavailable, // no runtime folder, or listening failed: run alone
     };
 
     // A message larger than this is dropped unread: nothing a file-open request needs comes near it.
     static constexpr qint64 maxMessageBytes = 1 << 20;
 
-    // `basePath` names the socket; the lock file is `basePath` + ".lock".
-    explicit SingleInstance(QString basePath, QObject* parent = nullptr);
+    // `basePath` names the socket; the lock file is `basePath` + ".lock". A start that finds the lock held waits up to
+    // `patienceMs` for the running one to answer (it may be starting up itself).
+    explicit SingleInstance(QString basePath, int patienceMs = 5000, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // "<runtime folder>/instance-<16 hexadecimal digits of the data directory's SHA-256>"; empty without a runtime
@@ -50,6 +52,7 @@ private:
     void acceptConnections();
 
     QString m_basePath;
+    int m_patienceMs;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };

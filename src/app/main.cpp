@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/JournalLogSink.h"
@@ -31,8 +32,18 @@ int main(int argc, char** argv)
     // A second start for the same history hands its files to the running one and leaves.
     const QStringList files = SingleInstance::fileArguments(QApplication::arguments().mid(1));
     SingleInstance instance(SingleInstance::basePathFor(StoragePaths::dataDirectory()));
-    if (instance.claim(files) == SingleInstance::Role::forwarded)
+    switch (instance.claim(files)) {
+    case SingleInstance::Role::forwarded:
         return 0;
+    case SingleInstance::Role::unanswered:
+        log::Logger(QStringLiteral("app"))
+            .error(
+                QStringLiteral("another Tovanel is running for this data directory but does not answer; not starting"));
+        return 1;
+    case SingleInstance::Role::primary:
+    case SingleInstance::Role::unavailable:
+        break;
+    }
 
     JournalLogSink::install();
     TerminationSignals termination;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -53,6 +54,17 @@ TEST(SingleInstanceTests, LeftoversOfARunThatEndedAbruptlyAreTakenOver)
     }
     SingleInstance instance(base);
     EXPECT_EQ(instance.claim({}), SingleInstance::Role::primary);
+}
+
+TEST(SingleInstanceTests, ARunningInstanceThatDoesNotAnswerIsNotJoinedByASecond)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString base = folder.filePath(QStringLiteral("instance"));
+    QLockFile held(base + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    SingleInstance second(base, 300);
+    EXPECT_EQ(second.claim({}), SingleInstance::Role::unanswered);
 }
 
 TEST(SingleInstanceTests, InstancesAreKeptApartByDataDirectory)
