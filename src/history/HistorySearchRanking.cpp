@@ -8,6 +8,10 @@
 #include <memory>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tovanel::HistorySearch {
 
 namespace {
@@ -169,23 +173,125 @@ std::vector<int> mergedOrder(const std::vector<RunSlice>& runs, std::size_t tota
     return order;
 }
 
+bool holdsSurrogate(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar unit) { return unit.isSurrogate(); });
+}
+
+// The first exact occurrence of a lower-case needle in the lower-cased form of a text, found by lower-casing the
+// text's units as they are compared instead of copying the whole text. The text must not hold capital I with dot
+// above and the needle no surrogate: then the lower-cased text lines up unit for unit with the text (a surrogate
+// stays a surrogate and never meets a needle unit), and the outcome is that of findExact on the lower-cased text.
+ScanOutcome findExactInLowercased(QStringView needleView, QStringView textView)
+{
+    const auto* text = reinterpret_cast<const char16_t*>(textView.utf16());
+    const auto* needle = reinterpret_cast<const char16_t*>(needleView.utf16());
+    const qsizetype length = textView.size();
+    const qsizetype needleLength = needleView.size();
+    if (needleLength == 0 || length < needleLength)
+        return {};
+    const char16_t head = needle[0];
+    const bool headIsASCII = head < 0x80;
+    const char16_t headUpper = head >= u'a' && head <= u'z' ? static_cast<char16_t>(head - 0x20) : head;
+    const qsizetype lastStart = length - needleLength;
+    auto matchesAt = [&](qsizetype at) {
+        for (qsizetype k = 0; k < needleLength; ++k) {
+            if (lowercasedUnit(text[at + k]) != needle[k])
+                return false;
+        }
+        return true;
+    };
+    // A start is a candidate when its unit can lower-case to the needle's first unit: for an ASCII unit only the
+    // letter in either case (the Kelvin sign, which lower-cases to k, is looked at one by one with the other
+    // non-ASCII units), for a non-ASCII one any non-ASCII unit.
+    auto candidate
+        = [&](char16_t unit) { return unit >= 0x80 || (headIsASCII && (unit == head || unit == headUpper)); };
+    qsizetype found = -1;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lower = _mm_set1_epi16(static_cast<short>(headIsASCII ? head : 0xFFFF));
+    const __m128i upper = _mm_set1_epi16(static_cast<short>(headIsASCII ? headUpper : 0xFFFF));
+    for (; found < 0 && i + 8 <= lastStart + 1; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i nonASCII = _mm_xor_si128(
+            _mm_cmpeq_epi16(_mm_and_si128(units, high), zero), _mm_set1_epi16(static_cast<short>(0xFFFF)));
+        const __m128i hits
+            = _mm_or_si128(nonASCII, _mm_or_si128(_mm_cmpeq_epi16(units, lower), _mm_cmpeq_epi16(units, upper)));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        while (mask != 0) {
+            const int lane = __builtin_ctz(mask) / 2;
+            mask &= ~(3U << (2 * lane));
+            if (matchesAt(i + lane)) {
+                found = i + lane;
+                break;
+            }
+        }
+    }
+#endif
+    for (; found < 0 && i <= lastStart; ++i) {
+        if (candidate(text[i]) && matchesAt(i))
+            found = i;
+    }
+    if (found < 0)
+        return {};
+
+    ScanOutcome outcome;
+    outcome.result = ScanResult::Found;
+    outcome.offset = found;
+    // Lower-casing keeps white space and every unit count, but may change how many UTF-8 bytes a scalar takes, so
+    // the position is counted in the lower-cased prefix. 400 units take at least 400 bytes.
+    if (found >= 400) {
+        outcome.position = 100;
+    } else {
+        thread_local std::u16string prefix;
+        outcome.position = matchPosition(lowercasedInto(textView.first(found), prefix), found);
+    }
+    outcome.atWordStart = isWordStart(textView, found);
+    return outcome;
+}
+
 // Byte-exact scoring against the lower-cased form of a field (or the field itself for a caseless needle). The
 // field is lower-cased at most once, and a pure-ASCII field never: its lower-cased form is the ASCII one, so an
 // ASCII-caseless scan finds exactly what the exact search would find there, and a needle with a non-ASCII unit
 // cannot occur in it.
 class LoweredField {
 public:
-    LoweredField(QStringView text, bool textIsASCII)
+    // holdsCaseHazard: whether the text may hold U+0130 or U+212A.
+    LoweredField(QStringView text, bool textIsASCII, bool holdsCaseHazard)
         : m_text(text)
         , m_textIsASCII(textIsASCII)
+        , m_holdsCaseHazard(holdsCaseHazard)
     { }
 
     std::optional<int> scoreExact(QStringView phrase, const QStringList& tokens, bool caseless)
     {
         if (caseless)
             return HistorySearch::scoreExact(phrase, tokens, m_text);
-        if (!m_textIsASCII)
-            return HistorySearch::scoreExact(phrase, tokens, lowered());
+        if (!m_textIsASCII) {
+            // Most texts are searched without making their lower-case copy; a text with a case hazard or a needle
+            // with a surrogate takes the copy.
+            const bool inPlace = !m_holdsCaseHazard && !m_lowered && !holdsSurrogate(phrase)
+                && std::none_of(
+                    tokens.begin(), tokens.end(), [](const QString& token) { return holdsSurrogate(token); });
+            if (!inPlace)
+                return HistorySearch::scoreExact(phrase, tokens, lowered());
+            const ScanOutcome whole = findExactInLowercased(phrase, m_text);
+            if (whole.found())
+                return phraseScore(whole.position, whole.atWordStart);
+            if (tokens.isEmpty())
+                return std::nullopt;
+            std::vector<int> positions;
+            positions.reserve(static_cast<std::size_t>(tokens.size()));
+            for (const QString& token : tokens) {
+                const ScanOutcome found = findExactInLowercased(token, m_text);
+                if (!found.found())
+                    return std::nullopt;
+                positions.push_back(found.position);
+            }
+            return tokenScore(positions);
+        }
         if (isASCII(phrase)) {
             const ScanOutcome whole = findASCIIPlain(phrase, m_text);
             if (whole.found())
@@ -216,6 +322,7 @@ private:
 
     QStringView m_text;
     bool m_textIsASCII;
+    bool m_holdsCaseHazard;
     std::optional<QStringView> m_lowered;
 };
 
@@ -343,7 +450,7 @@ std::optional<int> scoreField(const PreparedQuery& query, const ClipboardEntry& 
         const ScanOutcome traits = findASCII({}, fieldText);
         textIsASCII = traits.allASCII;
         if (traits.result != ScanResult::NeedsFolding) {
-            LoweredField lowered(fieldText, textIsASCII);
+            LoweredField lowered(fieldText, textIsASCII, !traits.scannedWholeText || traits.holdsCaseHazard);
             const std::optional<int> same = lowered.scoreExact(query.whole, query.tokens, query.caseless);
             if (!query.foldedDiffers || same)
                 return same;

@@ -283,6 +283,15 @@ QStringView lowercasedInto(QStringView text, std::u16string& buffer)
     return QStringView(buffer.data(), static_cast<qsizetype>(buffer.size()));
 }
 
+char16_t lowercasedUnit(char16_t unit)
+{
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
+    if (unit >= 0xD800 && unit <= 0xDFFF)
+        return unit;
+    return static_cast<char16_t>(u_tolower(static_cast<UChar32>(unit)));
+}
+
 QString lowercased(QStringView text)
 {
     std::u16string buffer;

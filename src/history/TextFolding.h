@@ -24,6 +24,10 @@ QStringView trimmedWhiteSpace(QStringView text);
 QString lowercased(QStringView text);
 // The same into a reusable buffer; returns a view of the buffer (or of the text when nothing changes).
 QStringView lowercasedInto(QStringView text, std::u16string& buffer);
+// The lower-case form of one UTF-16 unit that is a whole scalar other than capital I with dot above (whose form is two
+// units); a surrogate is returned unchanged. Lower-casing maps every such scalar to one unit, so for a text without
+// U+0130 the lower-cased text lines up unit for unit with the text.
+char16_t lowercasedUnit(char16_t unit);
 
 // Case folding (Unicode full case folding, no locale) and width folding: characters whose decomposition is marked
 // wide or narrow (fullwidth ASCII, halfwidth katakana, the ideographic space, ...) become their ordinary-width

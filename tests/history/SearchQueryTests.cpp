@@ -123,9 +123,20 @@ TEST(TextFolding, LowerCaseIsTheFullMappingOfEachScalar)
         const int32_t length = u_strToLower(
             expected, 8, reinterpret_cast<const UChar*>(one.utf16()), static_cast<int32_t>(one.size()), "", &status);
         ASSERT_TRUE(U_SUCCESS(status));
-        if (lowercased(one) != QString(reinterpret_cast<const QChar*>(expected), length)) {
+        const QString lower = lowercased(one);
+        if (lower != QString(reinterpret_cast<const QChar*>(expected), length)) {
             ++differences;
             ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(scalar);
+        }
+        // Searching a text in its lower-case form without copying it relies on every scalar but U+0130 keeping its
+        // number of units, and on the unit-wise mapping agreeing with the text-wise one.
+        if (scalar != 0x0130 && lower.size() != one.size()) {
+            ++differences;
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(scalar) << " changes its number of units";
+        }
+        if (scalar < 0x10000 && scalar != 0x0130 && lowercasedUnit(static_cast<char16_t>(scalar)) != lower.front()) {
+            ++differences;
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(scalar) << " lower-cases otherwise as a unit";
         }
     }
     EXPECT_EQ(differences, 0);
