@@ -53,6 +53,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         m_atRestKey = storageKey(m_services.secrets, QString::fromLatin1(kAtRestKeyAccount));
     if (atRestEncryptionEnabled(&m_services.defaults))
         m_dbFileKey = storageKey(m_services.secrets, QString::fromLatin1(kDatabaseFileKeyAccount));
+    m_historyInMemoryOnly = atRestEncryptionEnabled(&m_services.defaults) && !m_atRestKey;
 
     m_settings
         = std::make_unique<AppSettings>(m_services.defaults, AppSettings::preferredLanguages(m_services.defaults),
@@ -100,7 +101,8 @@ void MenuBarController::createMonitor()
 {
     m_persistence = std::make_shared<HistoryPersistence>(
         StoragePaths::historyPath(), StoragePaths::blobsDirectory(), m_atRestKey);
-    m_captureHistory = std::make_unique<StoreCaptureHistory>(*m_store, m_persistence);
+    // Without the at-rest key while encryption at rest is on, no blob file of the JSON store is written in the clear.
+    m_captureHistory = std::make_unique<StoreCaptureHistory>(*m_store, m_historyInMemoryOnly ? nullptr : m_persistence);
 
     QPointer<AppSettings> settings(m_settings.get());
     CaptureSettings captureSettings {

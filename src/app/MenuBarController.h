@@ -105,6 +105,7 @@ public:
     const QString& dataDirectory() const { return m_dataDirectory; }
     bool storageReady() const { return m_storageReady; }
     bool usingSQLite() const { return m_database != nullptr; }
+    bool historyInMemoryOnly() const { return m_historyInMemoryOnly; }
     bool lockWipeKeepsReady() const { return m_lockWipeKeepsReady; }
     qint64 launchHydratedMirrorCount() const { return m_launchHydratedMirrorCount; }
     const QList<PendingEditRecovery::Edit>& recoveredButUnwritten() const { return m_recoveredButUnwritten; }
@@ -214,6 +215,9 @@ private:
     // fallback to JSON, or an unreadable history file moved aside at this launch.
     bool m_historyAuthoritative = true;
     bool m_databaseSetAside = false;
+    // Encryption at rest is on but its key could not be had: the history must not reach the disk in the clear, so a
+    // JSON store keeps it in memory for this run and leaves any history file where it is.
+    bool m_historyInMemoryOnly = false;
     bool m_lockWipeKeepsReady = false;
     bool m_shutDown = false;
 };

@@ -192,6 +192,15 @@ void MenuBarController::fallBackToJSON(const QString& description, std::function
 
 void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done)
 {
+    if (m_historyInMemoryOnly) {
+        // The JSON store would write the history in the clear, and would move a sealed history file aside as
+        // unopenable: it is neither loaded nor saved until a launch that holds the key.
+        storageLog().error(QStringLiteral("storage: encryption at rest is on but its key is unavailable — the history "
+                                          "is kept in memory only for this run"));
+        m_historyAuthoritative = false;
+        done();
+        return;
+    }
     m_store->setPersistence(m_persistence);
     // Beside a database, the JSON history is not the one whose items the collections name.
     if (QFile::exists(StoragePaths::databasePath()))

@@ -234,6 +234,35 @@ TEST_F(MenuBarControllerTests, StoreChoiceFollowsTheSwitchesAndTheKeys)
     secrets.clearForcedStatus();
 }
 
+TEST_F(MenuBarControllerTests, WithoutTheAtRestKeyTheHistoryNeverReachesTheDiskInTheClear)
+{
+    {
+        QFile history(StoragePaths::historyPath());
+        ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+        history.write("TVNS1 sealed by a key this run cannot read");
+    }
+    secrets.forceStatus(SecretStore::Status::Unreadable);
+    testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+    MenuBarController& app = launchAndWait();
+    EXPECT_FALSE(app.usingSQLite());
+    EXPECT_TRUE(app.historyInMemoryOnly());
+    copy(QStringLiteral("secret"));
+    ASSERT_TRUE(captured(QStringLiteral("secret")));
+    app.shutdown();
+    controller.reset();
+
+    // The sealed history file stays where it was, untouched, and nothing else holds the copy.
+    QFile history(StoragePaths::historyPath());
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_EQ(history.readAll(), QByteArray("TVNS1 sealed by a key this run cannot read"));
+    for (const QFileInfo& file : QDir(StoragePaths::dataDirectory()).entryInfoList(QDir::Files)) {
+        QFile candidate(file.filePath());
+        ASSERT_TRUE(candidate.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(candidate.readAll().contains("secret")) << file.fileName().toStdString();
+    }
+    secrets.clearForcedStatus();
+}
+
 TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatabaseBeside)
 {
     qputenv("TOVANEL_SQLITE_STORE", "0");
