@@ -64,7 +64,7 @@ public:
         std::shared_ptr<LoginItemService> loginItems;
         // Applies the chosen theme to the application's look (none: nothing changes).
         std::function<void(AppTheme)> applyAppearance;
-        // Plays the copy confirmation (none: silent).
+        // Plays the copy confirmation (none: the copy confirmation sound).
         std::function<void()> playCopySound;
         // Asks the user to confirm clearing the whole history (none: the clear-history alert, run modally).
         std::function<bool()> confirmClearHistory;

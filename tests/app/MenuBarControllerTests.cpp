@@ -81,7 +81,7 @@ protected:
             clock,
             {},
             {},
-            {},
+            [] {}, // silent copies
             [this] {
                 ++confirmations;
                 return confirmAnswer;
