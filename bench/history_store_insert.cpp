@@ -4,8 +4,10 @@
 //
 // BM_CaptureIntoStoreBackedByDatabase: 100,000 distinct text copies of 200 characters. The per-capture figure is the
 // main thread's own work: handing the copy to the writer, asking for the stored row, and the mirror with its limit
-// enforcement. Run once per limit configuration a user can have with 100,000 items (the item limit's top step means
-// unlimited): a new installation, retention with keep-forever on (the default switch), retention with it off.
+// enforcement; the longest single step of each kind is reported too. Five items are pinned at the top after the first
+// batch, so later captures go in below them. Run once per limit configuration a user can have with 100,000 items (the
+// item limit's top step means unlimited): a new installation, retention with keep-forever on (the default switch),
+// retention with it off.
 //
 // BM_LoadedHistoryMemory: the resident memory of a fresh process that opens that database and loads the 100,000 items
 // into a history store as the start-up does (VmRSS from /proc/self/status, after and before the load).
@@ -135,6 +137,10 @@ void BM_CaptureIntoStoreBackedByDatabase(benchmark::State& state)
         std::mt19937 random(42);
         std::vector<double> perCaptureMicroseconds;
         perCaptureMicroseconds.reserve(kItemCount);
+        // The longest single step of each kind, to tell a slow step from a descheduled main thread.
+        double maxRecordUs = 0;
+        double maxLoadUs = 0;
+        double maxMirrorUs = 0;
         const QString sourceApp = QStringLiteral("Editor");
         const QString sourceBundleID = QStringLiteral("org.example.Editor");
         Timestamp lastCapture = Timestamp::fromReferenceSeconds(0);
@@ -143,6 +149,15 @@ void BM_CaptureIntoStoreBackedByDatabase(benchmark::State& state)
         for (int first = 0; first < kItemCount; first += kBatch) {
             const int count = std::min(kBatch, kItemCount - first);
             std::vector<double> mainThread(static_cast<size_t>(count), 0.0);
+            // Runs one main-thread step of capture i and adds its time to that capture's cost.
+            const auto timed = [&mainThread](int i, double& longest, const auto& step) {
+                QElapsedTimer timer;
+                timer.start();
+                step();
+                const double microseconds = static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+                mainThread[static_cast<size_t>(i)] += microseconds;
+                longest = std::max(longest, microseconds);
+            };
             std::vector<Timestamp> capturedAt(static_cast<size_t>(count));
             std::vector<QFuture<Result<QUuid, QString>>> recordings;
             recordings.reserve(static_cast<size_t>(count));
@@ -152,11 +167,10 @@ void BM_CaptureIntoStoreBackedByDatabase(benchmark::State& state)
                 lastCapture = std::max(
                     Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()), lastCapture.addingSeconds(0.001));
                 capturedAt[static_cast<size_t>(i)] = lastCapture;
-                QElapsedTimer timer;
-                timer.start();
-                recordings.push_back(capture.record(
-                    content, sourceApp, sourceBundleID, capturedAt[static_cast<size_t>(i)], std::nullopt));
-                mainThread[static_cast<size_t>(i)] += static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+                timed(i, maxRecordUs, [&] {
+                    recordings.push_back(capture.record(
+                        content, sourceApp, sourceBundleID, capturedAt[static_cast<size_t>(i)], std::nullopt));
+                });
             }
             std::vector<QFuture<Result<std::optional<ClipboardEntry>, QString>>> loads;
             loads.reserve(static_cast<size_t>(count));
@@ -167,10 +181,7 @@ void BM_CaptureIntoStoreBackedByDatabase(benchmark::State& state)
                     state.SkipWithError("recording failed");
                     return;
                 }
-                QElapsedTimer timer;
-                timer.start();
-                loads.push_back(capture.loadStoredEntry(recording.result().value()));
-                mainThread[static_cast<size_t>(i)] += static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+                timed(i, maxLoadUs, [&] { loads.push_back(capture.loadStoredEntry(recording.result().value())); });
             }
             for (int i = 0; i < count; ++i) {
                 auto& load = loads[static_cast<size_t>(i)];
@@ -180,10 +191,7 @@ void BM_CaptureIntoStoreBackedByDatabase(benchmark::State& state)
                     return;
                 }
                 const ClipboardEntry stored = *load.result().value();
-                QElapsedTimer timer;
-                timer.start();
-                history.mirrorStoredCapture(stored, capturedAt[static_cast<size_t>(i)]);
-                mainThread[static_cast<size_t>(i)] += static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+                timed(i, maxMirrorUs, [&] { history.mirrorStoredCapture(stored, capturedAt[static_cast<size_t>(i)]); });
                 if (i == 0 && kept.size() < 50) {
                     kept.insert(stored.id);
                 }
@@ -211,6 +219,9 @@ void BM_CaptureIntoStoreBackedByDatabase(benchmark::State& state)
         state.counters["p90_us"] = percentile(0.9);
         state.counters["p99_us"] = percentile(0.99);
         state.counters["max_us"] = perCaptureMicroseconds.back();
+        state.counters["max_record_us"] = maxRecordUs;
+        state.counters["max_load_us"] = maxLoadUs;
+        state.counters["max_mirror_us"] = maxMirrorUs;
         state.counters["captures_per_s"] = kItemCount / wallSeconds;
         state.SetLabel(limits.label);
     }
