@@ -404,7 +404,31 @@ qsizetype utf8Length(QStringView text)
     const char16_t* data = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype length = text.size();
     qsizetype bytes = 0;
-    for (qsizetype i = 0; i < length; ++i) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above7F = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i above7FF = _mm_set1_epi16(static_cast<short>(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+#endif
+    while (i < length) {
+#if defined(__SSE2__)
+        // Eight units at a time when they hold no surrogate: one byte each, one more from U+0080 and one more from
+        // U+0800. The masks have two bits per unit.
+        if (i + 8 <= length) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i high = _mm_and_si128(units, above7FF);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, surrogate)) == 0) {
+                const int ascii = __builtin_popcount(
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, above7F), zero))));
+                const int belowU0800
+                    = __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(high, zero))));
+                bytes += 8 + (16 - ascii) / 2 + (16 - belowU0800) / 2;
+                i += 8;
+                continue;
+            }
+        }
+#endif
         const char16_t unit = data[i];
         if (unit < 0x80) {
             bytes += 1;
@@ -417,6 +441,7 @@ qsizetype utf8Length(QStringView text)
         } else {
             bytes += 3;
         }
+        ++i;
     }
     return bytes;
 }

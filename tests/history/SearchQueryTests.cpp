@@ -1,5 +1,6 @@
 #include "history/HistorySearchScanners.h"
 #include "history/SearchQuery.h"
+#include "history/SearchTestSupport.h"
 #include "history/TextFolding.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,21 @@ TEST(TextFolding, LowerCaseIsTheFullMappingOfEachScalar)
     }
     EXPECT_EQ(differences, 0);
     EXPECT_EQ(lowercased(u"\u0130X\u03A3"), str(u"i\u0307x\u03C3")); // no final-sigma context
+}
+
+TEST(TextFolding, UTF8LengthCountsEveryScalarsBytes)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        const QString text = tovanel::testing::randomSearchText(random, 40);
+        ASSERT_EQ(utf8Length(text), text.toUtf8().size()) << tovanel::testing::hex(text);
+    }
+    // An unpaired surrogate counts as the three bytes of its replacement, also among blocks of eight.
+    QString unpaired = QStringLiteral("abcdefgh");
+    unpaired += QChar(char16_t(0xD800));
+    unpaired += QStringLiteral("abcdefgh");
+    unpaired += QChar(char16_t(0xDC00));
+    EXPECT_EQ(utf8Length(unpaired), 16 + 6);
 }
 
 TEST(TextFolding, FoldingIsScalarWise)
