@@ -1,7 +1,11 @@
 // clipboard-latency: takes the X11 CLIPBOARD selection again and again with new text and measures, for each change,
 // how long a watcher takes to ask for the TARGETS and for the data. Run it beside the watcher on the same display:
 //
-//   clipboard-latency [--count N] [--interval-ms MS] [--size BYTES] [--quiet]
+//   clipboard-latency [--count N] [--interval-ms MS] [--size BYTES] [--label TEXT] [--hold-ms MS] [--quiet]
+//
+// Copy n holds the text "<label> copy <n>" (the label defaults to "clipboard-latency <pid>"), so a watcher's history
+// can be searched for what it kept of a run. With a short interval the copies come as a burst of distinct texts D ms
+// apart; --hold-ms keeps the last one on offer that much longer, so a watcher that reads late still finds it.
 //
 // Each line of output is: copy number, milliseconds to the first TARGETS request, milliseconds to the first data
 // request ("-" when none came within the interval). A summary of both columns follows.
@@ -27,6 +31,8 @@ struct Options {
     int count = 50;
     int intervalMs = 500;
     size_t size = 0;
+    std::string label;
+    int holdMs = 0;
     bool quiet = false;
 };
 
@@ -57,6 +63,18 @@ bool parse(int argc, char** argv, Options& options)
                 return false;
             }
             options.size = static_cast<size_t>(std::strtoul(value, nullptr, 10));
+        } else if (argument == "--label") {
+            const char* value = next();
+            if (value == nullptr) {
+                return false;
+            }
+            options.label = value;
+        } else if (argument == "--hold-ms") {
+            const char* value = next();
+            if (value == nullptr) {
+                return false;
+            }
+            options.holdMs = std::max(0, std::atoi(value));
         } else if (argument == "--quiet") {
             options.quiet = true;
         } else {
@@ -160,7 +178,9 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--count N] [--interval-ms MS] [--size BYTES] [--quiet]\n", argv[0]);
+        std::fprintf(stderr,
+            "usage: %s [--count N] [--interval-ms MS] [--size BYTES] [--label TEXT] [--hold-ms MS] [--quiet]\n",
+            argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -192,13 +212,16 @@ int main(int argc, char** argv)
     const Window window = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent,
         InputOnly, CopyFromParent, CWEventMask, &attributes);
 
+    if (options.label.empty()) {
+        options.label = "clipboard-latency " + std::to_string(getpid());
+    }
     Summary targets;
     Summary data;
     if (!options.quiet) {
         std::printf("copy\ttargets_ms\tdata_ms\n");
     }
     for (int copy = 1; copy <= options.count; ++copy) {
-        std::string text = "clipboard-latency " + std::to_string(getpid()) + " copy " + std::to_string(copy);
+        std::string text = options.label + " copy " + std::to_string(copy);
         if (text.size() < options.size) {
             text.append(options.size - text.size(), 'x');
         }
@@ -212,7 +235,8 @@ int main(int argc, char** argv)
         }
         std::optional<double> targetsAfter;
         std::optional<double> dataAfter;
-        const Clock::time_point end = changedAt + std::chrono::milliseconds(options.intervalMs);
+        const int ownedForMs = options.intervalMs + (copy == options.count ? options.holdMs : 0);
+        const Clock::time_point end = changedAt + std::chrono::milliseconds(ownedForMs);
         while (Clock::now() < end) {
             while (XPending(display) > 0) {
                 XEvent event;

@@ -1,0 +1,272 @@
+#include "E2eDesktop.h"
+
+#include "E2eSupport.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
+// Last: Xlib defines short macro names (None, Status, Bool).
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace tovanel::e2e {
+
+namespace {
+
+// Small interface text is read far better when enlarged first.
+constexpr int kReadScale = 3;
+
+struct DisplayCloser {
+    void operator()(Display* display) const
+    {
+        if (display != nullptr) {
+            XCloseDisplay(display);
+        }
+    }
+};
+using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
+
+QImage grabScreen(const QRect& area)
+{
+    DisplayHandle display(XOpenDisplay(nullptr));
+    if (!display) {
+        return QImage();
+    }
+    XImage* image = XGetImage(display.get(), DefaultRootWindow(display.get()), area.x(), area.y(),
+        static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return QImage();
+    }
+    QImage copy;
+    if (image->bits_per_pixel == 32) {
+        copy = QImage(reinterpret_cast<const uchar*>(image->data), image->width, image->height, image->bytes_per_line,
+            QImage::Format_RGB32)
+                   .copy();
+    }
+    XDestroyImage(image);
+    return copy;
+}
+
+} // namespace
+
+// --- TrayHost ---
+
+TrayHost::TrayHost()
+    : m_process(std::make_unique<QProcess>())
+{
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    // A strip at the top right of the screen, wide enough for a few icons.
+    m_process->start(QStringLiteral("trayer"),
+        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("right"),
+            QStringLiteral("--widthtype"), QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("160"),
+            QStringLiteral("--height"), QStringLiteral("32"), QStringLiteral("--SetDockType"), QStringLiteral("true"),
+            QStringLiteral("--transparent"), QStringLiteral("false")});
+    m_process->waitForStarted(5000);
+}
+
+TrayHost::~TrayHost()
+{
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(3000);
+        }
+    }
+}
+
+bool TrayHost::waitUntilReady(int timeoutMs)
+{
+    DisplayHandle display(XOpenDisplay(nullptr));
+    if (!display) {
+        return false;
+    }
+    const Atom selection = XInternAtom(display.get(), "_NET_SYSTEM_TRAY_S0", False);
+    return waitUntil(
+        [&] { return m_process->state() == QProcess::Running && XGetSelectionOwner(display.get(), selection) != None; },
+        timeoutMs);
+}
+
+// --- xdotool ---
+
+std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished(1000);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<quint64> visibleWindowsOf(qint64 pid)
+{
+    QList<quint64> windows;
+    const std::optional<QString> output = xdotool(
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
+    if (!output) {
+        return windows; // xdotool fails when it finds nothing
+    }
+    for (const QString& line : output->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const quint64 window = line.trimmed().toULongLong(&ok);
+        if (ok) {
+            windows << window;
+        }
+    }
+    return windows;
+}
+
+std::optional<QRect> windowGeometry(quint64 window)
+{
+    // Xlib rather than xdotool: a window the window manager has framed sits inside its frame, and only translating
+    // its origin to the root window gives where its content is on the screen.
+    DisplayHandle display(XOpenDisplay(nullptr));
+    if (!display) {
+        return std::nullopt;
+    }
+    XWindowAttributes attributes {};
+    if (XGetWindowAttributes(display.get(), static_cast<Window>(window), &attributes) == 0) {
+        return std::nullopt;
+    }
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(
+            display.get(), static_cast<Window>(window), DefaultRootWindow(display.get()), 0, 0, &x, &y, &child)) {
+        return std::nullopt;
+    }
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+// --- Reading the screen ---
+
+QList<ScreenWord> readScreenWords(const QRect& area)
+{
+    QList<ScreenWord> words;
+    const QImage screen = grabScreen(area);
+    if (screen.isNull()) {
+        return words;
+    }
+    // For a look at what was read: TOVANEL_E2E_SCREENSHOTS names a folder that receives each grab.
+    if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+        static int counter = 0;
+        screen.save(QStringLiteral("%1/screen-%2.png").arg(folder).arg(++counter, 3, 10, QLatin1Char('0')));
+    }
+    const QImage grey = screen
+                            .scaled(screen.width() * kReadScale, screen.height() * kReadScale, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_Grayscale8);
+    // Four readings: as shown; inverted, for light text on a highlight; and, for greyed-out text, with the contrast of
+    // the light tones stretched and with everything darker than the background made black.
+    QImage inverted = grey;
+    inverted.invertPixels();
+    QImage darkened = grey;
+    for (int y = 0; y < darkened.height(); ++y) {
+        uchar* line = darkened.scanLine(y);
+        for (int x = 0; x < darkened.width(); ++x) {
+            line[x] = static_cast<uchar>(std::clamp((line[x] - 170) * 255 / (235 - 170), 0, 255));
+        }
+    }
+    QImage thresholded = grey;
+    for (int y = 0; y < thresholded.height(); ++y) {
+        uchar* line = thresholded.scanLine(y);
+        for (int x = 0; x < thresholded.width(); ++x) {
+            line[x] = line[x] < 215 ? 0 : 255;
+        }
+    }
+    tesseract::TessBaseAPI api;
+    if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) {
+        return words;
+    }
+    api.SetVariable("debug_file", "/dev/null");
+    api.SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
+    for (const QImage& image : {grey, inverted, darkened, thresholded}) {
+        api.SetImage(image.constBits(), image.width(), image.height(), 1, static_cast<int>(image.bytesPerLine()));
+        api.SetSourceResolution(300);
+        if (api.Recognize(nullptr) != 0) {
+            continue;
+        }
+        std::unique_ptr<tesseract::ResultIterator> iterator(api.GetIterator());
+        if (!iterator) {
+            continue;
+        }
+        do {
+            const std::unique_ptr<char[]> text(iterator->GetUTF8Text(tesseract::RIL_WORD));
+            int left = 0;
+            int top = 0;
+            int right = 0;
+            int bottom = 0;
+            if (text && iterator->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom)) {
+                words << ScreenWord {QString::fromUtf8(text.get()).trimmed(),
+                    QRect(area.x() + left / kReadScale, area.y() + top / kReadScale, (right - left) / kReadScale,
+                        (bottom - top) / kReadScale)};
+            }
+        } while (iterator->Next(tesseract::RIL_WORD));
+    }
+    api.End();
+    return words;
+}
+
+QString joinedWords(const QList<ScreenWord>& words)
+{
+    QStringList texts;
+    for (const ScreenWord& word : words) {
+        texts << word.text;
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+QString lettersAndDigits(const QString& text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber()) {
+            result += c.toLower();
+        }
+    }
+    return result;
+}
+
+bool containsApproximately(const QString& haystack, const QString& needle, int maxEdits)
+{
+    // The least edits that turn the needle into some stretch of the haystack (the stretch may start and end anywhere).
+    const qsizetype n = needle.size();
+    QList<int> previous(n + 1);
+    QList<int> current(n + 1);
+    for (qsizetype j = 0; j <= n; ++j) {
+        previous[j] = static_cast<int>(j);
+    }
+    int best = static_cast<int>(n);
+    for (const QChar c : haystack) {
+        current[0] = 0;
+        for (qsizetype j = 1; j <= n; ++j) {
+            const int substitution = previous[j - 1] + (needle.at(j - 1) == c ? 0 : 1);
+            current[j] = std::min({substitution, previous[j] + 1, current[j - 1] + 1});
+        }
+        best = std::min(best, current[n]);
+        std::swap(previous, current);
+    }
+    return best <= maxEdits;
+}
+
+std::optional<ScreenWord> findWord(const QList<ScreenWord>& words, const QString& word)
+{
+    const QString wanted = lettersAndDigits(word);
+    for (const ScreenWord& candidate : words) {
+        if (lettersAndDigits(candidate.text) == wanted) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace tovanel::e2e

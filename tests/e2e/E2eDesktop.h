@@ -1,0 +1,55 @@
+#pragma once
+
+// The desktop around tovanel in the end-to-end tests: a tray host, windows found and clicked with xdotool, and the
+// words on screen read back with text recognition (the only way to see what a menu or an alert of another process
+// shows).
+
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace tovanel::e2e {
+
+// trayer as the desktop's status area (XEmbed system tray), started for one test.
+class TrayHost {
+public:
+    TrayHost();
+    ~TrayHost();
+    // Waits until the tray selection (_NET_SYSTEM_TRAY_S0) has an owner.
+    bool waitUntilReady(int timeoutMs);
+
+private:
+    std::unique_ptr<QProcess> m_process;
+};
+
+// xdotool with the arguments; its standard output, or nothing when it failed.
+std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs = 10000);
+
+// The visible windows of a process, as xdotool finds them by _NET_WM_PID.
+QList<quint64> visibleWindowsOf(qint64 pid);
+// A window's place on the screen.
+std::optional<QRect> windowGeometry(quint64 window);
+
+// One word read off the screen, with its place in screen coordinates.
+struct ScreenWord {
+    QString text;
+    QRect box;
+};
+// The words shown in a rectangle of the screen, read with text recognition.
+QList<ScreenWord> readScreenWords(const QRect& area);
+// The words joined with spaces.
+QString joinedWords(const QList<ScreenWord>& words);
+// Lower-case letters and digits only, for comparing recognised text with what was drawn.
+QString lettersAndDigits(const QString& text);
+// Whether some stretch of the haystack differs from the needle by at most the given number of edits (characters
+// inserted, removed or replaced): recognition misreads a letter now and then.
+bool containsApproximately(const QString& haystack, const QString& needle, int maxEdits);
+// The first word whose letters and digits equal the given word's; absent when none does.
+std::optional<ScreenWord> findWord(const QList<ScreenWord>& words, const QString& word);
+
+} // namespace tovanel::e2e

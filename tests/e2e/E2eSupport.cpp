@@ -1,0 +1,400 @@
+#include "E2eSupport.h"
+
+#include "history/HistoryPersistence.h"
+#include "platform/linux/JsonFileUserDefaults.h"
+#include "platform/linux/LibsecretSecretStore.h"
+#include "storage/SQLiteHistoryStore.h"
+#include "storage/StorageKeys.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+
+namespace tovanel::e2e {
+
+namespace {
+
+QStringList missingPieces()
+{
+    QStringList missing;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        missing << QStringLiteral("DISPLAY");
+    }
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        missing << QStringLiteral("DBUS_SESSION_BUS_ADDRESS");
+    }
+    for (const char* tool : {"xclip", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            missing << QString::fromLatin1(tool);
+        }
+    }
+    return missing;
+}
+
+// "HH:mm:ss.zzz io.tovanel.Tovanel [category] level: message"
+const QRegularExpression& linePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\S+ \S+ \[([^\]]+)\] (\w+): (.*)$)"));
+    return pattern;
+}
+
+QByteArray encodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+bool desktopAvailable()
+{
+    return missingPieces().isEmpty();
+}
+
+QString desktopMissingReason()
+{
+    return QStringLiteral("needs the test desktop (run under scripts/with-desktop.sh); missing: ")
+        + missingPieces().join(QStringLiteral(", "));
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (condition()) {
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            return condition();
+        }
+        QThread::msleep(5);
+    }
+}
+
+// --- TovanelHome ---
+
+TovanelHome::TovanelHome()
+    : m_root(QDir::tempPath() + QStringLiteral("/tovanel-e2e-XXXXXX"))
+{
+    QDir root(m_root.path());
+    root.mkpath(QStringLiteral("data"));
+    root.mkpath(QStringLiteral("config/tovanel"));
+    root.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(runtimeDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A finished first run, so no onboarding window comes up in front of the source windows.
+    setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+}
+
+void TovanelHome::setDefault(const QString& key, const DefaultsValue& value)
+{
+    JsonFileUserDefaults defaults(configHome() + QStringLiteral("/tovanel"));
+    defaults.setValue(key, value);
+}
+
+// --- TovanelProcess ---
+
+TovanelProcess::TovanelProcess(const TovanelHome& home, const QMap<QString, QString>& environment)
+    : m_home(home)
+    , m_environment(environment)
+    , m_process(std::make_unique<QProcess>())
+{ }
+
+TovanelProcess::~TovanelProcess()
+{
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+bool TovanelProcess::start()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The test runs offscreen; tovanel must meet the X display.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("TOVANEL_DATA_DIR"), m_home.dataDirectory());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.configHome());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.runtimeDirectory());
+    // The diagnostic lines (bootstrap, capture verdicts) are what the tests wait on.
+    environment.insert(QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("TOVANEL_LOG_DEBUG"), QStringLiteral("1"));
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it) {
+        if (it.value().isNull()) {
+            environment.remove(it.key());
+        } else {
+            environment.insert(it.key(), it.value());
+        }
+    }
+    m_process->setProcessEnvironment(environment);
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->start(QStringLiteral(TOVANEL_E2E_EXECUTABLE), QStringList());
+    return m_process->waitForStarted(10000);
+}
+
+qint64 TovanelProcess::pid() const
+{
+    return m_process->processId();
+}
+
+bool TovanelProcess::running() const
+{
+    return m_process->state() == QProcess::Running;
+}
+
+void TovanelProcess::drain()
+{
+    m_partial += m_process->readAllStandardError();
+    qsizetype end;
+    while ((end = m_partial.indexOf('\n')) >= 0) {
+        m_lines << QString::fromUtf8(m_partial.left(end));
+        m_partial.remove(0, end + 1);
+    }
+}
+
+QStringList TovanelProcess::lines()
+{
+    drain();
+    return m_lines;
+}
+
+int TovanelProcess::waitForLine(const QRegularExpression& pattern, int timeoutMs, int from)
+{
+    int found = -1;
+    waitUntil(
+        [&] {
+            drain();
+            for (int index = std::max(from, 0); index < m_lines.size(); ++index) {
+                if (pattern.match(m_lines.at(index)).hasMatch()) {
+                    found = index;
+                    return true;
+                }
+            }
+            return m_process->state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    return found;
+}
+
+QStringList TovanelProcess::messages(const QString& category)
+{
+    QStringList result;
+    for (const QString& line : lines()) {
+        const QRegularExpressionMatch match = linePattern().match(line);
+        if (match.hasMatch() && match.captured(1) == category) {
+            result << match.captured(3);
+        }
+    }
+    return result;
+}
+
+bool TovanelProcess::terminate(int timeoutMs)
+{
+    if (m_process->state() == QProcess::NotRunning) {
+        drain();
+        return true;
+    }
+    ::kill(static_cast<pid_t>(m_process->processId()), SIGTERM);
+    const bool exited = waitUntil([&] { return m_process->state() == QProcess::NotRunning; }, timeoutMs);
+    if (!exited) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+    drain();
+    return exited;
+}
+
+int TovanelProcess::exitCode() const
+{
+    return m_process->exitCode();
+}
+
+QProcess::ExitStatus TovanelProcess::exitStatus() const
+{
+    return m_process->exitStatus();
+}
+
+QString TovanelProcess::logText()
+{
+    return lines().join(QLatin1Char('\n'));
+}
+
+// --- SourceWindow ---
+
+SourceWindow::SourceWindow(const QString& name, const QString& appId)
+    : m_process(std::make_unique<QProcess>())
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    m_process->setProcessEnvironment(environment);
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(QStringLiteral(TOVANEL_E2E_SOURCE_WINDOW),
+        {QStringLiteral("--class"), name, QStringLiteral("--app-id"), appId, QStringLiteral("--title"), name});
+    if (!m_process->waitForStarted(10000)) {
+        return;
+    }
+    const QString answer = command(QByteArray(), 30000);
+    if (answer.startsWith(QStringLiteral("window "))) {
+        m_window = answer.mid(7).toULongLong();
+    }
+}
+
+SourceWindow::~SourceWindow()
+{
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->write("quit\n");
+        if (!m_process->waitForFinished(2000)) {
+            m_process->kill();
+            m_process->waitForFinished(2000);
+        }
+    }
+}
+
+QString SourceWindow::command(const QByteArray& line, int timeoutMs)
+{
+    if (!line.isEmpty()) {
+        m_process->write(line + '\n');
+    }
+    QString answer;
+    waitUntil(
+        [&] {
+            if (m_process->canReadLine()) {
+                answer = QString::fromUtf8(m_process->readLine()).trimmed();
+                return true;
+            }
+            m_process->waitForReadyRead(5);
+            return m_process->state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    return answer;
+}
+
+bool SourceWindow::activate()
+{
+    return command("activate") == QStringLiteral("active");
+}
+
+bool SourceWindow::offer(const QList<std::pair<QString, QByteArray>>& targets)
+{
+    for (const auto& [target, bytes] : targets) {
+        m_process->write("target " + target.toUtf8() + ' ' + bytes.toBase64() + '\n');
+    }
+    return command("offer") == QStringLiteral("owned");
+}
+
+// --- XclipCopy ---
+
+XclipCopy::XclipCopy(const QByteArray& bytes, const QString& target)
+    : m_process(std::make_unique<QProcess>())
+{
+    // In the foreground ("-quiet"), so the process is ours to stop.
+    QStringList arguments {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")};
+    if (!target.isEmpty()) {
+        arguments << QStringLiteral("-target") << target;
+    }
+    arguments << QStringLiteral("-in");
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->start(QStringLiteral("xclip"), arguments);
+    m_process->waitForStarted(5000);
+    m_process->write(bytes);
+    m_process->closeWriteChannel();
+}
+
+XclipCopy::~XclipCopy()
+{
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+// --- Reading the history back ---
+
+std::optional<QList<ClipboardEntry>> readHistory(const TovanelHome& home, QString* error, StoreChoice choice)
+{
+    auto fail = [&](const QString& why) -> std::optional<QList<ClipboardEntry>> {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return std::nullopt;
+    };
+    const QString path = choice.sqlite ? home.databasePath() : home.dataDirectory() + QStringLiteral("/history.json");
+    if (!QFileInfo::exists(path)) {
+        return fail(QStringLiteral("no history at ") + path);
+    }
+    // The same keys as tovanel: the session's key store.
+    std::optional<QByteArray> atRestKey;
+    std::optional<QByteArray> fileKey;
+    if (choice.atRest) {
+        LibsecretSecretStore secrets;
+        if (storageKeyItemMissing(secrets, QString::fromLatin1(kAtRestKeyAccount))
+            || storageKeyItemMissing(secrets, QString::fromLatin1(kDatabaseFileKeyAccount))) {
+            return fail(QStringLiteral("the storage keys are not in the key store"));
+        }
+        atRestKey = storageKey(secrets, QString::fromLatin1(kAtRestKeyAccount));
+        fileKey = storageKey(secrets, QString::fromLatin1(kDatabaseFileKeyAccount));
+        if (!atRestKey || !fileKey) {
+            return fail(QStringLiteral("the storage keys cannot be read"));
+        }
+    }
+    QList<ClipboardEntry> entries;
+    if (choice.sqlite) {
+        // create(), not open(): a reader never sets a database aside.
+        auto store = SQLiteHistoryStore::create(path, std::nullopt, atRestKey, fileKey);
+        if (!store) {
+            return fail(QStringLiteral("open: ") + store.error().text);
+        }
+        auto page = store.value()->loadPage(1000000).result();
+        if (!page) {
+            return fail(QStringLiteral("read: ") + page.error().text);
+        }
+        entries = page.value();
+    } else {
+        const HistoryPersistence persistence(path, home.dataDirectory() + QStringLiteral("/blobs"), atRestKey);
+        entries = persistence.loadEntries();
+    }
+    // Both stores list the newest first; the history file keeps whole seconds only, so copies made within one second
+    // keep that order between them.
+    std::reverse(entries.begin(), entries.end());
+    std::stable_sort(entries.begin(), entries.end(), [](const ClipboardEntry& a, const ClipboardEntry& b) {
+        return a.createdAt.sinceReferenceDate < b.createdAt.sinceReferenceDate;
+    });
+    return entries;
+}
+
+QByteArray renderTextImage(const QString& text, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(height / 4);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    return encodePng(image);
+}
+
+QByteArray solidImage(int width, int height, quint32 rgb)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(rgb));
+    return encodePng(image);
+}
+
+} // namespace tovanel::e2e

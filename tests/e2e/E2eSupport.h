@@ -1,0 +1,136 @@
+#pragma once
+
+// The end-to-end fixture: the real tovanel under the test desktop (scripts/with-desktop.sh), copies made by other X
+// clients, and the history read back from the database through our own storage library.
+
+#include "clipboard/ClipboardEntry.h"
+#include "platform/DefaultsValue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tovanel::e2e {
+
+// True when the test desktop is there: an X display, a session bus and the executables the tests drive.
+bool desktopAvailable();
+// Why the tests skip when it is not.
+QString desktopMissingReason();
+
+// Runs the event loop until the condition holds or the time is up; returns the condition's last value.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs);
+
+// A home for one or more launches of tovanel: its data folder (TOVANEL_DATA_DIR), its config folder with the
+// defaults file (XDG_CONFIG_HOME) and its runtime folder (XDG_RUNTIME_DIR, so its single-instance socket is its own).
+class TovanelHome {
+public:
+    TovanelHome();
+
+    QString dataDirectory() const { return m_root.path() + QStringLiteral("/data"); }
+    QString configHome() const { return m_root.path() + QStringLiteral("/config"); }
+    QString runtimeDirectory() const { return m_root.path() + QStringLiteral("/runtime"); }
+    QString databasePath() const { return dataDirectory() + QStringLiteral("/tovanel.sqlite"); }
+
+    // Writes one value into the defaults file that the next launch reads.
+    void setDefault(const QString& key, const DefaultsValue& value);
+
+private:
+    QTemporaryDir m_root;
+};
+
+// One run of the real tovanel executable on the test display.
+class TovanelProcess {
+public:
+    explicit TovanelProcess(const TovanelHome& home, const QMap<QString, QString>& environment = {});
+    ~TovanelProcess();
+
+    bool start();
+    qint64 pid() const;
+    bool running() const;
+
+    // Every line written to stderr so far (the log), without line ends.
+    QStringList lines();
+    // Waits until a line at or after `from` matches; returns its index, or -1 when the time is up.
+    int waitForLine(const QRegularExpression& pattern, int timeoutMs, int from = 0);
+    // The lines whose message (the text after "[category] level: ") equals the text, in the category.
+    QStringList messages(const QString& category);
+
+    // SIGTERM, then waits for the exit. False when it did not exit in time (it is then killed).
+    bool terminate(int timeoutMs = 15000);
+    int exitCode() const;
+    QProcess::ExitStatus exitStatus() const;
+
+    // The whole log, for failure messages.
+    QString logText();
+
+private:
+    void drain();
+
+    const TovanelHome& m_home;
+    QMap<QString, QString> m_environment;
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_partial;
+    QStringList m_lines;
+};
+
+// Another application on the desktop: a mapped window with a chosen identity that can be made active and can own
+// the clipboard with several targets at once (tests/e2e/helpers/SourceWindow.cpp).
+class SourceWindow {
+public:
+    // `appId` becomes the window's GTK application id, which tovanel takes as the application's identity; `name` is
+    // the WM_CLASS class, its display name.
+    SourceWindow(const QString& name, const QString& appId);
+    ~SourceWindow();
+
+    bool started() const { return m_window != 0; }
+    quint64 window() const { return m_window; }
+    // Makes the window the active one and waits until the desktop says so.
+    bool activate();
+    // Takes the clipboard, offering each target with its bytes.
+    bool offer(const QList<std::pair<QString, QByteArray>>& targets);
+
+private:
+    QString command(const QByteArray& line, int timeoutMs = 10000);
+
+    std::unique_ptr<QProcess> m_process;
+    quint64 m_window = 0;
+};
+
+// A copy made with xclip: it owns the clipboard with one target until another owner takes it or it is destroyed.
+class XclipCopy {
+public:
+    XclipCopy(const QByteArray& bytes, const QString& target = QString());
+    ~XclipCopy();
+
+private:
+    std::unique_ptr<QProcess> m_process;
+};
+
+// Which store a launch used: the history database or the JSON history, sealed at rest or not. The defaults are
+// tovanel's own when neither switch is set.
+struct StoreChoice {
+    bool sqlite = true;
+    bool atRest = true;
+};
+
+// The history stored in a data folder, in copy order (oldest first), read through our own storage library (the
+// database or "history.json") with the storage keys from the session's key store. Absent (with the reason in
+// `error`) when it cannot be read.
+std::optional<QList<ClipboardEntry>> readHistory(
+    const TovanelHome& home, QString* error = nullptr, StoreChoice choice = {});
+
+// A PNG image of the given size with the text printed large and black on white, for text recognition.
+QByteArray renderTextImage(const QString& text, int width, int height);
+// A plain PNG image of one colour.
+QByteArray solidImage(int width, int height, quint32 rgb);
+
+} // namespace tovanel::e2e

@@ -1,0 +1,220 @@
+// The status item in a real tray host: its menu pauses and resumes capture, and clears the history only through the
+// alert's "Clear All" (Return does not confirm, Escape cancels). What the menu and the alert show is read off the
+// screen.
+
+#include "E2eCapture.h"
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+#include "platform/linux/JsonFileUserDefaults.h"
+
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <list>
+
+namespace tovanel::e2e {
+namespace {
+
+// Whether the text read off the screen shows the expected text, allowing one misread character in ten.
+bool readAs(const QString& readLettersAndDigits, const QString& expected)
+{
+    const QString wanted = lettersAndDigits(expected);
+    return containsApproximately(readLettersAndDigits, wanted, static_cast<int>(wanted.size() / 10));
+}
+
+class TrayMenuEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable()) {
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
+            GTEST_SKIP() << "needs trayer as the tray host";
+        }
+    }
+
+    // A window of tovanel's that is neither the tray icon nor one of the `known` windows, once it shows.
+    std::optional<quint64> waitForNewWindow(const QList<quint64>& known, int timeoutMs = 10000)
+    {
+        std::optional<quint64> found;
+        waitUntil(
+            [&] {
+                for (const quint64 window : visibleWindowsOf(m_tovanel->pid())) {
+                    if (window != m_icon && !known.contains(window)) {
+                        found = window;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            timeoutMs);
+        return found;
+    }
+
+    bool waitForWindowGone(quint64 window, int timeoutMs = 10000)
+    {
+        return waitUntil([&] { return !visibleWindowsOf(m_tovanel->pid()).contains(window); }, timeoutMs);
+    }
+
+    static void clickAt(const QPoint& point, int button)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+            QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
+    }
+
+    // Opens the status menu with a right click on the icon; the menu's window and the words it shows.
+    std::optional<std::pair<quint64, QList<ScreenWord>>> openMenu()
+    {
+        const std::optional<QRect> icon = windowGeometry(m_icon);
+        if (!icon) {
+            return std::nullopt;
+        }
+        clickAt(icon->center(), 3);
+        const std::optional<quint64> menu = waitForNewWindow({});
+        if (!menu) {
+            return std::nullopt;
+        }
+        // Let the menu paint before reading it.
+        QThread::msleep(300);
+        const std::optional<QRect> area = windowGeometry(*menu);
+        if (!area) {
+            return std::nullopt;
+        }
+        return std::make_pair(*menu, readScreenWords(*area));
+    }
+
+    // Clicks the lowest occurrence of a word among the words read (buttons sit below titles and texts).
+    static bool clickWord(const QList<ScreenWord>& words, const QString& word)
+    {
+        std::optional<ScreenWord> lowest;
+        for (const ScreenWord& candidate : words) {
+            if (lettersAndDigits(candidate.text) == lettersAndDigits(word)
+                && (!lowest || candidate.box.y() > lowest->box.y())) {
+                lowest = candidate;
+            }
+        }
+        if (!lowest) {
+            return false;
+        }
+        clickAt(lowest->box.center(), 1);
+        return true;
+    }
+
+    std::unique_ptr<TovanelProcess> m_tovanel;
+    quint64 m_icon = 0;
+};
+
+TEST_F(TrayMenuEndToEnd, TheMenuPausesAndResumesCaptureAndClearsTheHistoryOnlyWhenConfirmed)
+{
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
+    TovanelHome home;
+    SourceWindow source(kPermittedName, kPermittedId);
+    m_tovanel = std::make_unique<TovanelProcess>(home);
+    TovanelProcess& tovanel = *m_tovanel;
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+
+    // The status item: tovanel's one visible window, embedded in the tray.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+            m_icon = windows.isEmpty() ? 0 : windows.first();
+            return m_icon != 0;
+        },
+        15000))
+        << "no status item in the tray";
+
+    std::list<XclipCopy> owners;
+    auto xclip = [&](const QByteArray& text) { return [&owners, text] { owners.emplace_back(text); }; };
+    EXPECT_EQ(copyVerdict(tovanel, xclip("e2e before the pause")), QStringLiteral("CAPTURED kind=text"));
+
+    // The menu, and pausing from it.
+    auto menu = openMenu();
+    ASSERT_TRUE(menu.has_value()) << "the status menu did not open";
+    const QString shown = lettersAndDigits(joinedWords(menu->second));
+    for (const char* title :
+        {"Open Tovanel", "Keep on Top", "Settings…", "Pause Capture", "Clear History…", "Quit Tovanel"}) {
+        EXPECT_TRUE(readAs(shown, QString::fromUtf8(title)))
+            << title << " not in the menu, which reads: " << joinedWords(menu->second).toStdString();
+    }
+    ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Pause")));
+    EXPECT_TRUE(waitForWindowGone(menu->first));
+    const QString defaultsFolder = home.configHome() + QStringLiteral("/tovanel");
+    auto captureSetting = [&] { return JsonFileUserDefaults(defaultsFolder).value(QStringLiteral("captureEnabled")); };
+    ASSERT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(false); }, 10000));
+
+    // Paused: the monitor is stopped, so a copy gets no verdict at all and is never stored.
+    EXPECT_EQ(copyVerdict(tovanel, xclip("e2e while paused"), 1500), QString());
+
+    menu = openMenu();
+    ASSERT_TRUE(menu.has_value());
+    const QString paused = lettersAndDigits(joinedWords(menu->second));
+    EXPECT_TRUE(readAs(paused, QStringLiteral("Resume Capture"))) << joinedWords(menu->second).toStdString();
+    EXPECT_FALSE(paused.contains(QStringLiteral("pausecapture")));
+    ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Resume")));
+    EXPECT_TRUE(waitForWindowGone(menu->first));
+    ASSERT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(true); }, 10000));
+    // Resuming starts from the clipboard as it is: the copy made while paused is not taken now either.
+    EXPECT_EQ(copyVerdict(tovanel, xclip("e2e after the resume")), QStringLiteral("CAPTURED kind=text"));
+
+    auto storedTexts = [&] {
+        QStringList texts;
+        if (const auto history = readHistory(home)) {
+            for (const ClipboardEntry& entry : *history) {
+                texts << entry.text;
+            }
+        }
+        return texts;
+    };
+    const QStringList beforeClearing {QStringLiteral("e2e before the pause"), QStringLiteral("e2e after the resume")};
+    EXPECT_EQ(storedTexts(), beforeClearing);
+
+    // Clear History…: the alert's texts; Return does nothing, Escape cancels.
+    menu = openMenu();
+    ASSERT_TRUE(menu.has_value());
+    ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Clear")));
+    std::optional<quint64> alert = waitForNewWindow({});
+    ASSERT_TRUE(alert.has_value()) << "no alert";
+    QThread::msleep(300);
+    const std::optional<QRect> alertArea = windowGeometry(*alert);
+    ASSERT_TRUE(alertArea.has_value());
+    const QList<ScreenWord> alertWords = readScreenWords(*alertArea);
+    const QString alertText = lettersAndDigits(joinedWords(alertWords));
+    for (const char* text : {"Clear all clipboard history?",
+             "This permanently removes every saved item, including pinned ones. It can’t be undone.", "Clear All",
+             "Cancel"}) {
+        EXPECT_TRUE(readAs(alertText, QString::fromUtf8(text)))
+            << text << " not in the alert, which reads: " << joinedWords(alertWords).toStdString();
+    }
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(*alert)});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QThread::msleep(700);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*alert)) << "Return closed the alert";
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitForWindowGone(*alert)) << "Escape did not close the alert";
+    EXPECT_EQ(storedTexts(), beforeClearing);
+
+    // "Clear All" clears.
+    menu = openMenu();
+    ASSERT_TRUE(menu.has_value());
+    ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Clear")));
+    alert = waitForNewWindow({});
+    ASSERT_TRUE(alert.has_value());
+    QThread::msleep(300);
+    const std::optional<QRect> confirmArea = windowGeometry(*alert);
+    ASSERT_TRUE(confirmArea.has_value());
+    ASSERT_TRUE(clickWord(readScreenWords(*confirmArea), QStringLiteral("Clear")));
+    EXPECT_TRUE(waitForWindowGone(*alert));
+    EXPECT_TRUE(waitUntil([&] { return storedTexts().isEmpty(); }, 10000))
+        << storedTexts().join(QLatin1Char('|')).toStdString();
+
+    ASSERT_TRUE(tovanel.terminate());
+    EXPECT_EQ(tovanel.exitCode(), 0);
+    EXPECT_EQ(storedTexts(), QStringList());
+}
+
+} // namespace
+} // namespace tovanel::e2e
