@@ -1,4 +1,5 @@
 #include "collections/CollectionStore.h"
+#include "collections/SelectedEntries.h"
 
 #include <QPromise>
 
@@ -8,18 +9,17 @@ std::optional<QList<ClipboardEntry>> CollectionStore::matchingEntries(
     const QList<ClipboardEntry>& items, const CompiledRule& rule, int interval, const CancellationToken& cancellation)
 {
     const qsizetype stride = std::max(1, interval);
-    QList<ClipboardEntry> matches;
+    QList<qsizetype> positions;
     for (qsizetype position = 0; position < items.size(); ++position) {
         if (position % stride == 0 && cancellation.isCancelled())
             return std::nullopt;
-        const ClipboardEntry& item = items[position];
-        if (rule.matches(item))
-            matches.append(item);
+        if (rule.matches(items[position]))
+            positions.append(position);
         // A regular expression that could not start would make every later item wait out the start deadline too.
         if (rule.wasIndeterminate())
             break;
     }
-    return matches;
+    return entriesAt(items, positions);
 }
 
 std::optional<QSet<QUuid>> CollectionStore::matchingIDs(const QList<ClipboardEntry>& items,

@@ -1,4 +1,5 @@
 #include "collections/CollectionStore.h"
+#include "collections/SelectedEntries.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
 
@@ -44,12 +45,13 @@ CompileOutcome CollectionStore::compiledRule(const SmartCollection& collection)
 QList<ClipboardEntry> CollectionStore::manualResultEntries(const SmartCollection& collection) const
 {
     const QSet<QUuid> members(collection.members.cbegin(), collection.members.cend());
-    QList<ClipboardEntry> list;
-    for (const ClipboardEntry& entry : historyEntries()) {
-        if (members.contains(entry.id))
-            list.append(entry);
+    const QList<ClipboardEntry>& history = historyEntries();
+    QList<qsizetype> positions;
+    for (qsizetype position = 0; position < history.size(); ++position) {
+        if (members.contains(history[position].id))
+            positions.append(position);
     }
-    return list;
+    return entriesAt(history, positions);
 }
 
 void CollectionStore::refreshResults(const QUuid& id, Priority priority)

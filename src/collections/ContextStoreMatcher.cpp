@@ -1,4 +1,5 @@
 #include "collections/ContextStore.h"
+#include "collections/SelectedEntries.h"
 
 namespace tovanel {
 
@@ -67,11 +68,7 @@ std::optional<QList<ClipboardEntry>> walk(const QList<ClipboardEntry>& entries, 
         if (plan.rule->wasIndeterminate())
             break;
     }
-    QList<ClipboardEntry> matches;
-    matches.reserve(positions.size());
-    for (const qsizetype position : std::as_const(positions))
-        matches.append(entries[position]);
-    return matches;
+    return entriesAt(entries, positions);
 }
 
 } // namespace
