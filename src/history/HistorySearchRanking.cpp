@@ -596,10 +596,19 @@ std::optional<QList<ClipboardEntry>> rankParallel(
     if (!order)
         return std::nullopt;
 
-    QList<ClipboardEntry> ranked;
-    ranked.reserve(static_cast<qsizetype>(order->size()));
-    for (int index : *order)
-        ranked.append(items[index]);
+    // Copying an item touches every one of its shared texts, which costs far more than ranking it; the copies are
+    // made in parallel slices of the result.
+    const auto matched = static_cast<qsizetype>(order->size());
+    QList<ClipboardEntry> ranked(matched);
+    ClipboardEntry* out = ranked.data();
+    constexpr qsizetype kCopiesPerSlice = 4096;
+    const int slices = static_cast<int>((matched + kCopiesPerSlice - 1) / kCopiesPerSlice);
+    ConcurrentPool::shared().parallelFor(slices, [&](int slice) {
+        const qsizetype first = slice * kCopiesPerSlice;
+        const qsizetype end = std::min(first + kCopiesPerSlice, matched);
+        for (qsizetype k = first; k < end; ++k)
+            out[k] = items[(*order)[static_cast<std::size_t>(k)]];
+    });
     return ranked;
 }
 

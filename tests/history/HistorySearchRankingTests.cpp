@@ -152,9 +152,8 @@ TEST(HistorySearchRanking, ParallelRankingMatchesSequentialRanking)
         const auto entries = rankParallel(items, query);
         ASSERT_TRUE(entries);
         ASSERT_EQ(entries->size(), static_cast<qsizetype>(pairs.size()));
-        if (!pairs.empty()) {
-            EXPECT_EQ(entries->front().id, items[pairs.front().index].id);
-        }
+        for (std::size_t k = 0; k < pairs.size(); ++k)
+            ASSERT_EQ((*entries)[static_cast<qsizetype>(k)].id, items[pairs[k].index].id) << query.toStdString();
     }
 }
 
@@ -180,6 +179,11 @@ TEST(HistorySearchRanking, ParallelMergeOfManyMatchesKeepsTheSequentialOrder)
         ASSERT_EQ(parallel->size(), pairs.size()) << query.toStdString();
         for (std::size_t k = 0; k < pairs.size(); ++k)
             ASSERT_EQ((*parallel)[k], pairs[k].index) << query.toStdString() << " at " << k;
+        const auto entries = rankParallel(items, query);
+        ASSERT_TRUE(entries);
+        ASSERT_EQ(entries->size(), static_cast<qsizetype>(pairs.size()));
+        for (std::size_t k = 0; k < pairs.size(); ++k)
+            ASSERT_EQ((*entries)[static_cast<qsizetype>(k)], items[pairs[k].index]) << query.toStdString();
     }
 }
 
