@@ -183,12 +183,19 @@ QList<ScreenWord> readScreenWords(const QRect& area)
             line[x] = line[x] < 215 ? 0 : 255;
         }
     }
-    tesseract::TessBaseAPI api;
-    if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) {
+    // Loading the recognition model is the slow part: once per test program.
+    static tesseract::TessBaseAPI api;
+    static const bool ready = [] {
+        if (api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) {
+            return false;
+        }
+        api.SetVariable("debug_file", "/dev/null");
+        api.SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
+        return true;
+    }();
+    if (!ready) {
         return words;
     }
-    api.SetVariable("debug_file", "/dev/null");
-    api.SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
     for (const QImage& image : {grey, inverted, darkened, thresholded}) {
         api.SetImage(image.constBits(), image.width(), image.height(), 1, static_cast<int>(image.bytesPerLine()));
         api.SetSourceResolution(300);
@@ -212,7 +219,7 @@ QList<ScreenWord> readScreenWords(const QRect& area)
             }
         } while (iterator->Next(tesseract::RIL_WORD));
     }
-    api.End();
+    api.Clear();
     return words;
 }
 

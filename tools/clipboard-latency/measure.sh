@@ -28,7 +28,7 @@ chmod 700 "$work/runtime"
 printf '{"hasCompletedOnboarding": {"bool": true}}\n' >"$work/config/tovanel/io.tovanel.Tovanel.json"
 
 QT_QPA_PLATFORM=xcb TOVANEL_DATA_DIR="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-  TOVANEL_ATREST=0 TOVANEL_DIAG=1 "$tovanel" 2>"$work/tovanel.log" &
+  TOVANEL_ATREST=0 TOVANEL_DIAG=1 TOVANEL_LOG_DEBUG=1 "$tovanel" 2>"$work/tovanel.log" &
 tovanel_pid=$!
 cleanup() {
   kill "$tovanel_pid" 2>/dev/null || true
@@ -45,7 +45,7 @@ done
 grep -q "CAPTURED" "$work/tovanel.log" || { echo "tovanel never captured:" >&2; cat "$work/tovanel.log" >&2; exit 1; }
 
 stored() {
-  sqlcipher "$work/data/tovanel.sqlite" "SELECT COUNT(*) FROM clip WHERE text LIKE '$1 copy %';"
+  sqlcipher "$work/data/tovanel.sqlite" "SELECT COUNT(*) FROM clip WHERE contentText LIKE '$1 copy %';"
 }
 
 run() {
@@ -74,6 +74,6 @@ for spacing in 30 20; do
     echo "burst-${spacing}ms-$burst: $(stored "burst-${spacing}ms-$burst") of 50"
   done
 done
-errors=$(grep -c "error:" "$work/tovanel.log" || true)
+errors=$(grep -c " error: " "$work/tovanel.log" || true)
 echo "tovanel error lines: $errors"
-grep "error:" "$work/tovanel.log" | head -5 || true
+grep " error: " "$work/tovanel.log" | head -5 || true
