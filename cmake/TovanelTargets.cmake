@@ -44,14 +44,15 @@ endfunction()
 #
 #   tovanel_folder_tests(<target> DEPS <targets...> [PROPERTIES <ctest properties...>])
 function(tovanel_folder_tests target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;LAUNCHER" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} tovanel_testmain GTest::gtest GTest::gmock)
   tovanel_apply_defaults(${target})
   # One ctest entry per program: starting a QApplication per test case would cost more than most cases take.
-  add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+  # LAUNCHER runs the program inside something of its own, such as a private desktop session.
+  add_test(NAME ${target} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${target}> --gtest_color=no)
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOVANEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES})
 endfunction()

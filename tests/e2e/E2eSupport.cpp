@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <algorithm>
 #include <csignal>
 
@@ -235,9 +237,43 @@ QString TovanelProcess::logText()
 
 // --- SourceWindow ---
 
+namespace {
+
+// The test desktop starts its window manager beside the tests: a window mapped before it manages the screen is never
+// made active, so the stand-in application waits until the manager announces itself on the root window.
+void waitForWindowManager()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    waitUntil(
+        [&] {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long remaining = 0;
+            unsigned char* data = nullptr;
+            const bool announced = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                       XA_WINDOW, &type, &format, &count, &remaining, &data)
+                    == Success
+                && count == 1;
+            if (data != nullptr)
+                XFree(data);
+            if (!announced)
+                QThread::msleep(50);
+            return announced;
+        },
+        10000);
+    XCloseDisplay(display);
+}
+
+} // namespace
+
 SourceWindow::SourceWindow(const QString& name, const QString& appId)
     : m_process(std::make_unique<QProcess>())
 {
+    waitForWindowManager();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     m_process->setProcessEnvironment(environment);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
