@@ -274,17 +274,26 @@ SourceWindow::SourceWindow(const QString& name, const QString& appId)
     : m_process(std::make_unique<QProcess>())
 {
     waitForWindowManager();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    m_process->setProcessEnvironment(environment);
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(QStringLiteral(TOVANEL_E2E_SOURCE_WINDOW),
-        {QStringLiteral("--class"), name, QStringLiteral("--app-id"), appId, QStringLiteral("--title"), name});
-    if (!m_process->waitForStarted(10000)) {
-        return;
-    }
-    const QString answer = command(QByteArray(), 30000);
-    if (answer.startsWith(QStringLiteral("window "))) {
-        m_window = answer.mid(7).toULongLong();
+    // The first window of a fresh desktop session now and then goes away before it is mapped, while the session is
+    // still settling: a stand-in that gives no answer is started again.
+    for (int attempt = 0; attempt < 3 && m_window == 0; ++attempt) {
+        if (attempt > 0) {
+            if (m_process->state() != QProcess::NotRunning) {
+                m_process->kill();
+                m_process->waitForFinished(2000);
+            }
+            m_process = std::make_unique<QProcess>();
+            QThread::msleep(500);
+        }
+        m_process->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process->start(QStringLiteral(TOVANEL_E2E_SOURCE_WINDOW),
+            {QStringLiteral("--class"), name, QStringLiteral("--app-id"), appId, QStringLiteral("--title"), name});
+        if (!m_process->waitForStarted(10000))
+            continue;
+        const QString answer = command(QByteArray(), 15000);
+        if (answer.startsWith(QStringLiteral("window ")))
+            m_window = answer.mid(7).toULongLong();
     }
 }
 
