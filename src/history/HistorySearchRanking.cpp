@@ -27,6 +27,26 @@ int tokenScore(const std::vector<int>& positions)
     return score;
 }
 
+// The phrase scores first; otherwise every token must be found, and their positions score.
+template<typename Find>
+std::optional<int> scorePhraseThenTokens(QStringView phrase, const QStringList& tokens, Find find)
+{
+    const ScanOutcome whole = find(phrase);
+    if (whole.found())
+        return phraseScore(whole.position, whole.atWordStart);
+    if (tokens.isEmpty())
+        return std::nullopt;
+    std::vector<int> positions;
+    positions.reserve(static_cast<std::size_t>(tokens.size()));
+    for (const QString& token : tokens) {
+        const ScanOutcome found = find(token);
+        if (!found.found())
+            return std::nullopt;
+        positions.push_back(found.position);
+    }
+    return tokenScore(positions);
+}
+
 // An item's share of the work between two looks at the cancellation: the length of its searched texts.
 qsizetype weightOf(const ClipboardEntry& item)
 {
@@ -277,37 +297,12 @@ public:
                     tokens.begin(), tokens.end(), [](const QString& token) { return holdsSurrogate(token); });
             if (!inPlace)
                 return HistorySearch::scoreExact(phrase, tokens, lowered());
-            const ScanOutcome whole = findExactInLowercased(phrase, m_text);
-            if (whole.found())
-                return phraseScore(whole.position, whole.atWordStart);
-            if (tokens.isEmpty())
-                return std::nullopt;
-            std::vector<int> positions;
-            positions.reserve(static_cast<std::size_t>(tokens.size()));
-            for (const QString& token : tokens) {
-                const ScanOutcome found = findExactInLowercased(token, m_text);
-                if (!found.found())
-                    return std::nullopt;
-                positions.push_back(found.position);
-            }
-            return tokenScore(positions);
+            return scorePhraseThenTokens(
+                phrase, tokens, [this](QStringView needle) { return findExactInLowercased(needle, m_text); });
         }
-        if (isASCII(phrase)) {
-            const ScanOutcome whole = findASCIIPlain(phrase, m_text);
-            if (whole.found())
-                return phraseScore(whole.position, whole.atWordStart);
-        }
-        if (tokens.isEmpty())
-            return std::nullopt;
-        std::vector<int> positions;
-        positions.reserve(static_cast<std::size_t>(tokens.size()));
-        for (const QString& token : tokens) {
-            const ScanOutcome found = isASCII(token) ? findASCIIPlain(token, m_text) : ScanOutcome {};
-            if (!found.found())
-                return std::nullopt;
-            positions.push_back(found.position);
-        }
-        return tokenScore(positions);
+        // An ASCII text holds no non-ASCII needle.
+        return scorePhraseThenTokens(phrase, tokens,
+            [this](QStringView needle) { return isASCII(needle) ? findASCIIPlain(needle, m_text) : ScanOutcome {}; });
     }
 
 private:
@@ -394,20 +389,7 @@ int phraseScore(int position, bool atWordStart)
 
 std::optional<int> scoreExact(QStringView phrase, const QStringList& tokens, QStringView text)
 {
-    const ScanOutcome whole = findExact(phrase, text);
-    if (whole.found())
-        return phraseScore(whole.position, whole.atWordStart);
-    if (tokens.isEmpty())
-        return std::nullopt;
-    std::vector<int> positions;
-    positions.reserve(static_cast<std::size_t>(tokens.size()));
-    for (const QString& token : tokens) {
-        const ScanOutcome found = findExact(token, text);
-        if (!found.found())
-            return std::nullopt;
-        positions.push_back(found.position);
-    }
-    return tokenScore(positions);
+    return scorePhraseThenTokens(phrase, tokens, [text](QStringView needle) { return findExact(needle, text); });
 }
 
 std::optional<int> scoreASCII(const ScanOutcome& phraseOutcome, QStringView phrase, const QStringList& tokens,
