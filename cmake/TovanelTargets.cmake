@@ -6,6 +6,9 @@
 # The include root is src/, so code includes "clipboard/ClipboardEntry.h" and the like.
 
 set(TOVANEL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror)
+# -pthread on every target, not only those that link a thread-using library: it defines _REENTRANT, which the shared
+# precompiled header below must see the same way everywhere.
+set(TOVANEL_COMMON_OPTIONS ${TOVANEL_WARNINGS} -pthread)
 
 set(TOVANEL_PCH_HEADERS
   <QtCore/QByteArray>
@@ -24,10 +27,19 @@ set(TOVANEL_PCH_HEADERS
   <string>
   <vector>)
 
+# Every target shares one precompiled header: one per target would cost some 150 MB of disk each. The headers only
+# read QtCore's own macros, so the other Qt modules' definitions on a target do not make it invalid; -Winvalid-pch
+# with -Werror would fail the build if they ever did.
+add_library(tovanel_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeader.cpp)
+target_link_libraries(tovanel_pch PRIVATE Qt6::Core)
+target_compile_options(tovanel_pch PRIVATE ${TOVANEL_COMMON_OPTIONS})
+target_compile_definitions(tovanel_pch PRIVATE QT_NO_KEYWORDS)
+target_precompile_headers(tovanel_pch PRIVATE ${TOVANEL_PCH_HEADERS})
+
 function(tovanel_apply_defaults target)
-  target_compile_options(${target} PRIVATE ${TOVANEL_WARNINGS})
+  target_compile_options(${target} PRIVATE ${TOVANEL_COMMON_OPTIONS})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
-  target_precompile_headers(${target} PRIVATE ${TOVANEL_PCH_HEADERS})
+  target_precompile_headers(${target} REUSE_FROM tovanel_pch)
 endfunction()
 
 function(tovanel_folder_library target)
