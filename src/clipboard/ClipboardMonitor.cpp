@@ -15,7 +15,7 @@ ClipboardMonitor::ClipboardMonitor(Services services, QObject* parent)
 {
     if (!m_services.playCopySound)
         m_services.playCopySound = [] { CopyConfirmationSound::play(); };
-    m_lastChangeCount = m_services.pasteboard.changeCount();
+    adoptCurrentChangeCount();
     m_pollTimer.setSingleShot(true);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, [this] { runLoopIteration(m_loopGeneration); });
@@ -43,7 +43,7 @@ void ClipboardMonitor::start(bool resetChangeCount)
 {
     cancelPollLoop();
     if (resetChangeCount)
-        m_lastChangeCount = m_services.pasteboard.changeCount();
+        adoptCurrentChangeCount();
     installFrontmostAppObserver();
     m_loopActive = true;
     // The first poll runs as soon as the loop starts, without a sleep.
@@ -68,6 +68,13 @@ void ClipboardMonitor::attachHistoryStore(std::shared_ptr<CaptureDatabase> datab
 
 void ClipboardMonitor::noteOwnWrite()
 {
+    adoptCurrentChangeCount();
+}
+
+void ClipboardMonitor::adoptCurrentChangeCount()
+{
+    // Copies the pasteboard kept for the poll are part of what is adopted: none of them is captured later.
+    m_services.pasteboard.dropQueuedChanges();
     m_lastChangeCount = m_services.pasteboard.changeCount();
 }
 

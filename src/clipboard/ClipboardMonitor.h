@@ -145,6 +145,8 @@ private:
     void scheduleAutoOCR(
         const QUuid& id, const std::optional<QByteArray>& imageData, const std::optional<QString>& ocrText);
 
+    // Sets lastChangeCount to what is on the pasteboard now.
+    void adoptCurrentChangeCount();
     void diagnostic(const QString& message) const;
     double secondsSinceLastChange() const;
 

@@ -112,7 +112,7 @@ QFuture<void> ClipboardMonitor::pollNow()
 void ClipboardMonitor::pollOnce(Done done)
 {
     Pasteboard& pasteboard = m_services.pasteboard;
-    const qint64 changeCount = pasteboard.changeCount();
+    const qint64 changeCount = pasteboard.pollChangeCount();
     if (changeCount == m_lastChangeCount) {
         done(false);
         return;

@@ -25,7 +25,7 @@ QFuture<void> ClipboardMonitor::quiesceForWipe(std::function<bool()> wipe)
         if (wipe()) {
             // Nothing copied before or during the wipe is captured afterwards.
             resetUnreadableRetry();
-            m_lastChangeCount = m_services.pasteboard.changeCount();
+            adoptCurrentChangeCount();
         }
         m_captureQuiescedForWipe = false;
         const bool resetChangeCount = std::exchange(m_resetPasteboardOnResume, false);

@@ -52,6 +52,13 @@ public:
 
     // The number that moves with every change of the contents.
     virtual qint64 changeCount() const = 0;
+    // The change count as the capture poll reads it. A pasteboard whose copies are gone once the next one takes over
+    // (X11: the data leaves with its owner) may keep copies that came faster than they were polled, and shows the
+    // next of them here once the poll has had the shown one in full; the others simply return the change count.
+    virtual qint64 pollChangeCount() { return changeCount(); }
+    // Forgets copies kept for the poll but not shown yet, so that the change count stands for what is on the
+    // pasteboard now: for callers that adopt the current count (capture switched on, own writes, a wipe).
+    virtual void dropQueuedChanges() { }
 
     // The items, in the pasteboard's order.
     virtual int itemCount() const = 0;

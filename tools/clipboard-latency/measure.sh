@@ -7,12 +7,15 @@
 #
 # BUILD_DIR defaults to build/default; QUIET_COPIES (default 100) copies are made 2.5 s apart, so each one comes after
 # the monitor has gone back to its slow poll; BURSTS (default 2) bursts of 50 copies are made 30 ms and 20 ms apart.
+# TOVANEL_LATENCY_SPACINGS="30 20" sets the bursts' spacings in ms.
+# TOVANEL_LATENCY_LOG=<file> keeps tovanel's log (with its capture diagnostics) there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${1:-build/default}
 quiet_copies=${2:-100}
 bursts=${3:-2}
+spacings=${TOVANEL_LATENCY_SPACINGS:-30 20}
 tovanel=$build/src/app/tovanel
 tool=$build/tools/clipboard-latency/clipboard-latency
 for program in "$tovanel" "$tool"; do
@@ -33,6 +36,7 @@ tovanel_pid=$!
 cleanup() {
   kill "$tovanel_pid" 2>/dev/null || true
   wait "$tovanel_pid" 2>/dev/null || true
+  if [ -n "${TOVANEL_LATENCY_LOG:-}" ]; then cp "$work/tovanel.log" "$TOVANEL_LATENCY_LOG"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,7 +60,7 @@ run() {
 }
 
 run "quiet" --count "$quiet_copies" --interval-ms 2500 --hold-ms 500
-for spacing in 30 20; do
+for spacing in $spacings; do
   for burst in $(seq 1 "$bursts"); do
     run "burst-${spacing}ms-$burst" --count 50 --interval-ms "$spacing" --hold-ms 3000
     # Let the monitor fall back to its slow poll before the next burst.
@@ -69,7 +73,7 @@ kill -TERM "$tovanel_pid"
 wait "$tovanel_pid" || true
 echo "== stored (distinct copies kept of each run)"
 echo "quiet: $(stored quiet) of $quiet_copies"
-for spacing in 30 20; do
+for spacing in $spacings; do
   for burst in $(seq 1 "$bursts"); do
     echo "burst-${spacing}ms-$burst: $(stored "burst-${spacing}ms-$burst") of 50"
   done

@@ -12,6 +12,24 @@ namespace tovanel {
 
 namespace {
 
+// A poll that read the count this recently is taken to be running: copies wait for it rather than replace each other.
+constexpr qint64 kPollRunningMs = 2000;
+// The queue's bounds; beyond them the oldest waiting copy is given up.
+constexpr std::size_t kMaxQueuedCopies = 32;
+constexpr qint64 kMaxQueuedBytes = 64 * 1024 * 1024;
+
+bool isSettled(X11SelectionSnapshot& snapshot)
+{
+    std::lock_guard lock(snapshot.mutex);
+    return snapshot.settled;
+}
+
+qint64 bytesReadOf(X11SelectionSnapshot& snapshot)
+{
+    std::lock_guard lock(snapshot.mutex);
+    return snapshot.bytesRead;
+}
+
 qsizetype findEntry(const X11SelectionSnapshot& snapshot, const QString& type)
 {
     for (qsizetype index = 0; index < snapshot.entries.size(); ++index) {
@@ -174,6 +192,9 @@ void X11Pasteboard::writeItems(const QList<PasteboardItemData>& items)
     ++m_writeEpoch;
     ++m_changeCount;
     m_current = snapshot;
+    // Copies waiting for the poll came before this write, which replaces them on the clipboard.
+    m_queued.clear();
+    m_shownCopyPolled = true;
     if (m_connection->isOpen()) {
         m_connection->post([worker = m_worker.get(), merged, epoch = m_writeEpoch] { worker->own(merged, epoch); });
     }
@@ -184,12 +205,71 @@ void X11Pasteboard::adopt(const std::shared_ptr<X11SelectionSnapshot>& snapshot,
     if (epoch < m_writeEpoch) {
         return; // an owner from before our latest write, which has replaced it
     }
-    m_current = snapshot;
     if (initial) {
-        return; // what was on the clipboard at start-up is not a change
+        // What was on the clipboard at start-up is not a change.
+        m_current = snapshot;
+        m_queued.clear();
+        m_shownCopyPolled = true;
+        return;
     }
-    ++m_changeCount;
+    if (pollIsRunning() && (!m_shownCopyPolled || !m_queued.empty())) {
+        enqueue(snapshot);
+    } else {
+        m_queued.clear();
+        show(snapshot);
+    }
     Q_EMIT changed();
+}
+
+void X11Pasteboard::show(std::shared_ptr<X11SelectionSnapshot> snapshot)
+{
+    m_current = std::move(snapshot);
+    ++m_changeCount;
+    m_shownCopyPolled = false;
+}
+
+void X11Pasteboard::enqueue(std::shared_ptr<X11SelectionSnapshot> snapshot)
+{
+    m_queued.push_back(std::move(snapshot));
+    qint64 bytes = 0;
+    for (const std::shared_ptr<X11SelectionSnapshot>& queued : m_queued) {
+        bytes += bytesReadOf(*queued);
+    }
+    while (m_queued.size() > 1 && (m_queued.size() > kMaxQueuedCopies || bytes > kMaxQueuedBytes)) {
+        bytes -= bytesReadOf(*m_queued.front());
+        m_queued.pop_front();
+        log::Logger(QStringLiteral("pasteboard"))
+            .info(QStringLiteral("a copy was skipped: the clipboard changed faster than it could be read"));
+    }
+}
+
+bool X11Pasteboard::pollIsRunning() const
+{
+    return m_lastPoll.isValid() && m_lastPoll.elapsed() < kPollRunningMs;
+}
+
+qint64 X11Pasteboard::pollChangeCount()
+{
+    m_lastPoll.start();
+    if (m_shownCopyPolled && !m_queued.empty()) {
+        show(std::move(m_queued.front()));
+        m_queued.pop_front();
+    }
+    // Read in full from now on: the poll reading this count reads the copy's data right after.
+    if (!m_shownCopyPolled && isSettled(*m_current)) {
+        m_shownCopyPolled = true;
+    }
+    return m_changeCount;
+}
+
+void X11Pasteboard::dropQueuedChanges()
+{
+    if (m_queued.empty()) {
+        return;
+    }
+    std::shared_ptr<X11SelectionSnapshot> newest = std::move(m_queued.back());
+    m_queued.clear();
+    show(std::move(newest));
 }
 
 void X11Pasteboard::settled(const std::shared_ptr<X11SelectionSnapshot>& snapshot)

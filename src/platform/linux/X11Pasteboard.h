@@ -3,6 +3,9 @@
 #include "platform/Pasteboard.h"
 #include "platform/linux/X11ClipboardOptions.h"
 
+#include <QElapsedTimer>
+
+#include <deque>
 #include <memory>
 
 namespace tovanel {
@@ -19,6 +22,11 @@ struct X11SelectionSnapshot;
 // every read reports Unreadable, so a poll never sees half a copy; the monitor's re-reads bridge the wait. Images are
 // read ahead in one encoding only (PNG, else TIFF); other encodings, and data beyond the read-ahead budget, are read
 // when asked for, with a short wait on the GUI thread.
+//
+// An owner's data leaves with it, so copies that follow each other faster than the capture poll reads them would be
+// lost. While a poll is running (pollChangeCount was called lately), a copy that arrives before the poll has had the
+// shown one in full waits in a short queue instead of replacing it, and each poll shows the next; its read-ahead
+// data is all there is of it. Without a poll, or after dropQueuedChanges, the newest copy is shown at once.
 //
 // The GUI thread never talks to the X server: it reads the published snapshot under a lock and posts commands, so a
 // slow or stuck owner costs it nothing. Own writes take the selection, become the snapshot at once and are served by
@@ -44,6 +52,8 @@ public:
     bool isConnected() const;
 
     qint64 changeCount() const override { return m_changeCount; }
+    qint64 pollChangeCount() override;
+    void dropQueuedChanges() override;
     int itemCount() const override;
     QStringList itemTypes(int item) const override;
     ReadResult itemData(int item, const QString& type) override;
@@ -56,11 +66,20 @@ public:
 private:
     void adopt(const std::shared_ptr<X11SelectionSnapshot>& snapshot, quint64 epoch, bool initial);
     void settled(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
+    void show(std::shared_ptr<X11SelectionSnapshot> snapshot);
+    void enqueue(std::shared_ptr<X11SelectionSnapshot> snapshot);
+    bool pollIsRunning() const;
 
     Options m_options;
     qint64 m_changeCount = 1;
     quint64 m_writeEpoch = 0;
     std::shared_ptr<X11SelectionSnapshot> m_current;
+    // Copies after m_current that no poll has seen yet, oldest first.
+    std::deque<std::shared_ptr<X11SelectionSnapshot>> m_queued;
+    // A poll read the count after m_current could be read in full, so it has had it: the next copy may be shown.
+    bool m_shownCopyPolled = true;
+    // When pollChangeCount was last called; invalid before the first call.
+    QElapsedTimer m_lastPoll;
     std::unique_ptr<X11ClipboardWorker> m_worker;
     // Declared after the worker: the thread stops before the worker is destroyed.
     std::unique_ptr<X11Connection> m_connection;

@@ -185,6 +185,57 @@ TEST_F(X11PasteboardTest, OwnWritesReadBackAtOnceAndAreServedToOthers)
     EXPECT_EQ(changedSignals, signalsBefore);
 }
 
+// Copies made one after another while a poll is running but before it reads them: each owner is gone once the next
+// takes over, so only the read-ahead data is left of it.
+class X11PasteboardQueueTest : public X11PasteboardTest {
+protected:
+    void copyInTurn(const QList<QByteArray>& texts)
+    {
+        pasteboard->pollChangeCount(); // a poll is running
+        for (const QByteArray& text : texts) {
+            owners.push_back(std::make_unique<XclipOwner>(QString(), text));
+            pumpFor(150); // the owner's data has been read ahead
+        }
+    }
+
+    std::vector<std::unique_ptr<XclipOwner>> owners;
+};
+
+TEST_F(X11PasteboardQueueTest, EachPollShowsTheNextCopyInOrder)
+{
+    copyInTurn({"first", "second", "third"});
+    QList<QByteArray> seen;
+    QList<qint64> counts;
+    for (int poll = 0; poll < 4; ++poll) {
+        counts.append(pasteboard->pollChangeCount());
+        seen.append(pasteboard->data(QString(type::kString)).value());
+    }
+    EXPECT_EQ(seen, (QList<QByteArray> {"first", "second", "third", "third"}));
+    EXPECT_LT(counts.at(0), counts.at(1));
+    EXPECT_LT(counts.at(1), counts.at(2));
+    EXPECT_EQ(counts.at(2), counts.at(3)); // nothing left: the count stands
+}
+
+TEST_F(X11PasteboardQueueTest, AdoptingTheCurrentCountOrWritingSkipsTheQueue)
+{
+    copyInTurn({"one", "two", "three"});
+    const qint64 shown = pasteboard->changeCount();
+    pasteboard->dropQueuedChanges();
+    EXPECT_GT(pasteboard->changeCount(), shown);
+    EXPECT_EQ(pasteboard->data(QString(type::kString)).value(), "three");
+    const qint64 adopted = pasteboard->changeCount();
+    EXPECT_EQ(pasteboard->pollChangeCount(), adopted);
+    EXPECT_EQ(pasteboard->pollChangeCount(), adopted);
+
+    owners.clear();
+    copyInTurn({"four", "five"});
+    pasteboard->writeString(QStringLiteral("ours"));
+    const qint64 written = pasteboard->changeCount();
+    EXPECT_EQ(pasteboard->pollChangeCount(), written);
+    EXPECT_EQ(pasteboard->pollChangeCount(), written);
+    EXPECT_EQ(pasteboard->string(), QStringLiteral("ours"));
+}
+
 TEST_F(X11PasteboardTest, ServesLargeDataIncrementally)
 {
     const QByteArray png = noisePng(800, 800);
