@@ -58,7 +58,7 @@ JSONMigrationStartupResult migrateJSONHistoryAtStartup(const QString& dataDirect
         storageLog().error(QStringLiteral("storage: JSON→SQLite migration FAILED — history.json present but unreadable "
                                           "(sealed without its key, or corrupt); will retry next launch"));
     } else if (diagnosticLogging) {
-        storageLog().info(QStringLiteral("storage: JSON→SQLite migration imported=%1 verified=%2")
+        storageLog().notice(QStringLiteral("storage: JSON→SQLite migration imported=%1 verified=%2")
                               .arg(outcome.value().insertedCount)
                               .arg(outcome.value().verified ? QStringLiteral("yes") : QStringLiteral("no")));
     }
