@@ -1,5 +1,6 @@
 #include "storage/SealedClipPage.h"
 
+#include "clipboard/ClipboardEntryList.h"
 #include "platform/ConcurrentPool.h"
 #include "storage/Sealing.h"
 
@@ -460,7 +461,7 @@ QList<ClipboardEntry> SealedClipPage::entries(
     const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const
 {
     const qsizetype count = size();
-    QList<ClipboardEntry> result(count);
+    QList<ClipboardEntry> result = entryListWithRoomInFront(count);
     ClipboardEntry* out = result.data();
     if (!key || count <= parallelThreshold) {
         for (qsizetype i = 0; i < count; ++i) {
