@@ -2,6 +2,9 @@
 #include "platform/testing/LogCapture.h"
 #include "storage/Sealing.h"
 
+#include <atomic>
+#include <thread>
+
 namespace tovanel {
 namespace {
 
@@ -265,6 +268,57 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
     auto smaller = await(m_store->loadPage(rows - 1));
     ASSERT_TRUE(smaller);
     EXPECT_TRUE(smaller.value() == ordered(rows - 1));
+}
+
+// Commits while the start-up page is read in ranges: every page is the table as one commit left it, never ranges
+// read before a commit mixed with ranges read after it.
+TEST_F(StoreReadingTest, WholeTablePagesReadDuringWritesAreOneSnapshot)
+{
+    m_store = openStore(testing::testKey('s'));
+    const QString generation = QStringLiteral("generation %1");
+    const int rows = 20000;
+    ASSERT_TRUE(m_store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        for (int n = 0; n < rows; ++n) {
+            const QString text = n == 0 || n == rows - 1 ? generation.arg(0) : QStringLiteral("row %1").arg(n);
+            auto ran = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
+                                                 "firstCopiedAt, lastCopiedAt, updatedAt) "
+                                                 "VALUES (?, 'text', ?, ?, ?, 1, ?, 1)"),
+                {clipIDText(QUuid::createUuid()), m_store->sealedText(text), m_store->sealedText(text),
+                    QStringLiteral("hash %1").arg(n), double(n)});
+            if (!ran) {
+                return ran;
+            }
+        }
+        return {};
+    }));
+
+    // Each commit moves the first and the last row (the first and the last range) to the next generation together.
+    std::atomic<bool> reading = true;
+    std::atomic<int> commits = 0;
+    std::thread writer([&] {
+        while (reading) {
+            const QString text = generation.arg(commits + 1);
+            const auto moved = m_store->database().pool().writeSync([&](DatabaseConnection& db) {
+                return db.execute(QStringLiteral("UPDATE clip SET contentText = ?, preview = ? "
+                                                 "WHERE rowid IN ((SELECT MIN(rowid) FROM clip), "
+                                                 "(SELECT MAX(rowid) FROM clip))"),
+                    {m_store->sealedText(text), m_store->sealedText(text)});
+            });
+            if (!moved) {
+                return;
+            }
+            ++commits;
+        }
+    });
+    for (int load = 0; load < 8; ++load) {
+        auto page = await(m_store->loadPage(1000000));
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page.value().size(), rows);
+        EXPECT_EQ(page.value().first().text, page.value().last().text) << "load " << load;
+    }
+    reading = false;
+    writer.join();
+    EXPECT_GT(commits, 0); // the writes really ran beside the loads
 }
 
 } // namespace
