@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <thread>
-
 #include <pthread.h>
+#include <thread>
 
 namespace tovanel {
 
@@ -45,10 +44,10 @@ struct SerialExecutor::State {
 };
 
 SerialExecutor::SerialExecutor(QString name)
-    : m_state(std::make_unique<State>())
+    : m_state(std::make_shared<State>())
 {
     m_state->name = std::move(name);
-    m_state->thread = std::thread([state = m_state.get()] { state->run(); });
+    m_state->thread = std::thread([state = m_state] { state->run(); });
     m_state->threadId = m_state->thread.get_id();
 }
 
@@ -62,9 +61,8 @@ SerialExecutor::~SerialExecutor()
     if (m_state->thread.joinable()) {
         if (isCurrent()) {
             // Destroyed from one of its own work items: the thread cannot join itself. It finishes the queue and
-            // ends on its own; its state is left behind on purpose so it never runs on freed memory.
+            // ends on its own, and its reference to the state frees the state when it does.
             m_state->thread.detach();
-            static_cast<void>(m_state.release());
         } else {
             m_state->thread.join();
         }
@@ -91,8 +89,14 @@ void SerialExecutor::drain()
     m_state->idle.wait(lock, [this, target] { return m_state->completed >= target; });
 }
 
-bool SerialExecutor::isCurrent() const { return std::this_thread::get_id() == m_state->threadId; }
+bool SerialExecutor::isCurrent() const
+{
+    return std::this_thread::get_id() == m_state->threadId;
+}
 
-const QString& SerialExecutor::name() const { return m_state->name; }
+const QString& SerialExecutor::name() const
+{
+    return m_state->name;
+}
 
 } // namespace tovanel

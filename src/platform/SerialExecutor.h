@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QPromise>
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -21,8 +22,7 @@ public:
     void post(std::function<void()> work);
 
     // Runs the function on the executor and hands its result back through a future (QFuture::result() blocks).
-    template<typename F>
-    auto submit(F&& function) -> QFuture<std::invoke_result_t<F>>
+    template<typename F> auto submit(F&& function) -> QFuture<std::invoke_result_t<F>>
     {
         using R = std::invoke_result_t<F>;
         auto promise = std::make_shared<QPromise<R>>();
@@ -49,7 +49,8 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> m_state;
+    // Shared with the thread, which keeps it alive until it ends (it may outlive the executor, see the destructor).
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace tovanel
