@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QMetaObject>
@@ -26,6 +27,14 @@ template<typename T, typename F> void whenFinished(QObject* context, QFuture<T> 
             callback(watcher->future());
         });
     watcher->setFuture(std::move(future));
+}
+
+// The context for a `then` continuation that must run on the main thread and checks for itself whether the object it
+// serves still exists. Naming that object as the context instead makes Qt assert (in debug builds) when the object is
+// destroyed before the future finishes.
+inline QObject* continuationContext()
+{
+    return QCoreApplication::instance();
 }
 
 } // namespace tovanel

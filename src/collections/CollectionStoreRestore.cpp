@@ -1,3 +1,4 @@
+#include "clipboard/FutureCallbacks.h"
 #include "collections/CollectionStore.h"
 #include "collections/CollectionsPersistence.h"
 #include "platform/Log.h"
@@ -37,7 +38,8 @@ void waitForHandles(QObject* context, QList<CollectionStore::PassHandle> handles
         return;
     }
     QFuture<void> first = handles.takeFirst().finished;
-    first.then(context, [context, handles, done] { waitForHandles(context, handles, done); });
+    whenFinished(
+        context, first, [context, handles, done](const QFuture<void>&) { waitForHandles(context, handles, done); });
 }
 
 } // namespace
@@ -152,7 +154,7 @@ QFuture<bool> CollectionStore::restoreFromBackup(const QList<SmartCollection>& r
     }
 
     if (savePending && m_saveWrite.isValid() && !m_saveWrite.isFinished()) {
-        m_saveWrite.then(this, [this, run] { verifyRestore(run); });
+        whenFinished(this, m_saveWrite, [this, run](const QFuture<void>&) { verifyRestore(run); });
     } else {
         verifyRestore(run);
     }
@@ -167,8 +169,10 @@ void CollectionStore::verifyRestore(const std::shared_ptr<RestoreRun>& run)
         m_restoredAdoptionCandidate = run->candidate;
         m_persistence->saveNow(run->candidate);
     }
-    m_persistence->saveAndReadBack(run->candidate)
-        .then(this, [this, run](std::optional<QList<SmartCollection>> readBack) {
+    whenFinished(this, m_persistence->saveAndReadBack(run->candidate),
+        [this, run](const QFuture<std::optional<QList<SmartCollection>>>& readingBack) {
+            const std::optional<QList<SmartCollection>> readBack
+                = readingBack.resultCount() > 0 ? readingBack.result() : std::nullopt;
             if (!readBack || *readBack != run->candidate) {
                 finishRestore(run, false);
                 return;

@@ -1,3 +1,4 @@
+#include "clipboard/FutureCallbacks.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "collections/ContextsPersistence.h"
@@ -148,7 +149,7 @@ QFuture<bool> ContextStore::restoreFromBackup(const QList<AppContext>& restored,
 
     // A save already handed to the executor finishes first, so the verifying write is the last one.
     if (m_saveWrite.isValid() && !m_saveWrite.isFinished())
-        m_saveWrite.then(this, [this, run] { verifyRestore(run); });
+        whenFinished(this, m_saveWrite, [this, run](const QFuture<void>&) { verifyRestore(run); });
     else
         verifyRestore(run);
     return answer;
@@ -162,17 +163,20 @@ void ContextStore::verifyRestore(const std::shared_ptr<RestoreRun>& run)
         m_restoredAdoptionCandidate = run->candidate;
         m_persistence->saveNow(run->candidate);
     }
-    m_persistence->saveAndReadBack(run->candidate).then(this, [this, run](std::optional<QList<AppContext>> readBack) {
-        if (!readBack || *readBack != run->candidate) {
-            finishRestore(run, false);
-            return;
-        }
-        if (m_contextsVersion == run->base) {
-            finishRestore(run, true);
-            return;
-        }
-        verifyRestore(run);
-    });
+    whenFinished(this, m_persistence->saveAndReadBack(run->candidate),
+        [this, run](const QFuture<std::optional<QList<AppContext>>>& readingBack) {
+            const std::optional<QList<AppContext>> readBack
+                = readingBack.resultCount() > 0 ? readingBack.result() : std::nullopt;
+            if (!readBack || *readBack != run->candidate) {
+                finishRestore(run, false);
+                return;
+            }
+            if (m_contextsVersion == run->base) {
+                finishRestore(run, true);
+                return;
+            }
+            verifyRestore(run);
+        });
 }
 
 void ContextStore::finishRestore(const std::shared_ptr<RestoreRun>& run, bool adopted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/FutureCallbacks.h"
 #include "history/LimitEnforcementFastPath.h"
 #include "platform/Clock.h"
 #include "storage/HistoryStore.h"
@@ -325,12 +326,12 @@ template<typename T> StorageFuture<T> ClipboardStore::withBackupOperation(std::f
         }
     };
     return body()
-        .then(this,
+        .then(continuationContext(),
             [release](StorageResult<T> result) {
                 release();
                 return result;
             })
-        .onCanceled(this, [release] {
+        .onCanceled(continuationContext(), [release] {
             release();
             return StorageResult<T>(StorageError::openFailed(QStringLiteral("backup operation was cancelled")));
         });

@@ -199,7 +199,7 @@ QFuture<void> ClipboardStore::pruneBackingStore()
     QPointer<ClipboardStore> self(this);
     return withBackupOperation<qint64>([store, policy] {
         return store->trimToLimits(policy);
-    }).then(this, [self](const StorageResult<qint64>& result) {
+    }).then(continuationContext(), [self](const StorageResult<qint64>& result) {
         if (!self) {
             return;
         }

@@ -1,3 +1,4 @@
+#include "clipboard/FutureCallbacks.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
 #include "platform/ConcurrentPool.h"
@@ -68,15 +69,16 @@ void ClipboardStore::persist(const QString& label, QuitFlushForm quitForm, bool 
             }
             self->m_pendingQuitFlush.removeIf([&](const QuitFlushEntry& entry) { return entry.token == *token; });
         }
-        work(*self->m_sqlite).then(self.data(), [self, label, pruneOnFailure](const StorageResult<void>& result) {
-            if (result) {
-                return;
-            }
-            storageLog().failed(label, result.error().description());
-            if (pruneOnFailure && self) {
-                self->m_pendingBackingStorePrune = true;
-            }
-        });
+        work(*self->m_sqlite)
+            .then(continuationContext(), [self, label, pruneOnFailure](const StorageResult<void>& result) {
+                if (result) {
+                    return;
+                }
+                storageLog().failed(label, result.error().description());
+                if (pruneOnFailure && self) {
+                    self->m_pendingBackingStorePrune = true;
+                }
+            });
     });
 }
 
@@ -118,7 +120,7 @@ void ClipboardStore::persistFenced(const QString& key, const QString& label, Per
         if (self->m_writeFence.value(key) != generation) {
             return; // a newer write of this field was queued or committed since
         }
-        work(*self->m_sqlite).then(self.data(), [label](const StorageResult<void>& result) {
+        work(*self->m_sqlite).then(continuationContext(), [label](const StorageResult<void>& result) {
             if (!result) {
                 storageLog().failed(label, result.error().description());
             }
@@ -253,13 +255,10 @@ void ClipboardStore::runSave()
     std::shared_ptr<HistoryPersistence> persistence = m_persistence;
     QList<ClipboardEntry> snapshot = std::move(m_pendingSaveSnapshot);
     m_pendingSaveSnapshot.clear();
-    QPointer<ClipboardStore> self(this);
-    persistence->saveAsync(std::move(snapshot)).then(this, [self, persistence] {
-        if (!self) {
-            return;
-        }
+    // Nothing runs when the store is gone by the time the save ends.
+    whenFinished(this, persistence->saveAsync(std::move(snapshot)), [this, persistence](const QFuture<void>&) {
         // Files go only after a history that no longer names them has been written.
-        const QStringList names = std::exchange(self->m_pendingBlobDeletes, {});
+        const QStringList names = std::exchange(m_pendingBlobDeletes, {});
         if (!names.isEmpty()) {
             (void)persistence->deleteBlobsAsync(names);
         }
