@@ -22,11 +22,6 @@ QFuture<std::optional<QByteArray>> encodeRichPayload(const std::optional<RichSna
         Priority::UserInitiated, [snapshot = *snapshot] { return RichPasteboardPayload::encode(snapshot); });
 }
 
-template<typename T> T resultOf(const QFuture<T>& future, T fallback)
-{
-    return future.resultCount() > 0 ? future.result() : fallback;
-}
-
 QString uuidText(const QUuid& id)
 {
     return id.toString(QUuid::WithoutBraces).toUpper();

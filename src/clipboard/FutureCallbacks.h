@@ -29,6 +29,12 @@ template<typename T, typename F> void whenFinished(QObject* context, QFuture<T> 
     watcher->setFuture(std::move(future));
 }
 
+// The future's result, or the fallback when it has none (it was cancelled or failed).
+template<typename T> T resultOf(const QFuture<T>& future, T fallback)
+{
+    return future.resultCount() > 0 ? future.result() : fallback;
+}
+
 // The context for a `then` continuation that must run on the main thread and checks for itself whether the object it
 // serves still exists. Naming that object as the context instead makes Qt assert (in debug builds) when the object is
 // destroyed before the future finishes.

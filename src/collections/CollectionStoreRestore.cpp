@@ -171,8 +171,7 @@ void CollectionStore::verifyRestore(const std::shared_ptr<RestoreRun>& run)
     }
     whenFinished(this, m_persistence->saveAndReadBack(run->candidate),
         [this, run](const QFuture<std::optional<QList<SmartCollection>>>& readingBack) {
-            const std::optional<QList<SmartCollection>> readBack
-                = readingBack.resultCount() > 0 ? readingBack.result() : std::nullopt;
+            const auto readBack = resultOf(readingBack, std::optional<QList<SmartCollection>>());
             if (!readBack || *readBack != run->candidate) {
                 finishRestore(run, false);
                 return;

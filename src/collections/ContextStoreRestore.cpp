@@ -165,8 +165,7 @@ void ContextStore::verifyRestore(const std::shared_ptr<RestoreRun>& run)
     }
     whenFinished(this, m_persistence->saveAndReadBack(run->candidate),
         [this, run](const QFuture<std::optional<QList<AppContext>>>& readingBack) {
-            const std::optional<QList<AppContext>> readBack
-                = readingBack.resultCount() > 0 ? readingBack.result() : std::nullopt;
+            const auto readBack = resultOf(readingBack, std::optional<QList<AppContext>>());
             if (!readBack || *readBack != run->candidate) {
                 finishRestore(run, false);
                 return;
