@@ -11,27 +11,27 @@ namespace tovanel {
 
 namespace {
 
-    // Below U+0300 no character extends, prepends to or joins a neighbour except CR LF, so each code unit of such a
-    // text is one character and only CR LF pairs merge.
-    bool isSimpleText(QStringView text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() >= 0x0300)
-                return false;
-        }
-        return true;
+// Below U+0300 no character extends, prepends to or joins a neighbour except CR LF, so each code unit of such a
+// text is one character and only CR LF pairs merge.
+bool isSimpleText(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x0300)
+            return false;
     }
+    return true;
+}
 
-    // A character break iterator per thread, cloned once from a shared prototype.
-    icu::BreakIterator* threadCharacterIterator()
-    {
-        thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
-            UErrorCode status = U_ZERO_ERROR;
-            return std::unique_ptr<icu::BreakIterator>(
-                icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        }();
-        return iterator.get();
-    }
+// A character break iterator per thread, cloned once from a shared prototype.
+icu::BreakIterator* threadCharacterIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::BreakIterator>(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    }();
+    return iterator.get();
+}
 
 } // namespace
 

@@ -7,9 +7,9 @@ namespace tovanel {
 
 const QList<ClipboardContentType>& allContentTypes()
 {
-    static const QList<ClipboardContentType> types { ClipboardContentType::Text, ClipboardContentType::Link,
+    static const QList<ClipboardContentType> types {ClipboardContentType::Text, ClipboardContentType::Link,
         ClipboardContentType::Code, ClipboardContentType::Image, ClipboardContentType::Color,
-        ClipboardContentType::File };
+        ClipboardContentType::File};
     return types;
 }
 

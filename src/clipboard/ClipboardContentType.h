@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -31,7 +32,6 @@ size_t qHash(ClipboardContentType type, size_t seed = 0) noexcept;
 
 } // namespace tovanel
 
-template<>
-struct std::hash<tovanel::ClipboardContentType> {
+template<> struct std::hash<tovanel::ClipboardContentType> {
     size_t operator()(tovanel::ClipboardContentType type) const noexcept { return tovanel::qHash(type, 0); }
 };

@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 #include <QRegularExpression>
 #include <QTimeZone>
+
 #include <cmath>
 #include <limits>
 
@@ -15,228 +16,232 @@ namespace tovanel {
 
 namespace {
 
-    // Characters below U+0300 are all stable under NFC (nothing below it composes with a neighbour or decomposes),
-    // so a text made only of them is its own NFC form.
-    bool isTriviallyNFC(const QString& text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() >= 0x0300)
-                return false;
-        }
+// Characters below U+0300 are all stable under NFC (nothing below it composes with a neighbour or decomposes),
+// so a text made only of them is its own NFC form.
+bool isTriviallyNFC(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x0300)
+            return false;
+    }
+    return true;
+}
+
+QString nfcForm(const QString& text)
+{
+    return isTriviallyNFC(text) ? text : text.normalized(QString::NormalizationForm_C);
+}
+
+// The platform's canonical string equality: equal raw texts, else equal NFC forms.
+bool canonicallyEqual(const QString& a, const QString& b)
+{
+    if (a == b)
         return true;
-    }
+    if (isTriviallyNFC(a) && isTriviallyNFC(b))
+        return false;
+    return nfcForm(a) == nfcForm(b);
+}
 
-    QString nfcForm(const QString& text)
+bool canonicallyEqual(const std::optional<QString>& a, const std::optional<QString>& b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || canonicallyEqual(*a, *b);
+}
+
+size_t hashText(size_t seed, const QString& text)
+{
+    return detail::hashCombine(seed, ::qHash(nfcForm(text), 0));
+}
+
+size_t hashOptional(size_t seed, const std::optional<QString>& value)
+{
+    seed = detail::hashCombine(seed, value ? 1 : 0);
+    return value ? hashText(seed, *value) : seed;
+}
+
+template<typename T> size_t hashOptionalValue(size_t seed, const std::optional<T>& value)
+{
+    using ::qHash;
+    using tovanel::qHash;
+    seed = detail::hashCombine(seed, value ? 1 : 0);
+    return value ? detail::hashCombine(seed, qHash(*value, size_t(0))) : seed;
+}
+
+size_t hashTime(size_t seed, Timestamp time)
+{
+    return detail::hashCombine(seed, ::qHash(time.sinceReferenceDate, 0));
+}
+
+// --- JSON ---
+
+using DecodeFailure = ClipboardEntryDecodeError;
+
+QJsonValue encodeDate(Timestamp time, JsonDateForm form)
+{
+    if (form == JsonDateForm::SecondsSinceReferenceDate)
+        return QJsonValue(time.sinceReferenceDate);
+    const double whole = std::floor(time.unixSeconds());
+    const QDateTime dateTime = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(whole), Qt::UTC);
+    return QJsonValue(dateTime.toString(Qt::ISODate));
+}
+
+// ISO 8601 internet date-time without fractions: 2024-05-01T12:34:56Z or with a numeric offset.
+std::optional<Timestamp> parseIsoDate(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}(Z|[+-]\\d{2}:?\\d{2})$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    const QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
+    if (!dateTime.isValid())
+        return std::nullopt;
+    return Timestamp::fromUnixSeconds(static_cast<double>(dateTime.toSecsSinceEpoch()));
+}
+
+class ObjectReader {
+public:
+    ObjectReader(const QJsonObject& object, JsonDateForm dateForm)
+        : m_object(object)
+        , m_dateForm(dateForm)
+    { }
+
+    bool failed() const { return m_error.has_value(); }
+    DecodeFailure error() const { return *m_error; }
+
+    // A required key: missing or null fails.
+    std::optional<QJsonValue> required(const QString& key)
     {
-        return isTriviallyNFC(text) ? text : text.normalized(QString::NormalizationForm_C);
-    }
-
-    // The platform's canonical string equality: equal raw texts, else equal NFC forms.
-    bool canonicallyEqual(const QString& a, const QString& b)
-    {
-        if (a == b)
-            return true;
-        if (isTriviallyNFC(a) && isTriviallyNFC(b))
-            return false;
-        return nfcForm(a) == nfcForm(b);
-    }
-
-    bool canonicallyEqual(const std::optional<QString>& a, const std::optional<QString>& b)
-    {
-        if (a.has_value() != b.has_value())
-            return false;
-        return !a || canonicallyEqual(*a, *b);
-    }
-
-    size_t hashText(size_t seed, const QString& text) { return detail::hashCombine(seed, ::qHash(nfcForm(text), 0)); }
-
-    size_t hashOptional(size_t seed, const std::optional<QString>& value)
-    {
-        seed = detail::hashCombine(seed, value ? 1 : 0);
-        return value ? hashText(seed, *value) : seed;
-    }
-
-    template<typename T>
-    size_t hashOptionalValue(size_t seed, const std::optional<T>& value)
-    {
-        using ::qHash;
-        using tovanel::qHash;
-        seed = detail::hashCombine(seed, value ? 1 : 0);
-        return value ? detail::hashCombine(seed, qHash(*value, size_t(0))) : seed;
-    }
-
-    size_t hashTime(size_t seed, Timestamp time) { return detail::hashCombine(seed, ::qHash(time.sinceReferenceDate, 0)); }
-
-    // --- JSON ---
-
-    using DecodeFailure = ClipboardEntryDecodeError;
-
-    QJsonValue encodeDate(Timestamp time, JsonDateForm form)
-    {
-        if (form == JsonDateForm::SecondsSinceReferenceDate)
-            return QJsonValue(time.sinceReferenceDate);
-        const double whole = std::floor(time.unixSeconds());
-        const QDateTime dateTime = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(whole), Qt::UTC);
-        return QJsonValue(dateTime.toString(Qt::ISODate));
-    }
-
-    // ISO 8601 internet date-time without fractions: 2024-05-01T12:34:56Z or with a numeric offset.
-    std::optional<Timestamp> parseIsoDate(const QString& text)
-    {
-        static const QRegularExpression pattern(
-            QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}(Z|[+-]\\d{2}:?\\d{2})$"));
-        if (!pattern.match(text).hasMatch())
+        const QJsonValue value = m_object.value(key);
+        if (value.isUndefined() || value.isNull()) {
+            fail(key, QStringLiteral("is missing"));
             return std::nullopt;
-        const QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
-        if (!dateTime.isValid())
+        }
+        return value;
+    }
+
+    // An optional key: missing or null is absent.
+    std::optional<QJsonValue> optional(const QString& key) const
+    {
+        const QJsonValue value = m_object.value(key);
+        if (value.isUndefined() || value.isNull())
             return std::nullopt;
-        return Timestamp::fromUnixSeconds(static_cast<double>(dateTime.toSecsSinceEpoch()));
+        return value;
     }
 
-    class ObjectReader {
-    public:
-        ObjectReader(const QJsonObject& object, JsonDateForm dateForm)
-            : m_object(object)
-            , m_dateForm(dateForm)
-        {
-        }
-
-        bool failed() const { return m_error.has_value(); }
-        DecodeFailure error() const { return *m_error; }
-
-        // A required key: missing or null fails.
-        std::optional<QJsonValue> required(const QString& key)
-        {
-            const QJsonValue value = m_object.value(key);
-            if (value.isUndefined() || value.isNull()) {
-                fail(key, QStringLiteral("is missing"));
-                return std::nullopt;
-            }
-            return value;
-        }
-
-        // An optional key: missing or null is absent.
-        std::optional<QJsonValue> optional(const QString& key) const
-        {
-            const QJsonValue value = m_object.value(key);
-            if (value.isUndefined() || value.isNull())
-                return std::nullopt;
-            return value;
-        }
-
-        QString requiredString(const QString& key)
-        {
-            const auto value = required(key);
-            return value ? string(key, *value) : QString();
-        }
-
-        std::optional<QString> optionalString(const QString& key)
-        {
-            const auto value = optional(key);
-            if (!value)
-                return std::nullopt;
-            return string(key, *value);
-        }
-
-        bool requiredBool(const QString& key)
-        {
-            const auto value = required(key);
-            if (!value)
-                return false;
-            if (!value->isBool()) {
-                fail(key, QStringLiteral("is not a Boolean"));
-                return false;
-            }
-            return value->toBool();
-        }
-
-        std::optional<qint64> optionalInteger(const QString& key)
-        {
-            const auto value = optional(key);
-            if (!value)
-                return std::nullopt;
-            if (!value->isDouble()) {
-                fail(key, QStringLiteral("is not a number"));
-                return std::nullopt;
-            }
-            const double asDouble = value->toDouble();
-            constexpr double limit = 9223372036854775808.0; // 2^63
-            if (!std::isfinite(asDouble) || std::trunc(asDouble) != asDouble || asDouble >= limit || asDouble < -limit) {
-                fail(key, QStringLiteral("is not a 64-bit integer"));
-                return std::nullopt;
-            }
-            const qint64 sentinel = std::numeric_limits<qint64>::min();
-            const qint64 integer = value->toInteger(sentinel);
-            return integer == sentinel ? static_cast<qint64>(asDouble) : integer;
-        }
-
-        Timestamp requiredDate(const QString& key)
-        {
-            const auto value = required(key);
-            if (!value)
-                return {};
-            return date(key, *value).value_or(Timestamp {});
-        }
-
-        std::optional<Timestamp> optionalDate(const QString& key)
-        {
-            const auto value = optional(key);
-            if (!value)
-                return std::nullopt;
-            return date(key, *value);
-        }
-
-        void fail(const QString& key, const QString& what)
-        {
-            if (!m_error)
-                m_error = DecodeFailure { QStringLiteral("\"%1\" %2").arg(key, what) };
-        }
-
-    private:
-        QString string(const QString& key, const QJsonValue& value)
-        {
-            if (!value.isString()) {
-                fail(key, QStringLiteral("is not a string"));
-                return QString();
-            }
-            return value.toString();
-        }
-
-        std::optional<Timestamp> date(const QString& key, const QJsonValue& value)
-        {
-            if (m_dateForm == JsonDateForm::SecondsSinceReferenceDate) {
-                if (!value.isDouble() || !std::isfinite(value.toDouble())) {
-                    fail(key, QStringLiteral("is not a number of seconds"));
-                    return std::nullopt;
-                }
-                return Timestamp::fromReferenceSeconds(value.toDouble());
-            }
-            if (!value.isString()) {
-                fail(key, QStringLiteral("is not an ISO 8601 date text"));
-                return std::nullopt;
-            }
-            const auto parsed = parseIsoDate(value.toString());
-            if (!parsed)
-                fail(key, QStringLiteral("is not an ISO 8601 date: %1").arg(value.toString()));
-            return parsed;
-        }
-
-        const QJsonObject& m_object;
-        JsonDateForm m_dateForm;
-        std::optional<DecodeFailure> m_error;
-    };
-
-    void putOptional(QJsonObject& object, const QString& key, const std::optional<QString>& value)
+    QString requiredString(const QString& key)
     {
-        if (value)
-            object.insert(key, *value);
+        const auto value = required(key);
+        return value ? string(key, *value) : QString();
     }
 
-    void putOptional(QJsonObject& object, const QString& key, const std::optional<qint64>& value)
+    std::optional<QString> optionalString(const QString& key)
     {
-        if (value)
-            object.insert(key, QJsonValue(*value));
+        const auto value = optional(key);
+        if (!value)
+            return std::nullopt;
+        return string(key, *value);
     }
+
+    bool requiredBool(const QString& key)
+    {
+        const auto value = required(key);
+        if (!value)
+            return false;
+        if (!value->isBool()) {
+            fail(key, QStringLiteral("is not a Boolean"));
+            return false;
+        }
+        return value->toBool();
+    }
+
+    std::optional<qint64> optionalInteger(const QString& key)
+    {
+        const auto value = optional(key);
+        if (!value)
+            return std::nullopt;
+        if (!value->isDouble()) {
+            fail(key, QStringLiteral("is not a number"));
+            return std::nullopt;
+        }
+        const double asDouble = value->toDouble();
+        constexpr double limit = 9223372036854775808.0; // 2^63
+        if (!std::isfinite(asDouble) || std::trunc(asDouble) != asDouble || asDouble >= limit || asDouble < -limit) {
+            fail(key, QStringLiteral("is not a 64-bit integer"));
+            return std::nullopt;
+        }
+        const qint64 sentinel = std::numeric_limits<qint64>::min();
+        const qint64 integer = value->toInteger(sentinel);
+        return integer == sentinel ? static_cast<qint64>(asDouble) : integer;
+    }
+
+    Timestamp requiredDate(const QString& key)
+    {
+        const auto value = required(key);
+        if (!value)
+            return {};
+        return date(key, *value).value_or(Timestamp {});
+    }
+
+    std::optional<Timestamp> optionalDate(const QString& key)
+    {
+        const auto value = optional(key);
+        if (!value)
+            return std::nullopt;
+        return date(key, *value);
+    }
+
+    void fail(const QString& key, const QString& what)
+    {
+        if (!m_error)
+            m_error = DecodeFailure {QStringLiteral("\"%1\" %2").arg(key, what)};
+    }
+
+private:
+    QString string(const QString& key, const QJsonValue& value)
+    {
+        if (!value.isString()) {
+            fail(key, QStringLiteral("is not a string"));
+            return QString();
+        }
+        return value.toString();
+    }
+
+    std::optional<Timestamp> date(const QString& key, const QJsonValue& value)
+    {
+        if (m_dateForm == JsonDateForm::SecondsSinceReferenceDate) {
+            if (!value.isDouble() || !std::isfinite(value.toDouble())) {
+                fail(key, QStringLiteral("is not a number of seconds"));
+                return std::nullopt;
+            }
+            return Timestamp::fromReferenceSeconds(value.toDouble());
+        }
+        if (!value.isString()) {
+            fail(key, QStringLiteral("is not an ISO 8601 date text"));
+            return std::nullopt;
+        }
+        const auto parsed = parseIsoDate(value.toString());
+        if (!parsed)
+            fail(key, QStringLiteral("is not an ISO 8601 date: %1").arg(value.toString()));
+        return parsed;
+    }
+
+    const QJsonObject& m_object;
+    JsonDateForm m_dateForm;
+    std::optional<DecodeFailure> m_error;
+};
+
+void putOptional(QJsonObject& object, const QString& key, const std::optional<QString>& value)
+{
+    if (value)
+        object.insert(key, *value);
+}
+
+void putOptional(QJsonObject& object, const QString& key, const std::optional<qint64>& value)
+{
+    if (value)
+        object.insert(key, QJsonValue(*value));
+}
 
 } // namespace
 
@@ -329,11 +334,11 @@ QJsonObject ClipboardEntry::toJson(JsonDateForm dateForm) const
     return object;
 }
 
-Result<ClipboardEntry, ClipboardEntryDecodeError> ClipboardEntry::fromJson(const QJsonValue& value,
-    JsonDateForm dateForm)
+Result<ClipboardEntry, ClipboardEntryDecodeError> ClipboardEntry::fromJson(
+    const QJsonValue& value, JsonDateForm dateForm)
 {
     if (!value.isObject())
-        return ClipboardEntryDecodeError { QStringLiteral("an item is not a JSON object") };
+        return ClipboardEntryDecodeError {QStringLiteral("an item is not a JSON object")};
     const QJsonObject object = value.toObject();
     ObjectReader reader(object, dateForm);
     ClipboardEntry entry;
@@ -377,7 +382,8 @@ Result<ClipboardEntry, ClipboardEntryDecodeError> ClipboardEntry::fromJson(const
     if (confidenceText && !reader.failed()) {
         entry.ocrConfidence = ocrConfidenceFromRawValue(*confidenceText);
         if (!entry.ocrConfidence)
-            reader.fail(QStringLiteral("ocrConfidence"), QStringLiteral("is not a confidence: %1").arg(*confidenceText));
+            reader.fail(
+                QStringLiteral("ocrConfidence"), QStringLiteral("is not a confidence: %1").arg(*confidenceText));
     }
     entry.thumbnailData = std::nullopt;
 
@@ -399,29 +405,29 @@ QByteArray ClipboardEntry::encodeDocument(const QList<ClipboardEntry>& entries, 
     return QJsonDocument(toJsonArray(entries, dateForm)).toJson(QJsonDocument::Compact);
 }
 
-Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> ClipboardEntry::fromJsonArray(const QJsonArray& array,
-    JsonDateForm dateForm)
+Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> ClipboardEntry::fromJsonArray(
+    const QJsonArray& array, JsonDateForm dateForm)
 {
     QList<ClipboardEntry> entries;
     entries.reserve(array.size());
     for (qsizetype index = 0; index < array.size(); ++index) {
         auto entry = fromJson(array.at(index), dateForm);
         if (!entry.ok())
-            return ClipboardEntryDecodeError { QStringLiteral("item %1: %2").arg(index).arg(entry.error().message) };
+            return ClipboardEntryDecodeError {QStringLiteral("item %1: %2").arg(index).arg(entry.error().message)};
         entries.append(std::move(entry).value());
     }
     return entries;
 }
 
-Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> ClipboardEntry::decodeDocument(const QByteArray& json,
-    JsonDateForm dateForm)
+Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> ClipboardEntry::decodeDocument(
+    const QByteArray& json, JsonDateForm dateForm)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return ClipboardEntryDecodeError { QStringLiteral("not JSON: %1").arg(parseError.errorString()) };
+        return ClipboardEntryDecodeError {QStringLiteral("not JSON: %1").arg(parseError.errorString())};
     if (!document.isArray())
-        return ClipboardEntryDecodeError { QStringLiteral("the document is not a JSON array") };
+        return ClipboardEntryDecodeError {QStringLiteral("the document is not a JSON array")};
     return fromJsonArray(document.array(), dateForm);
 }
 

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -80,10 +81,10 @@ struct ClipboardEntry {
     // A whole document: a JSON array of items. Decoding fails when any item fails or the bytes are not an array.
     static QJsonArray toJsonArray(const QList<ClipboardEntry>& entries, JsonDateForm dateForm);
     static QByteArray encodeDocument(const QList<ClipboardEntry>& entries, JsonDateForm dateForm);
-    static Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> fromJsonArray(const QJsonArray& array,
-        JsonDateForm dateForm);
-    static Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> decodeDocument(const QByteArray& json,
-        JsonDateForm dateForm);
+    static Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> fromJsonArray(
+        const QJsonArray& array, JsonDateForm dateForm);
+    static Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> decodeDocument(
+        const QByteArray& json, JsonDateForm dateForm);
 
     // --- Item text helpers; share items are in clipboard/ShareItems.h ---
 
@@ -110,7 +111,6 @@ size_t qHash(const ClipboardEntry& entry, size_t seed = 0) noexcept;
 
 } // namespace tovanel
 
-template<>
-struct std::hash<tovanel::ClipboardEntry> {
+template<> struct std::hash<tovanel::ClipboardEntry> {
     size_t operator()(const tovanel::ClipboardEntry& entry) const noexcept { return tovanel::qHash(entry, 0); }
 };

@@ -11,57 +11,60 @@ namespace tovanel {
 
 namespace {
 
-    const QString kDot = QStringLiteral(" \u00B7 ");
-    const QString kTimes = QStringLiteral(" \u00D7 ");
+const QString kDot = QStringLiteral(" \u00B7 ");
+const QString kTimes = QStringLiteral(" \u00D7 ");
 
-    // A line-break byte of UTF-8 (0x0A to 0x0D) is exactly a UTF-16 code unit of the same value.
-    bool isLineBreakUnit(QChar c) { return c.unicode() >= 0x0A && c.unicode() <= 0x0D; }
+// A line-break byte of UTF-8 (0x0A to 0x0D) is exactly a UTF-16 code unit of the same value.
+bool isLineBreakUnit(QChar c)
+{
+    return c.unicode() >= 0x0A && c.unicode() <= 0x0D;
+}
 
-    // The last path component by the platform's path rules: trailing separators are ignored; a path of separators
-    // only is "/"; an empty path is empty.
-    QString lastPathComponent(const QString& path)
-    {
-        qsizetype end = path.size();
-        while (end > 0 && path.at(end - 1) == QLatin1Char('/'))
-            --end;
-        if (end == 0)
-            return path.isEmpty() ? QString() : QStringLiteral("/");
-        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'), end - 1);
-        return path.sliced(slash + 1, end - slash - 1);
-    }
+// The last path component by the platform's path rules: trailing separators are ignored; a path of separators
+// only is "/"; an empty path is empty.
+QString lastPathComponent(const QString& path)
+{
+    qsizetype end = path.size();
+    while (end > 0 && path.at(end - 1) == QLatin1Char('/'))
+        --end;
+    if (end == 0)
+        return path.isEmpty() ? QString() : QStringLiteral("/");
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'), end - 1);
+    return path.sliced(slash + 1, end - slash - 1);
+}
 
-    QString rgbNumbers(const RGB& color)
-    {
-        return QStringLiteral("%1, %2, %3").arg(color.red).arg(color.green).arg(color.blue);
-    }
+QString rgbNumbers(const RGB& color)
+{
+    return QStringLiteral("%1, %2, %3").arg(color.red).arg(color.green).arg(color.blue);
+}
 
-    // Whether the character text[start, start + length) is a newline character (by its first scalar).
-    bool isNewlineCharacter(QStringView text, qsizetype start)
-    {
-        return isNewlineScalar(text[start].unicode());
-    }
+// Whether the character text[start, start + length) is a newline character (by its first scalar).
+bool isNewlineCharacter(QStringView text, qsizetype start)
+{
+    return isNewlineScalar(text[start].unicode());
+}
 
-    // Whether the character is exactly " " or a tab.
-    bool isSpaceOrTab(QStringView text, qsizetype start, qsizetype length)
-    {
-        return length == 1 && (text[start] == u' ' || text[start] == u'\t');
-    }
+// Whether the character is exactly " " or a tab.
+bool isSpaceOrTab(QStringView text, qsizetype start, qsizetype length)
+{
+    return length == 1 && (text[start] == u' ' || text[start] == u'\t');
+}
 
-    // Pieces between newline characters that are not empty.
-    qint64 nonEmptyLineCount(QStringView text)
-    {
-        qint64 lines = 0;
-        bool inLine = false;
-        forEachCharacter(text, [&](qsizetype start, qsizetype) {
-            if (isNewlineCharacter(text, start)) {
-                inLine = false;
-            } else if (!inLine) {
-                inLine = true;
-                ++lines;
-            }
-        });
-        return lines;
-    }
+// Pieces between newline characters that are not empty.
+qint64 nonEmptyLineCount(QStringView text)
+{
+    qint64 lines = 0;
+    bool inLine = false;
+    forEachCharacter(text, [&](qsizetype start, qsizetype) {
+        if (isNewlineCharacter(text, start)) {
+            inLine = false;
+        } else if (!inLine) {
+            inLine = true;
+            ++lines;
+        }
+    });
+    return lines;
+}
 
 } // namespace
 

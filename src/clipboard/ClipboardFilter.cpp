@@ -8,10 +8,10 @@ namespace tovanel {
 
 const QList<ClipboardFilter>& ClipboardFilter::orderedFilters()
 {
-    static const QList<ClipboardFilter> filters { ClipboardFilter::all(),
+    static const QList<ClipboardFilter> filters {ClipboardFilter::all(),
         ClipboardFilter::ofKind(ClipboardContentType::Text), ClipboardFilter::ofKind(ClipboardContentType::Image),
         ClipboardFilter::ofKind(ClipboardContentType::Link), ClipboardFilter::ofKind(ClipboardContentType::File),
-        ClipboardFilter::ofKind(ClipboardContentType::Color), ClipboardFilter::ofKind(ClipboardContentType::Code) };
+        ClipboardFilter::ofKind(ClipboardContentType::Color), ClipboardFilter::ofKind(ClipboardContentType::Code)};
     return filters;
 }
 

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardContentType.h"
 
 #include <QList>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -31,8 +32,7 @@ public:
 private:
     constexpr explicit ClipboardFilter(ClipboardContentType kind)
         : m_kind(kind)
-    {
-    }
+    { }
 
     std::optional<ClipboardContentType> m_kind;
 };
@@ -43,7 +43,6 @@ size_t qHash(const ClipboardFilter& filter, size_t seed = 0) noexcept;
 
 } // namespace tovanel
 
-template<>
-struct std::hash<tovanel::ClipboardFilter> {
+template<> struct std::hash<tovanel::ClipboardFilter> {
     size_t operator()(const tovanel::ClipboardFilter& filter) const noexcept { return tovanel::qHash(filter, 0); }
 };

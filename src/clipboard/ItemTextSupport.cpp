@@ -95,8 +95,8 @@ QString formatFileByteCount(qint64 byteCount)
     }
     // Adaptive precision as the platform shows it: kilobytes whole, megabytes with one decimal, larger units with
     // two; trailing zeros dropped. A value that rounds up to 1000 moves to the next unit.
-    static const char* const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
-    static const int fractionDigits[] = { 0, 1, 2, 2, 2, 2 };
+    static const char* const units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    static const int fractionDigits[] = {0, 1, 2, 2, 2, 2};
     int unit = 0;
     double value = magnitude / 1000.0;
     for (;;) {

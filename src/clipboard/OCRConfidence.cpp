@@ -19,7 +19,7 @@ QString ocrConfidenceRawValue(OCRConfidence confidence)
 
 std::optional<OCRConfidence> ocrConfidenceFromRawValue(QStringView raw)
 {
-    for (OCRConfidence confidence : { OCRConfidence::High, OCRConfidence::Med, OCRConfidence::Low }) {
+    for (OCRConfidence confidence : {OCRConfidence::High, OCRConfidence::Med, OCRConfidence::Low}) {
         if (raw == ocrConfidenceRawValue(confidence))
             return confidence;
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -21,7 +22,6 @@ size_t qHash(OCRConfidence confidence, size_t seed = 0) noexcept;
 
 } // namespace tovanel
 
-template<>
-struct std::hash<tovanel::OCRConfidence> {
+template<> struct std::hash<tovanel::OCRConfidence> {
     size_t operator()(tovanel::OCRConfidence confidence) const noexcept { return tovanel::qHash(confidence, 0); }
 };

@@ -11,27 +11,27 @@ QList<ShareItem> shareItems(const ClipboardEntry& entry, const std::optional<QIm
     switch (entry.kind) {
     case ClipboardContentType::Link: {
         const auto url = WebSearchAction::linkURL(entry.text);
-        return { url ? ShareItem::url(*url) : ShareItem::string(entry.text) };
+        return {url ? ShareItem::url(*url) : ShareItem::string(entry.text)};
     }
     case ClipboardContentType::Image: {
         if (image)
-            return { ShareItem::image(*image) };
+            return {ShareItem::image(*image)};
         // QString::trimmed() strips exactly the white space and line breaks.
         const QString recognized = entry.ocrText.value_or(QString()).trimmed();
         if (recognized.isEmpty())
             return {};
-        return { ShareItem::string(recognized) };
+        return {ShareItem::string(recognized)};
     }
     case ClipboardContentType::File: {
         const QString path = entry.text.trimmed();
         if (!path.isEmpty() && QFileInfo::exists(path))
-            return { ShareItem::fileUrl(QUrl::fromLocalFile(path)) };
-        return { ShareItem::string(path) };
+            return {ShareItem::fileUrl(QUrl::fromLocalFile(path))};
+        return {ShareItem::string(path)};
     }
     case ClipboardContentType::Text:
     case ClipboardContentType::Code:
     case ClipboardContentType::Color:
-        return { ShareItem::string(entry.text) };
+        return {ShareItem::string(entry.text)};
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+
 #include <optional>
 
 namespace tovanel {
@@ -30,8 +31,7 @@ public:
 
     bool operator==(const ShareItem& other) const
     {
-        return m_kind == other.m_kind && m_url == other.m_url && m_string == other.m_string
-            && m_image == other.m_image;
+        return m_kind == other.m_kind && m_url == other.m_url && m_string == other.m_string && m_image == other.m_image;
     }
 
 private:
@@ -40,8 +40,7 @@ private:
         , m_url(std::move(url))
         , m_string(std::move(string))
         , m_image(std::move(image))
-    {
-    }
+    { }
 
     Kind m_kind;
     QUrl m_url;

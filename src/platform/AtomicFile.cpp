@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +14,17 @@ namespace tovanel {
 
 namespace {
 
-std::atomic<AtomicWriteStep> g_failAt { AtomicWriteStep::None };
+std::atomic<AtomicWriteStep> g_failAt {AtomicWriteStep::None};
 
-bool shouldFail(AtomicWriteStep step) { return g_failAt.load(std::memory_order_relaxed) == step; }
+bool shouldFail(AtomicWriteStep step)
+{
+    return g_failAt.load(std::memory_order_relaxed) == step;
+}
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 mode_t modeFromPermissions(QFileDevice::Permissions permissions)
 {
@@ -54,13 +60,20 @@ mode_t modeFromPermissions(QFileDevice::Permissions permissions)
     return mode;
 }
 
-AtomicWriteResult failure(const QString& what) { return AtomicWriteResult { false, what }; }
+AtomicWriteResult failure(const QString& what)
+{
+    return AtomicWriteResult {false, what};
+}
 
 } // namespace
 
-void setAtomicWriteFailureForTesting(AtomicWriteStep step) { g_failAt.store(step, std::memory_order_relaxed); }
+void setAtomicWriteFailureForTesting(AtomicWriteStep step)
+{
+    g_failAt.store(step, std::memory_order_relaxed);
+}
 
-AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
+AtomicWriteResult writeFileAtomically(
+    const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
@@ -72,8 +85,8 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
     }
 
     const QByteArray finalPath = QFile::encodeName(target.absoluteFilePath());
-    QByteArray temporaryPath = QFile::encodeName(folder + QLatin1Char('/') + QLatin1Char('.') + target.fileName()
-        + QStringLiteral(".tmp-XXXXXX"));
+    QByteArray temporaryPath = QFile::encodeName(
+        folder + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + QStringLiteral(".tmp-XXXXXX"));
 
     if (shouldFail(AtomicWriteStep::CreateTemporary)) {
         return failure(QStringLiteral("creating a temporary file in \"%1\": simulated failure").arg(folder));
@@ -89,11 +102,15 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
     auto abandon = [&](const QString& what, int error) {
         ::close(fd);
         ::unlink(temporaryPath.constData());
-        return failure(what + QStringLiteral(" \"%1\": %2").arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")));
+        return failure(what
+            + QStringLiteral(" \"%1\": %2")
+                  .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")));
     };
     auto abandonClosed = [&](const QString& what, int error) {
         ::unlink(temporaryPath.constData());
-        return failure(what + QStringLiteral(" \"%1\": %2").arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")));
+        return failure(what
+            + QStringLiteral(" \"%1\": %2")
+                  .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")));
     };
 
     if (::fchmod(fd, modeFromPermissions(permissions)) != 0) {
@@ -143,7 +160,7 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return AtomicWriteResult { true, QString() };
+    return AtomicWriteResult {true, QString()};
 }
 
 } // namespace tovanel

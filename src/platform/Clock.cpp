@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <QDateTime>
+
 #include <ctime>
 
 namespace tovanel {

@@ -6,10 +6,9 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
-
-#include <pthread.h>
 
 namespace tovanel {
 
@@ -120,7 +119,7 @@ void ConcurrentPool::parallelFor(int count, const std::function<void(int)>& body
     // Shared between the caller and the helpers; a helper that starts after the loop finished finds no index left
     // and returns without touching the body.
     struct Loop {
-        std::atomic<int> next { 0 };
+        std::atomic<int> next {0};
         int count = 0;
         const std::function<void(int)>* body = nullptr;
         std::mutex mutex;
@@ -161,7 +160,10 @@ void ConcurrentPool::parallelFor(int count, const std::function<void(int)>& body
     loop->done.wait(lock, [&loop] { return loop->finished == loop->count; });
 }
 
-int ConcurrentPool::threadCount() const { return static_cast<int>(m_state->threads.size()); }
+int ConcurrentPool::threadCount() const
+{
+    return static_cast<int>(m_state->threads.size());
+}
 
 void ConcurrentPool::drain()
 {

@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QPromise>
+
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -24,8 +25,7 @@ public:
 
     void post(Priority priority, std::function<void()> work);
 
-    template<typename F>
-    auto submit(Priority priority, F&& function) -> QFuture<std::invoke_result_t<F>>
+    template<typename F> auto submit(Priority priority, F&& function) -> QFuture<std::invoke_result_t<F>>
     {
         using R = std::invoke_result_t<F>;
         auto promise = std::make_shared<QPromise<R>>();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+
 #include <variant>
 
 namespace tovanel {
@@ -18,44 +19,34 @@ public:
 
     DefaultsValue()
         : m_value(false)
-    {
-    }
+    { }
     DefaultsValue(bool value)
         : m_value(value)
-    {
-    }
+    { }
     DefaultsValue(int value)
         : m_value(static_cast<qint64>(value))
-    {
-    }
+    { }
     DefaultsValue(qint64 value)
         : m_value(value)
-    {
-    }
+    { }
     DefaultsValue(double value)
         : m_value(value)
-    {
-    }
+    { }
     DefaultsValue(QString value)
         : m_value(std::move(value))
-    {
-    }
+    { }
     DefaultsValue(const char* value)
         : m_value(QString::fromUtf8(value))
-    {
-    }
+    { }
     DefaultsValue(QByteArray value)
         : m_value(std::move(value))
-    {
-    }
+    { }
     DefaultsValue(Array value)
         : m_value(std::move(value))
-    {
-    }
+    { }
     DefaultsValue(Dictionary value)
         : m_value(std::move(value))
-    {
-    }
+    { }
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isBool() const { return kind() == Kind::Bool; }

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <QDateTime>
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -38,7 +39,10 @@ void writeToStderr(const Record& record, bool withDebug)
 
 } // namespace
 
-QString subsystem() { return QString::fromLatin1(kBundleIdentifier); }
+QString subsystem()
+{
+    return QString::fromLatin1(kBundleIdentifier);
+}
 
 QString levelName(Level level)
 {
@@ -59,7 +63,7 @@ QString levelName(Level level)
 
 void write(Level level, const QString& category, const QString& message)
 {
-    const Record record { level, category, message };
+    const Record record {level, category, message};
     auto& t = table();
     std::lock_guard lock(t.mutex);
     if (t.stderrEnabled) {

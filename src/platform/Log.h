@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <functional>
 
 namespace tovanel::log {
@@ -23,8 +24,7 @@ class Logger {
 public:
     explicit Logger(QString category)
         : m_category(std::move(category))
-    {
-    }
+    { }
 
     void debug(const QString& message) const { write(Level::Debug, m_category, message); }
     void info(const QString& message) const { write(Level::Info, m_category, message); }

@@ -6,13 +6,14 @@
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
+
 #include <atomic>
 
 namespace tovanel {
 
 namespace {
 // Calls queued by postToMain that have not run yet, so drainMainThread knows when the queue is empty.
-std::atomic<int> g_pending { 0 };
+std::atomic<int> g_pending {0};
 } // namespace
 
 void postToMain(std::function<void()> work)

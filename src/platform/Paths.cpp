@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +23,10 @@ const log::Logger& logger()
     return instance;
 }
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // Makes sure the folder exists, is a real folder (not a link) owned by us, and has mode 0700. Fixes a wrong mode;
 // refuses a folder of another owner or something that is not a folder.
@@ -35,14 +38,15 @@ bool ensurePrivateFolder(const QString& path)
         logger().failed(QStringLiteral("Creating the runtime folder \"%1\"").arg(path), errnoText(error));
         return false;
     }
-    struct stat info {};
+    struct stat info { };
     if (::lstat(native.constData(), &info) != 0) {
         const int error = errno;
         logger().failed(QStringLiteral("Checking the runtime folder \"%1\"").arg(path), errnoText(error));
         return false;
     }
     if (!S_ISDIR(info.st_mode)) {
-        logger().failed(QStringLiteral("Checking the runtime folder \"%1\"").arg(path), QStringLiteral("it is not a folder"));
+        logger().failed(
+            QStringLiteral("Checking the runtime folder \"%1\"").arg(path), QStringLiteral("it is not a folder"));
         return false;
     }
     if (info.st_uid != ::geteuid()) {
@@ -53,7 +57,8 @@ bool ensurePrivateFolder(const QString& path)
     if ((info.st_mode & 07777) != 0700) {
         if (::chmod(native.constData(), 0700) != 0) {
             const int error = errno;
-            logger().failed(QStringLiteral("Restricting the runtime folder \"%1\" to mode 0700").arg(path), errnoText(error));
+            logger().failed(
+                QStringLiteral("Restricting the runtime folder \"%1\" to mode 0700").arg(path), errnoText(error));
             return false;
         }
         logger().notice(QStringLiteral("Runtime folder \"%1\" had mode %2; set it to 0700")
@@ -62,7 +67,6 @@ bool ensurePrivateFolder(const QString& path)
     }
     return true;
 }
-
 
 struct Fallback {
     std::mutex mutex;
@@ -94,7 +98,8 @@ QString fallbackRuntimeDirectory()
     QByteArray templatePath = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tovanel-runtime-XXXXXX"));
     if (::mkdtemp(templatePath.data()) == nullptr) {
         const int error = errno;
-        logger().failed(QStringLiteral("Creating a private runtime folder under \"%1\"").arg(QDir::tempPath()), errnoText(error));
+        logger().failed(
+            QStringLiteral("Creating a private runtime folder under \"%1\"").arg(QDir::tempPath()), errnoText(error));
         return QString();
     }
     const bool first = f.path.isEmpty();
@@ -113,7 +118,8 @@ QString configDirectory()
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString path = base + QStringLiteral("/tovanel");
     if (!QDir().mkpath(path)) {
-        logger().failed(QStringLiteral("Creating the settings folder \"%1\"").arg(path), QStringLiteral("mkpath failed"));
+        logger().failed(
+            QStringLiteral("Creating the settings folder \"%1\"").arg(path), QStringLiteral("mkpath failed"));
     }
     return path;
 }

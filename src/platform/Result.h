@@ -8,17 +8,14 @@ namespace tovanel {
 
 // The outcome of an operation that can fail: a value or a subsystem's error. Errors are small per-subsystem types
 // that travel up to the boundary of a user action, where they become a sentence for the user and a log line.
-template<typename T, typename E>
-class [[nodiscard]] Result {
+template<typename T, typename E> class [[nodiscard]] Result {
 public:
     Result(T value)
         : m_state(std::in_place_index<0>, std::move(value))
-    {
-    }
+    { }
     Result(E error)
         : m_state(std::in_place_index<1>, std::move(error))
-    {
-    }
+    { }
 
     static Result failure(E error) { return Result(std::move(error)); }
 
@@ -53,15 +50,13 @@ private:
 };
 
 // A result without a value: success, or an error.
-template<typename E>
-class [[nodiscard]] Result<void, E> {
+template<typename E> class [[nodiscard]] Result<void, E> {
 public:
     Result() = default;
     Result(E error)
         : m_error(std::move(error))
         , m_failed(true)
-    {
-    }
+    { }
 
     static Result success() { return Result(); }
     static Result failure(E error) { return Result(std::move(error)); }

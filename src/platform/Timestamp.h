@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+
 #include <cmath>
 #include <compare>
 
@@ -15,8 +16,8 @@ struct Timestamp {
 
     double sinceReferenceDate = 0.0;
 
-    static constexpr Timestamp fromReferenceSeconds(double seconds) { return Timestamp { seconds }; }
-    static constexpr Timestamp fromUnixSeconds(double seconds) { return Timestamp { seconds - kUnixToReference }; }
+    static constexpr Timestamp fromReferenceSeconds(double seconds) { return Timestamp {seconds}; }
+    static constexpr Timestamp fromUnixSeconds(double seconds) { return Timestamp {seconds - kUnixToReference}; }
     static Timestamp fromDateTime(const QDateTime& dateTime)
     {
         return fromUnixSeconds(static_cast<double>(dateTime.toMSecsSinceEpoch()) / 1000.0);
@@ -28,7 +29,7 @@ struct Timestamp {
         return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(unixSeconds() * 1000.0)), Qt::UTC);
     }
 
-    constexpr Timestamp addingSeconds(double seconds) const { return Timestamp { sinceReferenceDate + seconds }; }
+    constexpr Timestamp addingSeconds(double seconds) const { return Timestamp {sinceReferenceDate + seconds}; }
     constexpr double secondsSince(Timestamp other) const { return sinceReferenceDate - other.sinceReferenceDate; }
 
     constexpr auto operator<=>(const Timestamp&) const = default;

@@ -3,6 +3,7 @@
 #include "platform/DefaultsValue.h"
 
 #include <QStringList>
+
 #include <optional>
 
 namespace tovanel {

@@ -59,8 +59,8 @@ JSONMigrationStartupResult migrateJSONHistoryAtStartup(const QString& dataDirect
                                           "(sealed without its key, or corrupt); will retry next launch"));
     } else if (diagnosticLogging) {
         storageLog().notice(QStringLiteral("storage: JSON→SQLite migration imported=%1 verified=%2")
-                              .arg(outcome.value().insertedCount)
-                              .arg(outcome.value().verified ? QStringLiteral("yes") : QStringLiteral("no")));
+                                .arg(outcome.value().insertedCount)
+                                .arg(outcome.value().verified ? QStringLiteral("yes") : QStringLiteral("no")));
     }
     return JSONMigrationStartupResult {false, outcome.value()};
 }

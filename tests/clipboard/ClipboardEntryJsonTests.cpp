@@ -2,6 +2,7 @@
 #include "clipboard/ClipboardEntry.h"
 
 #include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 using namespace tovanel;
@@ -58,9 +59,9 @@ QJsonObject minimalObject(JsonDateForm form)
 
 TEST(ClipboardEntryJson, RoundTripInBothDateForms)
 {
-    for (JsonDateForm form : { JsonDateForm::Iso8601WholeSeconds, JsonDateForm::SecondsSinceReferenceDate }) {
+    for (JsonDateForm form : {JsonDateForm::Iso8601WholeSeconds, JsonDateForm::SecondsSinceReferenceDate}) {
         const ClipboardEntry entry = sampleEntry();
-        const QByteArray document = ClipboardEntry::encodeDocument({ entry, entry }, form);
+        const QByteArray document = ClipboardEntry::encodeDocument({entry, entry}, form);
         const auto decoded = ClipboardEntry::decodeDocument(document, form);
         ASSERT_TRUE(decoded.ok()) << decoded.error().message.toStdString();
         ASSERT_EQ(decoded.value().size(), 2);
@@ -103,7 +104,7 @@ TEST(ClipboardEntryJson, WrittenKeys)
     const QJsonObject object = bare.toJson(JsonDateForm::SecondsSinceReferenceDate);
     QStringList keys = object.keys();
     keys.sort();
-    EXPECT_EQ(keys, (QStringList { "copiedAt", "createdAt", "id", "isPinned", "kind", "text" }));
+    EXPECT_EQ(keys, (QStringList {"copiedAt", "createdAt", "id", "isPinned", "kind", "text"}));
     EXPECT_TRUE(object.value(QStringLiteral("createdAt")).isDouble());
     EXPECT_EQ(object.value(QStringLiteral("createdAt")).toDouble(), 700000000.0);
 }
@@ -134,34 +135,34 @@ TEST(ClipboardEntryJson, IsoFormDropsFractionsOfASecond)
     ClipboardEntry entry = sampleEntry();
     entry.createdAt = Timestamp::fromReferenceSeconds(700000000.75);
     entry.editedAt = Timestamp::fromReferenceSeconds(700000200.25);
-    const auto iso = ClipboardEntry::fromJson(entry.toJson(JsonDateForm::Iso8601WholeSeconds),
-        JsonDateForm::Iso8601WholeSeconds);
+    const auto iso
+        = ClipboardEntry::fromJson(entry.toJson(JsonDateForm::Iso8601WholeSeconds), JsonDateForm::Iso8601WholeSeconds);
     ASSERT_TRUE(iso.ok());
     EXPECT_NE(iso.value(), entry);
     EXPECT_EQ(iso.value().createdAt, Timestamp::fromReferenceSeconds(700000000.0));
     EXPECT_EQ(*iso.value().editedAt, Timestamp::fromReferenceSeconds(700000200.0));
 
     // Seconds since 2001 keep the fractions.
-    const auto seconds = ClipboardEntry::fromJson(entry.toJson(JsonDateForm::SecondsSinceReferenceDate),
-        JsonDateForm::SecondsSinceReferenceDate);
+    const auto seconds = ClipboardEntry::fromJson(
+        entry.toJson(JsonDateForm::SecondsSinceReferenceDate), JsonDateForm::SecondsSinceReferenceDate);
     ASSERT_TRUE(seconds.ok());
     EXPECT_EQ(seconds.value(), entry);
 }
 
 TEST(ClipboardEntryJson, MinimalObjectsDecode)
 {
-    for (JsonDateForm form : { JsonDateForm::Iso8601WholeSeconds, JsonDateForm::SecondsSinceReferenceDate }) {
+    for (JsonDateForm form : {JsonDateForm::Iso8601WholeSeconds, JsonDateForm::SecondsSinceReferenceDate}) {
         const auto decoded = ClipboardEntry::fromJson(minimalObject(form), form);
         ASSERT_TRUE(decoded.ok()) << decoded.error().message.toStdString();
         EXPECT_EQ(decoded.value().kind, ClipboardContentType::Text);
         EXPECT_EQ(decoded.value().text, QStringLiteral("hello"));
         EXPECT_FALSE(decoded.value().note.has_value());
     }
-    const auto iso = ClipboardEntry::fromJson(minimalObject(JsonDateForm::Iso8601WholeSeconds),
-        JsonDateForm::Iso8601WholeSeconds);
+    const auto iso
+        = ClipboardEntry::fromJson(minimalObject(JsonDateForm::Iso8601WholeSeconds), JsonDateForm::Iso8601WholeSeconds);
     EXPECT_EQ(iso.value().createdAt.toDateTime(), QDateTime(QDate(2023, 3, 7), QTime(10, 20, 30), Qt::UTC));
-    const auto seconds = ClipboardEntry::fromJson(minimalObject(JsonDateForm::SecondsSinceReferenceDate),
-        JsonDateForm::SecondsSinceReferenceDate);
+    const auto seconds = ClipboardEntry::fromJson(
+        minimalObject(JsonDateForm::SecondsSinceReferenceDate), JsonDateForm::SecondsSinceReferenceDate);
     EXPECT_EQ(seconds.value().createdAt, Timestamp::fromReferenceSeconds(700000000.5));
 }
 
@@ -175,43 +176,43 @@ TEST(ClipboardEntryJson, DecodingTable)
 {
     const Edit edits[] = {
         // Required keys.
-        { "no isPinned", [](QJsonObject& o) { o.remove("isPinned"); }, false },
-        { "no id", [](QJsonObject& o) { o.remove("id"); }, false },
-        { "no kind", [](QJsonObject& o) { o.remove("kind"); }, false },
-        { "no createdAt", [](QJsonObject& o) { o.remove("createdAt"); }, false },
-        { "no copiedAt", [](QJsonObject& o) { o.remove("copiedAt"); }, false },
-        { "no text", [](QJsonObject& o) { o.remove("text"); }, false },
-        { "null text", [](QJsonObject& o) { o.insert("text", QJsonValue::Null); }, false },
-        { "empty text", [](QJsonObject& o) { o.insert("text", ""); }, true },
+        {"no isPinned", [](QJsonObject& o) { o.remove("isPinned"); }, false},
+        {"no id", [](QJsonObject& o) { o.remove("id"); }, false},
+        {"no kind", [](QJsonObject& o) { o.remove("kind"); }, false},
+        {"no createdAt", [](QJsonObject& o) { o.remove("createdAt"); }, false},
+        {"no copiedAt", [](QJsonObject& o) { o.remove("copiedAt"); }, false},
+        {"no text", [](QJsonObject& o) { o.remove("text"); }, false},
+        {"null text", [](QJsonObject& o) { o.insert("text", QJsonValue::Null); }, false},
+        {"empty text", [](QJsonObject& o) { o.insert("text", ""); }, true},
         // Optional keys: absent or null is absent.
-        { "null note", [](QJsonObject& o) { o.insert("note", QJsonValue::Null); }, true },
-        { "null editedAt", [](QJsonObject& o) { o.insert("editedAt", QJsonValue::Null); }, true },
-        { "null ocrConfidence", [](QJsonObject& o) { o.insert("ocrConfidence", QJsonValue::Null); }, true },
+        {"null note", [](QJsonObject& o) { o.insert("note", QJsonValue::Null); }, true},
+        {"null editedAt", [](QJsonObject& o) { o.insert("editedAt", QJsonValue::Null); }, true},
+        {"null ocrConfidence", [](QJsonObject& o) { o.insert("ocrConfidence", QJsonValue::Null); }, true},
         // Kinds and confidences.
-        { "kind Image", [](QJsonObject& o) { o.insert("kind", "Image"); }, false },
-        { "kind colour", [](QJsonObject& o) { o.insert("kind", "colour"); }, false },
-        { "kind image", [](QJsonObject& o) { o.insert("kind", "image"); }, true },
-        { "ocrConfidence med", [](QJsonObject& o) { o.insert("ocrConfidence", "med"); }, true },
-        { "ocrConfidence medium", [](QJsonObject& o) { o.insert("ocrConfidence", "medium"); }, false },
+        {"kind Image", [](QJsonObject& o) { o.insert("kind", "Image"); }, false},
+        {"kind colour", [](QJsonObject& o) { o.insert("kind", "colour"); }, false},
+        {"kind image", [](QJsonObject& o) { o.insert("kind", "image"); }, true},
+        {"ocrConfidence med", [](QJsonObject& o) { o.insert("ocrConfidence", "med"); }, true},
+        {"ocrConfidence medium", [](QJsonObject& o) { o.insert("ocrConfidence", "medium"); }, false},
         // Identities.
-        { "lower-case id", [](QJsonObject& o) { o.insert("id", "1b4e28ba-2fa1-11d2-883f-0016d3cca427"); }, true },
-        { "braced id", [](QJsonObject& o) { o.insert("id", "{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}"); }, false },
-        { "short id", [](QJsonObject& o) { o.insert("id", "1B4E28BA"); }, false },
-        { "id number", [](QJsonObject& o) { o.insert("id", 12); }, false },
+        {"lower-case id", [](QJsonObject& o) { o.insert("id", "1b4e28ba-2fa1-11d2-883f-0016d3cca427"); }, true},
+        {"braced id", [](QJsonObject& o) { o.insert("id", "{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}"); }, false},
+        {"short id", [](QJsonObject& o) { o.insert("id", "1B4E28BA"); }, false},
+        {"id number", [](QJsonObject& o) { o.insert("id", 12); }, false},
         // Wrong JSON types.
-        { "isPinned as number", [](QJsonObject& o) { o.insert("isPinned", 1); }, false },
-        { "isPinned as text", [](QJsonObject& o) { o.insert("isPinned", "true"); }, false },
-        { "text as number", [](QJsonObject& o) { o.insert("text", 5); }, false },
-        { "note as number", [](QJsonObject& o) { o.insert("note", 5); }, false },
-        { "lineCount as text", [](QJsonObject& o) { o.insert("lineCount", "5"); }, false },
-        { "lineCount fraction", [](QJsonObject& o) { o.insert("lineCount", 5.5); }, false },
-        { "lineCount integer", [](QJsonObject& o) { o.insert("lineCount", 5); }, true },
-        { "pixelWidth as bool", [](QJsonObject& o) { o.insert("pixelWidth", true); }, false },
-        { "byteSize as array", [](QJsonObject& o) { o.insert("byteSize", QJsonArray { 1 }); }, false },
+        {"isPinned as number", [](QJsonObject& o) { o.insert("isPinned", 1); }, false},
+        {"isPinned as text", [](QJsonObject& o) { o.insert("isPinned", "true"); }, false},
+        {"text as number", [](QJsonObject& o) { o.insert("text", 5); }, false},
+        {"note as number", [](QJsonObject& o) { o.insert("note", 5); }, false},
+        {"lineCount as text", [](QJsonObject& o) { o.insert("lineCount", "5"); }, false},
+        {"lineCount fraction", [](QJsonObject& o) { o.insert("lineCount", 5.5); }, false},
+        {"lineCount integer", [](QJsonObject& o) { o.insert("lineCount", 5); }, true},
+        {"pixelWidth as bool", [](QJsonObject& o) { o.insert("pixelWidth", true); }, false},
+        {"byteSize as array", [](QJsonObject& o) { o.insert("byteSize", QJsonArray {1}); }, false},
         // Unknown keys are ignored.
-        { "unknown key", [](QJsonObject& o) { o.insert("favourite", true); }, true },
+        {"unknown key", [](QJsonObject& o) { o.insert("favourite", true); }, true},
     };
-    for (JsonDateForm form : { JsonDateForm::Iso8601WholeSeconds, JsonDateForm::SecondsSinceReferenceDate }) {
+    for (JsonDateForm form : {JsonDateForm::Iso8601WholeSeconds, JsonDateForm::SecondsSinceReferenceDate}) {
         for (const Edit& edit : edits) {
             QJsonObject object = minimalObject(form);
             edit.apply(object);
@@ -234,16 +235,16 @@ struct DateEdit {
 TEST(ClipboardEntryJson, DateFormsTable)
 {
     const DateEdit edits[] = {
-        { "iso whole seconds", QStringLiteral("2024-01-02T03:04:05Z"), JsonDateForm::Iso8601WholeSeconds, true },
-        { "iso with offset", QStringLiteral("2024-01-02T03:04:05+02:00"), JsonDateForm::Iso8601WholeSeconds, true },
-        { "iso with fraction", QStringLiteral("2024-01-02T03:04:05.5Z"), JsonDateForm::Iso8601WholeSeconds, false },
-        { "iso without zone", QStringLiteral("2024-01-02T03:04:05"), JsonDateForm::Iso8601WholeSeconds, false },
-        { "iso date only", QStringLiteral("2024-01-02"), JsonDateForm::Iso8601WholeSeconds, false },
-        { "iso form given a number", 700000000.0, JsonDateForm::Iso8601WholeSeconds, false },
-        { "seconds given a number", 700000000.125, JsonDateForm::SecondsSinceReferenceDate, true },
-        { "seconds given negative", -5.0, JsonDateForm::SecondsSinceReferenceDate, true },
-        { "seconds given text", QStringLiteral("2024-01-02T03:04:05Z"), JsonDateForm::SecondsSinceReferenceDate, false },
-        { "null date", QJsonValue::Null, JsonDateForm::SecondsSinceReferenceDate, false },
+        {"iso whole seconds", QStringLiteral("2024-01-02T03:04:05Z"), JsonDateForm::Iso8601WholeSeconds, true},
+        {"iso with offset", QStringLiteral("2024-01-02T03:04:05+02:00"), JsonDateForm::Iso8601WholeSeconds, true},
+        {"iso with fraction", QStringLiteral("2024-01-02T03:04:05.5Z"), JsonDateForm::Iso8601WholeSeconds, false},
+        {"iso without zone", QStringLiteral("2024-01-02T03:04:05"), JsonDateForm::Iso8601WholeSeconds, false},
+        {"iso date only", QStringLiteral("2024-01-02"), JsonDateForm::Iso8601WholeSeconds, false},
+        {"iso form given a number", 700000000.0, JsonDateForm::Iso8601WholeSeconds, false},
+        {"seconds given a number", 700000000.125, JsonDateForm::SecondsSinceReferenceDate, true},
+        {"seconds given negative", -5.0, JsonDateForm::SecondsSinceReferenceDate, true},
+        {"seconds given text", QStringLiteral("2024-01-02T03:04:05Z"), JsonDateForm::SecondsSinceReferenceDate, false},
+        {"null date", QJsonValue::Null, JsonDateForm::SecondsSinceReferenceDate, false},
     };
     for (const DateEdit& edit : edits) {
         QJsonObject object = minimalObject(edit.form);
@@ -273,7 +274,7 @@ TEST(ClipboardEntryJson, DocumentFailures)
     const JsonDateForm form = JsonDateForm::SecondsSinceReferenceDate;
     QJsonObject bad = minimalObject(form);
     bad.remove(QStringLiteral("isPinned"));
-    const QByteArray oneBad = QJsonDocument(QJsonArray { minimalObject(form), bad }).toJson();
+    const QByteArray oneBad = QJsonDocument(QJsonArray {minimalObject(form), bad}).toJson();
     EXPECT_FALSE(ClipboardEntry::decodeDocument(oneBad, form).ok());
     EXPECT_FALSE(ClipboardEntry::decodeDocument("{}", form).ok());
     EXPECT_FALSE(ClipboardEntry::decodeDocument("not json", form).ok());

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <unordered_set>
@@ -47,9 +48,9 @@ ClipboardEntry fullEntry()
 
 TEST(ClipboardContentType, AllCasesInDeclarationOrder)
 {
-    const QList<ClipboardContentType> expected { ClipboardContentType::Text, ClipboardContentType::Link,
+    const QList<ClipboardContentType> expected {ClipboardContentType::Text, ClipboardContentType::Link,
         ClipboardContentType::Code, ClipboardContentType::Image, ClipboardContentType::Color,
-        ClipboardContentType::File };
+        ClipboardContentType::File};
     EXPECT_EQ(allContentTypes(), expected);
     EXPECT_EQ(allContentTypes().first(), ClipboardContentType::Text);
     EXPECT_EQ(allContentTypes().last(), ClipboardContentType::File);
@@ -64,12 +65,12 @@ struct KindCase {
 TEST(ClipboardContentType, RawValuesAndDisplayNames)
 {
     const KindCase cases[] = {
-        { ClipboardContentType::Text, "text", "Text" },
-        { ClipboardContentType::Link, "link", "Link" },
-        { ClipboardContentType::Code, "code", "Code" },
-        { ClipboardContentType::Image, "image", "Image" },
-        { ClipboardContentType::Color, "color", "Color" },
-        { ClipboardContentType::File, "file", "File" },
+        {ClipboardContentType::Text, "text", "Text"},
+        {ClipboardContentType::Link, "link", "Link"},
+        {ClipboardContentType::Code, "code", "Code"},
+        {ClipboardContentType::Image, "image", "Image"},
+        {ClipboardContentType::Color, "color", "Color"},
+        {ClipboardContentType::File, "file", "File"},
     };
     for (const KindCase& c : cases) {
         EXPECT_EQ(contentTypeRawValue(c.kind), QString::fromUtf8(c.raw));
@@ -80,7 +81,7 @@ TEST(ClipboardContentType, RawValuesAndDisplayNames)
 
 TEST(ClipboardContentType, ParsingIsExact)
 {
-    for (const char* text : { "Image", "TEXT", " link", "code ", "colour", "", "files" })
+    for (const char* text : {"Image", "TEXT", " link", "code ", "colour", "", "files"})
         EXPECT_FALSE(contentTypeFromRawValue(QString::fromUtf8(text)).has_value()) << text;
 }
 
@@ -90,16 +91,16 @@ TEST(OCRConfidence, RawValues)
     EXPECT_EQ(ocrConfidenceRawValue(OCRConfidence::Med), QStringLiteral("med"));
     EXPECT_EQ(ocrConfidenceRawValue(OCRConfidence::Low), QStringLiteral("low"));
     EXPECT_EQ(ocrConfidenceFromRawValue(QStringLiteral("med")), OCRConfidence::Med);
-    for (const char* text : { "medium", "High", "LOW", " low", "" })
+    for (const char* text : {"medium", "High", "LOW", " low", ""})
         EXPECT_FALSE(ocrConfidenceFromRawValue(QString::fromUtf8(text)).has_value()) << text;
 }
 
 TEST(ClipboardFilter, OrderedList)
 {
-    const QList<ClipboardFilter> expected { ClipboardFilter::all(), ClipboardFilter::ofKind(ClipboardContentType::Text),
+    const QList<ClipboardFilter> expected {ClipboardFilter::all(), ClipboardFilter::ofKind(ClipboardContentType::Text),
         ClipboardFilter::ofKind(ClipboardContentType::Image), ClipboardFilter::ofKind(ClipboardContentType::Link),
         ClipboardFilter::ofKind(ClipboardContentType::File), ClipboardFilter::ofKind(ClipboardContentType::Color),
-        ClipboardFilter::ofKind(ClipboardContentType::Code) };
+        ClipboardFilter::ofKind(ClipboardContentType::Code)};
     EXPECT_EQ(ClipboardFilter::orderedFilters(), expected);
     EXPECT_TRUE(ClipboardFilter::orderedFilters().first().isAll());
     EXPECT_EQ(ClipboardFilter::orderedFilters().last().kind(), ClipboardContentType::Code);
@@ -122,9 +123,10 @@ TEST(ClipboardFilter, EqualityAndDictionaryKeys)
     EXPECT_EQ(qtKeys.size(), 2);
     EXPECT_EQ(qtKeys.value(textA), 3);
 
-    std::unordered_set<ClipboardFilter> stdKeys { textA, all, textB };
+    std::unordered_set<ClipboardFilter> stdKeys {textA, all, textB};
     EXPECT_EQ(stdKeys.size(), 2u);
-    QSet<ClipboardFilter> everything(ClipboardFilter::orderedFilters().begin(), ClipboardFilter::orderedFilters().end());
+    QSet<ClipboardFilter> everything(
+        ClipboardFilter::orderedFilters().begin(), ClipboardFilter::orderedFilters().end());
     EXPECT_EQ(everything.size(), 7);
 }
 
@@ -155,32 +157,32 @@ struct Mutation {
 TEST(ClipboardEntry, EveryFieldTakesPartInEquality)
 {
     const Mutation mutations[] = {
-        { "id", [](ClipboardEntry& e) { e.id = QUuid::createUuid(); } },
-        { "kind", [](ClipboardEntry& e) { e.kind = ClipboardContentType::Text; } },
-        { "createdAt", [](ClipboardEntry& e) { e.createdAt = e.createdAt.addingSeconds(0.001); } },
-        { "copiedAt", [](ClipboardEntry& e) { e.copiedAt = e.copiedAt.addingSeconds(-0.5); } },
-        { "copyCount", [](ClipboardEntry& e) { e.copyCount = 4; } },
-        { "isPinned", [](ClipboardEntry& e) { e.isPinned = false; } },
-        { "sourceApp", [](ClipboardEntry& e) { e.sourceApp.reset(); } },
-        { "sourceAppBundleID", [](ClipboardEntry& e) { e.sourceAppBundleID = QStringLiteral("other"); } },
-        { "text", [](ClipboardEntry& e) { e.text = QStringLiteral("cafe"); } },
-        { "title", [](ClipboardEntry& e) { e.title = QString(); } },
-        { "note", [](ClipboardEntry& e) { e.note.reset(); } },
-        { "editedAt", [](ClipboardEntry& e) { e.editedAt.reset(); } },
-        { "linkDomain", [](ClipboardEntry& e) { e.linkDomain = QStringLiteral("example.org"); } },
-        { "codeLanguage", [](ClipboardEntry& e) { e.codeLanguage.reset(); } },
-        { "lineCount", [](ClipboardEntry& e) { e.lineCount = 13; } },
-        { "blobFilename", [](ClipboardEntry& e) { e.blobFilename.reset(); } },
-        { "richBlobFilename", [](ClipboardEntry& e) { e.richBlobFilename = QStringLiteral("x.pbrich"); } },
-        { "pixelWidth", [](ClipboardEntry& e) { e.pixelWidth.reset(); } },
-        { "pixelHeight", [](ClipboardEntry& e) { e.pixelHeight = 1081; } },
-        { "byteSize", [](ClipboardEntry& e) { e.byteSize = 0; } },
-        { "imageFormat", [](ClipboardEntry& e) { e.imageFormat = QStringLiteral("png"); } },
-        { "ocrText", [](ClipboardEntry& e) { e.ocrText.reset(); } },
-        { "ocrConfidence", [](ClipboardEntry& e) { e.ocrConfidence = OCRConfidence::High; } },
-        { "thumbnailData", [](ClipboardEntry& e) { e.thumbnailData = QByteArray("thumbnail bytez"); } },
-        { "thumbnailData absent", [](ClipboardEntry& e) { e.thumbnailData.reset(); } },
-        { "thumbnailData empty", [](ClipboardEntry& e) { e.thumbnailData = QByteArray(); } },
+        {"id", [](ClipboardEntry& e) { e.id = QUuid::createUuid(); }},
+        {"kind", [](ClipboardEntry& e) { e.kind = ClipboardContentType::Text; }},
+        {"createdAt", [](ClipboardEntry& e) { e.createdAt = e.createdAt.addingSeconds(0.001); }},
+        {"copiedAt", [](ClipboardEntry& e) { e.copiedAt = e.copiedAt.addingSeconds(-0.5); }},
+        {"copyCount", [](ClipboardEntry& e) { e.copyCount = 4; }},
+        {"isPinned", [](ClipboardEntry& e) { e.isPinned = false; }},
+        {"sourceApp", [](ClipboardEntry& e) { e.sourceApp.reset(); }},
+        {"sourceAppBundleID", [](ClipboardEntry& e) { e.sourceAppBundleID = QStringLiteral("other"); }},
+        {"text", [](ClipboardEntry& e) { e.text = QStringLiteral("cafe"); }},
+        {"title", [](ClipboardEntry& e) { e.title = QString(); }},
+        {"note", [](ClipboardEntry& e) { e.note.reset(); }},
+        {"editedAt", [](ClipboardEntry& e) { e.editedAt.reset(); }},
+        {"linkDomain", [](ClipboardEntry& e) { e.linkDomain = QStringLiteral("example.org"); }},
+        {"codeLanguage", [](ClipboardEntry& e) { e.codeLanguage.reset(); }},
+        {"lineCount", [](ClipboardEntry& e) { e.lineCount = 13; }},
+        {"blobFilename", [](ClipboardEntry& e) { e.blobFilename.reset(); }},
+        {"richBlobFilename", [](ClipboardEntry& e) { e.richBlobFilename = QStringLiteral("x.pbrich"); }},
+        {"pixelWidth", [](ClipboardEntry& e) { e.pixelWidth.reset(); }},
+        {"pixelHeight", [](ClipboardEntry& e) { e.pixelHeight = 1081; }},
+        {"byteSize", [](ClipboardEntry& e) { e.byteSize = 0; }},
+        {"imageFormat", [](ClipboardEntry& e) { e.imageFormat = QStringLiteral("png"); }},
+        {"ocrText", [](ClipboardEntry& e) { e.ocrText.reset(); }},
+        {"ocrConfidence", [](ClipboardEntry& e) { e.ocrConfidence = OCRConfidence::High; }},
+        {"thumbnailData", [](ClipboardEntry& e) { e.thumbnailData = QByteArray("thumbnail bytez"); }},
+        {"thumbnailData absent", [](ClipboardEntry& e) { e.thumbnailData.reset(); }},
+        {"thumbnailData empty", [](ClipboardEntry& e) { e.thumbnailData = QByteArray(); }},
     };
     const ClipboardEntry original = fullEntry();
     for (const Mutation& m : mutations) {
@@ -223,8 +225,8 @@ TEST(ClipboardEntry, SetsOfItems)
     const ClipboardEntry a = fullEntry();
     ClipboardEntry b = a;
     b.copyCount = 9;
-    QSet<ClipboardEntry> set { a, a, b };
+    QSet<ClipboardEntry> set {a, a, b};
     EXPECT_EQ(set.size(), 2);
-    std::unordered_set<ClipboardEntry> stdSet { a, b, b };
+    std::unordered_set<ClipboardEntry> stdSet {a, b, b};
     EXPECT_EQ(stdSet.size(), 2u);
 }

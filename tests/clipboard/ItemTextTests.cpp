@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace tovanel;
@@ -61,17 +62,17 @@ struct FirstLineCase {
 TEST(FirstLine, Table)
 {
     const FirstLineCase cases[] = {
-        { QStringLiteral("\n\n  hello world  \nsecond line"), QStringLiteral("hello world") },
-        { QString(), QString() },
-        { QStringLiteral("\n\r\n"), QStringLiteral("\n\r\n") },
-        { QStringLiteral("  \t "), QString() },
-        { QStringLiteral("\r\n\tindented\r\nnext"), QStringLiteral("indented") },
-        { QStringLiteral("\u00A0word\u2003"), QStringLiteral("word") },
+        {QStringLiteral("\n\n  hello world  \nsecond line"), QStringLiteral("hello world")},
+        {QString(), QString()},
+        {QStringLiteral("\n\r\n"), QStringLiteral("\n\r\n")},
+        {QStringLiteral("  \t "), QString()},
+        {QStringLiteral("\r\n\tindented\r\nnext"), QStringLiteral("indented")},
+        {QStringLiteral("\u00A0word\u2003"), QStringLiteral("word")},
         // U+2028 is no line-break byte, so it stays inside the first line.
-        { QStringLiteral("a\u2028b\nc"), QStringLiteral("a\u2028b") },
-        { QStringLiteral("\f\vform"), QStringLiteral("form") },
+        {QStringLiteral("a\u2028b\nc"), QStringLiteral("a\u2028b")},
+        {QStringLiteral("\f\vform"), QStringLiteral("form")},
         // A line of spaces between line breaks is the first non-empty line; trimmed, it is empty.
-        { QStringLiteral("\n   \nnext"), QString() },
+        {QStringLiteral("\n   \nnext"), QString()},
     };
     for (const FirstLineCase& c : cases)
         EXPECT_EQ(item(ClipboardContentType::Text, c.text).firstLine(), c.expected) << c.text.toStdString();
@@ -101,30 +102,30 @@ TEST(TitleRowAndSubLines, Table)
     const QString orangeSub = QStringLiteral("RGB 255, 128, 0 \u00B7 sRGB");
 
     const TitleCase cases[] = {
-        { "text", text, QStringLiteral("one two\tthree"), QStringLiteral("one two\tthree"),
-            QStringLiteral("18 characters \u00B7 4 words") },
-        { "text with title", with(text, [](ClipboardEntry& e) { e.title = QStringLiteral("T"); }),
-            QStringLiteral("T"), QStringLiteral("T"), QStringLiteral("18 characters \u00B7 4 words") },
-        { "code", code, QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("Code \u00B7 2 lines \u00B7 4 chars") },
-        { "code with language and lines",
+        {"text", text, QStringLiteral("one two\tthree"), QStringLiteral("one two\tthree"),
+            QStringLiteral("18 characters \u00B7 4 words")},
+        {"text with title", with(text, [](ClipboardEntry& e) { e.title = QStringLiteral("T"); }), QStringLiteral("T"),
+            QStringLiteral("T"), QStringLiteral("18 characters \u00B7 4 words")},
+        {"code", code, QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("Code \u00B7 2 lines \u00B7 4 chars")},
+        {"code with language and lines",
             with(code,
                 [](ClipboardEntry& e) {
                     e.codeLanguage = QStringLiteral("Python");
                     e.lineCount = 3;
                 }),
-            QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("Python \u00B7 3 lines \u00B7 4 chars") },
-        { "link", link, link.text, link.text, link.text },
-        { "link with domain", with(link, [](ClipboardEntry& e) { e.linkDomain = QStringLiteral("example.com"); }),
-            QStringLiteral("example.com"), link.text, QStringLiteral("example.com") },
-        { "link with title and domain",
+            QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("Python \u00B7 3 lines \u00B7 4 chars")},
+        {"link", link, link.text, link.text, link.text},
+        {"link with domain", with(link, [](ClipboardEntry& e) { e.linkDomain = QStringLiteral("example.com"); }),
+            QStringLiteral("example.com"), link.text, QStringLiteral("example.com")},
+        {"link with title and domain",
             with(link,
                 [](ClipboardEntry& e) {
                     e.title = QStringLiteral("Page");
                     e.linkDomain = QStringLiteral("example.com");
                 }),
-            QStringLiteral("Page"), link.text, QStringLiteral("example.com") },
-        { "image bare", image, QStringLiteral("Image"), QStringLiteral("Image"), QStringLiteral("Image") },
-        { "image sized",
+            QStringLiteral("Page"), link.text, QStringLiteral("example.com")},
+        {"image bare", image, QStringLiteral("Image"), QStringLiteral("Image"), QStringLiteral("Image")},
+        {"image sized",
             with(image,
                 [](ClipboardEntry& e) {
                     e.pixelWidth = 1920;
@@ -132,8 +133,8 @@ TEST(TitleRowAndSubLines, Table)
                     e.imageFormat = QStringLiteral("PNG");
                 }),
             QStringLiteral("Image"), QStringLiteral("1920 \u00D7 1080 \u00B7 PNG"),
-            QStringLiteral("1920 \u00D7 1080 \u00B7 PNG") },
-        { "image sized with bytes",
+            QStringLiteral("1920 \u00D7 1080 \u00B7 PNG")},
+        {"image sized with bytes",
             with(image,
                 [](ClipboardEntry& e) {
                     e.title = QStringLiteral("Shot");
@@ -143,23 +144,23 @@ TEST(TitleRowAndSubLines, Table)
                     e.byteSize = 1234567;
                 }),
             QStringLiteral("Shot"), QStringLiteral("1920 \u00D7 1080 \u00B7 PNG \u00B7 1.2 MB"),
-            QStringLiteral("1920 \u00D7 1080 \u00B7 PNG \u00B7 1.2 MB") },
-        { "image bytes only", with(image, [](ClipboardEntry& e) { e.byteSize = 12345; }), QStringLiteral("Image"),
-            QStringLiteral("12 KB"), QStringLiteral("12 KB") },
-        { "image width only", with(image, [](ClipboardEntry& e) { e.pixelWidth = 10; }), QStringLiteral("Image"),
-            QStringLiteral("Image"), QStringLiteral("Image") },
-        { "color", color, QStringLiteral("#FF8000"), orangeRow, orangeSub },
-        { "color with title", with(color, [](ClipboardEntry& e) { e.title = QStringLiteral("Orange"); }),
-            QStringLiteral("#FF8000"), orangeRow, orangeSub },
-        { "color unparsable", item(ClipboardContentType::Color, QStringLiteral("orange")), QStringLiteral("orange"),
-            QStringLiteral("orange"), QStringLiteral("sRGB") },
-        { "file", file, QStringLiteral("report.pdf"), QStringLiteral("report.pdf"), file.text },
-        { "file trailing slash", item(ClipboardContentType::File, QStringLiteral("/Users/me/Folder/")),
-            QStringLiteral("Folder"), QStringLiteral("Folder"), QStringLiteral("/Users/me/Folder/") },
-        { "file root", item(ClipboardContentType::File, QStringLiteral("/")), QStringLiteral("/"),
-            QStringLiteral("/"), QStringLiteral("/") },
-        { "file with title", with(file, [](ClipboardEntry& e) { e.title = QStringLiteral("Report"); }),
-            QStringLiteral("Report"), QStringLiteral("Report"), file.text },
+            QStringLiteral("1920 \u00D7 1080 \u00B7 PNG \u00B7 1.2 MB")},
+        {"image bytes only", with(image, [](ClipboardEntry& e) { e.byteSize = 12345; }), QStringLiteral("Image"),
+            QStringLiteral("12 KB"), QStringLiteral("12 KB")},
+        {"image width only", with(image, [](ClipboardEntry& e) { e.pixelWidth = 10; }), QStringLiteral("Image"),
+            QStringLiteral("Image"), QStringLiteral("Image")},
+        {"color", color, QStringLiteral("#FF8000"), orangeRow, orangeSub},
+        {"color with title", with(color, [](ClipboardEntry& e) { e.title = QStringLiteral("Orange"); }),
+            QStringLiteral("#FF8000"), orangeRow, orangeSub},
+        {"color unparsable", item(ClipboardContentType::Color, QStringLiteral("orange")), QStringLiteral("orange"),
+            QStringLiteral("orange"), QStringLiteral("sRGB")},
+        {"file", file, QStringLiteral("report.pdf"), QStringLiteral("report.pdf"), file.text},
+        {"file trailing slash", item(ClipboardContentType::File, QStringLiteral("/Users/me/Folder/")),
+            QStringLiteral("Folder"), QStringLiteral("Folder"), QStringLiteral("/Users/me/Folder/")},
+        {"file root", item(ClipboardContentType::File, QStringLiteral("/")), QStringLiteral("/"), QStringLiteral("/"),
+            QStringLiteral("/")},
+        {"file with title", with(file, [](ClipboardEntry& e) { e.title = QStringLiteral("Report"); }),
+            QStringLiteral("Report"), QStringLiteral("Report"), file.text},
     };
     for (const TitleCase& c : cases) {
         EXPECT_EQ(c.entry.displayTitle(), c.title) << c.name;
@@ -177,17 +178,17 @@ struct CountCase {
 TEST(WordsAndMetrics, Table)
 {
     const CountCase cases[] = {
-        { QString(), 0, { 0, 0, 0 } },
-        { QStringLiteral("   "), 0, { 3, 0, 1 } },
-        { QStringLiteral("a\n\nb"), 2, { 4, 2, 2 } },
-        { QStringLiteral("one two\tthree\nfour"), 4, { 18, 4, 2 } },
-        { QStringLiteral("a\r\nb"), 2, { 3, 2, 2 } },
-        { QStringLiteral("a\u2028b\u0085c"), 3, { 5, 3, 3 } },
+        {QString(), 0, {0, 0, 0}},
+        {QStringLiteral("   "), 0, {3, 0, 1}},
+        {QStringLiteral("a\n\nb"), 2, {4, 2, 2}},
+        {QStringLiteral("one two\tthree\nfour"), 4, {18, 4, 2}},
+        {QStringLiteral("a\r\nb"), 2, {3, 2, 2}},
+        {QStringLiteral("a\u2028b\u0085c"), 3, {5, 3, 3}},
         // No-break space is no separator.
-        { QStringLiteral("a\u00A0b"), 1, { 3, 1, 1 } },
+        {QStringLiteral("a\u00A0b"), 1, {3, 1, 1}},
         // A flag is one character; a decomposed e with its accent is one character.
-        { QStringLiteral("\U0001F1EB\U0001F1F7 cafe\u0301"), 2, { 6, 2, 1 } },
-        { QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), 1, { 1, 1, 1 } },
+        {QStringLiteral("\U0001F1EB\U0001F1F7 cafe\u0301"), 2, {6, 2, 1}},
+        {QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), 1, {1, 1, 1}},
     };
     for (const CountCase& c : cases) {
         const ClipboardEntry entry = item(ClipboardContentType::Text, c.text);
@@ -224,7 +225,7 @@ TEST(ShareItems, Table)
     image.ocrText = QStringLiteral("  \n ");
     EXPECT_TRUE(shareItems(image).isEmpty());
     image.ocrText = QStringLiteral("\n seen text \n");
-    EXPECT_EQ(shareItems(image), QList<ShareItem> { ShareItem::string(QStringLiteral("seen text")) });
+    EXPECT_EQ(shareItems(image), QList<ShareItem> {ShareItem::string(QStringLiteral("seen text"))});
     QImage picture(2, 2, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     items = shareItems(image, picture);
@@ -233,7 +234,7 @@ TEST(ShareItems, Table)
     EXPECT_EQ(items.first().imageValue(), picture);
 
     const ClipboardEntry missingFile = item(ClipboardContentType::File, QStringLiteral(" /no/such/path/here \n"));
-    EXPECT_EQ(shareItems(missingFile), QList<ShareItem> { ShareItem::string(QStringLiteral("/no/such/path/here")) });
+    EXPECT_EQ(shareItems(missingFile), QList<ShareItem> {ShareItem::string(QStringLiteral("/no/such/path/here"))});
 
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
@@ -243,8 +244,10 @@ TEST(ShareItems, Table)
     EXPECT_EQ(items.first().kind(), ShareItem::Kind::FileUrl);
     EXPECT_EQ(items.first().urlValue(), QUrl::fromLocalFile(directory.path()));
 
-    for (ClipboardContentType kind : { ClipboardContentType::Text, ClipboardContentType::Code, ClipboardContentType::Color })
-        EXPECT_EQ(shareItems(item(kind, QStringLiteral(" x "))), QList<ShareItem> { ShareItem::string(QStringLiteral(" x ")) });
+    for (ClipboardContentType kind :
+        {ClipboardContentType::Text, ClipboardContentType::Code, ClipboardContentType::Color})
+        EXPECT_EQ(
+            shareItems(item(kind, QStringLiteral(" x "))), QList<ShareItem> {ShareItem::string(QStringLiteral(" x "))});
 }
 
 struct BytesCase {
@@ -256,11 +259,11 @@ struct BytesCase {
 TEST(ByteLines, Counts)
 {
     const BytesCase cases[] = {
-        { QByteArray(), 1, 0 },
-        { QByteArray(""), 1, 0 },
-        { QByteArray("a\nb\nc"), 3, 2 },
-        { QByteArray("\n\n"), 3, 2 },
-        { QByteArray("a\r\nb\r"), 2, 1 },
+        {QByteArray(), 1, 0},
+        {QByteArray(""), 1, 0},
+        {QByteArray("a\nb\nc"), 3, 2},
+        {QByteArray("\n\n"), 3, 2},
+        {QByteArray("a\r\nb\r"), 2, 1},
     };
     for (const BytesCase& c : cases) {
         EXPECT_EQ(lineCountOfBytes(c.bytes), c.lines) << c.bytes.constData();
@@ -278,19 +281,19 @@ struct IndentCase {
 TEST(HasIndentedLine, Table)
 {
     const IndentCase cases[] = {
-        { QByteArray(), false },
-        { QByteArray("  a"), false },
-        { QByteArray("  a\nb"), true },
-        { QByteArray("\ta\n"), true },
-        { QByteArray("\n\tx"), true },
-        { QByteArray("x\n\ty"), true },
-        { QByteArray("x\n y"), false },
-        { QByteArray("x\n  y"), true },
-        { QByteArray("x\n "), false },
-        { QByteArray("abc\n"), false },
-        { QByteArray(" a\nb"), false },
-        { QByteArray("a\nb\n\tc"), true },
-        { QByteArray(" "), false },
+        {QByteArray(), false},
+        {QByteArray("  a"), false},
+        {QByteArray("  a\nb"), true},
+        {QByteArray("\ta\n"), true},
+        {QByteArray("\n\tx"), true},
+        {QByteArray("x\n\ty"), true},
+        {QByteArray("x\n y"), false},
+        {QByteArray("x\n  y"), true},
+        {QByteArray("x\n "), false},
+        {QByteArray("abc\n"), false},
+        {QByteArray(" a\nb"), false},
+        {QByteArray("a\nb\n\tc"), true},
+        {QByteArray(" "), false},
     };
     for (const IndentCase& c : cases)
         EXPECT_EQ(hasIndentedLine(c.bytes), c.expected) << c.bytes.toStdString();
@@ -314,21 +317,21 @@ struct ByteCountCase {
 TEST(FileByteCount, Table)
 {
     const ByteCountCase cases[] = {
-        { 0, "Zero KB" },
-        { 1, "1 byte" },
-        { 345, "345 bytes" },
-        { 999, "999 bytes" },
-        { 1000, "1 KB" },
-        { 1499, "1 KB" },
-        { 12345, "12 KB" },
-        { 999499, "999 KB" },
-        { 999500, "1 MB" },
-        { 1000000, "1 MB" },
-        { 1234567, "1.2 MB" },
-        { 1250000, "1.3 MB" },
-        { 1234567890, "1.23 GB" },
-        { 1200000000, "1.2 GB" },
-        { 5000000000000LL, "5 TB" },
+        {0, "Zero KB"},
+        {1, "1 byte"},
+        {345, "345 bytes"},
+        {999, "999 bytes"},
+        {1000, "1 KB"},
+        {1499, "1 KB"},
+        {12345, "12 KB"},
+        {999499, "999 KB"},
+        {999500, "1 MB"},
+        {1000000, "1 MB"},
+        {1234567, "1.2 MB"},
+        {1250000, "1.3 MB"},
+        {1234567890, "1.23 GB"},
+        {1200000000, "1.2 GB"},
+        {5000000000000LL, "5 TB"},
     };
     for (const ByteCountCase& c : cases)
         EXPECT_EQ(formatFileByteCount(c.bytes), QString::fromUtf8(c.expected)) << c.bytes;
@@ -339,7 +342,7 @@ TEST(ClassifiedContent, PlainValue)
     ClassifiedContent a;
     a.kind = ClipboardContentType::Image;
     a.imageData = QByteArray("png");
-    a.richSnapshot = RichSnapshot { RichSnapshotItem { { QStringLiteral("public.png"), QByteArray("png") } } };
+    a.richSnapshot = RichSnapshot {RichSnapshotItem {{QStringLiteral("public.png"), QByteArray("png")}}};
     ClassifiedContent b = a;
     EXPECT_EQ(a, b);
     b.richSnapshot->first().insert(QStringLiteral("public.tiff"), QByteArray());

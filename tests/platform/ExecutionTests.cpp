@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+
 #include <atomic>
 #include <condition_variable>
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(SerialExecutor, RunsInSubmissionOrderOnItsOwnThread)
 {
     SerialExecutor executor(QStringLiteral("test-serial"));
     std::vector<int> order;
-    std::atomic<bool> allOnExecutor { true };
+    std::atomic<bool> allOnExecutor {true};
     for (int i = 0; i < 200; ++i) {
         executor.post([&, i] {
             if (!executor.isCurrent()) {
@@ -92,8 +93,8 @@ TEST(SerialExecutor, KeepsEachThreadsOrderAndRunsOneAtATime)
     constexpr int kThreads = 4;
     constexpr int kPerThread = 500;
     std::vector<std::pair<int, int>> seen; // (thread, sequence), touched only on the executor
-    std::atomic<int> concurrent { 0 };
-    std::atomic<bool> overlapped { false };
+    std::atomic<int> concurrent {0};
+    std::atomic<bool> overlapped {false};
     std::vector<std::thread> producers;
     for (int t = 0; t < kThreads; ++t) {
         producers.emplace_back([&, t] {
@@ -126,14 +127,14 @@ TEST(SerialExecutor, DrainWaitsForWorkInProgress)
     SerialExecutor executor(QStringLiteral("test-serial"));
     Gate gate;
     Flag started;
-    std::atomic<bool> finished { false };
+    std::atomic<bool> finished {false};
     executor.post([&] {
         started.set();
         gate.wait();
         finished = true;
     });
     started.wait();
-    std::atomic<bool> drained { false };
+    std::atomic<bool> drained {false};
     std::thread drainer([&] {
         executor.drain();
         drained = true;
@@ -151,7 +152,7 @@ TEST(SerialExecutor, SubmitHandsBackTheResult)
     SerialExecutor executor(QStringLiteral("test-serial"));
     auto future = executor.submit([] { return 6 * 7; });
     EXPECT_EQ(future.result(), 42);
-    std::atomic<bool> ran { false };
+    std::atomic<bool> ran {false};
     auto done = executor.submit([&] { ran = true; });
     done.waitForFinished();
     EXPECT_TRUE(ran.load());
@@ -159,7 +160,7 @@ TEST(SerialExecutor, SubmitHandsBackTheResult)
 
 TEST(SerialExecutor, DestructorFinishesQueuedWork)
 {
-    std::atomic<int> count { 0 };
+    std::atomic<int> count {0};
     {
         SerialExecutor executor(QStringLiteral("test-serial"));
         Gate gate;
@@ -210,15 +211,16 @@ TEST(ConcurrentPool, HigherLanesRunFirstWhenSaturated)
     gate.open();
     pool.drain();
 
-    const std::vector<QString> expected { QStringLiteral("user-1"), QStringLiteral("user-2"), QStringLiteral("utility-1"),
-        QStringLiteral("utility-2"), QStringLiteral("background-1"), QStringLiteral("background-2") };
+    const std::vector<QString> expected {QStringLiteral("user-1"), QStringLiteral("user-2"),
+        QStringLiteral("utility-1"), QStringLiteral("utility-2"), QStringLiteral("background-1"),
+        QStringLiteral("background-2")};
     EXPECT_EQ(order, expected);
 }
 
 TEST(ConcurrentPool, DrainWaitsForEveryItem)
 {
     ConcurrentPool pool(4);
-    std::atomic<int> count { 0 };
+    std::atomic<int> count {0};
     for (int i = 0; i < 1000; ++i) {
         pool.post(static_cast<Priority>(i % 3), [&] { count.fetch_add(1); });
     }
@@ -255,7 +257,7 @@ TEST(ConcurrentPool, ParallelForFinishesOnTheCallingThreadWhenThePoolIsBlocked)
     second.wait();
 
     const auto caller = std::this_thread::get_id();
-    std::atomic<int> onCaller { 0 };
+    std::atomic<int> onCaller {0};
     pool.parallelFor(100, [&](int) {
         if (std::this_thread::get_id() == caller) {
             onCaller.fetch_add(1);
@@ -269,7 +271,7 @@ TEST(ConcurrentPool, ParallelForFinishesOnTheCallingThreadWhenThePoolIsBlocked)
 TEST(ConcurrentPool, NestedParallelForFinishes)
 {
     ConcurrentPool pool(2);
-    std::atomic<int> total { 0 };
+    std::atomic<int> total {0};
     pool.parallelFor(8, [&](int) { pool.parallelFor(8, [&](int) { total.fetch_add(1); }); });
     EXPECT_EQ(total.load(), 64);
 }

@@ -9,14 +9,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <thread>
-#include <vector>
 
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace tovanel;
 using tovanel::testing::LogCapture;
@@ -55,7 +55,7 @@ private:
 
 mode_t modeOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         return 0;
     }
@@ -77,11 +77,13 @@ TEST(LogCapture, CollectsExactLinesPerCategoryInOrder)
     log::write(log::Level::Debug, QStringLiteral("storage"), QStringLiteral("detail"));
 
     EXPECT_EQ(capture.messages(QStringLiteral("storage")),
-        (QStringList { QStringLiteral("Opened the database"), QStringLiteral("Writing the item failed: disk full"), QStringLiteral("detail") }));
-    EXPECT_EQ(capture.messages(QStringLiteral("settings")), QStringList { QStringLiteral("Loaded 3 settings") });
+        (QStringList {QStringLiteral("Opened the database"), QStringLiteral("Writing the item failed: disk full"),
+            QStringLiteral("detail")}));
+    EXPECT_EQ(capture.messages(QStringLiteral("settings")), QStringList {QStringLiteral("Loaded 3 settings")});
     EXPECT_TRUE(capture.contains(QStringLiteral("storage"), QStringLiteral("Writing the item failed: disk full")));
     EXPECT_FALSE(capture.contains(QStringLiteral("settings"), QStringLiteral("Opened the database")));
-    EXPECT_FALSE(capture.contains(QStringLiteral("storage"), QStringLiteral("Writing the item"))); // exact, not a prefix
+    EXPECT_FALSE(
+        capture.contains(QStringLiteral("storage"), QStringLiteral("Writing the item"))); // exact, not a prefix
     EXPECT_TRUE(capture.containsFragment(QStringLiteral("storage"), QStringLiteral("disk full")));
 
     const auto records = capture.records();
@@ -121,7 +123,8 @@ TEST(LogCapture, StopsCollectingWhenDestroyedAndCollectsFromThreads)
     }
     log::write(log::Level::Info, QStringLiteral("after"), QStringLiteral("only the outer capture sees this"));
     EXPECT_EQ(outer.records().size(), 401);
-    EXPECT_EQ(outer.messages(QStringLiteral("after")), QStringList { QStringLiteral("only the outer capture sees this") });
+    EXPECT_EQ(
+        outer.messages(QStringLiteral("after")), QStringList {QStringLiteral("only the outer capture sees this")});
 }
 
 // ---- Journal ----
@@ -227,7 +230,7 @@ TEST(Paths, RuntimeDirectoryWithAWrongModeIsFixed)
     EXPECT_EQ(paths::runtimeDirectory(), existing);
     EXPECT_EQ(modeOf(existing), 0700U);
     EXPECT_EQ(capture.messages(QStringLiteral("paths")),
-        QStringList { QStringLiteral("Runtime folder \"%1\" had mode 0755; set it to 0700").arg(existing) });
+        QStringList {QStringLiteral("Runtime folder \"%1\" had mode 0755; set it to 0700").arg(existing)});
 }
 
 TEST(Paths, RuntimeDirectoryThatIsNotAFolderIsRefused)
@@ -268,7 +271,8 @@ TEST(Paths, RuntimeDirectoryOfAnotherOwnerIsRefused)
     EXPECT_NE(path, existing);
     EXPECT_EQ(modeOf(path), 0700U);
     EXPECT_TRUE(capture.contains(QStringLiteral("paths"),
-        QStringLiteral("Checking the runtime folder \"%1\" failed: it belongs to user 65534, not to user 0").arg(existing)));
+        QStringLiteral("Checking the runtime folder \"%1\" failed: it belongs to user 65534, not to user 0")
+            .arg(existing)));
 }
 
 TEST(Paths, RuntimeDirectoryFallsBackToAPrivateTemporaryFolder)

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QUuid>
+
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
@@ -22,9 +23,15 @@ QByteArray randomKey()
     return key;
 }
 
-QString uniqueName(const char* prefix) { return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString uniqueName(const char* prefix)
+{
+    return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
-bool haveSessionBus() { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
+bool haveSessionBus()
+{
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
 
 // gnome-keyring's own interface for collections with a master password, which needs no prompt: the tests use it to
 // make a collection of their own that they can lock and unlock without touching the login keyring.
@@ -55,8 +62,9 @@ public:
         g_variant_builder_init(&properties, G_VARIANT_TYPE("a{sv}"));
         g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Collection.Label",
             g_variant_new_string(uniqueName("tovanel-test-").toUtf8().constData()));
-        GVariant* created = call("/org/freedesktop/secrets", "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
-            "CreateWithMasterPassword", g_variant_new("(a{sv}@(oayays))", &properties, masterSecret()), "(o)");
+        GVariant* created
+            = call("/org/freedesktop/secrets", "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
+                "CreateWithMasterPassword", g_variant_new("(a{sv}@(oayays))", &properties, masterSecret()), "(o)");
         if (created == nullptr) {
             return;
         }
@@ -70,7 +78,8 @@ public:
     {
         if (!m_path.isEmpty()) {
             unlock();
-            if (GVariant* reply = call(m_path.constData(), "org.freedesktop.Secret.Collection", "Delete", nullptr, "(o)")) {
+            if (GVariant* reply
+                = call(m_path.constData(), "org.freedesktop.Secret.Collection", "Delete", nullptr, "(o)")) {
                 g_variant_unref(reply);
             }
         }
@@ -88,7 +97,8 @@ public:
         GVariantBuilder objects;
         g_variant_builder_init(&objects, G_VARIANT_TYPE("ao"));
         g_variant_builder_add(&objects, "o", m_path.constData());
-        GVariant* reply = call("/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "Lock", g_variant_new("(ao)", &objects), "(aoo)");
+        GVariant* reply = call("/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "Lock",
+            g_variant_new("(ao)", &objects), "(aoo)");
         if (reply == nullptr) {
             return false;
         }
@@ -116,13 +126,16 @@ private:
             g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, password, sizeof(password) - 1, 1), "text/plain");
     }
 
-    GVariant* call(const char* path, const char* interface, const char* method, GVariant* parameters, const char* replyType)
+    GVariant* call(
+        const char* path, const char* interface, const char* method, GVariant* parameters, const char* replyType)
     {
         GError* error = nullptr;
-        GVariant* reply = g_dbus_connection_call_sync(m_bus, "org.freedesktop.secrets", path, interface, method, parameters,
-            G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, &error);
+        GVariant* reply = g_dbus_connection_call_sync(m_bus, "org.freedesktop.secrets", path, interface, method,
+            parameters, G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, &error);
         if (reply == nullptr) {
-            m_problem = QStringLiteral("%1.%2: %3").arg(QString::fromLatin1(interface), QString::fromLatin1(method), QString::fromUtf8(error->message));
+            m_problem = QStringLiteral("%1.%2: %3")
+                            .arg(QString::fromLatin1(interface), QString::fromLatin1(method),
+                                QString::fromUtf8(error->message));
             g_error_free(error);
         }
         return reply;
@@ -134,11 +147,11 @@ private:
     QString m_problem;
 };
 
-#define SKIP_WITHOUT_SESSION_BUS()                                                                                          \
-    do {                                                                                                                \
-        if (!haveSessionBus()) {                                                                                        \
-            GTEST_SKIP() << "DBUS_SESSION_BUS_ADDRESS is unset; run the tests through scripts/with-desktop.sh";          \
-        }                                                                                                               \
+#define SKIP_WITHOUT_SESSION_BUS()                                                                                     \
+    do {                                                                                                               \
+        if (!haveSessionBus()) {                                                                                       \
+            GTEST_SKIP() << "DBUS_SESSION_BUS_ADDRESS is unset; run the tests through scripts/with-desktop.sh";        \
+        }                                                                                                              \
     } while (false)
 
 } // namespace
@@ -251,7 +264,8 @@ TEST(LibsecretSecretStore, LockedCollectionIsUnreadableNeverMissing)
     // An item the locked collection might be hiding is not reported as missing either.
     const auto unknown = store.read(service, QStringLiteral("never-written"));
     EXPECT_EQ(unknown.status, Status::Unreadable);
-    EXPECT_EQ(unknown.detail, QStringLiteral("the key-store collection is locked, so a missing item cannot be told from a hidden one"));
+    EXPECT_EQ(unknown.detail,
+        QStringLiteral("the key-store collection is locked, so a missing item cannot be told from a hidden one"));
     EXPECT_EQ(store.exists(service, QStringLiteral("never-written")), Status::Unreadable);
 
     // Writing into the locked collection fails instead of creating a second item somewhere else.
@@ -281,7 +295,8 @@ TEST(LibsecretSecretStore, UnlockPromptThatNeverCompletesIsUnreadable)
 
     const auto result = store.read(service, QStringLiteral("stored"));
     EXPECT_EQ(result.status, Status::Unreadable);
-    EXPECT_TRUE(result.detail.startsWith(QStringLiteral("the key-store item is locked and unlocking it failed: "))) << result.detail.toStdString();
+    EXPECT_TRUE(result.detail.startsWith(QStringLiteral("the key-store item is locked and unlocking it failed: ")))
+        << result.detail.toStdString();
 }
 
 // Run in a child process (see below) with the session bus address pointing nowhere.
@@ -295,7 +310,8 @@ TEST(LibsecretSecretStoreChild, UnreachableServiceIsUnreadable)
     LibsecretSecretStore store(options);
     const auto result = store.read(QStringLiteral("io.tovanel.test"), QStringLiteral("anything"));
     EXPECT_EQ(result.status, Status::Unreadable);
-    EXPECT_TRUE(result.detail.startsWith(QStringLiteral("the Secret Service is unreachable: "))) << result.detail.toStdString();
+    EXPECT_TRUE(result.detail.startsWith(QStringLiteral("the Secret Service is unreachable: ")))
+        << result.detail.toStdString();
     EXPECT_EQ(store.exists(QStringLiteral("io.tovanel.test"), QStringLiteral("anything")), Status::Unreadable);
     EXPECT_FALSE(store.write(QStringLiteral("io.tovanel.test"), QStringLiteral("anything"), randomKey()).ok);
     EXPECT_FALSE(store.remove(QStringLiteral("io.tovanel.test"), QStringLiteral("anything")).ok);
@@ -307,11 +323,12 @@ TEST(LibsecretSecretStore, UnreachableServiceIsUnreadableNeverMissing)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TOVANEL_SECRET_STORE_CHILD"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/tovanel-test-bus"));
+    environment.insert(
+        QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/tovanel-test-bus"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_filter=LibsecretSecretStoreChild.UnreachableServiceIsUnreadable") });
+        {QStringLiteral("--gtest_filter=LibsecretSecretStoreChild.UnreachableServiceIsUnreadable")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

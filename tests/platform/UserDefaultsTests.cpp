@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ void writeRaw(const QString& path, const QByteArray& bytes)
 
 QStringList corruptCopies(const QString& folder)
 {
-    return QDir(folder).entryList({ QStringLiteral("io.tovanel.Tovanel.json.corrupt-*") }, QDir::Files | QDir::Hidden);
+    return QDir(folder).entryList({QStringLiteral("io.tovanel.Tovanel.json.corrupt-*")}, QDir::Files | QDir::Hidden);
 }
 
 class JsonFileUserDefaultsTest : public ::testing::Test {
@@ -91,7 +92,7 @@ TEST(InMemoryUserDefaults, CountsWrites)
     EXPECT_EQ(defaults.writeCount(QStringLiteral("b")), 1);
     defaults.resetWriteCount();
     EXPECT_EQ(defaults.writeCount(), 0);
-    EXPECT_EQ(defaults.keys(), QStringList { QStringLiteral("a") });
+    EXPECT_EQ(defaults.keys(), QStringList {QStringLiteral("a")});
 }
 
 TEST_F(JsonFileUserDefaultsTest, EveryKindRoundTripsThroughTheFile)
@@ -99,7 +100,8 @@ TEST_F(JsonFileUserDefaultsTest, EveryKindRoundTripsThroughTheFile)
     DefaultsValue::Dictionary nested;
     nested.insert(QStringLiteral("flag"), DefaultsValue(false));
     nested.insert(QStringLiteral("count"), DefaultsValue(qint64(7)));
-    nested.insert(QStringLiteral("list"), DefaultsValue(DefaultsValue::Array { DefaultsValue(1.0), DefaultsValue(1), DefaultsValue(true) }));
+    nested.insert(QStringLiteral("list"),
+        DefaultsValue(DefaultsValue::Array {DefaultsValue(1.0), DefaultsValue(1), DefaultsValue(true)}));
     const QByteArray bytes("\x00\xff\x10 binary\n", 11);
     {
         JsonFileUserDefaults defaults(folder());
@@ -113,14 +115,16 @@ TEST_F(JsonFileUserDefaultsTest, EveryKindRoundTripsThroughTheFile)
         defaults.setDouble(QStringLiteral("infinity"), HUGE_VAL);
         defaults.setString(QStringLiteral("string"), QStringLiteral("Grüße \"quoted\" ✓"));
         defaults.setData(QStringLiteral("data"), bytes);
-        defaults.setValue(QStringLiteral("array"), DefaultsValue(DefaultsValue::Array { DefaultsValue("a"), DefaultsValue(2), DefaultsValue(2.5) }));
+        defaults.setValue(QStringLiteral("array"),
+            DefaultsValue(DefaultsValue::Array {DefaultsValue("a"), DefaultsValue(2), DefaultsValue(2.5)}));
         defaults.setValue(QStringLiteral("dict"), DefaultsValue(nested));
         defaults.setValue(QStringLiteral("emptyArray"), DefaultsValue(DefaultsValue::Array {}));
         defaults.setValue(QStringLiteral("emptyDict"), DefaultsValue(DefaultsValue::Dictionary {}));
         EXPECT_TRUE(defaults.lastWriteSucceeded());
     }
     ASSERT_TRUE(QFile::exists(file()));
-    EXPECT_EQ(QFile::permissions(file()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(file()),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 
     JsonFileUserDefaults reread(folder());
     EXPECT_EQ(reread.keys().size(), 13);
@@ -134,7 +138,7 @@ TEST_F(JsonFileUserDefaultsTest, EveryKindRoundTripsThroughTheFile)
     EXPECT_EQ(reread.stringValue(QStringLiteral("string")), QStringLiteral("Grüße \"quoted\" ✓"));
     EXPECT_EQ(reread.dataValue(QStringLiteral("data")), bytes);
     EXPECT_EQ(reread.value(QStringLiteral("array")),
-        DefaultsValue(DefaultsValue::Array { DefaultsValue("a"), DefaultsValue(2), DefaultsValue(2.5) }));
+        DefaultsValue(DefaultsValue::Array {DefaultsValue("a"), DefaultsValue(2), DefaultsValue(2.5)}));
     EXPECT_EQ(reread.value(QStringLiteral("dict")), DefaultsValue(nested));
     EXPECT_EQ(reread.value(QStringLiteral("emptyArray")), DefaultsValue(DefaultsValue::Array {}));
     EXPECT_EQ(reread.value(QStringLiteral("emptyDict")), DefaultsValue(DefaultsValue::Dictionary {}));
@@ -177,10 +181,11 @@ TEST_F(JsonFileUserDefaultsTest, FileUsesTaggedValues)
         defaults.setData(QStringLiteral("x"), QByteArray("hi"));
     }
     const QJsonObject root = QJsonDocument::fromJson(readAll(file())).object();
-    EXPECT_EQ(root.value(QStringLiteral("i")).toObject(), QJsonObject({ { QStringLiteral("int"), 1 } }));
-    EXPECT_EQ(root.value(QStringLiteral("b")).toObject(), QJsonObject({ { QStringLiteral("bool"), true } }));
-    EXPECT_EQ(root.value(QStringLiteral("d")).toObject(), QJsonObject({ { QStringLiteral("double"), 1.5 } }));
-    EXPECT_EQ(root.value(QStringLiteral("x")).toObject(), QJsonObject({ { QStringLiteral("data"), QStringLiteral("aGk=") } }));
+    EXPECT_EQ(root.value(QStringLiteral("i")).toObject(), QJsonObject({{QStringLiteral("int"), 1}}));
+    EXPECT_EQ(root.value(QStringLiteral("b")).toObject(), QJsonObject({{QStringLiteral("bool"), true}}));
+    EXPECT_EQ(root.value(QStringLiteral("d")).toObject(), QJsonObject({{QStringLiteral("double"), 1.5}}));
+    EXPECT_EQ(
+        root.value(QStringLiteral("x")).toObject(), QJsonObject({{QStringLiteral("data"), QStringLiteral("aGk=")}}));
 }
 
 TEST_F(JsonFileUserDefaultsTest, WritesGoStraightThroughAndRemovalsToo)
@@ -192,7 +197,7 @@ TEST_F(JsonFileUserDefaultsTest, WritesGoStraightThroughAndRemovalsToo)
     EXPECT_EQ(JsonFileUserDefaults(folder()).stringValue(QStringLiteral("name")), QStringLiteral("second"));
     defaults.removeValue(QStringLiteral("name"));
     EXPECT_FALSE(JsonFileUserDefaults(folder()).contains(QStringLiteral("name")));
-    EXPECT_TRUE(QDir(folder()).entryList({ QStringLiteral(".*tmp*") }, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral(".*tmp*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(JsonFileUserDefaultsTest, ReadsOnceAtConstruction)
@@ -215,14 +220,16 @@ TEST_F(JsonFileUserDefaultsTest, CorruptFileIsSetAsideAndLogged)
 
     const QStringList aside = corruptCopies(folder());
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_TRUE(aside.first().contains(QRegularExpression(QStringLiteral("^io\\.tovanel\\.Tovanel\\.json\\.corrupt-\\d+$"))))
+    EXPECT_TRUE(
+        aside.first().contains(QRegularExpression(QStringLiteral("^io\\.tovanel\\.Tovanel\\.json\\.corrupt-\\d+$"))))
         << aside.first().toStdString();
     EXPECT_EQ(readAll(folder() + QLatin1Char('/') + aside.first()), damaged); // kept byte for byte
     EXPECT_FALSE(QFile::exists(file()));
 
     const QStringList lines = capture.messages(QStringLiteral("settings"));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Reading the settings file \"%1\" failed: it is not valid JSON").arg(file())))
+    EXPECT_TRUE(lines.first().startsWith(
+        QStringLiteral("Reading the settings file \"%1\" failed: it is not valid JSON").arg(file())))
         << lines.first().toStdString();
     EXPECT_TRUE(lines.first().endsWith(
         QStringLiteral("; moved it aside to \"%1/%2\" and started with default settings").arg(folder(), aside.first())))
@@ -244,7 +251,8 @@ TEST_F(JsonFileUserDefaultsTest, NonObjectJsonIsSetAside)
     EXPECT_TRUE(defaults.keys().isEmpty());
     EXPECT_EQ(corruptCopies(folder()).size(), 1);
     ASSERT_EQ(capture.messages(QStringLiteral("settings")).size(), 1);
-    EXPECT_TRUE(capture.messages(QStringLiteral("settings")).first().contains(QStringLiteral("it is not a JSON object")));
+    EXPECT_TRUE(
+        capture.messages(QStringLiteral("settings")).first().contains(QStringLiteral("it is not a JSON object")));
 }
 
 TEST_F(JsonFileUserDefaultsTest, ValuesOfUnknownKindAreDroppedWithALogLine)
@@ -260,7 +268,7 @@ TEST_F(JsonFileUserDefaultsTest, ValuesOfUnknownKindAreDroppedWithALogLine)
     })");
     LogCapture capture(LogCapture::Stderr::Silence);
     JsonFileUserDefaults defaults(folder());
-    EXPECT_EQ(defaults.keys(), QStringList { QStringLiteral("good") });
+    EXPECT_EQ(defaults.keys(), QStringList {QStringLiteral("good")});
     EXPECT_EQ(defaults.intValue(QStringLiteral("good")), 3);
     EXPECT_TRUE(corruptCopies(folder()).isEmpty()); // the file as a whole was fine
 
@@ -282,13 +290,15 @@ TEST_F(JsonFileUserDefaultsTest, FailedWriteLeavesThePreviousFileIntact)
     ASSERT_FALSE(before.isEmpty());
 
     LogCapture capture(LogCapture::Stderr::Silence);
-    for (const auto step : { AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Rename }) {
+    for (const auto step :
+        {AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Rename}) {
         setAtomicWriteFailureForTesting(step);
         defaults.setString(QStringLiteral("kept"), QStringLiteral("new"));
         setAtomicWriteFailureForTesting(AtomicWriteStep::None);
         EXPECT_FALSE(defaults.lastWriteSucceeded());
         EXPECT_EQ(readAll(file()), before) << static_cast<int>(step);
-        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("io.tovanel.Tovanel.json") })
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+            QStringList {QStringLiteral("io.tovanel.Tovanel.json")})
             << "the temporary file was left behind at step " << static_cast<int>(step);
     }
     EXPECT_EQ(defaults.stringValue(QStringLiteral("kept")), QStringLiteral("new")); // still served from memory
@@ -313,7 +323,8 @@ TEST(AtomicFile, WritesCreatesFoldersAndSetsPermissions)
     EXPECT_EQ(QFile::permissions(path) & 0x0077, QFileDevice::Permissions()); // nothing for the group and others
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner);
 
-    const auto replaced = writeFileAtomically(path, QByteArray("two, longer"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const auto replaced = writeFileAtomically(path, QByteArray("two, longer"),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     ASSERT_TRUE(replaced.ok);
     EXPECT_EQ(readAll(path), QByteArray("two, longer"));
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther);
@@ -321,7 +332,8 @@ TEST(AtomicFile, WritesCreatesFoldersAndSetsPermissions)
 
     ASSERT_TRUE(writeFileAtomically(path, QByteArray()).ok);
     EXPECT_EQ(readAll(path), QByteArray());
-    EXPECT_EQ(QDir(dir.path() + QStringLiteral("/a/b")).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("file.bin") });
+    EXPECT_EQ(QDir(dir.path() + QStringLiteral("/a/b")).entryList(QDir::Files | QDir::Hidden),
+        QStringList {QStringLiteral("file.bin")});
 }
 
 TEST(AtomicFile, FailureKeepsTheOldFileAndRemovesTheTemporary)
@@ -329,14 +341,15 @@ TEST(AtomicFile, FailureKeepsTheOldFileAndRemovesTheTemporary)
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/file.txt");
     ASSERT_TRUE(writeFileAtomically(path, QByteArray("old")).ok);
-    for (const auto step : { AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Rename }) {
+    for (const auto step :
+        {AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Rename}) {
         setAtomicWriteFailureForTesting(step);
         const auto result = writeFileAtomically(path, QByteArray("new"));
         setAtomicWriteFailureForTesting(AtomicWriteStep::None);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
         EXPECT_EQ(readAll(path), QByteArray("old"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("file.txt") });
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("file.txt")});
     }
 }
 

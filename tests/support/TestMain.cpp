@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QLocale>
+
 #include <gtest/gtest.h>
 
 // Every test program runs inside a QApplication on the offscreen platform, so queued calls to the main thread,
 // timers and widgets behave as they do in the application. Tests pump the loop themselves when they need it.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv(
+        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,8 +4,8 @@ namespace tovanel {
 
 const QList<WebSearchEngine>& allWebSearchEngines()
 {
-    static const QList<WebSearchEngine> engines { WebSearchEngine::Google, WebSearchEngine::DuckDuckGo,
-        WebSearchEngine::Bing, WebSearchEngine::Off };
+    static const QList<WebSearchEngine> engines {
+        WebSearchEngine::Google, WebSearchEngine::DuckDuckGo, WebSearchEngine::Bing, WebSearchEngine::Off};
     return engines;
 }
 
@@ -35,26 +35,26 @@ std::optional<WebSearchEngine> webSearchEngineFromRawValue(QStringView raw)
 
 namespace WebSearchAction {
 
-    std::optional<QUrl> linkURL(const QString& text)
-    {
-        // QString::trimmed() strips exactly the white space and line breaks (categories Z*, U+0009 to U+000D and
-        // U+0085).
-        const QString trimmed = text.trimmed();
-        if (trimmed.isEmpty())
-            return std::nullopt;
+std::optional<QUrl> linkURL(const QString& text)
+{
+    // QString::trimmed() strips exactly the white space and line breaks (categories Z*, U+0009 to U+000D and
+    // U+0085).
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
 
-        const QUrl direct(trimmed, QUrl::StrictMode);
-        if (direct.isValid() && !direct.scheme().isEmpty())
-            return direct;
+    const QUrl direct(trimmed, QUrl::StrictMode);
+    if (direct.isValid() && !direct.scheme().isEmpty())
+        return direct;
 
-        // Letters, digits and -._~ are never escaped by toPercentEncoding; the rest of the link set is excluded
-        // from escaping. '%', '?' and '#' are escaped, so an existing percent-escape is escaped again.
-        const QByteArray encoded = QUrl::toPercentEncoding(trimmed, QByteArrayLiteral("!$&'()*+,/:;=@"));
-        const QUrl fallback = QUrl::fromEncoded(QByteArrayLiteral("https://") + encoded, QUrl::StrictMode);
-        if (!fallback.isValid())
-            return std::nullopt;
-        return fallback;
-    }
+    // Letters, digits and -._~ are never escaped by toPercentEncoding; the rest of the link set is excluded
+    // from escaping. '%', '?' and '#' are escaped, so an existing percent-escape is escaped again.
+    const QByteArray encoded = QUrl::toPercentEncoding(trimmed, QByteArrayLiteral("!$&'()*+,/:;=@"));
+    const QUrl fallback = QUrl::fromEncoded(QByteArrayLiteral("https://") + encoded, QUrl::StrictMode);
+    if (!fallback.isValid())
+        return std::nullopt;
+    return fallback;
+}
 
 } // namespace WebSearchAction
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <QUrl>
+
 #include <optional>
 
 namespace tovanel {
@@ -19,11 +20,11 @@ std::optional<WebSearchEngine> webSearchEngineFromRawValue(QStringView raw);
 
 namespace WebSearchAction {
 
-    // The URL a link text opens: the text trimmed of white space and line breaks; nothing when that is empty; the
-    // parsed URL when it parses as a URL with a scheme; otherwise "https://" followed by the text percent-encoded
-    // with the link character set (ASCII letters, digits and !$&'()*+,-./:;=@_~), or nothing when that does not
-    // parse.
-    std::optional<QUrl> linkURL(const QString& text);
+// The URL a link text opens: the text trimmed of white space and line breaks; nothing when that is empty; the
+// parsed URL when it parses as a URL with a scheme; otherwise "https://" followed by the text percent-encoded
+// with the link character set (ASCII letters, digits and !$&'()*+,-./:;=@_~), or nothing when that does not
+// parse.
+std::optional<QUrl> linkURL(const QString& text);
 
 } // namespace WebSearchAction
 

@@ -3,8 +3,8 @@
 #include "platform/LogSinks.h"
 
 #include <QFileInfo>
-#include <mutex>
 
+#include <mutex>
 #include <sys/stat.h>
 #include <syslog.h>
 #define SD_JOURNAL_SUPPRESS_LOCATION 1
@@ -27,7 +27,7 @@ Installed& installed()
 
 bool isSocket(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
@@ -36,9 +36,9 @@ void sendToJournal(const log::Record& record)
     const QByteArray message = record.message.toUtf8();
     const QByteArray category = record.category.toUtf8();
     const QByteArray subsystem = log::subsystem().toUtf8();
-    sd_journal_send("MESSAGE=%s", message.constData(), "PRIORITY=%i", JournalLogSink::priorityOf(static_cast<int>(record.level)),
-        "SYSLOG_IDENTIFIER=tovanel", "TOVANEL_SUBSYSTEM=%s", subsystem.constData(), "TOVANEL_CATEGORY=%s", category.constData(),
-        nullptr);
+    sd_journal_send("MESSAGE=%s", message.constData(), "PRIORITY=%i",
+        JournalLogSink::priorityOf(static_cast<int>(record.level)), "SYSLOG_IDENTIFIER=tovanel", "TOVANEL_SUBSYSTEM=%s",
+        subsystem.constData(), "TOVANEL_CATEGORY=%s", category.constData(), nullptr);
 }
 
 } // namespace

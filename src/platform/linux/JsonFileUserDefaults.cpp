@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
 #include <cmath>
 
 namespace tovanel {
@@ -162,7 +163,8 @@ std::optional<DefaultsValue> decodeValue(const QJsonValue& json, QString& why)
             why = QStringLiteral("the \"data\" value is not base64 text");
             return std::nullopt;
         }
-        auto decoded = QByteArray::fromBase64Encoding(inner.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        auto decoded
+            = QByteArray::fromBase64Encoding(inner.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
             why = QStringLiteral("the \"data\" value is not valid base64");
             return std::nullopt;
@@ -213,8 +215,7 @@ std::optional<DefaultsValue> decodeValue(const QJsonValue& json, QString& why)
 
 JsonFileUserDefaults::JsonFileUserDefaults()
     : JsonFileUserDefaults(paths::configDirectory())
-{
-}
+{ }
 
 JsonFileUserDefaults::JsonFileUserDefaults(const QString& folder)
     : m_path(folder + QLatin1Char('/') + QLatin1String(kFileName))
@@ -252,7 +253,9 @@ void JsonFileUserDefaults::load()
             QJsonParseError parseError {};
             const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
             if (parseError.error != QJsonParseError::NoError) {
-                problem = QStringLiteral("it is not valid JSON (%1 at offset %2)").arg(parseError.errorString()).arg(parseError.offset);
+                problem = QStringLiteral("it is not valid JSON (%1 at offset %2)")
+                              .arg(parseError.errorString())
+                              .arg(parseError.offset);
             } else if (!document.isObject()) {
                 problem = QStringLiteral("it is not a JSON object");
             } else {
@@ -262,14 +265,17 @@ void JsonFileUserDefaults::load()
     }
 
     if (!problem.isEmpty()) {
-        const QString asidePath = m_path + QStringLiteral(".corrupt-") + QString::number(QDateTime::currentSecsSinceEpoch());
+        const QString asidePath
+            = m_path + QStringLiteral(".corrupt-") + QString::number(QDateTime::currentSecsSinceEpoch());
         if (QFile::rename(m_path, asidePath)) {
             logger().failed(QStringLiteral("Reading the settings file \"%1\"").arg(m_path),
-                problem + QStringLiteral("; moved it aside to \"%1\" and started with default settings").arg(asidePath));
+                problem
+                    + QStringLiteral("; moved it aside to \"%1\" and started with default settings").arg(asidePath));
         } else {
             m_writesBlocked = true;
             logger().failed(QStringLiteral("Reading the settings file \"%1\"").arg(m_path),
-                problem + QStringLiteral("; it could not be moved aside either, so settings changes will not be saved"));
+                problem
+                    + QStringLiteral("; it could not be moved aside either, so settings changes will not be saved"));
         }
         return;
     }
@@ -321,6 +327,9 @@ void JsonFileUserDefaults::removeValue(const QString& key)
     save();
 }
 
-QStringList JsonFileUserDefaults::keys() const { return m_values.keys(); }
+QStringList JsonFileUserDefaults::keys() const
+{
+    return m_values.keys();
+}
 
 } // namespace tovanel

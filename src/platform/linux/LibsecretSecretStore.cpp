@@ -1,6 +1,7 @@
 #include "platform/linux/LibsecretSecretStore.h"
 
 #include <QStringList>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -61,7 +62,8 @@ struct AttributesHolder {
     {
         const QByteArray serviceUtf8 = service.toUtf8();
         const QByteArray accountUtf8 = account.toUtf8();
-        table = secret_attributes_build(keySchema(), "service", serviceUtf8.constData(), "account", accountUtf8.constData(), nullptr);
+        table = secret_attributes_build(
+            keySchema(), "service", serviceUtf8.constData(), "account", accountUtf8.constData(), nullptr);
     }
     ~AttributesHolder() { g_hash_table_unref(table); }
     AttributesHolder(const AttributesHolder&) = delete;
@@ -113,7 +115,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_finished = false;
-    std::atomic<bool> m_expired { false };
+    std::atomic<bool> m_expired {false};
 };
 
 // One operation: the service connection, the deadline and the search of the item.
@@ -122,8 +124,7 @@ public:
     Session(const LibsecretSecretStore::Options& options)
         : m_options(options)
         , m_deadline(options.timeoutMs)
-    {
-    }
+    { }
     ~Session()
     {
         if (m_service != nullptr) {
@@ -150,8 +151,8 @@ public:
     {
         AttributesHolder attributes(service, account);
         ErrorHolder error;
-        if (!secret_service_search_for_dbus_paths_sync(m_service, keySchema(), attributes.table, m_deadline.cancellable(),
-                unlocked.out(), locked.out(), error.out())) {
+        if (!secret_service_search_for_dbus_paths_sync(m_service, keySchema(), attributes.table,
+                m_deadline.cancellable(), unlocked.out(), locked.out(), error.out())) {
             why = QStringLiteral("searching the key store failed: ") + m_deadline.reason(error);
             return false;
         }
@@ -215,9 +216,11 @@ public:
 
         GMainContext* context = g_main_context_new();
         g_main_context_push_thread_default(context);
-        const guint subscription = g_dbus_connection_signal_subscribe(connection, nullptr, "org.freedesktop.Secret.Prompt",
-            "Completed", prompt.constData(), nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
-            [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters, gpointer data) {
+        const guint subscription = g_dbus_connection_signal_subscribe(
+            connection, nullptr, "org.freedesktop.Secret.Prompt", "Completed", prompt.constData(), nullptr,
+            G_DBUS_SIGNAL_FLAGS_NONE,
+            [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
+                gpointer data) {
                 auto* s = static_cast<PromptState*>(data);
                 s->completed = true;
                 if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(bv)"))) {
@@ -241,7 +244,8 @@ public:
             g_variant_unref(started);
             // Wake the loop when the deadline cancels the operation.
             const gulong cancelHandler = g_cancellable_connect(m_deadline.cancellable(),
-                G_CALLBACK(+[](GCancellable*, gpointer data) { g_main_context_wakeup(static_cast<GMainContext*>(data)); }),
+                G_CALLBACK(
+                    +[](GCancellable*, gpointer data) { g_main_context_wakeup(static_cast<GMainContext*>(data)); }),
                 context, nullptr);
             while (!state.completed && !g_cancellable_is_cancelled(m_deadline.cancellable())) {
                 g_main_context_iteration(context, TRUE);
@@ -249,8 +253,9 @@ public:
             g_cancellable_disconnect(m_deadline.cancellable(), cancelHandler);
             if (!state.completed) {
                 // Take the prompt off the screen; nobody is waiting for its answer any more.
-                if (GVariant* dismissed = g_dbus_connection_call_sync(connection, "org.freedesktop.secrets", prompt.constData(),
-                        "org.freedesktop.Secret.Prompt", "Dismiss", nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr)) {
+                if (GVariant* dismissed = g_dbus_connection_call_sync(connection, "org.freedesktop.secrets",
+                        prompt.constData(), "org.freedesktop.Secret.Prompt", "Dismiss", nullptr, nullptr,
+                        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr)) {
                     g_variant_unref(dismissed);
                 }
                 why = QStringLiteral("nobody answered the unlock prompt in time");
@@ -279,9 +284,11 @@ public:
             return true;
         }
         ErrorHolder error;
-        gchar* resolved = secret_service_read_alias_dbus_path_sync(m_service, alias.toUtf8().constData(), m_deadline.cancellable(), error.out());
+        gchar* resolved = secret_service_read_alias_dbus_path_sync(
+            m_service, alias.toUtf8().constData(), m_deadline.cancellable(), error.out());
         if (error.error != nullptr) {
-            why = QStringLiteral("reading the \"%1\" collection of the key store failed: ").arg(alias) + m_deadline.reason(error);
+            why = QStringLiteral("reading the \"%1\" collection of the key store failed: ").arg(alias)
+                + m_deadline.reason(error);
             g_free(resolved);
             return false;
         }
@@ -299,10 +306,12 @@ public:
         GDBusConnection* connection = g_dbus_proxy_get_connection(G_DBUS_PROXY(m_service));
         ErrorHolder error;
         GVariant* reply = g_dbus_connection_call_sync(connection, "org.freedesktop.secrets", path.toUtf8().constData(),
-            "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"),
-            G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, -1, m_deadline.cancellable(), error.out());
+            "org.freedesktop.DBus.Properties", "Get",
+            g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"), G_VARIANT_TYPE("(v)"),
+            G_DBUS_CALL_FLAGS_NONE, -1, m_deadline.cancellable(), error.out());
         if (reply == nullptr) {
-            why = QStringLiteral("asking whether the key-store collection is locked failed: ") + m_deadline.reason(error);
+            why = QStringLiteral("asking whether the key-store collection is locked failed: ")
+                + m_deadline.reason(error);
             return false;
         }
         GVariant* boxed = nullptr;
@@ -320,7 +329,8 @@ public:
 
     // Decides "not found": Missing when the target collection is unlocked (or there is none); after unlocking a
     // locked one, the search runs again. Returns Found only through `unlockedPath` after such a second search.
-    SecretStore::Status resolveNotFound(const QString& service, const QString& account, QString& foundPath, QString& why)
+    SecretStore::Status resolveNotFound(
+        const QString& service, const QString& account, QString& foundPath, QString& why)
     {
         QString collection;
         if (!targetCollection(collection, why)) {
@@ -393,48 +403,49 @@ private:
 
 LibsecretSecretStore::LibsecretSecretStore()
     : LibsecretSecretStore(Options {})
-{
-}
+{ }
 
 LibsecretSecretStore::LibsecretSecretStore(Options options)
     : m_options(std::move(options))
-{
-}
+{ }
 
 SecretStore::ReadResult LibsecretSecretStore::read(const QString& service, const QString& account)
 {
     Session session(m_options);
     QString why;
     if (!session.connect(why)) {
-        return ReadResult { Status::Unreadable, QByteArray(), why };
+        return ReadResult {Status::Unreadable, QByteArray(), why};
     }
     QString path;
     const Status status = session.findUnlocked(service, account, path, why);
     if (status != Status::Found) {
-        return ReadResult { status, QByteArray(), why };
+        return ReadResult {status, QByteArray(), why};
     }
 
     ErrorHolder error;
-    SecretValue* value = secret_service_get_secret_for_dbus_path_sync(session.service(), path.toUtf8().constData(),
-        session.cancellable(), error.out());
+    SecretValue* value = secret_service_get_secret_for_dbus_path_sync(
+        session.service(), path.toUtf8().constData(), session.cancellable(), error.out());
     if (value == nullptr) {
-        const QString reason = error.error != nullptr || session.deadline().expired() ? session.deadline().reason(error)
-                                                                                        : QStringLiteral("the service returned no secret");
-        return ReadResult { Status::Unreadable, QByteArray(), QStringLiteral("reading the key-store item failed: ") + reason };
+        const QString reason = error.error != nullptr || session.deadline().expired()
+            ? session.deadline().reason(error)
+            : QStringLiteral("the service returned no secret");
+        return ReadResult {
+            Status::Unreadable, QByteArray(), QStringLiteral("reading the key-store item failed: ") + reason};
     }
     gsize length = 0;
     const gchar* bytes = secret_value_get(value, &length);
-    ReadResult result { Status::Found, QByteArray(bytes, static_cast<qsizetype>(length)), QString() };
+    ReadResult result {Status::Found, QByteArray(bytes, static_cast<qsizetype>(length)), QString()};
     secret_value_unref(value);
     return result;
 }
 
-SecretStore::WriteResult LibsecretSecretStore::write(const QString& service, const QString& account, const QByteArray& secret)
+SecretStore::WriteResult LibsecretSecretStore::write(
+    const QString& service, const QString& account, const QByteArray& secret)
 {
     Session session(m_options);
     QString why;
     if (!session.connect(why)) {
-        return WriteResult { false, why };
+        return WriteResult {false, why};
     }
     SecretValue* value = secret_value_new(secret.constData(), secret.size(), "application/octet-stream");
 
@@ -442,19 +453,21 @@ SecretStore::WriteResult LibsecretSecretStore::write(const QString& service, con
     const Status status = session.findUnlocked(service, account, path, why);
     WriteResult result;
     if (status == Status::Unreadable) {
-        result = WriteResult { false, why };
+        result = WriteResult {false, why};
     } else if (status == Status::Found) {
         // Update the item where it is, so a moved item is not duplicated.
         ErrorHolder error;
-        SecretItem* item = secret_item_new_for_dbus_path_sync(session.service(), path.toUtf8().constData(),
-            SECRET_ITEM_NONE, session.cancellable(), error.out());
+        SecretItem* item = secret_item_new_for_dbus_path_sync(
+            session.service(), path.toUtf8().constData(), SECRET_ITEM_NONE, session.cancellable(), error.out());
         if (item == nullptr) {
-            result = WriteResult { false, QStringLiteral("opening the key-store item failed: ") + session.deadline().reason(error) };
+            result = WriteResult {
+                false, QStringLiteral("opening the key-store item failed: ") + session.deadline().reason(error)};
         } else {
             if (secret_item_set_secret_sync(item, value, session.cancellable(), error.out())) {
-                result = WriteResult { true, QString() };
+                result = WriteResult {true, QString()};
             } else {
-                result = WriteResult { false, QStringLiteral("updating the key-store item failed: ") + session.deadline().reason(error) };
+                result = WriteResult {
+                    false, QStringLiteral("updating the key-store item failed: ") + session.deadline().reason(error)};
             }
             g_object_unref(item);
         }
@@ -462,13 +475,15 @@ SecretStore::WriteResult LibsecretSecretStore::write(const QString& service, con
         // Missing, and the target collection is unlocked (or absent; storing creates the default collection).
         AttributesHolder attributes(service, account);
         const QString label = QStringLiteral("Tovanel: %1 (%2)").arg(service, account);
-        const QByteArray collection = m_options.collection.isEmpty() ? QByteArray(SECRET_COLLECTION_DEFAULT) : m_options.collection.toUtf8();
+        const QByteArray collection
+            = m_options.collection.isEmpty() ? QByteArray(SECRET_COLLECTION_DEFAULT) : m_options.collection.toUtf8();
         ErrorHolder error;
         if (secret_service_store_sync(session.service(), keySchema(), attributes.table, collection.constData(),
                 label.toUtf8().constData(), value, session.cancellable(), error.out())) {
-            result = WriteResult { true, QString() };
+            result = WriteResult {true, QString()};
         } else {
-            result = WriteResult { false, QStringLiteral("storing the key-store item failed: ") + session.deadline().reason(error) };
+            result = WriteResult {
+                false, QStringLiteral("storing the key-store item failed: ") + session.deadline().reason(error)};
         }
     }
     secret_value_unref(value);
@@ -499,12 +514,12 @@ SecretStore::WriteResult LibsecretSecretStore::remove(const QString& service, co
     Session session(m_options);
     QString why;
     if (!session.connect(why)) {
-        return WriteResult { false, why };
+        return WriteResult {false, why};
     }
     StrvHolder unlocked;
     StrvHolder locked;
     if (!session.search(service, account, unlocked, locked, why)) {
-        return WriteResult { false, why };
+        return WriteResult {false, why};
     }
     QStringList paths;
     for (int i = 0; i < unlocked.size(); ++i) {
@@ -513,17 +528,19 @@ SecretStore::WriteResult LibsecretSecretStore::remove(const QString& service, co
     for (int i = 0; i < locked.size(); ++i) {
         const gchar* path = locked.at(i);
         if (!session.unlock(path, QStringLiteral("the key-store item"), why)) {
-            return WriteResult { false, why };
+            return WriteResult {false, why};
         }
         paths.append(QString::fromUtf8(path));
     }
     for (const QString& path : paths) {
         ErrorHolder error;
-        if (!secret_service_delete_item_dbus_path_sync(session.service(), path.toUtf8().constData(), session.cancellable(), error.out())) {
-            return WriteResult { false, QStringLiteral("deleting the key-store item failed: ") + session.deadline().reason(error) };
+        if (!secret_service_delete_item_dbus_path_sync(
+                session.service(), path.toUtf8().constData(), session.cancellable(), error.out())) {
+            return WriteResult {
+                false, QStringLiteral("deleting the key-store item failed: ") + session.deadline().reason(error)};
         }
     }
-    return WriteResult { true, QString() };
+    return WriteResult {true, QString()};
 }
 
 } // namespace tovanel

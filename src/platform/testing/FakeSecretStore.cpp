@@ -4,7 +4,7 @@ namespace tovanel::testing {
 
 std::optional<SecretStore::Status> FakeSecretStore::forcedStatus(const QString& service, const QString& account) const
 {
-    const auto it = m_forced.constFind({ service, account });
+    const auto it = m_forced.constFind({service, account});
     if (it != m_forced.constEnd()) {
         return *it;
     }
@@ -13,7 +13,7 @@ std::optional<SecretStore::Status> FakeSecretStore::forcedStatus(const QString& 
 
 std::optional<QByteArray> FakeSecretStore::item(const QString& service, const QString& account) const
 {
-    const auto it = m_items.constFind({ service, account });
+    const auto it = m_items.constFind({service, account});
     if (it == m_items.constEnd()) {
         return std::nullopt;
     }
@@ -26,23 +26,24 @@ SecretStore::ReadResult FakeSecretStore::read(const QString& service, const QStr
     const auto stored = item(service, account);
     switch (forcedStatus(service, account).value_or(stored ? Status::Found : Status::Missing)) {
     case Status::Found:
-        return ReadResult { Status::Found, stored.value_or(QByteArray()), QString() };
+        return ReadResult {Status::Found, stored.value_or(QByteArray()), QString()};
     case Status::Missing:
-        return ReadResult { Status::Missing, QByteArray(), QString() };
+        return ReadResult {Status::Missing, QByteArray(), QString()};
     case Status::Unreadable:
-        return ReadResult { Status::Unreadable, QByteArray(), QStringLiteral("the fake key store is set to unreadable") };
+        return ReadResult {Status::Unreadable, QByteArray(), QStringLiteral("the fake key store is set to unreadable")};
     }
     return ReadResult {};
 }
 
-SecretStore::WriteResult FakeSecretStore::write(const QString& service, const QString& account, const QByteArray& secret)
+SecretStore::WriteResult FakeSecretStore::write(
+    const QString& service, const QString& account, const QByteArray& secret)
 {
-    m_writes.append(Write { service, account, secret, false });
+    m_writes.append(Write {service, account, secret, false});
     if (m_writesFail) {
-        return WriteResult { false, QStringLiteral("the fake key store is set to fail writes") };
+        return WriteResult {false, QStringLiteral("the fake key store is set to fail writes")};
     }
-    m_items.insert({ service, account }, secret);
-    return WriteResult { true, QString() };
+    m_items.insert({service, account}, secret);
+    return WriteResult {true, QString()};
 }
 
 SecretStore::Status FakeSecretStore::exists(const QString& service, const QString& account)
@@ -50,17 +51,17 @@ SecretStore::Status FakeSecretStore::exists(const QString& service, const QStrin
     if (const auto forced = forcedStatus(service, account)) {
         return *forced;
     }
-    return m_items.contains({ service, account }) ? Status::Found : Status::Missing;
+    return m_items.contains({service, account}) ? Status::Found : Status::Missing;
 }
 
 SecretStore::WriteResult FakeSecretStore::remove(const QString& service, const QString& account)
 {
-    m_writes.append(Write { service, account, QByteArray(), true });
+    m_writes.append(Write {service, account, QByteArray(), true});
     if (m_writesFail) {
-        return WriteResult { false, QStringLiteral("the fake key store is set to fail writes") };
+        return WriteResult {false, QStringLiteral("the fake key store is set to fail writes")};
     }
-    m_items.remove({ service, account });
-    return WriteResult { true, QString() };
+    m_items.remove({service, account});
+    return WriteResult {true, QString()};
 }
 
 } // namespace tovanel::testing

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+
 #include <optional>
 
 namespace tovanel::testing {
@@ -28,13 +29,19 @@ public:
     WriteResult remove(const QString& service, const QString& account) override;
 
     // Direct access to the items, bypassing forced answers and the write log.
-    void setItem(const QString& service, const QString& account, const QByteArray& secret) { m_items.insert({ service, account }, secret); }
+    void setItem(const QString& service, const QString& account, const QByteArray& secret)
+    {
+        m_items.insert({service, account}, secret);
+    }
     std::optional<QByteArray> item(const QString& service, const QString& account) const;
     const QMap<Key, QByteArray>& items() const { return m_items; }
 
     // Forced answers. A per-item answer wins over the global one. Found with no stored item answers an empty secret.
     void forceStatus(Status status) { m_forcedAll = status; }
-    void forceStatus(const QString& service, const QString& account, Status status) { m_forced.insert({ service, account }, status); }
+    void forceStatus(const QString& service, const QString& account, Status status)
+    {
+        m_forced.insert({service, account}, status);
+    }
     void clearForcedStatus()
     {
         m_forcedAll.reset();

@@ -25,6 +25,9 @@ void InMemoryUserDefaults::removeValue(const QString& key)
     ++m_writesByKey[key];
 }
 
-QStringList InMemoryUserDefaults::keys() const { return m_values.keys(); }
+QStringList InMemoryUserDefaults::keys() const
+{
+    return m_values.keys();
+}
 
 } // namespace tovanel::testing

@@ -13,8 +13,7 @@ public:
     InMemoryUserDefaults() = default;
     explicit InMemoryUserDefaults(QMap<QString, DefaultsValue> initial)
         : m_values(std::move(initial))
-    {
-    }
+    { }
 
     std::optional<DefaultsValue> value(const QString& key) const override;
     void setValue(const QString& key, const DefaultsValue& value) override;

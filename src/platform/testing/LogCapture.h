@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+
 #include <mutex>
 
 namespace tovanel::testing {

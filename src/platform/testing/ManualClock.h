@@ -8,11 +8,11 @@ namespace tovanel::testing {
 // one of them alone (a wall-clock jump, or a suspend that only the continuous clock sees).
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(Timestamp start = Timestamp::fromReferenceSeconds(700000000.0), double continuousStart = 1000.0)
+    explicit ManualClock(
+        Timestamp start = Timestamp::fromReferenceSeconds(700000000.0), double continuousStart = 1000.0)
         : m_now(start)
         , m_continuous(continuousStart)
-    {
-    }
+    { }
 
     Timestamp now() const override { return m_now; }
     double continuousSeconds() const override { return m_continuous; }

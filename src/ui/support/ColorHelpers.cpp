@@ -28,7 +28,7 @@ std::optional<RGB> parseHexRGB(const QString& text)
             return std::nullopt;
         value = value * 16 + digit;
     }
-    return RGB { (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF };
+    return RGB {(value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF};
 }
 
 QString canonicalHex(const RGB& color)
@@ -60,8 +60,8 @@ std::optional<HSL> hexToHSL(const QString& text)
     const double r = color->red / 255.0;
     const double g = color->green / 255.0;
     const double b = color->blue / 255.0;
-    const double maxValue = std::max({ r, g, b });
-    const double minValue = std::min({ r, g, b });
+    const double maxValue = std::max({r, g, b});
+    const double minValue = std::min({r, g, b});
     const double d = maxValue - minValue;
     const double l = (maxValue + minValue) / 2.0;
     double hue = 0.0;
@@ -78,67 +78,67 @@ std::optional<HSL> hexToHSL(const QString& text)
         saturation *= 100.0;
     }
     // std::lround rounds halves away from zero.
-    return HSL { static_cast<int>(std::lround(hue)), static_cast<int>(std::lround(saturation)),
-        static_cast<int>(std::lround(l * 100.0)) };
+    return HSL {static_cast<int>(std::lround(hue)), static_cast<int>(std::lround(saturation)),
+        static_cast<int>(std::lround(l * 100.0))};
 }
 
 const QList<NamedColor>& namedColors()
 {
     static const QList<NamedColor> table {
-        { QStringLiteral("Black"), QStringLiteral("#000000") },
-        { QStringLiteral("White"), QStringLiteral("#FFFFFF") },
-        { QStringLiteral("Gray"), QStringLiteral("#808080") },
-        { QStringLiteral("Silver"), QStringLiteral("#C0C0C0") },
-        { QStringLiteral("Dim Gray"), QStringLiteral("#696969") },
-        { QStringLiteral("Slate Gray"), QStringLiteral("#708090") },
-        { QStringLiteral("Red"), QStringLiteral("#FF0000") },
-        { QStringLiteral("Dark Red"), QStringLiteral("#8B0000") },
-        { QStringLiteral("Firebrick"), QStringLiteral("#B22222") },
-        { QStringLiteral("Crimson"), QStringLiteral("#DC143C") },
-        { QStringLiteral("Tomato"), QStringLiteral("#FF6347") },
-        { QStringLiteral("Coral"), QStringLiteral("#FF7F50") },
-        { QStringLiteral("Orange"), QStringLiteral("#FFA500") },
-        { QStringLiteral("Dark Orange"), QStringLiteral("#FF8C00") },
-        { QStringLiteral("Gold"), QStringLiteral("#FFD700") },
-        { QStringLiteral("Yellow"), QStringLiteral("#FFFF00") },
-        { QStringLiteral("Khaki"), QStringLiteral("#F0E68C") },
-        { QStringLiteral("Olive"), QStringLiteral("#808000") },
-        { QStringLiteral("Lime"), QStringLiteral("#00FF00") },
-        { QStringLiteral("Lime Green"), QStringLiteral("#32CD32") },
-        { QStringLiteral("Green"), QStringLiteral("#008000") },
-        { QStringLiteral("Forest Green"), QStringLiteral("#228B22") },
-        { QStringLiteral("Sea Green"), QStringLiteral("#2E8B57") },
-        { QStringLiteral("Teal"), QStringLiteral("#008080") },
-        { QStringLiteral("Turquoise"), QStringLiteral("#40E0D0") },
-        { QStringLiteral("Cyan"), QStringLiteral("#00FFFF") },
-        { QStringLiteral("Sky Blue"), QStringLiteral("#87CEEB") },
-        { QStringLiteral("Steel Blue"), QStringLiteral("#4682B4") },
-        { QStringLiteral("Dodger Blue"), QStringLiteral("#1E90FF") },
-        { QStringLiteral("Blue"), QStringLiteral("#0000FF") },
-        { QStringLiteral("Navy"), QStringLiteral("#000080") },
-        { QStringLiteral("Royal Blue"), QStringLiteral("#4169E1") },
-        { QStringLiteral("Slate Blue"), QStringLiteral("#6A5ACD") },
-        { QStringLiteral("Indigo"), QStringLiteral("#4B0082") },
-        { QStringLiteral("Blue Violet"), QStringLiteral("#8A2BE2") },
-        { QStringLiteral("Purple"), QStringLiteral("#800080") },
-        { QStringLiteral("Violet"), QStringLiteral("#EE82EE") },
-        { QStringLiteral("Orchid"), QStringLiteral("#DA70D6") },
-        { QStringLiteral("Magenta"), QStringLiteral("#FF00FF") },
-        { QStringLiteral("Deep Pink"), QStringLiteral("#FF1493") },
-        { QStringLiteral("Hot Pink"), QStringLiteral("#FF69B4") },
-        { QStringLiteral("Pink"), QStringLiteral("#FFC0CB") },
-        { QStringLiteral("Brown"), QStringLiteral("#A52A2A") },
-        { QStringLiteral("Sienna"), QStringLiteral("#A0522D") },
-        { QStringLiteral("Chocolate"), QStringLiteral("#D2691E") },
-        { QStringLiteral("Peru"), QStringLiteral("#CD853F") },
-        { QStringLiteral("Tan"), QStringLiteral("#D2B48C") },
-        { QStringLiteral("Beige"), QStringLiteral("#F5F5DC") },
-        { QStringLiteral("Lavender"), QStringLiteral("#E6E6FA") },
-        { QStringLiteral("Plum"), QStringLiteral("#DDA0DD") },
-        { QStringLiteral("Salmon"), QStringLiteral("#FA8072") },
-        { QStringLiteral("Light Gray"), QStringLiteral("#D3D3D3") },
-        { QStringLiteral("Midnight Blue"), QStringLiteral("#191970") },
-        { QStringLiteral("Cadet Blue"), QStringLiteral("#5F9EA0") },
+        {QStringLiteral("Black"), QStringLiteral("#000000")},
+        {QStringLiteral("White"), QStringLiteral("#FFFFFF")},
+        {QStringLiteral("Gray"), QStringLiteral("#808080")},
+        {QStringLiteral("Silver"), QStringLiteral("#C0C0C0")},
+        {QStringLiteral("Dim Gray"), QStringLiteral("#696969")},
+        {QStringLiteral("Slate Gray"), QStringLiteral("#708090")},
+        {QStringLiteral("Red"), QStringLiteral("#FF0000")},
+        {QStringLiteral("Dark Red"), QStringLiteral("#8B0000")},
+        {QStringLiteral("Firebrick"), QStringLiteral("#B22222")},
+        {QStringLiteral("Crimson"), QStringLiteral("#DC143C")},
+        {QStringLiteral("Tomato"), QStringLiteral("#FF6347")},
+        {QStringLiteral("Coral"), QStringLiteral("#FF7F50")},
+        {QStringLiteral("Orange"), QStringLiteral("#FFA500")},
+        {QStringLiteral("Dark Orange"), QStringLiteral("#FF8C00")},
+        {QStringLiteral("Gold"), QStringLiteral("#FFD700")},
+        {QStringLiteral("Yellow"), QStringLiteral("#FFFF00")},
+        {QStringLiteral("Khaki"), QStringLiteral("#F0E68C")},
+        {QStringLiteral("Olive"), QStringLiteral("#808000")},
+        {QStringLiteral("Lime"), QStringLiteral("#00FF00")},
+        {QStringLiteral("Lime Green"), QStringLiteral("#32CD32")},
+        {QStringLiteral("Green"), QStringLiteral("#008000")},
+        {QStringLiteral("Forest Green"), QStringLiteral("#228B22")},
+        {QStringLiteral("Sea Green"), QStringLiteral("#2E8B57")},
+        {QStringLiteral("Teal"), QStringLiteral("#008080")},
+        {QStringLiteral("Turquoise"), QStringLiteral("#40E0D0")},
+        {QStringLiteral("Cyan"), QStringLiteral("#00FFFF")},
+        {QStringLiteral("Sky Blue"), QStringLiteral("#87CEEB")},
+        {QStringLiteral("Steel Blue"), QStringLiteral("#4682B4")},
+        {QStringLiteral("Dodger Blue"), QStringLiteral("#1E90FF")},
+        {QStringLiteral("Blue"), QStringLiteral("#0000FF")},
+        {QStringLiteral("Navy"), QStringLiteral("#000080")},
+        {QStringLiteral("Royal Blue"), QStringLiteral("#4169E1")},
+        {QStringLiteral("Slate Blue"), QStringLiteral("#6A5ACD")},
+        {QStringLiteral("Indigo"), QStringLiteral("#4B0082")},
+        {QStringLiteral("Blue Violet"), QStringLiteral("#8A2BE2")},
+        {QStringLiteral("Purple"), QStringLiteral("#800080")},
+        {QStringLiteral("Violet"), QStringLiteral("#EE82EE")},
+        {QStringLiteral("Orchid"), QStringLiteral("#DA70D6")},
+        {QStringLiteral("Magenta"), QStringLiteral("#FF00FF")},
+        {QStringLiteral("Deep Pink"), QStringLiteral("#FF1493")},
+        {QStringLiteral("Hot Pink"), QStringLiteral("#FF69B4")},
+        {QStringLiteral("Pink"), QStringLiteral("#FFC0CB")},
+        {QStringLiteral("Brown"), QStringLiteral("#A52A2A")},
+        {QStringLiteral("Sienna"), QStringLiteral("#A0522D")},
+        {QStringLiteral("Chocolate"), QStringLiteral("#D2691E")},
+        {QStringLiteral("Peru"), QStringLiteral("#CD853F")},
+        {QStringLiteral("Tan"), QStringLiteral("#D2B48C")},
+        {QStringLiteral("Beige"), QStringLiteral("#F5F5DC")},
+        {QStringLiteral("Lavender"), QStringLiteral("#E6E6FA")},
+        {QStringLiteral("Plum"), QStringLiteral("#DDA0DD")},
+        {QStringLiteral("Salmon"), QStringLiteral("#FA8072")},
+        {QStringLiteral("Light Gray"), QStringLiteral("#D3D3D3")},
+        {QStringLiteral("Midnight Blue"), QStringLiteral("#191970")},
+        {QStringLiteral("Cadet Blue"), QStringLiteral("#5F9EA0")},
     };
     return table;
 }

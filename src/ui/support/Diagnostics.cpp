@@ -13,8 +13,8 @@ std::optional<QString> updateFeedAddress()
 #endif
 }
 
-bool computeDiagnosticsSwitch(const std::optional<QByteArray>& environmentValue,
-    const std::optional<QString>& feedAddress)
+bool computeDiagnosticsSwitch(
+    const std::optional<QByteArray>& environmentValue, const std::optional<QString>& feedAddress)
 {
     if (environmentValue && *environmentValue == "1")
         return true;

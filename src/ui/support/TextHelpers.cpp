@@ -17,32 +17,49 @@ namespace tovanel {
 
 namespace {
 
-    bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-    bool isTokenCharacter(char c) { return isDigit(c) || isLetter(c) || c == '_' || c == '-'; }
-    bool isWebTokenCharacter(char c) { return isTokenCharacter(c) || c == '.'; }
-    bool isNumberCharacter(char c) { return isDigit(c) || c == '-' || c == ' '; }
-    bool isWordCharacter(char c) { return isDigit(c) || isLetter(c) || c == '_'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isTokenCharacter(char c)
+{
+    return isDigit(c) || isLetter(c) || c == '_' || c == '-';
+}
+bool isWebTokenCharacter(char c)
+{
+    return isTokenCharacter(c) || c == '.';
+}
+bool isNumberCharacter(char c)
+{
+    return isDigit(c) || c == '-' || c == ' ';
+}
+bool isWordCharacter(char c)
+{
+    return isDigit(c) || isLetter(c) || c == '_';
+}
 
-    template<typename Predicate>
-    qsizetype trailingRunStart(QByteArrayView bytes, Predicate predicate)
-    {
-        qsizetype start = bytes.size();
-        while (start > 0 && predicate(bytes[start - 1]))
-            --start;
-        return start;
-    }
+template<typename Predicate> qsizetype trailingRunStart(QByteArrayView bytes, Predicate predicate)
+{
+    qsizetype start = bytes.size();
+    while (start > 0 && predicate(bytes[start - 1]))
+        --start;
+    return start;
+}
 
-    bool readsEyJ(QByteArrayView bytes, qsizetype p)
-    {
-        return bytes[p] == 'e' && bytes[p + 1] == 'y' && bytes[p + 2] == 'J';
-    }
+bool readsEyJ(QByteArrayView bytes, qsizetype p)
+{
+    return bytes[p] == 'e' && bytes[p + 1] == 'y' && bytes[p + 2] == 'J';
+}
 
-    QString decodeUtf8(QByteArrayView bytes)
-    {
-        // QString::fromUtf8 replaces each invalid sequence by U+FFFD.
-        return QString::fromUtf8(bytes);
-    }
+QString decodeUtf8(QByteArrayView bytes)
+{
+    // QString::fromUtf8 replaces each invalid sequence by U+FFFD.
+    return QString::fromUtf8(bytes);
+}
 
 } // namespace
 
@@ -62,12 +79,11 @@ QString compactRowTimestamp(const QDateTime& date, const QDateTime& now)
     const QDateTime localDate = date.toLocalTime();
     const QDateTime localNow = now.toLocalTime();
     if (localDate.date() == localNow.date().addDays(-1))
-        return QCoreApplication::translate("CompactTimestamp", "Yesterday",
-            "Compact row timestamp: the day before today");
+        return QCoreApplication::translate(
+            "CompactTimestamp", "Yesterday", "Compact row timestamp: the day before today");
     const qint64 days = static_cast<qint64>(age / 86400.0);
     if (days <= 6)
-        return QCoreApplication::translate("CompactTimestamp", "%1d", "Compact row timestamp: days, e.g. 5d")
-            .arg(days);
+        return QCoreApplication::translate("CompactTimestamp", "%1d", "Compact row timestamp: days, e.g. 5d").arg(days);
     if (localDate.date().year() == localNow.date().year())
         return formatTimestamp(date, QStringLiteral("MMMd"));
     return formatTimestamp(date, QStringLiteral("MMMdyyyy"));
@@ -185,7 +201,7 @@ QList<TextRange> matchRanges(const QList<QRegularExpressionMatch>& matches)
     QList<TextRange> ranges;
     ranges.reserve(matches.size());
     for (const QRegularExpressionMatch& match : matches)
-        ranges.append(TextRange { match.capturedStart(0), match.capturedLength(0) });
+        ranges.append(TextRange {match.capturedStart(0), match.capturedLength(0)});
     return ranges;
 }
 
@@ -194,8 +210,8 @@ QList<qint64> digitValues(const QString& text)
     QList<qint64> values;
     if (text.isEmpty())
         return values;
-    const icu::UnicodeString icuText(false, reinterpret_cast<const UChar*>(text.utf16()),
-        static_cast<int32_t>(text.size()));
+    const icu::UnicodeString icuText(
+        false, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> characters(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));

@@ -7,6 +7,7 @@
 #include <QRegularExpressionMatch>
 #include <QString>
 #include <QStringView>
+
 #include <optional>
 
 namespace tovanel {

@@ -14,62 +14,62 @@ namespace tovanel {
 
 namespace {
 
-    QMutex& localizationMutex()
-    {
-        static QMutex mutex;
-        return mutex;
-    }
+QMutex& localizationMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 
-    QStringList& localizationList()
-    {
-        static QStringList list;
-        return list;
-    }
+QStringList& localizationList()
+{
+    static QStringList list;
+    return list;
+}
 
-    QString firstLocalization()
-    {
-        const QStringList list = preferredLocalizations();
-        return list.isEmpty() || list.first().isEmpty() ? QStringLiteral("en") : list.first();
-    }
+QString firstLocalization()
+{
+    const QStringList list = preferredLocalizations();
+    return list.isEmpty() || list.first().isEmpty() ? QStringLiteral("en") : list.first();
+}
 
-    icu::UnicodeString toIcu(const QString& text)
-    {
-        return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
-    }
+icu::UnicodeString toIcu(const QString& text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+}
 
-    QString fromIcu(const icu::UnicodeString& text)
-    {
-        return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-    }
+QString fromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
 
-    // One formatter per (locale, skeleton), made once and shared under a lock.
-    struct FormatterCache {
-        QMutex mutex;
-        QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formatters;
-    };
+// One formatter per (locale, skeleton), made once and shared under a lock.
+struct FormatterCache {
+    QMutex mutex;
+    QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formatters;
+};
 
-    FormatterCache& formatterCache()
-    {
-        static FormatterCache cache;
-        return cache;
-    }
+FormatterCache& formatterCache()
+{
+    static FormatterCache cache;
+    return cache;
+}
 
-    std::shared_ptr<icu::SimpleDateFormat> makeFormatter(const QString& localeId, const QString& skeleton)
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Locale locale(localeId.toUtf8().constData());
-        std::unique_ptr<icu::DateTimePatternGenerator> generator(
-            icu::DateTimePatternGenerator::createInstance(locale, status));
-        if (U_FAILURE(status) || !generator)
-            return nullptr;
-        const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
-        if (U_FAILURE(status))
-            return nullptr;
-        auto formatter = std::make_shared<icu::SimpleDateFormat>(pattern, locale, status);
-        if (U_FAILURE(status))
-            return nullptr;
-        return formatter;
-    }
+std::shared_ptr<icu::SimpleDateFormat> makeFormatter(const QString& localeId, const QString& skeleton)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(localeId.toUtf8().constData());
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status) || !generator)
+        return nullptr;
+    const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
+    if (U_FAILURE(status))
+        return nullptr;
+    auto formatter = std::make_shared<icu::SimpleDateFormat>(pattern, locale, status);
+    if (U_FAILURE(status))
+        return nullptr;
+    return formatter;
+}
 
 } // namespace
 

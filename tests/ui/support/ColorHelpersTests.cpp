@@ -12,22 +12,22 @@ struct ParseCase {
 TEST(ParseHexRGB, Table)
 {
     const ParseCase cases[] = {
-        { "#1a2B3c", RGB { 26, 43, 60 } },
-        { "1A2B3C", RGB { 26, 43, 60 } },
-        { "  #1A2B3C\n", RGB { 26, 43, 60 } },
-        { "\t#ff8000 ", RGB { 255, 128, 0 } },
-        { "#000000", RGB { 0, 0, 0 } },
-        { "#FFFFFF", RGB { 255, 255, 255 } },
-        { "#FFF", std::nullopt },
-        { "#1A2B3C4D", std::nullopt },
-        { "##1A2B3C", std::nullopt },
-        { "+1A2B3", std::nullopt },
-        { "-1A2B3", std::nullopt },
-        { "#1A 2B3C", std::nullopt },
-        { "#1A2B3G", std::nullopt },
-        { "", std::nullopt },
-        { "#", std::nullopt },
-        { "0x1A2B3C", std::nullopt },
+        {"#1a2B3c", RGB {26, 43, 60}},
+        {"1A2B3C", RGB {26, 43, 60}},
+        {"  #1A2B3C\n", RGB {26, 43, 60}},
+        {"\t#ff8000 ", RGB {255, 128, 0}},
+        {"#000000", RGB {0, 0, 0}},
+        {"#FFFFFF", RGB {255, 255, 255}},
+        {"#FFF", std::nullopt},
+        {"#1A2B3C4D", std::nullopt},
+        {"##1A2B3C", std::nullopt},
+        {"+1A2B3", std::nullopt},
+        {"-1A2B3", std::nullopt},
+        {"#1A 2B3C", std::nullopt},
+        {"#1A2B3G", std::nullopt},
+        {"", std::nullopt},
+        {"#", std::nullopt},
+        {"0x1A2B3C", std::nullopt},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(parseHexRGB(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -40,8 +40,8 @@ TEST(ParseHexRGB, FullWidthDigitsAreNotHex)
 
 TEST(CanonicalHex, UpperCaseTwoDigitsEach)
 {
-    EXPECT_EQ(canonicalHex(RGB { 255, 128, 0 }), QStringLiteral("#FF8000"));
-    EXPECT_EQ(canonicalHex(RGB { 1, 10, 171 }), QStringLiteral("#010AAB"));
+    EXPECT_EQ(canonicalHex(RGB {255, 128, 0}), QStringLiteral("#FF8000"));
+    EXPECT_EQ(canonicalHex(RGB {1, 10, 171}), QStringLiteral("#010AAB"));
 }
 
 TEST(HexRelativeLuminance, BlackWhiteAndInvalid)
@@ -62,15 +62,15 @@ struct HSLCase {
 TEST(HexToHSL, Table)
 {
     const HSLCase cases[] = {
-        { "#FF0000", { 0, 100, 50 } },
-        { "#808080", { 0, 0, 50 } },
-        { "#00FF00", { 120, 100, 50 } },
-        { "#0000FF", { 240, 100, 50 } },
-        { "#FFFFFF", { 0, 0, 100 } },
-        { "#000000", { 0, 0, 0 } },
-        { "#FF8000", { 30, 100, 50 } },
+        {"#FF0000", {0, 100, 50}},
+        {"#808080", {0, 0, 50}},
+        {"#00FF00", {120, 100, 50}},
+        {"#0000FF", {240, 100, 50}},
+        {"#FFFFFF", {0, 0, 100}},
+        {"#000000", {0, 0, 0}},
+        {"#FF8000", {30, 100, 50}},
         // A hue just below 360 rounds to 360.
-        { "#FF0001", { 360, 100, 50 } },
+        {"#FF0001", {360, 100, 50}},
     };
     for (const HSLCase& c : cases)
         EXPECT_EQ(hexToHSL(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -111,14 +111,14 @@ struct NearestCase {
 TEST(NearestNamedColor, Table)
 {
     const NearestCase cases[] = {
-        { "#00FFFF", QStringLiteral("Cyan") },
-        { "#010101", QStringLiteral("Black") },
-        { "#FF7F51", QStringLiteral("Coral") },
+        {"#00FFFF", QStringLiteral("Cyan")},
+        {"#010101", QStringLiteral("Black")},
+        {"#FF7F51", QStringLiteral("Coral")},
         // Exactly half-way between two entries (and nearer no other): the earlier entry wins.
-        { "#004000", QStringLiteral("Black") }, // Black and Green
-        { "#A0A0A0", QStringLiteral("Gray") }, // Gray and Silver
-        { "#788088", QStringLiteral("Gray") }, // Gray and Slate Gray
-        { "nonsense", std::nullopt },
+        {"#004000", QStringLiteral("Black")}, // Black and Green
+        {"#A0A0A0", QStringLiteral("Gray")}, // Gray and Silver
+        {"#788088", QStringLiteral("Gray")}, // Gray and Slate Gray
+        {"nonsense", std::nullopt},
     };
     for (const NearestCase& c : cases)
         EXPECT_EQ(nearestNamedColor(QString::fromUtf8(c.text)), c.expected) << c.text;

@@ -13,16 +13,16 @@ struct SwitchCase {
 TEST(DiagnosticsSwitch, Table)
 {
     const SwitchCase cases[] = {
-        { QByteArray("1"), std::nullopt, true },
-        { QByteArray("1"), QStringLiteral("https://updates.example/appcast.xml"), true },
-        { QByteArray("true"), std::nullopt, false },
-        { QByteArray("true"), QStringLiteral("https://updates.example/appcast.xml"), false },
-        { QByteArray(" 1"), std::nullopt, false },
-        { QByteArray(""), std::nullopt, false },
-        { std::nullopt, std::nullopt, false },
-        { std::nullopt, QStringLiteral("https://updates.example/appcast-beta.xml"), true },
-        { QByteArray("0"), QStringLiteral("https://updates.example/appcast-beta.xml"), true },
-        { std::nullopt, QStringLiteral("https://updates.example/appcast.xml"), false },
+        {QByteArray("1"), std::nullopt, true},
+        {QByteArray("1"), QStringLiteral("https://updates.example/appcast.xml"), true},
+        {QByteArray("true"), std::nullopt, false},
+        {QByteArray("true"), QStringLiteral("https://updates.example/appcast.xml"), false},
+        {QByteArray(" 1"), std::nullopt, false},
+        {QByteArray(""), std::nullopt, false},
+        {std::nullopt, std::nullopt, false},
+        {std::nullopt, QStringLiteral("https://updates.example/appcast-beta.xml"), true},
+        {QByteArray("0"), QStringLiteral("https://updates.example/appcast-beta.xml"), true},
+        {std::nullopt, QStringLiteral("https://updates.example/appcast.xml"), false},
     };
     for (const SwitchCase& c : cases)
         EXPECT_EQ(computeDiagnosticsSwitch(c.environment, c.feed), c.expected)

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 using namespace tovanel;
@@ -25,14 +26,14 @@ TEST(CompactRowTimestamp, CountedAges)
 {
     const QDateTime now = local(2024, 6, 15, 12);
     const AgeCase cases[] = {
-        { 0, "now" },
-        { 59.9, "now" },
-        { 60, "1m" },
-        { 3599, "59m" },
-        { 3600, "1h" },
-        { 86399, "23h" },
-        { -5, "now" },
-        { -86400 * 3, "now" },
+        {0, "now"},
+        {59.9, "now"},
+        {60, "1m"},
+        {3599, "59m"},
+        {3600, "1h"},
+        {86399, "23h"},
+        {-5, "now"},
+        {-86400 * 3, "now"},
     };
     for (const AgeCase& c : cases) {
         const QDateTime date = now.addMSecs(static_cast<qint64>(-c.ageSeconds * 1000.0));
@@ -51,13 +52,13 @@ TEST(CompactRowTimestamp, CalendarAges)
     setPreferredLocalizations({});
     const DateCase cases[] = {
         // 30 hours old, yesterday by the calendar.
-        { local(2024, 6, 14, 14), local(2024, 6, 15, 20), "Yesterday" },
+        {local(2024, 6, 14, 14), local(2024, 6, 15, 20), "Yesterday"},
         // 30 hours old, two calendar days back: the truncated day count reads 1d.
-        { local(2024, 6, 13, 20), local(2024, 6, 15, 2), "1d" },
-        { local(2024, 6, 9, 12), local(2024, 6, 15, 12), "6d" },
+        {local(2024, 6, 13, 20), local(2024, 6, 15, 2), "1d"},
+        {local(2024, 6, 9, 12), local(2024, 6, 15, 12), "6d"},
         // Seven days old in the current year: month and day; an earlier year adds the year.
-        { local(2024, 6, 8, 12), local(2024, 6, 15, 12), "Jun 8" },
-        { local(2023, 6, 8, 12), local(2024, 6, 15, 12), "Jun 8, 2023" },
+        {local(2024, 6, 8, 12), local(2024, 6, 15, 12), "Jun 8"},
+        {local(2023, 6, 8, 12), local(2024, 6, 15, 12), "Jun 8, 2023"},
     };
     for (const DateCase& c : cases)
         EXPECT_EQ(compactRowTimestamp(c.date, c.now), QString::fromUtf8(c.expected))
@@ -81,14 +82,14 @@ struct PrefixCase {
 TEST(PrefixWithinUTF8Bytes, Table)
 {
     const PrefixCase cases[] = {
-        { QStringLiteral("a\u00E9"), 2, QStringLiteral("a") },
-        { QStringLiteral("a\u00E9"), 3, QStringLiteral("a\u00E9") },
-        { QStringLiteral("abc"), 0, QString() },
-        { QStringLiteral("abc"), 2, QStringLiteral("ab") },
-        { QStringLiteral("a\U0001F600"), 4, QStringLiteral("a") },
-        { QStringLiteral("a\U0001F600"), 5, QStringLiteral("a\U0001F600") },
-        { QStringLiteral("\u20AC\u20AC"), 4, QStringLiteral("\u20AC") },
-        { QString(), 10, QString() },
+        {QStringLiteral("a\u00E9"), 2, QStringLiteral("a")},
+        {QStringLiteral("a\u00E9"), 3, QStringLiteral("a\u00E9")},
+        {QStringLiteral("abc"), 0, QString()},
+        {QStringLiteral("abc"), 2, QStringLiteral("ab")},
+        {QStringLiteral("a\U0001F600"), 4, QStringLiteral("a")},
+        {QStringLiteral("a\U0001F600"), 5, QStringLiteral("a\U0001F600")},
+        {QStringLiteral("\u20AC\u20AC"), 4, QStringLiteral("\u20AC")},
+        {QString(), 10, QString()},
     };
     for (const PrefixCase& c : cases)
         EXPECT_EQ(prefixWithinUTF8Bytes(c.text, c.limit), c.expected) << c.text.toStdString() << " " << c.limit;
@@ -118,17 +119,17 @@ TEST(UnsafeTail, Table)
     ASSERT_EQ(longMix.size(), 28);
     const TailCase cases[] = {
         // A card number cut after ten digits in groups of four, four and two.
-        { QStringLiteral("pay to 1234 5678 12"), 13, QStringLiteral("pay to") },
-        { QStringLiteral("the quick brown fo"), 2, QStringLiteral("the quick brown ") },
-        { QStringLiteral("key ") + longMix, 0, QStringLiteral("key ") + longMix },
-        { QString(), 0, QString() },
-        { QStringLiteral("done."), 0, QStringLiteral("done.") },
+        {QStringLiteral("pay to 1234 5678 12"), 13, QStringLiteral("pay to")},
+        {QStringLiteral("the quick brown fo"), 2, QStringLiteral("the quick brown ")},
+        {QStringLiteral("key ") + longMix, 0, QStringLiteral("key ") + longMix},
+        {QString(), 0, QString()},
+        {QStringLiteral("done."), 0, QStringLiteral("done.")},
         // A number run longer than 24 bytes removes 24 bytes at most; the token run (digits only) is removed whole.
-        { QStringLiteral("n ") + QString(30, u'1'), 30, QStringLiteral("n ") },
+        {QStringLiteral("n ") + QString(30, u'1'), 30, QStringLiteral("n ")},
         // A web token tail from "eyJ" on.
-        { QStringLiteral("auth eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIx"), 33, QStringLiteral("auth ") },
+        {QStringLiteral("auth eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIx"), 33, QStringLiteral("auth ")},
         // Everything removed.
-        { QStringLiteral("secret"), 6, QString() },
+        {QStringLiteral("secret"), 6, QString()},
     };
     for (const TailCase& c : cases) {
         EXPECT_EQ(unsafeTailLength(c.text.toUtf8()), c.expectedTail) << c.text.toStdString();
@@ -144,16 +145,16 @@ struct SafeCase {
 TEST(IsSafeToShowWhole, Table)
 {
     const SafeCase cases[] = {
-        { QString(), true },
-        { QStringLiteral("hello world"), true },
-        { QString(30, u'7'), true },
-        { QStringLiteral("a1b2c3d4e5f6g7h8i9j0k1l2m3n4o5"), false },
-        { QStringLiteral("token eyJhbGciOiJIUzI1NiJ9"), false },
-        { QStringLiteral("eyJhbGci"), false },
+        {QString(), true},
+        {QStringLiteral("hello world"), true},
+        {QString(30, u'7'), true},
+        {QStringLiteral("a1b2c3d4e5f6g7h8i9j0k1l2m3n4o5"), false},
+        {QStringLiteral("token eyJhbGciOiJIUzI1NiJ9"), false},
+        {QStringLiteral("eyJhbGci"), false},
         // "eyJ" inside a word is no web token.
-        { QStringLiteral("word heyJude"), true },
+        {QStringLiteral("word heyJude"), true},
         // A mixed token among other words is shown whole.
-        { QStringLiteral("key a1b2c3d4e5f6g7h8i9j0k1l2m3n4o5"), true },
+        {QStringLiteral("key a1b2c3d4e5f6g7h8i9j0k1l2m3n4o5"), true},
     };
     for (const SafeCase& c : cases)
         EXPECT_EQ(isSafeToShowWhole(c.text), c.expected) << c.text.toStdString();
@@ -166,7 +167,7 @@ TEST(MatchRanges, LocationsAndLengthsInUTF16)
     auto iterator = digits.globalMatch(QStringLiteral("\U0001F600a12b345"));
     while (iterator.hasNext())
         matches.append(iterator.next());
-    const QList<TextRange> expected { { 3, 2 }, { 6, 3 } };
+    const QList<TextRange> expected {{3, 2}, {6, 3}};
     EXPECT_EQ(matchRanges(matches), expected);
     EXPECT_TRUE(matchRanges({}).isEmpty());
 }
@@ -179,15 +180,15 @@ struct DigitCase {
 TEST(DigitValues, Table)
 {
     const DigitCase cases[] = {
-        { QStringLiteral("1234-5678"), { 1, 2, 3, 4, 5, 6, 7, 8 } },
-        { QStringLiteral("a1 b2"), { 1, 2 } },
-        { QStringLiteral("\u0661\u0662\u0663"), { 1, 2, 3 } }, // Arabic-Indic digits
-        { QStringLiteral("\u0967\u0968"), { 1, 2 } }, // Devanagari digits
-        { QStringLiteral("\uFF19"), { 9 } }, // full-width nine
-        { QStringLiteral("\u00BD"), {} }, // one half: not a whole number
-        { QStringLiteral("\u216B"), { 12 } }, // Roman numeral twelve
-        { QStringLiteral("7\u0301"), {} }, // a digit with a combining accent is not a single scalar
-        { QString(), {} },
+        {QStringLiteral("1234-5678"), {1, 2, 3, 4, 5, 6, 7, 8}},
+        {QStringLiteral("a1 b2"), {1, 2}},
+        {QStringLiteral("\u0661\u0662\u0663"), {1, 2, 3}}, // Arabic-Indic digits
+        {QStringLiteral("\u0967\u0968"), {1, 2}}, // Devanagari digits
+        {QStringLiteral("\uFF19"), {9}}, // full-width nine
+        {QStringLiteral("\u00BD"), {}}, // one half: not a whole number
+        {QStringLiteral("\u216B"), {12}}, // Roman numeral twelve
+        {QStringLiteral("7\u0301"), {}}, // a digit with a combining accent is not a single scalar
+        {QString(), {}},
     };
     for (const DigitCase& c : cases)
         EXPECT_EQ(digitValues(c.text), c.expected) << c.text.toStdString();

@@ -1,6 +1,7 @@
 #include "ui/support/TimestampLocale.h"
 
 #include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 using namespace tovanel;
@@ -23,13 +24,13 @@ TEST(TimestampLocale, EnglishWhenNoLocalization)
 
 TEST(TimestampLocale, FirstPreferredLocalization)
 {
-    LocalizationGuard guard({ QStringLiteral("de"), QStringLiteral("en") });
+    LocalizationGuard guard({QStringLiteral("de"), QStringLiteral("en")});
     EXPECT_EQ(timestampLocale().language(), QLocale::German);
 }
 
 TEST(TimestampLocale, TwentyFourHourClockWhereTheLocaleUsesTwelve)
 {
-    LocalizationGuard guard({ QStringLiteral("en_US") });
+    LocalizationGuard guard({QStringLiteral("en_US")});
     const QDateTime afternoon(QDate(2024, 3, 5), QTime(14, 5), QTimeZone::systemTimeZone());
     EXPECT_EQ(formatTimestamp(afternoon, QStringLiteral("Hm")), QStringLiteral("14:05"));
     // A 12-hour skeleton still comes out on the 24-hour cycle.
@@ -48,12 +49,12 @@ struct FormatCase {
 TEST(TimestampLocale, To24HourFormat)
 {
     const FormatCase cases[] = {
-        { "h:mm AP", "H:mm" },
-        { "hh:mm:ss ap", "HH:mm:ss" },
-        { "HH:mm", "HH:mm" },
-        { "'h' h:mm a", "'h' H:mm" },
-        { "AP h:mm", "H:mm" },
-        { "M/d/yy, h:mm\u202FAP", "M/d/yy, H:mm" },
+        {"h:mm AP", "H:mm"},
+        {"hh:mm:ss ap", "HH:mm:ss"},
+        {"HH:mm", "HH:mm"},
+        {"'h' h:mm a", "'h' H:mm"},
+        {"AP h:mm", "H:mm"},
+        {"M/d/yy, h:mm\u202FAP", "M/d/yy, H:mm"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(to24HourFormat(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
