@@ -11,6 +11,7 @@
 #include "history/HistoryPersistence.h"
 #include "history/MonitorCaptureTargets.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/ScreenLockMonitor.h"
 #include "settings/AppSettings.h"
@@ -18,7 +19,7 @@
 #include "storage/DataDirectory.h"
 #include "storage/ImageArtefacts.h"
 #include "storage/StorageKeys.h"
-#include "ui/support/Diagnostics.h"
+#include "ui/CopyConfirmationSound.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -130,7 +131,7 @@ void MenuBarController::createMonitor()
         std::move(captureSettings),
         std::move(classifier),
         std::move(recognizer),
-        m_services.playCopySound,
+        m_services.playCopySound ? m_services.playCopySound : [] { CopyConfirmationSound::play(); },
         m_services.clock,
     });
 }

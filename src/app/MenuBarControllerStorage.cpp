@@ -6,6 +6,7 @@
 #include "history/HistoryPersistence.h"
 #include "history/MonitorCaptureTargets.h"
 #include "platform/ConcurrentPool.h"
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "settings/AppSettings.h"
 #include "storage/DataDirectory.h"
@@ -13,7 +14,6 @@
 #include "storage/HistoryWriter.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
-#include "ui/support/Diagnostics.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/hotkeys/HotKeyCombo.h"
-#include "popup/keys/PopupChord.h"
+#include "core/keys/HotKeyCombo.h"
+#include "core/keys/PopupChord.h"
 
 #include <QKeySequence>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "app/PerfLog.h"
 
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
-#include "ui/support/Diagnostics.h"
 
 #include <QDateTime>
 #include <QTimer>

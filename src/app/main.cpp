@@ -49,8 +49,6 @@ int main(int argc, char** argv)
     TerminationSignals termination;
 
     JsonFileUserDefaults defaults;
-    // Scroll bars show only while scrolling, in every window of the application.
-    defaults.setValue(QStringLiteral("AppleShowScrollBars"), DefaultsValue(QStringLiteral("WhenScrolling")));
     LibsecretSecretStore secrets;
     DBusScreenLockMonitor screenLock;
     X11Pasteboard pasteboard;

@@ -1,8 +1,8 @@
 #include "clipboard/BoundedFileProbe.h"
 
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "ui/support/Diagnostics.h"
 
 #include <QFile>
 #include <QSet>

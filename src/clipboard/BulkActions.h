@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clipboard/ClipboardContentType.h"
 #include "clipboard/ClipboardEntry.h"
+#include "core/ClipboardContentType.h"
 
 #include <QImage>
 #include <QList>

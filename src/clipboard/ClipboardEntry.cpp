@@ -1,6 +1,6 @@
 #include "clipboard/ClipboardEntry.h"
 
-#include "clipboard/HashCombine.h"
+#include "core/HashCombine.h"
 
 #include <QDateTime>
 #include <QHashFunctions>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clipboard/ClipboardContentType.h"
 #include "clipboard/OCRConfidence.h"
+#include "core/ClipboardContentType.h"
 #include "platform/Result.h"
 #include "platform/Timestamp.h"
 

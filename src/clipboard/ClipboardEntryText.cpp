@@ -3,7 +3,7 @@
 #include "clipboard/Characters.h"
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/ItemTextSupport.h"
-#include "ui/support/ColorHelpers.h"
+#include "core/ColorHelpers.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,9 @@
 #include "clipboard/ClipboardMonitor.h"
 
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/Pasteboard.h"
-#include "ui/support/CopyConfirmationSound.h"
-#include "ui/support/Diagnostics.h"
 
 namespace tovanel {
 
@@ -13,8 +12,6 @@ ClipboardMonitor::ClipboardMonitor(Services services, QObject* parent)
     , m_services(std::move(services))
     , m_diagnostics(diagnosticsEnabled())
 {
-    if (!m_services.playCopySound)
-        m_services.playCopySound = [] { CopyConfirmationSound::play(); };
     adoptCurrentChangeCount();
     m_pollTimer.setSingleShot(true);
     m_pollTimer.setTimerType(Qt::PreciseTimer);

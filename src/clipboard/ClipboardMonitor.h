@@ -44,7 +44,7 @@ public:
         CaptureSettings settings;
         ClipboardClassifier classifier;
         TextRecognizer recognizer;
-        // Plays the copy confirmation; when empty, the copy confirmation sound (CopyConfirmationSound::play).
+        // Plays the copy confirmation sound; when empty, copies are silent.
         std::function<void()> playCopySound;
         const Clock& clock;
     };

@@ -1,6 +1,6 @@
 #include "clipboard/SensitiveMask.h"
 
-#include "ui/support/TextHelpers.h"
+#include "core/TextHelpers.h"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>

@@ -1,6 +1,6 @@
 #include "clipboard/ShareItems.h"
 
-#include "history/web/WebSearch.h"
+#include "core/WebSearch.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "clipboard/SidePreviewDateFormatter.h"
 
-#include "ui/support/TimestampLocale.h"
+#include "core/TimestampLocale.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>

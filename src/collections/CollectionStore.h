@@ -2,7 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CompiledRule.h"
-#include "collections/model/SmartCollection.h"
+#include "core/rules/SmartCollection.h"
 #include "platform/Cancellation.h"
 #include "platform/ConcurrentPool.h"
 #include "storage/HistoryStoreTypes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collections/DefinitionsPersistence.h"
-#include "collections/model/SmartCollection.h"
+#include "core/rules/SmartCollection.h"
 
 namespace tovanel {
 

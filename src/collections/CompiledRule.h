@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clipboard/ClipboardContentType.h"
 #include "clipboard/ClipboardEntry.h"
 #include "collections/GuardedRegex.h"
-#include "collections/model/CollectionRule.h"
+#include "core/ClipboardContentType.h"
+#include "core/rules/CollectionRule.h"
 #include "history/SearchQuery.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clipboard/ClipboardContentType.h"
 #include "collections/CompiledRule.h"
+#include "core/ClipboardContentType.h"
 
 #include <QSet>
 #include <QString>

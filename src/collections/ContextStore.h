@@ -3,7 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CompiledRule.h"
 #include "collections/ContextResolvePlan.h"
-#include "collections/model/AppContext.h"
+#include "core/rules/AppContext.h"
 #include "platform/Cancellation.h"
 #include "storage/HistoryStoreTypes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collections/DefinitionsPersistence.h"
-#include "collections/model/AppContext.h"
+#include "core/rules/AppContext.h"
 
 namespace tovanel {
 

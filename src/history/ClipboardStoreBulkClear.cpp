@@ -1,9 +1,9 @@
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/SQLiteHistoryStore.h"
-#include "ui/support/Diagnostics.h"
 
 namespace tovanel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
-#include "history/web/WebSearch.h"
+#include "core/WebSearch.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/hotkeys/HotKeyCombo.h"
-#include "collections/model/ContextAppSource.h"
-#include "history/web/WebSearch.h"
+#include "core/WebSearch.h"
+#include "core/keys/HotKeyCombo.h"
+#include "core/keys/PopupBindings.h"
+#include "core/rules/ContextAppSource.h"
 #include "platform/DefaultsValue.h"
 #include "platform/UserDefaults.h"
-#include "popup/keys/PopupBindings.h"
 #include "settings/AccentPalette.h"
 #include "settings/LoginItemService.h"
 #include "settings/SettingsValueTypes.h"

@@ -1,4 +1,4 @@
-#include "app/hotkeys/HotKeyCombo.h"
+#include "core/keys/HotKeyCombo.h"
 #include "settings/AppSettings.h"
 #include "settings/DefaultsReading.h"
 #include "settings/SettingsKeys.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "collections/model/AppContext.h"
-#include "collections/model/ContextAppSource.h"
+#include "core/rules/AppContext.h"
+#include "core/rules/ContextAppSource.h"
 #include "settings/SettingsValueTypes.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "settings/SchemeColor.h"
 
-#include "ui/support/ColorHelpers.h"
+#include "core/ColorHelpers.h"
 
 namespace tovanel {
 

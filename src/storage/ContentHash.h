@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clipboard/ClipboardContentType.h"
+#include "core/ClipboardContentType.h"
 
 #include <QByteArray>
 #include <QString>

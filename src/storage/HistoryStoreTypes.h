@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clipboard/ClassifiedContent.h"
-#include "clipboard/ClipboardContentType.h"
 #include "clipboard/OCRConfidence.h"
+#include "core/ClipboardContentType.h"
 #include "platform/Timestamp.h"
 #include "storage/ImageArtefacts.h"
 

@@ -1,8 +1,8 @@
 #include "AppTestSupport.h"
 #include "app/PerfLog.h"
+#include "platform/Diagnostics.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/LogCapture.h"
-#include "ui/support/Diagnostics.h"
 
 #include <QRegularExpression>
 

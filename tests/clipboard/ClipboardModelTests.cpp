@@ -1,6 +1,6 @@
 // Kinds, confidences, filters, and the item's equality and hashing.
 #include "clipboard/ClipboardEntry.h"
-#include "clipboard/ClipboardFilter.h"
+#include "core/ClipboardFilter.h"
 
 #include <QHash>
 #include <QSet>

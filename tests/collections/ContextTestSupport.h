@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
-#include "collections/model/AppContext.h"
+#include "core/rules/AppContext.h"
 
 #include <QStringList>
 

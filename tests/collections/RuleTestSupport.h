@@ -2,7 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CompiledRule.h"
-#include "collections/model/CollectionRule.h"
+#include "core/rules/CollectionRule.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "E2eCapture.h"
 #include "E2eSupport.h"
-#include "clipboard/ClipboardContentType.h"
+#include "core/ClipboardContentType.h"
 
 #include <QDeadlineTimer>
 

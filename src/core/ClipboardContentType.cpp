@@ -1,0 +1,69 @@
+#include "core/ClipboardContentType.h"
+
+#include <QCoreApplication>
+#include <QHashFunctions>
+
+namespace tovanel {
+
+const QList<ClipboardContentType>& allContentTypes()
+{
+    static const QList<ClipboardContentType> types {ClipboardContentType::Text, ClipboardContentType::Link,
+        ClipboardContentType::Code, ClipboardContentType::Image, ClipboardContentType::Color,
+        ClipboardContentType::File};
+    return types;
+}
+
+QString contentTypeRawValue(ClipboardContentType type)
+{
+    switch (type) {
+    case ClipboardContentType::Text:
+        return QStringLiteral("text");
+    case ClipboardContentType::Link:
+        return QStringLiteral("link");
+    case ClipboardContentType::Code:
+        return QStringLiteral("code");
+    case ClipboardContentType::Image:
+        return QStringLiteral("image");
+    case ClipboardContentType::Color:
+        return QStringLiteral("color");
+    case ClipboardContentType::File:
+        return QStringLiteral("file");
+    }
+    return QStringLiteral("text");
+}
+
+std::optional<ClipboardContentType> contentTypeFromRawValue(QStringView raw)
+{
+    for (ClipboardContentType type : allContentTypes()) {
+        if (raw == contentTypeRawValue(type))
+            return type;
+    }
+    return std::nullopt;
+}
+
+QString contentTypeLocalizedName(ClipboardContentType type)
+{
+    const char* comment = "Content type name (filter chip / type row / detail)";
+    switch (type) {
+    case ClipboardContentType::Text:
+        return QCoreApplication::translate("ClipboardContentType", "Text", comment);
+    case ClipboardContentType::Link:
+        return QCoreApplication::translate("ClipboardContentType", "Link", comment);
+    case ClipboardContentType::Code:
+        return QCoreApplication::translate("ClipboardContentType", "Code", comment);
+    case ClipboardContentType::Image:
+        return QCoreApplication::translate("ClipboardContentType", "Image", comment);
+    case ClipboardContentType::Color:
+        return QCoreApplication::translate("ClipboardContentType", "Color", comment);
+    case ClipboardContentType::File:
+        return QCoreApplication::translate("ClipboardContentType", "File", comment);
+    }
+    return QString();
+}
+
+size_t qHash(ClipboardContentType type, size_t seed) noexcept
+{
+    return ::qHash(contentTypeRawValue(type), seed);
+}
+
+} // namespace tovanel

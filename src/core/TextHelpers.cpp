@@ -1,0 +1,235 @@
+#include "core/TextHelpers.h"
+
+#include "core/TimestampLocale.h"
+
+#include <QCoreApplication>
+#include <QStringConverter>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace tovanel {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isTokenCharacter(char c)
+{
+    return isDigit(c) || isLetter(c) || c == '_' || c == '-';
+}
+bool isWebTokenCharacter(char c)
+{
+    return isTokenCharacter(c) || c == '.';
+}
+bool isNumberCharacter(char c)
+{
+    return isDigit(c) || c == '-' || c == ' ';
+}
+bool isWordCharacter(char c)
+{
+    return isDigit(c) || isLetter(c) || c == '_';
+}
+
+template<typename Predicate> qsizetype trailingRunStart(QByteArrayView bytes, Predicate predicate)
+{
+    qsizetype start = bytes.size();
+    while (start > 0 && predicate(bytes[start - 1]))
+        --start;
+    return start;
+}
+
+bool readsEyJ(QByteArrayView bytes, qsizetype p)
+{
+    return bytes[p] == 'e' && bytes[p + 1] == 'y' && bytes[p + 2] == 'J';
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    // QString::fromUtf8 replaces each invalid sequence by U+FFFD.
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+QString compactRowTimestamp(const QDateTime& date, const QDateTime& now)
+{
+    const double age = static_cast<double>(date.msecsTo(now)) / 1000.0;
+    if (age < 60.0)
+        return QCoreApplication::translate("CompactTimestamp", "now", "Compact row timestamp: under a minute ago");
+    const qint64 minutes = static_cast<qint64>(age / 60.0);
+    if (minutes <= 59)
+        return QCoreApplication::translate("CompactTimestamp", "%1m", "Compact row timestamp: minutes, e.g. 5m")
+            .arg(minutes);
+    const qint64 hours = static_cast<qint64>(age / 3600.0);
+    if (hours <= 23)
+        return QCoreApplication::translate("CompactTimestamp", "%1h", "Compact row timestamp: hours, e.g. 3h")
+            .arg(hours);
+    const QDateTime localDate = date.toLocalTime();
+    const QDateTime localNow = now.toLocalTime();
+    if (localDate.date() == localNow.date().addDays(-1))
+        return QCoreApplication::translate(
+            "CompactTimestamp", "Yesterday", "Compact row timestamp: the day before today");
+    const qint64 days = static_cast<qint64>(age / 86400.0);
+    if (days <= 6)
+        return QCoreApplication::translate("CompactTimestamp", "%1d", "Compact row timestamp: days, e.g. 5d").arg(days);
+    if (localDate.date().year() == localNow.date().year())
+        return formatTimestamp(date, QStringLiteral("MMMd"));
+    return formatTimestamp(date, QStringLiteral("MMMdyyyy"));
+}
+
+std::optional<QString> trimmedNonEmpty(const QString& text)
+{
+    // QString::trimmed() strips exactly the white space and line breaks (categories Z*, U+0009 to U+000D, U+0085).
+    QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
+QString prefixWithinUTF8Bytes(QByteArrayView utf8, qsizetype byteLimit)
+{
+    byteLimit = std::max<qsizetype>(byteLimit, 0);
+    if (utf8.size() <= byteLimit)
+        return decodeUtf8(utf8);
+    qsizetype cut = byteLimit;
+    for (int steps = 0; steps < 4 && cut > 0; ++steps) {
+        const auto byte = static_cast<unsigned char>(utf8[cut]);
+        if (byte < 0x80 || byte > 0xBF)
+            break;
+        --cut;
+    }
+    return decodeUtf8(utf8.first(cut));
+}
+
+QString prefixWithinUTF8Bytes(const QString& text, qsizetype byteLimit)
+{
+    // A UTF-16 text never takes fewer UTF-8 bytes than code units, so a text of at most limit / 3 units fits
+    // without conversion (each unit takes at most three bytes).
+    if (text.size() * 3 <= byteLimit)
+        return text;
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() <= byteLimit)
+        return text;
+    return prefixWithinUTF8Bytes(QByteArrayView(utf8), byteLimit);
+}
+
+bool looksLikeMixedToken(QByteArrayView bytes, qsizetype start, qsizetype end)
+{
+    start = std::max<qsizetype>(start, 0);
+    end = std::min<qsizetype>(end, bytes.size());
+    if (end - start < 24)
+        return false;
+    bool sawLetter = false;
+    bool sawDigit = false;
+    for (qsizetype i = start; i < end; ++i) {
+        const char c = bytes[i];
+        if (isLetter(c)) {
+            if (sawDigit)
+                return true;
+            sawLetter = true;
+        } else if (isDigit(c)) {
+            if (sawLetter)
+                return true;
+            sawDigit = true;
+        }
+    }
+    return false;
+}
+
+qsizetype unsafeTailLength(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    if (n == 0)
+        return 0;
+
+    const qsizetype wordStart = trailingRunStart(bytes, isTokenCharacter);
+    qsizetype removal = looksLikeMixedToken(bytes, wordStart, n) ? 0 : n - wordStart;
+
+    const qsizetype numberStart = trailingRunStart(bytes, isNumberCharacter);
+    removal = std::max(removal, std::min<qsizetype>(n - numberStart, 24));
+
+    const qsizetype webStart = trailingRunStart(bytes, isWebTokenCharacter);
+    for (qsizetype p = webStart; p + 2 < n; ++p) {
+        if (readsEyJ(bytes, p)) {
+            removal = std::max(removal, n - p);
+            break;
+        }
+    }
+    return std::min(removal, n);
+}
+
+QString trimmingUnsafeTail(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const qsizetype tail = unsafeTailLength(utf8);
+    if (tail == 0)
+        return text;
+    return decodeUtf8(QByteArrayView(utf8).first(utf8.size() - tail));
+}
+
+bool isSafeToShowWhole(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArrayView bytes(utf8);
+    const qsizetype n = bytes.size();
+    const qsizetype webStart = trailingRunStart(bytes, isWebTokenCharacter);
+    for (qsizetype p = webStart; p + 2 < n; ++p) {
+        if (readsEyJ(bytes, p) && (p == 0 || !isWordCharacter(bytes[p - 1])))
+            return false;
+    }
+    if (std::all_of(bytes.begin(), bytes.end(), isTokenCharacter) && looksLikeMixedToken(bytes, 0, n))
+        return false;
+    return true;
+}
+
+QList<TextRange> matchRanges(const QList<QRegularExpressionMatch>& matches)
+{
+    QList<TextRange> ranges;
+    ranges.reserve(matches.size());
+    for (const QRegularExpressionMatch& match : matches)
+        ranges.append(TextRange {match.capturedStart(0), match.capturedLength(0)});
+    return ranges;
+}
+
+QList<qint64> digitValues(const QString& text)
+{
+    QList<qint64> values;
+    if (text.isEmpty())
+        return values;
+    const icu::UnicodeString icuText(
+        false, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !characters)
+        return values;
+    characters->setText(icuText);
+    int32_t start = characters->first();
+    for (int32_t end = characters->next(); end != icu::BreakIterator::DONE; start = end, end = characters->next()) {
+        const UChar32 codePoint = icuText.char32At(start);
+        // Only a character of one code point has a numeric value.
+        if (end - start != U16_LENGTH(codePoint))
+            continue;
+        const double value = u_getNumericValue(codePoint);
+        if (value == U_NO_NUMERIC_VALUE || value != std::trunc(value) || std::fabs(value) > 9.0e18)
+            continue;
+        values.append(static_cast<qint64>(value));
+    }
+    return values;
+}
+
+} // namespace tovanel
