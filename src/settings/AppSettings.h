@@ -332,70 +332,74 @@ Q_SIGNALS:
     void popupLayoutResetTickChanged();
 
 private:
-    void load(const QStringList& preferredLanguages);
-    qint64 loadStorageLimit(const QString& key, qint64 fallback, const QList<qint64>& steps);
+    // The stored properties, one row each: key, member, change signal, default and the rule that reads and writes
+    // the stored value (AppSettingsTable.h).
+    struct Table;
+    static const Table& table();
 
-    void writeBool(bool value, const QString& key) { writeDefault(DefaultsValue(value), key); }
-    void writeInt(qint64 value, const QString& key) { writeDefault(DefaultsValue(value), key); }
-    void writeString(const QString& value, const QString& key) { writeDefault(DefaultsValue(value), key); }
-    void writeStringList(const QStringList& value, const QString& key);
-    void writePopupBindings();
-    void writeFollowAppScopeApps();
+    void load(const QStringList& preferredLanguages);
+    template<typename Setting> void loadSetting(const Setting& setting);
+    template<typename Setting> void settleStorageLimit(const Setting& limit, const QList<qint64>& steps);
+    // Sets the member and writes the value through; assign() announces it after.
+    template<typename Setting> void writeThrough(const Setting& setting, const typename Setting::Value& value);
+    template<typename Setting> void assign(const Setting& setting, const typename Setting::Value& value);
 
     UserDefaults& m_defaults;
     AppSettingsServices m_services;
 
-    AppTheme m_theme = AppTheme::system;
-    ThemeID m_themeID = ThemeID::graphite;
-    InterfaceSize m_interfaceSize = InterfaceSize::standard;
-    AppLanguage m_language = AppLanguage::system;
-    bool m_searchWhileConverting = false;
+    // All are given their values by load() when the object is made; the defaults of the table's properties are in
+    // the table (AppSettingsTable.h).
+    AppTheme m_theme {};
+    ThemeID m_themeID {};
+    InterfaceSize m_interfaceSize {};
+    AppLanguage m_language {};
+    bool m_searchWhileConverting {};
     QSizeF m_popupSize = defaultPopupSize();
-    bool m_reduceTransparency = false;
-    bool m_launchAtLogin = true;
+    bool m_reduceTransparency {};
+    bool m_launchAtLogin {};
     bool m_suppressLaunchAtLoginSideEffect = false;
-    bool m_showMenuBarIcon = true;
-    bool m_captureEnabled = true;
-    bool m_playSoundWhenCopying = false;
-    WindowPosition m_showWindowAt = WindowPosition::lastPosition;
-    bool m_sidePreviewEnabled = true;
-    bool m_gridViewEnabled = false;
-    bool m_largeImageThumbnailsInAllTypes = false;
-    bool m_hideTypeIcons = false;
-    bool m_showCollectionMarkers = false;
-    bool m_unfocusedNumberPaste = false;
-    bool m_tableViewList = true;
-    QString m_accentHex = QString::fromLatin1(kDefaultAccentHex);
-    qint64 m_hotKeyCode = 49;
-    qint64 m_hotKeyModifiers = 2048;
-    QString m_hotKeyLabel = QStringLiteral("Space");
+    bool m_showMenuBarIcon {};
+    bool m_captureEnabled {};
+    bool m_playSoundWhenCopying {};
+    WindowPosition m_showWindowAt {};
+    bool m_sidePreviewEnabled {};
+    bool m_gridViewEnabled {};
+    bool m_largeImageThumbnailsInAllTypes {};
+    bool m_hideTypeIcons {};
+    bool m_showCollectionMarkers {};
+    bool m_unfocusedNumberPaste {};
+    bool m_tableViewList {};
+    QString m_accentHex {};
+    qint64 m_hotKeyCode {};
+    qint64 m_hotKeyModifiers {};
+    QString m_hotKeyLabel {};
     bool m_hotKeyUnavailable = false;
-    PopupBindings m_popupBindings;
-    WebSearchEngine m_webSearchEngine = WebSearchEngine::Google;
-    ListTextWeight m_listTextWeight = ListTextWeight::lighter;
-    bool m_hasCompletedOnboarding = false;
-    PasteFormat m_pasteFormat = PasteFormat::matchSource;
-    bool m_restoreClipboardAfterPaste = false;
-    bool m_pasteAndClose = true;
-    bool m_dismissAfterCopy = true;
-    bool m_moveUsedClipsToTop = true;
-    bool m_enterCopiesInsteadOfPastes = false;
-    bool m_followAppScope = false;
-    FollowAppScopeMode m_followAppScopeMode = FollowAppScopeMode::allApps;
-    QList<ContextAppSource> m_followAppScopeApps;
-    bool m_trimWhitespace = false;
-    bool m_straightenQuotes = false;
-    bool m_preserveRichContent = false;
-    bool m_ignorePasswordManagers = true;
-    bool m_blurSensitive = true;
-    bool m_blurSensitiveLinks = true;
-    bool m_clearOnLock = false;
-    QStringList m_excludedAppBundleIDs;
-    qint64 m_maxItems = 10000;
-    qint64 m_retentionDays = 365;
-    bool m_keepPinnedAndAnnotatedForever = true;
-    bool m_collectionRegexDefault = false;
-    QStringList m_deleteKeepUncheckedCollections;
+    PopupBindings m_popupBindings {};
+    WebSearchEngine m_webSearchEngine {};
+    ListTextWeight m_listTextWeight {};
+    bool m_hasCompletedOnboarding {};
+    PasteFormat m_pasteFormat {};
+    bool m_restoreClipboardAfterPaste {};
+    bool m_pasteAndClose {};
+    bool m_dismissAfterCopy {};
+    bool m_moveUsedClipsToTop {};
+    bool m_enterCopiesInsteadOfPastes {};
+    bool m_followAppScope {};
+    FollowAppScopeMode m_followAppScopeMode {};
+    QList<ContextAppSource> m_followAppScopeApps {};
+    bool m_trimWhitespace {};
+    bool m_straightenQuotes {};
+    bool m_preserveRichContent {};
+    bool m_ignorePasswordManagers {};
+    bool m_blurSensitive {};
+    bool m_blurSensitiveLinks {};
+    bool m_clearOnLock {};
+    QStringList m_excludedAppBundleIDs {};
+    qint64 m_maxItems {};
+    qint64 m_retentionDays {};
+    bool m_keepPinnedAndAnnotatedForever {};
+    bool m_collectionRegexDefault {};
+    QStringList m_deleteKeepUncheckedCollections {};
     quint64 m_popupLayoutResetTick = 0;
 };
 

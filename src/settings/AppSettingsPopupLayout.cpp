@@ -1,5 +1,6 @@
 #include "core/keys/HotKeyCombo.h"
 #include "settings/AppSettings.h"
+#include "settings/AppSettingsTable.h"
 #include "settings/DefaultsReading.h"
 #include "settings/SettingsKeys.h"
 
@@ -73,7 +74,7 @@ void AppSettings::migrateKeepOpenChordToBinding()
     if (defaultsreading::lenientBool(m_defaults, flagKey))
         return;
     // Recorded first, so the migration is tried at most once whatever follows.
-    writeBool(true, flagKey);
+    writeDefault(DefaultsValue(true), flagKey);
 
     const auto code = defaultsreading::exactInteger(m_defaults, QLatin1String(SettingsKeys::keepOpenHotKeyCode));
     const auto modifiers
@@ -84,18 +85,18 @@ void AppSettings::migrateKeepOpenChordToBinding()
     if (!fitsUInt32(*code) || !fitsUInt32(*modifiers))
         return;
 
+    PopupBindings bindings = m_popupBindings;
     if (!label->isEmpty()) {
         const HotKeyCombo legacy {static_cast<quint32>(*code), static_cast<quint32>(*modifiers), *label};
         const auto chord = popupChordFromLegacyHotKey(legacy);
         if (!chord)
             return;
         // A refused chord leaves the bindings as they were; they are written all the same.
-        (void)m_popupBindings.assign(*chord, PopupShortcut::keepOnTop);
+        (void)bindings.assign(*chord, PopupShortcut::keepOnTop);
     } else {
-        m_popupBindings.unbind(PopupShortcut::keepOnTop);
+        bindings.unbind(PopupShortcut::keepOnTop);
     }
-    writePopupBindings();
-    Q_EMIT popupBindingsChanged();
+    assign(table().popupBindings, bindings);
 }
 
 } // namespace tovanel

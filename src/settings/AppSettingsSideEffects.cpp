@@ -1,4 +1,5 @@
 #include "settings/AppSettings.h"
+#include "settings/AppSettingsTable.h"
 #include "settings/DefaultsReading.h"
 #include "settings/SettingsKeys.h"
 
@@ -16,7 +17,7 @@ void AppSettings::applyLanguage()
 {
     const QString key = QLatin1String(SettingsKeys::appleLanguages);
     if (const auto code = appLanguageLocaleIdentifier(m_language))
-        writeStringList({*code}, key);
+        writeDefault(settingrules::TextList::write({*code}), key);
     else
         writeDefault(std::nullopt, key);
 }
@@ -29,7 +30,7 @@ void AppSettings::applyLaunchAtLogin()
     // next start because "didRegisterLoginItem" is written only after a success.
     if (m_launchAtLogin) {
         if (m_services.loginItems->registerApp())
-            writeBool(true, QLatin1String(SettingsKeys::didRegisterLoginItem));
+            writeDefault(DefaultsValue(true), QLatin1String(SettingsKeys::didRegisterLoginItem));
     } else {
         m_services.loginItems->unregisterApp();
     }
@@ -62,7 +63,7 @@ void AppSettings::reconcileLoginItem()
     switch (loginItemAction(m_launchAtLogin, status, registeredBefore)) {
     case LoginItemAction::registerItem:
         if (m_services.loginItems->registerApp())
-            writeBool(true, QLatin1String(SettingsKeys::didRegisterLoginItem));
+            writeDefault(DefaultsValue(true), QLatin1String(SettingsKeys::didRegisterLoginItem));
         break;
     case LoginItemAction::adoptOn:
         setLaunchAtLoginQuietly(true);

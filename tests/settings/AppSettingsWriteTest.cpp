@@ -77,6 +77,15 @@ TEST(AppSettingsWrites, EverythingReadsBackAfterARestart)
         settings.setRetentionDays(30);
         settings.setDeleteKeepUncheckedCollections({"X"});
         settings.setClearOnLock(true);
+        settings.setLanguage(AppLanguage::ko);
+        settings.setShowWindowAt(WindowPosition::centered);
+        settings.setPopupSize(QSizeF(700, 512.5));
+        settings.setWebSearchEngine(WebSearchEngine::Bing);
+        settings.setExcludedAppBundleIDs({"a", "b"});
+        settings.setFollowAppScopeApps({{"org.example.A", "A"}});
+        PopupBindings bindings;
+        bindings.unbind(PopupShortcut::share);
+        settings.setPopupBindings(bindings);
     }
     store.resetWriteCount();
     AppSettings again(store, {});
@@ -96,6 +105,66 @@ TEST(AppSettingsWrites, EverythingReadsBackAfterARestart)
     EXPECT_EQ(again.retentionDays(), 30);
     EXPECT_EQ(again.deleteKeepUncheckedCollections(), QStringList {"X"});
     EXPECT_TRUE(again.clearOnLock());
+    EXPECT_EQ(again.language(), AppLanguage::ko);
+    EXPECT_EQ(again.showWindowAt(), WindowPosition::centered);
+    EXPECT_EQ(again.popupSize(), QSizeF(700, 512.5));
+    EXPECT_EQ(again.webSearchEngine(), WebSearchEngine::Bing);
+    EXPECT_EQ(again.excludedAppBundleIDs(), (QStringList {"a", "b"}));
+    EXPECT_EQ(again.followAppScopeApps(), (QList<ContextAppSource> {{"org.example.A", "A"}}));
+    EXPECT_EQ(again.popupBindings().chord(PopupShortcut::share), PopupChord::unbound());
+}
+
+TEST(AppSettingsWrites, EverySwitchReadsBackAfterARestart)
+{
+    // Each switch is turned away from its default, so a wrong key, a wrong rule or a switch left out of loading shows.
+    const struct {
+        const char* name;
+        void (AppSettings::*set)(bool);
+        bool (AppSettings::*get)() const;
+    } switches[] = {
+        {"reduceTransparency", &AppSettings::setReduceTransparency, &AppSettings::reduceTransparency},
+        {"launchAtLogin", &AppSettings::setLaunchAtLogin, &AppSettings::launchAtLogin},
+        {"showMenuBarIcon", &AppSettings::setShowMenuBarIcon, &AppSettings::showMenuBarIcon},
+        {"captureEnabled", &AppSettings::setCaptureEnabled, &AppSettings::captureEnabled},
+        {"playSoundWhenCopying", &AppSettings::setPlaySoundWhenCopying, &AppSettings::playSoundWhenCopying},
+        {"sidePreviewEnabled", &AppSettings::setSidePreviewEnabled, &AppSettings::sidePreviewEnabled},
+        {"gridViewEnabled", &AppSettings::setGridViewEnabled, &AppSettings::gridViewEnabled},
+        {"largeImageThumbnailsInAllTypes", &AppSettings::setLargeImageThumbnailsInAllTypes,
+            &AppSettings::largeImageThumbnailsInAllTypes},
+        {"hideTypeIcons", &AppSettings::setHideTypeIcons, &AppSettings::hideTypeIcons},
+        {"showCollectionMarkers", &AppSettings::setShowCollectionMarkers, &AppSettings::showCollectionMarkers},
+        {"unfocusedNumberPaste", &AppSettings::setUnfocusedNumberPaste, &AppSettings::unfocusedNumberPaste},
+        {"hasCompletedOnboarding", &AppSettings::setHasCompletedOnboarding, &AppSettings::hasCompletedOnboarding},
+        {"restoreClipboardAfterPaste", &AppSettings::setRestoreClipboardAfterPaste,
+            &AppSettings::restoreClipboardAfterPaste},
+        {"pasteAndClose", &AppSettings::setPasteAndClose, &AppSettings::pasteAndClose},
+        {"dismissAfterCopy", &AppSettings::setDismissAfterCopy, &AppSettings::dismissAfterCopy},
+        {"moveUsedClipsToTop", &AppSettings::setMoveUsedClipsToTop, &AppSettings::moveUsedClipsToTop},
+        {"enterCopiesInsteadOfPastes", &AppSettings::setEnterCopiesInsteadOfPastes,
+            &AppSettings::enterCopiesInsteadOfPastes},
+        {"followAppScope", &AppSettings::setFollowAppScope, &AppSettings::followAppScope},
+        {"trimWhitespace", &AppSettings::setTrimWhitespace, &AppSettings::trimWhitespace},
+        {"straightenQuotes", &AppSettings::setStraightenQuotes, &AppSettings::straightenQuotes},
+        {"preserveRichContent", &AppSettings::setPreserveRichContent, &AppSettings::preserveRichContent},
+        {"ignorePasswordManagers", &AppSettings::setIgnorePasswordManagers, &AppSettings::ignorePasswordManagers},
+        {"blurSensitive", &AppSettings::setBlurSensitive, &AppSettings::blurSensitive},
+        {"blurSensitiveLinks", &AppSettings::setBlurSensitiveLinks, &AppSettings::blurSensitiveLinks},
+        {"keepPinnedAndAnnotatedForever", &AppSettings::setKeepPinnedAndAnnotatedForever,
+            &AppSettings::keepPinnedAndAnnotatedForever},
+        {"collectionRegexDefault", &AppSettings::setCollectionRegexDefault, &AppSettings::collectionRegexDefault},
+    };
+    InMemoryUserDefaults store;
+    QList<bool> assigned;
+    {
+        AppSettings settings(store, {});
+        for (const auto& s : switches) {
+            assigned << !(settings.*s.get)();
+            (settings.*s.set)(assigned.last());
+        }
+    }
+    AppSettings again(store, {});
+    for (qsizetype i = 0; i < assigned.size(); ++i)
+        EXPECT_EQ((again.*switches[i].get)(), assigned[i]) << switches[i].name;
 }
 
 TEST(AppSettingsWrites, UnstoredPropertiesNeverCreateKeys)
