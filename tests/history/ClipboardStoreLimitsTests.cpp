@@ -187,5 +187,24 @@ TEST(LimitFastPath, InsertionMovesValidValuesAndDropsStaleOnes)
     EXPECT_FALSE(cache.exemptCount);
 }
 
+TEST(RemovableFloor, HoldsForOneVersionAndKeptSetAndFollowsInsertions)
+{
+    const QSet<QUuid> kept {QUuid::createUuid()};
+    RemovableFloor floor;
+    EXPECT_FALSE(floor.valueAt(0, {}));
+    floor.remember(5, kBase, kept);
+    EXPECT_EQ(floor.valueAt(5, kept), kBase);
+    EXPECT_FALSE(floor.valueAt(5, {})); // another kept set
+    EXPECT_FALSE(floor.valueAt(6, kept));
+
+    floor.noteInsertion(5, 6, kBase.addingSeconds(10)); // a later copy leaves the floor where it is
+    EXPECT_EQ(floor.valueAt(6, kept), kBase);
+    floor.noteInsertion(6, 7, kBase.addingSeconds(-10));
+    EXPECT_EQ(floor.valueAt(7, kept), kBase.addingSeconds(-10));
+    floor.noteInsertion(9, 10, kBase); // valid for 7, not 9: dropped
+    EXPECT_FALSE(floor.valueAt(10, kept));
+    EXPECT_FALSE(floor.valueAt(7, kept));
+}
+
 } // namespace
 } // namespace tovanel::testing
