@@ -141,7 +141,7 @@ TEST_F(LimitsTest, FastPathCarriesTheFloorAcrossInsertionsAndGoesStaleOnOtherCha
     // With keep-forever on, the enforcement neither reads nor writes the cache.
     LimitEnforcementFastPath before = store->limitFastPath();
     store->updateLimits(std::nullopt, 30, true);
-    EXPECT_EQ(store->limitFastPath().retentionFloor.has_value(), before.retentionFloor.has_value());
+    EXPECT_EQ(store->limitFastPath(), before);
 }
 
 TEST_F(LimitsTest, KeepForeverRetentionSeesKeptSetAndClockChangesBetweenCaptures)
@@ -183,8 +183,8 @@ TEST(LimitFastPath, InsertionMovesValidValuesAndDropsStaleOnes)
     EXPECT_EQ(values.floor, kBase.addingSeconds(-10));
     EXPECT_EQ(values.exemptCount, 4);
     cache.noteInsertion(7, 8, kBase, 0); // valid for 6, not 7: cleared
-    EXPECT_FALSE(cache.retentionFloor);
-    EXPECT_FALSE(cache.exemptCount);
+    EXPECT_FALSE(cache.holdsFloor());
+    EXPECT_FALSE(cache.holdsExemptCount());
 }
 
 TEST(RemovableFloor, HoldsForOneVersionAndKeptSetAndFollowsInsertions)
