@@ -177,6 +177,26 @@ qsizetype ClipboardStore::indexOfID(const QUuid& id) const
     return -1;
 }
 
+QList<QUuid> ClipboardStore::idsOf(const QList<IndexedEntry>& items)
+{
+    QList<QUuid> ids;
+    ids.reserve(items.size());
+    for (const IndexedEntry& item : items) {
+        ids.append(item.entry.id);
+    }
+    return ids;
+}
+
+QStringList ClipboardStore::blobNamesOf(const QList<IndexedEntry>& items)
+{
+    QList<ClipboardEntry> entries;
+    entries.reserve(items.size());
+    for (const IndexedEntry& item : items) {
+        entries.append(item.entry);
+    }
+    return blobNamesOfEntries(entries);
+}
+
 // --- Lookup ---
 
 const ClipboardEntry* ClipboardStore::findEntry(const QUuid& id) const

@@ -211,6 +211,8 @@ private:
     void bumpVersion();
     void rebuildIDCounts();
     qsizetype indexOfID(const QUuid& id) const;
+    static QList<QUuid> idsOf(const QList<IndexedEntry>& items);
+    static QStringList blobNamesOf(const QList<IndexedEntry>& items);
 
     // Where an unpinned item goes: before the first unpinned item copied strictly earlier, else at the end.
     qsizetype insertionIndex(const ClipboardEntry& entry) const;

@@ -72,21 +72,13 @@ void ClipboardStore::clearOnLock()
         for (const ClipboardEntry& entry : std::as_const(m_entries)) {
             keptIDs.insert(entry.id);
         }
-        QList<QUuid> removedIDs;
-        removedIDs.reserve(removed.size());
-        for (const IndexedEntry& item : removed) {
-            removedIDs.append(item.entry.id);
-        }
+        const QList<QUuid> removedIDs = idsOf(removed);
         m_writeThrough.persist(
             QStringLiteral("persistDeleteNonKept"),
             [keptIDs, removedIDs](HistoryStore& store) { store.deleteNonKeptSync(keptIDs, removedIDs); }, false,
             [keptIDs, removedIDs](HistoryStore& store) { return store.deleteNonKept(keptIDs, removedIDs); });
     } else if (!removed.isEmpty()) {
-        QList<ClipboardEntry> entries;
-        for (const IndexedEntry& item : removed) {
-            entries.append(item.entry);
-        }
-        m_writeThrough.queueBlobDeletes(blobNamesOfEntries(entries));
+        m_writeThrough.queueBlobDeletes(blobNamesOf(removed));
     }
     clearUndoStack();
     scheduleSave();
@@ -105,11 +97,7 @@ qint64 ClipboardStore::deleteRange(std::optional<Timestamp> from, std::optional<
     const QList<IndexedEntry> removed
         = removeEntriesWhere([&](const ClipboardEntry& entry) { return inRange(entry, from, to, includePinned); });
     if (!removed.isEmpty()) {
-        QList<ClipboardEntry> entries;
-        for (const IndexedEntry& item : removed) {
-            entries.append(item.entry);
-        }
-        m_writeThrough.queueBlobDeletes(blobNamesOfEntries(entries));
+        m_writeThrough.queueBlobDeletes(blobNamesOf(removed));
         scheduleSave();
     }
     return removed.size();
@@ -126,18 +114,10 @@ qint64 ClipboardStore::deleteMatching(const QSet<QUuid>& ids)
         return 0;
     }
     if (inDatabaseMode()) {
-        QList<QUuid> removedIDs;
-        removedIDs.reserve(removed.size());
-        for (const IndexedEntry& item : removed) {
-            removedIDs.append(item.entry.id);
-        }
+        const QList<QUuid> removedIDs = idsOf(removed);
         m_writeThrough.deleteClips(removedIDs, false);
     } else {
-        QList<ClipboardEntry> entries;
-        for (const IndexedEntry& item : removed) {
-            entries.append(item.entry);
-        }
-        m_writeThrough.queueBlobDeletes(blobNamesOfEntries(entries));
+        m_writeThrough.queueBlobDeletes(blobNamesOf(removed));
     }
     scheduleSave();
     return removed.size();

@@ -43,12 +43,7 @@ void ClipboardStore::deleteEntries(const QSet<QUuid>& ids)
     } else {
         pushUndo(BulkDeletion {removed});
     }
-    QList<QUuid> removedIDs;
-    removedIDs.reserve(removed.size());
-    for (const IndexedEntry& item : removed) {
-        removedIDs.append(item.entry.id);
-    }
-    m_writeThrough.deleteClipsKeepingBlobs(removedIDs);
+    m_writeThrough.deleteClipsKeepingBlobs(idsOf(removed));
     scheduleSave();
 }
 
