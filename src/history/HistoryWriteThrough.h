@@ -64,7 +64,8 @@ public:
     void deleteRange(std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned);
 
     // --- Fenced writes of edited fields ---
-    // Queued: runs only while it is the newest write of the field, and at quit when still queued.
+    // Queued: runs only while it is the newest write of the field, and at quit when still queued. Without a database
+    // only the fence moves.
     void queueNote(const QUuid& id, const std::optional<QString>& note);
     void queueOCRText(
         const QUuid& id, const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence);
