@@ -14,7 +14,8 @@
 
 #include "clipboard/ClipboardClassifier.h"
 #include "history/ClipboardStore.h"
-#include "history/MonitorCaptureTargets.h"
+#include "history/SQLiteCaptureDatabase.h"
+#include "history/StoreCaptureHistory.h"
 #include "storage/HistoryWriter.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/Sealing.h"

@@ -9,7 +9,7 @@
 #include "collections/ContextsPersistence.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
-#include "history/MonitorCaptureTargets.h"
+#include "history/StoreCaptureHistory.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"

@@ -4,7 +4,7 @@
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
-#include "history/MonitorCaptureTargets.h"
+#include "history/SQLiteCaptureDatabase.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"

@@ -19,7 +19,7 @@ namespace tovanel {
 
 // Where captured copies go, as the pasteboard monitor sees it. The monitor sits below the history store, the
 // history database and the settings object, so it reaches them through these narrow seams; the storage start-up
-// wires the real ones (history/MonitorCaptureTargets.h).
+// wires the real ones (history/StoreCaptureHistory.h, history/SQLiteCaptureDatabase.h).
 
 // The settings capture reads on every poll. Each reader is called on the main thread at the moment of use.
 struct CaptureSettings {

@@ -1,14 +1,23 @@
-#include "history/ClipboardStore.h"
+#include "history/BackupOperationGate.h"
 
 namespace tovanel {
 
-// The exclusive run itself is the template ClipboardStore::withBackupOperation: its flag is tested and set on the
-// main thread without suspending in between, so two operations can never both pass.
+BackupOperationGate::BackupOperationGate()
+    : m_inProgress(std::make_shared<bool>(false))
+{ }
 
-void ClipboardStore::markRestoreReady()
+bool BackupOperationGate::tryEnter()
 {
-    m_restoreReady = true;
-    Q_EMIT restoreReadyChanged();
+    if (*m_inProgress) {
+        return false;
+    }
+    *m_inProgress = true;
+    return true;
+}
+
+std::function<void()> BackupOperationGate::releaser() const
+{
+    return [flag = m_inProgress] { *flag = false; };
 }
 
 } // namespace tovanel

@@ -1,7 +1,5 @@
 #include "history/ClipboardStore.h"
 
-#include "history/HistoryPersistence.h"
-
 #include <algorithm>
 
 namespace tovanel {
@@ -14,9 +12,6 @@ ClipboardStore::ClipboardStore(QList<ClipboardEntry> entries, const Clock& clock
     , m_manualKeepSetAvailable([] { return true; })
 {
     rebuildIDCounts();
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(400);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] { runSave(); });
 }
 
 ClipboardStore::~ClipboardStore() = default;
@@ -26,16 +21,6 @@ void ClipboardStore::setEntries(QList<ClipboardEntry> entries)
     m_entries = std::move(entries);
     rebuildIDCounts();
     didChangeEntries();
-}
-
-void ClipboardStore::setSQLite(std::shared_ptr<HistoryStore> store)
-{
-    m_sqlite = std::move(store);
-}
-
-void ClipboardStore::setPersistence(std::shared_ptr<HistoryPersistence> persistence)
-{
-    m_persistence = std::move(persistence);
 }
 
 void ClipboardStore::setManualKeepSetProvider(std::function<QSet<QUuid>()> provider)
@@ -52,6 +37,12 @@ void ClipboardStore::setRowLineCacheHooks(std::function<void(const QUuid&)> inva
 {
     m_invalidateRowLines = std::move(invalidate);
     m_removeAllRowLines = std::move(removeAll);
+}
+
+void ClipboardStore::markRestoreReady()
+{
+    m_restoreReady = true;
+    Q_EMIT restoreReadyChanged();
 }
 
 void ClipboardStore::invalidateRowLines(const QUuid& id)
@@ -184,6 +175,26 @@ qsizetype ClipboardStore::indexOfID(const QUuid& id) const
         }
     }
     return -1;
+}
+
+QList<QUuid> ClipboardStore::idsOf(const QList<IndexedEntry>& items)
+{
+    QList<QUuid> ids;
+    ids.reserve(items.size());
+    for (const IndexedEntry& item : items) {
+        ids.append(item.entry.id);
+    }
+    return ids;
+}
+
+QStringList ClipboardStore::blobNamesOf(const QList<IndexedEntry>& items)
+{
+    QList<ClipboardEntry> entries;
+    entries.reserve(items.size());
+    for (const IndexedEntry& item : items) {
+        entries.append(item.entry);
+    }
+    return blobNamesOfEntries(entries);
 }
 
 // --- Lookup ---

@@ -5,6 +5,9 @@
 #include "storage/DatabaseFiles.h"
 #include "storage/SQLiteHistoryStore.h"
 
+#include <QPointer>
+#include <QPromise>
+
 namespace tovanel {
 
 namespace {
@@ -25,19 +28,19 @@ bool inRange(
 
 void ClipboardStore::clearAll()
 {
-    if (m_sqlite) {
-        persist(
+    if (inDatabaseMode()) {
+        m_writeThrough.persist(
             QStringLiteral("persistDeleteAll"), [](HistoryStore& store) { store.deleteAllSync(); }, false,
             [](HistoryStore& store) { return store.deleteAll(); });
     } else {
-        queueBlobDeletes(blobNamesOfEntries(m_entries));
+        m_writeThrough.queueBlobDeletes(blobNamesOfEntries(m_entries));
     }
     clearUndoStack();
     setEntries({});
     scheduleSave();
     // Readable copies made for other applications go with the history they were made from.
     BlobStore::removeStagedCopies();
-    if (auto* database = dynamic_cast<SQLiteHistoryStore*>(m_sqlite.get())) {
+    if (auto* database = dynamic_cast<SQLiteHistoryStore*>(m_writeThrough.database().get())) {
         const QStringList removed = pruneRecoveryCopies(database->databasePath());
         if (!removed.isEmpty() && diagnosticLoggingEnabled()) {
             storageLog().notice(QStringLiteral("clearAll: removed %1 stale whole-store copies: %2")
@@ -64,26 +67,18 @@ void ClipboardStore::clearOnLock()
                                 .arg(removed.size())
                                 .arg(m_entries.size()));
     }
-    if (m_sqlite) {
+    if (inDatabaseMode()) {
         QSet<QUuid> keptIDs = kept;
         for (const ClipboardEntry& entry : std::as_const(m_entries)) {
             keptIDs.insert(entry.id);
         }
-        QList<QUuid> removedIDs;
-        removedIDs.reserve(removed.size());
-        for (const IndexedEntry& item : removed) {
-            removedIDs.append(item.entry.id);
-        }
-        persist(
+        const QList<QUuid> removedIDs = idsOf(removed);
+        m_writeThrough.persist(
             QStringLiteral("persistDeleteNonKept"),
             [keptIDs, removedIDs](HistoryStore& store) { store.deleteNonKeptSync(keptIDs, removedIDs); }, false,
             [keptIDs, removedIDs](HistoryStore& store) { return store.deleteNonKept(keptIDs, removedIDs); });
     } else if (!removed.isEmpty()) {
-        QList<ClipboardEntry> entries;
-        for (const IndexedEntry& item : removed) {
-            entries.append(item.entry);
-        }
-        queueBlobDeletes(blobNamesOfEntries(entries));
+        m_writeThrough.queueBlobDeletes(blobNamesOf(removed));
     }
     clearUndoStack();
     scheduleSave();
@@ -92,8 +87,8 @@ void ClipboardStore::clearOnLock()
 
 qint64 ClipboardStore::deleteRange(std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned)
 {
-    if (m_sqlite) {
-        persistDeleteRange(from, to, includePinned);
+    if (inDatabaseMode()) {
+        m_writeThrough.deleteRange(from, to, includePinned);
         const QList<IndexedEntry> removed
             = removeEntriesWhere([&](const ClipboardEntry& entry) { return inRange(entry, from, to, includePinned); });
         scheduleSave();
@@ -102,11 +97,7 @@ qint64 ClipboardStore::deleteRange(std::optional<Timestamp> from, std::optional<
     const QList<IndexedEntry> removed
         = removeEntriesWhere([&](const ClipboardEntry& entry) { return inRange(entry, from, to, includePinned); });
     if (!removed.isEmpty()) {
-        QList<ClipboardEntry> entries;
-        for (const IndexedEntry& item : removed) {
-            entries.append(item.entry);
-        }
-        queueBlobDeletes(blobNamesOfEntries(entries));
+        m_writeThrough.queueBlobDeletes(blobNamesOf(removed));
         scheduleSave();
     }
     return removed.size();
@@ -122,19 +113,11 @@ qint64 ClipboardStore::deleteMatching(const QSet<QUuid>& ids)
     if (removed.isEmpty()) {
         return 0;
     }
-    if (m_sqlite) {
-        QList<QUuid> removedIDs;
-        removedIDs.reserve(removed.size());
-        for (const IndexedEntry& item : removed) {
-            removedIDs.append(item.entry.id);
-        }
-        persistDelete(removedIDs, false);
+    if (inDatabaseMode()) {
+        const QList<QUuid> removedIDs = idsOf(removed);
+        m_writeThrough.deleteClips(removedIDs, false);
     } else {
-        QList<ClipboardEntry> entries;
-        for (const IndexedEntry& item : removed) {
-            entries.append(item.entry);
-        }
-        queueBlobDeletes(blobNamesOfEntries(entries));
+        m_writeThrough.queueBlobDeletes(blobNamesOf(removed));
     }
     scheduleSave();
     return removed.size();
@@ -143,14 +126,14 @@ qint64 ClipboardStore::deleteMatching(const QSet<QUuid>& ids)
 QFuture<std::optional<qint64>> ClipboardStore::countClipsInRange(
     std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned) const
 {
-    if (!m_sqlite) {
+    if (!inDatabaseMode()) {
         QPromise<std::optional<qint64>> none;
         none.start();
         none.addResult(std::nullopt);
         none.finish();
         return none.future();
     }
-    std::shared_ptr<HistoryStore> store = m_sqlite;
+    std::shared_ptr<HistoryStore> store = m_writeThrough.database();
     return ConcurrentPool::shared().submit(
         Priority::UserInitiated, [store, from, to, includePinned]() -> std::optional<qint64> {
             auto count = store->countInRangeBlocking(from, to, includePinned);
@@ -175,27 +158,19 @@ QFuture<void> ClipboardStore::pruneBackingStore()
         promise.finish();
         return promise.future();
     };
-    if (m_backupOperationInProgress || !m_sqlite) {
+    if (m_backupGate.inProgress() || !inDatabaseMode()) {
         return done();
     }
-    if (!m_itemLimit && !m_retentionDays) {
-        m_pendingBackingStorePrune = false;
+    if (!m_limits.hasLimits()) {
+        m_writeThrough.settleBackingStorePrune();
         return done();
     }
-    if (m_keepForever && !m_manualKeepSetAvailable()) {
+    if (m_limits.keepForever() && !m_manualKeepSetAvailable()) {
         storageLog().error(QStringLiteral("deep prune SKIPPED: collections sidecar unreadable — membership unknown"));
         return done();
     }
-    RetentionPolicy policy;
-    policy.maxCount = m_itemLimit;
-    if (m_retentionDays) {
-        policy.maxAge = static_cast<double>(*m_retentionDays) * 86400.0;
-    }
-    policy.keepForever = m_keepForever;
-    if (m_keepForever) {
-        policy.protectedIDs = m_manualKeepSetProvider();
-    }
-    std::shared_ptr<HistoryStore> store = m_sqlite;
+    const RetentionPolicy policy = m_limits.databasePolicy(keptFromLimits());
+    std::shared_ptr<HistoryStore> store = m_writeThrough.database();
     QPointer<ClipboardStore> self(this);
     return withBackupOperation<qint64>([store, policy] {
         return store->trimToLimits(policy);
@@ -204,7 +179,7 @@ QFuture<void> ClipboardStore::pruneBackingStore()
             return;
         }
         if (result) {
-            self->m_pendingBackingStorePrune = false;
+            self->m_writeThrough.settleBackingStorePrune();
         } else {
             storageLog().failed(QStringLiteral("pruneBackingStore"), result.error().description());
         }

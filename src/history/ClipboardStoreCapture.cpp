@@ -29,7 +29,7 @@ void ClipboardStore::insertCaptured(const ClipboardEntry& entry)
         if (names.adoptedBlobName) {
             modifyEntryAt(existing, [&](ClipboardEntry& item) { item.blobFilename = names.adoptedBlobName; });
         }
-        queueBlobDeletes(names.superseded);
+        m_writeThrough.queueBlobDeletes(names.superseded);
         if (m_entries[existing].isPinned) {
             modifyEntryAt(
                 existing, [&](ClipboardEntry& item) { item.copiedAt = std::max(item.copiedAt, entry.copiedAt); });
@@ -48,8 +48,7 @@ void ClipboardStore::insertCaptured(const ClipboardEntry& entry)
         pinnedDelta = entry.isPinned ? 1 : 0;
     }
 
-    m_limitFastPath.noteInsertion(oldVersion, m_version, entry.copiedAt, pinnedDelta);
-    noteRemovableFloorInsertion(oldVersion, entry.copiedAt);
+    noteInsertion(oldVersion, entry.copiedAt, pinnedDelta);
     enforceLimits(false, now());
     scheduleSave();
 }
@@ -72,8 +71,7 @@ void ClipboardStore::mirrorStoredCapture(const ClipboardEntry& stored, std::opti
     } else {
         insertEntryAt(stored.isPinned ? 0 : insertionIndex(stored), stored);
     }
-    m_limitFastPath.noteInsertion(oldVersion, m_version, stored.copiedAt, pinnedDelta);
-    noteRemovableFloorInsertion(oldVersion, stored.copiedAt);
+    noteInsertion(oldVersion, stored.copiedAt, pinnedDelta);
     noteCapture(stored.id, capturedAt.value_or(stored.copiedAt));
     enforceLimits(false, now());
 }
@@ -84,10 +82,7 @@ void ClipboardStore::applyRecognizedText(
     if (m_ocrUserEdited.contains(id)) {
         return;
     }
-    persistFenced(
-        fenceKey(QStringLiteral("ocr:"), id), QStringLiteral("persistOCR"),
-        [text, confidence, id](HistoryStore& store) { return store.setOCRText(text, confidence, id); },
-        [text, confidence, id](HistoryStore& store) { store.setOCRTextSync(text, confidence, id); });
+    m_writeThrough.queueOCRText(id, text, confidence);
     const qsizetype index = indexOfID(id);
     if (index < 0) {
         return;

@@ -1,7 +1,4 @@
 #include "history/ClipboardStore.h"
-#include "history/HistoryPersistence.h"
-#include "platform/ConcurrentPool.h"
-#include "storage/SQLiteHistoryStore.h"
 
 #include <algorithm>
 
@@ -9,48 +6,13 @@ namespace tovanel {
 
 void ClipboardStore::pushUndo(UndoRecord record)
 {
-    m_undoStack.append(std::move(record));
-    if (m_undoStack.size() <= maxUndo) {
-        return;
-    }
-    const UndoRecord dropped = m_undoStack.takeFirst();
-    if (const auto* deletion = std::get_if<Deletion>(&dropped)) {
-        discardBlob(deletion->entry);
-    } else if (const auto* bulk = std::get_if<BulkDeletion>(&dropped)) {
-        for (const IndexedEntry& item : bulk->entries) {
-            discardBlob(item.entry);
-        }
-    }
+    discardBlobsOf(m_undo.push(std::move(record)));
 }
 
-void ClipboardStore::discardBlob(const ClipboardEntry& entry)
+void ClipboardStore::discardBlobsOf(const QList<ClipboardEntry>& entries)
 {
-    const QStringList names = blobNamesOfEntries({entry});
-    if (names.isEmpty()) {
-        return;
-    }
-    if (m_sqlite) {
-        std::shared_ptr<HistoryStore> database = m_sqlite;
-        persist(QStringLiteral("discardBlob"), {}, false, [names, database](HistoryStore&) -> StorageFuture<void> {
-            std::optional<BlobStore> blobs;
-            if (auto* sqlite = dynamic_cast<SQLiteHistoryStore*>(database.get())) {
-                blobs = sqlite->blobStore();
-            }
-            // The reference check blocks on a reader: keep it off the main thread.
-            return ConcurrentPool::shared().submit(
-                Priority::Utility, [database, names, blobs]() -> StorageResult<void> {
-                    auto referenced = database->referencedBlobNamesBlocking(names);
-                    if (!referenced) {
-                        return referenced.error();
-                    }
-                    if (blobs) {
-                        blobs->removeUnreferencedFiles(names, referenced.value());
-                    }
-                    return {};
-                });
-        });
-    } else if (m_persistence) {
-        (void)m_persistence->deleteBlobsAsync(names);
+    for (const ClipboardEntry& entry : entries) {
+        m_writeThrough.discardBlobs(blobNamesOfEntries({entry}));
     }
 }
 
@@ -62,7 +24,7 @@ void ClipboardStore::deleteEntry(const QUuid& id)
     }
     ClipboardEntry removed = takeEntryAt(index);
     pushUndo(Deletion {removed, index});
-    persistDeleteKeepingBlobs({id});
+    m_writeThrough.deleteClipsKeepingBlobs({id});
     scheduleSave();
 }
 
@@ -81,12 +43,7 @@ void ClipboardStore::deleteEntries(const QSet<QUuid>& ids)
     } else {
         pushUndo(BulkDeletion {removed});
     }
-    QList<QUuid> removedIDs;
-    removedIDs.reserve(removed.size());
-    for (const IndexedEntry& item : removed) {
-        removedIDs.append(item.entry.id);
-    }
-    persistDeleteKeepingBlobs(removedIDs);
+    m_writeThrough.deleteClipsKeepingBlobs(idsOf(removed));
     scheduleSave();
 }
 
@@ -96,7 +53,7 @@ bool ClipboardStore::deleteEntryNow(const QUuid& id)
     if (index < 0) {
         return false;
     }
-    if (m_sqlite && !m_sqlite->deleteKeepingBlobsSync({id})) {
+    if (inDatabaseMode() && !m_writeThrough.database()->deleteKeepingBlobsSync({id})) {
         return false;
     }
     ClipboardEntry removed = takeEntryAt(index);
@@ -107,10 +64,11 @@ bool ClipboardStore::deleteEntryNow(const QUuid& id)
 
 std::optional<ClipboardEntry> ClipboardStore::undo()
 {
-    if (m_undoStack.isEmpty()) {
+    const std::optional<UndoRecord> taken = m_undo.takeLast();
+    if (!taken) {
         return std::nullopt;
     }
-    const UndoRecord record = m_undoStack.takeLast();
+    const UndoRecord& record = *taken;
     std::optional<ClipboardEntry> result;
     if (const auto* deletion = std::get_if<Deletion>(&record)) {
         restoreDeleted(deletion->entry, deletion->index, result);
@@ -155,7 +113,7 @@ void ClipboardStore::restoreDeleted(const ClipboardEntry& entry, qsizetype index
         }
         mergeDeleted(entry, i);
         if (m_entries[i].blobFilename != entry.blobFilename) {
-            discardBlob(entry);
+            discardBlobsOf({entry});
         }
         result = m_entries[i];
         return;
@@ -163,7 +121,7 @@ void ClipboardStore::restoreDeleted(const ClipboardEntry& entry, qsizetype index
     const qsizetype position
         = entry.isPinned ? std::clamp<qsizetype>(index, 0, m_entries.size()) : insertionIndex(entry);
     insertEntryAt(position, entry);
-    persistUpsert(entry);
+    m_writeThrough.upsert(entry);
     enforceLimits(false, now());
     scheduleSave();
     result = entry;
@@ -174,8 +132,8 @@ void ClipboardStore::mergeDeleted(const ClipboardEntry& deleted, qsizetype exist
     bool pinned = false;
     if (deleted.isPinned && !m_entries[existingIndex].isPinned) {
         modifyEntryAt(existingIndex, [](ClipboardEntry& item) { item.isPinned = true; });
-        persistPin(m_entries[existingIndex].id, true);
-        persistPinnedOrder(pinnedIDsInOrder());
+        m_writeThrough.setPinned(m_entries[existingIndex].id, true);
+        m_writeThrough.setPinnedOrder(pinnedIDsInOrder());
         pinned = true;
     }
     const ClipboardEntry& existing = m_entries[existingIndex];
@@ -184,10 +142,7 @@ void ClipboardStore::mergeDeleted(const ClipboardEntry& deleted, qsizetype exist
         const std::optional<QString> note = deleted.note;
         modifyEntryAt(existingIndex, [&note](ClipboardEntry& item) { item.note = note; });
         invalidateRowLines(id);
-        persistFenced(
-            fenceKey(QStringLiteral("note:"), id), QStringLiteral("persistNote"),
-            [note, id](HistoryStore& store) { return store.setNote(note, id); },
-            [note, id](HistoryStore& store) { store.setNoteSync(note, id); });
+        m_writeThrough.queueNote(id, note);
         scheduleSave();
         return;
     }
@@ -198,16 +153,7 @@ void ClipboardStore::mergeDeleted(const ClipboardEntry& deleted, qsizetype exist
 
 void ClipboardStore::clearUndoStack()
 {
-    const QList<UndoRecord> records = std::exchange(m_undoStack, {});
-    for (const UndoRecord& record : records) {
-        if (const auto* deletion = std::get_if<Deletion>(&record)) {
-            discardBlob(deletion->entry);
-        } else if (const auto* bulk = std::get_if<BulkDeletion>(&record)) {
-            for (const IndexedEntry& item : bulk->entries) {
-                discardBlob(item.entry);
-            }
-        }
-    }
+    discardBlobsOf(m_undo.clear());
 }
 
 } // namespace tovanel

@@ -5,24 +5,12 @@ namespace tovanel {
 
 namespace {
 
-const QString kNotePrefix = QStringLiteral("note:");
-const QString kOCRPrefix = QStringLiteral("ocr:");
-const QString kContentPrefix = QStringLiteral("content:");
-
 bool canonicallyEqual(const QString& a, const QString& b)
 {
     return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
-
-bool ClipboardStore::setSynchronousField(
-    const QString& prefix, const QUuid& id, const std::function<bool(HistoryStore&)>& write)
-{
-    // Advancing the fence first makes any queued background write of this field stale.
-    advanceFence(fenceKey(prefix, id));
-    return write(*m_sqlite);
-}
 
 bool ClipboardStore::setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously)
 {
@@ -39,16 +27,12 @@ bool ClipboardStore::setNote(const QUuid& id, const std::optional<QString>& note
     }
     modifyEntryAt(index, [&normalized](ClipboardEntry& item) { item.note = normalized; });
     invalidateRowLines(id);
-    if (synchronously && m_sqlite) {
-        const bool written = setSynchronousField(
-            kNotePrefix, id, [&](HistoryStore& store) { return store.setNoteSync(normalized, id); });
+    if (synchronously && inDatabaseMode()) {
+        const bool written = m_writeThrough.commitNote(id, normalized);
         scheduleSave();
         return written;
     }
-    persistFenced(
-        fenceKey(kNotePrefix, id), QStringLiteral("persistNote"),
-        [normalized, id](HistoryStore& store) { return store.setNote(normalized, id); },
-        [normalized, id](HistoryStore& store) { store.setNoteSync(normalized, id); });
+    m_writeThrough.queueNote(id, normalized);
     scheduleSave();
     return true;
 }
@@ -62,16 +46,12 @@ bool ClipboardStore::setOCRText(const QUuid& id, const std::optional<QString>& t
     m_ocrUserEdited.insert(id);
     modifyEntryAt(index, [&text](ClipboardEntry& item) { item.ocrText = text; });
     const std::optional<OCRConfidence> confidence = m_entries[index].ocrConfidence;
-    if (synchronously && m_sqlite) {
-        const bool written = setSynchronousField(
-            kOCRPrefix, id, [&](HistoryStore& store) { return store.setOCRTextSync(text, confidence, id); });
+    if (synchronously && inDatabaseMode()) {
+        const bool written = m_writeThrough.commitOCRText(id, text, confidence);
         scheduleSave();
         return written;
     }
-    persistFenced(
-        fenceKey(kOCRPrefix, id), QStringLiteral("persistOCR"),
-        [text, confidence, id](HistoryStore& store) { return store.setOCRText(text, confidence, id); },
-        [text, confidence, id](HistoryStore& store) { store.setOCRTextSync(text, confidence, id); });
+    m_writeThrough.queueOCRText(id, text, confidence);
     scheduleSave();
     return true;
 }
@@ -122,7 +102,7 @@ bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool sync
             }
         }
         if (!stillNamed) {
-            queueBlobDeletes({dropped});
+            m_writeThrough.queueBlobDeletes({dropped});
         }
     }
     const bool persisted = persistContent(edited, synchronously);
@@ -150,34 +130,28 @@ bool ClipboardStore::persistContent(const ClipboardEntry& entry, bool synchronou
     edit.lineCount = entry.lineCount;
     edit.editedAt = entry.editedAt;
 
-    const QUuid id = entry.id;
-    if (synchronously && m_sqlite) {
-        return setSynchronousField(
-            kContentPrefix, id, [&](HistoryStore& store) { return store.setContentSync(edit, id); });
+    if (synchronously && inDatabaseMode()) {
+        return m_writeThrough.commitContent(entry.id, edit);
     }
-    persistFenced(
-        fenceKey(kContentPrefix, id), QStringLiteral("persistContent"),
-        [edit, id](HistoryStore& store) { return store.setContent(edit, id); },
-        [edit, id](HistoryStore& store) { store.setContentSync(edit, id); });
+    m_writeThrough.queueContent(entry.id, edit);
     return true;
 }
 
 bool ClipboardStore::commitNoteNow(const QUuid& id)
 {
-    if (!m_sqlite) {
+    if (!inDatabaseMode()) {
         return true;
     }
     const qsizetype index = indexOfID(id);
     if (index < 0) {
         return true;
     }
-    const std::optional<QString> note = m_entries[index].note;
-    return setSynchronousField(kNotePrefix, id, [&](HistoryStore& store) { return store.setNoteSync(note, id); });
+    return m_writeThrough.commitNote(id, m_entries[index].note);
 }
 
 bool ClipboardStore::commitOCRTextNow(const QUuid& id)
 {
-    if (!m_sqlite) {
+    if (!inDatabaseMode()) {
         return true;
     }
     const qsizetype index = indexOfID(id);
@@ -185,15 +159,12 @@ bool ClipboardStore::commitOCRTextNow(const QUuid& id)
         return true;
     }
     const ClipboardEntry& entry = m_entries[index];
-    const std::optional<QString> text = entry.ocrText;
-    const std::optional<OCRConfidence> confidence = entry.ocrConfidence;
-    return setSynchronousField(
-        kOCRPrefix, id, [&](HistoryStore& store) { return store.setOCRTextSync(text, confidence, id); });
+    return m_writeThrough.commitOCRText(id, entry.ocrText, entry.ocrConfidence);
 }
 
 bool ClipboardStore::commitContentNow(const QUuid& id)
 {
-    if (!m_sqlite) {
+    if (!inDatabaseMode()) {
         return true;
     }
     const qsizetype index = indexOfID(id);

@@ -23,13 +23,13 @@ void ClipboardStore::markUsed(const QUuid& id, Timestamp date, bool moveToTop)
             item.copyCount += 1;
             insertEntryAt(0, std::move(item));
         }
-        persist(
+        m_writeThrough.persist(
             QStringLiteral("persistMarkUsed"),
             [id, usedAt](HistoryStore& store) { store.markUsedSync(id, usedAt, true); }, false,
             [id, usedAt](HistoryStore& store) { return store.markUsed(id, usedAt, true); });
     } else {
         modifyEntryAt(index, [](ClipboardEntry& item) { item.copyCount += 1; });
-        persist(
+        m_writeThrough.persist(
             QStringLiteral("persistMarkUsed"), [id, date](HistoryStore& store) { store.markUsedSync(id, date, false); },
             false, [id, date](HistoryStore& store) { return store.markUsed(id, date, false); });
     }
@@ -55,9 +55,9 @@ void ClipboardStore::togglePin(const QUuid& id)
     }
     modifyEntryAt(index, [](ClipboardEntry& item) { item.isPinned = !item.isPinned; });
     const bool pinned = m_entries[index].isPinned;
-    persistPin(id, pinned);
+    m_writeThrough.setPinned(id, pinned);
     if (pinned) {
-        persistPinnedOrder(pinnedIDsInOrder());
+        m_writeThrough.setPinnedOrder(pinnedIDsInOrder());
     } else {
         ClipboardEntry item = takeEntryAt(index);
         insertEntryAt(insertionIndex(item), std::move(item));
@@ -94,7 +94,7 @@ void ClipboardStore::movePinned(const QUuid& id, qint64 offset)
     for (qsizetype k = position; k != target; k += step) {
         swapEntries(slots[k], slots[k + step]);
     }
-    persistPinnedOrder(pinnedIDsInOrder());
+    m_writeThrough.setPinnedOrder(pinnedIDsInOrder());
     scheduleSave();
 }
 

@@ -7,11 +7,11 @@ namespace tovanel {
 LimitEnforcementFastPath::Cached LimitEnforcementFastPath::cachedValues(qint64 version) const
 {
     Cached cached;
-    if (retentionFloor && retentionFloor->version == version) {
-        cached.floor = retentionFloor->floor;
+    if (m_retentionFloor && m_retentionFloor->version == version) {
+        cached.floor = m_retentionFloor->floor;
     }
-    if (exemptCount && exemptCount->version == version) {
-        cached.exemptCount = exemptCount->count;
+    if (m_exemptCount && m_exemptCount->version == version) {
+        cached.exemptCount = m_exemptCount->count;
     }
     return cached;
 }
@@ -19,25 +19,25 @@ LimitEnforcementFastPath::Cached LimitEnforcementFastPath::cachedValues(qint64 v
 void LimitEnforcementFastPath::noteInsertion(
     qint64 oldVersion, qint64 newVersion, Timestamp copiedAt, qint64 pinnedDelta)
 {
-    if (retentionFloor && retentionFloor->version == oldVersion) {
-        retentionFloor = Floor {newVersion, std::min(retentionFloor->floor, copiedAt)};
+    if (m_retentionFloor && m_retentionFloor->version == oldVersion) {
+        m_retentionFloor = Floor {newVersion, std::min(m_retentionFloor->floor, copiedAt)};
     } else {
-        retentionFloor.reset();
+        m_retentionFloor.reset();
     }
-    if (exemptCount && exemptCount->version == oldVersion) {
-        exemptCount = ExemptCount {newVersion, exemptCount->count + pinnedDelta};
+    if (m_exemptCount && m_exemptCount->version == oldVersion) {
+        m_exemptCount = ExemptCount {newVersion, m_exemptCount->count + pinnedDelta};
     } else {
-        exemptCount.reset();
+        m_exemptCount.reset();
     }
 }
 
 void LimitEnforcementFastPath::remember(qint64 version, std::optional<Timestamp> floor, std::optional<qint64> count)
 {
     if (floor) {
-        retentionFloor = Floor {version, *floor};
+        m_retentionFloor = Floor {version, *floor};
     }
     if (count) {
-        exemptCount = ExemptCount {version, *count};
+        m_exemptCount = ExemptCount {version, *count};
     }
 }
 

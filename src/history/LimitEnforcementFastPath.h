@@ -10,22 +10,12 @@ namespace tovanel {
 // bound of every item's copy time (the retention floor) and the exact number of items the item limit never removes
 // (only kept while keep-forever is off, when those are exactly the pinned items). Each value is valid for one history
 // version; insertions carry valid values forward, every other change leaves them stale.
-struct LimitEnforcementFastPath {
-    struct Floor {
-        qint64 version = 0;
-        Timestamp floor;
-    };
-    struct ExemptCount {
-        qint64 version = 0;
-        qint64 count = 0;
-    };
+class LimitEnforcementFastPath {
+public:
     struct Cached {
         std::optional<Timestamp> floor;
         std::optional<qint64> exemptCount;
     };
-
-    std::optional<Floor> retentionFloor;
-    std::optional<ExemptCount> exemptCount;
 
     // The values valid at exactly this version.
     Cached cachedValues(qint64 version) const;
@@ -34,6 +24,26 @@ struct LimitEnforcementFastPath {
     void noteInsertion(qint64 oldVersion, qint64 newVersion, Timestamp copiedAt, qint64 pinnedDelta);
     // Stores the values given; an absent one leaves its entry as it is.
     void remember(qint64 version, std::optional<Timestamp> floor, std::optional<qint64> count);
+    // Whether a value is held at all, at whatever version.
+    bool holdsFloor() const { return m_retentionFloor.has_value(); }
+    bool holdsExemptCount() const { return m_exemptCount.has_value(); }
+
+    bool operator==(const LimitEnforcementFastPath&) const = default;
+
+private:
+    struct Floor {
+        qint64 version = 0;
+        Timestamp floor;
+        bool operator==(const Floor&) const = default;
+    };
+    struct ExemptCount {
+        qint64 version = 0;
+        qint64 count = 0;
+        bool operator==(const ExemptCount&) const = default;
+    };
+
+    std::optional<Floor> m_retentionFloor;
+    std::optional<ExemptCount> m_exemptCount;
 };
 
 } // namespace tovanel

@@ -141,7 +141,7 @@ TEST_F(LimitsTest, FastPathCarriesTheFloorAcrossInsertionsAndGoesStaleOnOtherCha
     // With keep-forever on, the enforcement neither reads nor writes the cache.
     LimitEnforcementFastPath before = store->limitFastPath();
     store->updateLimits(std::nullopt, 30, true);
-    EXPECT_EQ(store->limitFastPath().retentionFloor.has_value(), before.retentionFloor.has_value());
+    EXPECT_EQ(store->limitFastPath(), before);
 }
 
 TEST_F(LimitsTest, KeepForeverRetentionSeesKeptSetAndClockChangesBetweenCaptures)
@@ -183,8 +183,27 @@ TEST(LimitFastPath, InsertionMovesValidValuesAndDropsStaleOnes)
     EXPECT_EQ(values.floor, kBase.addingSeconds(-10));
     EXPECT_EQ(values.exemptCount, 4);
     cache.noteInsertion(7, 8, kBase, 0); // valid for 6, not 7: cleared
-    EXPECT_FALSE(cache.retentionFloor);
-    EXPECT_FALSE(cache.exemptCount);
+    EXPECT_FALSE(cache.holdsFloor());
+    EXPECT_FALSE(cache.holdsExemptCount());
+}
+
+TEST(RemovableFloor, HoldsForOneVersionAndKeptSetAndFollowsInsertions)
+{
+    const QSet<QUuid> kept {QUuid::createUuid()};
+    RemovableFloor floor;
+    EXPECT_FALSE(floor.valueAt(0, {}));
+    floor.remember(5, kBase, kept);
+    EXPECT_EQ(floor.valueAt(5, kept), kBase);
+    EXPECT_FALSE(floor.valueAt(5, {})); // another kept set
+    EXPECT_FALSE(floor.valueAt(6, kept));
+
+    floor.noteInsertion(5, 6, kBase.addingSeconds(10)); // a later copy leaves the floor where it is
+    EXPECT_EQ(floor.valueAt(6, kept), kBase);
+    floor.noteInsertion(6, 7, kBase.addingSeconds(-10));
+    EXPECT_EQ(floor.valueAt(7, kept), kBase.addingSeconds(-10));
+    floor.noteInsertion(9, 10, kBase); // valid for 7, not 9: dropped
+    EXPECT_FALSE(floor.valueAt(10, kept));
+    EXPECT_FALSE(floor.valueAt(7, kept));
 }
 
 } // namespace

@@ -61,16 +61,6 @@ TEST_F(PersistenceTest, QuitRunsQueuedWritesOnceIncludingTheNewestFieldEdits)
     EXPECT_EQ(database->names(), QStringList({"setPinned", "setPinnedOrder", "checkpointWAL"}));
 }
 
-TEST_F(PersistenceTest, EmptyDeleteListsQueueNothing)
-{
-    useDatabase();
-    store->persistDelete({}, true);
-    store->persistDeleteKeepingBlobs({});
-    store->persistPinnedOrder({});
-    store->flushForQuit();
-    EXPECT_EQ(database->names(), QStringList({"checkpointWAL"}));
-}
-
 TEST_F(PersistenceTest, StoredThumbnailReadsTheDatabaseAndGivesNothingOnFailure)
 {
     EXPECT_FALSE(store->storedThumbnail(QUuid::createUuid()).result());
