@@ -141,22 +141,6 @@ public:
     bool liveMembership(const SmartCollection& collection, const ClipboardEntry& entry, QList<QUuid>& toRefresh);
     void runDeferredRefresh();
 
-    // --- Match seams (CollectionStoreMatchSeams.cpp); static ones read no store state ---
-    // The matching items in input order; nothing when cancelled. Stops early once a regular expression of the rule
-    // could not start.
-    static std::optional<QList<ClipboardEntry>> matchingEntries(const QList<ClipboardEntry>& items,
-        const CompiledRule& rule, int interval, const CancellationToken& cancellation);
-    // The items some rule matches, and every item no rule matched once a rule's regular expression went undecided:
-    // the set is what a deletion spares, so an undecided item is kept.
-    static std::optional<QSet<QUuid>> matchingIDs(const QList<ClipboardEntry>& items,
-        const QList<std::shared_ptr<CompiledRule>>& rules, int interval, const CancellationToken& cancellation);
-    static QFuture<QSet<QUuid>> matchingIDsAsync(
-        const QList<ClipboardEntry>& items, const QList<CollectionRule>& rules, Priority priority);
-    // (is a member, wants a refresh) from a collection's published results.
-    static std::pair<bool, bool> publishedMembership(const QUuid& clipID,
-        const std::optional<QList<ClipboardEntry>>& published, bool fresh, bool inFlight,
-        std::optional<qint64> indeterminateSkipVersion, qint64 historyVersion);
-
     // --- Restore from a backup (CollectionStoreRestore.cpp) ---
     // True only when the adopted list was written, read back equal and is live, and its computations finished.
     QFuture<bool> restoreFromBackup(const QList<SmartCollection>& restored, ImportMode mode);

@@ -1,4 +1,5 @@
 #include "collections/CollectionStore.h"
+#include "collections/PublishedMembership.h"
 #include "history/ClipboardStore.h"
 
 #include <QTimer>

@@ -1,3 +1,4 @@
+#include "collections/BatchMatching.h"
 #include "collections/CollectionStore.h"
 #include "collections/SelectedEntries.h"
 #include "history/ClipboardStore.h"

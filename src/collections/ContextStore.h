@@ -131,14 +131,6 @@ public:
     // The running background pass of a context, if any.
     std::optional<PassHandle> passInFlight(const QUuid& id) const;
 
-    // --- Matcher (ContextStoreMatcher.cpp); reads no store state ---
-    // The items the plan selects, in input order. The synchronous form always answers; the other answers nothing
-    // once cancelled (looked at every `interval` items). Both stop early once a regular expression could not start.
-    static std::optional<QList<ClipboardEntry>> collectMatches(
-        const QList<ClipboardEntry>& entries, const ContextResolvePlan& plan, int interval);
-    static std::optional<QList<ClipboardEntry>> collectMatchesAsync(const QList<ClipboardEntry>& entries,
-        const ContextResolvePlan& plan, int interval, const CancellationToken& cancellation);
-
     // --- Restore from a backup (ContextStoreRestore.cpp) ---
     // True only when the adopted list was written, read back equal and is live.
     QFuture<bool> restoreFromBackup(const QList<AppContext>& restored, ImportMode mode);

@@ -1,4 +1,5 @@
 #include "collections/CollectionStore.h"
+#include "collections/ContextMatcher.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
