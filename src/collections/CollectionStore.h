@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -25,6 +24,7 @@ namespace tovanel {
 
 class ClipboardStore;
 class CollectionsPersistence;
+template<typename Record> class DefinitionsSync;
 
 // The user's collections, manual and rule-based, with everything derived from them: the computed members of each
 // collection, the membership colours of rows, the recently-used order and the cycle ring, and the keep set that the
@@ -73,8 +73,8 @@ public:
     qint64 indeterminateLandingVersion() const { return m_indeterminateLandingVersion; }
     const QList<QUuid>& recentIDs() const { return m_recentIDs; }
     qint64 recencyVersion() const { return m_recencyVersion; }
-    bool loadFailed() const { return m_loadFailed; }
-    bool isLoaded() const { return m_loaded; }
+    bool loadFailed() const;
+    bool isLoaded() const;
     // Diagnostic counters.
     qint64 projectionRebuilds() const { return m_projectionRebuilds; }
     qint64 recencySortPasses() const { return m_recencySortPasses; }
@@ -82,15 +82,12 @@ public:
     // --- Loading and saving (CollectionStore.cpp) ---
     // Reads the file; what was created, changed or deleted in memory before it completed is applied on top.
     QFuture<void> load();
-    void scheduleSave();
     // Quit: the pending save is cancelled and the list written at once (the restore's candidate while one adopts).
     void flushOnQuit();
     // Every collection's id; nothing while the list is not known (not loaded, or unreadable).
     std::optional<QSet<QUuid>> knownCollectionIDs() const;
     // The first collection with the id.
     std::optional<SmartCollection> collection(const QUuid& id) const;
-    // Logs and answers true while a backup restore is in flight.
-    bool refusedDuringRestore(const QString& operation) const;
 
     // --- Editing (CollectionStoreEditing.cpp) ---
     void add(const SmartCollection& collection);
@@ -145,7 +142,6 @@ public:
     // True only when the adopted list was written, read back equal and is live, and its computations finished.
     QFuture<bool> restoreFromBackup(const QList<SmartCollection>& restored, ImportMode mode);
     QList<SmartCollection> restoreCandidate(const QList<SmartCollection>& restored, ImportMode mode) const;
-    QList<PassHandle> adoptRestored(const QList<SmartCollection>& candidate);
 
 Q_SIGNALS:
     void collectionsChanged();
@@ -162,8 +158,6 @@ Q_SIGNALS:
     void loadFailedChanged();
 
 private:
-    struct RestoreRun;
-
     // Every change of the list goes through here: the colour map is dropped and both membership counters move.
     template<typename F> void changeCollections(F&& change)
     {
@@ -171,7 +165,6 @@ private:
         collectionsDidChange();
     }
     void collectionsDidChange();
-    void setLoadFailed(bool failed);
     void bumpResultsVersion();
     void bumpRecencyVersion();
     qsizetype indexOf(const QUuid& id) const;
@@ -180,17 +173,16 @@ private:
     const QList<ClipboardEntry>& historyEntries() const;
     CacheKey currentKey(const SmartCollection& collection) const;
     qint64 takePassToken() { return ++m_nextPassToken; }
-    void cancelSaveTimer();
-    void writeSave();
-    void applyLoaded(std::optional<QList<SmartCollection>> loaded);
+    void scheduleSave();
+    // Logs and answers true while a backup restore is in flight.
+    bool refusedDuringRestore(const QString& operation) const;
+    // Makes a restore's candidate live, dropping every derived result; the handles of the passes it started.
+    QList<PassHandle> adoptRestored(const QList<SmartCollection>& candidate);
     void startSmartPass(const SmartCollection& collection, const CacheKey& key, Priority priority);
-    void finishRestore(const std::shared_ptr<RestoreRun>& run, bool adopted);
-    void verifyRestore(const std::shared_ptr<RestoreRun>& run);
 
     ClipboardStore* m_history;
     QPointer<ClipboardStore> m_historyForAsyncWork;
-    std::shared_ptr<CollectionsPersistence> m_persistence;
-    std::function<bool()> m_restoreInFlight;
+    std::unique_ptr<DefinitionsSync<SmartCollection>> m_sync;
 
     QList<SmartCollection> m_collections;
     qint64 m_manualMembershipVersion = 0;
@@ -206,12 +198,6 @@ private:
     QList<QUuid> m_recentIDs;
     qint64 m_recencyVersion = 0;
 
-    QTimer m_saveTimer;
-    QList<SmartCollection> m_saveSnapshot;
-    QFuture<void> m_saveWrite;
-    bool m_restoredAdoptionInProgress = false;
-    QSet<QUuid> m_preLoadDeletedIDs;
-    std::optional<QList<SmartCollection>> m_restoredAdoptionCandidate;
     struct CompiledEntry {
         CollectionRule rule;
         CompileOutcome compiled;
@@ -225,8 +211,6 @@ private:
     bool m_deferredRefreshScheduled = false;
     qint64 m_nextPassToken = 0;
     QHash<QUuid, qint64> m_publishedToken;
-    bool m_loadFailed = false;
-    bool m_loaded = false;
     struct RecencyOrder {
         qint64 recency = 0;
         qint64 membership = 0;

@@ -1,4 +1,5 @@
 #include "collections/CollectionStore.h"
+#include "collections/DefinitionsSync.h"
 #include "history/ClipboardStore.h"
 
 namespace tovanel {
@@ -44,8 +45,7 @@ void CollectionStore::deleteCollection(const QUuid& id)
 {
     if (refusedDuringRestore(QStringLiteral("delete")))
         return;
-    if (!m_loaded)
-        m_preLoadDeletedIDs.insert(id);
+    m_sync->noteDeleted(id);
     changeCollections([&](QList<SmartCollection>& list) {
         list.removeIf([&](const SmartCollection& collection) { return collection.id == id; });
     });

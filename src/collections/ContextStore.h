@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -26,6 +25,7 @@ namespace tovanel {
 class ClipboardStore;
 class CollectionStore;
 class ContextsPersistence;
+template<typename Record> class DefinitionsSync;
 
 // The user's application contexts: saved scopes, each bound to one application by its exact identifier, with the
 // resolved members of each. One instance, owned by the application controller, on the main thread.
@@ -74,18 +74,14 @@ public:
     const QSet<QUuid>& computing() const { return m_computing; }
     const QSet<QUuid>& timedOut() const { return m_timedOut; }
     const QHash<QUuid, qint64>& publishedTokens() const { return m_publishedToken; }
-    bool loadFailed() const { return m_loadFailed; }
-    bool isLoaded() const { return m_loaded; }
-    bool restoredAdoptionInProgress() const { return m_restoredAdoptionInProgress; }
+    bool loadFailed() const;
+    bool isLoaded() const;
 
     // --- Loading and saving (ContextStore.cpp) ---
     // Reads the file; what was upserted or deleted in memory before it completed is applied on top.
     QFuture<void> load();
-    void scheduleSave();
     // Quit: the pending save is cancelled and the list written at once (the restore's candidate while one adopts).
     void flushOnQuit();
-    // Logs and answers true while a backup restore is in flight.
-    bool refusedDuringRestore(const QString& operation) const;
 
     // --- Editing and lookup (ContextStoreEditing.cpp) ---
     // Stores the context as the only one of its application, at the end of the list.
@@ -137,8 +133,6 @@ public:
     // The list to adopt: one context per application and one per id (the later wins, at its own position), bindings
     // pruned against the collection list when that list is known.
     QList<AppContext> restoreCandidate(const QList<AppContext>& restored, ImportMode mode) const;
-    // Makes the candidate live; only contexts that changed or vanished lose their resolution state.
-    void adoptRestored(const QList<AppContext>& candidate);
     // The ids that are known, in order (an id listed twice stays twice).
     static QList<QUuid> prunedBindings(const QList<QUuid>& collectionIDs, const QSet<QUuid>& known);
 
@@ -152,8 +146,6 @@ Q_SIGNALS:
     void loadFailedChanged();
 
 private:
-    struct RestoreRun;
-
     // Every change of the list goes through here: the version moves and the application index is dropped.
     template<typename F> void changeContexts(F&& change)
     {
@@ -161,32 +153,24 @@ private:
         contextsDidChange();
     }
     void contextsDidChange();
-    void setLoadFailed(bool failed);
     void applyUpsert(const AppContext& context);
-    void applyLoaded(std::optional<QList<AppContext>> loaded);
-    void writeSave();
+    void scheduleSave();
+    // Logs and answers true while a backup restore is in flight.
+    bool refusedDuringRestore(const QString& operation) const;
+    // Makes a restore's candidate live; only contexts that changed or vanished lose their resolution state.
+    void adoptRestored(const QList<AppContext>& candidate);
     bool storesAlive() const { return !m_historyForAsyncWork.isNull() && !m_collectionsForAsyncWork.isNull(); }
     void resolveAsync(const QUuid& id, const ResolveKey& key, const ContextResolvePlan& plan);
-    void finishRestore(const std::shared_ptr<RestoreRun>& run, bool adopted);
-    void verifyRestore(const std::shared_ptr<RestoreRun>& run);
 
     ClipboardStore* m_history;
     CollectionStore* m_collections;
     QPointer<ClipboardStore> m_historyForAsyncWork;
     QPointer<CollectionStore> m_collectionsForAsyncWork;
-    std::shared_ptr<ContextsPersistence> m_persistence;
-    std::function<bool()> m_restoreInFlight;
+    std::unique_ptr<DefinitionsSync<AppContext>> m_sync;
 
     QList<AppContext> m_contexts;
     qint64 m_contextsVersion = 0;
     std::optional<QHash<QString, AppContext>> m_contextIndex;
-
-    QTimer m_saveTimer;
-    QList<AppContext> m_saveSnapshot;
-    QFuture<void> m_saveWrite;
-    bool m_restoredAdoptionInProgress = false;
-    QSet<QUuid> m_preLoadDeletedIDs;
-    std::optional<QList<AppContext>> m_restoredAdoptionCandidate;
 
     QHash<QUuid, QList<ClipboardEntry>> m_results;
     QSet<QUuid> m_computing;
@@ -203,8 +187,6 @@ private:
         CompileOutcome compiled;
     };
     QHash<QUuid, std::shared_ptr<CompiledEntry>> m_compiledCache;
-    bool m_loadFailed = false;
-    bool m_loaded = false;
 };
 
 } // namespace tovanel

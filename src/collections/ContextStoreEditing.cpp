@@ -1,4 +1,5 @@
 #include "collections/ContextStore.h"
+#include "collections/DefinitionsSync.h"
 
 namespace tovanel {
 
@@ -30,8 +31,7 @@ void ContextStore::deleteContext(const QUuid& id)
 {
     if (refusedDuringRestore(QStringLiteral("delete")))
         return;
-    if (!m_loaded)
-        m_preLoadDeletedIDs.insert(id);
+    m_sync->noteDeleted(id);
     changeContexts([&](QList<AppContext>& list) { list.removeIf([&](const AppContext& c) { return c.id == id; }); });
     dropCaches(id);
     scheduleSave();
