@@ -12,6 +12,7 @@ CollectionStore::CollectionStore(ClipboardStore* history, QList<SmartCollection>
     , m_history(history)
     , m_historyForAsyncWork(history)
     , m_collections(std::move(collections))
+    , m_recency([this] { Q_EMIT recentIDsChanged(); }, [this] { Q_EMIT recencyVersionChanged(); })
 {
     DefinitionsSync<SmartCollection>::Owner owner;
     owner.context = this;
@@ -72,12 +73,6 @@ void CollectionStore::bumpResultsVersion()
 {
     ++m_resultsVersion;
     Q_EMIT resultsVersionChanged();
-}
-
-void CollectionStore::bumpRecencyVersion()
-{
-    ++m_recencyVersion;
-    Q_EMIT recencyVersionChanged();
 }
 
 qsizetype CollectionStore::indexOf(const QUuid& id) const

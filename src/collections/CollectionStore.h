@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "collections/CollectionRecency.h"
 #include "collections/CompiledRule.h"
 #include "collections/model/SmartCollection.h"
 #include "platform/Cancellation.h"
@@ -71,13 +72,13 @@ public:
     qint64 computePasses() const { return m_computePasses; }
     qint64 resultsVersion() const { return m_resultsVersion; }
     qint64 indeterminateLandingVersion() const { return m_indeterminateLandingVersion; }
-    const QList<QUuid>& recentIDs() const { return m_recentIDs; }
-    qint64 recencyVersion() const { return m_recencyVersion; }
+    const QList<QUuid>& recentIDs() const { return m_recency.recentIDs(); }
+    qint64 recencyVersion() const { return m_recency.version(); }
     bool loadFailed() const;
     bool isLoaded() const;
     // Diagnostic counters.
     qint64 projectionRebuilds() const { return m_projectionRebuilds; }
-    qint64 recencySortPasses() const { return m_recencySortPasses; }
+    qint64 recencySortPasses() const { return m_recency.sortPasses(); }
 
     // --- Loading and saving (CollectionStore.cpp) ---
     // Reads the file; what was created, changed or deleted in memory before it completed is applied on top.
@@ -106,12 +107,18 @@ public:
     // Every clip some manual collection holds.
     QSet<QUuid> manualKeepSet();
 
-    // --- Recency and cycle ring (CollectionStoreCycleRing.cpp) ---
-    void touchRecent(const QUuid& id);
-    QList<SmartCollection> collectionsInRecencyOrder();
-    QList<SmartCollection> manualCollectionsInRecencyOrder();
-    void freezeCycleRing();
-    QList<SmartCollection> cycleRing() const;
+    // --- Recency and cycle ring (CollectionRecency) ---
+    void touchRecent(const QUuid& id) { m_recency.touch(id); }
+    QList<SmartCollection> collectionsInRecencyOrder()
+    {
+        return m_recency.order(m_collections, m_manualMembershipVersion);
+    }
+    QList<SmartCollection> manualCollectionsInRecencyOrder()
+    {
+        return m_recency.manualOrder(m_collections, m_manualMembershipVersion);
+    }
+    void freezeCycleRing() { m_recency.freezeRing(m_collections, m_manualMembershipVersion); }
+    QList<SmartCollection> cycleRing() const { return m_recency.ring(m_collections); }
 
     // --- Membership colours (CollectionStoreColors.cpp) ---
     QList<std::optional<QString>> membershipColors(const QUuid& clipID);
@@ -166,7 +173,6 @@ private:
     }
     void collectionsDidChange();
     void bumpResultsVersion();
-    void bumpRecencyVersion();
     qsizetype indexOf(const QUuid& id) const;
     bool historyAlive() const { return !m_historyForAsyncWork.isNull(); }
     qint64 historyVersion() const;
@@ -195,8 +201,7 @@ private:
     qint64 m_computePasses = 0;
     qint64 m_resultsVersion = 0;
     qint64 m_indeterminateLandingVersion = 0;
-    QList<QUuid> m_recentIDs;
-    qint64 m_recencyVersion = 0;
+    CollectionRecency m_recency;
 
     struct CompiledEntry {
         CollectionRule rule;
@@ -211,14 +216,6 @@ private:
     bool m_deferredRefreshScheduled = false;
     qint64 m_nextPassToken = 0;
     QHash<QUuid, qint64> m_publishedToken;
-    struct RecencyOrder {
-        qint64 recency = 0;
-        qint64 membership = 0;
-        QList<SmartCollection> order;
-    };
-    std::optional<RecencyOrder> m_recencyOrderCache;
-    qint64 m_recencySortPasses = 0;
-    std::optional<QList<QUuid>> m_frozenRingIDs;
     struct KeepSet {
         qint64 version = 0;
         QSet<QUuid> set;

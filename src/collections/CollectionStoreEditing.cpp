@@ -65,9 +65,7 @@ void CollectionStore::deleteCollection(const QUuid& id)
     m_inFlightKeys.remove(id);
     m_computing.remove(id);
     Q_EMIT computingChanged();
-    m_recentIDs.removeAll(id);
-    Q_EMIT recentIDsChanged();
-    bumpRecencyVersion();
+    m_recency.forget(id);
     bumpResultsVersion();
     scheduleSave();
 }

@@ -71,9 +71,7 @@ QList<CollectionStore::PassHandle> CollectionStore::adoptRestored(const QList<Sm
     QSet<QUuid> present;
     for (const SmartCollection& collection : std::as_const(m_collections))
         present.insert(collection.id);
-    m_recentIDs.removeIf([&](const QUuid& id) { return !present.contains(id); });
-    Q_EMIT recentIDsChanged();
-    bumpRecencyVersion();
+    m_recency.retainOnly(present);
     bumpResultsVersion();
     refreshStaleResults(Priority::Utility);
     return m_inFlight.values();
