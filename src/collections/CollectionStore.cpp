@@ -40,8 +40,7 @@ CollectionStore::CollectionStore(ClipboardStore* history, QList<SmartCollection>
 
 CollectionStore::~CollectionStore()
 {
-    for (const PassHandle& handle : std::as_const(m_inFlight))
-        handle.token.cancel();
+    m_passes.cancelAll();
 }
 
 void CollectionStore::setRestoreInFlightProbe(std::function<bool()> probe)

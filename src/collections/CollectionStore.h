@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CollectionRecency.h"
 #include "collections/CompiledRule.h"
+#include "collections/RunningPasses.h"
 #include "collections/model/SmartCollection.h"
 #include "platform/Cancellation.h"
 #include "platform/ConcurrentPool.h"
@@ -46,12 +47,7 @@ public:
         bool operator==(const CacheKey&) const = default;
     };
 
-    // A running computation: cancel it through the token; `finished` completes on the main thread once it has
-    // landed or been dropped.
-    struct PassHandle {
-        CancellationToken token;
-        QFuture<void> finished;
-    };
+    using PassHandle = tovanel::PassHandle;
 
     // The history store must outlive every call; work that may outlive a call holds it weakly.
     CollectionStore(ClipboardStore* history, QList<SmartCollection> collections,
@@ -67,7 +63,7 @@ public:
     qint64 manualMembershipVersion() const { return m_manualMembershipVersion; }
     qint64 membershipVersion() const { return m_membershipVersion; }
     const QHash<QUuid, QList<ClipboardEntry>>& allResults() const { return m_results; }
-    const QSet<QUuid>& computing() const { return m_computing; }
+    const QSet<QUuid>& computing() const { return m_passes.ids(); }
     const QSet<QUuid>& timedOut() const { return m_timedOut; }
     qint64 computePasses() const { return m_computePasses; }
     qint64 resultsVersion() const { return m_resultsVersion; }
@@ -80,7 +76,7 @@ public:
     qint64 projectionRebuilds() const { return m_projectionRebuilds; }
     qint64 recencySortPasses() const { return m_recency.sortPasses(); }
 
-    // --- Loading and saving (CollectionStore.cpp) ---
+    // --- Loading and saving (through DefinitionsSync) ---
     // Reads the file; what was created, changed or deleted in memory before it completed is applied on top.
     QFuture<void> load();
     // Quit: the pending save is cancelled and the list written at once (the restore's candidate while one adopts).
@@ -132,18 +128,11 @@ public:
     // The only writer of published lists: nothing when the list was dropped, else the indeterminate flag.
     std::optional<bool> publishResults(const QUuid& id, const CacheKey& key, qint64 token, QList<ClipboardEntry> list,
         bool timedOut, bool indeterminate, bool checkUnchanged, std::optional<qint64> priorToken, bool quiet);
-    CompileOutcome compiledRule(const SmartCollection& collection);
-    QList<ClipboardEntry> manualResultEntries(const SmartCollection& collection) const;
-
-    // --- Warming of manual results (CollectionStoreWarming.cpp) ---
-    void warmManualResults(Priority priority);
-    static QHash<QUuid, QList<ClipboardEntry>> resolveManualMembers(
-        const QList<ClipboardEntry>& snapshot, const QList<std::pair<QUuid, QSet<QUuid>>>& pairs);
 
     // --- Live membership (CollectionStoreLiveMembership.cpp) ---
+    // The collections that hold the item now. A smart collection whose rule needs a regular expression answers from
+    // its published results, and a refresh of the stale ones is queued for the event loop.
     QList<SmartCollection> liveCollectionsContaining(const ClipboardEntry& entry);
-    bool liveMembership(const SmartCollection& collection, const ClipboardEntry& entry, QList<QUuid>& toRefresh);
-    void runDeferredRefresh();
 
     // --- Restore from a backup (CollectionStoreRestore.cpp) ---
     // True only when the adopted list was written, read back equal and is live, and its computations finished.
@@ -184,7 +173,15 @@ private:
     bool refusedDuringRestore(const QString& operation) const;
     // Makes a restore's candidate live, dropping every derived result; the handles of the passes it started.
     QList<PassHandle> adoptRestored(const QList<SmartCollection>& candidate);
+    // Results (CollectionStoreResults.cpp).
+    CompileOutcome compiledRule(const SmartCollection& collection);
+    QList<ClipboardEntry> manualResultEntries(const SmartCollection& collection) const;
     void startSmartPass(const SmartCollection& collection, const CacheKey& key, Priority priority);
+    // Publishes every stale manual collection's members in one background job (CollectionStoreWarming.cpp).
+    void warmManualResults(Priority priority);
+    // Live membership (CollectionStoreLiveMembership.cpp).
+    bool liveMembership(const SmartCollection& collection, const ClipboardEntry& entry, QList<QUuid>& toRefresh);
+    void runDeferredRefresh();
 
     ClipboardStore* m_history;
     QPointer<ClipboardStore> m_historyForAsyncWork;
@@ -196,7 +193,6 @@ private:
     std::optional<QHash<QUuid, QList<std::optional<QString>>>> m_membershipColorCache;
     qint64 m_projectionRebuilds = 0;
     QHash<QUuid, QList<ClipboardEntry>> m_results;
-    QSet<QUuid> m_computing;
     QSet<QUuid> m_timedOut;
     qint64 m_computePasses = 0;
     qint64 m_resultsVersion = 0;
@@ -209,8 +205,7 @@ private:
     };
     QHash<QUuid, std::shared_ptr<CompiledEntry>> m_compiledCache;
     QHash<QUuid, CacheKey> m_cacheKeys;
-    QHash<QUuid, PassHandle> m_inFlight;
-    QHash<QUuid, CacheKey> m_inFlightKeys;
+    RunningPasses<CacheKey> m_passes;
     QHash<QUuid, qint64> m_indeterminateSkipVersion;
     QSet<QUuid> m_pendingDeferredRefresh;
     bool m_deferredRefreshScheduled = false;

@@ -59,11 +59,7 @@ void CollectionStore::deleteCollection(const QUuid& id)
     m_indeterminateSkipVersion.remove(id);
     m_pendingDeferredRefresh.remove(id);
     m_manualWarmKeys.remove(id);
-    if (const auto running = m_inFlight.constFind(id); running != m_inFlight.constEnd())
-        running->token.cancel();
-    m_inFlight.remove(id);
-    m_inFlightKeys.remove(id);
-    m_computing.remove(id);
+    m_passes.stop(id);
     Q_EMIT computingChanged();
     m_recency.forget(id);
     bumpResultsVersion();

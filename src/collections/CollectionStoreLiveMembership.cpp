@@ -51,7 +51,7 @@ bool CollectionStore::liveMembership(
         mark != m_indeterminateSkipVersion.constEnd())
         skip = *mark;
     const auto [member, wantsRefresh] = publishedMembership(
-        entry.id, published, isResultFresh(collection.id), m_inFlight.contains(collection.id), skip, historyVersion());
+        entry.id, published, isResultFresh(collection.id), m_passes.runs(collection.id), skip, historyVersion());
     if (wantsRefresh)
         toRefresh.append(collection.id);
     return member;
@@ -62,7 +62,7 @@ void CollectionStore::runDeferredRefresh()
     m_deferredRefreshScheduled = false;
     const QSet<QUuid> pending = std::exchange(m_pendingDeferredRefresh, {});
     for (const QUuid& id : pending) {
-        if (m_inFlight.contains(id))
+        if (m_passes.runs(id))
             continue;
         if (isResultFresh(id))
             continue;

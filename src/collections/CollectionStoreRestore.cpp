@@ -54,11 +54,7 @@ QList<SmartCollection> CollectionStore::restoreCandidate(
 QList<CollectionStore::PassHandle> CollectionStore::adoptRestored(const QList<SmartCollection>& candidate)
 {
     changeCollections([&](QList<SmartCollection>& list) { list = candidate; });
-    for (const PassHandle& handle : std::as_const(m_inFlight))
-        handle.token.cancel();
-    m_inFlight.clear();
-    m_inFlightKeys.clear();
-    m_computing.clear();
+    m_passes.stopAll();
     Q_EMIT computingChanged();
     m_compiledCache.clear();
     m_cacheKeys.clear();
@@ -74,7 +70,7 @@ QList<CollectionStore::PassHandle> CollectionStore::adoptRestored(const QList<Sm
     m_recency.retainOnly(present);
     bumpResultsVersion();
     refreshStaleResults(Priority::Utility);
-    return m_inFlight.values();
+    return m_passes.handles();
 }
 
 QFuture<bool> CollectionStore::restoreFromBackup(const QList<SmartCollection>& restored, ImportMode mode)

@@ -66,18 +66,12 @@ void CollectionStore::refreshResults(const QUuid& id, Priority priority)
     if (const auto stored = m_cacheKeys.constFind(id);
         stored != m_cacheKeys.constEnd() && *stored == key && m_results.contains(id))
         return;
-    const auto running = m_inFlight.constFind(id);
-    if (running != m_inFlight.constEnd()) {
-        if (const auto runningKey = m_inFlightKeys.constFind(id);
-            runningKey != m_inFlightKeys.constEnd() && *runningKey == key)
-            return;
-        running->token.cancel();
-    }
+    if (m_passes.runs(id, key))
+        return;
+    m_passes.cancel(id);
 
     if (found->kind == CollectionKind::manual) {
-        m_inFlight.remove(id);
-        m_inFlightKeys.remove(id);
-        m_computing.remove(id);
+        m_passes.stop(id);
         Q_EMIT computingChanged();
         const qint64 token = takePassToken();
         publishResults(id, key, token, manualResultEntries(*found), false, false, false, std::nullopt, false);
@@ -98,18 +92,12 @@ void CollectionStore::startSmartPass(const SmartCollection& collection, const Ca
             prior = *published;
     }
     const std::optional<qint64> priorToken = publishedToken(id);
-    m_computing.insert(id);
+    const auto started = m_passes.start(id, key);
+    const CancellationToken cancellation = started.token;
+    const std::shared_ptr<QPromise<void>> promise = started.done;
     Q_EMIT computingChanged();
     ++m_computePasses;
     Q_EMIT computePassesChanged();
-    m_inFlightKeys.insert(id, key);
-
-    PassHandle handle;
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    handle.finished = promise->future();
-    const CancellationToken cancellation = handle.token;
-    m_inFlight.insert(id, handle);
 
     QPointer<CollectionStore> self(this);
     ConcurrentPool::shared().post(priority, [=] {
@@ -132,10 +120,8 @@ void CollectionStore::startSmartPass(const SmartCollection& collection, const Ca
                 return;
             }
             self->publishResults(id, key, token, matches, timedOut, indeterminate, unchanged, priorToken, false);
-            self->m_computing.remove(id);
+            self->m_passes.landed(id);
             Q_EMIT self->computingChanged();
-            self->m_inFlight.remove(id);
-            self->m_inFlightKeys.remove(id);
             promise->finish();
         });
     });
@@ -195,8 +181,7 @@ void CollectionStore::refreshStaleResults(Priority priority)
         if (isResultFresh(collection.id))
             continue;
         const CacheKey key = currentKey(collection);
-        if (const auto runningKey = m_inFlightKeys.constFind(collection.id);
-            m_inFlight.contains(collection.id) && runningKey != m_inFlightKeys.constEnd() && *runningKey == key)
+        if (m_passes.runs(collection.id, key))
             continue;
         if (const auto mark = m_indeterminateSkipVersion.constFind(collection.id);
             mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())

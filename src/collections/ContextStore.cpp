@@ -35,8 +35,7 @@ ContextStore::ContextStore(ClipboardStore* history, CollectionStore* collections
 
 ContextStore::~ContextStore()
 {
-    for (const PassHandle& handle : std::as_const(m_inFlight))
-        handle.token.cancel();
+    m_passes.cancelAll();
 }
 
 void ContextStore::setRestoreInFlightProbe(std::function<bool()> probe)

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CompiledRule.h"
 #include "collections/ContextResolvePlan.h"
+#include "collections/RunningPasses.h"
 #include "collections/model/AppContext.h"
 #include "platform/Cancellation.h"
 #include "storage/HistoryStoreTypes.h"
@@ -51,11 +52,7 @@ public:
         bool operator==(const ResolveKey&) const = default;
     };
 
-    // A running resolution: cancel it through the token; `finished` completes once it has landed or been dropped.
-    struct PassHandle {
-        CancellationToken token;
-        QFuture<void> finished;
-    };
+    using PassHandle = tovanel::PassHandle;
 
     // Both stores must outlive every call; work that may outlive a call holds them weakly. Without a persistence the
     // store lives in memory only and is loaded from the start.
@@ -71,13 +68,13 @@ public:
     const QList<AppContext>& contexts() const { return m_contexts; }
     qint64 contextsVersion() const { return m_contextsVersion; }
     const QHash<QUuid, QList<ClipboardEntry>>& allResults() const { return m_results; }
-    const QSet<QUuid>& computing() const { return m_computing; }
+    const QSet<QUuid>& computing() const { return m_passes.ids(); }
     const QSet<QUuid>& timedOut() const { return m_timedOut; }
     const QHash<QUuid, qint64>& publishedTokens() const { return m_publishedToken; }
     bool loadFailed() const;
     bool isLoaded() const;
 
-    // --- Loading and saving (ContextStore.cpp) ---
+    // --- Loading and saving (through DefinitionsSync) ---
     // Reads the file; what was upserted or deleted in memory before it completed is applied on top.
     QFuture<void> load();
     // Quit: the pending save is cancelled and the list written at once (the restore's candidate while one adopts).
@@ -94,8 +91,6 @@ public:
     // Drops bindings to collections not in the set. Nothing at all when no set is given: a collection list that is
     // not known (not loaded, read-only) must never cost a context its bindings.
     void gcStaleBindings(const std::optional<QSet<QUuid>>& existingCollectionIDs);
-    // Cancels and forgets all resolution state of one context.
-    void dropCaches(const QUuid& id);
 
     // --- Resolution (ContextStoreResolution.cpp) ---
     // The context's items in history order: the cached list while its inputs are unchanged, else a list computed at
@@ -114,8 +109,6 @@ public:
     ResolveKey resolveKey(const AppContext& context) const;
     // The plan, completed with the outcome of compiling the extra rule.
     ContextResolvePlan makeResolvePlan(const AppContext& context, const std::optional<CompileOutcome>& compiled) const;
-    // The members of the bound collections that exist; nothing when none of them exists.
-    std::optional<QSet<QUuid>> boundMemberIDs(const AppContext& context) const;
     // The only writer of published lists; false when the output was dropped (older pass, or the context changed).
     bool publishResults(const QUuid& id, const ResolveKey& key, qint64 token, QList<ClipboardEntry> list, bool timedOut,
         bool indeterminate, bool publishToken);
@@ -154,6 +147,10 @@ private:
     }
     void contextsDidChange();
     void applyUpsert(const AppContext& context);
+    // Cancels and forgets all resolution state of one context.
+    void dropCaches(const QUuid& id);
+    // The members of the bound collections that exist; nothing when none of them exists.
+    std::optional<QSet<QUuid>> boundMemberIDs(const AppContext& context) const;
     void scheduleSave();
     // Logs and answers true while a backup restore is in flight.
     bool refusedDuringRestore(const QString& operation) const;
@@ -173,11 +170,9 @@ private:
     std::optional<QHash<QString, AppContext>> m_contextIndex;
 
     QHash<QUuid, QList<ClipboardEntry>> m_results;
-    QSet<QUuid> m_computing;
     QSet<QUuid> m_timedOut;
     QHash<QUuid, ResolveKey> m_resolveCacheKeys;
-    QHash<QUuid, PassHandle> m_inFlight;
-    QHash<QUuid, ResolveKey> m_inFlightKeys;
+    RunningPasses<ResolveKey> m_passes;
     QHash<QUuid, qint64> m_publishedToken;
     QHash<QUuid, qint64> m_lastAcceptedToken;
     qint64 m_nextResolvePassToken = 0;

@@ -80,11 +80,7 @@ void ContextStore::gcStaleBindings(const std::optional<QSet<QUuid>>& existingCol
 
 void ContextStore::dropCaches(const QUuid& id)
 {
-    if (const auto running = m_inFlight.constFind(id); running != m_inFlight.constEnd())
-        running->token.cancel();
-    m_inFlight.remove(id);
-    m_inFlightKeys.remove(id);
-    m_computing.remove(id);
+    m_passes.stop(id);
     Q_EMIT computingChanged();
     m_results.remove(id);
     Q_EMIT resultsChanged();
