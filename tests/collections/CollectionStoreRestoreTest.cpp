@@ -100,11 +100,7 @@ TEST_F(CollectionStoreRestoreTest, RefusalsAndFailedVerification)
 
 TEST_F(CollectionStoreRestoreTest, ReadOnlyStoreRefusesMergeButIsRepairedByReplace)
 {
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not json");
-    }
+    ASSERT_TRUE(writeFileBytes(path(), "not json"));
     persistence = std::make_shared<CollectionsPersistence>(path(), std::nullopt, clock);
     CollectionStore store(&history, {}, persistence);
     tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);

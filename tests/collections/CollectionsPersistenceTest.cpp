@@ -1,5 +1,6 @@
 #include "collections/CollectionsPersistence.h"
 
+#include "FileTestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/testing/ManualClock.h"
 #include "storage/Sealing.h"
@@ -25,17 +26,8 @@ SmartCollection sample(const QString& name)
 class CollectionsPersistenceTest : public ::testing::Test {
 protected:
     QString path() const { return dir.filePath("collections.json"); }
-    void writeRaw(const QByteArray& bytes)
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray readRaw() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void writeRaw(const QByteArray& bytes) { ASSERT_TRUE(testsupport::writeFileBytes(path(), bytes)); }
+    QByteArray readRaw() const { return testsupport::fileBytes(path()); }
 
     QTemporaryDir dir;
     tovanel::testing::ManualClock clock;
