@@ -3,6 +3,8 @@
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CollectionRecency.h"
 #include "collections/CompiledRule.h"
+#include "collections/CompiledRuleCache.h"
+#include "collections/DeferredRefresh.h"
 #include "collections/RunningPasses.h"
 #include "collections/model/SmartCollection.h"
 #include "platform/Cancellation.h"
@@ -199,16 +201,11 @@ private:
     qint64 m_indeterminateLandingVersion = 0;
     CollectionRecency m_recency;
 
-    struct CompiledEntry {
-        CollectionRule rule;
-        CompileOutcome compiled;
-    };
-    QHash<QUuid, std::shared_ptr<CompiledEntry>> m_compiledCache;
+    CompiledRuleCache m_compiledRules;
     QHash<QUuid, CacheKey> m_cacheKeys;
     RunningPasses<CacheKey> m_passes;
     QHash<QUuid, qint64> m_indeterminateSkipVersion;
-    QSet<QUuid> m_pendingDeferredRefresh;
-    bool m_deferredRefreshScheduled = false;
+    DeferredRefresh m_deferredRefresh;
     qint64 m_nextPassToken = 0;
     QHash<QUuid, qint64> m_publishedToken;
     struct KeepSet {

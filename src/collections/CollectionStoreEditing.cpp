@@ -49,7 +49,7 @@ void CollectionStore::deleteCollection(const QUuid& id)
     changeCollections([&](QList<SmartCollection>& list) {
         list.removeIf([&](const SmartCollection& collection) { return collection.id == id; });
     });
-    m_compiledCache.remove(id);
+    m_compiledRules.remove(id);
     m_cacheKeys.remove(id);
     m_publishedToken.remove(id);
     m_results.remove(id);
@@ -57,7 +57,7 @@ void CollectionStore::deleteCollection(const QUuid& id)
     m_timedOut.remove(id);
     Q_EMIT timedOutChanged();
     m_indeterminateSkipVersion.remove(id);
-    m_pendingDeferredRefresh.remove(id);
+    m_deferredRefresh.remove(id);
     m_manualWarmKeys.remove(id);
     m_passes.stop(id);
     Q_EMIT computingChanged();

@@ -17,17 +17,12 @@ QList<SmartCollection> CollectionStore::liveCollectionsContaining(const Clipboar
         if (liveMembership(collection, entry, toRefresh))
             kept.append(collection);
     }
-    if (!toRefresh.isEmpty()) {
-        for (const QUuid& id : toRefresh)
-            m_pendingDeferredRefresh.insert(id);
-        if (!m_deferredRefreshScheduled) {
-            m_deferredRefreshScheduled = true;
-            QPointer<CollectionStore> self(this);
-            QTimer::singleShot(0, this, [self] {
-                if (self && self->historyAlive())
-                    self->runDeferredRefresh();
-            });
-        }
+    if (!toRefresh.isEmpty() && m_deferredRefresh.add(toRefresh)) {
+        QPointer<CollectionStore> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->historyAlive())
+                self->runDeferredRefresh();
+        });
     }
     return kept;
 }
@@ -59,8 +54,7 @@ bool CollectionStore::liveMembership(
 
 void CollectionStore::runDeferredRefresh()
 {
-    m_deferredRefreshScheduled = false;
-    const QSet<QUuid> pending = std::exchange(m_pendingDeferredRefresh, {});
+    const QSet<QUuid> pending = m_deferredRefresh.take();
     for (const QUuid& id : pending) {
         if (m_passes.runs(id))
             continue;

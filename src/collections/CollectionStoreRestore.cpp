@@ -56,13 +56,13 @@ QList<CollectionStore::PassHandle> CollectionStore::adoptRestored(const QList<Sm
     changeCollections([&](QList<SmartCollection>& list) { list = candidate; });
     m_passes.stopAll();
     Q_EMIT computingChanged();
-    m_compiledCache.clear();
+    m_compiledRules.clear();
     m_cacheKeys.clear();
     m_results.clear();
     Q_EMIT resultsChanged();
     m_publishedToken.clear();
     m_indeterminateSkipVersion.clear();
-    m_pendingDeferredRefresh.clear();
+    m_deferredRefresh.clear();
     m_manualWarmKeys.clear();
     QSet<QUuid> present;
     for (const SmartCollection& collection : std::as_const(m_collections))

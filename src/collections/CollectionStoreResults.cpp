@@ -34,13 +34,7 @@ std::optional<qint64> CollectionStore::publishedToken(const QUuid& id) const
 
 CompileOutcome CollectionStore::compiledRule(const SmartCollection& collection)
 {
-    if (const auto cached = m_compiledCache.constFind(collection.id);
-        cached != m_compiledCache.constEnd() && (*cached)->rule == collection.rule)
-        return (*cached)->compiled;
-    auto entry
-        = std::make_shared<CompiledEntry>(CompiledEntry {collection.rule, CompiledRule::compile(collection.rule)});
-    m_compiledCache.insert(collection.id, entry);
-    return entry->compiled;
+    return m_compiledRules.compiled(collection.id, collection.rule);
 }
 
 QList<ClipboardEntry> CollectionStore::manualResultEntries(const SmartCollection& collection) const

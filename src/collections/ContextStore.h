@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CompiledRule.h"
+#include "collections/CompiledRuleCache.h"
 #include "collections/ContextResolvePlan.h"
 #include "collections/RunningPasses.h"
 #include "collections/model/AppContext.h"
@@ -177,11 +178,7 @@ private:
     QHash<QUuid, qint64> m_lastAcceptedToken;
     qint64 m_nextResolvePassToken = 0;
     QHash<QUuid, ResolveKey> m_indeterminateSkipKey;
-    struct CompiledEntry {
-        CollectionRule rule;
-        CompileOutcome compiled;
-    };
-    QHash<QUuid, std::shared_ptr<CompiledEntry>> m_compiledCache;
+    CompiledRuleCache m_compiledRules;
 };
 
 } // namespace tovanel

@@ -91,7 +91,7 @@ void ContextStore::dropCaches(const QUuid& id)
     m_timedOut.remove(id);
     Q_EMIT timedOutChanged();
     m_indeterminateSkipKey.remove(id);
-    m_compiledCache.remove(id);
+    m_compiledRules.remove(id);
 }
 
 } // namespace tovanel

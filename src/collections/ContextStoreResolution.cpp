@@ -87,13 +87,7 @@ std::optional<CompileOutcome> ContextStore::compiledExtraRule(const AppContext& 
 {
     if (!context.extraRule)
         return std::nullopt;
-    if (const auto cached = m_compiledCache.constFind(context.id);
-        cached != m_compiledCache.constEnd() && (*cached)->rule == *context.extraRule)
-        return (*cached)->compiled;
-    auto entry = std::make_shared<CompiledEntry>(
-        CompiledEntry {*context.extraRule, CompiledRule::compile(*context.extraRule)});
-    m_compiledCache.insert(context.id, entry);
-    return entry->compiled;
+    return m_compiledRules.compiled(context.id, *context.extraRule);
 }
 
 std::optional<QList<ClipboardEntry>> ContextStore::resolve(const QUuid& id)
