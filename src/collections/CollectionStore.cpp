@@ -60,7 +60,7 @@ bool CollectionStore::isLoaded() const
 
 void CollectionStore::collectionsDidChange()
 {
-    m_membershipColorCache.reset();
+    m_membershipColors.drop();
     ++m_membershipVersion;
     Q_EMIT membershipVersionChanged();
     ++m_manualMembershipVersion;

@@ -5,6 +5,7 @@
 #include "collections/CompiledRule.h"
 #include "collections/CompiledRuleCache.h"
 #include "collections/DeferredRefresh.h"
+#include "collections/MembershipColors.h"
 #include "collections/RunningPasses.h"
 #include "collections/model/SmartCollection.h"
 #include "platform/Cancellation.h"
@@ -75,7 +76,7 @@ public:
     bool loadFailed() const;
     bool isLoaded() const;
     // Diagnostic counters.
-    qint64 projectionRebuilds() const { return m_projectionRebuilds; }
+    qint64 projectionRebuilds() const { return m_membershipColors.rebuilds(); }
     qint64 recencySortPasses() const { return m_recency.sortPasses(); }
 
     // --- Loading and saving (through DefinitionsSync) ---
@@ -118,8 +119,11 @@ public:
     void freezeCycleRing() { m_recency.freezeRing(m_collections, m_manualMembershipVersion); }
     QList<SmartCollection> cycleRing() const { return m_recency.ring(m_collections); }
 
-    // --- Membership colours (CollectionStoreColors.cpp) ---
-    QList<std::optional<QString>> membershipColors(const QUuid& clipID);
+    // --- Membership colours (MembershipColors) ---
+    QList<std::optional<QString>> membershipColors(const QUuid& clipID)
+    {
+        return m_membershipColors.of(clipID, m_collections, m_results);
+    }
 
     // --- Results (CollectionStoreResults.cpp) ---
     void refreshResults(const QUuid& id, Priority priority);
@@ -192,8 +196,7 @@ private:
     QList<SmartCollection> m_collections;
     qint64 m_manualMembershipVersion = 0;
     qint64 m_membershipVersion = 0;
-    std::optional<QHash<QUuid, QList<std::optional<QString>>>> m_membershipColorCache;
-    qint64 m_projectionRebuilds = 0;
+    MembershipColors m_membershipColors;
     QHash<QUuid, QList<ClipboardEntry>> m_results;
     QSet<QUuid> m_timedOut;
     qint64 m_computePasses = 0;

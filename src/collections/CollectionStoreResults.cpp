@@ -137,7 +137,7 @@ std::optional<bool> CollectionStore::publishResults(const QUuid& id, const Cache
     m_results.insert(id, std::move(list));
     Q_EMIT resultsChanged();
     if (dropColours) {
-        m_membershipColorCache.reset();
+        m_membershipColors.drop();
         ++m_membershipVersion;
         Q_EMIT membershipVersionChanged();
     }
