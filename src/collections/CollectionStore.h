@@ -38,6 +38,11 @@ template<typename Record> class DefinitionsSync;
 // Every edit schedules a debounced save of the whole list (0.3 s after the last edit). A file that exists but cannot
 // be read makes the store read-only: edits change memory and the views, nothing is written, so the file survives.
 // Every write of an observed property emits its signal, even when the value is unchanged.
+//
+// Pieces with state of their own are collaborators: the file (DefinitionsSync), the recently-used order and the cycle
+// ring (CollectionRecency), the background passes (RunningPasses), the compiled rules (CompiledRuleCache), the
+// refreshes that live membership defers (DeferredRefresh) and the colour map (MembershipColors). The published
+// results and their bookkeeping are the store's own.
 class CollectionStore : public QObject {
     Q_OBJECT
 

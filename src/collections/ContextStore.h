@@ -40,6 +40,9 @@ template<typename Record> class DefinitionsSync;
 // on the main thread unless the extra rule holds a regular expression; then a background pass computes it, callers get
 // the previously published list meanwhile, and `resultsChanged` announces the new one. Viewers re-resolve on that
 // signal and whenever the history, the collections or the contexts change.
+//
+// The file is kept by a DefinitionsSync, the background passes by RunningPasses and the compiled extra rules by a
+// CompiledRuleCache; matching itself is ContextMatcher's.
 class ContextStore : public QObject {
     Q_OBJECT
 
