@@ -188,6 +188,8 @@ private:
     CompileOutcome compiledRule(const SmartCollection& collection);
     QList<ClipboardEntry> manualResultEntries(const SmartCollection& collection) const;
     void startSmartPass(const SmartCollection& collection, const CacheKey& key, Priority priority);
+    // The collection's last pass could not decide at the current history version: automatic refreshes leave it be.
+    bool undecidedAtThisVersion(const QUuid& id) const;
     // Publishes every stale manual collection's members in one background job (CollectionStoreWarming.cpp).
     void warmManualResults(Priority priority);
     // Live membership (CollectionStoreLiveMembership.cpp).

@@ -94,8 +94,7 @@ void CollectionStore::refreshColoredSmartResults(const QUuid& id)
         return;
     if (isResultFresh(id))
         return;
-    if (const auto mark = m_indeterminateSkipVersion.constFind(id);
-        mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())
+    if (undecidedAtThisVersion(id))
         return;
     refreshResults(id, Priority::Utility);
 }

@@ -60,8 +60,7 @@ void CollectionStore::runDeferredRefresh()
             continue;
         if (isResultFresh(id))
             continue;
-        if (const auto mark = m_indeterminateSkipVersion.constFind(id);
-            mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())
+        if (undecidedAtThisVersion(id))
             continue;
         refreshResults(id, Priority::UserInitiated);
     }

@@ -164,6 +164,12 @@ std::optional<bool> CollectionStore::publishResults(const QUuid& id, const Cache
     return indeterminate;
 }
 
+bool CollectionStore::undecidedAtThisVersion(const QUuid& id) const
+{
+    const auto mark = m_indeterminateSkipVersion.constFind(id);
+    return mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion();
+}
+
 void CollectionStore::refreshStaleResults(Priority priority)
 {
     if (!historyAlive())
@@ -177,8 +183,7 @@ void CollectionStore::refreshStaleResults(Priority priority)
         const CacheKey key = currentKey(collection);
         if (m_passes.runs(collection.id, key))
             continue;
-        if (const auto mark = m_indeterminateSkipVersion.constFind(collection.id);
-            mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())
+        if (undecidedAtThisVersion(collection.id))
             continue;
         refreshResults(collection.id, priority);
     }
