@@ -139,3 +139,21 @@ TEST_F(CollectionStoreRestoreTest, WithoutPersistenceAdoptsInMemoryButAnswersFal
     EXPECT_FALSE(awaitFuture(store.restoreFromBackup({restored}, ImportMode::Replace)));
     EXPECT_EQ(store.collections(), QList<SmartCollection> {restored});
 }
+
+TEST_F(CollectionStoreRestoreTest, AnEditWhileTheRestoreVerifiesIsMergedIntoANewCandidate)
+{
+    const QUuid x = QUuid::createUuid(), y = QUuid::createUuid(), z = QUuid::createUuid();
+    const SmartCollection current = manualCollection("A", {x});
+    auto store = loadedStore({current});
+    SmartCollection archived = current;
+    archived.members = {y};
+
+    QFuture<bool> answer = store->restoreFromBackup({archived}, ImportMode::Merge);
+    EXPECT_EQ(store->addMembers({z}, current.id), QList<QUuid> {z}); // before the read-back has come back
+    EXPECT_TRUE(awaitFuture(answer));
+
+    SmartCollection expected = current;
+    expected.members = {x, z, y};
+    EXPECT_EQ(store->collections(), QList<SmartCollection> {expected});
+    EXPECT_EQ(*persistence->loadNow(), QList<SmartCollection> {expected});
+}
