@@ -23,15 +23,11 @@ SmartCollection sample(const QString& name)
     return collection;
 }
 
-class CollectionsPersistenceTest : public ::testing::Test {
+class CollectionsPersistenceTest : public testsupport::DefinitionsFileTest {
 protected:
-    QString path() const { return dir.filePath("collections.json"); }
-    void writeRaw(const QByteArray& bytes) { ASSERT_TRUE(testsupport::writeFileBytes(path(), bytes)); }
-    QByteArray readRaw() const { return testsupport::fileBytes(path()); }
-
-    QTemporaryDir dir;
-    tovanel::testing::ManualClock clock;
-    const QByteArray key = randomBytes(32);
+    CollectionsPersistenceTest()
+        : DefinitionsFileTest(QStringLiteral("collections.json"))
+    { }
 };
 
 } // namespace

@@ -26,15 +26,11 @@ AppContext sample(const QString& bundleID)
     return context;
 }
 
-class ContextsPersistenceTest : public ::testing::Test {
+class ContextsPersistenceTest : public testsupport::DefinitionsFileTest {
 protected:
-    QString path() const { return dir.filePath("contexts.json"); }
-    void writeRaw(const QByteArray& bytes) { ASSERT_TRUE(testsupport::writeFileBytes(path(), bytes)); }
-    QByteArray readRaw() const { return testsupport::fileBytes(path()); }
-
-    QTemporaryDir dir;
-    tovanel::testing::ManualClock clock;
-    const QByteArray key = randomBytes(32);
+    ContextsPersistenceTest()
+        : DefinitionsFileTest(QStringLiteral("contexts.json"))
+    { }
 };
 
 } // namespace
