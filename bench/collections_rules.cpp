@@ -1,6 +1,6 @@
 // Evaluating a smart collection's rule over a large history: three conditions, one of them a guarded regular
 // expression that runs for nearly every item.
-#include "collections/CollectionStore.h"
+#include "collections/BatchMatching.h"
 #include "collections/CompiledRule.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ void BM_SmartCollectionThreeConditions(benchmark::State& state)
     qsizetype matched = 0;
     for (auto _ : state) {
         const auto rule = threeConditionRule();
-        const auto matches = CollectionStore::matchingEntries(items, *rule, 256, CancellationToken());
+        const auto matches = matchingEntries(items, *rule, 256, CancellationToken());
         matched = matches ? matches->size() : -1;
         benchmark::DoNotOptimize(matched);
     }

@@ -1,7 +1,7 @@
 // Matching one application context over a large history: the set lookups of its sources alone, and the same with a
 // text extra rule that runs for every selected item.
 #include "collections/CompiledRule.h"
-#include "collections/ContextStore.h"
+#include "collections/ContextMatcher.h"
 
 #include <QCoreApplication>
 
@@ -48,7 +48,7 @@ void runPlan(benchmark::State& state, const QList<ClipboardEntry>& items, const 
 {
     qsizetype matched = 0;
     for (auto _ : state) {
-        const auto matches = ContextStore::collectMatches(items, plan, 256);
+        const auto matches = collectMatches(items, plan, 256);
         matched = matches ? matches->size() : -1;
         benchmark::DoNotOptimize(matched);
     }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "collections/CollectionRecency.h"
 #include "collections/CompiledRule.h"
+#include "collections/CompiledRuleCache.h"
+#include "collections/DeferredRefresh.h"
+#include "collections/MembershipColors.h"
+#include "collections/RunningPasses.h"
 #include "core/rules/SmartCollection.h"
 #include "platform/Cancellation.h"
 #include "platform/ConcurrentPool.h"
@@ -13,7 +18,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -25,6 +29,7 @@ namespace tovanel {
 
 class ClipboardStore;
 class CollectionsPersistence;
+template<typename Record> class DefinitionsSync;
 
 // The user's collections, manual and rule-based, with everything derived from them: the computed members of each
 // collection, the membership colours of rows, the recently-used order and the cycle ring, and the keep set that the
@@ -33,6 +38,11 @@ class CollectionsPersistence;
 // Every edit schedules a debounced save of the whole list (0.3 s after the last edit). A file that exists but cannot
 // be read makes the store read-only: edits change memory and the views, nothing is written, so the file survives.
 // Every write of an observed property emits its signal, even when the value is unchanged.
+//
+// Pieces with state of their own are collaborators: the file (DefinitionsSync), the recently-used order and the cycle
+// ring (CollectionRecency), the background passes (RunningPasses), the compiled rules (CompiledRuleCache), the
+// refreshes that live membership defers (DeferredRefresh) and the colour map (MembershipColors). The published
+// results and their bookkeeping are the store's own.
 class CollectionStore : public QObject {
     Q_OBJECT
 
@@ -45,12 +55,7 @@ public:
         bool operator==(const CacheKey&) const = default;
     };
 
-    // A running computation: cancel it through the token; `finished` completes on the main thread once it has
-    // landed or been dropped.
-    struct PassHandle {
-        CancellationToken token;
-        QFuture<void> finished;
-    };
+    using PassHandle = tovanel::PassHandle;
 
     // The history store must outlive every call; work that may outlive a call holds it weakly.
     CollectionStore(ClipboardStore* history, QList<SmartCollection> collections,
@@ -66,31 +71,28 @@ public:
     qint64 manualMembershipVersion() const { return m_manualMembershipVersion; }
     qint64 membershipVersion() const { return m_membershipVersion; }
     const QHash<QUuid, QList<ClipboardEntry>>& allResults() const { return m_results; }
-    const QSet<QUuid>& computing() const { return m_computing; }
+    const QSet<QUuid>& computing() const { return m_passes.ids(); }
     const QSet<QUuid>& timedOut() const { return m_timedOut; }
     qint64 computePasses() const { return m_computePasses; }
     qint64 resultsVersion() const { return m_resultsVersion; }
     qint64 indeterminateLandingVersion() const { return m_indeterminateLandingVersion; }
-    const QList<QUuid>& recentIDs() const { return m_recentIDs; }
-    qint64 recencyVersion() const { return m_recencyVersion; }
-    bool loadFailed() const { return m_loadFailed; }
-    bool isLoaded() const { return m_loaded; }
+    const QList<QUuid>& recentIDs() const { return m_recency.recentIDs(); }
+    qint64 recencyVersion() const { return m_recency.version(); }
+    bool loadFailed() const;
+    bool isLoaded() const;
     // Diagnostic counters.
-    qint64 projectionRebuilds() const { return m_projectionRebuilds; }
-    qint64 recencySortPasses() const { return m_recencySortPasses; }
+    qint64 projectionRebuilds() const { return m_membershipColors.rebuilds(); }
+    qint64 recencySortPasses() const { return m_recency.sortPasses(); }
 
-    // --- Loading and saving (CollectionStore.cpp) ---
+    // --- Loading and saving (through DefinitionsSync) ---
     // Reads the file; what was created, changed or deleted in memory before it completed is applied on top.
     QFuture<void> load();
-    void scheduleSave();
     // Quit: the pending save is cancelled and the list written at once (the restore's candidate while one adopts).
     void flushOnQuit();
     // Every collection's id; nothing while the list is not known (not loaded, or unreadable).
     std::optional<QSet<QUuid>> knownCollectionIDs() const;
     // The first collection with the id.
     std::optional<SmartCollection> collection(const QUuid& id) const;
-    // Logs and answers true while a backup restore is in flight.
-    bool refusedDuringRestore(const QString& operation) const;
 
     // --- Editing (CollectionStoreEditing.cpp) ---
     void add(const SmartCollection& collection);
@@ -109,15 +111,24 @@ public:
     // Every clip some manual collection holds.
     QSet<QUuid> manualKeepSet();
 
-    // --- Recency and cycle ring (CollectionStoreCycleRing.cpp) ---
-    void touchRecent(const QUuid& id);
-    QList<SmartCollection> collectionsInRecencyOrder();
-    QList<SmartCollection> manualCollectionsInRecencyOrder();
-    void freezeCycleRing();
-    QList<SmartCollection> cycleRing() const;
+    // --- Recency and cycle ring (CollectionRecency) ---
+    void touchRecent(const QUuid& id) { m_recency.touch(id); }
+    QList<SmartCollection> collectionsInRecencyOrder()
+    {
+        return m_recency.order(m_collections, m_manualMembershipVersion);
+    }
+    QList<SmartCollection> manualCollectionsInRecencyOrder()
+    {
+        return m_recency.manualOrder(m_collections, m_manualMembershipVersion);
+    }
+    void freezeCycleRing() { m_recency.freezeRing(m_collections, m_manualMembershipVersion); }
+    QList<SmartCollection> cycleRing() const { return m_recency.ring(m_collections); }
 
-    // --- Membership colours (CollectionStoreColors.cpp) ---
-    QList<std::optional<QString>> membershipColors(const QUuid& clipID);
+    // --- Membership colours (MembershipColors) ---
+    QList<std::optional<QString>> membershipColors(const QUuid& clipID)
+    {
+        return m_membershipColors.of(clipID, m_collections, m_results);
+    }
 
     // --- Results (CollectionStoreResults.cpp) ---
     void refreshResults(const QUuid& id, Priority priority);
@@ -128,40 +139,16 @@ public:
     // The only writer of published lists: nothing when the list was dropped, else the indeterminate flag.
     std::optional<bool> publishResults(const QUuid& id, const CacheKey& key, qint64 token, QList<ClipboardEntry> list,
         bool timedOut, bool indeterminate, bool checkUnchanged, std::optional<qint64> priorToken, bool quiet);
-    CompileOutcome compiledRule(const SmartCollection& collection);
-    QList<ClipboardEntry> manualResultEntries(const SmartCollection& collection) const;
-
-    // --- Warming of manual results (CollectionStoreWarming.cpp) ---
-    void warmManualResults(Priority priority);
-    static QHash<QUuid, QList<ClipboardEntry>> resolveManualMembers(
-        const QList<ClipboardEntry>& snapshot, const QList<std::pair<QUuid, QSet<QUuid>>>& pairs);
 
     // --- Live membership (CollectionStoreLiveMembership.cpp) ---
+    // The collections that hold the item now. A smart collection whose rule needs a regular expression answers from
+    // its published results, and a refresh of the stale ones is queued for the event loop.
     QList<SmartCollection> liveCollectionsContaining(const ClipboardEntry& entry);
-    bool liveMembership(const SmartCollection& collection, const ClipboardEntry& entry, QList<QUuid>& toRefresh);
-    void runDeferredRefresh();
-
-    // --- Match seams (CollectionStoreMatchSeams.cpp); static ones read no store state ---
-    // The matching items in input order; nothing when cancelled. Stops early once a regular expression of the rule
-    // could not start.
-    static std::optional<QList<ClipboardEntry>> matchingEntries(const QList<ClipboardEntry>& items,
-        const CompiledRule& rule, int interval, const CancellationToken& cancellation);
-    // The items some rule matches, and every item no rule matched once a rule's regular expression went undecided:
-    // the set is what a deletion spares, so an undecided item is kept.
-    static std::optional<QSet<QUuid>> matchingIDs(const QList<ClipboardEntry>& items,
-        const QList<std::shared_ptr<CompiledRule>>& rules, int interval, const CancellationToken& cancellation);
-    static QFuture<QSet<QUuid>> matchingIDsAsync(
-        const QList<ClipboardEntry>& items, const QList<CollectionRule>& rules, Priority priority);
-    // (is a member, wants a refresh) from a collection's published results.
-    static std::pair<bool, bool> publishedMembership(const QUuid& clipID,
-        const std::optional<QList<ClipboardEntry>>& published, bool fresh, bool inFlight,
-        std::optional<qint64> indeterminateSkipVersion, qint64 historyVersion);
 
     // --- Restore from a backup (CollectionStoreRestore.cpp) ---
     // True only when the adopted list was written, read back equal and is live, and its computations finished.
     QFuture<bool> restoreFromBackup(const QList<SmartCollection>& restored, ImportMode mode);
     QList<SmartCollection> restoreCandidate(const QList<SmartCollection>& restored, ImportMode mode) const;
-    QList<PassHandle> adoptRestored(const QList<SmartCollection>& candidate);
 
 Q_SIGNALS:
     void collectionsChanged();
@@ -178,8 +165,6 @@ Q_SIGNALS:
     void loadFailedChanged();
 
 private:
-    struct RestoreRun;
-
     // Every change of the list goes through here: the colour map is dropped and both membership counters move.
     template<typename F> void changeCollections(F&& change)
     {
@@ -187,70 +172,52 @@ private:
         collectionsDidChange();
     }
     void collectionsDidChange();
-    void setLoadFailed(bool failed);
     void bumpResultsVersion();
-    void bumpRecencyVersion();
     qsizetype indexOf(const QUuid& id) const;
     bool historyAlive() const { return !m_historyForAsyncWork.isNull(); }
     qint64 historyVersion() const;
     const QList<ClipboardEntry>& historyEntries() const;
     CacheKey currentKey(const SmartCollection& collection) const;
     qint64 takePassToken() { return ++m_nextPassToken; }
-    void cancelSaveTimer();
-    void writeSave();
-    void applyLoaded(std::optional<QList<SmartCollection>> loaded);
+    void scheduleSave();
+    // Logs and answers true while a backup restore is in flight.
+    bool refusedDuringRestore(const QString& operation) const;
+    // Makes a restore's candidate live, dropping every derived result; the handles of the passes it started.
+    QList<PassHandle> adoptRestored(const QList<SmartCollection>& candidate);
+    // Results (CollectionStoreResults.cpp).
+    CompileOutcome compiledRule(const SmartCollection& collection);
+    QList<ClipboardEntry> manualResultEntries(const SmartCollection& collection) const;
     void startSmartPass(const SmartCollection& collection, const CacheKey& key, Priority priority);
-    void finishRestore(const std::shared_ptr<RestoreRun>& run, bool adopted);
-    void verifyRestore(const std::shared_ptr<RestoreRun>& run);
+    // The collection's last pass could not decide at the current history version: automatic refreshes leave it be.
+    bool undecidedAtThisVersion(const QUuid& id) const;
+    // Publishes every stale manual collection's members in one background job (CollectionStoreWarming.cpp).
+    void warmManualResults(Priority priority);
+    // Live membership (CollectionStoreLiveMembership.cpp).
+    bool liveMembership(const SmartCollection& collection, const ClipboardEntry& entry, QList<QUuid>& toRefresh);
+    void runDeferredRefresh();
 
     ClipboardStore* m_history;
     QPointer<ClipboardStore> m_historyForAsyncWork;
-    std::shared_ptr<CollectionsPersistence> m_persistence;
-    std::function<bool()> m_restoreInFlight;
+    std::unique_ptr<DefinitionsSync<SmartCollection>> m_sync;
 
     QList<SmartCollection> m_collections;
     qint64 m_manualMembershipVersion = 0;
     qint64 m_membershipVersion = 0;
-    std::optional<QHash<QUuid, QList<std::optional<QString>>>> m_membershipColorCache;
-    qint64 m_projectionRebuilds = 0;
+    MembershipColors m_membershipColors;
     QHash<QUuid, QList<ClipboardEntry>> m_results;
-    QSet<QUuid> m_computing;
     QSet<QUuid> m_timedOut;
     qint64 m_computePasses = 0;
     qint64 m_resultsVersion = 0;
     qint64 m_indeterminateLandingVersion = 0;
-    QList<QUuid> m_recentIDs;
-    qint64 m_recencyVersion = 0;
+    CollectionRecency m_recency;
 
-    QTimer m_saveTimer;
-    QList<SmartCollection> m_saveSnapshot;
-    QFuture<void> m_saveWrite;
-    bool m_restoredAdoptionInProgress = false;
-    QSet<QUuid> m_preLoadDeletedIDs;
-    std::optional<QList<SmartCollection>> m_restoredAdoptionCandidate;
-    struct CompiledEntry {
-        CollectionRule rule;
-        CompileOutcome compiled;
-    };
-    QHash<QUuid, std::shared_ptr<CompiledEntry>> m_compiledCache;
+    CompiledRuleCache m_compiledRules;
     QHash<QUuid, CacheKey> m_cacheKeys;
-    QHash<QUuid, PassHandle> m_inFlight;
-    QHash<QUuid, CacheKey> m_inFlightKeys;
+    RunningPasses<CacheKey> m_passes;
     QHash<QUuid, qint64> m_indeterminateSkipVersion;
-    QSet<QUuid> m_pendingDeferredRefresh;
-    bool m_deferredRefreshScheduled = false;
+    DeferredRefresh m_deferredRefresh;
     qint64 m_nextPassToken = 0;
     QHash<QUuid, qint64> m_publishedToken;
-    bool m_loadFailed = false;
-    bool m_loaded = false;
-    struct RecencyOrder {
-        qint64 recency = 0;
-        qint64 membership = 0;
-        QList<SmartCollection> order;
-    };
-    std::optional<RecencyOrder> m_recencyOrderCache;
-    qint64 m_recencySortPasses = 0;
-    std::optional<QList<QUuid>> m_frozenRingIDs;
     struct KeepSet {
         qint64 version = 0;
         QSet<QUuid> set;

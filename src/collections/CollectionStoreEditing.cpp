@@ -1,4 +1,5 @@
 #include "collections/CollectionStore.h"
+#include "collections/DefinitionsSync.h"
 #include "history/ClipboardStore.h"
 
 namespace tovanel {
@@ -44,12 +45,11 @@ void CollectionStore::deleteCollection(const QUuid& id)
 {
     if (refusedDuringRestore(QStringLiteral("delete")))
         return;
-    if (!m_loaded)
-        m_preLoadDeletedIDs.insert(id);
+    m_sync->noteDeleted(id);
     changeCollections([&](QList<SmartCollection>& list) {
         list.removeIf([&](const SmartCollection& collection) { return collection.id == id; });
     });
-    m_compiledCache.remove(id);
+    m_compiledRules.remove(id);
     m_cacheKeys.remove(id);
     m_publishedToken.remove(id);
     m_results.remove(id);
@@ -57,17 +57,11 @@ void CollectionStore::deleteCollection(const QUuid& id)
     m_timedOut.remove(id);
     Q_EMIT timedOutChanged();
     m_indeterminateSkipVersion.remove(id);
-    m_pendingDeferredRefresh.remove(id);
+    m_deferredRefresh.remove(id);
     m_manualWarmKeys.remove(id);
-    if (const auto running = m_inFlight.constFind(id); running != m_inFlight.constEnd())
-        running->token.cancel();
-    m_inFlight.remove(id);
-    m_inFlightKeys.remove(id);
-    m_computing.remove(id);
+    m_passes.stop(id);
     Q_EMIT computingChanged();
-    m_recentIDs.removeAll(id);
-    Q_EMIT recentIDsChanged();
-    bumpRecencyVersion();
+    m_recency.forget(id);
     bumpResultsVersion();
     scheduleSave();
 }
@@ -100,8 +94,7 @@ void CollectionStore::refreshColoredSmartResults(const QUuid& id)
         return;
     if (isResultFresh(id))
         return;
-    if (const auto mark = m_indeterminateSkipVersion.constFind(id);
-        mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())
+    if (undecidedAtThisVersion(id))
         return;
     refreshResults(id, Priority::Utility);
 }

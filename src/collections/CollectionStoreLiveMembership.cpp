@@ -1,4 +1,5 @@
 #include "collections/CollectionStore.h"
+#include "collections/PublishedMembership.h"
 #include "history/ClipboardStore.h"
 
 #include <QTimer>
@@ -16,17 +17,12 @@ QList<SmartCollection> CollectionStore::liveCollectionsContaining(const Clipboar
         if (liveMembership(collection, entry, toRefresh))
             kept.append(collection);
     }
-    if (!toRefresh.isEmpty()) {
-        for (const QUuid& id : toRefresh)
-            m_pendingDeferredRefresh.insert(id);
-        if (!m_deferredRefreshScheduled) {
-            m_deferredRefreshScheduled = true;
-            QPointer<CollectionStore> self(this);
-            QTimer::singleShot(0, this, [self] {
-                if (self && self->historyAlive())
-                    self->runDeferredRefresh();
-            });
-        }
+    if (!toRefresh.isEmpty() && m_deferredRefresh.add(toRefresh)) {
+        QPointer<CollectionStore> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->historyAlive())
+                self->runDeferredRefresh();
+        });
     }
     return kept;
 }
@@ -50,7 +46,7 @@ bool CollectionStore::liveMembership(
         mark != m_indeterminateSkipVersion.constEnd())
         skip = *mark;
     const auto [member, wantsRefresh] = publishedMembership(
-        entry.id, published, isResultFresh(collection.id), m_inFlight.contains(collection.id), skip, historyVersion());
+        entry.id, published, isResultFresh(collection.id), m_passes.runs(collection.id), skip, historyVersion());
     if (wantsRefresh)
         toRefresh.append(collection.id);
     return member;
@@ -58,15 +54,13 @@ bool CollectionStore::liveMembership(
 
 void CollectionStore::runDeferredRefresh()
 {
-    m_deferredRefreshScheduled = false;
-    const QSet<QUuid> pending = std::exchange(m_pendingDeferredRefresh, {});
+    const QSet<QUuid> pending = m_deferredRefresh.take();
     for (const QUuid& id : pending) {
-        if (m_inFlight.contains(id))
+        if (m_passes.runs(id))
             continue;
         if (isResultFresh(id))
             continue;
-        if (const auto mark = m_indeterminateSkipVersion.constFind(id);
-            mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())
+        if (undecidedAtThisVersion(id))
             continue;
         refreshResults(id, Priority::UserInitiated);
     }

@@ -1,3 +1,4 @@
+#include "collections/BatchMatching.h"
 #include "collections/CollectionStore.h"
 #include "collections/SelectedEntries.h"
 #include "history/ClipboardStore.h"
@@ -33,13 +34,7 @@ std::optional<qint64> CollectionStore::publishedToken(const QUuid& id) const
 
 CompileOutcome CollectionStore::compiledRule(const SmartCollection& collection)
 {
-    if (const auto cached = m_compiledCache.constFind(collection.id);
-        cached != m_compiledCache.constEnd() && (*cached)->rule == collection.rule)
-        return (*cached)->compiled;
-    auto entry
-        = std::make_shared<CompiledEntry>(CompiledEntry {collection.rule, CompiledRule::compile(collection.rule)});
-    m_compiledCache.insert(collection.id, entry);
-    return entry->compiled;
+    return m_compiledRules.compiled(collection.id, collection.rule);
 }
 
 QList<ClipboardEntry> CollectionStore::manualResultEntries(const SmartCollection& collection) const
@@ -65,18 +60,12 @@ void CollectionStore::refreshResults(const QUuid& id, Priority priority)
     if (const auto stored = m_cacheKeys.constFind(id);
         stored != m_cacheKeys.constEnd() && *stored == key && m_results.contains(id))
         return;
-    const auto running = m_inFlight.constFind(id);
-    if (running != m_inFlight.constEnd()) {
-        if (const auto runningKey = m_inFlightKeys.constFind(id);
-            runningKey != m_inFlightKeys.constEnd() && *runningKey == key)
-            return;
-        running->token.cancel();
-    }
+    if (m_passes.runs(id, key))
+        return;
+    m_passes.cancel(id);
 
     if (found->kind == CollectionKind::manual) {
-        m_inFlight.remove(id);
-        m_inFlightKeys.remove(id);
-        m_computing.remove(id);
+        m_passes.stop(id);
         Q_EMIT computingChanged();
         const qint64 token = takePassToken();
         publishResults(id, key, token, manualResultEntries(*found), false, false, false, std::nullopt, false);
@@ -97,18 +86,12 @@ void CollectionStore::startSmartPass(const SmartCollection& collection, const Ca
             prior = *published;
     }
     const std::optional<qint64> priorToken = publishedToken(id);
-    m_computing.insert(id);
+    const auto started = m_passes.start(id, key);
+    const CancellationToken cancellation = started.token;
+    const std::shared_ptr<QPromise<void>> promise = started.done;
     Q_EMIT computingChanged();
     ++m_computePasses;
     Q_EMIT computePassesChanged();
-    m_inFlightKeys.insert(id, key);
-
-    PassHandle handle;
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    handle.finished = promise->future();
-    const CancellationToken cancellation = handle.token;
-    m_inFlight.insert(id, handle);
 
     QPointer<CollectionStore> self(this);
     ConcurrentPool::shared().post(priority, [=] {
@@ -131,10 +114,8 @@ void CollectionStore::startSmartPass(const SmartCollection& collection, const Ca
                 return;
             }
             self->publishResults(id, key, token, matches, timedOut, indeterminate, unchanged, priorToken, false);
-            self->m_computing.remove(id);
+            self->m_passes.landed(id);
             Q_EMIT self->computingChanged();
-            self->m_inFlight.remove(id);
-            self->m_inFlightKeys.remove(id);
             promise->finish();
         });
     });
@@ -156,7 +137,7 @@ std::optional<bool> CollectionStore::publishResults(const QUuid& id, const Cache
     m_results.insert(id, std::move(list));
     Q_EMIT resultsChanged();
     if (dropColours) {
-        m_membershipColorCache.reset();
+        m_membershipColors.drop();
         ++m_membershipVersion;
         Q_EMIT membershipVersionChanged();
     }
@@ -183,6 +164,12 @@ std::optional<bool> CollectionStore::publishResults(const QUuid& id, const Cache
     return indeterminate;
 }
 
+bool CollectionStore::undecidedAtThisVersion(const QUuid& id) const
+{
+    const auto mark = m_indeterminateSkipVersion.constFind(id);
+    return mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion();
+}
+
 void CollectionStore::refreshStaleResults(Priority priority)
 {
     if (!historyAlive())
@@ -194,11 +181,9 @@ void CollectionStore::refreshStaleResults(Priority priority)
         if (isResultFresh(collection.id))
             continue;
         const CacheKey key = currentKey(collection);
-        if (const auto runningKey = m_inFlightKeys.constFind(collection.id);
-            m_inFlight.contains(collection.id) && runningKey != m_inFlightKeys.constEnd() && *runningKey == key)
+        if (m_passes.runs(collection.id, key))
             continue;
-        if (const auto mark = m_indeterminateSkipVersion.constFind(collection.id);
-            mark != m_indeterminateSkipVersion.constEnd() && *mark == historyVersion())
+        if (undecidedAtThisVersion(collection.id))
             continue;
         refreshResults(collection.id, priority);
     }

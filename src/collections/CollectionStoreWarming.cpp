@@ -3,7 +3,10 @@
 
 namespace tovanel {
 
-QHash<QUuid, QList<ClipboardEntry>> CollectionStore::resolveManualMembers(
+namespace {
+
+// Each manual collection's members in history order.
+QHash<QUuid, QList<ClipboardEntry>> resolveManualMembers(
     const QList<ClipboardEntry>& snapshot, const QList<std::pair<QUuid, QSet<QUuid>>>& pairs)
 {
     QHash<QUuid, QList<ClipboardEntry>> resolved;
@@ -18,6 +21,8 @@ QHash<QUuid, QList<ClipboardEntry>> CollectionStore::resolveManualMembers(
     }
     return resolved;
 }
+
+} // namespace
 
 void CollectionStore::warmManualResults(Priority priority)
 {

@@ -8,8 +8,6 @@ namespace tovanel {
 // "collections.json".
 class CollectionsPersistence : public DefinitionsPersistence<SmartCollection> {
 public:
-    using Collections = Records;
-
     CollectionsPersistence(QString path, std::optional<QByteArray> atRestKey, const Clock& clock)
         : DefinitionsPersistence(
             std::move(path), std::move(atRestKey), clock, QStringLiteral("collections-persistence"))

@@ -2,22 +2,10 @@
 
 #include "collections/CollectionStore.h"
 #include "collections/ContextsPersistence.h"
+#include "collections/DefinitionsSync.h"
 #include "history/ClipboardStore.h"
-#include "platform/Log.h"
 
 namespace tovanel {
-
-namespace {
-
-const log::Logger& logger()
-{
-    static const log::Logger instance(QStringLiteral("contexts"));
-    return instance;
-}
-
-constexpr int kSaveDelayMs = 300;
-
-} // namespace
 
 ContextStore::ContextStore(ClipboardStore* history, CollectionStore* collections, QList<AppContext> contexts,
     std::shared_ptr<ContextsPersistence> persistence, QObject* parent)
@@ -26,25 +14,43 @@ ContextStore::ContextStore(ClipboardStore* history, CollectionStore* collections
     , m_collections(collections)
     , m_historyForAsyncWork(history)
     , m_collectionsForAsyncWork(collections)
-    , m_persistence(std::move(persistence))
     , m_contexts(std::move(contexts))
-    , m_loaded(m_persistence == nullptr)
 {
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setTimerType(Qt::PreciseTimer);
-    m_saveTimer.setInterval(kSaveDelayMs);
-    connect(&m_saveTimer, &QTimer::timeout, this, &ContextStore::writeSave);
+    DefinitionsSync<AppContext>::Owner owner;
+    owner.context = this;
+    owner.records = [this]() -> const QList<AppContext>& { return m_contexts; };
+    owner.change = [this](const std::function<void(QList<AppContext>&)>& change) { changeContexts(change); };
+    owner.reapply = [this](const AppContext& context) { applyUpsert(context); };
+    owner.loadFailedChanged = [this] { Q_EMIT loadFailedChanged(); };
+    owner.editVersion = [this] { return m_contextsVersion; };
+    owner.candidate
+        = [this](const QList<AppContext>& restored, ImportMode mode) { return restoreCandidate(restored, mode); };
+    owner.adopt = [this](const QList<AppContext>& candidate) {
+        adoptRestored(candidate);
+        return QList<QFuture<void>>(); // nothing is started: resolution waits for the next viewer
+    };
+    m_sync = std::make_unique<DefinitionsSync<AppContext>>(
+        std::move(persistence), QStringLiteral("contexts"), QStringLiteral("contexts.json"), std::move(owner));
 }
 
 ContextStore::~ContextStore()
 {
-    for (const PassHandle& handle : std::as_const(m_inFlight))
-        handle.token.cancel();
+    m_passes.cancelAll();
 }
 
 void ContextStore::setRestoreInFlightProbe(std::function<bool()> probe)
 {
-    m_restoreInFlight = std::move(probe);
+    m_sync->setRestoreInFlightProbe(std::move(probe));
+}
+
+bool ContextStore::loadFailed() const
+{
+    return m_sync->loadFailed();
+}
+
+bool ContextStore::isLoaded() const
+{
+    return m_sync->isLoaded();
 }
 
 void ContextStore::contextsDidChange()
@@ -55,90 +61,24 @@ void ContextStore::contextsDidChange()
     m_contextIndex.reset();
 }
 
-void ContextStore::setLoadFailed(bool failed)
-{
-    m_loadFailed = failed;
-    Q_EMIT loadFailedChanged();
-}
-
 QFuture<void> ContextStore::load()
 {
-    m_saveTimer.stop();
-    if (!m_persistence) {
-        m_loaded = true;
-        return QtFuture::makeReadyFuture();
-    }
-    return m_persistence->load().then(
-        this, [this](std::optional<QList<AppContext>> loaded) { applyLoaded(std::move(loaded)); });
-}
-
-void ContextStore::applyLoaded(std::optional<QList<AppContext>> loaded)
-{
-    const QList<AppContext> pre = m_contexts;
-    if (loaded) {
-        changeContexts([&](QList<AppContext>& list) { list = std::move(*loaded); });
-        setLoadFailed(false);
-    } else {
-        changeContexts([](QList<AppContext>& list) { list.clear(); });
-        setLoadFailed(true);
-        logger().error(QStringLiteral("contexts.json exists but could not be opened \u2014 running read-only; saves "
-                                      "refused to protect the file"));
-    }
-    m_loaded = true;
-
-    for (const AppContext& context : pre) {
-        if (m_preLoadDeletedIDs.contains(context.id))
-            continue;
-        applyUpsert(context);
-    }
-    if (!m_preLoadDeletedIDs.isEmpty()) {
-        changeContexts([&](QList<AppContext>& list) {
-            list.removeIf([&](const AppContext& c) { return m_preLoadDeletedIDs.contains(c.id); });
-        });
-        m_preLoadDeletedIDs.clear();
-        if (!m_loadFailed)
-            scheduleSave();
-    }
+    return m_sync->load();
 }
 
 void ContextStore::scheduleSave()
 {
-    if (!m_persistence)
-        return;
-    if (m_loadFailed || !m_loaded || m_restoredAdoptionInProgress)
-        return;
-    m_saveTimer.stop();
-    m_saveSnapshot = m_contexts;
-    m_saveTimer.start();
-}
-
-void ContextStore::writeSave()
-{
-    if (!m_persistence)
-        return;
-    m_saveWrite = m_persistence->save(m_saveSnapshot);
+    m_sync->scheduleSave();
 }
 
 void ContextStore::flushOnQuit()
 {
-    if (m_restoredAdoptionInProgress) {
-        if (m_restoredAdoptionCandidate && m_persistence)
-            m_persistence->saveNow(*m_restoredAdoptionCandidate);
-        return;
-    }
-    m_saveTimer.stop();
-    if (!m_loadFailed && m_loaded && m_persistence)
-        m_persistence->saveNow(m_contexts);
+    m_sync->flushOnQuit();
 }
 
 bool ContextStore::refusedDuringRestore(const QString& operation) const
 {
-    if (!m_historyForAsyncWork)
-        return false;
-    if (!m_restoreInFlight || !m_restoreInFlight())
-        return false;
-    logger().fault(QStringLiteral("%1 refused: a backup restore is in flight").arg(operation));
-    return true;
+    return m_sync->refusedDuringRestore(operation, !m_historyForAsyncWork.isNull());
 }
 
 } // namespace tovanel

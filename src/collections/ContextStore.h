@@ -2,7 +2,9 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "collections/CompiledRule.h"
+#include "collections/CompiledRuleCache.h"
 #include "collections/ContextResolvePlan.h"
+#include "collections/RunningPasses.h"
 #include "core/rules/AppContext.h"
 #include "platform/Cancellation.h"
 #include "storage/HistoryStoreTypes.h"
@@ -13,7 +15,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -26,6 +27,7 @@ namespace tovanel {
 class ClipboardStore;
 class CollectionStore;
 class ContextsPersistence;
+template<typename Record> class DefinitionsSync;
 
 // The user's application contexts: saved scopes, each bound to one application by its exact identifier, with the
 // resolved members of each. One instance, owned by the application controller, on the main thread.
@@ -38,6 +40,9 @@ class ContextsPersistence;
 // on the main thread unless the extra rule holds a regular expression; then a background pass computes it, callers get
 // the previously published list meanwhile, and `resultsChanged` announces the new one. Viewers re-resolve on that
 // signal and whenever the history, the collections or the contexts change.
+//
+// The file is kept by a DefinitionsSync, the background passes by RunningPasses and the compiled extra rules by a
+// CompiledRuleCache; matching itself is ContextMatcher's.
 class ContextStore : public QObject {
     Q_OBJECT
 
@@ -51,11 +56,7 @@ public:
         bool operator==(const ResolveKey&) const = default;
     };
 
-    // A running resolution: cancel it through the token; `finished` completes once it has landed or been dropped.
-    struct PassHandle {
-        CancellationToken token;
-        QFuture<void> finished;
-    };
+    using PassHandle = tovanel::PassHandle;
 
     // Both stores must outlive every call; work that may outlive a call holds them weakly. Without a persistence the
     // store lives in memory only and is loaded from the start.
@@ -71,21 +72,17 @@ public:
     const QList<AppContext>& contexts() const { return m_contexts; }
     qint64 contextsVersion() const { return m_contextsVersion; }
     const QHash<QUuid, QList<ClipboardEntry>>& allResults() const { return m_results; }
-    const QSet<QUuid>& computing() const { return m_computing; }
+    const QSet<QUuid>& computing() const { return m_passes.ids(); }
     const QSet<QUuid>& timedOut() const { return m_timedOut; }
     const QHash<QUuid, qint64>& publishedTokens() const { return m_publishedToken; }
-    bool loadFailed() const { return m_loadFailed; }
-    bool isLoaded() const { return m_loaded; }
-    bool restoredAdoptionInProgress() const { return m_restoredAdoptionInProgress; }
+    bool loadFailed() const;
+    bool isLoaded() const;
 
-    // --- Loading and saving (ContextStore.cpp) ---
+    // --- Loading and saving (through DefinitionsSync) ---
     // Reads the file; what was upserted or deleted in memory before it completed is applied on top.
     QFuture<void> load();
-    void scheduleSave();
     // Quit: the pending save is cancelled and the list written at once (the restore's candidate while one adopts).
     void flushOnQuit();
-    // Logs and answers true while a backup restore is in flight.
-    bool refusedDuringRestore(const QString& operation) const;
 
     // --- Editing and lookup (ContextStoreEditing.cpp) ---
     // Stores the context as the only one of its application, at the end of the list.
@@ -98,8 +95,6 @@ public:
     // Drops bindings to collections not in the set. Nothing at all when no set is given: a collection list that is
     // not known (not loaded, read-only) must never cost a context its bindings.
     void gcStaleBindings(const std::optional<QSet<QUuid>>& existingCollectionIDs);
-    // Cancels and forgets all resolution state of one context.
-    void dropCaches(const QUuid& id);
 
     // --- Resolution (ContextStoreResolution.cpp) ---
     // The context's items in history order: the cached list while its inputs are unchanged, else a list computed at
@@ -118,8 +113,6 @@ public:
     ResolveKey resolveKey(const AppContext& context) const;
     // The plan, completed with the outcome of compiling the extra rule.
     ContextResolvePlan makeResolvePlan(const AppContext& context, const std::optional<CompileOutcome>& compiled) const;
-    // The members of the bound collections that exist; nothing when none of them exists.
-    std::optional<QSet<QUuid>> boundMemberIDs(const AppContext& context) const;
     // The only writer of published lists; false when the output was dropped (older pass, or the context changed).
     bool publishResults(const QUuid& id, const ResolveKey& key, qint64 token, QList<ClipboardEntry> list, bool timedOut,
         bool indeterminate, bool publishToken);
@@ -131,22 +124,12 @@ public:
     // The running background pass of a context, if any.
     std::optional<PassHandle> passInFlight(const QUuid& id) const;
 
-    // --- Matcher (ContextStoreMatcher.cpp); reads no store state ---
-    // The items the plan selects, in input order. The synchronous form always answers; the other answers nothing
-    // once cancelled (looked at every `interval` items). Both stop early once a regular expression could not start.
-    static std::optional<QList<ClipboardEntry>> collectMatches(
-        const QList<ClipboardEntry>& entries, const ContextResolvePlan& plan, int interval);
-    static std::optional<QList<ClipboardEntry>> collectMatchesAsync(const QList<ClipboardEntry>& entries,
-        const ContextResolvePlan& plan, int interval, const CancellationToken& cancellation);
-
     // --- Restore from a backup (ContextStoreRestore.cpp) ---
     // True only when the adopted list was written, read back equal and is live.
     QFuture<bool> restoreFromBackup(const QList<AppContext>& restored, ImportMode mode);
     // The list to adopt: one context per application and one per id (the later wins, at its own position), bindings
     // pruned against the collection list when that list is known.
     QList<AppContext> restoreCandidate(const QList<AppContext>& restored, ImportMode mode) const;
-    // Makes the candidate live; only contexts that changed or vanished lose their resolution state.
-    void adoptRestored(const QList<AppContext>& candidate);
     // The ids that are known, in order (an id listed twice stays twice).
     static QList<QUuid> prunedBindings(const QList<QUuid>& collectionIDs, const QSet<QUuid>& known);
 
@@ -160,8 +143,6 @@ Q_SIGNALS:
     void loadFailedChanged();
 
 private:
-    struct RestoreRun;
-
     // Every change of the list goes through here: the version moves and the application index is dropped.
     template<typename F> void changeContexts(F&& change)
     {
@@ -169,50 +150,38 @@ private:
         contextsDidChange();
     }
     void contextsDidChange();
-    void setLoadFailed(bool failed);
     void applyUpsert(const AppContext& context);
-    void applyLoaded(std::optional<QList<AppContext>> loaded);
-    void writeSave();
+    // Cancels and forgets all resolution state of one context.
+    void dropCaches(const QUuid& id);
+    // The members of the bound collections that exist; nothing when none of them exists.
+    std::optional<QSet<QUuid>> boundMemberIDs(const AppContext& context) const;
+    void scheduleSave();
+    // Logs and answers true while a backup restore is in flight.
+    bool refusedDuringRestore(const QString& operation) const;
+    // Makes a restore's candidate live; only contexts that changed or vanished lose their resolution state.
+    void adoptRestored(const QList<AppContext>& candidate);
     bool storesAlive() const { return !m_historyForAsyncWork.isNull() && !m_collectionsForAsyncWork.isNull(); }
     void resolveAsync(const QUuid& id, const ResolveKey& key, const ContextResolvePlan& plan);
-    void finishRestore(const std::shared_ptr<RestoreRun>& run, bool adopted);
-    void verifyRestore(const std::shared_ptr<RestoreRun>& run);
 
     ClipboardStore* m_history;
     CollectionStore* m_collections;
     QPointer<ClipboardStore> m_historyForAsyncWork;
     QPointer<CollectionStore> m_collectionsForAsyncWork;
-    std::shared_ptr<ContextsPersistence> m_persistence;
-    std::function<bool()> m_restoreInFlight;
+    std::unique_ptr<DefinitionsSync<AppContext>> m_sync;
 
     QList<AppContext> m_contexts;
     qint64 m_contextsVersion = 0;
     std::optional<QHash<QString, AppContext>> m_contextIndex;
 
-    QTimer m_saveTimer;
-    QList<AppContext> m_saveSnapshot;
-    QFuture<void> m_saveWrite;
-    bool m_restoredAdoptionInProgress = false;
-    QSet<QUuid> m_preLoadDeletedIDs;
-    std::optional<QList<AppContext>> m_restoredAdoptionCandidate;
-
     QHash<QUuid, QList<ClipboardEntry>> m_results;
-    QSet<QUuid> m_computing;
     QSet<QUuid> m_timedOut;
     QHash<QUuid, ResolveKey> m_resolveCacheKeys;
-    QHash<QUuid, PassHandle> m_inFlight;
-    QHash<QUuid, ResolveKey> m_inFlightKeys;
+    RunningPasses<ResolveKey> m_passes;
     QHash<QUuid, qint64> m_publishedToken;
     QHash<QUuid, qint64> m_lastAcceptedToken;
     qint64 m_nextResolvePassToken = 0;
     QHash<QUuid, ResolveKey> m_indeterminateSkipKey;
-    struct CompiledEntry {
-        CollectionRule rule;
-        CompileOutcome compiled;
-    };
-    QHash<QUuid, std::shared_ptr<CompiledEntry>> m_compiledCache;
-    bool m_loadFailed = false;
-    bool m_loaded = false;
+    CompiledRuleCache m_compiledRules;
 };
 
 } // namespace tovanel

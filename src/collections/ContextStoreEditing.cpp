@@ -1,4 +1,5 @@
 #include "collections/ContextStore.h"
+#include "collections/DefinitionsSync.h"
 
 namespace tovanel {
 
@@ -30,8 +31,7 @@ void ContextStore::deleteContext(const QUuid& id)
 {
     if (refusedDuringRestore(QStringLiteral("delete")))
         return;
-    if (!m_loaded)
-        m_preLoadDeletedIDs.insert(id);
+    m_sync->noteDeleted(id);
     changeContexts([&](QList<AppContext>& list) { list.removeIf([&](const AppContext& c) { return c.id == id; }); });
     dropCaches(id);
     scheduleSave();
@@ -80,11 +80,7 @@ void ContextStore::gcStaleBindings(const std::optional<QSet<QUuid>>& existingCol
 
 void ContextStore::dropCaches(const QUuid& id)
 {
-    if (const auto running = m_inFlight.constFind(id); running != m_inFlight.constEnd())
-        running->token.cancel();
-    m_inFlight.remove(id);
-    m_inFlightKeys.remove(id);
-    m_computing.remove(id);
+    m_passes.stop(id);
     Q_EMIT computingChanged();
     m_results.remove(id);
     Q_EMIT resultsChanged();
@@ -95,7 +91,7 @@ void ContextStore::dropCaches(const QUuid& id)
     m_timedOut.remove(id);
     Q_EMIT timedOutChanged();
     m_indeterminateSkipKey.remove(id);
-    m_compiledCache.remove(id);
+    m_compiledRules.remove(id);
 }
 
 } // namespace tovanel

@@ -1,4 +1,5 @@
 #include "collections/CollectionStore.h"
+#include "collections/ContextMatcher.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
@@ -86,13 +87,7 @@ std::optional<CompileOutcome> ContextStore::compiledExtraRule(const AppContext& 
 {
     if (!context.extraRule)
         return std::nullopt;
-    if (const auto cached = m_compiledCache.constFind(context.id);
-        cached != m_compiledCache.constEnd() && (*cached)->rule == *context.extraRule)
-        return (*cached)->compiled;
-    auto entry = std::make_shared<CompiledEntry>(
-        CompiledEntry {*context.extraRule, CompiledRule::compile(*context.extraRule)});
-    m_compiledCache.insert(context.id, entry);
-    return entry->compiled;
+    return m_compiledRules.compiled(context.id, *context.extraRule);
 }
 
 std::optional<QList<ClipboardEntry>> ContextStore::resolve(const QUuid& id)
@@ -119,11 +114,7 @@ std::optional<QList<ClipboardEntry>> ContextStore::resolve(const QUuid& id)
     }
 
     const ContextResolvePlan plan = makeResolvePlan(*found, compiled);
-    if (const auto running = m_inFlight.constFind(id); running != m_inFlight.constEnd())
-        running->token.cancel();
-    m_inFlight.remove(id);
-    m_inFlightKeys.remove(id);
-    if (m_computing.remove(id))
+    if (m_passes.stop(id))
         Q_EMIT computingChanged();
     const qint64 token = ++m_nextResolvePassToken;
     QList<ClipboardEntry> list
@@ -134,28 +125,20 @@ std::optional<QList<ClipboardEntry>> ContextStore::resolve(const QUuid& id)
 
 void ContextStore::resolveAsync(const QUuid& id, const ResolveKey& key, const ContextResolvePlan& plan)
 {
-    if (const auto runningKey = m_inFlightKeys.constFind(id);
-        m_inFlight.contains(id) && runningKey != m_inFlightKeys.constEnd() && *runningKey == key)
+    if (m_passes.runs(id, key))
         return;
     // A pass that could not decide is not retried until something it depends on changes.
     if (const auto skip = m_indeterminateSkipKey.constFind(id);
         skip != m_indeterminateSkipKey.constEnd() && *skip == key)
         return;
-    if (const auto running = m_inFlight.constFind(id); running != m_inFlight.constEnd())
-        running->token.cancel();
+    m_passes.cancel(id);
 
     const QList<ClipboardEntry> snapshot = m_historyForAsyncWork->entries();
     const qint64 token = ++m_nextResolvePassToken;
-    m_computing.insert(id);
+    const auto started = m_passes.start(id, key);
+    const CancellationToken cancellation = started.token;
+    const std::shared_ptr<QPromise<void>> promise = started.done;
     Q_EMIT computingChanged();
-    m_inFlightKeys.insert(id, key);
-
-    PassHandle handle;
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    handle.finished = promise->future();
-    const CancellationToken cancellation = handle.token;
-    m_inFlight.insert(id, handle);
 
     QPointer<ContextStore> self(this);
     ConcurrentPool::shared().post(Priority::UserInitiated, [=] {
@@ -178,10 +161,8 @@ void ContextStore::resolveAsync(const QUuid& id, const ResolveKey& key, const Co
                 return;
             }
             self->publishResults(id, key, token, matches, timedOut, indeterminate, true);
-            self->m_computing.remove(id);
+            self->m_passes.landed(id);
             Q_EMIT self->computingChanged();
-            self->m_inFlight.remove(id);
-            self->m_inFlightKeys.remove(id);
             promise->finish();
         });
     });
@@ -292,10 +273,7 @@ std::optional<qint64> ContextStore::lastAcceptedToken(const QUuid& id) const
 
 std::optional<ContextStore::PassHandle> ContextStore::passInFlight(const QUuid& id) const
 {
-    const auto found = m_inFlight.constFind(id);
-    if (found == m_inFlight.constEnd())
-        return std::nullopt;
-    return *found;
+    return m_passes.handle(id);
 }
 
 } // namespace tovanel

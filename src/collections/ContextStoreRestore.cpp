@@ -1,21 +1,10 @@
-#include "clipboard/FutureCallbacks.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
-#include "collections/ContextsPersistence.h"
-#include "history/ClipboardStore.h"
-#include "platform/Log.h"
-
-#include <QPromise>
+#include "collections/DefinitionsSync.h"
 
 namespace tovanel {
 
 namespace {
-
-const log::Logger& logger()
-{
-    static const log::Logger instance(QStringLiteral("contexts"));
-    return instance;
-}
 
 // Keeps, for each value of `keyOf`, the last context of the list with it, at that context's own position.
 template<typename KeyOf> QList<AppContext> lastOfEach(const QList<AppContext>& list, KeyOf keyOf)
@@ -38,14 +27,6 @@ template<typename KeyOf> QList<AppContext> lastOfEach(const QList<AppContext>& l
 }
 
 } // namespace
-
-struct ContextStore::RestoreRun {
-    QList<AppContext> restored;
-    ImportMode mode = ImportMode::Replace;
-    qint64 base = 0;
-    QList<AppContext> candidate;
-    QPromise<bool> promise;
-};
 
 QList<QUuid> ContextStore::prunedBindings(const QList<QUuid>& collectionIDs, const QSet<QUuid>& known)
 {
@@ -108,91 +89,7 @@ void ContextStore::adoptRestored(const QList<AppContext>& candidate)
 
 QFuture<bool> ContextStore::restoreFromBackup(const QList<AppContext>& restored, ImportMode mode)
 {
-    if (m_restoredAdoptionInProgress)
-        return QtFuture::makeReadyFuture(false);
-    if (mode == ImportMode::Merge && (m_loadFailed || !m_loaded)) {
-        logger().error(QStringLiteral("refused to merge-restore contexts.json \u2014 the current list is unknown "
-                                      "(unreadable or not yet loaded), so there is no merge base"));
-        return QtFuture::makeReadyFuture(false);
-    }
-    if (!storesAlive()) {
-        logger().error(
-            QStringLiteral("backup restore could not adopt contexts.json \u2014 dependency owner was torn down"));
-        return QtFuture::makeReadyFuture(false);
-    }
-    m_restoredAdoptionInProgress = true;
-
-    auto run = std::make_shared<RestoreRun>();
-    run->restored = restored;
-    run->mode = mode;
-    run->promise.start();
-    QFuture<bool> answer = run->promise.future();
-    run->base = m_contextsVersion;
-    run->candidate = restoreCandidate(restored, mode);
-    m_restoredAdoptionCandidate = run->candidate;
-
-    m_saveTimer.stop();
-    if (m_persistence)
-        m_persistence->saveNow(run->candidate);
-
-    if (!m_persistence) {
-        if (m_contextsVersion != run->base)
-            run->candidate = restoreCandidate(restored, mode);
-        adoptRestored(run->candidate);
-        setLoadFailed(false);
-        m_restoredAdoptionCandidate.reset();
-        m_restoredAdoptionInProgress = false;
-        run->promise.addResult(false);
-        run->promise.finish();
-        return answer;
-    }
-
-    // A save already handed to the executor finishes first, so the verifying write is the last one.
-    if (m_saveWrite.isValid() && !m_saveWrite.isFinished())
-        whenFinished(this, m_saveWrite, [this, run](const QFuture<void>&) { verifyRestore(run); });
-    else
-        verifyRestore(run);
-    return answer;
-}
-
-void ContextStore::verifyRestore(const std::shared_ptr<RestoreRun>& run)
-{
-    if (m_contextsVersion != run->base) {
-        run->base = m_contextsVersion;
-        run->candidate = restoreCandidate(run->restored, run->mode);
-        m_restoredAdoptionCandidate = run->candidate;
-        m_persistence->saveNow(run->candidate);
-    }
-    whenFinished(this, m_persistence->saveAndReadBack(run->candidate),
-        [this, run](const QFuture<std::optional<QList<AppContext>>>& readingBack) {
-            const auto readBack = resultOf(readingBack, std::optional<QList<AppContext>>());
-            if (!readBack || *readBack != run->candidate) {
-                finishRestore(run, false);
-                return;
-            }
-            if (m_contextsVersion == run->base) {
-                finishRestore(run, true);
-                return;
-            }
-            verifyRestore(run);
-        });
-}
-
-void ContextStore::finishRestore(const std::shared_ptr<RestoreRun>& run, bool adopted)
-{
-    if (adopted) {
-        adoptRestored(run->candidate);
-        setLoadFailed(false);
-    } else {
-        logger().error(
-            QStringLiteral("backup restore could not durably adopt contexts.json \u2014 definitions left unchanged"));
-    }
-    m_restoredAdoptionCandidate.reset();
-    m_restoredAdoptionInProgress = false;
-    if (!adopted && !m_loadFailed)
-        scheduleSave();
-    run->promise.addResult(adopted);
-    run->promise.finish();
+    return m_sync->restore(restored, mode, storesAlive(), QStringLiteral("dependency"));
 }
 
 } // namespace tovanel

@@ -8,8 +8,6 @@ namespace tovanel {
 // "contexts.json".
 class ContextsPersistence : public DefinitionsPersistence<AppContext> {
 public:
-    using Contexts = Records;
-
     ContextsPersistence(QString path, std::optional<QByteArray> atRestKey, const Clock& clock)
         : DefinitionsPersistence(std::move(path), std::move(atRestKey), clock, QStringLiteral("contexts-persistence"))
     { }

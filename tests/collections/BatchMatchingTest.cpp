@@ -1,5 +1,8 @@
+#include "collections/BatchMatching.h"
+
 #include "RuleTestSupport.h"
 #include "StoreTestSupport.h"
+#include "collections/PublishedMembership.h"
 
 #include <latch>
 
@@ -10,11 +13,11 @@ TEST(BatchMatching, EmptyInputsAndCancellation)
 {
     const auto rule = compiled(CollectionRule::simple(""));
     CancellationToken token;
-    EXPECT_TRUE(CollectionStore::matchingEntries({}, *rule, 256, token)->isEmpty());
-    EXPECT_TRUE(CollectionStore::matchingIDs({textItem("a")}, {}, 256, token)->isEmpty());
+    EXPECT_TRUE(matchingEntries({}, *rule, 256, token)->isEmpty());
+    EXPECT_TRUE(matchingIDs({textItem("a")}, {}, 256, token)->isEmpty());
     token.cancel();
-    EXPECT_FALSE(CollectionStore::matchingEntries({textItem("a")}, *rule, 256, token));
-    EXPECT_FALSE(CollectionStore::matchingIDs({textItem("a")}, {rule}, 256, token));
+    EXPECT_FALSE(matchingEntries({textItem("a")}, *rule, 256, token));
+    EXPECT_FALSE(matchingIDs({textItem("a")}, {rule}, 256, token));
 }
 
 TEST(BatchMatching, TimedOutRuleKeepsGoingAndUndecidedItemsAreTaken)
@@ -25,7 +28,7 @@ TEST(BatchMatching, TimedOutRuleKeepsGoingAndUndecidedItemsAreTaken)
     const auto slow = compiledAdvanced(GroupOperator::any,
         {condition(ConditionTest::contentRegex(kSlowPattern)), condition(ConditionTest::contentContains("odd"))});
     const auto never = compiled(CollectionRule::simple("nothing"));
-    const auto taken = CollectionStore::matchingIDs(items, {never, slow}, 256, CancellationToken());
+    const auto taken = matchingIDs(items, {never, slow}, 256, CancellationToken());
     ASSERT_TRUE(taken);
     for (int i = 0; i < 12; ++i) {
         const bool expected = i % 2 == 1 || i >= 10; // matched, or undecided from the time-out on
@@ -34,7 +37,7 @@ TEST(BatchMatching, TimedOutRuleKeepsGoingAndUndecidedItemsAreTaken)
     // The single-rule matcher goes on after a time-out with the expression counted as not matching.
     const auto slow2 = compiledAdvanced(GroupOperator::any,
         {condition(ConditionTest::contentRegex(kSlowPattern)), condition(ConditionTest::contentContains("odd"))});
-    const auto matches = CollectionStore::matchingEntries(items, *slow2, 256, CancellationToken());
+    const auto matches = matchingEntries(items, *slow2, 256, CancellationToken());
     ASSERT_TRUE(matches);
     EXPECT_EQ(matches->size(), 6);
     EXPECT_TRUE(slow2->didTimeOut());
@@ -47,7 +50,7 @@ TEST(BatchMatching, UnstartedRegexEndsTheSingleRulePass)
     auto release = std::make_shared<std::latch>(1);
     RegexGuard::setStartDeadlineForTesting(0.02);
     RegexGuard::setBeforeStartHookForTesting([release] { release->wait(); });
-    const auto matches = CollectionStore::matchingEntries(items, *rule, 256, CancellationToken());
+    const auto matches = matchingEntries(items, *rule, 256, CancellationToken());
     RegexGuard::setBeforeStartHookForTesting({});
     RegexGuard::setStartDeadlineForTesting(-1);
     release->count_down();
@@ -59,12 +62,11 @@ TEST(BatchMatching, UnstartedRegexEndsTheSingleRulePass)
 TEST(BatchMatching, AsyncEntryPointSkipsRulesThatDoNotCompile)
 {
     const QList<ClipboardEntry> items {textItem("keep me"), textItem("other")};
-    EXPECT_TRUE(awaitFuture(CollectionStore::matchingIDsAsync(items, {}, Priority::UserInitiated)).isEmpty());
+    EXPECT_TRUE(awaitFuture(matchingIDsAsync(items, {}, Priority::UserInitiated)).isEmpty());
     const CollectionRule broken
         = CollectionRule::advanced(GroupOperator::all, {condition(ConditionTest::contentRegex("["))});
-    EXPECT_TRUE(awaitFuture(CollectionStore::matchingIDsAsync(items, {broken}, Priority::UserInitiated)).isEmpty());
-    EXPECT_EQ(awaitFuture(CollectionStore::matchingIDsAsync(
-                  items, {broken, CollectionRule::simple("keep")}, Priority::UserInitiated)),
+    EXPECT_TRUE(awaitFuture(matchingIDsAsync(items, {broken}, Priority::UserInitiated)).isEmpty());
+    EXPECT_EQ(awaitFuture(matchingIDsAsync(items, {broken, CollectionRule::simple("keep")}, Priority::UserInitiated)),
         QSet<QUuid> {items[0].id});
 }
 
@@ -73,11 +75,11 @@ TEST(BatchMatching, PublishedMembership)
     const QUuid id = QUuid::createUuid();
     ClipboardEntry member;
     member.id = id;
-    const auto fresh = CollectionStore::publishedMembership(id, std::nullopt, true, false, std::nullopt, 4);
+    const auto fresh = publishedMembership(id, std::nullopt, true, false, std::nullopt, 4);
     EXPECT_EQ(fresh, std::make_pair(false, false));
-    EXPECT_EQ(CollectionStore::publishedMembership(id, QList<ClipboardEntry> {member}, false, false, std::nullopt, 4),
+    EXPECT_EQ(publishedMembership(id, QList<ClipboardEntry> {member}, false, false, std::nullopt, 4),
         std::make_pair(true, true));
-    EXPECT_EQ(CollectionStore::publishedMembership(id, std::nullopt, false, true, std::nullopt, 4).second, false);
-    EXPECT_EQ(CollectionStore::publishedMembership(id, std::nullopt, false, false, 3, 4).second, true);
-    EXPECT_EQ(CollectionStore::publishedMembership(id, std::nullopt, false, false, 4, 4).second, false);
+    EXPECT_EQ(publishedMembership(id, std::nullopt, false, true, std::nullopt, 4).second, false);
+    EXPECT_EQ(publishedMembership(id, std::nullopt, false, false, 3, 4).second, true);
+    EXPECT_EQ(publishedMembership(id, std::nullopt, false, false, 4, 4).second, false);
 }

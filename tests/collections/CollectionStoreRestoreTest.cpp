@@ -100,11 +100,7 @@ TEST_F(CollectionStoreRestoreTest, RefusalsAndFailedVerification)
 
 TEST_F(CollectionStoreRestoreTest, ReadOnlyStoreRefusesMergeButIsRepairedByReplace)
 {
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not json");
-    }
+    ASSERT_TRUE(writeFileBytes(path(), "not json"));
     persistence = std::make_shared<CollectionsPersistence>(path(), std::nullopt, clock);
     CollectionStore store(&history, {}, persistence);
     tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);
@@ -142,4 +138,22 @@ TEST_F(CollectionStoreRestoreTest, WithoutPersistenceAdoptsInMemoryButAnswersFal
     const SmartCollection restored = manualCollection("new");
     EXPECT_FALSE(awaitFuture(store.restoreFromBackup({restored}, ImportMode::Replace)));
     EXPECT_EQ(store.collections(), QList<SmartCollection> {restored});
+}
+
+TEST_F(CollectionStoreRestoreTest, AnEditWhileTheRestoreVerifiesIsMergedIntoANewCandidate)
+{
+    const QUuid x = QUuid::createUuid(), y = QUuid::createUuid(), z = QUuid::createUuid();
+    const SmartCollection current = manualCollection("A", {x});
+    auto store = loadedStore({current});
+    SmartCollection archived = current;
+    archived.members = {y};
+
+    QFuture<bool> answer = store->restoreFromBackup({archived}, ImportMode::Merge);
+    EXPECT_EQ(store->addMembers({z}, current.id), QList<QUuid> {z}); // before the read-back has come back
+    EXPECT_TRUE(awaitFuture(answer));
+
+    SmartCollection expected = current;
+    expected.members = {x, z, y};
+    EXPECT_EQ(store->collections(), QList<SmartCollection> {expected});
+    EXPECT_EQ(*persistence->loadNow(), QList<SmartCollection> {expected});
 }

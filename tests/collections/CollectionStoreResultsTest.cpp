@@ -1,5 +1,6 @@
 #include "RuleTestSupport.h"
 #include "StoreTestSupport.h"
+#include "collections/PublishedMembership.h"
 
 #include <latch>
 
@@ -124,8 +125,8 @@ TEST_F(CollectionStoreResultsTest, UnstartedRegexPublishesIndeterminate)
     store.refreshStaleResults(Priority::Utility);
     store.refreshColoredSmartResults(smart.id);
     EXPECT_EQ(store.computePasses(), 1);
-    std::pair<bool, bool> answer = CollectionStore::publishedMembership(
-        QUuid::createUuid(), std::nullopt, false, false, history.version(), history.version());
+    std::pair<bool, bool> answer
+        = publishedMembership(QUuid::createUuid(), std::nullopt, false, false, history.version(), history.version());
     EXPECT_FALSE(answer.second);
     store.refreshResults(smart.id, Priority::UserInitiated);
     EXPECT_EQ(store.computePasses(), 2);

@@ -79,11 +79,7 @@ TEST_F(CollectionStoreTest, QuitCancelsThePendingWriteAndWritesOnce)
 TEST_F(CollectionStoreTest, UnreadableFileRunsReadOnlyAndKeepsItsBytes)
 {
     const QByteArray garbage = "[{\"id\":\"not a uuid\",\"name\":\"x\"}]";
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(garbage);
-    }
+    ASSERT_TRUE(writeFileBytes(path(), garbage));
     tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);
     auto store = makeStore();
     awaitVoid(store->load());

@@ -1,5 +1,6 @@
 #include "collections/CollectionsPersistence.h"
 
+#include "FileTestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/testing/ManualClock.h"
 #include "storage/Sealing.h"
@@ -22,24 +23,11 @@ SmartCollection sample(const QString& name)
     return collection;
 }
 
-class CollectionsPersistenceTest : public ::testing::Test {
+class CollectionsPersistenceTest : public testsupport::DefinitionsFileTest {
 protected:
-    QString path() const { return dir.filePath("collections.json"); }
-    void writeRaw(const QByteArray& bytes)
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray readRaw() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-    tovanel::testing::ManualClock clock;
-    const QByteArray key = randomBytes(32);
+    CollectionsPersistenceTest()
+        : DefinitionsFileTest(QStringLiteral("collections.json"))
+    { }
 };
 
 } // namespace

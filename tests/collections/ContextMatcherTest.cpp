@@ -1,3 +1,5 @@
+#include "collections/ContextMatcher.h"
+
 #include "ContextTestSupport.h"
 #include "RuleTestSupport.h"
 #include "StoreTestSupport.h"
@@ -135,10 +137,10 @@ TEST_F(ContextMatcherTest, WhatEachSettingSelects)
         AppContext context = appContext(kEditor);
         row.configure(context);
         const ContextResolvePlan plan = planFor(context);
-        const auto sync = ContextStore::collectMatches(all, plan, 256);
+        const auto sync = collectMatches(all, plan, 256);
         ASSERT_TRUE(sync) << row.label;
         EXPECT_EQ(texts(*sync), row.expected) << row.label;
-        const auto async = ContextStore::collectMatchesAsync(all, plan, 256, CancellationToken());
+        const auto async = collectMatchesAsync(all, plan, 256, CancellationToken());
         ASSERT_TRUE(async) << row.label;
         EXPECT_EQ(texts(*async), row.expected) << row.label;
     }
@@ -174,12 +176,12 @@ TEST(ContextMatcher, CancellationIsLookedAtOnlyWhenThereIsWork)
     cancelled.cancel();
     ContextResolvePlan plan;
     plan.allClips = true;
-    EXPECT_FALSE(ContextStore::collectMatchesAsync(items, plan, 256, cancelled));
+    EXPECT_FALSE(collectMatchesAsync(items, plan, 256, cancelled));
     // The synchronous form is never interrupted.
-    EXPECT_EQ(ContextStore::collectMatches(items, plan, 256)->size(), 2);
+    EXPECT_EQ(collectMatches(items, plan, 256)->size(), 2);
     // A rule that does not compile answers an empty list before any look at the cancellation.
     plan.ruleUncompilable = true;
-    const auto none = ContextStore::collectMatchesAsync(items, plan, 256, cancelled);
+    const auto none = collectMatchesAsync(items, plan, 256, cancelled);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->isEmpty());
 }
@@ -196,7 +198,7 @@ TEST(ContextMatcher, ARegexThatCannotStartEndsTheWalkAfterThatItem)
     auto release = std::make_shared<std::latch>(1);
     RegexGuard::setStartDeadlineForTesting(0.02);
     RegexGuard::setBeforeStartHookForTesting([release] { release->wait(); });
-    const auto matches = ContextStore::collectMatchesAsync(items, plan, 256, CancellationToken());
+    const auto matches = collectMatchesAsync(items, plan, 256, CancellationToken());
     RegexGuard::setBeforeStartHookForTesting({});
     RegexGuard::setStartDeadlineForTesting(-1);
     release->count_down();

@@ -77,11 +77,7 @@ TEST_F(ContextStoreRestoreTest, BindingsArePrunedOnlyAgainstAKnownCollectionList
 
     // An unreadable collections file leaves the collection list unknown: every binding is kept.
     const QString collectionsPath = dir.filePath("collections.json");
-    {
-        QFile file(collectionsPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not json");
-    }
+    ASSERT_TRUE(writeFileBytes(collectionsPath, "not json"));
     tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);
     CollectionStore readOnly(
         &history, {}, std::make_shared<CollectionsPersistence>(collectionsPath, std::nullopt, clock));
@@ -149,11 +145,7 @@ TEST_F(ContextStoreRestoreTest, RefusalsAndAFailedVerification)
 
 TEST_F(ContextStoreRestoreTest, ReadOnlyStoreRefusesMergeButIsRepairedByReplace)
 {
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not json");
-    }
+    ASSERT_TRUE(writeFileBytes(path(), "not json"));
     persistence = std::make_shared<ContextsPersistence>(path(), std::nullopt, clock);
     ContextStore store(&history, collections.get(), {}, persistence);
     tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);

@@ -112,11 +112,7 @@ TEST_F(ContextStoreTest, MissingFileThenDebouncedSaveOfTheLastState)
 TEST_F(ContextStoreTest, UnreadableFileRunsReadOnlyAndKeepsItsBytes)
 {
     const QByteArray garbage = "[{\"appBundleID\":\"no id\"}]";
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(garbage);
-    }
+    ASSERT_TRUE(writeFileBytes(path(), garbage));
     tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);
     auto store = makeStore();
     awaitVoid(store->load());

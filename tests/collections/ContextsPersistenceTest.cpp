@@ -1,5 +1,6 @@
 #include "collections/ContextsPersistence.h"
 
+#include "FileTestSupport.h"
 #include "platform/testing/ManualClock.h"
 #include "storage/Sealing.h"
 
@@ -25,24 +26,11 @@ AppContext sample(const QString& bundleID)
     return context;
 }
 
-class ContextsPersistenceTest : public ::testing::Test {
+class ContextsPersistenceTest : public testsupport::DefinitionsFileTest {
 protected:
-    QString path() const { return dir.filePath("contexts.json"); }
-    void writeRaw(const QByteArray& bytes)
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray readRaw() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-    tovanel::testing::ManualClock clock;
-    const QByteArray key = randomBytes(32);
+    ContextsPersistenceTest()
+        : DefinitionsFileTest(QStringLiteral("contexts.json"))
+    { }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileTestSupport.h"
 #include "collections/CollectionStore.h"
 #include "collections/CollectionsPersistence.h"
 #include "history/ClipboardStore.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -78,12 +78,6 @@ inline ClipboardEntry historyItem(const QString& text)
     entry.id = QUuid::createUuid();
     entry.text = text;
     return entry;
-}
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace tovanel::testsupport

@@ -1,27 +1,28 @@
-#include "collections/CollectionStore.h"
+#include "collections/MembershipColors.h"
 
 namespace tovanel {
 
-QList<std::optional<QString>> CollectionStore::membershipColors(const QUuid& clipID)
+QList<std::optional<QString>> MembershipColors::of(
+    const QUuid& clipID, const QList<SmartCollection>& collections, const QHash<QUuid, QList<ClipboardEntry>>& results)
 {
-    if (!m_membershipColorCache) {
+    if (!m_map) {
         QHash<QUuid, QList<std::optional<QString>>> map;
-        for (const SmartCollection& collection : std::as_const(m_collections)) {
+        for (const SmartCollection& collection : collections) {
             if (collection.kind == CollectionKind::manual) {
                 for (const QUuid& member : collection.members)
                     map[member].append(collection.colorID);
             } else if (collection.colorID) {
-                const auto published = m_results.constFind(collection.id);
-                if (published == m_results.constEnd())
+                const auto published = results.constFind(collection.id);
+                if (published == results.constEnd())
                     continue;
                 for (const ClipboardEntry& entry : *published)
                     map[entry.id].append(collection.colorID);
             }
         }
-        m_membershipColorCache = std::move(map);
-        ++m_projectionRebuilds;
+        m_map = std::move(map);
+        ++m_rebuilds;
     }
-    return m_membershipColorCache->value(clipID);
+    return m_map->value(clipID);
 }
 
 } // namespace tovanel

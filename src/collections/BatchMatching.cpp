@@ -1,11 +1,12 @@
-#include "collections/CollectionStore.h"
+#include "collections/BatchMatching.h"
+
 #include "collections/SelectedEntries.h"
 
-#include <QPromise>
+#include <algorithm>
 
 namespace tovanel {
 
-std::optional<QList<ClipboardEntry>> CollectionStore::matchingEntries(
+std::optional<QList<ClipboardEntry>> matchingEntries(
     const QList<ClipboardEntry>& items, const CompiledRule& rule, int interval, const CancellationToken& cancellation)
 {
     const qsizetype stride = std::max(1, interval);
@@ -22,7 +23,7 @@ std::optional<QList<ClipboardEntry>> CollectionStore::matchingEntries(
     return entriesAt(items, positions);
 }
 
-std::optional<QSet<QUuid>> CollectionStore::matchingIDs(const QList<ClipboardEntry>& items,
+std::optional<QSet<QUuid>> matchingIDs(const QList<ClipboardEntry>& items,
     const QList<std::shared_ptr<CompiledRule>>& rules, int interval, const CancellationToken& cancellation)
 {
     QSet<QUuid> taken;
@@ -52,7 +53,7 @@ std::optional<QSet<QUuid>> CollectionStore::matchingIDs(const QList<ClipboardEnt
     return taken;
 }
 
-QFuture<QSet<QUuid>> CollectionStore::matchingIDsAsync(
+QFuture<QSet<QUuid>> matchingIDsAsync(
     const QList<ClipboardEntry>& items, const QList<CollectionRule>& rules, Priority priority)
 {
     if (rules.isEmpty())
@@ -68,25 +69,6 @@ QFuture<QSet<QUuid>> CollectionStore::matchingIDsAsync(
             rule->setWasIndeterminate(false);
         return matchingIDs(items, compiled, 256, CancellationToken()).value_or(QSet<QUuid>());
     });
-}
-
-std::pair<bool, bool> CollectionStore::publishedMembership(const QUuid& clipID,
-    const std::optional<QList<ClipboardEntry>>& published, bool fresh, bool inFlight,
-    std::optional<qint64> indeterminateSkipVersion, qint64 historyVersion)
-{
-    bool member = false;
-    if (published) {
-        member = std::any_of(
-            published->begin(), published->end(), [&](const ClipboardEntry& entry) { return entry.id == clipID; });
-    }
-    bool wantsRefresh = false;
-    if (fresh || inFlight)
-        wantsRefresh = false;
-    else if (!indeterminateSkipVersion)
-        wantsRefresh = true;
-    else
-        wantsRefresh = *indeterminateSkipVersion != historyVersion;
-    return {member, wantsRefresh};
 }
 
 } // namespace tovanel

@@ -1,4 +1,5 @@
-#include "collections/ContextStore.h"
+#include "collections/ContextMatcher.h"
+
 #include "collections/SelectedEntries.h"
 
 namespace tovanel {
@@ -73,13 +74,13 @@ std::optional<QList<ClipboardEntry>> walk(const QList<ClipboardEntry>& entries, 
 
 } // namespace
 
-std::optional<QList<ClipboardEntry>> ContextStore::collectMatches(
+std::optional<QList<ClipboardEntry>> collectMatches(
     const QList<ClipboardEntry>& entries, const ContextResolvePlan& plan, int interval)
 {
     return walk(entries, plan, interval, nullptr);
 }
 
-std::optional<QList<ClipboardEntry>> ContextStore::collectMatchesAsync(const QList<ClipboardEntry>& entries,
+std::optional<QList<ClipboardEntry>> collectMatchesAsync(const QList<ClipboardEntry>& entries,
     const ContextResolvePlan& plan, int interval, const CancellationToken& cancellation)
 {
     return walk(entries, plan, interval, &cancellation);
