@@ -3,6 +3,7 @@
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
 #include "platform/ConcurrentPool.h"
+#include "storage/ClipQueries.h"
 #include "storage/ImageArtefacts.h"
 #include "storage/SQLiteHistoryStore.h"
 
@@ -77,7 +78,7 @@ QFuture<Result<std::optional<ClipboardEntry>, QString>> SQLiteCaptureDatabase::l
     const std::optional<QByteArray> key = m_store->atRestKey();
     return ConcurrentPool::shared().submit(Priority::UserInitiated, [store = m_store, idText, key]() -> Loaded {
         StorageResult<std::optional<ClipboardEntry>> loaded = store->database().pool().readSync(
-            [&](DatabaseConnection& db) { return SQLiteHistoryStore::loadEntrySync(db, idText, key); });
+            [&](DatabaseConnection& db) { return ClipQueries(db).entry(idText, key); });
         if (!loaded.ok())
             return Loaded::failure(loaded.error().description());
         return Loaded(std::move(loaded).value());

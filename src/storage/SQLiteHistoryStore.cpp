@@ -3,7 +3,6 @@
 #include "storage/DataDirectory.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/SQLiteHistoryStoreSupport.h"
-#include "storage/Sealing.h"
 
 #include <QFileInfo>
 
@@ -15,7 +14,7 @@ SQLiteHistoryStore::SQLiteHistoryStore(std::shared_ptr<AppDatabase> database, Bl
     std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey, QString databasePath)
     : m_database(std::move(database))
     , m_blobStore(std::move(blobStore))
-    , m_atRestKey(std::move(atRestKey))
+    , m_sealer(std::move(atRestKey))
     , m_fileKey(std::move(fileKey))
     , m_databasePath(std::move(databasePath))
 { }
@@ -52,69 +51,6 @@ StorageResult<std::shared_ptr<SQLiteHistoryStore>> SQLiteHistoryStore::create(co
     return store;
 }
 
-DatabaseValue SQLiteHistoryStore::sealedText(const std::optional<QString>& text) const
-{
-    if (!text) {
-        return {};
-    }
-    if (m_atRestKey) {
-        if (auto sealed = sealData(text->toUtf8(), *m_atRestKey)) {
-            return DatabaseValue(std::move(*sealed));
-        }
-    }
-    return DatabaseValue(*text);
-}
-
-DatabaseValue SQLiteHistoryStore::sealedData(const std::optional<QByteArray>& data) const
-{
-    if (!data) {
-        return {};
-    }
-    if (m_atRestKey) {
-        if (auto sealed = sealData(*data, *m_atRestKey)) {
-            return DatabaseValue(std::move(*sealed));
-        }
-    }
-    return DatabaseValue(*data);
-}
-
-NamedArguments SQLiteHistoryStore::fullRowArguments(const MigratedClip& clip) const
-{
-    const auto confidence
-        = clip.ocrConfidence ? DatabaseValue(ocrConfidenceRawValue(*clip.ocrConfidence)) : DatabaseValue();
-    return {
-        {":id", clipIDText(clip.id)},
-        {":kind", contentTypeRawValue(clip.kind)},
-        {":contentText", sealedText(clip.contentText)},
-        {":preview", sealedText(clip.preview)},
-        {":ocrText", sealedText(clip.ocrText)},
-        {":ocrConfidence", confidence},
-        {":contentHash", clip.contentHash},
-        {":blobPath", clip.blobPath},
-        {":richBlobPath", clip.richBlobPath},
-        {":thumbnailData", sealedData(clip.thumbnailData)},
-        {":title", sealedText(clip.title)},
-        {":note", sealedText(clip.note)},
-        {":linkDomain", sealedText(clip.linkDomain)},
-        {":codeLanguage", sealedText(clip.codeLanguage)},
-        {":lineCount", clip.lineCount},
-        {":pixelWidth", clip.pixelWidth},
-        {":pixelHeight", clip.pixelHeight},
-        {":imageFormat", clip.imageFormat},
-        {":sourceApp", sealedText(clip.sourceApp)},
-        {":sourceBundleID", sealedText(clip.sourceBundleID)},
-        {":firstCopiedAt", clip.firstCopiedAt.unixSeconds()},
-        {":lastCopiedAt", clip.lastCopiedAt.unixSeconds()},
-        {":updatedAt", clip.updatedAt.unixSeconds()},
-        {":editedAt", clip.editedAt ? DatabaseValue(clip.editedAt->unixSeconds()) : DatabaseValue()},
-        {":copyCount", clip.copyCount},
-        {":byteSize", clip.byteSize},
-        {":isPinned", clip.isPinned},
-        {":isPrivate", clip.isPrivate},
-        {":isPreviewOnly", clip.isPreviewOnly},
-    };
-}
-
 bool SQLiteHistoryStore::finishSync(const char* name, const StorageResult<void>& result)
 {
     if (!result) {
@@ -122,52 +58,6 @@ bool SQLiteHistoryStore::finishSync(const char* name, const StorageResult<void>&
         return false;
     }
     return true;
-}
-
-QList<ClipboardEntry> SQLiteHistoryStore::decodeSealedClipRows(
-    const QList<SealedClipRow>& rows, const std::optional<QByteArray>& key)
-{
-    QList<ClipboardEntry> entries;
-    entries.reserve(rows.size());
-    for (const SealedClipRow& row : rows) {
-        entries.append(row.unsealed(key).toClipboardEntry());
-    }
-    return entries;
-}
-
-StorageResult<QList<SealedClipRow>> SQLiteHistoryStore::fetchSealedRows(
-    DatabaseConnection& db, const QString& sql, const StatementArguments& arguments, qsizetype expectedRows)
-{
-    auto statement = db.cachedStatement(sql);
-    if (!statement) {
-        return statement.error();
-    }
-    Statement* s = statement.value();
-    if (auto bound = s->bind(arguments); !bound) {
-        s->reset();
-        return bound.error();
-    }
-    const SealedClipRowReader reader(*s);
-    QList<SealedClipRow> rows;
-    rows.reserve(expectedRows); // rows are large: growing the list would move every row again
-    for (;;) {
-        auto stepped = s->step();
-        if (!stepped) {
-            s->reset();
-            return stepped.error();
-        }
-        if (stepped.value() == Statement::Step::Done) {
-            break;
-        }
-        auto row = reader.read(*s);
-        if (!row) {
-            s->reset();
-            return row.error();
-        }
-        rows.append(std::move(row).value());
-    }
-    s->reset();
-    return rows;
 }
 
 } // namespace tovanel

@@ -1,6 +1,6 @@
-#include "storage/ContentHash.h"
+#include "storage/ClipWrites.h"
+#include "storage/HistoryMeta.h"
 #include "storage/SQLiteHistoryStore.h"
-#include "storage/SQLiteHistoryStoreStatements.h"
 #include "storage/SQLiteHistoryStoreSupport.h"
 
 namespace tovanel {
@@ -32,7 +32,7 @@ auto markUsedBody(QString id, double at, bool moveToTop)
             return ran;
         }
         if (db.changes() > 0) {
-            return SQLiteHistoryStore::bumpContentMutationStamp(db, nowSeconds());
+            return HistoryMeta(db).bumpContentMutationStamp(nowSeconds());
         }
         return {};
     };
@@ -54,7 +54,7 @@ auto pinnedOrderBody(QStringList ids)
             }
         }
         if (changed) {
-            return SQLiteHistoryStore::bumpPinOrderStamp(db, nowSeconds());
+            return HistoryMeta(db).bumpPinOrderStamp(nowSeconds());
         }
         return {};
     };
@@ -121,7 +121,7 @@ StorageFuture<void> SQLiteHistoryStore::normalizePinnedOrder()
             return ran;
         }
         if (db.changes() > 0) {
-            return bumpContentMutationStamp(db, nowSeconds());
+            return HistoryMeta(db).bumpContentMutationStamp(nowSeconds());
         }
         return {};
     });
@@ -129,75 +129,13 @@ StorageFuture<void> SQLiteHistoryStore::normalizePinnedOrder()
 
 StorageFuture<void> SQLiteHistoryStore::setNote(const std::optional<QString>& note, const QUuid& id)
 {
-    return m_database->pool().write(noteBody(sealedText(note), nowSeconds(), clipIDText(id)));
+    return m_database->pool().write(noteBody(m_sealer.sealedText(note), nowSeconds(), clipIDText(id)));
 }
 
 bool SQLiteHistoryStore::setNoteSync(const std::optional<QString>& note, const QUuid& id)
 {
     return finishSync(
-        "setNoteSync", m_database->pool().writeSync(noteBody(sealedText(note), nowSeconds(), clipIDText(id))));
-}
-
-StorageResult<void> SQLiteHistoryStore::setContentBody(
-    DatabaseConnection& db, const ContentEdit& edit, const QUuid& id, std::optional<QString>* droppedRichBlob) const
-{
-    const QString idText = clipIDText(id);
-    const DatabaseValue editedAt = edit.editedAt ? DatabaseValue(edit.editedAt->unixSeconds()) : DatabaseValue();
-    const double updatedAt = nowSeconds();
-
-    QString hash;
-    if (edit.editedAt) {
-        hash = editedContentHash(edit.text, edit.kind, id);
-    } else {
-        hash = textContentHash(edit.text, edit.kind);
-        auto other
-            = db.fetchValue(QStringLiteral("SELECT id FROM clip WHERE contentHash = ? AND id <> ?"), {hash, idText});
-        if (!other) {
-            return other.error();
-        }
-        if (!other.value().isNull()) {
-            hash = editedContentHash(edit.text, edit.kind, id); // never merge two rows
-        }
-    }
-
-    auto rich = db.fetchValue(QStringLiteral("SELECT richBlobPath FROM clip WHERE id = ?"), {idText});
-    if (!rich) {
-        return rich.error();
-    }
-    const std::optional<QString> richName = rich.value().toText();
-
-    if (auto ran
-        = db.execute(QStringLiteral("UPDATE clip SET\n"
-                                    "  contentText = :contentText, kind = :kind, contentHash = :contentHash,\n"
-                                    "  preview = :preview, title = :title, linkDomain = :linkDomain,\n"
-                                    "  codeLanguage = :codeLanguage, lineCount = :lineCount, richBlobPath = NULL,\n"
-                                    "  editedAt = :editedAt, updatedAt = :updatedAt\n"
-                                    "WHERE id = :id"),
-            NamedArguments {
-                {":contentText", sealedText(edit.text)},
-                {":kind", contentTypeRawValue(edit.kind)},
-                {":contentHash", hash},
-                {":preview", sealedText(edit.preview)},
-                {":title", sealedText(edit.title)},
-                {":linkDomain", sealedText(edit.linkDomain)},
-                {":codeLanguage", sealedText(edit.codeLanguage)},
-                {":lineCount", edit.lineCount},
-                {":editedAt", editedAt},
-                {":updatedAt", updatedAt},
-                {":id", idText},
-            });
-        !ran) {
-        return ran;
-    }
-
-    // The dropped payload goes only when no other row names it; when that cannot be read, the file stays.
-    if (richName && !richName->isEmpty()) {
-        auto referenced = referencedBlobNames(db, {*richName});
-        if (referenced && !referenced.value().contains(*richName)) {
-            *droppedRichBlob = richName;
-        }
-    }
-    return {};
+        "setNoteSync", m_database->pool().writeSync(noteBody(m_sealer.sealedText(note), nowSeconds(), clipIDText(id))));
 }
 
 StorageFuture<void> SQLiteHistoryStore::setContent(const ContentEdit& edit, const QUuid& id)
@@ -205,7 +143,8 @@ StorageFuture<void> SQLiteHistoryStore::setContent(const ContentEdit& edit, cons
     auto self = shared_from_this();
     auto dropped = std::make_shared<std::optional<QString>>();
     return m_database->pool().write(
-        [self, edit, id, dropped](DatabaseConnection& db) { return self->setContentBody(db, edit, id, dropped.get()); },
+        [self, edit, id, dropped](
+            DatabaseConnection& db) { return ClipWrites(db, self->m_sealer).setContent(edit, id, dropped.get()); },
         [self, dropped](const StorageResult<void>&) {
             if (*dropped) {
                 self->m_blobStore.removeFiles({**dropped});

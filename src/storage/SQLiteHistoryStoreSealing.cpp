@@ -1,5 +1,10 @@
+#include "storage/ClipColumns.h"
+#include "storage/ClipQueries.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/SQLiteHistoryStoreSupport.h"
+#include "storage/Sealing.h"
+
+#include <QStringList>
 
 namespace tovanel {
 
@@ -7,24 +12,29 @@ using namespace storeinternal;
 
 namespace {
 
-const QString kPlaintextRows = QStringLiteral("SELECT * FROM clip\n"
-                                              "WHERE id > ? AND (\n"
-                                              "   typeof(contentText) = 'text' OR typeof(preview) = 'text'\n"
-                                              "   OR typeof(ocrText) = 'text' OR typeof(title) = 'text'\n"
-                                              "   OR typeof(note) = 'text' OR typeof(linkDomain) = 'text'\n"
-                                              "   OR typeof(codeLanguage) = 'text' OR typeof(sourceApp) = 'text'\n"
-                                              "   OR typeof(sourceBundleID) = 'text'\n"
-                                              "   OR (thumbnailData IS NOT NULL AND typeof(thumbnailData) = 'blob'\n"
-                                              "       AND substr(thumbnailData, 1, 5) <> CAST('TVNS1' AS BLOB)))\n"
-                                              "ORDER BY id\n"
-                                              "LIMIT ?");
+// "typeof(<column>) = 'text'" for each sealable text column, and a thumbnail that is a blob without the sealed prefix.
+QString plaintextCondition()
+{
+    QStringList conditions;
+    for (const ClipColumn column : sealableClipColumns()) {
+        const QString name = clipColumnName(column);
+        conditions.append(clipColumnInfo(column).type == ClipColumnInfo::Type::Blob
+                ? QStringLiteral("(%1 IS NOT NULL AND typeof(%1) = 'blob' AND substr(%1, 1, %2) <> CAST('%3' AS BLOB))")
+                      .arg(name)
+                      .arg(kSealedPrefixLength)
+                      .arg(QString::fromLatin1(sealedPrefix()))
+                : QStringLiteral("typeof(%1) = 'text'").arg(name));
+    }
+    return conditions.join(QStringLiteral("\n   OR "));
+}
 
-const QString kSealRow = QStringLiteral("UPDATE clip SET contentText = :contentText, preview = :preview,\n"
-                                        "  ocrText = :ocrText, title = :title, note = :note,\n"
-                                        "  linkDomain = :linkDomain, codeLanguage = :codeLanguage,\n"
-                                        "  sourceApp = :sourceApp, sourceBundleID = :sourceBundleID,\n"
-                                        "  thumbnailData = :thumbnailData\n"
-                                        "WHERE id = :id");
+// The rows after the cursor id that hold a sealable value in plaintext, in id order.
+const QString kPlaintextRows = QStringLiteral("SELECT * FROM clip\nWHERE id > ? AND (\n   ") + plaintextCondition()
+    + QStringLiteral(")\nORDER BY id\nLIMIT ?");
+
+const ClipRowWrite kSealedColumns = ClipRowWrite::bindingOnly(sealableClipColumns() << ClipColumn::Id);
+const QString kSealRow = QStringLiteral("UPDATE clip SET ")
+    + clipAssignments(QStringLiteral(":"), sealableClipColumns()) + QStringLiteral("\nWHERE id = :id");
 
 struct Batch {
     qint64 selected = 0;
@@ -40,7 +50,7 @@ StorageFuture<qint64> SQLiteHistoryStore::sealUnsealedRows(int batchSize)
     auto database = m_database;
     batchSize = std::max(batchSize, 1);
     return ConcurrentPool::shared().submit(Priority::Utility, [self, database, batchSize]() -> StorageResult<qint64> {
-        if (!self->m_atRestKey) {
+        if (!self->m_sealer.key()) {
             return qint64 {0};
         }
         QString cursor;
@@ -48,7 +58,7 @@ StorageFuture<qint64> SQLiteHistoryStore::sealUnsealedRows(int batchSize)
         qint64 untouched = 0;
         for (;;) {
             auto batch = database->pool().writeSync([&](DatabaseConnection& db) -> StorageResult<Batch> {
-                auto rows = fetchSealedRows(db, kPlaintextRows, {cursor, static_cast<qint64>(batchSize)});
+                auto rows = ClipQueries(db).sealedRows(kPlaintextRows, {cursor, static_cast<qint64>(batchSize)});
                 if (!rows) {
                     return rows.error();
                 }
@@ -56,24 +66,11 @@ StorageFuture<qint64> SQLiteHistoryStore::sealUnsealedRows(int batchSize)
                 result.selected = rows.value().size();
                 for (const SealedClipRow& row : rows.value()) {
                     result.greatestID = row.id; // rows come in id order
-                    if (row.hasUnopenableSealedValue(self->m_atRestKey)) {
+                    if (row.hasUnopenableSealedValue(self->m_sealer.key())) {
                         continue; // kept as it is, so the key that sealed it can still open it later
                     }
-                    const ClipRow plain = row.unsealed(self->m_atRestKey);
-                    auto written = db.execute(kSealRow,
-                        NamedArguments {
-                            {":contentText", self->sealedText(plain.contentText)},
-                            {":preview", self->sealedText(plain.preview)},
-                            {":ocrText", self->sealedText(plain.ocrText)},
-                            {":title", self->sealedText(plain.title)},
-                            {":note", self->sealedText(plain.note)},
-                            {":linkDomain", self->sealedText(plain.linkDomain)},
-                            {":codeLanguage", self->sealedText(plain.codeLanguage)},
-                            {":sourceApp", self->sealedText(plain.sourceApp)},
-                            {":sourceBundleID", self->sealedText(plain.sourceBundleID)},
-                            {":thumbnailData", self->sealedData(plain.thumbnailData)},
-                            {":id", row.id},
-                        });
+                    const ClipRow plain = row.unsealed(self->m_sealer.key());
+                    auto written = db.execute(kSealRow, self->m_sealer.arguments(plain, kSealedColumns));
                     if (!written) {
                         return written.error();
                     }

@@ -1,3 +1,5 @@
+#include "storage/ClipQueries.h"
+#include "storage/HistoryMeta.h"
 #include "storage/KeptRowPredicate.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/SQLiteHistoryStoreStatements.h"
@@ -9,16 +11,6 @@ using namespace storeinternal;
 
 namespace {
 
-StorageResult<void> collectColumn(
-    DatabaseConnection& db, const QString& sql, const StatementArguments& arguments, QSet<QString>& into)
-{
-    return db.forEachRow(sql, arguments, [&](const Statement& row) {
-        if (!row.isNull(0)) {
-            into.insert(row.text(0));
-        }
-    });
-}
-
 struct Trimmed {
     QStringList names;
     qint64 count = 0;
@@ -26,51 +18,18 @@ struct Trimmed {
 
 } // namespace
 
-StorageResult<QSet<QString>> SQLiteHistoryStore::referencedBlobNames(DatabaseConnection& db, const QStringList& names)
-{
-    QSet<QString> referenced;
-    for (const QStringList& chunk : chunkedForSQL(names)) {
-        StatementArguments arguments;
-        for (const QString& name : chunk) {
-            arguments.append(name);
-        }
-        const QString list = placeholders(chunk.size());
-        for (const char* column : {"blobPath", "richBlobPath"}) {
-            const QString sql = QStringLiteral("SELECT %1 FROM clip WHERE %1 IN (%2)").arg(QLatin1String(column), list);
-            if (auto read = collectColumn(db, sql, arguments, referenced); !read) {
-                return read.error();
-            }
-        }
-    }
-    return referenced;
-}
-
-StorageResult<QSet<QString>> SQLiteHistoryStore::allBlobNames(DatabaseConnection& db)
-{
-    QSet<QString> names;
-    if (auto read
-        = collectColumn(db, QStringLiteral("SELECT blobPath FROM clip WHERE blobPath IS NOT NULL"), {}, names);
-        !read) {
-        return read.error();
-    }
-    if (auto read
-        = collectColumn(db, QStringLiteral("SELECT richBlobPath FROM clip WHERE richBlobPath IS NOT NULL"), {}, names);
-        !read) {
-        return read.error();
-    }
-    return names;
-}
-
 StorageResult<QSet<QString>> SQLiteHistoryStore::referencedBlobNamesBlocking(const QStringList& names)
 {
-    return m_database->pool().readSync([&](DatabaseConnection& db) { return referencedBlobNames(db, names); });
+    return m_database->pool().readSync(
+        [&](DatabaseConnection& db) { return ClipQueries(db).referencedBlobNames(names); });
 }
 
 StorageFuture<void> SQLiteHistoryStore::sweepOrphanBlobs()
 {
     auto self = shared_from_this();
     return ConcurrentPool::shared().submit(Priority::Background, [self]() -> StorageResult<void> {
-        auto names = self->m_database->pool().readSync([](DatabaseConnection& db) { return allBlobNames(db); });
+        auto names
+            = self->m_database->pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
         if (!names) {
             return names.error();
         }
@@ -214,11 +173,11 @@ StorageFuture<qint64> SQLiteHistoryStore::trimToLimits(const RetentionPolicy& po
                     return deleted.error();
                 }
             }
-            if (auto stamped = bumpContentMutationStamp(db, nowSeconds()); !stamped) {
+            if (auto stamped = HistoryMeta(db).bumpContentMutationStamp(nowSeconds()); !stamped) {
                 return stamped.error();
             }
             // Names are content-addressed and can be shared: a file another row still names stays.
-            auto referenced = referencedBlobNames(db, names);
+            auto referenced = ClipQueries(db).referencedBlobNames(names);
             if (!referenced) {
                 return referenced.error();
             }
