@@ -47,10 +47,6 @@ void readInto(const Statement& s, int i, QString& out)
 {
     out = s.text(i);
 }
-void readInto(const Statement& s, int i, std::optional<QString>& out)
-{
-    out = s.isNull(i) ? std::nullopt : std::optional<QString>(s.text(i));
-}
 void readInto(const Statement& s, int i, DatabaseValue& out)
 {
     out = s.value(i);
@@ -59,21 +55,20 @@ void readInto(const Statement& s, int i, double& out)
 {
     out = s.real(i);
 }
-void readInto(const Statement& s, int i, std::optional<double>& out)
-{
-    out = s.isNull(i) ? std::nullopt : std::optional<double>(s.real(i));
-}
 void readInto(const Statement& s, int i, qint64& out)
 {
     out = s.integer(i);
 }
-void readInto(const Statement& s, int i, std::optional<qint64>& out)
-{
-    out = s.isNull(i) ? std::nullopt : std::optional<qint64>(s.integer(i));
-}
 void readInto(const Statement& s, int i, bool& out)
 {
     out = s.integer(i) != 0;
+}
+template<typename T> void readInto(const Statement& s, int i, std::optional<T>& out)
+{
+    out.reset();
+    if (!s.isNull(i)) {
+        readInto(s, i, out.emplace());
+    }
 }
 
 // A stored field into its plain form: sealable columns opened with the key, the others copied.
@@ -94,8 +89,8 @@ template<typename T> void unsealInto(const T& stored, T& out, const std::optiona
     out = stored;
 }
 
-// The fields that a captured clip and a whole-row write hold under the same names, in their stored form.
-template<typename Clip> ClipRow sharedStoredFields(const Clip& clip)
+// The columns that every written clip holds, in their stored form.
+ClipRow storedContent(const ClipContent& clip)
 {
     ClipRow row;
     row.id = clipIDText(clip.id);
@@ -126,6 +121,17 @@ template<typename Clip> ClipRow sharedStoredFields(const Clip& clip)
     row.isPreviewOnly = clip.isPreviewOnly;
     return row;
 }
+
+template<typename Ids> QStringList idTexts(const Ids& ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (const QUuid& id : ids) {
+        texts.append(clipIDText(id));
+    }
+    return texts;
+}
+
 } // namespace
 
 QString clipIDText(const QUuid& id)
@@ -135,22 +141,12 @@ QString clipIDText(const QUuid& id)
 
 QStringList clipIDTexts(const QList<QUuid>& ids)
 {
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (const QUuid& id : ids) {
-        texts.append(clipIDText(id));
-    }
-    return texts;
+    return idTexts(ids);
 }
 
 QStringList clipIDTextsOfSet(const QSet<QUuid>& ids)
 {
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (const QUuid& id : ids) {
-        texts.append(clipIDText(id));
-    }
-    return texts;
+    return idTexts(ids);
 }
 
 std::optional<QUuid> parseClipID(const QString& text)
@@ -199,7 +195,7 @@ ClipboardEntry ClipRow::toClipboardEntry() const
 
 ClipRow ClipRow::of(const MigratedClip& clip)
 {
-    ClipRow row = sharedStoredFields(clip);
+    ClipRow row = storedContent(clip);
     row.updatedAt = clip.updatedAt.unixSeconds();
     row.editedAt = clip.editedAt ? std::optional<double>(clip.editedAt->unixSeconds()) : std::nullopt;
     row.copyCount = clip.copyCount;
@@ -209,7 +205,7 @@ ClipRow ClipRow::of(const MigratedClip& clip)
 
 ClipRow ClipRow::of(const ProcessedClip& clip)
 {
-    ClipRow row = sharedStoredFields(clip);
+    ClipRow row = storedContent(clip);
     row.updatedAt = row.lastCopiedAt;
     return row;
 }
