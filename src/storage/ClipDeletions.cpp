@@ -2,8 +2,8 @@
 
 #include "storage/ClipQueries.h"
 #include "storage/HistoryMeta.h"
-#include "storage/SQLiteHistoryStoreStatements.h"
-#include "storage/SQLiteHistoryStoreSupport.h"
+#include "storage/SQLFragments.h"
+#include "storage/StorageSupport.h"
 
 #include <QSet>
 

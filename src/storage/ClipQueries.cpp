@@ -1,7 +1,7 @@
 #include "storage/ClipQueries.h"
 
-#include "storage/SQLiteHistoryStoreStatements.h"
-#include "storage/SQLiteHistoryStoreSupport.h"
+#include "storage/SQLFragments.h"
+#include "storage/StorageSupport.h"
 
 namespace tovanel {
 

@@ -3,7 +3,10 @@
 #include "storage/ClipQueries.h"
 #include "storage/ContentHash.h"
 #include "storage/HistoryMeta.h"
-#include "storage/SQLiteHistoryStoreSupport.h"
+#include "storage/Sealing.h"
+#include "storage/StorageSupport.h"
+
+#include <QStringList>
 
 namespace tovanel {
 
@@ -42,6 +45,30 @@ const QString kInsertMigrated = kWholeRow.insertSQL(QStringLiteral("ON CONFLICT(
 const QString kUpsert = kWholeRow.insertSQL(QStringLiteral("ON CONFLICT(id) DO UPDATE SET\n  ")
     + clipAssignments(QStringLiteral("excluded."),
         clipColumnsExcept({ClipColumn::Id, ClipColumn::CloudState, ClipColumn::CloudRef})));
+
+// "typeof(<column>) = 'text'" for each sealable text column, and a thumbnail that is a blob without the sealed prefix.
+QString plaintextCondition()
+{
+    QStringList conditions;
+    for (const ClipColumn column : sealableClipColumns()) {
+        const QString name = clipColumnName(column);
+        conditions.append(clipColumnInfo(column).type == ClipColumnInfo::Type::Blob
+                ? QStringLiteral("(%1 IS NOT NULL AND typeof(%1) = 'blob' AND substr(%1, 1, %2) <> CAST('%3' AS BLOB))")
+                      .arg(name)
+                      .arg(kSealedPrefixLength)
+                      .arg(QString::fromLatin1(sealedPrefix()))
+                : QStringLiteral("typeof(%1) = 'text'").arg(name));
+    }
+    return conditions.join(QStringLiteral("\n   OR "));
+}
+
+// The rows after the cursor id that hold a sealable value in plaintext, in id order.
+const QString kPlaintextRows = QStringLiteral("SELECT * FROM clip\nWHERE id > ? AND (\n   ") + plaintextCondition()
+    + QStringLiteral(")\nORDER BY id\nLIMIT ?");
+
+const ClipRowWrite kSealedColumns = ClipRowWrite::bindingOnly(sealableClipColumns() << ClipColumn::Id);
+const QString kSealRow = QStringLiteral("UPDATE clip SET ")
+    + clipAssignments(QStringLiteral(":"), sealableClipColumns()) + QStringLiteral("\nWHERE id = :id");
 
 } // namespace
 
@@ -162,6 +189,29 @@ StorageResult<void> ClipWrites::setContent(
         }
     }
     return {};
+}
+
+StorageResult<ClipWrites::SealedBatch> ClipWrites::sealPlaintext(const QString& after, int limit)
+{
+    auto rows = ClipQueries(m_db).sealedRows(kPlaintextRows, {after, static_cast<qint64>(limit)});
+    if (!rows) {
+        return rows.error();
+    }
+    SealedBatch result;
+    result.selected = rows.value().size();
+    for (const SealedClipRow& row : rows.value()) {
+        result.greatestID = row.id; // rows come in id order
+        if (row.hasUnopenableSealedValue(m_sealer.key())) {
+            continue; // kept as it is, so the key that sealed it can still open it later
+        }
+        const ClipRow plain = row.unsealed(m_sealer.key());
+        auto written = m_db.execute(kSealRow, m_sealer.arguments(plain, kSealedColumns));
+        if (!written) {
+            return written.error();
+        }
+        ++result.updated;
+    }
+    return result;
 }
 
 } // namespace tovanel

@@ -31,6 +31,15 @@ public:
     // row names it.
     StorageResult<void> setContent(const ContentEdit& edit, const QUuid& id, std::optional<QString>* droppedRichBlob);
 
+    struct SealedBatch {
+        qint64 selected = 0; // rows holding a plaintext value
+        qint64 updated = 0; // of them, the rows sealed
+        std::optional<QString> greatestID; // the last row selected: where the next batch starts
+    };
+    // Seals the plaintext values of up to `limit` rows after the id `after`, in id order. A row that also holds a
+    // sealed value the key does not open is left as it is, so the key that sealed it can still open it later.
+    StorageResult<SealedBatch> sealPlaintext(const QString& after, int limit);
+
 private:
     DatabaseConnection& m_db;
     const ColumnSealer& m_sealer;

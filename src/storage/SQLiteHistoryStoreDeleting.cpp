@@ -1,9 +1,10 @@
 #include "storage/ClipDeletions.h"
 #include "storage/ClipQueries.h"
 #include "storage/KeptRowPredicate.h"
+#include "storage/RetentionTrim.h"
+#include "storage/SQLFragments.h"
 #include "storage/SQLiteHistoryStore.h"
-#include "storage/SQLiteHistoryStoreStatements.h"
-#include "storage/SQLiteHistoryStoreSupport.h"
+#include "storage/StorageSupport.h"
 
 namespace tovanel {
 
@@ -125,6 +126,45 @@ StorageResult<qint64> SQLiteHistoryStore::countInRangeBlocking(
     const RangePredicate predicate = rangeDeletionPredicate(from, to, includePinned);
     return m_database->pool().readSync(
         [&](DatabaseConnection& db) { return ClipQueries(db).countWhere(predicate.sql, predicate.arguments); });
+}
+
+StorageResult<QSet<QString>> SQLiteHistoryStore::referencedBlobNamesBlocking(const QStringList& names)
+{
+    return m_database->pool().readSync(
+        [&](DatabaseConnection& db) { return ClipQueries(db).referencedBlobNames(names); });
+}
+
+StorageFuture<void> SQLiteHistoryStore::sweepOrphanBlobs()
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::Background, [self]() -> StorageResult<void> {
+        auto names
+            = self->m_database->pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+        if (!names) {
+            return names.error();
+        }
+        self->m_blobStore.removeOrphans(names.value());
+        return {};
+    });
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::trimToLimits(const RetentionPolicy& policy)
+{
+    if (!policy.maxCount && !policy.maxAge && !policy.maxBytes) {
+        return QtFuture::makeReadyFuture(StorageResult<qint64>(qint64 {0}));
+    }
+    using Deleted = ClipDeletions::Deleted;
+    const double now = nowSeconds();
+    auto self = shared_from_this();
+    auto future = m_database->pool().write(
+        [self, policy, now](DatabaseConnection& db) { return RetentionTrim(db).run(policy, now); },
+        [self](const StorageResult<Deleted>& trimmed) { self->m_blobStore.removeFiles(trimmed.value().names); });
+    return future.then(QtFuture::Launch::Sync, [](const StorageResult<Deleted>& result) -> StorageResult<qint64> {
+        if (!result) {
+            return result.error();
+        }
+        return result.value().count;
+    });
 }
 
 } // namespace tovanel

@@ -1,11 +1,134 @@
 #include "storage/ClipWrites.h"
 #include "storage/HistoryMeta.h"
+#include "storage/HistoryMigration.h"
 #include "storage/SQLiteHistoryStore.h"
-#include "storage/SQLiteHistoryStoreSupport.h"
+#include "storage/StorageSupport.h"
 
 namespace tovanel {
 
 using namespace storeinternal;
+
+namespace {
+
+DatabaseValue confidenceValue(const std::optional<OCRConfidence>& confidence)
+{
+    return confidence ? DatabaseValue(ocrConfidenceRawValue(*confidence)) : DatabaseValue();
+}
+
+} // namespace
+
+StorageFuture<QUuid> SQLiteHistoryStore::recordCopy(const ProcessedClip& clip)
+{
+    auto self = shared_from_this();
+    return m_database->pool().write(
+        [self, clip](DatabaseConnection& db) { return ClipWrites(db, self->m_sealer).record(clip); });
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::insertMigrated(const QList<MigratedClip>& rows, int batchSize)
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::Utility, [self, rows, batchSize]() -> StorageResult<qint64> {
+        qint64 inserted = 0;
+        const qsizetype size = std::max(batchSize, 1);
+        for (qsizetype start = 0; start < rows.size(); start += size) {
+            const QList<MigratedClip> batch = rows.mid(start, size);
+            auto count = self->m_database->pool().writeSync(
+                [&](DatabaseConnection& db) { return ClipWrites(db, self->m_sealer).insertMigrated(batch); });
+            if (!count) {
+                return count.error();
+            }
+            inserted += count.value();
+        }
+        return inserted;
+    });
+}
+
+namespace {
+
+auto ocrTextBody(StatementArguments arguments)
+{
+    return [arguments = std::move(arguments)](DatabaseConnection& db) -> StorageResult<void> {
+        if (auto ran
+            = db.execute(QStringLiteral("UPDATE clip SET ocrText = ?, ocrConfidence = ? WHERE id = ?"), arguments);
+            !ran) {
+            return ran;
+        }
+        if (db.changes() > 0) {
+            return HistoryMeta(db).bumpContentMutationStamp(nowSeconds());
+        }
+        return {};
+    };
+}
+
+} // namespace
+
+StorageFuture<void> SQLiteHistoryStore::setOCRText(
+    const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence, const QUuid& id)
+{
+    return m_database->pool().write(
+        ocrTextBody({m_sealer.sealedText(text), confidenceValue(confidence), clipIDText(id)}));
+}
+
+bool SQLiteHistoryStore::setOCRTextSync(
+    const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence, const QUuid& id)
+{
+    return finishSync("setOCRTextSync",
+        m_database->pool().writeSync(
+            ocrTextBody({m_sealer.sealedText(text), confidenceValue(confidence), clipIDText(id)})));
+}
+
+StorageFuture<void> SQLiteHistoryStore::upsertEntry(const ClipboardEntry& entry)
+{
+    auto self = shared_from_this();
+    // The row is derived on the writer (an image's facts come from its blob file), in submission order.
+    return m_database->pool().write([self, entry](DatabaseConnection& db) {
+        return ClipWrites(db, self->m_sealer).upsert(migratedClipFromEntry(entry, self->m_blobStore).clip);
+    });
+}
+
+bool SQLiteHistoryStore::upsertEntrySync(const ClipboardEntry& entry)
+{
+    const MigratedClip clip = migratedClipFromEntry(entry, m_blobStore).clip;
+    return finishSync("upsertEntrySync",
+        m_database->pool().writeSync([&](DatabaseConnection& db) { return ClipWrites(db, m_sealer).upsert(clip); }));
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::sealUnsealedRows(int batchSize)
+{
+    auto self = shared_from_this();
+    auto database = m_database;
+    batchSize = std::max(batchSize, 1);
+    return ConcurrentPool::shared().submit(Priority::Utility, [self, database, batchSize]() -> StorageResult<qint64> {
+        if (!self->m_sealer.key()) {
+            return qint64 {0};
+        }
+        QString cursor;
+        qint64 sealed = 0;
+        qint64 untouched = 0;
+        for (;;) {
+            auto batch = database->pool().writeSync([&](DatabaseConnection& db) {
+                return ClipWrites(db, self->m_sealer).sealPlaintext(cursor, batchSize);
+            });
+            if (!batch) {
+                return batch.error();
+            }
+            sealed += batch.value().updated;
+            untouched += batch.value().selected - batch.value().updated;
+            if (batch.value().greatestID) {
+                cursor = *batch.value().greatestID;
+            }
+            if (batch.value().selected < batchSize) {
+                break;
+            }
+        }
+        if (untouched > 0) {
+            storageLog().error(QStringLiteral("sealUnsealedRows: left %1 rows untouched — sealed content did not open "
+                                              "with the current key (kept for key recovery, audit 2026-07 B2-2)")
+                                   .arg(untouched));
+        }
+        return sealed;
+    });
+}
 
 namespace {
 
