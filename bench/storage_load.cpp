@@ -36,9 +36,10 @@ void fill(const QString& path, const std::optional<QByteArray>& atRestKey)
             auto ran = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
                                                  "sourceApp, sourceBundleID, firstCopiedAt, lastCopiedAt, updatedAt) "
                                                  "VALUES (?, 'text', ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {clipIDText(QUuid::createUuid()), store->sealedText(text), store->sealedText(text),
-                    textContentHash(text, ClipboardContentType::Text), store->sealedText(QStringLiteral("Editor")),
-                    store->sealedText(QStringLiteral("org.example.editor")), 1.7e9 + i, 1.7e9 + i, 1.7e9 + i});
+                {clipIDText(QUuid::createUuid()), store->sealer().sealedText(text), store->sealer().sealedText(text),
+                    textContentHash(text, ClipboardContentType::Text),
+                    store->sealer().sealedText(QStringLiteral("Editor")),
+                    store->sealer().sealedText(QStringLiteral("org.example.editor")), 1.7e9 + i, 1.7e9 + i, 1.7e9 + i});
             if (!ran) {
                 return ran;
             }

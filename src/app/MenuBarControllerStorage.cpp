@@ -9,6 +9,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "settings/AppSettings.h"
+#include "storage/ClipQueries.h"
 #include "storage/DataDirectory.h"
 #include "storage/HistoryMigrationStartup.h"
 #include "storage/HistoryWriter.h"
@@ -160,7 +161,7 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
                         if (!sweep)
                             return;
                         StorageResult<QSet<QString>> referenced = database->database().pool().readSync(
-                            [](DatabaseConnection& db) { return SQLiteHistoryStore::allBlobNames(db); });
+                            [](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
                         if (referenced)
                             database->blobStore().removeOrphans(referenced.value());
                     })

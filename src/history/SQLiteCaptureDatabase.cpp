@@ -1,6 +1,8 @@
 #include "history/SQLiteCaptureDatabase.h"
 
 #include "platform/ConcurrentPool.h"
+#include "storage/ClipQueries.h"
+#include "storage/ImageArtefacts.h"
 #include "storage/SQLiteHistoryStore.h"
 
 namespace tovanel {
@@ -32,7 +34,7 @@ QFuture<Result<std::optional<ClipboardEntry>, QString>> SQLiteCaptureDatabase::l
     const std::optional<QByteArray> key = m_store->atRestKey();
     return ConcurrentPool::shared().submit(Priority::UserInitiated, [store = m_store, idText, key]() -> Loaded {
         StorageResult<std::optional<ClipboardEntry>> loaded = store->database().pool().readSync(
-            [&](DatabaseConnection& db) { return SQLiteHistoryStore::loadEntrySync(db, idText, key); });
+            [&](DatabaseConnection& db) { return ClipQueries(db).entry(idText, key); });
         if (!loaded.ok())
             return Loaded::failure(loaded.error().description());
         return Loaded(std::move(loaded).value());

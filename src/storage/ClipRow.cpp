@@ -2,15 +2,11 @@
 
 #include "storage/Sealing.h"
 
+#include <type_traits>
+
 namespace tovanel {
 
 namespace {
-
-const char* const kColumnNames[]
-    = {"id", "kind", "contentText", "preview", "ocrText", "ocrConfidence", "contentHash", "blobPath", "richBlobPath",
-        "thumbnailData", "title", "note", "linkDomain", "codeLanguage", "lineCount", "pixelWidth", "pixelHeight",
-        "imageFormat", "sourceApp", "sourceBundleID", "firstCopiedAt", "lastCopiedAt", "updatedAt", "editedAt",
-        "copyCount", "byteSize", "isPinned", "isPrivate", "isPreviewOnly", "cloudState", "cloudRef"};
 
 // A sealable text column: TEXT as is, a blob opened (or decoded as UTF-8 when it carries no prefix), else absent.
 std::optional<QString> openText(const DatabaseValue& value, const std::optional<QByteArray>& key)
@@ -46,6 +42,96 @@ std::optional<Timestamp> optionalTime(const std::optional<double>& seconds)
     return Timestamp::fromUnixSeconds(*seconds);
 }
 
+// One column of the current statement row into the field that holds it.
+void readInto(const Statement& s, int i, QString& out)
+{
+    out = s.text(i);
+}
+void readInto(const Statement& s, int i, DatabaseValue& out)
+{
+    out = s.value(i);
+}
+void readInto(const Statement& s, int i, double& out)
+{
+    out = s.real(i);
+}
+void readInto(const Statement& s, int i, qint64& out)
+{
+    out = s.integer(i);
+}
+void readInto(const Statement& s, int i, bool& out)
+{
+    out = s.integer(i) != 0;
+}
+template<typename T> void readInto(const Statement& s, int i, std::optional<T>& out)
+{
+    out.reset();
+    if (!s.isNull(i)) {
+        readInto(s, i, out.emplace());
+    }
+}
+
+// A stored field into its plain form: sealable columns opened with the key, the others copied.
+void unsealInto(const DatabaseValue& stored, QString& out, const std::optional<QByteArray>& key)
+{
+    out = openText(stored, key).value_or(QString());
+}
+void unsealInto(const DatabaseValue& stored, std::optional<QString>& out, const std::optional<QByteArray>& key)
+{
+    out = openText(stored, key);
+}
+void unsealInto(const DatabaseValue& stored, std::optional<QByteArray>& out, const std::optional<QByteArray>& key)
+{
+    out = openThumbnail(stored, key);
+}
+template<typename T> void unsealInto(const T& stored, T& out, const std::optional<QByteArray>&)
+{
+    out = stored;
+}
+
+// The columns that every written clip holds, in their stored form.
+ClipRow storedContent(const ClipContent& clip)
+{
+    ClipRow row;
+    row.id = clipIDText(clip.id);
+    row.kind = contentTypeRawValue(clip.kind);
+    row.contentText = clip.contentText;
+    row.preview = clip.preview;
+    row.ocrText = clip.ocrText;
+    row.ocrConfidence
+        = clip.ocrConfidence ? std::optional<QString>(ocrConfidenceRawValue(*clip.ocrConfidence)) : std::nullopt;
+    row.contentHash = clip.contentHash;
+    row.blobPath = clip.blobPath;
+    row.richBlobPath = clip.richBlobPath;
+    row.thumbnailData = clip.thumbnailData;
+    row.title = clip.title;
+    row.note = clip.note;
+    row.linkDomain = clip.linkDomain;
+    row.codeLanguage = clip.codeLanguage;
+    row.lineCount = clip.lineCount;
+    row.pixelWidth = clip.pixelWidth;
+    row.pixelHeight = clip.pixelHeight;
+    row.imageFormat = clip.imageFormat;
+    row.sourceApp = clip.sourceApp;
+    row.sourceBundleID = clip.sourceBundleID;
+    row.firstCopiedAt = clip.firstCopiedAt.unixSeconds();
+    row.lastCopiedAt = clip.lastCopiedAt.unixSeconds();
+    row.byteSize = clip.byteSize;
+    row.isPrivate = clip.isPrivate;
+    row.isPreviewOnly = clip.isPreviewOnly;
+    return row;
+}
+
+template<typename Ids> QStringList idTexts(const Ids& ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (const QUuid& id : ids) {
+        texts.append(clipIDText(id));
+    }
+    return texts;
+}
+
 } // namespace
 
 QString clipIDText(const QUuid& id)
@@ -55,22 +141,12 @@ QString clipIDText(const QUuid& id)
 
 QStringList clipIDTexts(const QList<QUuid>& ids)
 {
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (const QUuid& id : ids) {
-        texts.append(clipIDText(id));
-    }
-    return texts;
+    return idTexts(ids);
 }
 
 QStringList clipIDTextsOfSet(const QSet<QUuid>& ids)
 {
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (const QUuid& id : ids) {
-        texts.append(clipIDText(id));
-    }
-    return texts;
+    return idTexts(ids);
 }
 
 std::optional<QUuid> parseClipID(const QString& text)
@@ -117,78 +193,75 @@ ClipboardEntry ClipRow::toClipboardEntry() const
     return entry;
 }
 
+ClipRow ClipRow::of(const MigratedClip& clip)
+{
+    ClipRow row = storedContent(clip);
+    row.updatedAt = clip.updatedAt.unixSeconds();
+    row.editedAt = clip.editedAt ? std::optional<double>(clip.editedAt->unixSeconds()) : std::nullopt;
+    row.copyCount = clip.copyCount;
+    row.isPinned = clip.isPinned;
+    return row;
+}
+
+ClipRow ClipRow::of(const ProcessedClip& clip)
+{
+    ClipRow row = storedContent(clip);
+    row.updatedAt = row.lastCopiedAt;
+    return row;
+}
+
 ClipRow SealedClipRow::unsealed(const std::optional<QByteArray>& key) const
 {
     ClipRow row;
-    row.id = id;
-    row.kind = kind;
-    row.contentText = openText(contentText, key).value_or(QString());
-    row.preview = openText(preview, key).value_or(QString());
-    row.ocrText = openText(ocrText, key);
-    row.ocrConfidence = ocrConfidence;
-    row.contentHash = contentHash;
-    row.blobPath = blobPath;
-    row.richBlobPath = richBlobPath;
-    row.thumbnailData = openThumbnail(thumbnailData, key);
-    row.title = openText(title, key);
-    row.note = openText(note, key);
-    row.linkDomain = openText(linkDomain, key);
-    row.codeLanguage = openText(codeLanguage, key);
-    row.lineCount = lineCount;
-    row.pixelWidth = pixelWidth;
-    row.pixelHeight = pixelHeight;
-    row.imageFormat = imageFormat;
-    row.sourceApp = openText(sourceApp, key);
-    row.sourceBundleID = openText(sourceBundleID, key);
-    row.firstCopiedAt = firstCopiedAt;
-    row.lastCopiedAt = lastCopiedAt;
-    row.updatedAt = updatedAt;
-    row.editedAt = editedAt;
-    row.copyCount = copyCount;
-    row.byteSize = byteSize;
-    row.isPinned = isPinned;
-    row.isPrivate = isPrivate;
-    row.isPreviewOnly = isPreviewOnly;
-    row.cloudState = cloudState;
-    row.cloudRef = cloudRef;
+    forEachColumn([&](ClipColumn, const auto& stored, auto& out) { unsealInto(stored, out, key); }, *this, row);
     return row;
 }
 
 bool SealedClipRow::hasUnopenableSealedValue(const std::optional<QByteArray>& key) const
 {
-    for (const DatabaseValue* value : {&contentText, &preview, &ocrText, &title, &note, &linkDomain, &codeLanguage,
-             &sourceApp, &sourceBundleID, &thumbnailData}) {
-        if (failsToOpen(*value, key)) {
-            return true;
-        }
+    bool unopenable = false;
+    forEachColumn(
+        [&](ClipColumn, const auto& stored) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(stored)>, DatabaseValue>) {
+                unopenable = unopenable || failsToOpen(stored, key);
+            }
+        },
+        *this);
+    return unopenable;
+}
+
+QList<ClipboardEntry> decodedEntries(const QList<SealedClipRow>& rows, const std::optional<QByteArray>& key)
+{
+    QList<ClipboardEntry> entries;
+    entries.reserve(rows.size());
+    for (const SealedClipRow& row : rows) {
+        entries.append(row.unsealed(key).toClipboardEntry());
     }
-    return false;
+    return entries;
 }
 
 SealedClipRowReader::SealedClipRowReader(const Statement& statement)
 {
-    for (int column = 0; column < ColumnCount; ++column) {
-        m_index[column] = statement.columnIndex(QString::fromLatin1(kColumnNames[column]));
+    for (const ClipColumnInfo& info : kClipColumns) {
+        m_index[static_cast<int>(info.column)] = statement.columnIndex(QString::fromLatin1(info.name));
     }
 }
 
 StorageResult<void> SealedClipRowReader::check(const Statement& s) const
 {
-    for (const Column required : {Id, Kind, ContentText, Preview, ContentHash, FirstCopiedAt, LastCopiedAt, UpdatedAt,
-             CopyCount, IsPinned, IsPrivate, IsPreviewOnly, CloudState}) {
-        if (m_index[required] < 0 || s.isNull(m_index[required])) {
+    // Required columns first, so a row that lacks one reports it before any missing optional column.
+    for (const ClipColumnInfo& info : kClipColumns) {
+        const int i = index(info.column);
+        if (info.required && (i < 0 || s.isNull(i))) {
             return StorageError::database(20, // SQLITE_MISMATCH
                 QStringLiteral("could not decode clip row: column %1 is missing or NULL")
-                    .arg(QLatin1String(kColumnNames[required])));
+                    .arg(QLatin1String(info.name)));
         }
     }
-    for (const Column optional :
-        {OcrText, OcrConfidence, BlobPath, RichBlobPath, ThumbnailData, Title, Note, LinkDomain, CodeLanguage,
-            LineCount, PixelWidth, PixelHeight, ImageFormat, SourceApp, SourceBundleID, EditedAt, ByteSize, CloudRef}) {
-        if (m_index[optional] < 0) {
-            return StorageError::database(20,
-                QStringLiteral("could not decode clip row: column %1 is missing")
-                    .arg(QLatin1String(kColumnNames[optional])));
+    for (const ClipColumnInfo& info : kClipColumns) {
+        if (!info.required && index(info.column) < 0) {
+            return StorageError::database(
+                20, QStringLiteral("could not decode clip row: column %1 is missing").arg(QLatin1String(info.name)));
         }
     }
     return {};
@@ -199,46 +272,8 @@ StorageResult<SealedClipRow> SealedClipRowReader::read(const Statement& s) const
     if (auto decodable = check(s); !decodable) {
         return decodable.error();
     }
-    const auto optText = [&](Column c) -> std::optional<QString> {
-        return s.isNull(m_index[c]) ? std::nullopt : std::optional<QString>(s.text(m_index[c]));
-    };
-    const auto optInt = [&](Column c) -> std::optional<qint64> {
-        return s.isNull(m_index[c]) ? std::nullopt : std::optional<qint64>(s.integer(m_index[c]));
-    };
-    const auto raw = [&](Column c) { return s.value(m_index[c]); };
-
     SealedClipRow row;
-    row.id = s.text(m_index[Id]);
-    row.kind = s.text(m_index[Kind]);
-    row.contentText = raw(ContentText);
-    row.preview = raw(Preview);
-    row.ocrText = raw(OcrText);
-    row.ocrConfidence = optText(OcrConfidence);
-    row.contentHash = s.text(m_index[ContentHash]);
-    row.blobPath = optText(BlobPath);
-    row.richBlobPath = optText(RichBlobPath);
-    row.thumbnailData = raw(ThumbnailData);
-    row.title = raw(Title);
-    row.note = raw(Note);
-    row.linkDomain = raw(LinkDomain);
-    row.codeLanguage = raw(CodeLanguage);
-    row.lineCount = optInt(LineCount);
-    row.pixelWidth = optInt(PixelWidth);
-    row.pixelHeight = optInt(PixelHeight);
-    row.imageFormat = optText(ImageFormat);
-    row.sourceApp = raw(SourceApp);
-    row.sourceBundleID = raw(SourceBundleID);
-    row.firstCopiedAt = s.real(m_index[FirstCopiedAt]);
-    row.lastCopiedAt = s.real(m_index[LastCopiedAt]);
-    row.updatedAt = s.real(m_index[UpdatedAt]);
-    row.editedAt = s.isNull(m_index[EditedAt]) ? std::nullopt : std::optional<double>(s.real(m_index[EditedAt]));
-    row.copyCount = s.integer(m_index[CopyCount]);
-    row.byteSize = optInt(ByteSize);
-    row.isPinned = s.integer(m_index[IsPinned]) != 0;
-    row.isPrivate = s.integer(m_index[IsPrivate]) != 0;
-    row.isPreviewOnly = s.integer(m_index[IsPreviewOnly]) != 0;
-    row.cloudState = s.text(m_index[CloudState]);
-    row.cloudRef = optText(CloudRef);
+    SealedClipRow::forEachColumn([&](ClipColumn column, auto& field) { readInto(s, index(column), field); }, row);
     return row;
 }
 

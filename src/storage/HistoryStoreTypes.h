@@ -21,8 +21,9 @@ namespace tovanel {
 // The value types that the history database interface exchanges besides entries and identifiers. Plain values: no
 // identity, no shared state, safe to hand between threads.
 
-// A captured item made ready for the database: what the history writer records with recordCopy.
-struct ProcessedClip {
+// What every clip the program writes holds, whether a capture or a whole row: every column of "clip" but the copy
+// count, the pin, the update and edit times, the cloud columns and sortOrder.
+struct ClipContent {
     QUuid id; // the row's identifier when the content is new
     ClipboardContentType kind = ClipboardContentType::Text;
     QString contentText; // empty for an image
@@ -49,6 +50,11 @@ struct ProcessedClip {
     bool isPrivate = false;
     bool isPreviewOnly = false;
 
+    bool operator==(const ClipContent&) const = default;
+};
+
+// A captured item made ready for the database: what the history writer records with recordCopy.
+struct ProcessedClip : ClipContent {
     // The clip of a capture: a fresh id, both copy times the capture time, the hash and image facts from the
     // artefacts when there are any (else from the content), no blob names yet.
     static ProcessedClip fromCapture(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
@@ -67,36 +73,11 @@ std::optional<QString> firstNonBlankLine(const QString& text);
 
 // The full row of one history item as the program writes it in one piece (the JSON migration, the whole-row upsert):
 // every column of "clip" but cloudState, cloudRef and sortOrder.
-struct MigratedClip {
-    QUuid id;
-    ClipboardContentType kind = ClipboardContentType::Text;
-    QString contentText;
-    QString preview;
-    std::optional<QString> ocrText;
-    std::optional<OCRConfidence> ocrConfidence;
-    QString contentHash;
-    std::optional<QString> blobPath;
-    std::optional<QString> richBlobPath;
-    std::optional<QByteArray> thumbnailData;
-    std::optional<QString> title;
-    std::optional<QString> note;
-    std::optional<QString> linkDomain;
-    std::optional<QString> codeLanguage;
-    std::optional<qint64> lineCount;
-    std::optional<qint64> pixelWidth;
-    std::optional<qint64> pixelHeight;
-    std::optional<QString> imageFormat;
-    std::optional<QString> sourceApp;
-    std::optional<QString> sourceBundleID;
-    Timestamp firstCopiedAt;
-    Timestamp lastCopiedAt;
+struct MigratedClip : ClipContent {
     Timestamp updatedAt;
     std::optional<Timestamp> editedAt;
     qint64 copyCount = 1;
-    std::optional<qint64> byteSize;
     bool isPinned = false;
-    bool isPrivate = false;
-    bool isPreviewOnly = false;
 
     bool operator==(const MigratedClip&) const = default;
 };

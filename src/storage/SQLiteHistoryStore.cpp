@@ -2,9 +2,11 @@
 
 #include "storage/DataDirectory.h"
 #include "storage/DatabaseFiles.h"
-#include "storage/SQLiteHistoryStoreSupport.h"
-#include "storage/Sealing.h"
+#include "storage/HistoryMeta.h"
+#include "storage/StorageSupport.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tovanel {
@@ -15,7 +17,7 @@ SQLiteHistoryStore::SQLiteHistoryStore(std::shared_ptr<AppDatabase> database, Bl
     std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey, QString databasePath)
     : m_database(std::move(database))
     , m_blobStore(std::move(blobStore))
-    , m_atRestKey(std::move(atRestKey))
+    , m_sealer(std::move(atRestKey))
     , m_fileKey(std::move(fileKey))
     , m_databasePath(std::move(databasePath))
 { }
@@ -52,69 +54,6 @@ StorageResult<std::shared_ptr<SQLiteHistoryStore>> SQLiteHistoryStore::create(co
     return store;
 }
 
-DatabaseValue SQLiteHistoryStore::sealedText(const std::optional<QString>& text) const
-{
-    if (!text) {
-        return {};
-    }
-    if (m_atRestKey) {
-        if (auto sealed = sealData(text->toUtf8(), *m_atRestKey)) {
-            return DatabaseValue(std::move(*sealed));
-        }
-    }
-    return DatabaseValue(*text);
-}
-
-DatabaseValue SQLiteHistoryStore::sealedData(const std::optional<QByteArray>& data) const
-{
-    if (!data) {
-        return {};
-    }
-    if (m_atRestKey) {
-        if (auto sealed = sealData(*data, *m_atRestKey)) {
-            return DatabaseValue(std::move(*sealed));
-        }
-    }
-    return DatabaseValue(*data);
-}
-
-NamedArguments SQLiteHistoryStore::fullRowArguments(const MigratedClip& clip) const
-{
-    const auto confidence
-        = clip.ocrConfidence ? DatabaseValue(ocrConfidenceRawValue(*clip.ocrConfidence)) : DatabaseValue();
-    return {
-        {":id", clipIDText(clip.id)},
-        {":kind", contentTypeRawValue(clip.kind)},
-        {":contentText", sealedText(clip.contentText)},
-        {":preview", sealedText(clip.preview)},
-        {":ocrText", sealedText(clip.ocrText)},
-        {":ocrConfidence", confidence},
-        {":contentHash", clip.contentHash},
-        {":blobPath", clip.blobPath},
-        {":richBlobPath", clip.richBlobPath},
-        {":thumbnailData", sealedData(clip.thumbnailData)},
-        {":title", sealedText(clip.title)},
-        {":note", sealedText(clip.note)},
-        {":linkDomain", sealedText(clip.linkDomain)},
-        {":codeLanguage", sealedText(clip.codeLanguage)},
-        {":lineCount", clip.lineCount},
-        {":pixelWidth", clip.pixelWidth},
-        {":pixelHeight", clip.pixelHeight},
-        {":imageFormat", clip.imageFormat},
-        {":sourceApp", sealedText(clip.sourceApp)},
-        {":sourceBundleID", sealedText(clip.sourceBundleID)},
-        {":firstCopiedAt", clip.firstCopiedAt.unixSeconds()},
-        {":lastCopiedAt", clip.lastCopiedAt.unixSeconds()},
-        {":updatedAt", clip.updatedAt.unixSeconds()},
-        {":editedAt", clip.editedAt ? DatabaseValue(clip.editedAt->unixSeconds()) : DatabaseValue()},
-        {":copyCount", clip.copyCount},
-        {":byteSize", clip.byteSize},
-        {":isPinned", clip.isPinned},
-        {":isPrivate", clip.isPrivate},
-        {":isPreviewOnly", clip.isPreviewOnly},
-    };
-}
-
 bool SQLiteHistoryStore::finishSync(const char* name, const StorageResult<void>& result)
 {
     if (!result) {
@@ -124,50 +63,94 @@ bool SQLiteHistoryStore::finishSync(const char* name, const StorageResult<void>&
     return true;
 }
 
-QList<ClipboardEntry> SQLiteHistoryStore::decodeSealedClipRows(
-    const QList<SealedClipRow>& rows, const std::optional<QByteArray>& key)
+StorageResult<SQLiteHistoryStore::OpenResult> SQLiteHistoryStore::open(const QString& databasePath,
+    std::optional<BlobStore> blobStore, std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey,
+    bool refuseEncryptedWithoutKey)
 {
-    QList<ClipboardEntry> entries;
-    entries.reserve(rows.size());
-    for (const SealedClipRow& row : rows) {
-        entries.append(row.unsealed(key).toClipboardEntry());
+    if (refuseEncryptedWithoutKey && !fileKey && isEncryptedSQLiteFile(databasePath)) {
+        return StorageError::openFailed(QStringLiteral("store is encrypted and no file key is available"));
     }
-    return entries;
+    const bool fileExisted = QFileInfo::exists(databasePath);
+
+    auto first = create(databasePath, blobStore, atRestKey, fileKey);
+    if (first) {
+        return OpenResult {std::move(first).value(), false};
+    }
+    const StorageError& error = first.error();
+    if (fileExisted && !shouldSetAsideAfterOpenFailure(error, databasePath, fileKey)) {
+        return error;
+    }
+
+    // Never delete a damaged history: move it aside, all three files under one time stamp, and start afresh.
+    const qint64 seconds = QDateTime::currentSecsSinceEpoch();
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QString path = databasePath + suffix;
+        if (QFileInfo::exists(path)) {
+            QFile::rename(path, path + QStringLiteral(".corrupt-%1").arg(seconds));
+        }
+    }
+    auto second = create(databasePath, std::move(blobStore), std::move(atRestKey), std::move(fileKey));
+    if (!second) {
+        return second.error();
+    }
+    return OpenResult {std::move(second).value(), true};
 }
 
-StorageResult<QList<SealedClipRow>> SQLiteHistoryStore::fetchSealedRows(
-    DatabaseConnection& db, const QString& sql, const StatementArguments& arguments, qsizetype expectedRows)
+bool SQLiteHistoryStore::shouldSetAsideAfterOpenFailure(
+    const StorageError& error, const QString& databasePath, const std::optional<QByteArray>& fileKey)
 {
-    auto statement = db.cachedStatement(sql);
-    if (!statement) {
-        return statement.error();
+    if (fileKey) {
+        return false; // a database that has a key is never set aside, whatever the error
     }
-    Statement* s = statement.value();
-    if (auto bound = s->bind(arguments); !bound) {
-        s->reset();
-        return bound.error();
+    const QFileInfo info(databasePath);
+    if (info.exists() && info.size() >= 1 && !isPlaintextSQLiteFile(databasePath)) {
+        return true;
     }
-    const SealedClipRowReader reader(*s);
-    QList<SealedClipRow> rows;
-    rows.reserve(expectedRows); // rows are large: growing the list would move every row again
-    for (;;) {
-        auto stepped = s->step();
-        if (!stepped) {
-            s->reset();
-            return stepped.error();
-        }
-        if (stepped.value() == Statement::Step::Done) {
-            break;
-        }
-        auto row = reader.read(*s);
-        if (!row) {
-            s->reset();
-            return row.error();
-        }
-        rows.append(std::move(row).value());
+    return isCorruptDatabaseError(error);
+}
+
+bool SQLiteHistoryStore::isCorruptDatabaseError(const StorageError& error)
+{
+    constexpr int kCorrupt = 11; // SQLITE_CORRUPT
+    constexpr int kNotADatabase = 26; // SQLITE_NOTADB
+    if (error.code == StorageError::Code::Database) {
+        const int primary = error.primaryResultCode();
+        return primary == kCorrupt || primary == kNotADatabase;
     }
-    s->reset();
-    return rows;
+    // Errors of the database layer that were reported as another case keep their code.
+    if (error.resultCode != 0) {
+        const int primary = error.primaryResultCode();
+        if (primary == kCorrupt || primary == kNotADatabase) {
+            return true;
+        }
+    }
+    const QString text = error.description();
+    for (const char* marker : {"SQLITE_CORRUPT", "SQLITE_NOTADB", "code: 11", "code: 26"}) {
+        if (text.contains(QLatin1String(marker))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+StorageFuture<std::optional<Timestamp>> SQLiteHistoryStore::latestChangeDate()
+{
+    return m_database->pool().read([](DatabaseConnection& db) { return HistoryMeta(db).latestChange(); });
+}
+
+StorageResult<std::optional<QString>> SQLiteHistoryStore::metaValueBlocking(const QString& key)
+{
+    return m_database->pool().readSync([&](DatabaseConnection& db) { return HistoryMeta(db).value(key); });
+}
+
+StorageResult<void> SQLiteHistoryStore::setMetaValueBlocking(const QString& key, const QString& value)
+{
+    return m_database->pool().writeSync([&](DatabaseConnection& db) { return HistoryMeta(db).setValue(key, value); });
+}
+
+void SQLiteHistoryStore::checkpointWAL()
+{
+    static_cast<void>(m_database->checkpointTruncate());
 }
 
 } // namespace tovanel

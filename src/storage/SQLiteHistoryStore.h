@@ -2,9 +2,8 @@
 
 #include "storage/AppDatabase.h"
 #include "storage/BlobStore.h"
-#include "storage/ClipRow.h"
+#include "storage/ColumnSealer.h"
 #include "storage/HistoryStore.h"
-#include "storage/SealedClipPage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,21 +17,14 @@ namespace tovanel {
 //
 // Its fields are fixed at construction, so it is shared between the main thread and background tasks without a lock.
 // Writes of every operation, asynchronous or "Sync", go through the pool's one writer in submission order; reads run
-// on reader connections. Ten columns hold sealed values when an at-rest key is set (see sealedText).
+// on reader connections. The SQL of each operation lives with the table it works on (ClipQueries, ClipWrites,
+// ClipDeletions, ClipPageReader, HistoryMeta), run inside the transaction the operation opens. Ten columns hold sealed
+// values when an at-rest key is set (see ColumnSealer).
 class SQLiteHistoryStore final : public HistoryStore, public std::enable_shared_from_this<SQLiteHistoryStore> {
 public:
     struct OpenResult {
         std::shared_ptr<SQLiteHistoryStore> store;
         bool wasSetAside = false; // the damaged database was set aside and a fresh one created
-    };
-
-    // What a merging restore must find unchanged between its preparation and its write.
-    struct LiveImportFence {
-        qint64 clipCount = 0;
-        std::optional<double> clipStamp;
-        std::optional<double> pinStamp;
-        std::optional<double> mutationStamp;
-        bool operator==(const LiveImportFence&) const = default;
     };
 
     // The opener used at start-up. With `refuseEncryptedWithoutKey`, no file key and a file that looks encrypted, it
@@ -56,50 +48,13 @@ public:
 
     AppDatabase& database() const { return *m_database; }
     const BlobStore& blobStore() const { return m_blobStore; }
-    const std::optional<QByteArray>& atRestKey() const { return m_atRestKey; }
+    const std::optional<QByteArray>& atRestKey() const { return m_sealer.key(); }
+    // How the store seals the values it writes.
+    const ColumnSealer& sealer() const { return m_sealer; }
     const std::optional<QByteArray>& fileKey() const { return m_fileKey; }
     const QString& databasePath() const { return m_databasePath; }
     // Why the in-place encryption of a plaintext database failed at construction, for the caller to report.
     const std::optional<StorageError>& encryptionFailure() const { return m_encryptionFailure; }
-
-    // --- Column values ---
-    // The column-sealing rule: absent -> NULL; with an at-rest key the UTF-8 bytes (or thumbnail bytes) sealed as a
-    // BLOB; without one (or when sealing fails) TEXT (a thumbnail: a plain BLOB).
-    DatabaseValue sealedText(const std::optional<QString>& text) const;
-    DatabaseValue sealedData(const std::optional<QByteArray>& data) const;
-    // The 29 named arguments of a whole-row write.
-    NamedArguments fullRowArguments(const MigratedClip& clip) const;
-
-    // Stored rows as items, keeping order and count.
-    static QList<ClipboardEntry> decodeSealedClipRows(
-        const QList<SealedClipRow>& rows, const std::optional<QByteArray>& key);
-
-    // --- Routines run inside the caller's transaction ---
-    static StorageResult<std::optional<ClipboardEntry>> loadEntrySync(
-        DatabaseConnection& db, const QString& id, const std::optional<QByteArray>& key);
-    static StorageResult<QSet<QUuid>> allClipIDs(DatabaseConnection& db);
-    static StorageResult<QSet<QString>> allContentHashes(DatabaseConnection& db);
-    static StorageResult<QSet<QString>> referencedBlobNames(DatabaseConnection& db, const QStringList& names);
-    static StorageResult<QSet<QString>> allBlobNames(DatabaseConnection& db);
-    static StorageResult<qint64> countInRange(
-        DatabaseConnection& db, const QString& predicate, const QList<double>& arguments);
-    static StorageResult<std::optional<QString>> metaValue(DatabaseConnection& db, const QString& key);
-    static StorageResult<void> setMetaValue(DatabaseConnection& db, const QString& key, const QString& value);
-    static StorageResult<void> bumpContentMutationStamp(DatabaseConnection& db, double now);
-    static StorageResult<void> bumpPinOrderStamp(DatabaseConnection& db, double time);
-    static std::optional<double> readStoredStamp(DatabaseConnection& db, const QString& key);
-    static StorageResult<std::optional<double>> readBackupStamp(
-        DatabaseConnection& db, const QString& key, const QString& kind);
-    static StorageResult<LiveImportFence> readLiveImportFence(DatabaseConnection& db);
-    // The rows of loadPage's page, packed, in page order: the first `limit` rows of the table's `rowCount`, in the
-    // caller's read.
-    static StorageResult<SealedClipPage> readPageRows(DatabaseConnection& db, int limit, qint64 rowCount);
-    // The same page read in parallel rowid ranges on several readers, when it takes the whole (large) table; nothing
-    // when it does not, or when a write committed while the ranges were read.
-    static StorageResult<std::optional<SealedClipPage>> readWholeTableInRanges(DatabasePool& pool, int limit);
-    // Rows selected by a query, read by column name.
-    static StorageResult<QList<SealedClipRow>> fetchSealedRows(
-        DatabaseConnection& db, const QString& sql, const StatementArguments& arguments, qsizetype expectedRows = 0);
 
     // --- HistoryStore ---
     StorageFuture<QList<ClipboardEntry>> loadPage(int limit) override;
@@ -152,10 +107,6 @@ public:
     void checkpointWAL() override;
 
 private:
-    static StorageResult<SealedClipPage> readRowidRange(
-        DatabaseConnection& db, qint64 from, qint64 to, qsizetype expectedRows);
-    static StorageResult<void> appendRows(Statement& statement, SealedClipPage& page, bool keepOrderKeys);
-
     SQLiteHistoryStore(std::shared_ptr<AppDatabase> database, BlobStore blobStore, std::optional<QByteArray> atRestKey,
         std::optional<QByteArray> fileKey, QString databasePath);
 
@@ -166,17 +117,9 @@ private:
         return finishSync(name, result ? StorageResult<void>() : StorageResult<void>(result.error()));
     }
 
-    // Deleting bodies: they return the blob names of the rows they delete.
-    StorageResult<QStringList> deleteWhere(DatabaseConnection& db, const QString& selection, const QString& deletion,
-        const StatementArguments& arguments) const;
-    StorageResult<QStringList> deleteIDsBody(DatabaseConnection& db, const QStringList& ids, bool collectNames) const;
-    StorageResult<void> setContentBody(DatabaseConnection& db, const ContentEdit& edit, const QUuid& id,
-        std::optional<QString>* droppedRichBlob) const;
-    StorageResult<void> upsertBody(DatabaseConnection& db, const MigratedClip& clip) const;
-
     std::shared_ptr<AppDatabase> m_database;
     BlobStore m_blobStore;
-    std::optional<QByteArray> m_atRestKey;
+    ColumnSealer m_sealer;
     std::optional<QByteArray> m_fileKey;
     QString m_databasePath;
     std::optional<StorageError> m_encryptionFailure;

@@ -1,109 +1,25 @@
+#include "storage/ClipDeletions.h"
+#include "storage/ClipQueries.h"
 #include "storage/KeptRowPredicate.h"
+#include "storage/RetentionTrim.h"
+#include "storage/SQLFragments.h"
 #include "storage/SQLiteHistoryStore.h"
-#include "storage/SQLiteHistoryStoreStatements.h"
-#include "storage/SQLiteHistoryStoreSupport.h"
+#include "storage/StorageSupport.h"
 
 namespace tovanel {
 
 using namespace storeinternal;
-
-namespace {
-
-void appendNames(QStringList& names, const Statement& row)
-{
-    if (!row.isNull(0)) {
-        names.append(row.text(0));
-    }
-    if (!row.isNull(1)) {
-        names.append(row.text(1));
-    }
-}
-
-// Blob names are content-addressed and may be shared by several rows: of the names of deleted rows, keep those that
-// no remaining row names. Read inside the deleting transaction, so the answer matches what commits.
-StorageResult<QStringList> namesNoLongerReferenced(DatabaseConnection& db, const QStringList& names)
-{
-    if (names.isEmpty()) {
-        return names;
-    }
-    auto referenced = SQLiteHistoryStore::referencedBlobNames(db, names);
-    if (!referenced) {
-        return referenced.error();
-    }
-    QStringList unique;
-    QSet<QString> seen;
-    for (const QString& name : unreferencedNames(names, referenced.value())) {
-        if (!seen.contains(name)) {
-            seen.insert(name);
-            unique.append(name);
-        }
-    }
-    return unique;
-}
-
-} // namespace
-
-StorageResult<QStringList> SQLiteHistoryStore::deleteWhere(DatabaseConnection& db, const QString& selection,
-    const QString& deletion, const StatementArguments& arguments) const
-{
-    QStringList names;
-    if (auto read = db.forEachRow(selection, arguments, [&](const Statement& row) { appendNames(names, row); });
-        !read) {
-        return read.error();
-    }
-    if (auto deleted = db.execute(deletion, arguments); !deleted) {
-        return deleted.error();
-    }
-    if (db.changes() > 0) {
-        if (auto stamped = bumpContentMutationStamp(db, nowSeconds()); !stamped) {
-            return stamped.error();
-        }
-    }
-    return namesNoLongerReferenced(db, names);
-}
-
-StorageResult<QStringList> SQLiteHistoryStore::deleteIDsBody(
-    DatabaseConnection& db, const QStringList& ids, bool collectNames) const
-{
-    // Long id lists go in chunks inside this one transaction, so no statement exceeds SQLite's parameter limit.
-    QStringList names;
-    qint64 deleted = 0;
-    for (const QStringList& chunk : chunkedForSQL(ids)) {
-        StatementArguments arguments;
-        for (const QString& id : chunk) {
-            arguments.append(id);
-        }
-        const QString list = placeholders(chunk.size());
-        if (collectNames) {
-            auto read
-                = db.forEachRow(QStringLiteral("SELECT blobPath, richBlobPath FROM clip WHERE id IN (%1)").arg(list),
-                    arguments, [&](const Statement& row) { appendNames(names, row); });
-            if (!read) {
-                return read.error();
-            }
-        }
-        if (auto ran = db.execute(QStringLiteral("DELETE FROM clip WHERE id IN (%1)").arg(list), arguments); !ran) {
-            return ran.error();
-        }
-        deleted += db.changes();
-    }
-    if (deleted > 0) {
-        if (auto stamped = bumpContentMutationStamp(db, nowSeconds()); !stamped) {
-            return stamped.error();
-        }
-    }
-    return namesNoLongerReferenced(db, names);
-}
 
 StorageFuture<QStringList> SQLiteHistoryStore::deleteByIDs(const QList<QUuid>& ids)
 {
     if (ids.isEmpty()) {
         return QtFuture::makeReadyFuture(StorageResult<QStringList>(QStringList {}));
     }
+    // Every queued write holds the store, so its database stays open until the write has run.
     auto self = shared_from_this();
     const QStringList texts = clipIDTexts(ids);
     return m_database->pool().write(
-        [self, texts](DatabaseConnection& db) { return self->deleteIDsBody(db, texts, true); });
+        [self, texts](DatabaseConnection& db) { return ClipDeletions(db).deleteIDs(texts, true); });
 }
 
 bool SQLiteHistoryStore::deleteSync(const QList<QUuid>& ids)
@@ -114,7 +30,7 @@ bool SQLiteHistoryStore::deleteSync(const QList<QUuid>& ids)
     const QStringList texts = clipIDTexts(ids);
     const BlobStore blobs = m_blobStore;
     return finishSync("deleteSync",
-        m_database->pool().writeSync([&](DatabaseConnection& db) { return deleteIDsBody(db, texts, true); },
+        m_database->pool().writeSync([&](DatabaseConnection& db) { return ClipDeletions(db).deleteIDs(texts, true); },
             [blobs](const StorageResult<QStringList>& names) { blobs.removeFiles(names.value()); }));
 }
 
@@ -124,8 +40,9 @@ bool SQLiteHistoryStore::deleteKeepingBlobsSync(const QList<QUuid>& ids)
         return true;
     }
     const QStringList texts = clipIDTexts(ids);
-    return finishSync("deleteKeepingBlobsSync",
-        m_database->pool().writeSync([&](DatabaseConnection& db) { return deleteIDsBody(db, texts, false); }));
+    return finishSync("deleteKeepingBlobsSync", m_database->pool().writeSync([&](DatabaseConnection& db) {
+        return ClipDeletions(db).deleteIDs(texts, false);
+    }));
 }
 
 StorageFuture<void> SQLiteHistoryStore::deleteAll()
@@ -133,8 +50,8 @@ StorageFuture<void> SQLiteHistoryStore::deleteAll()
     auto self = shared_from_this();
     auto future = m_database->pool().write(
         [self](DatabaseConnection& db) {
-            return self->deleteWhere(
-                db, QStringLiteral("SELECT blobPath, richBlobPath FROM clip"), QStringLiteral("DELETE FROM clip"), {});
+            return ClipDeletions(db).deleteWhere(
+                QStringLiteral("SELECT blobPath, richBlobPath FROM clip"), QStringLiteral("DELETE FROM clip"), {});
         },
         [self](const StorageResult<QStringList>& names) { self->m_blobStore.removeFiles(names.value()); });
     return future.then(QtFuture::Launch::Sync, [](const StorageResult<QStringList>& result) -> StorageResult<void> {
@@ -158,7 +75,8 @@ StorageFuture<void> SQLiteHistoryStore::deleteNonKept(const QSet<QUuid>& keptIDs
     const QString predicate = nonKeptPredicate(keptIDs, alsoDelete);
     auto future = m_database->pool().write(
         [self, predicate](DatabaseConnection& db) {
-            return self->deleteWhere(db, QStringLiteral("SELECT blobPath, richBlobPath FROM clip WHERE ") + predicate,
+            return ClipDeletions(db).deleteWhere(
+                QStringLiteral("SELECT blobPath, richBlobPath FROM clip WHERE ") + predicate,
                 QStringLiteral("DELETE FROM clip WHERE ") + predicate, {});
         },
         [self](const StorageResult<QStringList>& names) { self->m_blobStore.removeFiles(names.value()); });
@@ -180,42 +98,12 @@ bool SQLiteHistoryStore::deleteNonKeptSync(const QSet<QUuid>& keptIDs, const QLi
 StorageFuture<qint64> SQLiteHistoryStore::deleteRange(
     std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned)
 {
-    struct Deleted {
-        QStringList names;
-        qint64 count = 0;
-    };
+    using Deleted = ClipDeletions::Deleted;
     auto self = shared_from_this();
     const RangePredicate predicate = rangeDeletionPredicate(from, to, includePinned);
     auto future = m_database->pool().write(
-        [self, predicate](DatabaseConnection& db) -> StorageResult<Deleted> {
-            const StatementArguments arguments = doubleArguments(predicate.arguments);
-            QStringList names;
-            auto read = db.forEachRow(
-                QStringLiteral("SELECT blobPath, richBlobPath FROM clip WHERE (") + predicate.sql + QLatin1Char(')'),
-                arguments, [&](const Statement& row) { appendNames(names, row); });
-            if (!read) {
-                return read.error();
-            }
-            auto count = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip WHERE ") + predicate.sql, arguments);
-            if (!count) {
-                return count.error();
-            }
-            const qint64 n = count.value().toInteger().value_or(0);
-            if (auto deleted = db.execute(QStringLiteral("DELETE FROM clip WHERE ") + predicate.sql, arguments);
-                !deleted) {
-                return deleted.error();
-            }
-            if (n >= 1) {
-                if (auto stamped = bumpContentMutationStamp(db, nowSeconds()); !stamped) {
-                    return stamped.error();
-                }
-            }
-            auto unreferenced = namesNoLongerReferenced(db, names);
-            if (!unreferenced) {
-                return unreferenced.error();
-            }
-            return Deleted {unreferenced.value(), n};
-        },
+        [self, predicate](
+            DatabaseConnection& db) { return ClipDeletions(db).deleteMatching(predicate.sql, predicate.arguments); },
         [self](const StorageResult<Deleted>& deleted) { self->m_blobStore.removeFiles(deleted.value().names); });
     return future.then(QtFuture::Launch::Sync, [](const StorageResult<Deleted>& result) -> StorageResult<qint64> {
         if (!result) {
@@ -232,23 +120,51 @@ bool SQLiteHistoryStore::deleteRangeSync(std::optional<Timestamp> from, std::opt
     return finishSync("deleteRangeSync", future.result());
 }
 
-StorageResult<qint64> SQLiteHistoryStore::countInRange(
-    DatabaseConnection& db, const QString& predicate, const QList<double>& arguments)
-{
-    auto count
-        = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip WHERE ") + predicate, doubleArguments(arguments));
-    if (!count) {
-        return count.error();
-    }
-    return count.value().toInteger().value_or(0);
-}
-
 StorageResult<qint64> SQLiteHistoryStore::countInRangeBlocking(
     std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned)
 {
     const RangePredicate predicate = rangeDeletionPredicate(from, to, includePinned);
     return m_database->pool().readSync(
-        [&](DatabaseConnection& db) { return countInRange(db, predicate.sql, predicate.arguments); });
+        [&](DatabaseConnection& db) { return ClipQueries(db).countWhere(predicate.sql, predicate.arguments); });
+}
+
+StorageResult<QSet<QString>> SQLiteHistoryStore::referencedBlobNamesBlocking(const QStringList& names)
+{
+    return m_database->pool().readSync(
+        [&](DatabaseConnection& db) { return ClipQueries(db).referencedBlobNames(names); });
+}
+
+StorageFuture<void> SQLiteHistoryStore::sweepOrphanBlobs()
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::Background, [self]() -> StorageResult<void> {
+        auto names
+            = self->m_database->pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+        if (!names) {
+            return names.error();
+        }
+        self->m_blobStore.removeOrphans(names.value());
+        return {};
+    });
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::trimToLimits(const RetentionPolicy& policy)
+{
+    if (!policy.maxCount && !policy.maxAge && !policy.maxBytes) {
+        return QtFuture::makeReadyFuture(StorageResult<qint64>(qint64 {0}));
+    }
+    using Deleted = ClipDeletions::Deleted;
+    const double now = nowSeconds();
+    auto self = shared_from_this();
+    auto future = m_database->pool().write(
+        [self, policy, now](DatabaseConnection& db) { return RetentionTrim(db).run(policy, now); },
+        [self](const StorageResult<Deleted>& trimmed) { self->m_blobStore.removeFiles(trimmed.value().names); });
+    return future.then(QtFuture::Launch::Sync, [](const StorageResult<Deleted>& result) -> StorageResult<qint64> {
+        if (!result) {
+            return result.error();
+        }
+        return result.value().count;
+    });
 }
 
 } // namespace tovanel

@@ -1,6 +1,7 @@
 #include "platform/ConcurrentPool.h"
+#include "storage/ClipPageReader.h"
+#include "storage/ClipQueries.h"
 #include "storage/SQLiteHistoryStore.h"
-#include "storage/SealedClipPage.h"
 #include "storage/Sealing.h"
 
 #include <algorithm>
@@ -9,28 +10,20 @@ namespace tovanel {
 
 namespace {
 
-const QString kPageColumns = QStringLiteral(
-    "id, kind, contentText, preview, ocrText, ocrConfidence, contentHash, blobPath, richBlobPath, "
-    "CASE WHEN blobPath IS NULL THEN thumbnailData END AS thumbnailData, title, note, linkDomain, codeLanguage, "
-    "lineCount, pixelWidth, pixelHeight, imageFormat, sourceApp, sourceBundleID, firstCopiedAt, lastCopiedAt, "
-    "updatedAt, editedAt, copyCount, byteSize, isPinned, isPrivate, isPreviewOnly, cloudState, cloudRef, sortOrder");
-
 // Above this many rows (with a key to open values with) a page is decoded in parallel chunks.
 constexpr qsizetype kParallelDecodeThreshold = 4096;
 constexpr qsizetype kDecodeChunkSize = 8192;
-// A whole-table page is read in parallel rowid ranges of about this many rows at least.
-constexpr qint64 kRowsPerRangeRead = 8192;
 
 } // namespace
 
 StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
 {
-    const std::optional<QByteArray> key = m_atRestKey;
+    const std::optional<QByteArray> key = m_sealer.key();
     auto database = m_database;
     return ConcurrentPool::shared().submit(
         Priority::UserInitiated, [database, key, limit]() -> StorageResult<QList<ClipboardEntry>> {
             DatabasePool& pool = database->pool();
-            auto inRanges = readWholeTableInRanges(pool, limit);
+            auto inRanges = ClipPageReader::readWholeTableInRanges(pool, limit);
             if (!inRanges) {
                 return inRanges.error();
             }
@@ -41,7 +34,7 @@ StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
                     if (!count) {
                         return count.error();
                     }
-                    return readPageRows(db, limit, count.value().toInteger().value_or(0));
+                    return ClipPageReader::readPage(db, limit, count.value().toInteger().value_or(0));
                 });
                 if (!inOneRead) {
                     return inOneRead.error();
@@ -52,152 +45,10 @@ StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
         });
 }
 
-StorageResult<std::optional<SealedClipPage>> SQLiteHistoryStore::readWholeTableInRanges(DatabasePool& pool, int limit)
-{
-    // Reading a large table is bound by SQLCipher opening its pages one by one, so a page that takes every row is
-    // read as consecutive rowid ranges on several reader connections at once. Each range is its own read, so the
-    // lead connection's data version, taken before the first and after the last, proves that no transaction
-    // committed in between and that every range saw the same snapshot; otherwise (and for smaller pages) the caller
-    // reads the page in one read.
-    using Outcome = StorageResult<std::optional<SealedClipPage>>;
-    return pool.withReaderSync([&](DatabaseConnection& lead) -> Outcome {
-        const auto integerOf = [&lead](const QString& sql) -> StorageResult<qint64> {
-            auto value = lead.fetchValue(sql);
-            if (!value) {
-                return value.error();
-            }
-            return value.value().toInteger().value_or(0);
-        };
-        auto before = integerOf(QStringLiteral("PRAGMA data_version"));
-        auto count = before ? integerOf(QStringLiteral("SELECT COUNT(*) FROM clip")) : before;
-        if (!count) {
-            return count.error();
-        }
-        const qint64 rows = count.value();
-        const int ranges = static_cast<int>(std::min<qint64>(
-            {rows / kRowsPerRangeRead, ConcurrentPool::shared().threadCount(), pool.maximumReaderCount() - 1}));
-        if (limit < rows || ranges < 2) {
-            return std::optional<SealedClipPage>();
-        }
-        auto first = integerOf(QStringLiteral("SELECT MIN(rowid) FROM clip"));
-        auto last = first ? integerOf(QStringLiteral("SELECT MAX(rowid) FROM clip")) : first;
-        if (!last) {
-            return last.error();
-        }
-
-        // Equal rowid spans; the last range ends at the greatest rowid.
-        const quint64 span = static_cast<quint64>(last.value()) - static_cast<quint64>(first.value());
-        std::vector<std::optional<StorageResult<SealedClipPage>>> parts(static_cast<size_t>(ranges));
-        ConcurrentPool::shared().parallelFor(ranges, [&](int range) {
-            const auto startOf = [&](int index) {
-                return static_cast<qint64>(static_cast<quint64>(first.value()) + span / ranges * index);
-            };
-            const qint64 from = startOf(range);
-            const qint64 to = range + 1 == ranges ? last.value() : startOf(range + 1) - 1;
-            parts[static_cast<size_t>(range)]
-                = pool.readSync([&](DatabaseConnection& db) { return readRowidRange(db, from, to, rows / ranges); });
-        });
-
-        auto after = integerOf(QStringLiteral("PRAGMA data_version"));
-        if (!after) {
-            return after.error();
-        }
-        if (after.value() != before.value()) {
-            return std::optional<SealedClipPage>(); // a write committed meanwhile
-        }
-        SealedClipPage page;
-        for (auto& part : parts) {
-            if (!*part) {
-                return part->error();
-            }
-            page.append(std::move(*part).value());
-        }
-        if (page.size() != rows) {
-            return std::optional<SealedClipPage>();
-        }
-        page.sortInPageOrder();
-        return std::optional<SealedClipPage>(std::move(page));
-    });
-}
-
-StorageResult<SealedClipPage> SQLiteHistoryStore::readRowidRange(
-    DatabaseConnection& db, qint64 from, qint64 to, qsizetype expectedRows)
-{
-    const QString sql
-        = QStringLiteral("SELECT ") + kPageColumns + QStringLiteral(" FROM clip WHERE rowid BETWEEN ? AND ?");
-    auto statement = db.cachedStatement(sql);
-    if (!statement) {
-        return statement.error();
-    }
-    Statement* s = statement.value();
-    if (auto bound = s->bind(StatementArguments {DatabaseValue(from), DatabaseValue(to)}); !bound) {
-        s->reset();
-        return bound.error();
-    }
-    SealedClipPage page(expectedRows);
-    auto read = appendRows(*s, page, true);
-    if (!read) {
-        return read.error();
-    }
-    return page;
-}
-
-StorageResult<void> SQLiteHistoryStore::appendRows(Statement& statement, SealedClipPage& page, bool keepOrderKeys)
-{
-    const SealedClipPage::Columns columns(statement);
-    for (;;) {
-        auto stepped = statement.step();
-        if (!stepped) {
-            statement.reset();
-            return stepped.error();
-        }
-        if (stepped.value() == Statement::Step::Done) {
-            break;
-        }
-        if (auto appended = page.append(statement, columns, keepOrderKeys); !appended) {
-            statement.reset();
-            return appended;
-        }
-    }
-    statement.reset();
-    return {};
-}
-
-StorageResult<SealedClipPage> SQLiteHistoryStore::readPageRows(DatabaseConnection& db, int limit, qint64 rowCount)
-{
-    // When the page takes every row (the start-up load), the rows are read in table order and put in page order
-    // here: SQLite would otherwise sort whole rows, sealed bytes and all, through its external sorter. A smaller page
-    // leaves the choice of rows to SQLite's ordered LIMIT. Both run inside the caller's read, on one snapshot.
-    const bool wholeTable = limit >= rowCount;
-    const QString sql = wholeTable ? QStringLiteral("SELECT ") + kPageColumns + QStringLiteral(" FROM clip")
-                                   : QStringLiteral("SELECT ") + kPageColumns
-            + QStringLiteral(" FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC LIMIT ?");
-    auto statement = db.cachedStatement(sql);
-    if (!statement) {
-        return statement.error();
-    }
-    Statement* s = statement.value();
-    if (!wholeTable) {
-        if (auto bound = s->bindAt(1, DatabaseValue(static_cast<qint64>(limit))); !bound) {
-            s->reset();
-            return bound.error();
-        }
-    }
-    SealedClipPage page(std::min<qint64>(rowCount, std::max(limit, 0)));
-    auto read = appendRows(*s, page, wholeTable);
-    if (!read) {
-        return read.error();
-    }
-    if (wholeTable) {
-        page.sortInPageOrder();
-    }
-    return page;
-}
-
 StorageFuture<std::optional<QByteArray>> SQLiteHistoryStore::loadThumbnail(const QUuid& id)
 {
     const QString idText = clipIDText(id);
-    const std::optional<QByteArray> key = m_atRestKey;
+    const std::optional<QByteArray> key = m_sealer.key();
     return m_database->pool().read([idText, key](DatabaseConnection& db) -> StorageResult<std::optional<QByteArray>> {
         auto value = db.fetchValue(QStringLiteral("SELECT thumbnailData FROM clip WHERE id = ?"), {idText});
         if (!value) {
@@ -211,58 +62,21 @@ StorageFuture<std::optional<QByteArray>> SQLiteHistoryStore::loadThumbnail(const
     });
 }
 
-StorageResult<std::optional<ClipboardEntry>> SQLiteHistoryStore::loadEntrySync(
-    DatabaseConnection& db, const QString& id, const std::optional<QByteArray>& key)
-{
-    auto rows = fetchSealedRows(db, QStringLiteral("SELECT * FROM clip WHERE id = ?"), {id});
-    if (!rows) {
-        return rows.error();
-    }
-    if (rows.value().isEmpty()) {
-        return std::optional<ClipboardEntry>();
-    }
-    return std::optional<ClipboardEntry>(rows.value().first().unsealed(key).toClipboardEntry());
-}
-
-StorageResult<QSet<QUuid>> SQLiteHistoryStore::allClipIDs(DatabaseConnection& db)
-{
-    QSet<QUuid> ids;
-    auto ran = db.forEachRow(QStringLiteral("SELECT id FROM clip"), {}, [&](const Statement& row) {
-        if (const auto id = parseClipID(row.text(0))) {
-            ids.insert(*id);
-        }
-    });
-    if (!ran) {
-        return ran.error();
-    }
-    return ids;
-}
-
-StorageResult<QSet<QString>> SQLiteHistoryStore::allContentHashes(DatabaseConnection& db)
-{
-    QSet<QString> hashes;
-    auto ran = db.forEachRow(
-        QStringLiteral("SELECT contentHash FROM clip"), {}, [&](const Statement& row) { hashes.insert(row.text(0)); });
-    if (!ran) {
-        return ran.error();
-    }
-    return hashes;
-}
-
 StorageResult<std::optional<ClipboardEntry>> SQLiteHistoryStore::loadEntryBlocking(const QUuid& id)
 {
     const QString idText = clipIDText(id);
-    return m_database->pool().readSync([&](DatabaseConnection& db) { return loadEntrySync(db, idText, m_atRestKey); });
+    return m_database->pool().readSync(
+        [&](DatabaseConnection& db) { return ClipQueries(db).entry(idText, m_sealer.key()); });
 }
 
 StorageResult<QSet<QUuid>> SQLiteHistoryStore::allClipIDsBlocking()
 {
-    return m_database->pool().readSync([](DatabaseConnection& db) { return allClipIDs(db); });
+    return m_database->pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allClipIDs(); });
 }
 
 StorageResult<QSet<QString>> SQLiteHistoryStore::allContentHashesBlocking()
 {
-    return m_database->pool().readSync([](DatabaseConnection& db) { return allContentHashes(db); });
+    return m_database->pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allContentHashes(); });
 }
 
 } // namespace tovanel

@@ -12,43 +12,59 @@ namespace tovanel {
 namespace {
 
 using Type = DatabaseValue::Type;
-using RowColumns = SealedClipRowReader;
 using PageColumns = SealedClipPage::Columns;
 
 // The packed cells of a row, in this order: only the columns an item is built from. preview, contentHash,
 // updatedAt, isPrivate, isPreviewOnly, cloudState and cloudRef are checked when the row is read but never reach an
 // item, so they are not copied (and a sealed preview is never opened).
+constexpr ClipColumn kCells[] = {
+    ClipColumn::Id,
+    ClipColumn::Kind,
+    ClipColumn::ContentText,
+    ClipColumn::OcrText,
+    ClipColumn::OcrConfidence,
+    ClipColumn::BlobPath,
+    ClipColumn::RichBlobPath,
+    ClipColumn::ThumbnailData,
+    ClipColumn::Title,
+    ClipColumn::Note,
+    ClipColumn::LinkDomain,
+    ClipColumn::CodeLanguage,
+    ClipColumn::LineCount,
+    ClipColumn::PixelWidth,
+    ClipColumn::PixelHeight,
+    ClipColumn::ImageFormat,
+    ClipColumn::SourceApp,
+    ClipColumn::SourceBundleID,
+    ClipColumn::FirstCopiedAt,
+    ClipColumn::LastCopiedAt,
+    ClipColumn::EditedAt,
+    ClipColumn::CopyCount,
+    ClipColumn::ByteSize,
+    ClipColumn::IsPinned,
+};
+
+// How a cell is copied, from the column's entry in the table: sealable columns in their raw stored form.
 enum class CellKind { RequiredText, Raw, OptionalText, OptionalInteger, Real, OptionalReal, Integer };
-struct CellSpec {
-    RowColumns::Column column;
-    CellKind kind;
-};
-constexpr CellSpec kCells[] = {
-    {RowColumns::Id, CellKind::RequiredText},
-    {RowColumns::Kind, CellKind::RequiredText},
-    {RowColumns::ContentText, CellKind::Raw},
-    {RowColumns::OcrText, CellKind::Raw},
-    {RowColumns::OcrConfidence, CellKind::OptionalText},
-    {RowColumns::BlobPath, CellKind::OptionalText},
-    {RowColumns::RichBlobPath, CellKind::OptionalText},
-    {RowColumns::ThumbnailData, CellKind::Raw},
-    {RowColumns::Title, CellKind::Raw},
-    {RowColumns::Note, CellKind::Raw},
-    {RowColumns::LinkDomain, CellKind::Raw},
-    {RowColumns::CodeLanguage, CellKind::Raw},
-    {RowColumns::LineCount, CellKind::OptionalInteger},
-    {RowColumns::PixelWidth, CellKind::OptionalInteger},
-    {RowColumns::PixelHeight, CellKind::OptionalInteger},
-    {RowColumns::ImageFormat, CellKind::OptionalText},
-    {RowColumns::SourceApp, CellKind::Raw},
-    {RowColumns::SourceBundleID, CellKind::Raw},
-    {RowColumns::FirstCopiedAt, CellKind::Real},
-    {RowColumns::LastCopiedAt, CellKind::Real},
-    {RowColumns::EditedAt, CellKind::OptionalReal},
-    {RowColumns::CopyCount, CellKind::Integer},
-    {RowColumns::ByteSize, CellKind::OptionalInteger},
-    {RowColumns::IsPinned, CellKind::Integer},
-};
+constexpr CellKind cellKind(ClipColumn column)
+{
+    const ClipColumnInfo& info = clipColumnInfo(column);
+    if (info.sealable) {
+        return CellKind::Raw;
+    }
+    switch (info.type) {
+    case ClipColumnInfo::Type::Text:
+        return info.required ? CellKind::RequiredText : CellKind::OptionalText;
+    case ClipColumnInfo::Type::Integer:
+    case ClipColumnInfo::Type::Boolean:
+        return info.required ? CellKind::Integer : CellKind::OptionalInteger;
+    case ClipColumnInfo::Type::Real:
+        return info.required ? CellKind::Real : CellKind::OptionalReal;
+    case ClipColumnInfo::Type::Blob:
+        break;
+    }
+    return CellKind::Raw;
+}
 
 // About what a packed text row takes: the first buffer reserves this much per expected row.
 constexpr size_t kTypicalRowBytes = 512;
@@ -207,8 +223,8 @@ int classRank(Type type)
 
 PageColumns::Columns(const Statement& statement)
     : row(statement)
-    , order {row.index(RowColumns::IsPinned), statement.columnIndex(QStringLiteral("sortOrder")),
-          row.index(RowColumns::LastCopiedAt), row.index(RowColumns::Id)}
+    , order {row.index(ClipColumn::IsPinned), statement.columnIndex(QStringLiteral("sortOrder")),
+          row.index(ClipColumn::LastCopiedAt), row.index(ClipColumn::Id)}
 { }
 
 SealedClipPage::SealedClipPage(qsizetype expectedRows)
@@ -294,9 +310,10 @@ StorageResult<void> SealedClipPage::append(const Statement& statement, const Pag
         }
     }
     row.offset = m_segments.back().size();
-    for (const CellSpec& spec : kCells) {
-        const int column = columns.row.index(spec.column);
-        switch (spec.kind) {
+    for (const ClipColumn cell : kCells) {
+        const int column = columns.row.index(cell);
+        const CellKind kind = cellKind(cell);
+        switch (kind) {
         case CellKind::RequiredText:
             appendCell(Type::Text, statement.textView(column));
             break;
@@ -320,7 +337,7 @@ StorageResult<void> SealedClipPage::append(const Statement& statement, const Pag
             break;
         case CellKind::OptionalInteger:
         case CellKind::Integer:
-            if (spec.kind == CellKind::OptionalInteger && statement.isNull(column)) {
+            if (kind == CellKind::OptionalInteger && statement.isNull(column)) {
                 appendCell(Type::Null, {});
             } else {
                 const qint64 value = statement.integer(column);
@@ -329,7 +346,7 @@ StorageResult<void> SealedClipPage::append(const Statement& statement, const Pag
             break;
         case CellKind::Real:
         case CellKind::OptionalReal:
-            if (spec.kind == CellKind::OptionalReal && statement.isNull(column)) {
+            if (kind == CellKind::OptionalReal && statement.isNull(column)) {
                 appendCell(Type::Null, {});
             } else {
                 const double value = statement.real(column);

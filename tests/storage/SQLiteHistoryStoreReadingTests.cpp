@@ -1,5 +1,7 @@
 #include "StoreTestSupport.h"
 #include "platform/testing/LogCapture.h"
+#include "storage/ClipPageReader.h"
+#include "storage/ClipQueries.h"
 #include "storage/Sealing.h"
 
 #include <atomic>
@@ -73,8 +75,8 @@ TEST_F(StoreReadingTest, LargePagesDecodeInParallelWithTheSameResult)
             auto ran = db.execute(
                 QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
                                "firstCopiedAt, lastCopiedAt, updatedAt) VALUES (?, 'text', ?, ?, ?, ?, ?, ?)"),
-                {clipIDText(QUuid::createUuid()), m_store->sealedText(text), m_store->sealedText(text),
-                    QString::number(i), double(i % 777), double(i % 777), 0.0});
+                {clipIDText(QUuid::createUuid()), m_store->sealer().sealedText(text),
+                    m_store->sealer().sealedText(text), QString::number(i), double(i % 777), double(i % 777), 0.0});
             if (!ran) {
                 return ran;
             }
@@ -83,13 +85,13 @@ TEST_F(StoreReadingTest, LargePagesDecodeInParallelWithTheSameResult)
     }));
     for (int limit : {4096, 4097, 20000}) {
         auto rows = m_store->database().pool().readSync([&](DatabaseConnection& db) {
-            return SQLiteHistoryStore::fetchSealedRows(db,
+            return ClipQueries(db).sealedRows(
                 QStringLiteral(
                     "SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC LIMIT ?"),
                 {qint64(limit)});
         });
         ASSERT_TRUE(rows);
-        const auto onePass = SQLiteHistoryStore::decodeSealedClipRows(rows.value(), key);
+        const auto onePass = decodedEntries(rows.value(), key);
         auto page = await(m_store->loadPage(limit));
         ASSERT_TRUE(page);
         ASSERT_EQ(page.value().size(), limit);
@@ -199,7 +201,7 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
         return db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, isPinned, "
                                          "sortOrder, firstCopiedAt, lastCopiedAt, updatedAt) "
                                          "VALUES (?, 'text', ?, ?, ?, ?, ?, 1, ?, 1)"),
-            {clipIDText(QUuid::createUuid()), m_store->sealedText(text), m_store->sealedText(text),
+            {clipIDText(QUuid::createUuid()), m_store->sealer().sealedText(text), m_store->sealer().sealedText(text),
                 textContentHash(text, ClipboardContentType::Text), isPinned, sortOrder, lastCopiedAt});
     };
     ASSERT_TRUE(m_store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
@@ -245,13 +247,13 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
     const qint64 rows = 20011;
     const auto ordered = [&](qint64 limit) {
         auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
-            return SQLiteHistoryStore::fetchSealedRows(db,
+            return ClipQueries(db).sealedRows(
                 QStringLiteral("SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC "
                                "LIMIT ?"),
                 {limit});
         });
         EXPECT_TRUE(sealed);
-        return SQLiteHistoryStore::decodeSealedClipRows(sealed.value(), key);
+        return decodedEntries(sealed.value(), key);
     };
     const QList<ClipboardEntry> expected = ordered(rows);
     ASSERT_EQ(expected.size(), rows);
@@ -262,7 +264,7 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
     ASSERT_TRUE(inRanges);
     EXPECT_TRUE(inRanges.value() == expected);
     auto inOneRead = m_store->database().pool().readSync(
-        [&](DatabaseConnection& db) { return SQLiteHistoryStore::readPageRows(db, 100000, rows); });
+        [&](DatabaseConnection& db) { return ClipPageReader::readPage(db, 100000, rows); });
     ASSERT_TRUE(inOneRead);
     EXPECT_TRUE(inOneRead.value().entries(key, 4096, 8192) == expected);
     auto smaller = await(m_store->loadPage(rows - 1));
@@ -283,8 +285,8 @@ TEST_F(StoreReadingTest, WholeTablePagesReadDuringWritesAreOneSnapshot)
             auto ran = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
                                                  "firstCopiedAt, lastCopiedAt, updatedAt) "
                                                  "VALUES (?, 'text', ?, ?, ?, 1, ?, 1)"),
-                {clipIDText(QUuid::createUuid()), m_store->sealedText(text), m_store->sealedText(text),
-                    QStringLiteral("hash %1").arg(n), double(n)});
+                {clipIDText(QUuid::createUuid()), m_store->sealer().sealedText(text),
+                    m_store->sealer().sealedText(text), QStringLiteral("hash %1").arg(n), double(n)});
             if (!ran) {
                 return ran;
             }
@@ -302,7 +304,7 @@ TEST_F(StoreReadingTest, WholeTablePagesReadDuringWritesAreOneSnapshot)
                 return db.execute(QStringLiteral("UPDATE clip SET contentText = ?, preview = ? "
                                                  "WHERE rowid IN ((SELECT MIN(rowid) FROM clip), "
                                                  "(SELECT MAX(rowid) FROM clip))"),
-                    {m_store->sealedText(text), m_store->sealedText(text)});
+                    {m_store->sealer().sealedText(text), m_store->sealer().sealedText(text)});
             });
             if (!moved) {
                 return;

@@ -1,5 +1,6 @@
 #include "StoreTestSupport.h"
 #include "platform/testing/LogCapture.h"
+#include "storage/HistoryMeta.h"
 #include "storage/Sealing.h"
 
 #include <QDir>
@@ -311,10 +312,10 @@ TEST_F(StoreWritingTest, ContentEditsRehashAndDropUnsharedPayloads)
 TEST_F(StoreWritingTest, StampsMetaAndFence)
 {
     ASSERT_TRUE(m_store->database().pool().writeSync([](DatabaseConnection& db) -> StorageResult<void> {
-        if (auto first = SQLiteHistoryStore::bumpContentMutationStamp(db, 1734567890.0); !first) {
+        if (auto first = HistoryMeta(db).bumpContentMutationStamp(1734567890.0); !first) {
             return first;
         }
-        return SQLiteHistoryStore::bumpContentMutationStamp(db, 1734567890.0);
+        return HistoryMeta(db).bumpContentMutationStamp(1734567890.0);
     }));
     EXPECT_EQ(mutationStamp(), QStringLiteral("1734567890.0000002"));
 
@@ -327,8 +328,8 @@ TEST_F(StoreWritingTest, StampsMetaAndFence)
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), StorageError::openFailed(QStringLiteral("invalid pin-order backup stamp")));
     ASSERT_TRUE(exec(QStringLiteral("UPDATE meta SET value = '1e3' WHERE key = 'backup.pinnedOrderChangedAt'")));
-    auto fence = m_store->database().pool().readSync(
-        [](DatabaseConnection& db) { return SQLiteHistoryStore::readLiveImportFence(db); });
+    auto fence
+        = m_store->database().pool().readSync([](DatabaseConnection& db) { return HistoryMeta(db).liveImportFence(); });
     ASSERT_TRUE(fence);
     EXPECT_EQ(fence.value().clipCount, 1);
     EXPECT_EQ(fence.value().pinStamp, 1000.0);

@@ -1,13 +1,12 @@
 #pragma once
 
-// Helpers shared by the SQLiteHistoryStore*.cpp files; not part of the store's interface.
+// Helpers shared by the files of the history database; not part of any interface.
 
 #include "platform/Log.h"
 #include "storage/StorageError.h"
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 namespace tovanel::storeinternal {
 
@@ -21,20 +20,6 @@ inline const log::Logger& storageLog()
 inline double nowSeconds()
 {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-}
-
-// "?,?,?" with one placeholder per value.
-inline QString placeholders(qsizetype count)
-{
-    QString text;
-    text.reserve(count * 2);
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i > 0) {
-            text += QLatin1Char(',');
-        }
-        text += QLatin1Char('?');
-    }
-    return text;
 }
 
 } // namespace tovanel::storeinternal

@@ -1,4 +1,4 @@
-#include "storage/SQLiteHistoryStoreStatements.h"
+#include "storage/SQLFragments.h"
 
 namespace tovanel {
 
@@ -30,6 +30,19 @@ QList<QStringList> chunkedForSQL(const QStringList& values)
     return chunks;
 }
 
+QString placeholders(qsizetype count)
+{
+    QString text;
+    text.reserve(count * 2);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0) {
+            text += QLatin1Char(',');
+        }
+        text += QLatin1Char('?');
+    }
+    return text;
+}
+
 QStringList unreferencedNames(const QStringList& candidates, const QSet<QString>& referenced)
 {
     QStringList names;
@@ -39,44 +52,6 @@ QStringList unreferencedNames(const QStringList& candidates, const QSet<QString>
         }
     }
     return names;
-}
-
-QList<TrimCandidate> trimCandidatesOutside(const QList<TrimCandidate>& candidates, const QSet<QString>& ids)
-{
-    QList<TrimCandidate> kept;
-    for (const auto& candidate : candidates) {
-        if (!ids.contains(candidate.id)) {
-            kept.append(candidate);
-        }
-    }
-    return kept;
-}
-
-QList<TrimCandidate> trimCandidatesInside(const QList<TrimCandidate>& candidates, const QSet<QString>& ids)
-{
-    QList<TrimCandidate> kept;
-    for (const auto& candidate : candidates) {
-        if (ids.contains(candidate.id)) {
-            kept.append(candidate);
-        }
-    }
-    return kept;
-}
-
-QList<SealedClipRow> rowsWithUnopenableValues(const QList<SealedClipRow>& rows, const std::optional<QByteArray>& key)
-{
-    QList<SealedClipRow> result;
-    for (const auto& row : rows) {
-        if (row.hasUnopenableSealedValue(key)) {
-            result.append(row);
-        }
-    }
-    return result;
-}
-
-StorageResult<void> executeSQL(DatabaseConnection& db, const QString& sql)
-{
-    return db.execute(sql);
 }
 
 StatementArguments doubleArguments(const QList<double>& values)
