@@ -1,6 +1,5 @@
 #include "popup/model/BuiltInKeyActions.h"
 
-#include "popup/model/ChordShape.h"
 #include "popup/model/KeyStateConditions.h"
 
 namespace tovanel {

@@ -2,6 +2,8 @@
 
 #include "KeyTestSupport.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace tovanel;
