@@ -90,6 +90,30 @@ QString popupKeyActionKindName(PopupKeyAction::Kind kind)
     return names.at(static_cast<size_t>(kind));
 }
 
+bool PopupKeyAction::commitsPendingSearchFirst() const
+{
+    switch (m_kind) {
+    case Kind::closeCheatSheet:
+    case Kind::openCheatSheet:
+    case Kind::cycleCheatSheet:
+    case Kind::closeEditor:
+    case Kind::backToList:
+    case Kind::toggleDetailColumn:
+    case Kind::openFind:
+    case Kind::closeFind:
+    case Kind::endTextEditing:
+    case Kind::toggleKeepOnTop:
+    case Kind::consume:
+    case Kind::scrollDetailLines:
+    case Kind::scrollDetailPages:
+    case Kind::scrollDetailToEdge:
+    case Kind::findStep:
+        return false;
+    default:
+        return true;
+    }
+}
+
 QString PopupKeyAction::description() const
 {
     const QString name = popupKeyActionKindName(m_kind);

@@ -145,6 +145,11 @@ public:
     // The filter of setTypeFilter; all kinds for the other cases.
     constexpr ClipboardFilter filter() const { return m_filter; }
 
+    // Whether the root view brings a search that is still being typed up to date before performing the action, so
+    // that an action reading the results acts on the rows the user sees. The cheat sheet, editor, detail-column,
+    // scrolling and find actions, keep on top and consume leave it pending.
+    bool commitsPendingSearchFirst() const;
+
     // The case and its payload, such as "moveSelectionBy(-5)", "setTypeFilter(image)" or "paste", for logs and
     // test messages.
     QString description() const;
