@@ -123,6 +123,40 @@ TEST(PopupKeyBindings, ReboundMoveAndKeepOnTopChords)
     EXPECT_FALSE(chordIsLive({"n", false, false, true, false}, {}, bindings));
 }
 
+// The handled test asks the bindings too: which shortcut sits on ⌘E, ⌘A or a ⌃ or ⌥ chord decides whether the panel
+// takes it from the focused field.
+TEST(PopupKeyBindings, TheHandledTestFollowsTheBindings)
+{
+    const PopupBindings bindings = assigned({
+        {PS::editContent, {"e", true, true, false, false}},
+        {PS::togglePin, {"e", true, false, false, false}},
+        {PS::selectAll, {"a", true, false, false, false}},
+        {PS::addNote, {"j", false, false, true, false}},
+        {PS::webSearch, {"k", false, true, false, false}},
+    });
+    const S rowTyped = selected({}, typed);
+    const S pageEditor = detail({&S::detailTextFocused});
+    const struct {
+        const char* what;
+        PopupKeyState state;
+        KeyChord chord;
+        bool withBindings;
+        bool builtIn;
+    } cases[] = {
+        {"⌘E is taken wherever it acts", rowTyped, ch("e", Cmd), true, false},
+        {"⌘A is taken with an empty search", selected(), ch("a", Cmd), true, false},
+        {"but left to a search text", rowTyped, ch("a", Cmd), false, false},
+        {"a bound ⌃ chord in a page's editor", pageEditor, ch("j", Ctrl), true, false},
+        {"a bound ⌥ chord in a page's editor", pageEditor, ch("k", Opt), true, false},
+        {"a bound ⌥ chord on the list", rowTyped, ch("k", Opt), true, false},
+        {"⌘P moved away", rowTyped, ch("p", Cmd), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(popupKeyIsHandled(c.chord, c.state, bindings), c.withBindings) << c.what;
+        EXPECT_EQ(popupKeyIsHandled(c.chord, c.state, {}), c.builtIn) << c.what << ", built-in bindings";
+    }
+}
+
 TEST(PopupKeyBindings, ShortcutsSharingAChordResolveByState)
 {
     const PopupChord commandJ {"j", true, false, false, false};

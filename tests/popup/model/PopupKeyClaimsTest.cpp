@@ -66,6 +66,7 @@ TEST(PopupKeyIsHandled, EachRuleWithTheBuiltInBindings)
         {"a letter in a menu", menu, ch("a"), false},
         {"tab in a menu", detail({&S::menuOpen}), tab(), true},
         // Named keys, on either page, with any modifiers.
+        {"down on the list", row, down(), true},
         {"left in rows", row, left(), true},
         {"right on a page", page, right(), true},
         {"⌘escape on the list", row, esc(Cmd), true},
