@@ -1,5 +1,7 @@
 #include "core/keys/PopupBindings.h"
 
+#include "core/keys/KeyCharacter.h"
+
 #include <QJsonDocument>
 
 namespace tovanel {
@@ -45,11 +47,8 @@ PopupBindings::Validation PopupBindings::validate(const PopupChord& candidate, P
     if (candidate.key == QStringLiteral("?") && candidate.command && !candidate.option && !candidate.control)
         return {Validation::Kind::reservedCheatSheet, std::nullopt};
 
-    if (!candidate.key.isEmpty() && (candidate.command || candidate.control)) {
-        const int digit = candidate.key.at(0).digitValue();
-        if (digit >= 1 && digit <= 9)
-            return {Validation::Kind::reservedDigit, std::nullopt};
-    }
+    if ((candidate.command || candidate.control) && positionDigit(candidate.key))
+        return {Validation::Kind::reservedDigit, std::nullopt};
 
     const PopupShortcutScope scope = popupShortcutScope(shortcut);
     for (PopupShortcut other : allPopupShortcuts()) {

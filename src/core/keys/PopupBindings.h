@@ -49,9 +49,9 @@ public:
     void unbind(PopupShortcut shortcut);
 
     // Checks a chord for a shortcut without changing anything: a modifier other than ⇧ is needed (Delete alone is
-    // allowed), ⌘? opens the cheat sheet, ⌘ or ⌃ with a digit 1 to 9 belongs to the numbered paste keys, and a chord
-    // that another shortcut already uses conflicts unless one acts on the list only and the other on the detail page
-    // only.
+    // allowed), ⌘? opens the cheat sheet, ⌘ or ⌃ with a key whose first character stands for a position 1 to 9 (see
+    // positionDigit; digits of any script) belongs to the numbered paste keys, and a chord that another shortcut
+    // already uses conflicts unless one acts on the list only and the other on the detail page only.
     Validation validate(const PopupChord& chord, PopupShortcut shortcut) const;
 
     // Validates and, when accepted, stores: a chord equal to the built-in one removes the override.

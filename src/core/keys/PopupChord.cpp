@@ -8,6 +8,14 @@ const PopupChord& PopupChord::unbound()
     return chord;
 }
 
+bool PopupChord::storesNamedKey() const
+{
+    if (key.size() != 1)
+        return false;
+    const char16_t u = key.at(0).unicode();
+    return u == kReturnKey || u == kDeleteKey || u == kLeftArrowKey || u == kRightArrowKey;
+}
+
 QStringList PopupChord::displayTokens() const
 {
     if (key.isEmpty())

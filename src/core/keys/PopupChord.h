@@ -33,6 +33,10 @@ struct PopupChord {
 
     bool isUnbound() const { return key.isEmpty(); }
 
+    // Whether the key is one of the four stored as special characters (Return, Delete, the left and right arrows),
+    // which match only their named keys and never a typed character.
+    bool storesNamedKey() const;
+
     // Key-cap labels: ⌃ ⌥ ⇧ ⌘ in that order for the flags that are set, then the key ("↵", "⌫", "←", "→", otherwise
     // upper case). A chord without a key shows nothing, whatever its flags.
     QStringList displayTokens() const;

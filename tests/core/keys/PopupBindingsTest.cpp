@@ -46,6 +46,10 @@ TEST(PopupBindings, ValidationRules)
         {{"9", false, false, true, false}, PopupShortcut::addNote, Kind::reservedDigit, {}},
         {{"1", false, true, false, false}, PopupShortcut::addNote, Kind::accepted, {}},
         {cmd("0"), PopupShortcut::addNote, Kind::conflict, PopupShortcut::filterAll}, // not reserved, only taken
+        // Digits of every script stand for positions, as they do for the numbered paste keys.
+        {cmd("٣"), PopupShortcut::addNote, Kind::reservedDigit, {}},
+        {{"७", false, false, true, false}, PopupShortcut::addNote, Kind::reservedDigit, {}},
+        {cmd("٠"), PopupShortcut::addNote, Kind::accepted, {}},
         {cmd("g"), PopupShortcut::findInDetail, Kind::conflict, PopupShortcut::findNext},
         {cmd("g"), PopupShortcut::filterText, Kind::conflict, PopupShortcut::toggleGridView},
         {cmd("c"), PopupShortcut::findNext, Kind::conflict, PopupShortcut::copySelected},

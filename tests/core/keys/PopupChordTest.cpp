@@ -90,6 +90,15 @@ TEST(PopupChord, WithShiftLowercasesAndAddsShift)
     EXPECT_EQ((PopupChord {"B", false, true, false, false}).withShift(), (PopupChord {"b", false, true, false, true}));
 }
 
+TEST(PopupChord, OnlyTheFourSpecialKeysStoreNamedKeys)
+{
+    for (char16_t special :
+        {PopupChord::kReturnKey, PopupChord::kDeleteKey, PopupChord::kLeftArrowKey, PopupChord::kRightArrowKey})
+        EXPECT_TRUE((PopupChord {QString(QChar(special)), true, false, false, false}).storesNamedKey());
+    for (const char* key : {"", "a", "\t", " ", "\r\r"})
+        EXPECT_FALSE((PopupChord {QString::fromUtf8(key), true, false, false, false}).storesNamedKey()) << key;
+}
+
 TEST(PopupChord, JsonRequiresAllFiveMembers)
 {
     const auto full = PopupChord::fromJson(
