@@ -2,7 +2,6 @@
 
 #include "platform/ConcurrentPool.h"
 #include "storage/ClipQueries.h"
-#include "storage/ImageArtefacts.h"
 #include "storage/SQLiteHistoryStore.h"
 
 namespace tovanel {
