@@ -4,6 +4,7 @@
 #include "settings/SchemeColor.h"
 #include "settings/SettingsValueTypes.h"
 #include "settings/ThemeTokens.h"
+#include "ui/HintCenter.h"
 
 #include <QEvent>
 #include <QPointer>
