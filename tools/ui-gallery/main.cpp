@@ -1,7 +1,9 @@
 // Writes the interface kit's pieces as PNG files into the folder given as the first argument (default: a new
 // temporary folder), one file per piece, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
+#include "ui/BlobImage.h"
 #include "ui/HintBubbleHost.h"
 #include "ui/HintCenter.h"
 #include "ui/ScrollIndicator.h"
@@ -10,7 +12,10 @@
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -60,6 +65,26 @@ protected:
         }
     }
 };
+
+// A photo-like picture as encoded PNG data, standing in for a stored image.
+QByteArray samplePicture()
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, 200);
+    sky.setColorAt(0, QColor(90, 150, 220));
+    sky.setColorAt(1, QColor(250, 210, 150));
+    p.fillRect(image.rect(), sky);
+    p.setBrush(QColor(60, 110, 70));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(-60, 130, 440, 160));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 void environmentFor(QWidget* root, ColorScheme scheme, double scale, HintCenter* center)
 {
@@ -127,6 +152,32 @@ int main(int argc, char** argv)
                 state.publish({600, 300, 150});
                 state.flash();
                 ok = save(panel, out + QStringLiteral("/scroll-thumb-%1.png").arg(suffix)) && ok;
+            }
+
+            // A blob image without data (its placeholder) beside one with an image.
+            {
+                Panel panel;
+                panel.resize(static_cast<int>(2 * 120 * scale + 24), static_cast<int>(90 * scale + 16));
+                environmentFor(&panel, scheme, scale, nullptr);
+                auto* layout = new QHBoxLayout(&panel);
+                layout->setContentsMargins(8, 8, 8, 8);
+                const auto placeholder = [scheme, scale](QPainter& p, const QRectF& r) {
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(Palette::thumbnailBackdrop().resolve(scheme));
+                    p.drawRoundedRect(r, 6 * scale, 6 * scale);
+                    drawSymbol(p, r, u"photo", 22 * scale, Palette::textTertiary().resolve(scheme));
+                };
+                for (const bool withImage : {false, true}) {
+                    auto* image = new BlobImage(&panel);
+                    image->setPlaceholder(placeholder);
+                    image->setContentMode(BlobImage::ContentMode::fit);
+                    if (withImage) {
+                        image->setFallbackData(samplePicture());
+                    }
+                    layout->addWidget(image);
+                }
+                ok = save(panel, out + QStringLiteral("/blob-image-%1.png").arg(suffix)) && ok;
             }
 
             if (scale == 1.0) {
