@@ -1,5 +1,6 @@
 #include "FakeHoverPlatform.h"
 #include "ui/CursorOnHover.h"
+#include "ui/LogicalHoverProbe.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QGuiApplication>
@@ -133,4 +134,27 @@ TEST(CursorOnHover, PushesOncePopsOnceAndPushesNothingDuringALiveResize)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     resizing.hoverEnded();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(LogicalHoverProbe, RowsOfAPaintedListAreProbesClippedByTheViewport)
+{
+    ProbeWindow window;
+    auto* viewport = new QWidget(&window.top);
+    viewport->setGeometry(0, 50, 300, 100);
+    QList<QString> reports;
+    LogicalHoverProbe visibleRow(
+        viewport, [&](bool h) { reports.append(h ? "visible+" : "visible-"); }, false, window.arbiter.get());
+    visibleRow.setRect(QRectF(0, 0, 300, 40));
+    LogicalHoverProbe belowRow(
+        viewport, [&](bool h) { reports.append(h ? "below+" : "below-"); }, false, window.arbiter.get());
+    belowRow.setRect(QRectF(0, 120, 300, 40)); // scrolled past the viewport's bottom
+    EXPECT_EQ(visibleRow.boundsInWindow(), QRectF(0, 50, 300, 40));
+    window.top.show();
+    window.settle();
+
+    window.platform->pointer = QPointF(10, 60);
+    window.arbiter->tick();
+    window.platform->pointer = QPointF(10, 175); // inside the row's rectangle, outside the viewport
+    window.arbiter->tick();
+    EXPECT_EQ(reports, QList<QString>({"visible+", "visible-"}));
 }
