@@ -1,25 +1,17 @@
 #include "ui/AppIconCache.h"
 
 #include "platform/Clock.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/MainThread.h"
 #include "platform/linux/DesktopEntryIndex.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPainter>
+#include <QPointer>
 
 namespace tovanel {
-
-namespace {
-
-// The index of desktop entries, read on first use and again after the applications folders change.
-std::unique_ptr<DesktopEntryIndex>& desktopIndex()
-{
-    static std::unique_ptr<DesktopEntryIndex> index;
-    return index;
-}
-
-} // namespace
 
 AppIconCache& AppIconCache::shared()
 {
@@ -32,9 +24,29 @@ AppIconCache::AppIconCache(Lookup lookup, QObject* parent)
     , m_lookup(std::move(lookup))
 {
     if (!m_lookup) {
-        m_lookup = &AppIconCache::lookUpDesktopIcon;
+        m_lookup = [this](const QString& identity) { return lookUpDesktopIcon(identity); };
+        m_ready = false;
         watchApplicationFolders();
+        readDesktopEntries();
     }
+}
+
+void AppIconCache::readDesktopEntries()
+{
+    // Reading every desktop file is disk work: it runs on the pool, and the newest read wins.
+    const quint64 pass = ++m_readPass;
+    QPointer<AppIconCache> self(this);
+    ConcurrentPool::shared().post(Priority::Utility, [self, pass] {
+        auto index = std::make_shared<const DesktopEntryIndex>(DesktopEntryIndex::defaultApplicationFolders());
+        postToMain([self, pass, index] {
+            if (self == nullptr || pass != self->m_readPass) {
+                return;
+            }
+            self->m_index = index;
+            self->m_ready = true;
+            Q_EMIT self->ready();
+        });
+    });
 }
 
 AppIconCache::~AppIconCache() = default;
@@ -48,8 +60,8 @@ void AppIconCache::watchApplicationFolders()
         }
     }
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
-        desktopIndex().reset();
         applicationLaunched();
+        readDesktopEntries();
     });
 }
 
@@ -62,6 +74,9 @@ std::optional<QIcon> AppIconCache::icon(const QString& identity, Timestamp now)
 {
     if (const auto found = m_cache.constFind(identity); found != m_cache.cend()) {
         return *found;
+    }
+    if (!m_ready) {
+        return std::nullopt;
     }
     if (const auto failed = m_negativeCache.constFind(identity); failed != m_negativeCache.cend()) {
         if (now.secondsSince(*failed) < kRetryAfterSeconds) {
@@ -83,15 +98,12 @@ void AppIconCache::applicationLaunched()
     m_negativeCache.clear();
 }
 
-std::optional<QIcon> AppIconCache::lookUpDesktopIcon(const QString& identity)
+std::optional<QIcon> AppIconCache::lookUpDesktopIcon(const QString& identity) const
 {
-    if (identity.isEmpty()) {
+    if (identity.isEmpty() || m_index == nullptr) {
         return std::nullopt;
     }
-    auto& index = desktopIndex();
-    if (index == nullptr) {
-        index = std::make_unique<DesktopEntryIndex>(DesktopEntryIndex::defaultApplicationFolders());
-    }
+    const auto& index = m_index;
     auto entry = index->byId(identity);
     if (!entry) {
         entry = index->forWindowClass(identity, identity);
@@ -112,6 +124,7 @@ SourceAppIcon::SourceAppIcon(const std::optional<QString>& identity, double size
     , m_size(size)
     , m_cache(cache != nullptr ? cache : &AppIconCache::shared())
 {
+    m_readyConnection = connect(m_cache, &AppIconCache::ready, this, &SourceAppIcon::refresh);
     refresh();
 }
 

@@ -38,16 +38,26 @@ public:
     // Every failed identity becomes unresolved again; found icons stay.
     void applicationLaunched();
 
-    // The desktop entry's Icon= of an identity (by id, else by window class), through the icon theme or its file.
-    static std::optional<QIcon> lookUpDesktopIcon(const QString& identity);
+    // Whether look-ups can run: always with a given look-up; with the default one, once the desktop entries have
+    // been read on the background pool. Until then icon() answers nothing and remembers no failure.
+    bool isReady() const { return m_ready; }
+
+Q_SIGNALS:
+    // The desktop entries were (re)read: views that found nothing may ask again.
+    void ready();
 
 private:
     void watchApplicationFolders();
+    void readDesktopEntries();
+    std::optional<QIcon> lookUpDesktopIcon(const QString& identity) const;
 
     Lookup m_lookup;
     QHash<QString, QIcon> m_cache;
     QHash<QString, Timestamp> m_negativeCache;
     QFileSystemWatcher* m_watcher = nullptr;
+    bool m_ready = true;
+    std::shared_ptr<const class DesktopEntryIndex> m_index;
+    quint64 m_readPass = 0;
 };
 
 // The icon of an application in a square of `size` points, or nothing at all (no space taken) when there is none.
@@ -71,6 +81,7 @@ private:
     double m_size;
     AppIconCache* m_cache;
     std::optional<QIcon> m_icon;
+    QMetaObject::Connection m_readyConnection;
 };
 
 } // namespace tovanel

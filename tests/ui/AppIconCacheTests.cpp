@@ -1,3 +1,5 @@
+#include "platform/ConcurrentPool.h"
+#include "platform/MainThread.h"
 #include "ui/AppIconCache.h"
 
 #include <QPixmap>
@@ -76,4 +78,21 @@ TEST(SourceAppIcon, DrawsTheIconAtItsSizeOrTakesNoSpace)
     EXPECT_EQ(viewer.size(), QSize(18, 18));
     const QImage drawn = viewer.grab().toImage();
     EXPECT_EQ(drawn.pixelColor(9, 9), QColor(Qt::blue));
+}
+
+TEST(AppIconCache, TheDesktopLookUpWaitsForTheEntriesWithoutRememberingFailures)
+{
+    AppIconCache cache;
+    // Until the entries are read nothing is answered and nothing is remembered as failed.
+    if (!cache.isReady()) {
+        EXPECT_FALSE(cache.icon(QStringLiteral("org.example.Nothing")).has_value());
+    }
+    bool readySignalled = cache.isReady();
+    QObject::connect(&cache, &AppIconCache::ready, [&readySignalled] { readySignalled = true; });
+    for (int i = 0; i < 200 && !readySignalled; ++i) {
+        tovanel::ConcurrentPool::shared().drain();
+        tovanel::drainMainThread(50);
+    }
+    ASSERT_TRUE(cache.isReady());
+    EXPECT_FALSE(cache.icon(QStringLiteral("org.example.Nothing")).has_value()) << "an unknown identity fails";
 }
