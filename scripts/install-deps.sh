@@ -21,6 +21,8 @@ PACKAGES=(
   xvfb xauth xclip xdotool openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools
   # the running application's desktop pieces
   qt6-qpa-plugins fonts-dejavu-core
+  # fonts the views pin in tests and screenshots, and the icon font of the named symbols
+  fonts-inter fonts-material-design-icons-iconfont
 )
 BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)
 
