@@ -227,6 +227,7 @@ void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done
 
 void MenuBarController::replayPendingEditJournal()
 {
+    m_journalReplayed = true;
     const QString path = PendingEditRecovery::journalPath(m_dataDirectory);
     m_recoveredButUnwritten = PendingEditRecovery::replayJournal(
         path, m_atRestKey, atRestEncryptionEnabled(&m_services.defaults),

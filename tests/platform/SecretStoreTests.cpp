@@ -287,7 +287,7 @@ TEST(LibsecretSecretStore, UnlockPromptThatNeverCompletesIsUnreadable)
     LibsecretSecretStore::Options options;
     options.collection = collection.path();
     options.allowUnlockPrompt = true;
-    options.timeoutMs = 1500; // nobody answers the prompt in the test session
+    options.promptTimeoutMs = 1500; // nobody answers the prompt in the test session
     LibsecretSecretStore store(options);
     const QString service = uniqueName("io.tovanel.test.");
     ASSERT_TRUE(store.write(service, QStringLiteral("stored"), randomKey()).ok);
