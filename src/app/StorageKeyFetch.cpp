@@ -6,9 +6,21 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
 #include <thread>
 
 namespace tovanel {
+
+namespace {
+
+std::atomic<int> s_threadsRunning {0};
+
+} // namespace
+
+int StorageKeyFetch::threadsRunning()
+{
+    return s_threadsRunning.load();
+}
 
 StorageKeyFetch::StorageKeyFetch(QObject* parent)
     : QObject(parent)
@@ -37,6 +49,7 @@ void StorageKeyFetch::start(SecretStore& store, bool sessionBus, int timeLimitMs
     QTimer::singleShot(timeLimitMs, this, [this] {
         settle(StorageKeyOutcome {std::nullopt, std::nullopt, QStringLiteral("the key store did not answer in time")});
     });
+    ++s_threadsRunning;
     std::thread([&store, deliver] {
         StorageKeyOutcome outcome;
         QString atRestProblem;
@@ -48,6 +61,7 @@ void StorageKeyFetch::start(SecretStore& store, bool sessionBus, int timeLimitMs
         else if (!outcome.dbFileKey)
             outcome.problem = dbFileProblem.isEmpty() ? QStringLiteral("no key came back") : dbFileProblem;
         postToMain([deliver, outcome] { deliver(outcome); });
+        --s_threadsRunning;
     }).detach();
 }
 

@@ -42,6 +42,9 @@ public:
     void start(SecretStore& store, bool sessionBus, int timeLimitMs = kDefaultTimeLimitMs);
     bool isSettled() const { return m_settled; }
 
+    // Fetch threads of the process still talking to their key store (tests wait for none before the store goes).
+    static int threadsRunning();
+
 Q_SIGNALS:
     void settled(const tovanel::StorageKeyOutcome& outcome);
 

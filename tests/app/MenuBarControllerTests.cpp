@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "app/MenuBarController.h"
 #include "app/StatusItem.h"
+#include "app/StorageKeyFetch.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
@@ -65,6 +66,8 @@ protected:
     void TearDown() override
     {
         secrets.holdAnswers(false);
+        // A fetch thread that was held finishes with the store before the store goes.
+        EXPECT_TRUE(waitUntil([] { return StorageKeyFetch::threadsRunning() == 0; }));
         controller.reset();
         ConcurrentPool::shared().drain();
         qunsetenv("TOVANEL_SQLITE_STORE");
@@ -332,6 +335,7 @@ TEST_F(MenuBarControllerTests, AKeyStoreThatCannotAnswerLeavesTheKeysUnreadableA
         controller->shutdown();
         controller.reset();
         secrets.holdAnswers(false);
+        ASSERT_TRUE(waitUntil([] { return StorageKeyFetch::threadsRunning() == 0; }));
         ConcurrentPool::shared().drain();
         EXPECT_TRUE(secrets.writes().isEmpty()); // no key is ever created over one that could not be read
         EXPECT_TRUE(secrets.items().isEmpty());
@@ -362,6 +366,7 @@ TEST_F(MenuBarControllerTests, AQuitBeforeTheKeysArriveLeavesTheJournalOfTheLast
     waiting.shutdown();
     controller.reset();
     secrets.holdAnswers(false);
+    ASSERT_TRUE(waitUntil([] { return StorageKeyFetch::threadsRunning() == 0; }));
     EXPECT_TRUE(QFile::exists(journal));
 
     qputenv("TOVANEL_ATREST", "0");

@@ -281,6 +281,8 @@ TEST_F(KeyStoreEndToEnd, ASecretServiceThatNeverAnswersDoesNotHoldUpTheTrayOrThe
     const bool keyStoreStillAsked = tovanel.waitForLine(kKeyStoreLine, 0) < 0;
     EXPECT_TRUE(keyStoreStillAsked) << "the menu opened only after the key store had been given up";
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    // The pointer leaves the tray: resting there it would raise the icon's tooltip in the next test's tray.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("960"), QStringLiteral("540")});
 
     const int line = tovanel.waitForLine(kKeyStoreLine, 5000);
     ASSERT_GE(line, 0) << tovanel.logText().toStdString();
@@ -294,6 +296,25 @@ TEST_F(KeyStoreEndToEnd, ASecretServiceThatNeverAnswersDoesNotHoldUpTheTrayOrThe
     EXPECT_FALSE(silent.received(QStringLiteral("CreateCollection")));
     EXPECT_TRUE(tovanel.terminate(1000)) << "SIGTERM did not end tovanel within 1 s";
     EXPECT_EQ(tovanel.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(home.databasePath()));
+}
+
+// SIGTERM while the key store still holds the first call unanswered: the start-up is not waited for.
+TEST_F(KeyStoreEndToEnd, SigtermWhileTheKeyStoreIsStillAskedEndsTovanelAtOnce)
+{
+    PrivateBus bus(false);
+    ASSERT_FALSE(bus.address().isEmpty()) << "the private session bus did not start";
+    StandIn silent(bus.address(), {QStringLiteral("silent"), QStringLiteral("org.freedesktop.secrets")});
+    ASSERT_TRUE(silent.ready());
+    TovanelHome home;
+    TovanelProcess tovanel(home, {{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address()}});
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_TRUE(waitUntil([&] { return silent.calls().size() > 1; }, 3000))
+        << silent.calls().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(tovanel.terminate(1000)) << "SIGTERM did not end tovanel within 1 s";
+    EXPECT_EQ(tovanel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tovanel.exitCode(), 0);
+    EXPECT_LT(tovanel.waitForLine(kKeyStoreLine, 0), 0) << "the key store was given up before the quit";
     EXPECT_FALSE(QFile::exists(home.databasePath()));
 }
 
