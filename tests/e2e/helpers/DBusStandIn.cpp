@@ -26,9 +26,9 @@ void record(const QDBusMessage& message)
             texts.append(argument.toString());
         }
     }
-    const QByteArray line
-        = (message.interface() + QLatin1Char('.') + message.member() + QLatin1Char('\t') + texts.join(QLatin1Char('\t')))
-              .toUtf8()
+    const QByteArray line = (message.interface() + QLatin1Char('.') + message.member() + QLatin1Char('\t')
+                                + texts.join(QLatin1Char('\t')))
+                                .toUtf8()
         + '\n';
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
     std::fflush(stdout);
@@ -54,8 +54,8 @@ public:
         } else if (message.member() == QLatin1String("GetCapabilities")) {
             reply = message.createReply(QVariant::fromValue(QStringList {QStringLiteral("body")}));
         } else if (message.member() == QLatin1String("GetServerInformation")) {
-            reply = message.createReply(QVariantList {QStringLiteral("e2e"), QStringLiteral("tovanel"),
-                QStringLiteral("1"), QStringLiteral("1.2")});
+            reply = message.createReply(QVariantList {
+                QStringLiteral("e2e"), QStringLiteral("tovanel"), QStringLiteral("1"), QStringLiteral("1.2")});
         } else {
             reply = message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("not offered by the stand-in"));
         }
