@@ -100,10 +100,10 @@ void MenuBarController::adoptStorageKeys(const StorageKeyOutcome& outcome)
     if (m_storageKeysSettled || m_shutDown)
         return;
     m_storageKeysSettled = true;
-    // The switch is asked again for each key, as it is read on every call.
-    m_atRestKey = atRestEncryptionEnabled(&m_services.defaults) ? outcome.atRestKey : std::nullopt;
-    m_dbFileKey = atRestEncryptionEnabled(&m_services.defaults) ? outcome.dbFileKey : std::nullopt;
+    // Keys are held only while encryption at rest is on.
     const bool atRestOn = atRestEncryptionEnabled(&m_services.defaults);
+    m_atRestKey = atRestOn ? outcome.atRestKey : std::nullopt;
+    m_dbFileKey = atRestOn ? outcome.dbFileKey : std::nullopt;
     m_historyInMemoryOnly = atRestOn && !m_atRestKey;
     createKeyedObjects();
 
