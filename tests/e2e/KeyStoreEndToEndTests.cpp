@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <list>
+#include <optional>
 #include <signal.h>
 
 namespace tovanel::e2e {
@@ -35,7 +36,10 @@ public:
         : m_keyringOnDemand(keyringOnDemand)
     {
         QDir().mkpath(m_root.filePath(QStringLiteral("services")));
-        QDir().mkpath(keyringHome());
+        // A runtime folder of its own, or gnome-keyring finds the session's running daemon and hands over to it.
+        QDir().mkpath(keyringHome() + QStringLiteral("/runtime"));
+        QFile::setPermissions(
+            keyringHome() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile config(m_root.filePath(QStringLiteral("bus.conf")));
         if (!config.open(QIODevice::WriteOnly)) {
             return;
@@ -57,11 +61,12 @@ public:
             if (!service.open(QIODevice::WriteOnly)) {
                 return;
             }
-            service.write(QStringLiteral("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/usr/bin/env HOME=%1 "
-                                         "XDG_DATA_HOME=%1/.local/share gnome-keyring-daemon --start --foreground "
-                                         "--components=secrets\n")
-                              .arg(keyringHome())
-                              .toUtf8());
+            service.write(
+                QStringLiteral("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/usr/bin/env HOME=%1 "
+                               "XDG_DATA_HOME=%1/.local/share XDG_RUNTIME_DIR=%1/runtime gnome-keyring-daemon "
+                               "--start --foreground --components=secrets\n")
+                    .arg(keyringHome())
+                    .toUtf8());
         }
         m_daemon.setProgram(QStringLiteral("dbus-daemon"));
         m_daemon.setArguments({QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
@@ -216,23 +221,32 @@ protected:
     }
 };
 
-// (1) A keyring started on demand that would have to prompt for a new keyring first, and a bus without any Secret
-// Service.
+// (1) A keyring started on demand that would have to prompt for a new keyring first (with no prompter, or with one
+// whose prompt nobody answers), and a bus without any Secret Service.
 TEST_F(KeyStoreEndToEnd, AKeyringThatMustPromptFirstOrNoSecretServiceLeavesTheHistoryInMemoryAndTellsTheUser)
 {
     struct Case {
         const char* name;
         bool keyringOnDemand;
+        bool prompterLeavesPromptOpen; // a prompter that shows the prompt and never hears back from the user
         QString problem;
     };
     const QList<Case> cases {
-        {"keyring that must prompt first", true, QStringLiteral("the key store did not answer in time")},
-        {"no Secret Service", false, QStringLiteral("the Secret Service is unreachable")},
+        {"keyring that must prompt first, no prompter", true, false,
+            QStringLiteral("the prompt to create a keyring was dismissed")},
+        {"keyring whose first prompt is left open", true, true, QStringLiteral("the key store did not answer in time")},
+        {"no Secret Service", false, false, QStringLiteral("the Secret Service is unreachable")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrivateBus bus(c.keyringOnDemand);
         ASSERT_FALSE(bus.address().isEmpty()) << "the private session bus did not start";
+        std::optional<StandIn> prompter;
+        if (c.prompterLeavesPromptOpen) {
+            prompter.emplace(bus.address(),
+                QStringList {QStringLiteral("silent"), QStringLiteral("org.gnome.keyring.SystemPrompter")});
+            ASSERT_TRUE(prompter->ready());
+        }
         StandIn notifications(bus.address(), {QStringLiteral("notifications")});
         ASSERT_TRUE(notifications.ready());
         TovanelHome home;
