@@ -60,9 +60,9 @@ int main(int argc, char** argv)
                          .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 0;
     case SingleInstance::Role::unanswered:
-        log::Logger(QStringLiteral("app"))
-            .error(
-                QStringLiteral("another Tovanel is running for this data directory but does not answer; not starting"));
+        log::console(QStringLiteral("Another Tovanel is running for the history in %1 but does not answer; not "
+                                    "starting a second one.")
+                         .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 1;
     case SingleInstance::Role::primary:
     case SingleInstance::Role::unavailable:

@@ -528,6 +528,17 @@ TEST_F(MenuBarControllerTests, PausingStopsCaptureAndResumingSkipsWhatWasCopiedM
     ASSERT_TRUE(captured(QStringLiteral("after resuming")));
     EXPECT_FALSE(texts().contains(QStringLiteral("copied while paused")));
     EXPECT_TRUE(defaults.value(QStringLiteral("captureEnabled")).has_value());
+
+    // A launch with capture paused says so on the console, once: the user has to resume it.
+    app.menuTogglePause();
+    app.shutdown();
+    controller.reset();
+    testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+    launchAndWait();
+    EXPECT_FALSE(controller->monitor().isPolling());
+    EXPECT_EQ(logs.messages(QString::fromLatin1(log::kConsoleCategory)),
+        QStringList {QStringLiteral(
+            "Capture is paused: Tovanel records no copies until you choose Resume Capture in its tray menu.")});
 }
 
 TEST_F(MenuBarControllerTests, ScreenLockWipesOnlyWhenArmedAndKeepsPinnedNotedAndCollectedItems)
