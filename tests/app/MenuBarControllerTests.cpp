@@ -375,6 +375,51 @@ TEST_F(MenuBarControllerTests, AQuitBeforeTheKeysArriveLeavesTheJournalOfTheLast
     EXPECT_EQ(controller->store().entryWithID(id)->note, QStringLiteral("typed before a crash"));
 }
 
+// A history that cannot be read is set aside, never deleted, and the console says where it is.
+TEST_F(MenuBarControllerTests, AHistorySetAsideAtLaunchIsToldOnTheConsole)
+{
+    struct Case {
+        const char* name;
+        const char* sqlite;
+        QString file;
+        QString line;
+    };
+    const QList<Case> cases {
+        {"damaged database", "1", StoragePaths::databasePath(),
+            QStringLiteral("The history database could not be read and was set aside in %1; Tovanel started a new "
+                           "one. Nothing was deleted.")},
+        {"damaged history file", "0", StoragePaths::historyPath(),
+            QStringLiteral("The history file could not be read and was set aside in %1; Tovanel started with an "
+                           "empty history. Nothing was deleted.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(StoragePaths::dataDirectory()).removeRecursively();
+        QDir().mkpath(StoragePaths::dataDirectory());
+        qputenv("TOVANEL_SQLITE_STORE", c.sqlite);
+        qputenv("TOVANEL_ATREST", "0");
+        // Bytes that begin like a plain database (so that they are not taken for one encrypted with another key).
+        const QByteArray damagedBytes = QByteArray("SQLite format 3", 16) + QByteArray(8176, '\x5a');
+        {
+            QFile damaged(c.file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(damagedBytes);
+        }
+        testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+        launchAndWait();
+        EXPECT_EQ(logs.messages(QString::fromLatin1(log::kConsoleCategory)),
+            QStringList {c.line.arg(StoragePaths::dataDirectory())});
+        // The damaged bytes are still there, under another name.
+        const QStringList kept = QDir(StoragePaths::dataDirectory()).entryList(QDir::Files);
+        EXPECT_TRUE(std::any_of(kept.cbegin(), kept.cend(), [&](const QString& name) {
+            QFile file(StoragePaths::dataDirectory() + QLatin1Char('/') + name);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == damagedBytes;
+        })) << kept.join(QLatin1Char(' ')).toStdString();
+        controller->shutdown();
+        controller.reset();
+    }
+}
+
 TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatabaseBeside)
 {
     qputenv("TOVANEL_SQLITE_STORE", "0");
