@@ -199,6 +199,10 @@ protected:
         std::list<XclipCopy> owners;
         EXPECT_EQ(copyVerdict(tovanel, [&] { owners.emplace_back(QByteArray("e2e kept in memory")); }),
             QStringLiteral("CAPTURED kind=text"));
+        // The store choice for missing keys: the database is not opened, the JSON store keeps the history in memory.
+        EXPECT_TRUE(tovanel.logText().contains(
+            QStringLiteral("storage: SQLite activation failed (at-rest encryption enabled but a required key is "
+                           "unavailable (atRestKey=nil, dbFileKey=nil)) — falling back to JSON")));
         EXPECT_TRUE(tovanel.logText().contains(
             QStringLiteral("storage: encryption at rest is on but its key is unavailable — the history is kept in "
                            "memory only for this run")));
