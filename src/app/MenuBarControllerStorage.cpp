@@ -122,8 +122,12 @@ void MenuBarController::activateSQLiteStore(std::function<void()> done)
             }
             m_database = std::move(opened.store);
             m_databaseSetAside = opened.setAside;
-            if (m_databaseSetAside)
+            if (m_databaseSetAside) {
                 m_historyAuthoritative = false;
+                log::console(QStringLiteral("The history database could not be read and was set aside in %1; Tovanel "
+                                            "started a new one. Nothing was deleted.")
+                                 .arg(m_dataDirectory));
+            }
             finishSQLiteActivation(std::move(done));
         });
 }
@@ -212,8 +216,12 @@ void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done
             // A history file that did not open was moved aside: the empty list then says nothing about which blob
             // files or collection members are still wanted.
             const bool setAside = historyFileExisted && !QFile::exists(m_persistence->historyPath());
-            if (setAside)
+            if (setAside) {
                 m_historyAuthoritative = false;
+                log::console(QStringLiteral("The history file could not be read and was set aside in %1; Tovanel "
+                                            "started with an empty history. Nothing was deleted.")
+                                 .arg(m_dataDirectory));
+            }
             m_store->adoptLoadedEntries(std::move(entries));
             if (!sweepBlobs || setAside || QFile::exists(StoragePaths::databasePath())) {
                 done();
@@ -228,6 +236,7 @@ void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done
 
 void MenuBarController::replayPendingEditJournal()
 {
+    m_journalReplayed = true;
     const QString path = PendingEditRecovery::journalPath(m_dataDirectory);
     m_recoveredButUnwritten = PendingEditRecovery::replayJournal(
         path, m_atRestKey, atRestEncryptionEnabled(&m_services.defaults),
@@ -286,6 +295,9 @@ void MenuBarController::finishBootstrap()
     applyCaptureState();
     m_maintenanceTimer.start();
     // The popup is built off screen here once it is part of the application.
+    if (!m_settings->captureEnabled())
+        log::console(QStringLiteral("Capture is paused: Tovanel records no copies until you choose Resume Capture in "
+                                    "its tray menu."));
     if (diagnosticsEnabled()) {
         storageLog().notice(QStringLiteral("bootstrap: finished; capture %1")
                                 .arg(m_settings->captureEnabled() ? QStringLiteral("on") : QStringLiteral("paused")));

@@ -3,7 +3,9 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "platform/LogSinks.h"
 #include "platform/Paths.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/JournalLogSink.h"
@@ -15,13 +17,33 @@
 #include "storage/DataDirectory.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
 
 #include <memory>
+
+namespace {
+
+// Without a session bus address, D-Bus libraries start a bus of their own for the display (autolaunch), and with it a
+// key store nobody unlocks. The standard address of the user's bus is named instead, so that a session without a bus
+// is seen as one.
+void namePlainSessionBusAddress()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString address = runtime.isEmpty() ? QStringLiteral("unix:path=/nonexistent/tovanel-no-session-bus")
+                                              : QStringLiteral("unix:path=") + runtime + QStringLiteral("/bus");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     using namespace tovanel;
 
+    namePlainSessionBusAddress();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
     QApplication::setOrganizationDomain(QStringLiteral("tovanel.io"));
@@ -34,11 +56,13 @@ int main(int argc, char** argv)
     SingleInstance instance(SingleInstance::basePathFor(StoragePaths::dataDirectory()));
     switch (instance.claim(files)) {
     case SingleInstance::Role::forwarded:
+        log::console(QStringLiteral("Tovanel is already running; history in %1")
+                         .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 0;
     case SingleInstance::Role::unanswered:
-        log::Logger(QStringLiteral("app"))
-            .error(
-                QStringLiteral("another Tovanel is running for this data directory but does not answer; not starting"));
+        log::console(QStringLiteral("Another Tovanel is running for the history in %1 but does not answer; not "
+                                    "starting a second one.")
+                         .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 1;
     case SingleInstance::Role::primary:
     case SingleInstance::Role::unavailable:
@@ -46,17 +70,25 @@ int main(int argc, char** argv)
     }
 
     JournalLogSink::install();
+    // The terminal shows what the user must know; the journal keeps every line, and diagnostics put them on stderr.
+    log::setStderrVerbose(diagnosticsEnabled());
     TerminationSignals termination;
+    log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
+                     .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
     JsonFileUserDefaults defaults;
-    LibsecretSecretStore secrets;
+    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends.
+    LibsecretSecretStore::Options keyStoreOptions;
+    keyStoreOptions.timeoutMs = 3000;
+    auto* secrets = new LibsecretSecretStore(keyStoreOptions);
+    const bool sessionBus = QDBusConnection::sessionBus().isConnected();
     DBusScreenLockMonitor screenLock;
     X11Pasteboard pasteboard;
     X11FrontmostApplication frontmost;
 
     auto controller = std::make_unique<MenuBarController>(MenuBarController::Services {
         defaults,
-        secrets,
+        *secrets,
         screenLock,
         pasteboard,
         frontmost,
@@ -66,6 +98,7 @@ int main(int argc, char** argv)
         {},
         {},
         {},
+        sessionBus,
     });
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.
