@@ -77,10 +77,11 @@ int main(int argc, char** argv)
                      .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
     JsonFileUserDefaults defaults;
-    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends.
+    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
+    // static so that it is never destroyed under a call still running.
     LibsecretSecretStore::Options keyStoreOptions;
     keyStoreOptions.timeoutMs = 3000;
-    auto* secrets = new LibsecretSecretStore(keyStoreOptions);
+    static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
     const bool sessionBus = QDBusConnection::sessionBus().isConnected();
     DBusScreenLockMonitor screenLock;
     X11Pasteboard pasteboard;

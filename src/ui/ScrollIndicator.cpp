@@ -214,6 +214,7 @@ OverlayScrollIndicator* OverlayScrollIndicator::install(
 OverlayScrollIndicator::OverlayScrollIndicator(QAbstractScrollArea* area, std::function<void()> noteScrollActivity)
     : QObject(area)
     , m_area(area)
+    , m_viewport(area->viewport())
     , m_state(std::move(noteScrollActivity))
     , m_thumb(new ScrollIndicatorThumb(&m_state, area))
     , m_clock([] { return Clock::system().continuousSeconds(); })
@@ -234,8 +235,8 @@ bool OverlayScrollIndicator::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
         m_lastWheelAt = m_clock();
-    } else if (watched == m_area->viewport() && event->type() == QEvent::Resize) {
-        m_thumb->setGeometry(m_area->viewport()->geometry());
+    } else if (watched == m_viewport && event->type() == QEvent::Resize) {
+        m_thumb->setGeometry(m_viewport->geometry());
         publish();
     }
     return QObject::eventFilter(watched, event);

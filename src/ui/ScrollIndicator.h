@@ -118,6 +118,9 @@ private:
     void scrolled();
 
     QAbstractScrollArea* m_area;
+    // The area's viewport, compared by address: while the area is being destroyed it is no longer a scroll area, and
+    // the events its children still get must not call into it.
+    QWidget* m_viewport;
     ScrollIndicatorState m_state;
     ScrollIndicatorThumb* m_thumb;
     double m_lastWheelAt = -1e9;
