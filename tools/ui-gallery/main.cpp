@@ -1,6 +1,7 @@
-// Writes the interface kit's pieces as PNG files into the folder given as the first argument (default: a new
-// temporary folder), one file per piece, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
+// Writes the interface kit's pieces and controls as PNG files into the folder given as the first argument (default: a
+// new temporary folder), one file per piece, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "GallerySupport.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 #include "ui/BlobImage.h"
@@ -24,21 +25,11 @@
 #include <cstdio>
 
 using namespace tovanel;
+using gallery::environmentFor;
+using gallery::Panel;
+using gallery::save;
 
 namespace {
-
-// A plain panel in the theme's background, standing in for popup content.
-class Panel final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), ViewEnvironment::of(this).theme.panelBackground);
-    }
-};
 
 // The named symbols in a row, tinted with the primary ink.
 class SymbolStrip final : public QWidget {
@@ -84,26 +75,6 @@ QByteArray samplePicture()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-void environmentFor(QWidget* root, ColorScheme scheme, double scale, HintCenter* center)
-{
-    ViewEnvironment::setOverride(root, [=](ViewEnvironment& e) {
-        e.colorScheme = scheme;
-        e.uiScale = scale;
-        e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
-        e.reduceMotion = true;
-        e.hintCenter = center;
-    });
-}
-
-bool save(QWidget& widget, const QString& path)
-{
-    widget.show();
-    QApplication::processEvents();
-    const bool ok = widget.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
 }
 
 } // namespace
@@ -179,6 +150,8 @@ int main(int argc, char** argv)
                 }
                 ok = save(panel, out + QStringLiteral("/blob-image-%1.png").arg(suffix)) && ok;
             }
+
+            ok = gallery::renderControls(out, scheme, scale, suffix) && ok;
 
             if (scale == 1.0) {
                 SymbolStrip strip;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/ButtonStyle.h"
+
+#include <QGraphicsEffect>
+#include <QImage>
+
+#include <functional>
+
+namespace tovanel {
+
+// Adds `brightness` to each colour channel of a premultiplied image, keeping alpha: transparent parts stay
+// transparent, and channels clamp at 0 and at their alpha.
+void addBrightness(QImage& premultiplied, double brightness);
+
+// Draws a widget and its children with a button's brightness, scale about the centre and opacity. Drawn through a
+// graphics effect, the grown button may reach past its own rectangle by the margin of its largest scale.
+class ButtonLookEffect final : public QGraphicsEffect {
+    Q_OBJECT
+public:
+    ButtonLookEffect(std::function<ButtonLook()> look, double largestScale, QObject* parent = nullptr);
+    void setLargestScale(double scale);
+    QRectF boundingRectFor(const QRectF& sourceRect) const override;
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    std::function<ButtonLook()> m_look;
+    double m_largestScale;
+};
+
+} // namespace tovanel

@@ -1,0 +1,143 @@
+#include "settings/ThemePalette.h"
+#include "settings/ThemeTokens.h"
+#include "ui/ButtonStyle.h"
+#include "ui/PaintedView.h"
+#include "ui/TovanelButton.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+
+namespace {
+
+// A panel in a known opaque colour under the scheme's environment, with motion off.
+class Backdrop final : public QWidget {
+public:
+    Backdrop(ColorScheme scheme, double scale, QColor colour)
+        : m_colour(colour)
+    {
+        ViewEnvironment::setOverride(this, [=](ViewEnvironment& e) {
+            e.colorScheme = scheme;
+            e.uiScale = scale;
+            e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
+            e.reduceMotion = true;
+        });
+    }
+    QImage grabbed()
+    {
+        show();
+        QApplication::processEvents();
+        return grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+QColor backdropFor(ColorScheme scheme)
+{
+    return scheme == ColorScheme::dark ? QColor(30, 30, 34) : QColor(246, 246, 248);
+}
+
+// `over` at its own alpha (times `opacity`) on an opaque `under`, with `brightness` added to the top colour first.
+QColor composite(const QColor& under, const QColor& over, double opacity = 1, double brightness = 0)
+{
+    const double a = over.alphaF() * opacity;
+    const auto mix = [&](double u, double o) { return std::clamp(o + brightness, 0.0, 1.0) * a + u * (1 - a); };
+    return QColor::fromRgbF(static_cast<float>(mix(under.redF(), over.redF())),
+        static_cast<float>(mix(under.greenF(), over.greenF())), static_cast<float>(mix(under.blueF(), over.blueF())));
+}
+
+::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 2)
+{
+    const int d = std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
+        std::abs(actual.blue() - expected.blue())});
+    if (d <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << actual.name().toStdString() << ", expected "
+                                         << expected.name().toStdString();
+}
+
+PaintedView* emptyLabel(QSizeF size)
+{
+    return new PaintedView([size](const ViewEnvironment&) { return size; }, nullptr);
+}
+
+} // namespace
+
+// A hovered segment shows the primary ink at 0.07 in a rounded rectangle of radius 7 at full size; a pressed one
+// shows it at 0.12, darkened by 0.05 and shrunk to 97 % about its centre.
+TEST(ControlPixels, ButtonFillRadiusAndPressScale)
+{
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        const QColor bg = backdropFor(scheme);
+        const QColor ink = Palette::textPrimary().resolve(scheme);
+        Backdrop panel(scheme, 1.0, bg);
+        panel.resize(300, 80);
+        auto* hovered = new TovanelButton(ButtonStyle::segment(), &panel);
+        hovered->setContent(emptyLabel({100, 30}));
+        hovered->setGeometry(20, 20, 100, 30);
+        hovered->hoverReported(true);
+        auto* pressed = new TovanelButton(ButtonStyle::segment(), &panel);
+        pressed->setContent(emptyLabel({100, 30}));
+        pressed->setGeometry(160, 20, 100, 30);
+        pressed->setPressed(true);
+        const QImage image = panel.grabbed();
+
+        const QColor hoverFill = composite(bg, colorAt(ink, 0.07));
+        EXPECT_TRUE(near(image.pixelColor(70, 35), hoverFill));
+        EXPECT_TRUE(near(image.pixelColor(27, 21), hoverFill)) << "top edge, just past the corner's radius";
+        EXPECT_TRUE(near(image.pixelColor(20, 20), bg)) << "the corner lies outside radius 7";
+        EXPECT_TRUE(near(image.pixelColor(21, 21), bg));
+        EXPECT_TRUE(near(image.pixelColor(19, 35), bg)) << "no growth at hover scale 1";
+
+        const QColor pressFill = composite(bg, colorAt(ink, 0.12), 1, -0.05);
+        EXPECT_TRUE(near(image.pixelColor(210, 35), pressFill));
+        // 97 % of 100 wide is 97: the left edge moves in by 1.5 px.
+        EXPECT_TRUE(near(image.pixelColor(160, 35), bg)) << "shrunk about the centre";
+        EXPECT_TRUE(near(image.pixelColor(163, 35), pressFill));
+    }
+}
+
+// A bare button shows no fill when hovered or pressed; the brightening reaches only what the label draws.
+TEST(ControlPixels, BareButtonHasNoFill)
+{
+    const QColor bg = backdropFor(ColorScheme::light);
+    Backdrop panel(ColorScheme::light, 1.0, bg);
+    panel.resize(200, 60);
+    auto* button = new TovanelButton(ButtonStyle::bare(), &panel);
+    button->setContent(emptyLabel({80, 30}));
+    button->setGeometry(20, 15, 80, 30);
+    button->hoverReported(true);
+    QImage image = panel.grabbed();
+    EXPECT_TRUE(near(image.pixelColor(60, 30), bg, 0));
+    button->setPressed(true);
+    image = panel.grabbed();
+    EXPECT_TRUE(near(image.pixelColor(60, 30), bg, 0));
+}
+
+// A disabled button draws its label at 0.4.
+TEST(ControlPixels, DisabledButtonAtFortyPercent)
+{
+    const QColor bg = backdropFor(ColorScheme::light);
+    Backdrop panel(ColorScheme::light, 1.0, bg);
+    panel.resize(200, 60);
+    auto* button = new TovanelButton(ButtonStyle::compact(), &panel);
+    button->setContent(new PaintedView([](const ViewEnvironment&) { return QSizeF(40, 20); },
+        [](QPainter& p, const QRectF& r, const ViewEnvironment&) { p.fillRect(r, Qt::black); }));
+    button->setGeometry(QRect(QPoint(20, 15), button->sizeHint()));
+    button->setEnabled(false);
+    const QImage image = panel.grabbed();
+    EXPECT_TRUE(near(image.pixelColor(40, 28), composite(bg, Qt::black, 0.4)));
+}

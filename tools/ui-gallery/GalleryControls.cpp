@@ -1,0 +1,135 @@
+#include "GallerySupport.h"
+#include "settings/ThemePalette.h"
+#include "ui/ButtonStyle.h"
+#include "ui/PaintedView.h"
+#include "ui/SystemSymbols.h"
+#include "ui/TovanelButton.h"
+#include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QPainter>
+
+using namespace tovanel;
+
+namespace gallery {
+
+namespace {
+
+// A text with room around it and, when asked, a background of its own (what callers of the flush styles draw).
+PaintedView* paddedText(const QString& text, double size, QSizeF padding, std::optional<SchemeColor> background,
+    double radius, double minWidth = 0)
+{
+    return new PaintedView(
+        [=](const ViewEnvironment&) {
+            const QFontMetricsF m(uiFont(size, QFont::Medium));
+            return QSizeF(
+                std::max(minWidth, m.horizontalAdvance(text) + 2 * padding.width()), m.height() + 2 * padding.height());
+        },
+        [=](QPainter& p, const QRectF& r, const ViewEnvironment& e) {
+            if (background) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(e.resolve(*background));
+                p.drawRoundedRect(r, radius, radius);
+            }
+            p.setFont(uiFont(size, QFont::Medium));
+            p.setPen(e.resolve(Palette::textPrimary()));
+            p.drawText(r, Qt::AlignCenter, text);
+        });
+}
+
+QWidget* caption(const QString& text)
+{
+    return makeTextLabel(text, uiFont(11), Palette::textTertiary());
+}
+
+bool renderButtons(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    struct Row {
+        const char* name;
+        const ButtonStyle& style;
+        std::function<QWidget*()> label;
+    };
+    const double s = scale;
+    const auto symbol = [s](const char* name, double size) {
+        return [=] { return makeSymbolLabel(QString::fromLatin1(name), size * s, Palette::textPrimary()); };
+    };
+    const std::vector<Row> rows {
+        {"icon", ButtonStyle::icon(), symbol("doc.on.doc", 14)},
+        {"iconCircle", ButtonStyle::iconCircle(), symbol("eye", 14)},
+        {"iconFlush", ButtonStyle::iconFlush(),
+            [s] {
+                return new PaintedView([s](const ViewEnvironment&) { return QSizeF(24 * s, 24 * s); },
+                    [s](QPainter& p, const QRectF& r, const ViewEnvironment& e) {
+                        drawSymbol(p, r, u"pin.fill", 13 * s, e.resolve(Palette::textPrimary()));
+                    });
+            }},
+        {"bare", ButtonStyle::bare(),
+            [s] {
+                return paddedText(QStringLiteral("Recognize Text"), 12 * s, {14, 7}, Palette::subtleFill(), 7);
+            }},
+        {"compact", ButtonStyle::compact(),
+            [s] {
+                return paddedText(QStringLiteral("Paste"), 12 * s, {2, 0}, std::nullopt, 0);
+            }},
+        {"chip", ButtonStyle::chip(),
+            [s] {
+                return paddedText(QStringLiteral("All apps"), 11 * s, {10, 3}, std::nullopt, 0);
+            }},
+        {"segment", ButtonStyle::segment(),
+            [s] {
+                return paddedText(QStringLiteral("Light"), 12 * s, {0, 5}, std::nullopt, 0, 70);
+            }},
+        {"menuRow", ButtonStyle::menuRow(),
+            [s] {
+                return paddedText(QStringLiteral("Copy as Plain Text"), 12 * s, {8, 4}, std::nullopt, 0, 150);
+            }},
+        {"sheetListRow", ButtonStyle::sheetListRow(),
+            [s] {
+                return paddedText(QStringLiteral("Backup 2026-12-16"), 12 * s, {8, 4}, std::nullopt, 0, 150);
+            }},
+        {"settingsControl", ButtonStyle::settingsControl(), symbol("slider.horizontal.3", 16)},
+    };
+    Panel panel;
+    environmentFor(&panel, scheme, scale, nullptr);
+    auto* grid = new QGridLayout(&panel);
+    grid->setContentsMargins(14, 10, 14, 14);
+    grid->setHorizontalSpacing(22);
+    grid->setVerticalSpacing(12);
+    const QStringList states {QStringLiteral("idle"), QStringLiteral("hovered"), QStringLiteral("pressed"),
+        QStringLiteral("hovered+pressed"), QStringLiteral("disabled")};
+    for (int c = 0; c < states.size(); ++c) {
+        grid->addWidget(caption(states[c]), 0, c + 1, Qt::AlignCenter);
+    }
+    int r = 1;
+    for (const Row& row : rows) {
+        grid->addWidget(caption(QString::fromLatin1(row.name)), r, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        for (int c = 0; c < states.size(); ++c) {
+            auto* button = new TovanelButton(row.style);
+            button->setContent(row.label());
+            grid->addWidget(button, r, c + 1, Qt::AlignCenter);
+            if (c == 1 || c == 3) {
+                button->hoverReported(true);
+            }
+            if (c == 2 || c == 3) {
+                button->setPressed(true);
+            }
+            if (c == 4) {
+                button->setEnabled(false);
+            }
+        }
+        ++r;
+    }
+    return save(panel, out + QStringLiteral("/buttons-%1.png").arg(suffix));
+}
+
+} // namespace
+
+bool renderControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    bool ok = renderButtons(out, scheme, scale, suffix);
+    return ok;
+}
+
+} // namespace gallery
