@@ -1,6 +1,7 @@
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 #include "ui/ButtonStyle.h"
+#include "ui/Keycap.h"
 #include "ui/PaintedView.h"
 #include "ui/TovanelButton.h"
 #include "ui/ViewEnvironment.h"
@@ -140,4 +141,38 @@ TEST(ControlPixels, DisabledButtonAtFortyPercent)
     button->setEnabled(false);
     const QImage image = panel.grabbed();
     EXPECT_TRUE(near(image.pixelColor(40, 28), composite(bg, Qt::black, 0.4)));
+}
+
+// The key's fill is its table colour over the surface, its corners are cut at radius 5 at every scale, and the
+// label's ink stays inside the key.
+TEST(ControlPixels, KeycapFillAndCornerRadius)
+{
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const QColor bg = backdropFor(scheme);
+        Backdrop panel(scheme, 1.0, bg);
+        panel.resize(80, 40);
+        auto* cap = new Keycap(QStringLiteral("K"), 11, 30, 18, &panel);
+        cap->setGeometry(QRect(QPoint(10, 10), cap->sizeHint()));
+        const QImage image = panel.grabbed();
+        const KeycapColors colours = cap->colors();
+        EXPECT_TRUE(near(image.pixelColor(13, 19), composite(bg, colours.fill))) << "left padding";
+        EXPECT_TRUE(near(image.pixelColor(10, 10), bg)) << "corner";
+        EXPECT_TRUE(near(image.pixelColor(9, 19), bg));
+    }
+    // An opaque key makes the curve's coverage readable: radius 5 at scale 1.25 too (a scaled radius of 6.25 would
+    // leave the pixel at (2, 1) a quarter uncovered).
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintKeycap(painter, QRectF(QPointF(0, 0), keycapSize(QStringLiteral("K"), 11, 18, 20, 1.25)), QStringLiteral("K"),
+        11, 1.25, {Qt::transparent, Qt::black});
+    painter.end();
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(Qt::white));
+    EXPECT_LT(image.pixelColor(2, 1).red(), 16);
+    EXPECT_LT(image.pixelColor(5, 0).red(), 16);
+    EXPECT_LT(image.pixelColor(22, 12).red(), 128) << "22.5 wide";
+    EXPECT_EQ(image.pixelColor(23, 12), QColor(Qt::white));
+    EXPECT_LT(image.pixelColor(12, 24).red(), 16) << "25 high";
+    EXPECT_EQ(image.pixelColor(12, 25), QColor(Qt::white));
 }

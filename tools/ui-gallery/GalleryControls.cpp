@@ -1,6 +1,7 @@
 #include "GallerySupport.h"
 #include "settings/ThemePalette.h"
 #include "ui/ButtonStyle.h"
+#include "ui/Keycap.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/TovanelButton.h"
@@ -9,6 +10,7 @@
 
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPainter>
 
 using namespace tovanel;
@@ -124,11 +126,96 @@ bool renderButtons(const QString& out, ColorScheme scheme, double scale, const Q
     return save(panel, out + QStringLiteral("/buttons-%1.png").arg(suffix));
 }
 
+// A cell whose background stands for the surface a key cap sits on, with the selection style the theme would have.
+class Surface final : public QWidget {
+public:
+    Surface(std::function<QColor(const ViewEnvironment&)> fill, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , m_fill(std::move(fill))
+    { }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_fill(ViewEnvironment::of(this)));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
+
+private:
+    std::function<QColor(const ViewEnvironment&)> m_fill;
+};
+
+bool renderKeycaps(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    struct Column {
+        const char* name;
+        std::function<QColor(const ViewEnvironment&)> fill;
+        std::optional<SelectionStyle> selection;
+        bool selected, onAccent;
+    };
+    const QColor blue(0x2F, 0x6F, 0xEB);
+    const std::vector<Column> columns {
+        {"plain", [](const ViewEnvironment& e) { return e.theme.panelBackground; }, std::nullopt, false, false},
+        {"selected solid", [blue](const ViewEnvironment&) { return blue; },
+            SelectionStyle {SelectionStyle::Solid {blue}}, true, false},
+        {"selected gradient", [blue](const ViewEnvironment&) { return blue.lighter(120); },
+            SelectionStyle {SelectionStyle::Gradient {blue, blue.lighter(130)}}, true, false},
+        {"selected card", [](const ViewEnvironment& e) { return e.resolve(Palette::rowFill()); },
+            SelectionStyle {SelectionStyle::RaisedCard {Qt::white}}, true, false},
+        {"selected tint", [](const ViewEnvironment& e) { return e.resolve(Palette::menuHighlight()); },
+            SelectionStyle {SelectionStyle::Tint {blue, std::nullopt, blue}}, true, false},
+        {"on accent", [](const ViewEnvironment& e) { return e.resolve(e.accent.base); }, std::nullopt, false, true},
+    };
+    struct Size {
+        const char* name;
+        double font, minWidth, height;
+    };
+    const std::vector<Size> sizes {
+        {"detail 11/18/18", 11, 18, 18}, {"cheat sheet 11.5/18/20", 11.5, 18, 20}, {"row 10/0/16", 10, 0, 16}};
+    const QStringList labels {QStringLiteral("⌘"), QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⇧"),
+        QStringLiteral("K"), QStringLiteral("7"), QStringLiteral("↩"), QStringLiteral("⌫"), QStringLiteral("←"),
+        QStringLiteral("⎋"), QString()};
+    Panel panel;
+    environmentFor(&panel, scheme, scale, nullptr);
+    auto* grid = new QGridLayout(&panel);
+    grid->setContentsMargins(12, 10, 12, 12);
+    grid->setSpacing(6);
+    for (int c = 0; c < int(columns.size()); ++c) {
+        grid->addWidget(caption(QString::fromLatin1(columns[c].name)), 0, c + 1, Qt::AlignCenter);
+    }
+    for (int r = 0; r < int(sizes.size()); ++r) {
+        grid->addWidget(caption(QString::fromLatin1(sizes[r].name)), r + 1, 0);
+        for (int c = 0; c < int(columns.size()); ++c) {
+            const Column& column = columns[c];
+            auto* cell = new Surface(column.fill);
+            if (column.selection) {
+                const SelectionStyle selection = *column.selection;
+                ViewEnvironment::setOverride(cell, [selection](ViewEnvironment& e) { e.theme.selection = selection; });
+            }
+            auto* row = new QHBoxLayout(cell);
+            row->setContentsMargins(6, 5, 6, 5);
+            row->setSpacing(3);
+            for (const QString& label : labels) {
+                auto* cap = new Keycap(label, sizes[r].font, sizes[r].minWidth, sizes[r].height);
+                cap->setSelected(column.selected);
+                cap->setOnAccent(column.onAccent);
+                row->addWidget(cap);
+            }
+            grid->addWidget(cell, r + 1, c + 1);
+        }
+    }
+    return save(panel, out + QStringLiteral("/keycaps-%1.png").arg(suffix));
+}
+
 } // namespace
 
 bool renderControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
 {
     bool ok = renderButtons(out, scheme, scale, suffix);
+    ok = renderKeycaps(out, scheme, scale, suffix) && ok;
     return ok;
 }
 

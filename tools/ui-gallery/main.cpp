@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -83,6 +84,17 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // "--zoom in.png x y w h factor out.png": a piece of a picture enlarged with square pixels, for looking closely.
+    if (argc == 9 && QString::fromLatin1(argv[1]) == QLatin1String("--zoom")) {
+        const QImage in(QString::fromLocal8Bit(argv[2]));
+        const int factor = QString::fromLatin1(argv[7]).toInt();
+        const QImage piece = in.copy(QString::fromLatin1(argv[3]).toInt(), QString::fromLatin1(argv[4]).toInt(),
+            QString::fromLatin1(argv[5]).toInt(), QString::fromLatin1(argv[6]).toInt());
+        return piece.scaled(piece.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                   .save(QString::fromLocal8Bit(argv[8]))
+            ? 0
+            : 1;
+    }
     pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
     QTemporaryDir temporary;
     temporary.setAutoRemove(false);
