@@ -3,6 +3,7 @@
 #include "ui/ButtonStyle.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
+#include "ui/SegmentedControl.h"
 #include "ui/TovanelButton.h"
 #include "ui/ViewEnvironment.h"
 
@@ -175,4 +176,33 @@ TEST(ControlPixels, KeycapFillAndCornerRadius)
     EXPECT_EQ(image.pixelColor(23, 12), QColor(Qt::white));
     EXPECT_LT(image.pixelColor(12, 24).red(), 16) << "25 high";
     EXPECT_EQ(image.pixelColor(12, 25), QColor(Qt::white));
+}
+
+// The track is the primary ink at 0.07 (light) or 0.10 (dark); the pill is white (light) or white at 0.18 (dark)
+// with corners of radius 6 inside the track's 2 pt padding.
+TEST(ControlPixels, SegmentedTrackAndPill)
+{
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        const QColor bg = backdropFor(scheme);
+        Backdrop panel(scheme, 1.0, bg);
+        panel.resize(320, 60);
+        auto* control = new SegmentedControl(
+            {{1, QStringLiteral("One")}, {2, QStringLiteral("Two")}, {3, QStringLiteral("Three")}},
+            {[] { return QVariant(2); }, nullptr}, &panel);
+        control->setGeometry(10, 10, 300, control->sizeHint().height());
+        const QImage image = panel.grabbed();
+        const QColor track
+            = composite(bg, colorAt(Palette::textPrimary().resolve(scheme), scheme == ColorScheme::dark ? 0.10 : 0.07));
+        const QRect unchosen = control->segment(2)->geometry().translated(10, 10);
+        EXPECT_TRUE(near(image.pixelColor(unchosen.center().x(), 11), track)) << "the 2 pt padding";
+        EXPECT_TRUE(near(image.pixelColor(unchosen.left() + 3, unchosen.center().y()), track));
+        EXPECT_TRUE(near(image.pixelColor(10, 10), bg)) << "the track's corner";
+        const QRect chosen = control->segment(1)->geometry().translated(10, 10);
+        const QColor pill
+            = scheme == ColorScheme::dark ? composite(track, colorAt(Qt::white, 0.18)) : QColor(Qt::white);
+        EXPECT_TRUE(near(image.pixelColor(chosen.left() + 3, chosen.center().y()), pill));
+        EXPECT_TRUE(near(image.pixelColor(chosen.left() + 6, chosen.top()), pill));
+        EXPECT_TRUE(near(image.pixelColor(chosen.left(), chosen.top()), track, 3)) << "outside the pill's radius 6";
+    }
 }

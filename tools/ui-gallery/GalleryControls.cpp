@@ -3,6 +3,7 @@
 #include "ui/ButtonStyle.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
+#include "ui/SegmentedControl.h"
 #include "ui/SystemSymbols.h"
 #include "ui/TovanelButton.h"
 #include "ui/UiFont.h"
@@ -210,12 +211,61 @@ bool renderKeycaps(const QString& out, ColorScheme scheme, double scale, const Q
     return save(panel, out + QStringLiteral("/keycaps-%1.png").arg(suffix));
 }
 
+bool renderSegmented(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    Panel panel;
+    environmentFor(&panel, scheme, scale, nullptr);
+    auto* grid = new QGridLayout(&panel);
+    grid->setContentsMargins(14, 10, 14, 14);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(10);
+    const QList<SegmentOption> appearance {{QStringLiteral("system"), QStringLiteral("System")},
+        {QStringLiteral("light"), QStringLiteral("Light")}, {QStringLiteral("dark"), QStringLiteral("Dark")}};
+    const QList<SegmentOption> two {
+        {QStringLiteral("raw"), QStringLiteral("Raw")}, {QStringLiteral("formatted"), QStringLiteral("Formatted")}};
+    struct Case {
+        const char* name;
+        QList<SegmentOption> options;
+        QString value;
+        int width;
+        std::function<void(SegmentedControl*)> state;
+    };
+    const std::vector<Case> cases {
+        {"first chosen", appearance, QStringLiteral("system"), 260, nullptr},
+        {"middle chosen", appearance, QStringLiteral("light"), 260, nullptr},
+        {"last chosen", appearance, QStringLiteral("dark"), 260, nullptr},
+        {"no option matches", appearance, QStringLiteral("sepia"), 260, nullptr},
+        {"hovered option", appearance, QStringLiteral("light"), 260,
+            [](SegmentedControl* c) { c->segment(2)->hoverReported(true); }},
+        {"pressed option", appearance, QStringLiteral("light"), 260,
+            [](SegmentedControl* c) { c->segment(0)->setPressed(true); }},
+        {"chosen pressed", appearance, QStringLiteral("light"), 260,
+            [](SegmentedControl* c) { c->segment(1)->setPressed(true); }},
+        {"disabled", appearance, QStringLiteral("light"), 260, [](SegmentedControl* c) { c->setEnabled(false); }},
+        {"two options", two, QStringLiteral("formatted"), 180, nullptr},
+        {"too narrow", two, QStringLiteral("raw"), 90, nullptr},
+    };
+    for (int r = 0; r < int(cases.size()); ++r) {
+        const Case& c = cases[r];
+        grid->addWidget(caption(QString::fromLatin1(c.name)), r, 0);
+        const QString value = c.value;
+        auto* control = new SegmentedControl(c.options, {[value] { return QVariant(value); }, nullptr});
+        control->setFixedWidth(c.width);
+        if (c.state) {
+            c.state(control);
+        }
+        grid->addWidget(control, r, 1, Qt::AlignLeft);
+    }
+    return save(panel, out + QStringLiteral("/segmented-%1.png").arg(suffix));
+}
+
 } // namespace
 
 bool renderControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
 {
     bool ok = renderButtons(out, scheme, scale, suffix);
     ok = renderKeycaps(out, scheme, scale, suffix) && ok;
+    ok = renderSegmented(out, scheme, scale, suffix) && ok;
     return ok;
 }
 
