@@ -1,6 +1,7 @@
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 #include "ui/ButtonStyle.h"
+#include "ui/ColorSwatch.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
 #include "ui/SegmentedControl.h"
@@ -205,4 +206,50 @@ TEST(ControlPixels, SegmentedTrackAndPill)
         EXPECT_TRUE(near(image.pixelColor(chosen.left() + 6, chosen.top()), pill));
         EXPECT_TRUE(near(image.pixelColor(chosen.left(), chosen.top()), track, 3)) << "outside the pill's radius 6";
     }
+}
+
+// A swatch whose hex is no colour shows the bare checkerboard (squares of 0.864 on 0.96) inside its border; 20 × 8
+// shows filled, empty, filled, the third cut at the right edge. A white swatch keeps its border visible.
+TEST(ControlPixels, SwatchCheckerboardAndBorder)
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintColorSwatch(painter, QRectF(10, 10, 20, 8), QStringLiteral("#12345"), 0, false);
+    paintColorSwatch(painter, QRectF(0, 20, 40, 10), QStringLiteral("#FFFFFF"), 0, false);
+    painter.end();
+    const QColor ground = QColor::fromRgbF(0.96F, 0.96F, 0.96F);
+    const QColor square = composite(ground, colorAt(Qt::black, 0.1));
+    EXPECT_TRUE(near(image.pixelColor(14, 14), square, 1)) << "first square filled";
+    EXPECT_TRUE(near(image.pixelColor(21, 14), ground, 1)) << "second empty";
+    EXPECT_TRUE(near(image.pixelColor(28, 14), square, 1)) << "third filled up to the edge";
+    EXPECT_TRUE(near(image.pixelColor(10, 14), composite(square, colorAt(Qt::black, 0.1)), 1)) << "left border";
+    EXPECT_TRUE(near(image.pixelColor(29, 14), composite(square, colorAt(Qt::black, 0.1)), 1)) << "right border";
+    EXPECT_TRUE(near(image.pixelColor(30, 14), Qt::white, 0)) << "nothing outside";
+    EXPECT_TRUE(near(image.pixelColor(20, 25), Qt::white, 0));
+    EXPECT_TRUE(near(image.pixelColor(0, 25), composite(Qt::white, colorAt(Qt::black, 0.1)), 1));
+}
+
+// The sample's ink sits in the bottom-left corner, 8 pt in, white on black.
+TEST(ControlPixels, SwatchSampleInTheCorner)
+{
+    QImage image(100, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintColorSwatch(painter, QRectF(0, 0, 100, 60), QStringLiteral("#000000"), 10, true);
+    painter.end();
+    int left = 100, bottom = 0;
+    // Away from the rounded corners, where the white page shows.
+    for (int y = 4; y < 56; ++y) {
+        for (int x = 4; x < 96; ++x) {
+            if (image.pixelColor(x, y).red() > 128) {
+                left = std::min(left, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_NEAR(left, 8, 1.5);
+    EXPECT_LE(bottom, 60 - 8);
+    EXPECT_GE(bottom, 60 - 8 - 5) << "the letters' baseline stands just above the descent";
+    EXPECT_TRUE(near(image.pixelColor(0, 0), Qt::white, 0)) << "corner of radius 10 cut";
 }

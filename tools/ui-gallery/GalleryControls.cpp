@@ -1,6 +1,7 @@
 #include "GallerySupport.h"
 #include "settings/ThemePalette.h"
 #include "ui/ButtonStyle.h"
+#include "ui/ColorSwatch.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
 #include "ui/SegmentedControl.h"
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 using namespace tovanel;
 
@@ -259,6 +261,42 @@ bool renderSegmented(const QString& out, ColorScheme scheme, double scale, const
     return save(panel, out + QStringLiteral("/segmented-%1.png").arg(suffix));
 }
 
+bool renderSwatches(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    Panel panel;
+    environmentFor(&panel, scheme, scale, nullptr);
+    auto* grid = new QGridLayout(&panel);
+    grid->setContentsMargins(14, 10, 14, 14);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    const char* hexes[] = {"#000000", "#FFFFFF", "#757575", "#767676", "#808080", "#FF0000", "#0000FF", "#008000",
+        "#2F6FEB", "#12345", "teal"};
+    int index = 0;
+    for (const char* hex : hexes) {
+        const int r = index / 4;
+        const int c = index % 4;
+        auto* cell = new QWidget;
+        auto* column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(3);
+        column->addWidget(caption(QString::fromLatin1(hex)));
+        // The detail pane's large swatch with its sample, and the side preview's small one without.
+        auto* large = new ColorSwatch(QString::fromLatin1(hex), 90, 10, true);
+        large->setFixedWidth(150);
+        column->addWidget(large);
+        auto* small = new ColorSwatch(QString::fromLatin1(hex), 24, 6, false);
+        small->setFixedWidth(150);
+        column->addWidget(small);
+        grid->addWidget(cell, r, c);
+        ++index;
+    }
+    auto* tiny = new ColorSwatch(QStringLiteral("#12345"), 8, 0, false);
+    tiny->setFixedWidth(20);
+    grid->addWidget(caption(QStringLiteral("20 × 8, no colour")), 2, 3, Qt::AlignTop);
+    grid->addWidget(tiny, 2, 3, Qt::AlignCenter);
+    return save(panel, out + QStringLiteral("/swatches-%1.png").arg(suffix));
+}
+
 } // namespace
 
 bool renderControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
@@ -266,6 +304,7 @@ bool renderControls(const QString& out, ColorScheme scheme, double scale, const 
     bool ok = renderButtons(out, scheme, scale, suffix);
     ok = renderKeycaps(out, scheme, scale, suffix) && ok;
     ok = renderSegmented(out, scheme, scale, suffix) && ok;
+    ok = renderSwatches(out, scheme, scale, suffix) && ok;
     return ok;
 }
 
