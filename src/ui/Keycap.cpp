@@ -230,7 +230,13 @@ Keycap::Keycap(const QString& label, double fontSize, double minWidth, double he
 void Keycap::setLabel(const QString& label)
 {
     m_label = label;
-    setVisible(!label.isEmpty());
+    // Hidden, an empty key takes no space in a layout. A key without a parent is never shown here: that would make
+    // it a window.
+    if (label.isEmpty()) {
+        hide();
+    } else if (parentWidget() != nullptr) {
+        show();
+    }
     updateGeometry();
     update();
 }

@@ -46,6 +46,11 @@ public:
         return s;
     }
 
+    // The label is the button's face, not elements of its own (a key cap beside a title is not read out).
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
     {

@@ -2,8 +2,11 @@
 #include "settings/ThemeTokens.h"
 #include "ui/ButtonStyle.h"
 #include "ui/ColorSwatch.h"
+#include "ui/ConfidenceDot.h"
+#include "ui/DetailPillButton.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
+#include "ui/SecondaryActionButton.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TovanelButton.h"
 #include "ui/ViewEnvironment.h"
@@ -252,4 +255,38 @@ TEST(ControlPixels, SwatchSampleInTheCorner)
     EXPECT_LE(bottom, 60 - 8);
     EXPECT_GE(bottom, 60 - 8 - 5) << "the letters' baseline stands just above the descent";
     EXPECT_TRUE(near(image.pixelColor(0, 0), Qt::white, 0)) << "corner of radius 10 cut";
+}
+
+// The secondary button and the pill sit on the subtle fill with corners of radius 7; the confidence dot is its
+// colour in a square of the same colour at 0.18.
+TEST(ControlPixels, DetailControlFills)
+{
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        const QColor bg = backdropFor(scheme);
+        Backdrop panel(scheme, 1.0, bg);
+        panel.resize(300, 120);
+        auto* secondary = new SecondaryActionButton(QStringLiteral("Recognize"), std::nullopt, &panel);
+        secondary->setGeometry(10, 10, 280, 30);
+        auto* pill = new DetailPillButton(
+            QStringLiteral("pencil"), QStringLiteral("Edit"), std::nullopt, std::nullopt, &panel);
+        pill->setGeometry(QRect(QPoint(10, 50), pill->sizeHint()));
+        auto* dot = new ConfidenceDot(OCRConfidence::Low, &panel);
+        dot->setGeometry(QRect(QPoint(10, 90), dot->sizeHint()));
+        const QImage image = panel.grabbed();
+        const QColor subtle = composite(bg, Palette::subtleFill().resolve(scheme));
+        EXPECT_TRUE(near(image.pixelColor(14, 25), subtle)) << "inside the left padding";
+        EXPECT_TRUE(near(image.pixelColor(17, 10), subtle)) << "top edge past the radius";
+        EXPECT_TRUE(near(image.pixelColor(10, 10), bg)) << "corner of radius 7";
+        EXPECT_TRUE(near(image.pixelColor(11, 11), bg));
+        EXPECT_EQ(pill->height(), 28);
+        EXPECT_TRUE(near(image.pixelColor(13, 64), subtle));
+        EXPECT_TRUE(near(image.pixelColor(10, 50), bg));
+        const QColor red = Palette::danger();
+        const double squareTop = 90 + (dot->height() - 11) / 2.0; // may fall between pixels
+        EXPECT_TRUE(
+            near(image.pixelColor(10, static_cast<int>(std::ceil(squareTop))), composite(bg, colorAt(red, 0.18))))
+            << "the square's corner";
+        EXPECT_TRUE(near(image.pixelColor(15, static_cast<int>(squareTop + 5.5)), red)) << "the dot's centre";
+    }
 }

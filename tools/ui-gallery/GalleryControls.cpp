@@ -2,8 +2,12 @@
 #include "settings/ThemePalette.h"
 #include "ui/ButtonStyle.h"
 #include "ui/ColorSwatch.h"
+#include "ui/ConfidenceDot.h"
+#include "ui/DetailPillButton.h"
+#include "ui/DetailSaveHint.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
+#include "ui/SecondaryActionButton.h"
 #include "ui/SegmentedControl.h"
 #include "ui/SystemSymbols.h"
 #include "ui/TovanelButton.h"
@@ -297,6 +301,85 @@ bool renderSwatches(const QString& out, ColorScheme scheme, double scale, const 
     return save(panel, out + QStringLiteral("/swatches-%1.png").arg(suffix));
 }
 
+void applyState(TovanelButton* button, int state)
+{
+    if (state == 1) {
+        button->hoverReported(true);
+    } else if (state == 2) {
+        button->setPressed(true);
+    } else if (state == 3) {
+        button->setEnabled(false);
+    }
+}
+
+bool renderDetailControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    Panel panel;
+    environmentFor(&panel, scheme, scale, nullptr);
+    auto* grid = new QGridLayout(&panel);
+    grid->setContentsMargins(14, 10, 14, 14);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(10);
+    const QStringList states {
+        QStringLiteral("idle"), QStringLiteral("hovered"), QStringLiteral("pressed"), QStringLiteral("disabled")};
+    for (int c = 0; c < states.size(); ++c) {
+        grid->addWidget(caption(states[c]), 0, c + 1, Qt::AlignCenter);
+    }
+    int r = 1;
+    const auto addRow = [&](const QString& name, const std::function<TovanelButton*()>& make, bool stretch) {
+        grid->addWidget(caption(name), r, 0);
+        for (int c = 0; c < states.size(); ++c) {
+            TovanelButton* button = make();
+            applyState(button, c);
+            if (stretch) {
+                button->setFixedWidth(200);
+            }
+            grid->addWidget(button, r, c + 1, Qt::AlignCenter);
+        }
+        ++r;
+    };
+    addRow(
+        QStringLiteral("secondary"),
+        [] { return new SecondaryActionButton(QStringLiteral("Recognize Text"), QStringLiteral("text.viewfinder")); },
+        true);
+    addRow(
+        QStringLiteral("secondary, no symbol"),
+        [] { return new SecondaryActionButton(QStringLiteral("Recognize Text"), std::nullopt); }, true);
+    addRow(
+        QStringLiteral("pill with caps"),
+        [] {
+            return new DetailPillButton(
+                QStringLiteral("pencil"), QStringLiteral("Edit"), QStringLiteral("⌘E"), std::nullopt);
+        },
+        false);
+    addRow(
+        QStringLiteral("pill, done"),
+        [] {
+            return new DetailPillButton(
+                QStringLiteral("checkmark"), QStringLiteral("Done"), QStringLiteral("⌘↩"), std::nullopt);
+        },
+        false);
+    addRow(
+        QStringLiteral("pill, no caps"),
+        [] { return new DetailPillButton(QStringLiteral("pencil"), QStringLiteral("Edit"), QString(), std::nullopt); },
+        false);
+
+    grid->addWidget(caption(QStringLiteral("save hint, wide / narrow")), r, 0);
+    auto* wide = new DetailSaveHint;
+    wide->setFixedWidth(wide->sizeHint().width() + 10);
+    grid->addWidget(wide, r, 1, 1, 2, Qt::AlignLeft);
+    auto* narrow = new DetailSaveHint;
+    narrow->setFixedWidth(wide->sizeHint().width() - 4);
+    grid->addWidget(narrow, r, 3, 1, 2, Qt::AlignLeft);
+    ++r;
+    grid->addWidget(caption(QStringLiteral("confidence")), r, 0);
+    int c = 1;
+    for (const auto confidence : {OCRConfidence::High, OCRConfidence::Med, OCRConfidence::Low}) {
+        grid->addWidget(new ConfidenceDot(confidence), r, c++, Qt::AlignCenter);
+    }
+    return save(panel, out + QStringLiteral("/detail-controls-%1.png").arg(suffix));
+}
+
 } // namespace
 
 bool renderControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
@@ -305,6 +388,7 @@ bool renderControls(const QString& out, ColorScheme scheme, double scale, const 
     ok = renderKeycaps(out, scheme, scale, suffix) && ok;
     ok = renderSegmented(out, scheme, scale, suffix) && ok;
     ok = renderSwatches(out, scheme, scale, suffix) && ok;
+    ok = renderDetailControls(out, scheme, scale, suffix) && ok;
     return ok;
 }
 
