@@ -4,9 +4,11 @@
 #include "ui/ColorSwatch.h"
 #include "ui/ConfidenceDot.h"
 #include "ui/DetailPillButton.h"
+#include "ui/InfoGroup.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
 #include "ui/SecondaryActionButton.h"
+#include "ui/SectionHeader.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TovanelButton.h"
 #include "ui/ViewEnvironment.h"
@@ -288,5 +290,34 @@ TEST(ControlPixels, DetailControlFills)
             near(image.pixelColor(10, static_cast<int>(std::ceil(squareTop))), composite(bg, colorAt(red, 0.18))))
             << "the square's corner";
         EXPECT_TRUE(near(image.pixelColor(15, static_cast<int>(squareTop + 5.5)), red)) << "the dot's centre";
+    }
+}
+
+// The card is the card fill with corners of radius 8; between rows a 1 pt hairline of the divider colour.
+TEST(ControlPixels, InfoGroupCardAndDividers)
+{
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        const QColor bg = backdropFor(scheme);
+        Backdrop panel(scheme, 1.0, bg);
+        panel.resize(300, 200);
+        auto* group = new InfoGroup(QStringLiteral("Details"),
+            {{QStringLiteral("Kind"), QStringLiteral("Text"), false, std::nullopt},
+                {QStringLiteral("Size"), QStringLiteral("12 KB"), false, std::nullopt}},
+            &panel);
+        group->setGeometry(10, 10, 280, group->sizeHint().height());
+        const QImage image = panel.grabbed();
+        const QRect card = group->cardRect().translated(10, 10);
+        const QColor fill = composite(bg, Palette::thumbnailBackdrop().resolve(scheme));
+        EXPECT_TRUE(near(image.pixelColor(card.left() + 4, card.top() + 12), fill));
+        EXPECT_TRUE(near(image.pixelColor(card.left() + 9, card.top()), fill)) << "top edge past the radius";
+        EXPECT_TRUE(near(image.pixelColor(card.left(), card.top()), bg)) << "corner of radius 8";
+        EXPECT_TRUE(near(image.pixelColor(card.left() + 1, card.top() + 1), bg));
+        const QRect second = group->rowViews()[1]->geometry().translated(card.topLeft());
+        EXPECT_TRUE(near(
+            image.pixelColor(card.left() + 4, second.top() - 1), composite(fill, Palette::hairline().resolve(scheme))))
+            << "the divider right above the second row";
+        EXPECT_TRUE(near(image.pixelColor(card.left() + 4, second.top() - 2), fill));
+        EXPECT_EQ(card.top() - 10, group->header()->height() + 8) << "8 pt under the header";
     }
 }

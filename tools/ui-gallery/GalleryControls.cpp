@@ -5,9 +5,11 @@
 #include "ui/ConfidenceDot.h"
 #include "ui/DetailPillButton.h"
 #include "ui/DetailSaveHint.h"
+#include "ui/InfoGroup.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
 #include "ui/SecondaryActionButton.h"
+#include "ui/SectionHeader.h"
 #include "ui/SegmentedControl.h"
 #include "ui/SystemSymbols.h"
 #include "ui/TovanelButton.h"
@@ -380,6 +382,46 @@ bool renderDetailControls(const QString& out, ColorScheme scheme, double scale, 
     return save(panel, out + QStringLiteral("/detail-controls-%1.png").arg(suffix));
 }
 
+bool renderInfoGroups(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    Panel panel;
+    environmentFor(&panel, scheme, scale, nullptr);
+    auto* columns = new QHBoxLayout(&panel);
+    columns->setContentsMargins(14, 12, 14, 14);
+    columns->setSpacing(24);
+
+    auto* headers = new QVBoxLayout;
+    headers->setSpacing(8);
+    headers->addWidget(new SectionHeader(QStringLiteral("Information"), 11, SectionHeaderTint::muted, true));
+    headers->addWidget(new SectionHeader(QStringLiteral("Collections"), 11, SectionHeaderTint::faint, true));
+    headers->addWidget(new SectionHeader(QStringLiteral("Pinned"), 10, SectionHeaderTint::muted, false));
+    auto* inherit = new SectionHeader(QStringLiteral("Accent header"), 11, SectionHeaderTint::inherit, true);
+    QPalette accent = inherit->palette();
+    accent.setColor(QPalette::WindowText, QColor(0x2F, 0x6F, 0xEB));
+    inherit->setPalette(accent);
+    headers->addWidget(inherit);
+    headers->addWidget(new SectionHeader(QStringLiteral("Straße"), 13, SectionHeaderTint::muted, true));
+    headers->addStretch();
+    columns->addLayout(headers);
+
+    const QList<InfoRow> rows {
+        {QStringLiteral("Kind"), QStringLiteral("Text"), false, std::nullopt},
+        {QStringLiteral("Source"), QStringLiteral("Files"), false, QStringLiteral("org.gnome.Nautilus")},
+        {QStringLiteral("Copied"), QStringLiteral("16 Dec 2026, 13:54"), false, std::nullopt},
+        {QStringLiteral("SHA-256"), QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"),
+            true, std::nullopt},
+        {QStringLiteral("Size"), QStringLiteral("1,204 chars"), false, std::nullopt},
+    };
+    auto* wide = new InfoGroup(QStringLiteral("Details"), rows);
+    wide->setFixedWidth(static_cast<int>(300 * scale));
+    columns->addWidget(wide, 0, Qt::AlignTop);
+    auto* single = new InfoGroup(QStringLiteral("One row"), {rows[0]});
+    single->setFixedWidth(static_cast<int>(200 * scale));
+    columns->addWidget(single, 0, Qt::AlignTop);
+    panel.resize(panel.sizeHint().width(), static_cast<int>(260 * scale));
+    return save(panel, out + QStringLiteral("/info-groups-%1.png").arg(suffix));
+}
+
 } // namespace
 
 bool renderControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
@@ -389,6 +431,7 @@ bool renderControls(const QString& out, ColorScheme scheme, double scale, const 
     ok = renderSegmented(out, scheme, scale, suffix) && ok;
     ok = renderSwatches(out, scheme, scale, suffix) && ok;
     ok = renderDetailControls(out, scheme, scale, suffix) && ok;
+    ok = renderInfoGroups(out, scheme, scale, suffix) && ok;
     return ok;
 }
 
