@@ -5,6 +5,7 @@
 #include "ui/ConfidenceDot.h"
 #include "ui/DetailPillButton.h"
 #include "ui/DetailSaveHint.h"
+#include "ui/FlowLayout.h"
 #include "ui/InfoGroup.h"
 #include "ui/Keycap.h"
 #include "ui/PaintedView.h"
@@ -422,6 +423,66 @@ bool renderInfoGroups(const QString& out, ColorScheme scheme, double scale, cons
     return save(panel, out + QStringLiteral("/info-groups-%1.png").arg(suffix));
 }
 
+// A box of a fixed size with its width written in it, for the flow's worked example.
+PaintedView* sizedChip(double width, double height)
+{
+    return new PaintedView([=](const ViewEnvironment&) { return QSizeF(width, height); },
+        [width](QPainter& p, const QRectF& r, const ViewEnvironment& e) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(e.resolve(e.accent.soft));
+            p.drawRect(r);
+            p.setPen(e.resolve(Palette::textSecondary()));
+            p.setFont(uiFont(10));
+            p.drawText(r, Qt::AlignCenter, QString::number(width));
+        });
+}
+
+bool renderFlow(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    Panel panel;
+    environmentFor(&panel, scheme, scale, nullptr);
+    auto* column = new QVBoxLayout(&panel);
+    column->setContentsMargins(14, 10, 14, 14);
+    column->setSpacing(6);
+    // The worked example: chips of 50, 60 and 70 in widths 130, 186 and 192, and a tall chip in a mixed row.
+    for (const int width : {130, 186, 192}) {
+        column->addWidget(caption(QStringLiteral("%1 wide").arg(width)));
+        auto* host = new Surface([](const ViewEnvironment& e) { return e.resolve(Palette::subtleFill()); });
+        auto* flow = new FlowLayout(6, 6, host);
+        for (const double w : {50.0, 60.0, 70.0}) {
+            flow->addWidget(sizedChip(w, 20));
+        }
+        host->setFixedSize(width, flow->heightForWidth(width));
+        column->addWidget(host);
+    }
+    column->addWidget(caption(QStringLiteral("heights 20 and 30, 90 wide")));
+    {
+        auto* host = new Surface([](const ViewEnvironment& e) { return e.resolve(Palette::subtleFill()); });
+        auto* flow = new FlowLayout(6, 6, host);
+        flow->addWidget(sizedChip(40, 20));
+        flow->addWidget(sizedChip(40, 30));
+        flow->addWidget(sizedChip(40, 20));
+        host->setFixedSize(90, flow->heightForWidth(90));
+        column->addWidget(host);
+    }
+    column->addWidget(caption(QStringLiteral("source pills, 280 wide")));
+    {
+        auto* host = new QWidget;
+        auto* flow = new FlowLayout(6, 6, host);
+        for (const char* name : {"Files", "Text Editor", "Terminal", "Web Browser", "Mail",
+                 "A very long application name", "Calculator", "Notes"}) {
+            auto* pill = new TovanelButton(ButtonStyle::chip());
+            pill->setContent(
+                paddedText(QString::fromLatin1(name), 11 * scale, {9, 3}, Palette::subtleFill(), 11 * scale));
+            flow->addWidget(pill);
+        }
+        host->setFixedSize(280, flow->heightForWidth(280));
+        column->addWidget(host);
+    }
+    column->addStretch();
+    return save(panel, out + QStringLiteral("/flow-%1.png").arg(suffix));
+}
+
 } // namespace
 
 bool renderControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
@@ -432,6 +493,7 @@ bool renderControls(const QString& out, ColorScheme scheme, double scale, const 
     ok = renderSwatches(out, scheme, scale, suffix) && ok;
     ok = renderDetailControls(out, scheme, scale, suffix) && ok;
     ok = renderInfoGroups(out, scheme, scale, suffix) && ok;
+    ok = renderFlow(out, scheme, scale, suffix) && ok;
     return ok;
 }
 
