@@ -1,5 +1,6 @@
 #include "GallerySupport.h"
 #include "settings/ThemePalette.h"
+#include "ui/BrandColors.h"
 #include "ui/ButtonStyle.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ConfidenceDot.h"
@@ -483,6 +484,37 @@ bool renderFlow(const QString& out, ColorScheme scheme, double scale, const QStr
     return save(panel, out + QStringLiteral("/flow-%1.png").arg(suffix));
 }
 
+bool renderBrand(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
+{
+    Panel panel;
+    environmentFor(&panel, scheme, scale, nullptr);
+    panel.resize(static_cast<int>(360 * scale), static_cast<int>(110 * scale));
+    auto* row = new QHBoxLayout(&panel);
+    row->setContentsMargins(14, 14, 14, 14);
+    row->setSpacing(14);
+    // Each colour as the scheme uses it, then both swatches on the other backdrop for comparison.
+    row->addWidget(new PaintedView([scale](const ViewEnvironment&) { return QSizeF(150 * scale, 80 * scale); },
+        [scale](QPainter& p, const QRectF& r, const ViewEnvironment& e) {
+            p.setPen(Brand::forScheme(e.colorScheme));
+            p.setFont(uiFont(26 * scale, QFont::Bold));
+            p.drawText(r, Qt::AlignCenter, QStringLiteral("Tovanel"));
+        }));
+    for (const auto& [name, colour] : {std::pair {"BrandBone", Brand::bone()}, std::pair {"BrandInk", Brand::ink()}}) {
+        const QColor fill = colour;
+        const QString label = QString::fromLatin1(name);
+        row->addWidget(new PaintedView([scale](const ViewEnvironment&) { return QSizeF(70 * scale, 80 * scale); },
+            [fill, label, scale](QPainter& p, const QRectF& r, const ViewEnvironment& e) {
+                p.setPen(e.resolve(Palette::cardStroke()));
+                p.setBrush(fill);
+                p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -18.5 * scale), 8, 8);
+                p.setPen(e.resolve(Palette::textTertiary()));
+                p.setFont(uiFont(10 * scale));
+                p.drawText(r.adjusted(0, r.height() - 16 * scale, 0, 0), Qt::AlignCenter, label);
+            }));
+    }
+    return save(panel, out + QStringLiteral("/brand-%1.png").arg(suffix));
+}
+
 } // namespace
 
 bool renderControls(const QString& out, ColorScheme scheme, double scale, const QString& suffix)
@@ -494,6 +526,7 @@ bool renderControls(const QString& out, ColorScheme scheme, double scale, const 
     ok = renderDetailControls(out, scheme, scale, suffix) && ok;
     ok = renderInfoGroups(out, scheme, scale, suffix) && ok;
     ok = renderFlow(out, scheme, scale, suffix) && ok;
+    ok = renderBrand(out, scheme, scale, suffix) && ok;
     return ok;
 }
 
