@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,9 @@ void addBrightness(QImage& premultiplied, double brightness)
     }
 }
 
-ButtonLookEffect::ButtonLookEffect(std::function<ButtonLook()> look, double largestScale, QObject* parent)
-    : QGraphicsEffect(parent)
+ButtonLookEffect::ButtonLookEffect(QWidget* widget, std::function<ButtonLook()> look, double largestScale)
+    : QGraphicsEffect(widget)
+    , m_widget(widget)
     , m_look(std::move(look))
     , m_largestScale(largestScale)
 { }
@@ -59,23 +61,36 @@ void ButtonLookEffect::draw(QPainter* painter)
         drawSource(painter);
         return;
     }
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-    if (source.isNull()) {
-        return;
-    }
-    QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    addBrightness(image, look.brightness);
+    // The widget is drawn again at its scaled size rather than a picture of it stretched, so glyphs and hairlines
+    // stay sharp; then the brightness goes on the pixels and the whole is laid down at its opacity.
     const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
     const QPointF centre = bounds.center();
+    const QRectF target(centre.x() - bounds.width() * look.scale / 2, centre.y() - bounds.height() * look.scale / 2,
+        bounds.width() * look.scale, bounds.height() * look.scale);
+    const double dpr = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    const QRect pixels = QRectF(target.topLeft() * dpr, target.size() * dpr).toAlignedRect();
+    if (pixels.isEmpty()) {
+        return;
+    }
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    const QPointF origin = QPointF(pixels.topLeft()) / dpr;
+    {
+        QPainter layer(&image);
+        layer.setRenderHints(painter->renderHints());
+        layer.translate(-origin);
+        layer.translate(centre);
+        layer.scale(look.scale, look.scale);
+        layer.translate(-centre);
+        // Inside the effect's own drawing the widget paints plainly; without its window background, so the
+        // transparent parts stay transparent.
+        m_widget->render(&layer, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    addBrightness(image, look.brightness);
     painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setOpacity(painter->opacity() * look.opacity);
-    painter->translate(centre);
-    painter->scale(look.scale, look.scale);
-    painter->translate(-centre);
-    const double dpr = image.devicePixelRatio();
-    painter->drawImage(QRectF(offset, QSizeF(image.width() / dpr, image.height() / dpr)), image);
+    painter->drawImage(origin, image);
     painter->restore();
 }
 

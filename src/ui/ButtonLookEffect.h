@@ -18,7 +18,8 @@ void addBrightness(QImage& premultiplied, double brightness);
 class ButtonLookEffect final : public QGraphicsEffect {
     Q_OBJECT
 public:
-    ButtonLookEffect(std::function<ButtonLook()> look, double largestScale, QObject* parent = nullptr);
+    // The effect goes on `widget`, which it draws again itself when the look is not the plain one.
+    ButtonLookEffect(QWidget* widget, std::function<ButtonLook()> look, double largestScale);
     void setLargestScale(double scale);
     QRectF boundingRectFor(const QRectF& sourceRect) const override;
 
@@ -26,6 +27,7 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    QWidget* m_widget;
     std::function<ButtonLook()> m_look;
     double m_largestScale;
 };

@@ -93,7 +93,8 @@ TovanelButton::TovanelButton(const ButtonStyle& style, QWidget* parent, HoverArb
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     applyPadding();
-    setGraphicsEffect(new ButtonLookEffect([this] { return m_current; }, largestScale(m_style), this));
+    setGraphicsEffect(new ButtonLookEffect(
+        this, [this] { return m_current; }, largestScale(m_style)));
 
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
