@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,14 @@ TEST(SegmentedControl, ThePillSlidesWhenMotionIsAllowed)
     EXPECT_TRUE(f.control->isSliding());
     EXPECT_EQ(f.control->pillRect(), from) << "the slide starts where the pill was";
     EXPECT_EQ(f.control->selectedIndex(), 2);
+    // It ends on the new segment (0.2 s; the wait only bounds a hang).
+    QElapsedTimer waited;
+    waited.start();
+    while (f.control->isSliding() && waited.elapsed() < 3000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_FALSE(f.control->isSliding());
+    EXPECT_EQ(f.control->pillRect(), QRectF(f.control->segment(2)->geometry()));
 }
 
 TEST(SegmentedControl, AccessibleNamesFallBackToTheRowLabel)

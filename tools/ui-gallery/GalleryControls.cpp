@@ -18,11 +18,15 @@
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 using namespace tovanel;
 
@@ -111,10 +115,11 @@ bool renderButtons(const QString& out, ColorScheme scheme, double scale, const Q
     grid->setHorizontalSpacing(22);
     grid->setVerticalSpacing(12);
     const QStringList states {QStringLiteral("idle"), QStringLiteral("hovered"), QStringLiteral("pressed"),
-        QStringLiteral("hovered+pressed"), QStringLiteral("disabled")};
+        QStringLiteral("hovered+pressed"), QStringLiteral("disabled"), QStringLiteral("keyboard focus")};
     for (int c = 0; c < states.size(); ++c) {
         grid->addWidget(caption(states[c]), 0, c + 1, Qt::AlignCenter);
     }
+    QList<TovanelButton*> focusable;
     int r = 1;
     for (const Row& row : rows) {
         grid->addWidget(caption(QString::fromLatin1(row.name)), r, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -131,10 +136,27 @@ bool renderButtons(const QString& out, ColorScheme scheme, double scale, const Q
             if (c == 4) {
                 button->setEnabled(false);
             }
+            if (c == 5) {
+                focusable.append(button);
+            }
         }
         ++r;
     }
-    return save(panel, out + QStringLiteral("/buttons-%1.png").arg(suffix));
+    // Only one widget holds focus at a time: each focusable button is drawn focused in turn into one picture.
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QApplication::processEvents();
+    QImage picture = panel.grab().toImage();
+    for (TovanelButton* button : focusable) {
+        button->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QRect area = button->geometry().adjusted(-4, -4, 4, 4);
+        QPainter(&picture).drawImage(area.topLeft(), panel.grab(area).toImage());
+    }
+    const QString path = out + QStringLiteral("/buttons-%1.png").arg(suffix);
+    const bool ok = picture.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
 }
 
 // A cell whose background stands for the surface a key cap sits on, with the selection style the theme would have.
@@ -265,6 +287,23 @@ bool renderSegmented(const QString& out, ColorScheme scheme, double scale, const
             c.state(control);
         }
         grid->addWidget(control, r, 1, Qt::AlignLeft);
+    }
+    // The pill half-way through its slide from the first option to the last.
+    const int sliding = int(cases.size());
+    grid->addWidget(caption(QStringLiteral("sliding, 0.06 s in")), sliding, 0);
+    auto chosen = std::make_shared<QString>(QStringLiteral("system"));
+    auto* slider = new SegmentedControl(appearance, {[chosen] { return QVariant(*chosen); }, nullptr});
+    ViewEnvironment::setOverride(slider, [](ViewEnvironment& e) { e.reduceMotion = false; });
+    slider->setFixedWidth(260);
+    grid->addWidget(slider, sliding, 1, Qt::AlignLeft);
+    panel.show();
+    QApplication::processEvents();
+    *chosen = QStringLiteral("dark");
+    slider->selectionChanged();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return save(panel, out + QStringLiteral("/segmented-%1.png").arg(suffix));
 }
