@@ -270,7 +270,12 @@ bool TovanelButton::event(QEvent* e)
     if (e->type() == EnvironmentChangeEvent::eventType()) {
         update();
     }
-    return QAbstractButton::event(e);
+    const bool handled = QAbstractButton::event(e);
+    // Qt lets go of the button without a signal when the pointer drags off it or focus leaves mid-press.
+    if (isPressedForLook() != m_lastPressed) {
+        refreshLook(true);
+    }
+    return handled;
 }
 
 void TovanelButton::focusInEvent(QFocusEvent* event)

@@ -179,6 +179,19 @@ TEST(TovanelButton, HoverFromTheArbiterShowsTheHandAndTheHoverLook)
     EXPECT_EQ(window.button->currentLook(), ButtonLook {});
 }
 
+TEST(TovanelButton, DraggingOffAPressedButtonLetsItGo)
+{
+    ButtonWindow window(ButtonStyle::icon());
+    window.press();
+    ASSERT_EQ(window.button->currentLook().scale, 0.9);
+    const QPointF outside(-20, 5);
+    QMouseEvent move(
+        QEvent::MouseMove, outside, window.button->mapToGlobal(outside), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.button, &move);
+    EXPECT_FALSE(window.button->isDown());
+    EXPECT_EQ(window.button->currentLook().scale, 1) << "the look follows the button being let go";
+}
+
 TEST(TovanelButton, ADisabledButtonIgnoresHoverAndPressAndShowsNoHand)
 {
     ButtonWindow window(ButtonStyle::icon());
