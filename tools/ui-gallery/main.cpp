@@ -1,6 +1,7 @@
-// Writes the interface kit's pieces as PNG files into the folder given as the first argument (default: a new
-// temporary folder), one file per piece, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
+// Writes the interface kit's pieces and controls as PNG files into the folder given as the first argument (default: a
+// new temporary folder), one file per piece, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "GallerySupport.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 #include "ui/BlobImage.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -24,21 +26,11 @@
 #include <cstdio>
 
 using namespace tovanel;
+using gallery::environmentFor;
+using gallery::Panel;
+using gallery::save;
 
 namespace {
-
-// A plain panel in the theme's background, standing in for popup content.
-class Panel final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), ViewEnvironment::of(this).theme.panelBackground);
-    }
-};
 
 // The named symbols in a row, tinted with the primary ink.
 class SymbolStrip final : public QWidget {
@@ -86,32 +78,23 @@ QByteArray samplePicture()
     return bytes;
 }
 
-void environmentFor(QWidget* root, ColorScheme scheme, double scale, HintCenter* center)
-{
-    ViewEnvironment::setOverride(root, [=](ViewEnvironment& e) {
-        e.colorScheme = scheme;
-        e.uiScale = scale;
-        e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
-        e.reduceMotion = true;
-        e.hintCenter = center;
-    });
-}
-
-bool save(QWidget& widget, const QString& path)
-{
-    widget.show();
-    QApplication::processEvents();
-    const bool ok = widget.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // "--zoom in.png x y w h factor out.png": a piece of a picture enlarged with square pixels, for looking closely.
+    if (argc == 9 && QString::fromLatin1(argv[1]) == QLatin1String("--zoom")) {
+        const QImage in(QString::fromLocal8Bit(argv[2]));
+        const int factor = QString::fromLatin1(argv[7]).toInt();
+        const QImage piece = in.copy(QString::fromLatin1(argv[3]).toInt(), QString::fromLatin1(argv[4]).toInt(),
+            QString::fromLatin1(argv[5]).toInt(), QString::fromLatin1(argv[6]).toInt());
+        return piece.scaled(piece.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                   .save(QString::fromLocal8Bit(argv[8]))
+            ? 0
+            : 1;
+    }
     pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
     QTemporaryDir temporary;
     temporary.setAutoRemove(false);
@@ -179,6 +162,8 @@ int main(int argc, char** argv)
                 }
                 ok = save(panel, out + QStringLiteral("/blob-image-%1.png").arg(suffix)) && ok;
             }
+
+            ok = gallery::renderControls(out, scheme, scale, suffix) && ok;
 
             if (scale == 1.0) {
                 SymbolStrip strip;
