@@ -1,4 +1,5 @@
 #include "app/Appearance.h"
+#include "app/DisplayLossExit.h"
 #include "app/MenuBarController.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
@@ -76,6 +77,14 @@ int main(int argc, char** argv)
         &termination, &TerminationSignals::terminationRequested, &application, [] { QCoreApplication::quit(); });
     QObject::connect(&instance, &SingleInstance::filesReceived, controller.get(), &MenuBarController::openFiles);
     controller->openFiles(files);
+    // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
+    DisplayLossExit displayLoss({
+        [&controller] { controller->shutdown(); },
+        [&pasteboard, &frontmost] {
+            pasteboard.closeConnection();
+            frontmost.closeConnection();
+        },
+    });
 
     const int status = QApplication::exec();
     controller.reset();
