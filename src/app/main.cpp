@@ -3,6 +3,7 @@
 #include "app/MenuBarController.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "clipboard/OCRService.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -88,5 +89,6 @@ int main(int argc, char** argv)
 
     const int status = QApplication::exec();
     controller.reset();
+    OCRService::endEngines();
     return status;
 }

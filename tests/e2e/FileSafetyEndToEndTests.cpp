@@ -57,6 +57,7 @@ void putFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Copies made after this line are captured.
 const QRegularExpression& finishedLine()
 {
     static const QRegularExpression pattern(QStringLiteral(R"(\[storage\] \w+: bootstrap: finished; capture )"));
@@ -86,11 +87,9 @@ const QRegularExpression& finishedLine()
 ::testing::AssertionResult captureTextAndImage(
     const TovanelHome& home, const QByteArray& text, const QMap<QString, QString>& environment = {})
 {
-    SourceWindow source(kPermittedName, kPermittedId);
     TovanelProcess tovanel(home, environment);
-    QString why;
-    if (!launchUntilCapturing(tovanel, source, &why)) {
-        return ::testing::AssertionFailure() << why.toStdString();
+    if (!tovanel.start() || tovanel.waitForLine(finishedLine(), 30000) < 0) {
+        return ::testing::AssertionFailure() << "no finished start-up:\n" << tovanel.logText().toStdString();
     }
     std::list<XclipCopy> owners;
     const QString image = copyVerdict(tovanel, [&] { owners.emplace_back(solidImage(64, 48, 0x22AA44), "image/png"); });
@@ -155,10 +154,9 @@ TEST_F(FileSafetyEndToEnd, FoldersAreTheUsersAloneAndEveryFileInThemIsPrivate)
 
         QStringList log;
         {
-            SourceWindow source(kPermittedName, kPermittedId);
             TovanelProcess tovanel(home);
-            QString why;
-            ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+            ASSERT_TRUE(tovanel.start());
+            ASSERT_GE(tovanel.waitForLine(finishedLine(), 30000), 0) << tovanel.logText().toStdString();
             std::list<XclipCopy> owners;
             EXPECT_EQ(copyVerdict(tovanel, [&] { owners.emplace_back(solidImage(40, 30, 0x4455CC), "image/png"); }),
                 QStringLiteral("CAPTURED kind=image"));
