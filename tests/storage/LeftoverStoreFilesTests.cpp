@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace tovanel {
 namespace {
 
@@ -143,6 +145,32 @@ TEST_F(LeftoverStoreFilesTest, AMissingOrEmptyDatabaseBesideBlobFilesIsLost)
         }
         EXPECT_EQ(isLostDatabase(database, blobs), c.lost);
     }
+}
+
+// The database and its journals are readable by the user only, whatever the umask, and a database an older start
+// left readable by others is narrowed when it is opened.
+TEST_F(LeftoverStoreFilesTest, TheDatabaseAndItsJournalsAreTheUsersAlone)
+{
+    const mode_t umaskBefore = ::umask(022);
+    auto modeOf = [](const QString& path) {
+        struct stat info { };
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0U;
+    };
+    {
+        auto store = openStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(testing::await(store->recordCopy(testing::textClip(QStringLiteral("mine"), 10))));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            EXPECT_EQ(modeOf(databasePath() + QLatin1String(suffix)), 0600U) << suffix;
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(databasePath()).constData(), 0644), 0);
+    {
+        auto store = openStore();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(modeOf(databasePath()), 0600U);
+    }
+    ::umask(umaskBefore);
 }
 
 TEST_F(LeftoverStoreFilesTest, BlobNamesOfALostHistoryAreRememberedInTheNewDatabase)
