@@ -123,4 +123,18 @@ QSet<QString> lostHistoryBlobNames(DatabaseConnection& db)
     return names;
 }
 
+StorageResult<QSet<QString>> takeLostHistoryBlobNames(DatabaseConnection& db)
+{
+    QSet<QString> names = lostHistoryBlobNames(db);
+    if (names.isEmpty()) {
+        return names;
+    }
+    if (auto forgotten
+        = SQLiteHistoryStore::setMetaValue(db, QString::fromLatin1(kLostHistoryBlobsMetaKey), QStringLiteral("[]"));
+        !forgotten) {
+        return forgotten.error();
+    }
+    return names;
+}
+
 } // namespace tovanel

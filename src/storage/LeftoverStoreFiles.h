@@ -41,5 +41,7 @@ bool isLostDatabase(const QString& databasePath, const QString& blobsDirectory);
 inline constexpr const char* kLostHistoryBlobsMetaKey = "lostHistoryBlobNames";
 StorageResult<void> rememberLostHistoryBlobs(HistoryStore& store, const QSet<QString>& names);
 QSet<QString> lostHistoryBlobNames(DatabaseConnection& db);
+// The remembered names, forgotten in the same write: clearing the whole history takes those files along.
+StorageResult<QSet<QString>> takeLostHistoryBlobNames(DatabaseConnection& db);
 
 } // namespace tovanel

@@ -173,7 +173,7 @@ TEST_F(LeftoverStoreFilesTest, TheDatabaseAndItsJournalsAreTheUsersAlone)
     ::umask(umaskBefore);
 }
 
-TEST_F(LeftoverStoreFilesTest, BlobNamesOfALostHistoryAreRememberedInTheNewDatabase)
+TEST_F(LeftoverStoreFilesTest, BlobNamesOfALostHistoryAreRememberedInTheNewDatabaseUntilTheHistoryIsCleared)
 {
     auto store = openStore();
     ASSERT_TRUE(store);
@@ -184,6 +184,15 @@ TEST_F(LeftoverStoreFilesTest, BlobNamesOfALostHistoryAreRememberedInTheNewDatab
     EXPECT_EQ(names().valueOr({QStringLiteral("unread")}), QSet<QString>());
     ASSERT_TRUE(rememberLostHistoryBlobs(*store, {QStringLiteral("b.rtf"), QStringLiteral("a.png")}));
     EXPECT_EQ(names().valueOr({}), (QSet<QString> {QStringLiteral("a.png"), QStringLiteral("b.rtf")}));
+
+    // Clearing the whole history takes them along, and forgets them.
+    QDir().mkpath(file("blobs"));
+    for (const char* blob : {"a.png", "b.rtf"}) {
+        putFile(file(QStringLiteral("blobs/") + QLatin1String(blob)), "bytes");
+    }
+    ASSERT_TRUE(store->deleteAllSync());
+    EXPECT_EQ(QDir(file("blobs")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(names().valueOr({QStringLiteral("unread")}), QSet<QString>());
 }
 
 } // namespace
