@@ -29,8 +29,11 @@ int quietIOError(Display*)
 
 // Called after quietIOError for a watched display, instead of exit(). Returning leaves the display marked broken:
 // Xlib's later calls on it return without waiting for the server.
-void reportInsteadOfExit(Display*, void* lost)
+void reportInsteadOfExit(Display* display, void* lost)
 {
+    // Xlib takes the display's user lock for a process about to exit and never gives it back: held by this thread,
+    // which then ends, it would make the XCloseDisplay of another thread wait forever.
+    XUnlockDisplay(display);
     if (lost != nullptr) {
         static_cast<std::atomic<bool>*>(lost)->store(true);
     }

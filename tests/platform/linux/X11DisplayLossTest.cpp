@@ -12,13 +12,47 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <X11/Xlib.h>
 #include <atomic>
+#include <cstdio>
+#include <thread>
 // clang-format on
 
 namespace tovanel {
 namespace {
 
 using testing::waitUntil;
+
+// A throw-away X server on a free display number.
+class ThrowAwayServer {
+public:
+    ThrowAwayServer()
+    {
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(m_number))
+            || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(m_number))) {
+            ++m_number;
+        }
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("Xvfb"), {display(), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_process.waitForStarted(5000);
+        waitUntil([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(m_number)); }, 10000);
+    }
+    ~ThrowAwayServer() { stop(); }
+    QString display() const { return QStringLiteral(":%1").arg(m_number); }
+    bool stop()
+    {
+        if (m_process.state() == QProcess::NotRunning) {
+            return true;
+        }
+        m_process.terminate();
+        return m_process.waitForFinished(5000);
+    }
+
+private:
+    int m_number = 300;
+    QProcess m_process;
+};
 
 // The X server goes away under both of our connections at once: the loss is reported once, on a connection's
 // thread, and the process goes on; each connection's thread ends, and closing them (then destroying them) needs no
@@ -69,6 +103,41 @@ TEST(X11DisplayLoss, AServerGoingAwayIsReportedOnceAndEndsNeitherTheProcessNorTh
     EXPECT_EQ(logs.messages(QStringLiteral("x11")),
         QStringList {
             QStringLiteral("The X display is gone (closed, or the session ended): saving the history and quitting")});
+}
+
+// After the test above: the loss is noted once per process, and this one does not need the note.
+// Xlib meets the loss inside a request on one thread (it then holds the display's lock for an exit that does not
+// come); another thread can still close the display afterwards.
+TEST(X11DisplayLoss, ADisplayLostInsideARequestOnOneThreadClosesOnAnother)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        GTEST_SKIP() << "needs Xvfb";
+    }
+    ThrowAwayServer server;
+    XInitThreads();
+    Display* display = XOpenDisplay(server.display().toLatin1().constData());
+    ASSERT_NE(display, nullptr);
+    std::atomic<bool> lost {false};
+    X11DisplayLoss::watch(display, &lost);
+    testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+    ASSERT_TRUE(server.stop());
+
+    std::thread([display] { XSync(display, False); }).join();
+    EXPECT_TRUE(lost.load());
+    // Closed on this thread: a thread made now could reuse the ended one's id, and Xlib would take it for the holder.
+    std::atomic<bool> closed {false};
+    std::thread watchdog([&closed] {
+        for (int wait = 0; wait < 100 && !closed.load(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!closed.load()) {
+            std::fprintf(stderr, "XCloseDisplay waits forever\n");
+            std::abort(); // nothing later in this process could trust the display's lock
+        }
+    });
+    XCloseDisplay(display);
+    closed = true;
+    watchdog.join();
 }
 
 } // namespace
