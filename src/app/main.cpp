@@ -1,7 +1,9 @@
 #include "app/Appearance.h"
+#include "app/DisplayLossExit.h"
 #include "app/MenuBarController.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "clipboard/OCRService.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
@@ -108,8 +110,17 @@ int main(int argc, char** argv)
         &termination, &TerminationSignals::terminationRequested, &application, [] { QCoreApplication::quit(); });
     QObject::connect(&instance, &SingleInstance::filesReceived, controller.get(), &MenuBarController::openFiles);
     controller->openFiles(files);
+    // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
+    DisplayLossExit displayLoss({
+        [&controller] { controller->shutdown(); },
+        [&pasteboard, &frontmost] {
+            pasteboard.closeConnection();
+            frontmost.closeConnection();
+        },
+    });
 
     const int status = QApplication::exec();
     controller.reset();
+    OCRService::endEngines();
     return status;
 }

@@ -257,6 +257,8 @@ TEST_F(MenuBarControllerTests, WithoutTheAtRestKeyTheHistoryNeverReachesTheDiskI
     MenuBarController& app = launchAndWait();
     EXPECT_FALSE(app.usingSQLite());
     EXPECT_TRUE(app.historyInMemoryOnly());
+    // The history is sealed at rest even when this run cannot open it.
+    EXPECT_TRUE(logs.containsFragment(QStringLiteral("storage"), QStringLiteral("atRest=sealed")));
     copy(QStringLiteral("secret"));
     ASSERT_TRUE(captured(QStringLiteral("secret")));
     app.shutdown();
