@@ -52,6 +52,10 @@ int main(int argc, char** argv)
     // A tray application: no main window, and closing any window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(QString::fromLatin1(kBundleIdentifier));
+    // Before anything logs (the data folder's mode is checked as soon as its path is asked for): the terminal shows
+    // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
+    JournalLogSink::install();
+    log::setStderrVerbose(diagnosticsEnabled());
 
     // A second start for the same history hands its files to the running one and leaves.
     const QStringList files = SingleInstance::fileArguments(QApplication::arguments().mid(1));
@@ -71,9 +75,6 @@ int main(int argc, char** argv)
         break;
     }
 
-    JournalLogSink::install();
-    // The terminal shows what the user must know; the journal keeps every line, and diagnostics put them on stderr.
-    log::setStderrVerbose(diagnosticsEnabled());
     TerminationSignals termination;
     log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
                      .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
