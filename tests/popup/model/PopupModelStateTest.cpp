@@ -1,0 +1,183 @@
+#include "PopupModelTestSupport.h"
+#include "paste/BulkPasteHandoff.h"
+
+namespace tovanel::testing {
+namespace {
+
+using PopupModelState = PopupModelFixture;
+
+TEST_F(PopupModelState, ConstructionSelectsTheFirstItemOfTheHistoryEvenWhenPinned)
+{
+    EXPECT_FALSE(model->selectedID().has_value());
+
+    const QList<ClipboardEntry> entries {item("pinned", true), item("recent")};
+    setHistory(entries);
+    makeModel();
+    EXPECT_EQ(model->selectedID(), entries.first().id);
+    EXPECT_EQ(model->defaultSelectionID(), entries.last().id);
+}
+
+TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualValue)
+{
+    Emissions query(model.get(), &PopupModel::queryChanged);
+    Emissions filter(model.get(), &PopupModel::filterChanged);
+    Emissions selected(model.get(), &PopupModel::selectedIDChanged);
+    Emissions route(model.get(), &PopupModel::routeChanged);
+    for (int i = 0; i < 2; ++i) {
+        model->setQuery(QStringLiteral("same"));
+        model->setFilter(ClipboardFilter::all());
+        model->setSelectedID(std::nullopt);
+        model->setRoute(PopupModel::Route::list());
+    }
+    EXPECT_EQ(query.count(), 2);
+    EXPECT_EQ(filter.count(), 2);
+    EXPECT_EQ(selected.count(), 2);
+    EXPECT_EQ(route.count(), 2);
+}
+
+TEST_F(PopupModelState, WritingAPlainFieldMakesNoReaderReadAgain)
+{
+    QList<int> emitted;
+    for (const auto signal : {&PopupModel::resultsChanged, &PopupModel::selectedIDChanged,
+             &PopupModel::highlightEpochChanged, &PopupModel::listWindowEpochChanged}) {
+        QObject::connect(model.get(), signal, [&emitted] { emitted.append(1); });
+    }
+    model->setCachedFiltered(items({"a", "b"}));
+    model->setWantsScrollToSelection(true);
+    model->setGridColumns(6);
+    model->pasteFlags().plainText = true;
+    EXPECT_TRUE(emitted.isEmpty());
+}
+
+TEST_F(PopupModelState, TheEffectiveQueryIsTheCompositionWheneverOneIsPresent)
+{
+    model->setQuery(QStringLiteral("typed"));
+    EXPECT_EQ(model->effectiveQuery(), QStringLiteral("typed"));
+    model->setCompositionQuery(QString());
+    EXPECT_EQ(model->effectiveQuery(), QString());
+    model->setCompositionQuery(QStringLiteral("にほ"));
+    EXPECT_EQ(model->effectiveQuery(), QStringLiteral("にほ"));
+}
+
+TEST_F(PopupModelState, TheScopeTokensNameTheScopeAndTheContextsState)
+{
+    const PasteTargetApp editor {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor")};
+    EXPECT_FALSE(model->scopeIdentityToken().has_value());
+    EXPECT_FALSE(model->scopeResultsToken().has_value());
+
+    model->setSourceScope(PopupModel::SourceScope::forApp(editor));
+    EXPECT_EQ(model->scopeApp(), editor);
+    EXPECT_EQ(model->scopeIdentityToken(), QStringLiteral("app:org.gnome.TextEditor"));
+    EXPECT_EQ(model->scopeResultsToken(), model->scopeIdentityToken());
+
+    const QUuid contextID = QUuid::fromString(QStringLiteral("{6f1e2d3c-4b5a-4978-8a9b-0c1d2e3f4a5b}"));
+    model->setSourceScope(PopupModel::SourceScope::forContext(contextID, editor));
+    // A context scope names an application, but it is not an application scope.
+    EXPECT_FALSE(model->scopeApp().has_value());
+    EXPECT_EQ(model->scopeIdentityToken(), QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B"));
+    // No such context: its fingerprint counts 0, the contexts version is the store's.
+    EXPECT_EQ(model->scopeResultsToken(),
+        QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B:0:%1").arg(contexts->contextsVersion()));
+
+    PopupModel withoutStores(history, nullptr, nullptr);
+    withoutStores.setSourceScope(PopupModel::SourceScope::forContext(contextID, editor));
+    EXPECT_EQ(withoutStores.scopeResultsToken(), QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B:0:0"));
+}
+
+TEST_F(PopupModelState, ACaptureWhileAQueryIsShownGivesOneResultsSignal)
+{
+    setHistory(items({"alpha", "beta"}));
+    type(QStringLiteral("a"));
+    ASSERT_EQ(texts(model->filteredEntries()), (QStringList {"alpha", "beta"}));
+
+    Emissions results(model.get(), &PopupModel::resultsChanged);
+    history.insertCaptured(item("gamma"));
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"alpha", "gamma", "beta"}));
+}
+
+TEST_F(PopupModelState, EveryInputOfTheRowsAnnouncesTheResultsButOnlyTheSuspensionCountsWhileHidden)
+{
+    Emissions results(model.get(), &PopupModel::resultsChanged);
+    model->setDebouncedQuery(QStringLiteral("x"));
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
+    model->setActiveCollectionID(QUuid::createUuid());
+    model->setSourceScope(std::nullopt);
+    model->setAsyncFilterTick(1);
+    history.insertCaptured(item("new"));
+    EXPECT_EQ(results.take(), 6);
+    // Inputs that the rows do not depend on announce nothing.
+    model->setQuery(QStringLiteral("typed"));
+    model->setSelectedID(std::nullopt);
+    EXPECT_EQ(results.take(), 0);
+
+    model->setUiSuspended(true);
+    EXPECT_EQ(results.take(), 1);
+    model->setDebouncedQuery(QStringLiteral("y"));
+    model->setFilter(ClipboardFilter::all());
+    history.insertCaptured(item("while hidden"));
+    EXPECT_EQ(results.take(), 0);
+    model->setUiSuspended(false);
+    EXPECT_EQ(results.take(), 1);
+}
+
+TEST_F(PopupModelState, TheContextStoreCountsOnlyWhileAContextScopeIsSet)
+{
+    Emissions results(model.get(), &PopupModel::resultsChanged);
+    const AppContext context {QUuid::createUuid(), QStringLiteral("org.example.App"), QStringLiteral("App"),
+        QStringLiteral("App"), {}, {}, {}, std::nullopt, false, false, true, Timestamp::fromReferenceSeconds(1)};
+    contexts->upsert(context);
+    EXPECT_EQ(results.take(), 0);
+
+    model->setSourceScope(
+        PopupModel::SourceScope::forContext(context.id, {QStringLiteral("org.example.App"), QStringLiteral("App")}));
+    results.take();
+    AppContext renamed = context;
+    renamed.name = QStringLiteral("Renamed");
+    contexts->upsert(renamed);
+    EXPECT_GE(results.take(), 1);
+}
+
+TEST_F(PopupModelState, TheHighlightMovesOnlyWhenTheShownRowsQueryChanges)
+{
+    setHistory(items({"alpha", "alps", "beta"}));
+    Emissions highlight(model.get(), &PopupModel::highlightEpochChanged);
+
+    model->filteredEntries(); // the empty query's rows: the highlight stays ""
+    model->publishHighlight();
+    EXPECT_EQ(highlight.take(), 0);
+
+    type(QStringLiteral("al"));
+    EXPECT_EQ(highlight.take(), 1);
+    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("al"));
+    model->publishHighlight();
+    // Other inputs change the key but not its query.
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->filteredEntries();
+    model->publishHighlight();
+    history.insertCaptured(item("alpine"));
+    model->filteredEntries();
+    model->publishHighlight();
+    EXPECT_EQ(highlight.take(), 0);
+
+    type(QStringLiteral("alp"));
+    EXPECT_EQ(highlight.take(), 1);
+    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("alp"));
+}
+
+TEST_F(PopupModelState, ClearingThePasteModifiersCancelsTheBulkPasteSlot)
+{
+    BulkPasteHandoff& slot = BulkPasteHandoff::shared();
+    slot.stash(BulkPastePayload {});
+    const qint64 generation = slot.generation();
+    model->pasteFlags() = OneShotPasteFlags {true, true, true};
+
+    model->clearPasteModifiers();
+
+    EXPECT_EQ(model->pasteFlags(), OneShotPasteFlags {});
+    EXPECT_FALSE(slot.payload().has_value());
+    EXPECT_EQ(slot.generation(), generation + 1);
+}
+
+} // namespace
+} // namespace tovanel::testing
