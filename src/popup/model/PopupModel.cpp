@@ -191,6 +191,12 @@ const ResultLadder& PopupModel::resultLadder() const
     return m_resultLadder;
 }
 
+void PopupModel::clearResultLadder()
+{
+    assertMainThread();
+    m_resultLadder.clear();
+}
+
 OneShotPasteFlags& PopupModel::pasteFlags()
 {
     assertMainThread();

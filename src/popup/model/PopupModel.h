@@ -127,6 +127,8 @@ public:
     bool selectionFollowsAsyncPublish() const;
     const std::optional<ScopeIdentity>& selectionFollowsScope() const;
     const ResultLadder& resultLadder() const;
+    // Forgets the results of recent queries: at dismissal and when the popup is hidden.
+    void clearResultLadder();
     // The one-shot paste modifiers: set by the key handler, read by the paste, cleared by clearPasteModifiers.
     OneShotPasteFlags& pasteFlags();
     // Set by a paste or copy that ends the showing; consumed at dismissal.
@@ -156,6 +158,8 @@ public:
     QList<ClipboardEntry> buildRankBase() const;
     QList<ClipboardEntry> scopedEntries() const;
     qint64 historySearchableBytes();
+    // The searchable bytes of a candidate list as far as the size thresholds need them.
+    static qint64 candidateBytes(const QList<ClipboardEntry>& base);
     QList<ClipboardEntry> storeFilteredResults(QList<ClipboardEntry> rows, const FilterKey& key);
 
     // --- Background ranking (PopupModelAsyncFilter.cpp) ---

@@ -57,11 +57,12 @@ void PopupModel::publishAsyncFilterResult(const FilterKey& key, quint64 generati
     // An input changed while the task ran: the next read ranks the new inputs.
     if (key != makeFilterKey())
         return;
-    const QList<ClipboardEntry> previousRows = m_cachedFiltered;
+    QList<ClipboardEntry> previousRows = m_cachedFiltered;
     storeFilteredResults(std::move(rows), key);
     setAsyncFilterTick(m_asyncFilterTick + 1);
     publishHighlight();
     const bool reseated = followAsyncPublish(previousRows);
+    ResultRanking::releaseInBackground(std::move(previousRows));
     if (diagnostics()) {
         searchPublishLog().info(QStringLiteral("async publish rows=%1 epoch=%2 tokenAdvanced=true reseated=%3")
                                     .arg(m_cachedFiltered.size())

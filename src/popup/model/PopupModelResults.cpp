@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace tovanel {
 
 PopupModel::FilterKey PopupModel::makeFilterKey(const std::optional<QString>& query) const
@@ -67,11 +69,11 @@ PopupModel::RankContext PopupModel::resolveRankContext(const QString& query)
     context.key = key;
     if (auto narrowed = narrowedBaseFromShownResults(query)) {
         context.base = std::move(*narrowed);
-        context.bytes = ResultRanking::searchableBytes(context.base);
+        context.bytes = candidateBytes(context.base);
     } else {
         context.base = buildRankBase();
         const bool wholeHistory = !m_activeCollectionID && m_filter.isAll() && !m_sourceScope;
-        context.bytes = wholeHistory ? historySearchableBytes() : ResultRanking::searchableBytes(context.base);
+        context.bytes = wholeHistory ? historySearchableBytes() : candidateBytes(context.base);
     }
     m_rankContextCache = context;
     return context;
@@ -119,9 +121,16 @@ QList<ClipboardEntry> PopupModel::buildRankBase() const
     } else {
         base = scopedEntries();
     }
-    if (const auto kind = m_filter.kind())
-        base.removeIf([kind](const ClipboardEntry& entry) { return entry.kind != *kind; });
-    return base;
+    const auto kind = m_filter.kind();
+    if (!kind)
+        return base;
+    // Copying only the items kept costs less than copying the whole list to remove from it.
+    QList<ClipboardEntry> ofKind;
+    for (const ClipboardEntry& entry : std::as_const(base)) {
+        if (entry.kind == *kind)
+            ofKind.append(entry);
+    }
+    return ofKind;
 }
 
 QList<ClipboardEntry> PopupModel::scopedEntries() const
@@ -141,12 +150,19 @@ QList<ClipboardEntry> PopupModel::scopedEntries() const
     return entries;
 }
 
+qint64 PopupModel::candidateBytes(const QList<ClipboardEntry>& base)
+{
+    if (base.size() >= parallelRankThreshold)
+        return parallelRankByteThreshold;
+    return ResultRanking::searchableBytesUpTo(base, parallelRankByteThreshold);
+}
+
 qint64 PopupModel::historySearchableBytes()
 {
     assertMainThread();
     if (m_searchableBytesCache && m_searchableBytesCache->version == m_store.version())
         return m_searchableBytesCache->bytes;
-    const qint64 bytes = ResultRanking::searchableBytes(m_store.entries());
+    const qint64 bytes = candidateBytes(m_store.entries());
     m_searchableBytesCache = SearchableBytes {m_store.version(), bytes};
     return bytes;
 }
@@ -154,10 +170,13 @@ qint64 PopupModel::historySearchableBytes()
 QList<ClipboardEntry> PopupModel::storeFilteredResults(QList<ClipboardEntry> rows, const FilterKey& key)
 {
     assertMainThread();
-    m_cachedFiltered = std::move(rows);
+    ResultRanking::releaseInBackground(std::exchange(m_cachedFiltered, std::move(rows)));
     m_filteredCacheKey = key;
     m_filteredResultsEpoch += 1;
-    m_rankContextCache.reset();
+    if (m_rankContextCache) {
+        ResultRanking::releaseInBackground(std::move(m_rankContextCache->base));
+        m_rankContextCache.reset();
+    }
     m_resultLadder.record(key, m_cachedFiltered);
     return m_cachedFiltered;
 }

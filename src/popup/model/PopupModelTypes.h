@@ -81,7 +81,9 @@ struct PopupRankContextKey {
     bool operator==(const PopupRankContextKey&) const = default;
 };
 
-// The candidates of one ranking, in base order, with their searchable bytes.
+// The candidates of one ranking, in base order, with their searchable bytes. The bytes only decide the size
+// thresholds, so they are counted only as far as a decision needs: up to the parallel byte threshold, and not at all
+// for a base that is parallel by its row count (which then counts as reaching that threshold).
 struct PopupRankContext {
     QList<ClipboardEntry> base;
     qint64 bytes = 0;

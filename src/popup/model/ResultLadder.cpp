@@ -1,5 +1,7 @@
 #include "popup/model/ResultLadder.h"
 
+#include "popup/model/ResultRanking.h"
+
 namespace tovanel {
 
 std::optional<QList<ClipboardEntry>> ResultLadder::rung(const PopupFilterKey& key) const
@@ -19,7 +21,12 @@ bool ResultLadder::sameContext(const PopupFilterKey& a, const PopupFilterKey& b)
 
 void ResultLadder::record(const PopupFilterKey& key, const QList<ClipboardEntry>& rows)
 {
-    m_rungs.removeIf([&key](const Rung& rung) { return rung.key == key || !sameContext(rung.key, key); });
+    for (qsizetype i = m_rungs.size() - 1; i >= 0; --i) {
+        if (m_rungs[i].key == key || !sameContext(m_rungs[i].key, key)) {
+            ResultRanking::releaseInBackground(std::move(m_rungs[i].rows));
+            m_rungs.removeAt(i);
+        }
+    }
     if (key.query.isEmpty() || rows.size() > maxRungRows)
         return;
     m_rungs.append(Rung {key, rows});
@@ -28,6 +35,7 @@ void ResultLadder::record(const PopupFilterKey& key, const QList<ClipboardEntry>
         total += rung.rows.size();
     while (m_rungs.size() > maxRungs || total > maxTotalRows) {
         total -= m_rungs.first().rows.size();
+        ResultRanking::releaseInBackground(std::move(m_rungs.first().rows));
         m_rungs.removeFirst();
     }
 }

@@ -1,6 +1,7 @@
 #include "popup/model/ResultRanking.h"
 
 #include "history/HistorySearchRanking.h"
+#include "platform/ConcurrentPool.h"
 
 #include <algorithm>
 
@@ -24,14 +25,43 @@ qint64 utf8Length(const std::optional<QString>& text)
     return text ? utf8Length(QStringView(*text)) : 0;
 }
 
-QList<ClipboardEntry> entriesInOrder(
-    const QList<ClipboardEntry>& entries, const std::vector<HistorySearch::RankedPair>& pairs)
+// Pinned items first, each group in its incoming order, decided on the indices before any item is copied.
+void pinnedIndicesFirst(std::vector<int>& order, const QList<ClipboardEntry>& entries)
 {
-    QList<ClipboardEntry> ranked;
-    ranked.reserve(static_cast<qsizetype>(pairs.size()));
+    std::stable_partition(order.begin(), order.end(), [&entries](int index) { return entries[index].isPinned; });
+}
+
+// The items at the indices, in order. Copying an item touches every one of its shared texts, which costs far more than
+// ranking it; long lists are copied in parallel slices.
+QList<ClipboardEntry> entriesAt(const QList<ClipboardEntry>& entries, const std::vector<int>& order, bool parallel)
+{
+    const auto count = static_cast<qsizetype>(order.size());
+    QList<ClipboardEntry> rows(count);
+    ClipboardEntry* out = rows.data();
+    constexpr qsizetype kCopiesPerSlice = 4096;
+    const auto copySlice = [&](int slice) {
+        const qsizetype first = slice * kCopiesPerSlice;
+        const qsizetype end = std::min(first + kCopiesPerSlice, count);
+        for (qsizetype k = first; k < end; ++k)
+            out[k] = entries[order[static_cast<std::size_t>(k)]];
+    };
+    const int slices = static_cast<int>((count + kCopiesPerSlice - 1) / kCopiesPerSlice);
+    if (parallel && slices > 1) {
+        ConcurrentPool::shared().parallelFor(slices, copySlice);
+    } else {
+        for (int slice = 0; slice < slices; ++slice)
+            copySlice(slice);
+    }
+    return rows;
+}
+
+std::vector<int> indicesOf(const std::vector<HistorySearch::RankedPair>& pairs)
+{
+    std::vector<int> order;
+    order.reserve(pairs.size());
     for (const HistorySearch::RankedPair& pair : pairs)
-        ranked.append(entries[pair.index]);
-    return ranked;
+        order.push_back(pair.index);
+    return order;
 }
 
 } // namespace
@@ -47,6 +77,17 @@ qint64 searchableBytes(const QList<ClipboardEntry>& entries)
     qint64 total = 0;
     for (const ClipboardEntry& entry : entries)
         total += searchableBytes(entry);
+    return total;
+}
+
+qint64 searchableBytesUpTo(const QList<ClipboardEntry>& entries, qint64 limit)
+{
+    qint64 total = 0;
+    for (const ClipboardEntry& entry : entries) {
+        if (total >= limit)
+            break;
+        total += searchableBytes(entry);
+    }
     return total;
 }
 
@@ -71,26 +112,47 @@ QList<ClipboardEntry> rankSynchronously(const QList<ClipboardEntry>& entries, QS
     if (!pairs)
         return pinnedFirst(entries);
     HistorySearch::sortRanked(*pairs, entries);
-    return pinnedFirst(entriesInOrder(entries, *pairs));
+    std::vector<int> order = indicesOf(*pairs);
+    pinnedIndicesFirst(order, entries);
+    return entriesAt(entries, order, false);
 }
 
 std::optional<QList<ClipboardEntry>> rankInBackground(
     const QList<ClipboardEntry>& base, const QString& query, bool parallel, const CancellationToken& token)
 {
-    if (parallel) {
-        auto ranked = HistorySearch::rankParallel(base, query, token);
-        if (!ranked || token.isCancelled())
-            return std::nullopt;
-        return pinnedFirst(std::move(*ranked));
-    }
     const auto prepared = HistorySearch::prepare(query);
-    if (!prepared)
-        return token.isCancelled() ? std::nullopt : std::optional(pinnedFirst(base));
-    auto pairs = HistorySearch::rankEntries(base, 0, base.size(), *prepared, [&token] { return token.isCancelled(); });
-    if (!pairs || token.isCancelled())
+    if (!prepared) {
+        if (token.isCancelled())
+            return std::nullopt;
+        return pinnedFirst(base);
+    }
+    std::vector<int> order;
+    if (parallel) {
+        // The index form of the parallel ranking: the pinned rows are put first before any item is copied.
+        auto ranked = HistorySearch::rankParallelIndices(base, query, token);
+        if (!ranked)
+            return std::nullopt;
+        order = std::move(*ranked);
+    } else {
+        auto pairs
+            = HistorySearch::rankEntries(base, 0, base.size(), *prepared, [&token] { return token.isCancelled(); });
+        if (!pairs || token.isCancelled())
+            return std::nullopt;
+        HistorySearch::sortRanked(*pairs, base);
+        order = indicesOf(*pairs);
+    }
+    if (token.isCancelled())
         return std::nullopt;
-    HistorySearch::sortRanked(*pairs, base);
-    return pinnedFirst(entriesInOrder(base, *pairs));
+    pinnedIndicesFirst(order, base);
+    return entriesAt(base, order, parallel);
+}
+
+void releaseInBackground(QList<ClipboardEntry> rows)
+{
+    constexpr qsizetype kWorthMoving = 512;
+    if (rows.size() < kWorthMoving || !rows.isDetached())
+        return;
+    ConcurrentPool::shared().post(Priority::Utility, [rows = std::move(rows)]() mutable { rows = {}; });
 }
 
 } // namespace tovanel::ResultRanking

@@ -16,6 +16,8 @@ namespace tovanel::ResultRanking {
 // The UTF-8 bytes of an item's text, recognised text, note and title: how much text a ranking scans.
 qint64 searchableBytes(const ClipboardEntry& entry);
 qint64 searchableBytes(const QList<ClipboardEntry>& entries);
+// The same, but the count stops once it reaches the limit: a size decision needs no more.
+qint64 searchableBytesUpTo(const QList<ClipboardEntry>& entries, qint64 limit);
 
 // Pinned items first, then the others, each group in its incoming order; the list itself when already so.
 QList<ClipboardEntry> pinnedFirst(QList<ClipboardEntry> entries);
@@ -28,5 +30,9 @@ QList<ClipboardEntry> rankSynchronously(const QList<ClipboardEntry>& entries, QS
 // first. Nothing when the token was cancelled before the rows were ready.
 std::optional<QList<ClipboardEntry>> rankInBackground(
     const QList<ClipboardEntry>& base, const QString& query, bool parallel, const CancellationToken& token);
+
+// Lets go of a list of rows. When this is the last reference to a long list, the items are destroyed on the shared
+// pool: releasing a hundred thousand items touches every one of their texts, which the main thread must not wait for.
+void releaseInBackground(QList<ClipboardEntry> rows);
 
 } // namespace tovanel::ResultRanking
