@@ -156,6 +156,8 @@ public:
     RankContext resolveRankContext(const QString& query);
     std::optional<QList<ClipboardEntry>> narrowedBaseFromShownResults(const QString& query) const;
     QList<ClipboardEntry> buildRankBase() const;
+    // The base before the kind filter: the collection's results within the scope, or the scope's items.
+    QList<ClipboardEntry> rankBaseBeforeKind() const;
     QList<ClipboardEntry> scopedEntries() const;
     qint64 historySearchableBytes();
     // The searchable bytes of a candidate list as far as the size thresholds need them.
@@ -163,7 +165,7 @@ public:
     QList<ClipboardEntry> storeFilteredResults(QList<ClipboardEntry> rows, const FilterKey& key);
 
     // --- Background ranking (PopupModelAsyncFilter.cpp) ---
-    void startAsyncFilter(const FilterKey& key, const QList<ClipboardEntry>& base, qint64 bytes);
+    void startAsyncFilter(const FilterKey& key, const RankContext& context);
     void publishAsyncFilterResult(const FilterKey& key, quint64 generation, QList<ClipboardEntry> rows);
     void cancelAsyncFilter(bool dropSelectionFollow);
     // Brings the stored rows up to the current inputs, however large, and leaves no background ranking running.

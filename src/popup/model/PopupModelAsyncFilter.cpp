@@ -17,7 +17,7 @@ const log::Logger& searchPublishLog()
 
 } // namespace
 
-void PopupModel::startAsyncFilter(const FilterKey& key, const QList<ClipboardEntry>& base, qint64 bytes)
+void PopupModel::startAsyncFilter(const FilterKey& key, const RankContext& context)
 {
     assertMainThread();
     // Reads while the ranking for these inputs runs do not restart it.
@@ -27,14 +27,15 @@ void PopupModel::startAsyncFilter(const FilterKey& key, const QList<ClipboardEnt
         m_asyncFilterTask->token.cancel();
     m_asyncFilterKey = key;
     m_asyncFilterGen += 1;
-    const bool parallel = base.size() >= parallelRankThreshold || bytes >= parallelRankByteThreshold;
+    const bool parallel = context.count >= parallelRankThreshold || context.bytes >= parallelRankByteThreshold;
     const AsyncTask task {CancellationToken(), m_asyncFilterGen, parallel};
     m_asyncFilterTask = task;
     m_asyncFiltersStarted += 1;
     // The task owns its copies of the base and the query (implicitly shared, so copying is free) and reaches the
     // model only back on the main thread, through a guard that knows when the model is gone.
-    m_backgroundRunner([base, query = key.query, key, task, parallel, model = QPointer<PopupModel>(this)]() mutable {
-        auto rows = ResultRanking::rankInBackground(base, query, parallel, task.token);
+    m_backgroundRunner([base = context.base, kind = context.pendingKind, query = key.query, key, task, parallel,
+                           model = QPointer<PopupModel>(this)]() mutable {
+        auto rows = ResultRanking::rankInBackground(base, query, parallel, task.token, kind);
         if (!rows || task.token.isCancelled())
             return;
         postToMain([model = std::move(model), key = std::move(key), generation = task.generation,
@@ -97,7 +98,7 @@ void PopupModel::catchUpFilteredResults()
             storeFilteredResults(std::move(*rung), key);
         } else {
             const RankContext context = resolveRankContext(key.query);
-            storeFilteredResults(ResultRanking::rankSynchronously(context.base, key.query), key);
+            storeFilteredResults(ResultRanking::rankSynchronously(context.candidates(), key.query), key);
         }
         setAsyncFilterTick(m_asyncFilterTick + 1);
         publishHighlight();
@@ -117,7 +118,7 @@ bool PopupModel::willFilterAsynchronously(const QString& query)
     if (m_resultLadder.rung(makeFilterKey(query)))
         return false;
     const RankContext context = resolveRankContext(query);
-    return context.base.size() > instantFilterThreshold || context.bytes > instantFilterByteLimit;
+    return context.count > instantFilterThreshold || context.bytes > instantFilterByteLimit;
 }
 
 const std::optional<PopupModel::FilterKey>& PopupModel::asyncFilterKey() const

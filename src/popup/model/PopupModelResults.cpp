@@ -6,9 +6,26 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace tovanel {
+
+namespace {
+
+// The items of one kind, in order. Copying only the items kept costs less than copying the whole list to remove from
+// it.
+QList<ClipboardEntry> onlyOfKind(const QList<ClipboardEntry>& entries, ClipboardContentType kind)
+{
+    QList<ClipboardEntry> ofKind;
+    for (const ClipboardEntry& entry : entries) {
+        if (entry.kind == kind)
+            ofKind.append(entry);
+    }
+    return ofKind;
+}
+
+} // namespace
 
 PopupModel::FilterKey PopupModel::makeFilterKey(const std::optional<QString>& query) const
 {
@@ -49,13 +66,12 @@ QList<ClipboardEntry> PopupModel::filteredEntries()
         return storeFilteredResults(std::move(*rung), key);
     }
     const RankContext context = resolveRankContext(key.query);
-    if (!key.query.isEmpty()
-        && (context.base.size() > instantFilterThreshold || context.bytes > instantFilterByteLimit)) {
-        startAsyncFilter(key, context.base, context.bytes);
+    if (!key.query.isEmpty() && (context.count > instantFilterThreshold || context.bytes > instantFilterByteLimit)) {
+        startAsyncFilter(key, context);
         return m_cachedFiltered;
     }
     cancelAsyncFilter(dropFlagFor(key));
-    return storeFilteredResults(ResultRanking::rankSynchronously(context.base, key.query), key);
+    return storeFilteredResults(ResultRanking::rankSynchronously(context.candidates(), key.query), key);
 }
 
 PopupModel::RankContext PopupModel::resolveRankContext(const QString& query)
@@ -69,10 +85,26 @@ PopupModel::RankContext PopupModel::resolveRankContext(const QString& query)
     context.key = key;
     if (auto narrowed = narrowedBaseFromShownResults(query)) {
         context.base = std::move(*narrowed);
+        context.count = context.base.size();
         context.bytes = candidateBytes(context.base);
+    } else if (const auto kind = m_filter.kind()) {
+        QList<ClipboardEntry> source = rankBaseBeforeKind();
+        const auto ofKind = std::count_if(
+            source.cbegin(), source.cend(), [kind](const ClipboardEntry& entry) { return entry.kind == *kind; });
+        if (ofKind >= parallelRankThreshold) {
+            context.base = std::move(source);
+            context.pendingKind = kind;
+            context.count = ofKind;
+            context.bytes = candidateBytes(context.base);
+        } else {
+            context.base = onlyOfKind(source, *kind);
+            context.count = context.base.size();
+            context.bytes = candidateBytes(context.base);
+        }
     } else {
-        context.base = buildRankBase();
-        const bool wholeHistory = !m_activeCollectionID && m_filter.isAll() && !m_sourceScope;
+        context.base = rankBaseBeforeKind();
+        context.count = context.base.size();
+        const bool wholeHistory = !m_activeCollectionID && !m_sourceScope;
         context.bytes = wholeHistory ? historySearchableBytes() : candidateBytes(context.base);
     }
     m_rankContextCache = context;
@@ -109,6 +141,13 @@ std::optional<QList<ClipboardEntry>> PopupModel::narrowedBaseFromShownResults(co
 QList<ClipboardEntry> PopupModel::buildRankBase() const
 {
     assertMainThread();
+    const auto kind = m_filter.kind();
+    return kind ? onlyOfKind(rankBaseBeforeKind(), *kind) : rankBaseBeforeKind();
+}
+
+QList<ClipboardEntry> PopupModel::rankBaseBeforeKind() const
+{
+    assertMainThread();
     QList<ClipboardEntry> base;
     if (m_activeCollectionID && m_collections) {
         base = m_collections->results(*m_activeCollectionID);
@@ -121,16 +160,7 @@ QList<ClipboardEntry> PopupModel::buildRankBase() const
     } else {
         base = scopedEntries();
     }
-    const auto kind = m_filter.kind();
-    if (!kind)
-        return base;
-    // Copying only the items kept costs less than copying the whole list to remove from it.
-    QList<ClipboardEntry> ofKind;
-    for (const ClipboardEntry& entry : std::as_const(base)) {
-        if (entry.kind == *kind)
-            ofKind.append(entry);
-    }
-    return ofKind;
+    return base;
 }
 
 QList<ClipboardEntry> PopupModel::scopedEntries() const

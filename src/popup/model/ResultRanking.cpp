@@ -117,18 +117,22 @@ QList<ClipboardEntry> rankSynchronously(const QList<ClipboardEntry>& entries, QS
     return entriesAt(entries, order, false);
 }
 
-std::optional<QList<ClipboardEntry>> rankInBackground(
-    const QList<ClipboardEntry>& base, const QString& query, bool parallel, const CancellationToken& token)
+std::optional<QList<ClipboardEntry>> rankInBackground(const QList<ClipboardEntry>& base, const QString& query,
+    bool parallel, const CancellationToken& token, std::optional<ClipboardContentType> onlyKind)
 {
     const auto prepared = HistorySearch::prepare(query);
-    if (!prepared) {
+    if (!prepared && !onlyKind) {
         if (token.isCancelled())
             return std::nullopt;
         return pinnedFirst(base);
     }
     std::vector<int> order;
-    if (parallel) {
-        // The index form of the parallel ranking: the pinned rows are put first before any item is copied.
+    if (!prepared) {
+        order.reserve(static_cast<std::size_t>(base.size()));
+        for (qsizetype i = 0; i < base.size(); ++i)
+            order.push_back(static_cast<int>(i));
+    } else if (parallel) {
+        // The index form of the parallel ranking: kind and pinned order are settled before any item is copied.
         auto ranked = HistorySearch::rankParallelIndices(base, query, token);
         if (!ranked)
             return std::nullopt;
@@ -143,6 +147,9 @@ std::optional<QList<ClipboardEntry>> rankInBackground(
     }
     if (token.isCancelled())
         return std::nullopt;
+    if (onlyKind) {
+        std::erase_if(order, [&base, kind = *onlyKind](int index) { return base[index].kind != kind; });
+    }
     pinnedIndicesFirst(order, base);
     return entriesAt(base, order, parallel);
 }

@@ -27,9 +27,10 @@ QList<ClipboardEntry> pinnedFirst(QList<ClipboardEntry> entries);
 QList<ClipboardEntry> rankSynchronously(const QList<ClipboardEntry>& entries, QStringView query);
 
 // The background ranking: in parallel chunks on the shared pool when `parallel`, else on the calling thread; pinned
-// first. Nothing when the token was cancelled before the rows were ready.
-std::optional<QList<ClipboardEntry>> rankInBackground(
-    const QList<ClipboardEntry>& base, const QString& query, bool parallel, const CancellationToken& token);
+// first; only the items of `onlyKind` when one is given. Nothing when the token was cancelled before the rows were
+// ready.
+std::optional<QList<ClipboardEntry>> rankInBackground(const QList<ClipboardEntry>& base, const QString& query,
+    bool parallel, const CancellationToken& token, std::optional<ClipboardContentType> onlyKind = std::nullopt);
 
 // Lets go of a list of rows. When this is the last reference to a long list, the items are destroyed on the shared
 // pool: releasing a hundred thousand items touches every one of their texts, which the main thread must not wait for.

@@ -203,6 +203,30 @@ TEST_F(PopupModelResults, ChangingTheKindFilterKeepsThePreviousRowsUntilTheResul
     EXPECT_EQ(model->filteredEntries().size(), 2500);
 }
 
+TEST_F(PopupModelResults, ALongKindFilteredBaseIsRankedAsWhenFilteredFirst)
+{
+    // More than a parallel ranking's worth of text items among links and code, pinned ones scattered.
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 9000; ++i) {
+        const ClipboardContentType kind = i % 3 == 0 ? ClipboardContentType::Link
+            : i % 7 == 0                             ? ClipboardContentType::Code
+                                                     : ClipboardContentType::Text;
+        entries.append(item(QStringLiteral("row %1").arg(i), i % 500 == 1, kind));
+    }
+    setHistory(entries);
+    makeModel();
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    for (const QString& query : {QStringLiteral("row 1"), QStringLiteral("  ")}) {
+        SCOPED_TRACE(query.toStdString());
+        model->setDebouncedQuery(query);
+        model->filteredEntries();
+        ASSERT_TRUE(model->asyncFilterIsParallel());
+        runJobs();
+        ASSERT_EQ(model->filteredCacheKey()->query, query);
+        EXPECT_EQ(ids(model->filteredEntries()), ids(ResultRanking::rankSynchronously(model->buildRankBase(), query)));
+    }
+}
+
 TEST_F(PopupModelResults, CatchingUpRanksALargeBaseAtOnceAndLeavesNoTaskRunning)
 {
     setHistory(numberedItems(5000));
