@@ -9,6 +9,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "history/ClipboardStore.h"
+#include "platform/ConcurrentPool.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/ResultRanking.h"
 
@@ -178,6 +179,8 @@ template<typename Setup, typename Step> void measure(benchmark::State& state, Se
     std::vector<double> milliseconds;
     for (auto _ : state) {
         setup();
+        // Lists the setup let go of are destroyed on the pool; a keystroke does not usually meet that work.
+        ConcurrentPool::shared().drain();
         QElapsedTimer timer;
         timer.start();
         step();
