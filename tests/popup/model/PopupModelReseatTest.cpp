@@ -54,6 +54,31 @@ TEST(PopupSelectionReseat, TheSelectionStaysOrGoesToItsNearestSurvivingNeighbour
     }
 }
 
+TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
+{
+    const QList<ClipboardEntry> rows = items({"A", "B", "C", "D", "E"});
+    setHistory(rows);
+    makeModel();
+    model->setSelectedID(rows[2].id);
+    const QList<ClipboardEntry> previous = model->filteredEntries();
+    Emissions selected(model.get(), &PopupModel::selectedIDChanged);
+    Emissions browsing(model.get(), &PopupModel::keyboardBrowseArmedChanged);
+
+    setHistory({rows[4], rows[3], rows[2]});
+    EXPECT_FALSE(model->reseatSelection(previous));
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(browsing.count(), 0);
+
+    // C goes: its next surviving neighbour in the previous rows takes over, quietly.
+    const QList<ClipboardEntry> shown = model->filteredEntries();
+    model->setLastInteraction(PopupModel::InteractionSource::Mouse);
+    setHistory({rows[0], rows[1], rows[3], rows[4]});
+    EXPECT_TRUE(model->reseatSelection(shown));
+    EXPECT_EQ(model->selectedID(), rows[3].id);
+    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Mouse);
+    EXPECT_FALSE(model->wantsScrollToSelection());
+}
+
 TEST_F(PopupModelReseat, RemovingRowsAsksWhereTheSelectionGoesFirst)
 {
     const QList<ClipboardEntry> rows = items({"A", "B", "C", "D", "E"});
