@@ -5,13 +5,16 @@
 namespace tovanel {
 namespace {
 
-// Counts the emissions of one signal.
+// Counts the tracker's target changes while it lives.
 struct Emissions {
     int count = 0;
+    QMetaObject::Connection connection;
     explicit Emissions(PasteTargetTracker& tracker)
-    {
-        QObject::connect(&tracker, &PasteTargetTracker::targetChanged, [this] { count += 1; });
-    }
+        : connection(QObject::connect(&tracker, &PasteTargetTracker::targetChanged, [this] { count += 1; }))
+    { }
+    ~Emissions() { QObject::disconnect(connection); }
+    Emissions(const Emissions&) = delete;
+    Emissions& operator=(const Emissions&) = delete;
 };
 
 RunningApplication app(std::optional<QString> bundleID, std::optional<QString> name, bool regular = true)

@@ -93,18 +93,23 @@ template<typename F> bool waitUntil(F condition, int limitMs = 5000)
     return true;
 }
 
-// Counts the emissions of one signal of an object.
+// Counts the emissions of one signal of an object while it lives.
 class Emissions {
 public:
-    template<typename Object, typename Signal> Emissions(Object* object, Signal signal)
-    {
-        QObject::connect(object, signal, [this] { m_count += 1; });
-    }
+    template<typename Object, typename Signal>
+    Emissions(Object* object, Signal signal)
+        : m_connection(QObject::connect(object, signal, [this] { m_count += 1; }))
+    { }
+    ~Emissions() { QObject::disconnect(m_connection); }
+    Emissions(const Emissions&) = delete;
+    Emissions& operator=(const Emissions&) = delete;
+
     int count() const { return m_count; }
     int take() { return std::exchange(m_count, 0); }
 
 private:
     int m_count = 0;
+    QMetaObject::Connection m_connection;
 };
 
 class PopupModelFixture : public ::testing::Test {
