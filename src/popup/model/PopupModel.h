@@ -52,6 +52,7 @@ public:
     using RankContextKey = PopupRankContextKey;
     using RankContext = PopupRankContext;
     using SelectionReseat = PopupSelectionReseat;
+    using RowTruncation = PopupRowTruncation;
 
     // A non-empty query is ranked inside the read when the candidates are at most this many rows and bytes.
     static constexpr qsizetype instantFilterThreshold = 2000;
@@ -114,6 +115,52 @@ public:
     void setBrowseTick(quint64 tick);
     bool keyboardBrowseArmed() const;
     void setKeyboardBrowseArmed(bool armed);
+
+    // Pages, layers, requests to the views and editors: state whose operations live with the showing, the layers,
+    // the notes and the editors. Declared here so that every observed property of the popup is one of the model's.
+    bool lightboxOpen() const; // the image lightbox is shown
+    void setLightboxOpen(bool value);
+    const std::optional<QString>&
+    detailFindQuery() const; // the detail page's find text; absent while its find bar is closed
+    void setDetailFindQuery(std::optional<QString> value);
+    const std::optional<QString>& detailFindLastNeedle() const; // the find text last searched for in the detail page
+    void setDetailFindLastNeedle(std::optional<QString> value);
+    bool animationsArmed() const; // from shortly after each showing until hiding
+    void setAnimationsArmed(bool value);
+    bool cheatSheetOpen() const; // the cheat sheet is shown
+    void setCheatSheetOpen(bool value);
+    CheatSheetTier cheatSheetTier() const; // how much the cheat sheet shows
+    void setCheatSheetTier(CheatSheetTier value);
+    bool filterMenuOpen() const; // the filter dropdown is open
+    void setFilterMenuOpen(bool value);
+    const std::optional<QUuid>& noteFocusRequestID() const; // asks this item's detail page to focus its note field
+    void setNoteFocusRequestID(std::optional<QUuid> value);
+    const std::optional<QUuid>& contentEditRequestID() const; // asks this item's detail page to edit its content
+    void setContentEditRequestID(std::optional<QUuid> value);
+    qint64 listResetID() const; // the list and the grid start over when it changes
+    void setListResetID(qint64 value);
+    qint64 dismissalSweepID() const; // incremented at each dismissal
+    void setDismissalSweepID(qint64 value);
+    bool keepWindowOpen() const; // the Keep on Top mode
+    void setKeepWindowOpen(bool value);
+    bool addPickerOpen() const; // the add-to-collection picker is open
+    void setAddPickerOpen(bool value);
+    const QString& addPickerQuery() const; // the picker's search text
+    void setAddPickerQuery(QString value);
+    qint64 addPickerHighlight() const; // the picker's highlighted row
+    void setAddPickerHighlight(qint64 value);
+    const std::optional<QUuid>& editingNoteID() const; // the item whose note is edited in its row
+    void setEditingNoteID(std::optional<QUuid> value);
+    const QString& editingNoteText() const; // the note text being edited in the row
+    void setEditingNoteText(QString value);
+    qint64 searchFocusHealRequest() const; // incremented to give the search field focus back
+    void setSearchFocusHealRequest(qint64 value);
+    const std::optional<RowTruncation>& previewRowTruncation() const; // whether a row's preview text is cut
+    void setPreviewRowTruncation(std::optional<RowTruncation> value);
+    qint64 fileRevalidationNonce() const; // file rows check their files again when it changes
+    void setFileRevalidationNonce(qint64 value);
+    qint64 relativeTimeRevalidationNonce() const; // relative times are recomputed when it changes
+    void setRelativeTimeRevalidationNonce(qint64 value);
 
     // --- Plain fields ---
     bool wantsScrollToSelection() const;
@@ -255,6 +302,27 @@ Q_SIGNALS:
     void asyncFilterTickChanged();
     void browseTickChanged();
     void keyboardBrowseArmedChanged();
+    void lightboxOpenChanged();
+    void detailFindQueryChanged();
+    void detailFindLastNeedleChanged();
+    void animationsArmedChanged();
+    void cheatSheetOpenChanged();
+    void cheatSheetTierChanged();
+    void filterMenuOpenChanged();
+    void noteFocusRequestIDChanged();
+    void contentEditRequestIDChanged();
+    void listResetIDChanged();
+    void dismissalSweepIDChanged();
+    void keepWindowOpenChanged();
+    void addPickerOpenChanged();
+    void addPickerQueryChanged();
+    void addPickerHighlightChanged();
+    void editingNoteIDChanged();
+    void editingNoteTextChanged();
+    void searchFocusHealRequestChanged();
+    void previewRowTruncationChanged();
+    void fileRevalidationNonceChanged();
+    void relativeTimeRevalidationNonceChanged();
     // An input of filteredEntries was written: views read the rows again.
     void resultsChanged();
 
@@ -297,6 +365,27 @@ private:
     qint64 m_asyncFilterTick = 0;
     quint64 m_browseTick = 0;
     bool m_keyboardBrowseArmed = false;
+    bool m_lightboxOpen = false;
+    std::optional<QString> m_detailFindQuery;
+    std::optional<QString> m_detailFindLastNeedle;
+    bool m_animationsArmed = false;
+    bool m_cheatSheetOpen = false;
+    CheatSheetTier m_cheatSheetTier = CheatSheetTier::Essentials;
+    bool m_filterMenuOpen = false;
+    std::optional<QUuid> m_noteFocusRequestID;
+    std::optional<QUuid> m_contentEditRequestID;
+    qint64 m_listResetID = 0;
+    qint64 m_dismissalSweepID = 0;
+    bool m_keepWindowOpen = false;
+    bool m_addPickerOpen = false;
+    QString m_addPickerQuery;
+    qint64 m_addPickerHighlight = 0;
+    std::optional<QUuid> m_editingNoteID;
+    QString m_editingNoteText;
+    qint64 m_searchFocusHealRequest = 0;
+    std::optional<RowTruncation> m_previewRowTruncation;
+    qint64 m_fileRevalidationNonce = 0;
+    qint64 m_relativeTimeRevalidationNonce = 0;
 
     bool m_wantsScrollToSelection = false;
     qint64 m_gridColumns = 4;

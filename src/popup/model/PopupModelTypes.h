@@ -46,6 +46,16 @@ struct PopupRoute {
 // The input device of the last interaction.
 enum class PopupInteractionSource { None, Mouse, Keyboard };
 
+// How much the cheat sheet shows; shared with the cheat-sheet card.
+enum class CheatSheetTier { Essentials, Full };
+
+// Whether a row's preview text is cut, as the row reported it.
+struct PopupRowTruncation {
+    QUuid id;
+    bool truncated = false;
+    bool operator==(const PopupRowTruncation&) const = default;
+};
+
 // What the user is looking at, independent of any version.
 struct PopupScopeIdentity {
     QString query;

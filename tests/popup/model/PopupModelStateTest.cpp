@@ -19,20 +19,60 @@ TEST_F(PopupModelState, ConstructionSelectsTheFirstItemOfTheHistoryEvenWhenPinne
 
 TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualValue)
 {
-    Emissions query(model.get(), &PopupModel::queryChanged);
-    Emissions filter(model.get(), &PopupModel::filterChanged);
-    Emissions selected(model.get(), &PopupModel::selectedIDChanged);
-    Emissions route(model.get(), &PopupModel::routeChanged);
-    for (int i = 0; i < 2; ++i) {
-        model->setQuery(QStringLiteral("same"));
-        model->setFilter(ClipboardFilter::all());
-        model->setSelectedID(std::nullopt);
-        model->setRoute(PopupModel::Route::list());
+    using Signal = void (PopupModel::*)();
+    struct Property {
+        const char* name;
+        Signal signal;
+        std::function<void(PopupModel&)> writeCurrentValue;
+    };
+    // Each write stores the value the property already has.
+    const std::vector<Property> properties {
+        {"query", &PopupModel::queryChanged, [](PopupModel& m) { m.setQuery(m.query()); }},
+        {"debouncedQuery", &PopupModel::debouncedQueryChanged,
+            [](PopupModel& m) { m.setDebouncedQuery(m.debouncedQuery()); }},
+        {"compositionQuery", &PopupModel::compositionQueryChanged,
+            [](PopupModel& m) { m.setCompositionQuery(m.compositionQuery()); }},
+        {"highlightEpoch", &PopupModel::highlightEpochChanged,
+            [](PopupModel& m) { m.setHighlightEpoch(m.highlightEpoch()); }},
+        {"filter", &PopupModel::filterChanged, [](PopupModel& m) { m.setFilter(m.filter()); }},
+        {"activeCollectionID", &PopupModel::activeCollectionIDChanged,
+            [](PopupModel& m) { m.setActiveCollectionID(m.activeCollectionID()); }},
+        {"sourceScope", &PopupModel::sourceScopeChanged, [](PopupModel& m) { m.setSourceScope(m.sourceScope()); }},
+        {"selectedID", &PopupModel::selectedIDChanged, [](PopupModel& m) { m.setSelectedID(m.selectedID()); }},
+        {"hoveredID", &PopupModel::hoveredIDChanged, [](PopupModel& m) { m.setHoveredID(m.hoveredID()); }},
+        {"lastInteraction", &PopupModel::lastInteractionChanged,
+            [](PopupModel& m) { m.setLastInteraction(m.lastInteraction()); }},
+        {"route", &PopupModel::routeChanged, [](PopupModel& m) { m.setRoute(m.route()); }},
+        {"routeChangeIsHeal", &PopupModel::routeChangeIsHealChanged,
+            [](PopupModel& m) { m.setRouteChangeIsHeal(m.routeChangeIsHeal()); }},
+        {"listWindowEpoch", &PopupModel::listWindowEpochChanged,
+            [](PopupModel& m) { m.setListWindowEpoch(m.listWindowEpoch()); }},
+        {"uiSuspended", &PopupModel::uiSuspendedChanged, [](PopupModel& m) { m.setUiSuspended(m.uiSuspended()); }},
+        {"asyncFilterTick", &PopupModel::asyncFilterTickChanged,
+            [](PopupModel& m) { m.setAsyncFilterTick(m.asyncFilterTick()); }},
+        {"browseTick", &PopupModel::browseTickChanged, [](PopupModel& m) { m.setBrowseTick(m.browseTick()); }},
+        {"keyboardBrowseArmed", &PopupModel::keyboardBrowseArmedChanged,
+            [](PopupModel& m) { m.setKeyboardBrowseArmed(m.keyboardBrowseArmed()); }},
+        {"lightboxOpen", &PopupModel::lightboxOpenChanged, [](PopupModel& m) { m.setLightboxOpen(m.lightboxOpen()); }},
+        {"detailFindQuery", &PopupModel::detailFindQueryChanged,
+            [](PopupModel& m) { m.setDetailFindQuery(m.detailFindQuery()); }},
+        {"cheatSheetTier", &PopupModel::cheatSheetTierChanged,
+            [](PopupModel& m) { m.setCheatSheetTier(m.cheatSheetTier()); }},
+        {"keepWindowOpen", &PopupModel::keepWindowOpenChanged,
+            [](PopupModel& m) { m.setKeepWindowOpen(m.keepWindowOpen()); }},
+        {"listResetID", &PopupModel::listResetIDChanged, [](PopupModel& m) { m.setListResetID(m.listResetID()); }},
+        {"editingNoteText", &PopupModel::editingNoteTextChanged,
+            [](PopupModel& m) { m.setEditingNoteText(m.editingNoteText()); }},
+        {"previewRowTruncation", &PopupModel::previewRowTruncationChanged,
+            [](PopupModel& m) { m.setPreviewRowTruncation(m.previewRowTruncation()); }},
+    };
+    for (const Property& property : properties) {
+        SCOPED_TRACE(property.name);
+        Emissions emissions(model.get(), property.signal);
+        property.writeCurrentValue(*model);
+        property.writeCurrentValue(*model);
+        EXPECT_EQ(emissions.count(), 2);
     }
-    EXPECT_EQ(query.count(), 2);
-    EXPECT_EQ(filter.count(), 2);
-    EXPECT_EQ(selected.count(), 2);
-    EXPECT_EQ(route.count(), 2);
 }
 
 TEST_F(PopupModelState, WritingAPlainFieldMakesNoReaderReadAgain)
