@@ -42,9 +42,11 @@ void PopupModel::updateCompositionFromFieldEditor(const FieldEditorState& field,
         clearComposition();
         return;
     }
-    // Only the search field's own editor composes the query, and only on the list page.
+    // Only the search field's own editor composes the query, and only on the list page with no inline note, picker or
+    // filter menu in front of it.
     std::optional<QString> candidate;
-    if (field.hasMarkedText && field.isFieldEditor && m_route.isList())
+    if (field.hasMarkedText && field.isFieldEditor && m_route.isList() && !m_editingNoteID && !m_addPickerOpen
+        && !m_filterMenuOpen)
         candidate = field.text;
     if (candidate == m_compositionQuery)
         return;

@@ -49,9 +49,23 @@ TEST_F(PopupModelQuery, AComposingInputMethodSearchesTheWholeFieldOnlyWhileSearc
     EXPECT_FALSE(model->compositionQuery().has_value());
     EXPECT_EQ(model->debouncedQuery(), QStringLiteral("東"));
 
-    // Another text view of the panel (a note editor) never composes the query.
+    // Another text view of the panel (a note editor) never composes the query, nor does the field behind a layer.
     model->updateCompositionFromFieldEditor({true, false, QStringLiteral("note")}, true);
     EXPECT_FALSE(model->compositionQuery().has_value());
+    const std::vector<std::function<void(bool)>> layers {
+        [this](bool on) { model->setAddPickerOpen(on); },
+        [this](bool on) { model->setFilterMenuOpen(on); },
+        [this](bool on) { model->setEditingNoteID(on ? std::optional(QUuid::createUuid()) : std::nullopt); },
+        [this](bool on) {
+            model->setRoute(on ? PopupModel::Route::detail(QUuid::createUuid()) : PopupModel::Route::list());
+        },
+    };
+    for (const auto& layer : layers) {
+        layer(true);
+        model->updateCompositionFromFieldEditor(composing(QStringLiteral("東京")), true);
+        EXPECT_FALSE(model->compositionQuery().has_value());
+        layer(false);
+    }
 }
 
 TEST_F(PopupModelQuery, ConfirmingTheCompositionCommitsTheQueryOnce)
