@@ -109,9 +109,9 @@ bool PopupModel::refuseWhileRestoring()
     assertMainThread();
     if (!restoreInFlight())
         return false;
-    showToast(tr("Restoring a backup — try again in a moment.",
-                  "Toast when a collection/context edit is refused because a backup restore is running"),
-        QStringLiteral("arrow.counterclockwise.circle.fill"), ToastTint::statusAmber());
+    //: Toast when a collection/context edit is refused because a backup restore is running
+    showToast(tr("Restoring a backup — try again in a moment."), QStringLiteral("arrow.counterclockwise.circle.fill"),
+        ToastTint::statusAmber());
     return true;
 }
 

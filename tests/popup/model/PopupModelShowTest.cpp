@@ -199,6 +199,15 @@ TEST_F(PopupModelShow, ADismissalClearsMarksPasteFlagsAndTheLadder)
     EXPECT_FALSE(model->pasteFlags().plainText);
 }
 
+TEST_F(PopupModelShow, TheDefaultRowIsTheFirstUnpinnedOneElseTheFirst)
+{
+    const QList<ClipboardEntry> pinned {item("one", true), item("two", true)};
+    setHistory(pinned);
+    EXPECT_EQ(model->defaultSelectionID(), pinned.first().id);
+    setHistory({});
+    EXPECT_FALSE(model->defaultSelectionID().has_value());
+}
+
 class PopupModelPromotion : public PopupModelShow { };
 
 TEST_F(PopupModelPromotion, ACaptureJustAfterTheShowBecomesTheSelectedRow)
