@@ -56,6 +56,12 @@ public:
     // Why the in-place encryption of a plaintext database failed at construction, for the caller to report.
     const std::optional<StorageError>& encryptionFailure() const { return m_encryptionFailure; }
 
+    // --- Backup archives ---
+    // Writes an archive of what the filter keeps, with the sidecars, to the destination (see ArchiveExport). On
+    // success the file exists there; on failure nothing was placed and an earlier file there is untouched.
+    StorageFuture<void> exportArchive(
+        ExportFilter filter, QMap<QString, QByteArray> sidecars, QString destination, ArchiveKey key);
+
     // --- HistoryStore ---
     StorageFuture<QList<ClipboardEntry>> loadPage(int limit) override;
     StorageFuture<std::optional<QByteArray>> loadThumbnail(const QUuid& id) override;
