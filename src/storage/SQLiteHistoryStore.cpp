@@ -166,4 +166,15 @@ StorageFuture<void> SQLiteHistoryStore::exportArchive(
             key = std::move(key)]() { return ArchiveExport(*self).run(filter, sidecars, destination, key); });
 }
 
+StorageFuture<ImportCoreResult> SQLiteHistoryStore::importArchive(
+    QString archivePath, ImportMode mode, ArchiveKey key, std::optional<int> mirrorLimit, SidecarHook prepareSidecars)
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::UserInitiated,
+        [self, archivePath = std::move(archivePath), mode, key = std::move(key), mirrorLimit,
+            prepareSidecars = std::move(prepareSidecars)]() {
+            return ArchiveImport(*self).run(archivePath, mode, key, mirrorLimit, prepareSidecars);
+        });
+}
+
 } // namespace tovanel

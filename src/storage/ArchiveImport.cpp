@@ -1,0 +1,134 @@
+#include "storage/ArchiveImport.h"
+
+#include "storage/ArchiveStaging.h"
+#include "storage/ArchiveWorkspace.h"
+#include "storage/ClipQueries.h"
+#include "storage/HistoryMeta.h"
+#include "storage/ImportWrite.h"
+#include "storage/SQLFragments.h"
+#include "storage/SQLiteHistoryStore.h"
+#include "storage/StorageSupport.h"
+
+#include <QFileInfo>
+#include <QMutex>
+
+#include <algorithm>
+
+namespace tovanel {
+
+using storeinternal::storageLog;
+
+namespace {
+
+QMutex g_faultMutex;
+QString g_postCommitFault;
+
+bool faultAt(const char* step)
+{
+    QMutexLocker lock(&g_faultMutex);
+    return g_postCommitFault == QLatin1String(step);
+}
+
+} // namespace
+
+void ArchiveImport::setPostCommitFaultForTesting(const QString& step)
+{
+    QMutexLocker lock(&g_faultMutex);
+    g_postCommitFault = step;
+}
+
+void ArchiveImport::removeStagedBlobs(const QSet<QString>& staged) const
+{
+    QStringList names(staged.cbegin(), staged.cend());
+    std::sort(names.begin(), names.end());
+    for (const QStringList& chunk : chunkedForSQL(names)) {
+        auto referenced = m_store.database().pool().readSync(
+            [&](DatabaseConnection& db) { return ClipQueries(db).referencedBlobNames(chunk); });
+        if (!referenced) {
+            storageLog().error(QStringLiteral("importArchive: staged-blob cleanup failed (launch sweep reclaims): %1")
+                                   .arg(referenced.error().description()));
+            continue;
+        }
+        m_store.blobStore().removeFiles(unreferencedNames(chunk, referenced.value()));
+    }
+}
+
+StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, ImportMode mode, const ArchiveKey& key,
+    std::optional<int> mirrorLimit, const SidecarHook& prepareSidecars) const
+{
+    auto workspace
+        = ArchiveWorkspace::create(QFileInfo(m_store.databasePath()).absolutePath(), QStringLiteral("tovanel-import-"));
+    if (!workspace) {
+        return workspace.error();
+    }
+    ImportStaging staging;
+    staging.containerPath = workspace.value().file(QStringLiteral("container.bin"));
+    staging.snapshotPath = workspace.value().file(QStringLiteral("snapshot.sqlite"));
+    std::shared_ptr<AppDatabase> snapshot;
+
+    auto attempt = [&]() -> StorageResult<ImportCoreResult> {
+        auto fence = m_store.database().pool().readSync(
+            [](DatabaseConnection& db) { return HistoryMeta(db).liveImportFence(); });
+        if (!fence) {
+            return fence.error();
+        }
+        ArchiveStaging stager(m_store.blobStore(), staging);
+        if (auto staged = stager.stage(archivePath, key); !staged) {
+            return staged.error();
+        }
+        // The decrypted container is no longer needed once its entries are out.
+        QFile::remove(staging.containerPath);
+        auto opened = stager.readSnapshot();
+        if (!opened) {
+            return opened.error();
+        }
+        snapshot = std::move(opened).value();
+        if (prepareSidecars) {
+            auto future = prepareSidecars(staging.sidecars);
+            future.waitForFinished();
+            if (future.isCanceled() || future.resultCount() == 0) {
+                return StorageError::importFailed(QStringLiteral("restore was cancelled"));
+            }
+            if (auto adopted = future.result(); !adopted) {
+                return adopted.error();
+            }
+        }
+        return m_store.database().pool().writeSync([&](DatabaseConnection& db) {
+            return ImportWrite(db, m_store.sealer())
+                .run(fence.value(), mode, staging.rows, staging.collections, staging.memberships, mirrorLimit);
+        });
+    };
+
+    auto written = attempt();
+    snapshot.reset();
+    if (!written) {
+        removeStagedBlobs(staging.stagedBlobNames);
+        return written.error();
+    }
+
+    // Committed: the staged files are referenced by rows now, or ordinary orphans for the sweep.
+    auto names = faultAt("sweep")
+        ? StorageResult<QSet<QString>>(StorageError::openFailed(QStringLiteral("sweep fault injected")))
+        : m_store.database().pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+    if (names) {
+        m_store.blobStore().removeOrphans(names.value());
+    } else {
+        storageLog().error(QStringLiteral("importArchive: post-commit orphan sweep failed (launch sweep reclaims): %1")
+                               .arg(names.error().description()));
+    }
+    auto sealed = faultAt("seal")
+        ? StorageResult<qint64>(StorageError::openFailed(QStringLiteral("sealing fault injected")))
+        : m_store.sealUnsealedRowsBlocking(400);
+    if (!sealed) {
+        // Rows left plain stay readable (a plain value is accepted wherever a sealed one is); the launch pass seals
+        // them. Still worth a line: until then the restored history sits unsealed on disk.
+        storageLog().error(
+            QStringLiteral("importArchive: post-commit sealing failed (launch sealing pass reclaims): %1")
+                .arg(sealed.error().description()));
+    }
+    ImportCoreResult result = std::move(written).value();
+    result.report.sidecar = staging.sidecars;
+    return result;
+}
+
+} // namespace tovanel
