@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <string>
 
@@ -215,8 +214,8 @@ void BM_Envelope256MiB(benchmark::State& state)
     }
     for (auto _ : state) {
         const Measured measured = measure([&] {
-            const auto result = sealing ? archive::writeArchive(container, sealed, key)
-                                        : archive::readArchive(sealed, opened, key);
+            const auto result
+                = sealing ? archive::writeArchive(container, sealed, key) : archive::readArchive(sealed, opened, key);
             if (!result) {
                 state.SkipWithError("envelope failed");
             }
