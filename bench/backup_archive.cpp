@@ -9,6 +9,7 @@
 #include "storage/SQLiteHistoryStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +80,7 @@ struct Fixture {
     Fixture()
     {
         ArchiveWorkspace::setRootForTesting(root.path() + QStringLiteral("/runtime"));
+        QDir().mkpath(root.path() + QStringLiteral("/data"));
         auto created = SQLiteHistoryStore::create(root.path() + QStringLiteral("/data/tovanel.sqlite"), std::nullopt,
             QByteArray(32, 'a'), QByteArray(32, 'f'));
         if (!created) {
