@@ -177,6 +177,7 @@ TEST_F(ClipboardStoreBackupTest, RestoreReplacesTheHistoryAndAdoptsDefinitions)
     store->deleteEntry(store->entries().first().id);
     ASSERT_FALSE(store->undoStack().isEmpty());
     store->markRestoreReady();
+    store->updateLimits(2, std::nullopt, false);
 
     auto result = awaitMain(store->restoreBackup(archive(), ImportMode::Replace, ArchiveKey::none()));
     ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
@@ -185,6 +186,17 @@ TEST_F(ClipboardStoreBackupTest, RestoreReplacesTheHistoryAndAdoptsDefinitions)
     EXPECT_EQ(result.value().mode, ImportMode::Replace);
     EXPECT_EQ(texts(*store), (QStringList {QStringLiteral("archived two"), QStringLiteral("archived one")}));
     EXPECT_TRUE(store->undoStack().isEmpty());
+    // The limits apply to the restored history at once, though the restore still held the backup barrier.
+    store->updateLimits(2, std::nullopt, false);
+    record(QStringLiteral("archived three"), 40);
+    writeArchive({});
+    store->updateLimits(1, std::nullopt, false);
+    ASSERT_EQ(store->entries().size(), 1);
+    // The trim reaches the database before the restore measures it.
+    settle();
+    sqlite->database().pool().drainWrites();
+    ASSERT_TRUE(awaitMain(store->restoreBackup(archive(), ImportMode::Replace, ArchiveKey::none())).ok());
+    EXPECT_EQ(texts(*store), QStringList {QStringLiteral("archived three")});
     EXPECT_TRUE(inFlightDuringHook);
     EXPECT_FALSE(store->sidecarRestoreInFlight());
     EXPECT_FALSE(store->backupOperationInProgress());
