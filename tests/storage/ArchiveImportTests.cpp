@@ -325,7 +325,6 @@ TEST_F(ArchiveImportTest, FailuresLeaveTheTargetUntouched)
         });
     // A change of the live history while the archive was staged refuses the restore.
     auto target = m_target.store;
-    const auto before = m_target.fingerprint();
     auto changed = import(ImportMode::Merge, passphrase, [target](const QMap<QString, QByteArray>&) {
         (void)await(target->recordCopy(textClip(QStringLiteral("typed meanwhile"), 500)));
         return QtFuture::makeReadyFuture(StorageResult<void>());
@@ -336,7 +335,6 @@ TEST_F(ArchiveImportTest, FailuresLeaveTheTargetUntouched)
             QStringLiteral("history changed while the restore was being prepared; retry the restore")));
     EXPECT_EQ(m_target.count(QStringLiteral("SELECT COUNT(*) FROM clip")), 2);
     EXPECT_EQ(m_target.store->blobStore().fileNames(), QSet<QString> {QStringLiteral("kept.png")});
-    (void)before;
 }
 
 TEST_F(ArchiveImportTest, ReplaceWithDuplicateContentFailsWhole)
