@@ -139,7 +139,6 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     if (!prepared) {
         return prepared.error();
     }
-    removeDatabaseFiles(snapshot + QStringLiteral("-journal"));
 
     const QString bodyPath = work.file(QStringLiteral("body.bin"));
     QMap<QString, QString> checksums;

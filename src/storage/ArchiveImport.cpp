@@ -23,6 +23,42 @@ namespace {
 QMutex g_faultMutex;
 QString g_postCommitFault;
 
+// The live writer's page cache, widened while the import writes and seals: with SQLite's default of 2 MB the
+// transaction that replaces a large history spills and re-reads (and re-decrypts) its index pages over and over, which
+// makes it several times slower. Restored when the import is done, so the application does not keep the memory.
+class WiderWriterCache {
+public:
+    explicit WiderWriterCache(DatabasePool& pool)
+        : m_pool(pool)
+    {
+        auto previous = m_pool.writeWithoutTransactionSync([](DatabaseConnection& db) -> StorageResult<qint64> {
+            auto value = db.fetchValue(QStringLiteral("PRAGMA cache_size"));
+            if (!value) {
+                return value.error();
+            }
+            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -65536")); !widened) {
+                return widened.error();
+            }
+            return value.value().toInteger().value_or(-2000);
+        });
+        if (previous) {
+            m_previous = previous.value();
+        }
+    }
+    ~WiderWriterCache()
+    {
+        if (m_previous) {
+            (void)m_pool.writeWithoutTransactionSync([size = *m_previous](DatabaseConnection& db) {
+                return db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(size));
+            });
+        }
+    }
+
+private:
+    DatabasePool& m_pool;
+    std::optional<qint64> m_previous;
+};
+
 bool faultAt(const char* step)
 {
     QMutexLocker lock(&g_faultMutex);
@@ -99,6 +135,7 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         });
     };
 
+    const WiderWriterCache widerCache(m_store.database().pool());
     auto written = attempt();
     snapshot.reset();
     if (!written) {

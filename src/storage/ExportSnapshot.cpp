@@ -1,7 +1,10 @@
 #include "storage/ExportSnapshot.h"
 
 #include "storage/ClipQueries.h"
+#include "storage/DatabaseFiles.h"
 #include "storage/ExportStatements.h"
+
+#include <QFile>
 
 namespace tovanel {
 
@@ -144,8 +147,19 @@ StorageResult<ExportSnapshot::Prepared> ExportSnapshot::prepare(const QString& s
     if (!prepared) {
         return prepared;
     }
-    if (auto vacuumed = db.execute(QStringLiteral("VACUUM")); !vacuumed) {
+    // Compacted into a fresh file beside it rather than by VACUUM in place: this SQLite keeps temporary databases in
+    // memory, so an in-place VACUUM would hold the whole plaintext snapshot in memory (and a file-backed temporary
+    // store would put it in the shared temporary folder).
+    const QString compact = snapshotPath + QStringLiteral("-compact");
+    removeDatabaseFiles(compact);
+    if (auto vacuumed = db.execute(QStringLiteral("VACUUM INTO ?"), {compact}); !vacuumed) {
+        removeDatabaseFiles(compact);
         return vacuumed.error();
+    }
+    opened.value().reset();
+    removeDatabaseFiles(snapshotPath);
+    if (!QFile::rename(compact, snapshotPath)) {
+        return StorageError::importFailed(QStringLiteral("couldn't move the compacted snapshot into place"));
     }
     return prepared;
 }

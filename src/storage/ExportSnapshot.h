@@ -27,7 +27,8 @@ public:
         QList<BlobReference> blobs; // per row in fetch order: blobPath, then richBlobPath
     };
 
-    // Opens the plain snapshot file and prepares it in one transaction, then runs VACUUM.
+    // Opens the plain snapshot file and prepares it in one transaction, then compacts it (VACUUM INTO a fresh file
+    // that takes its place).
     static StorageResult<Prepared> prepare(const QString& snapshotPath, const ExportFilter& filter, bool metadataOnly,
         const std::optional<QByteArray>& atRestKey);
 
