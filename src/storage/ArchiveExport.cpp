@@ -228,6 +228,15 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     // Sealed straight into the destination's folder: the runtime folder is usually another file system, and only a
     // rename within one publishes the archive atomically.
     const QString temporary = hiddenTemporaryFor(destination);
+    {
+        // The archive is the whole history: readable by its owner only, from its first byte.
+        QFile created(temporary);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || !created.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+            QFile::remove(temporary);
+            return archive::fileError(created, "cannot create");
+        }
+    }
     if (auto sealed = archive::writeArchive(containerPath, temporary, key); !sealed) {
         QFile::remove(temporary);
         return sealed;

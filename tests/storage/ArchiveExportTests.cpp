@@ -114,6 +114,7 @@ TEST_F(ArchiveExportTest, EncryptedStoreExportsPlainUnsealedRowsAndBlobs)
     const ArchiveKey key = ArchiveKey::fromPassphrase(QStringLiteral("correct horse"));
     ASSERT_TRUE(exportTo(store, ExportFilter::everything(), {}, key).ok());
     EXPECT_FALSE(testing::readBytes(destination()).contains("secret text"));
+    EXPECT_EQ(QFileInfo(destination()).permissions() & 0x0077, QFile::Permissions());
     const auto archive = opened(key);
     EXPECT_EQ(archive.names(),
         (QStringList {QStringLiteral("manifest.json"), QStringLiteral("snapshot.sqlite"), QStringLiteral("blobs/b.png"),
