@@ -427,6 +427,16 @@ TEST_F(ArchiveImportTest, StagingRefusals)
     EXPECT_FALSE(accepted.value().report.sidecar.contains(QStringLiteral("unlisted.bin")));
     writeHandArchive({snap, blob, {QStringLiteral("big.json"), largest + "s"}});
     expectRefused(ImportMode::Merge, verification(QStringLiteral("sidecar too large: big.json")));
+
+    // An entry without a checksum is skipped, but one that claims more bytes than the container holds is cut short.
+    writeHandArchive({snap, blob});
+    const QString container = m_outside.path() + QStringLiteral("/container");
+    QByteArray cut
+        = testing::readBytes(container) + testing::le32(12) + "unlisted.bin" + testing::le64(1000) + "ten bytes!";
+    cut.replace(0, 4, testing::le32(4));
+    ASSERT_TRUE(testing::writeBytes(container, cut));
+    ASSERT_TRUE(archive::writeArchive(container, archivePath(), ArchiveKey::none()).ok());
+    expectRefused(ImportMode::Merge, verification(QStringLiteral("truncated archive")));
 }
 
 TEST_F(ArchiveImportTest, UntrustedSnapshots)
@@ -459,6 +469,31 @@ TEST_F(ArchiveImportTest, UntrustedSnapshots)
     auto result = import(ImportMode::Merge);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(m_target.fingerprint(), before);
+}
+
+TEST_F(ArchiveImportTest, OlderSchemaSnapshotsAreMigratedAndImport)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    const QString path = m_outside.path() + QStringLiteral("/old.sqlite");
+    ASSERT_TRUE(testing::writeBytes(path, snapshot));
+    {
+        // Rolled back to the second schema: no edit time, no rich payload, the plaintext search table with a trigger.
+        auto db = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+        ASSERT_TRUE(db.ok());
+        ASSERT_TRUE(db.value()->execute(QStringLiteral(
+            "ALTER TABLE clip DROP COLUMN richBlobPath; ALTER TABLE clip DROP COLUMN editedAt;"
+            "CREATE VIRTUAL TABLE clipFts USING fts5(contentText, ocrText, note, content='clip');"
+            "CREATE TRIGGER clipFtsInsert AFTER INSERT ON clip BEGIN INSERT INTO clipFts(rowid, contentText) VALUES "
+            "(new.rowid, new.contentText); END;"
+            "DELETE FROM schema_migrations WHERE identifier IN ('v3.dropPlaintextFTS', 'v4.editedAt', "
+            "'v5.richBlobPath');")));
+    }
+    writeHandArchive({{QStringLiteral("snapshot.sqlite"), testing::readBytes(path)},
+        {QStringLiteral("blobs/pic.png"), QByteArray("picture")}});
+    auto result = import(ImportMode::Replace);
+    ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
+    EXPECT_EQ(result.value().report.added, 2);
+    EXPECT_EQ(m_target.count(QStringLiteral("SELECT COUNT(*) FROM clip WHERE richBlobPath IS NULL")), 2);
 }
 
 TEST_F(ArchiveImportTest, PostCommitFaultsAreLoggedNotFatal)
