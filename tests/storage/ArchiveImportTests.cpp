@@ -303,6 +303,31 @@ TEST_F(ArchiveImportTest, MergeRules)
     EXPECT_TRUE(import(ImportMode::Merge, ArchiveKey::none(), {}, std::nullopt).value().mirrorRows.isEmpty());
 }
 
+TEST_F(ArchiveImportTest, MergeTakesACollectionOnlyWhenNewerOrMissing)
+{
+    const auto insertCollection = [](Installation& where, const char* id, const char* name, double updatedAt) {
+        ASSERT_TRUE(where
+                        .exec(QStringLiteral("INSERT INTO collection (id, name, type, sortOrder, createdAt, updatedAt) "
+                                             "VALUES (?, ?, 'manual', 0, 1, ?)"),
+                            {QString::fromLatin1(id), QString::fromLatin1(name), updatedAt})
+                        .ok());
+    };
+    insertCollection(m_source, "00000000-0000-0000-0000-0000000000E1", "Archived same time", 5);
+    insertCollection(m_source, "00000000-0000-0000-0000-0000000000E2", "Archived newer", 9);
+    insertCollection(m_source, "00000000-0000-0000-0000-0000000000E3", "Archived only", 1);
+    insertCollection(m_target, "00000000-0000-0000-0000-0000000000E1", "Live same time", 5);
+    insertCollection(m_target, "00000000-0000-0000-0000-0000000000E2", "Live older", 8);
+    record(m_source, textClip(QStringLiteral("any"), 1));
+    exportSource();
+    ASSERT_TRUE(import(ImportMode::Merge).ok());
+    const auto name = [&](const char* id) {
+        return m_target.text(QStringLiteral("SELECT name FROM collection WHERE id = ?"), {QString::fromLatin1(id)});
+    };
+    EXPECT_EQ(name("00000000-0000-0000-0000-0000000000E1"), QStringLiteral("Live same time"));
+    EXPECT_EQ(name("00000000-0000-0000-0000-0000000000E2"), QStringLiteral("Archived newer"));
+    EXPECT_EQ(name("00000000-0000-0000-0000-0000000000E3"), QStringLiteral("Archived only"));
+}
+
 TEST_F(ArchiveImportTest, FailuresLeaveTheTargetUntouched)
 {
     for (int i = 0; i < 3; ++i) {
