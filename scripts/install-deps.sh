@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Tovanel needs.
 # Idempotent: packages already present are left alone; nothing is fetched when all are there.
+# Made for Debian 12 (bookworm); elsewhere, and for a user who cannot become root, it says what to install instead of
+# changing anything.
 set -euo pipefail
 
-if [ "$(id -u)" -ne 0 ]; then
-  SUDO=sudo
+os_release=${TOVANEL_OS_RELEASE:-/etc/os-release}
+os_id=
+os_version=
+os_name="an unknown system"
+if [ -r "$os_release" ]; then
+  # shellcheck disable=SC1090
+  os_id=$(. "$os_release" && echo "${ID:-}")
+  os_version=$(. "$os_release" && echo "${VERSION_ID:-}")
+  os_name=$(. "$os_release" && echo "${PRETTY_NAME:-${NAME:-an unknown system}}")
+fi
+on_debian12=0
+if [ "$os_id" = debian ] && [ "$os_version" = 12 ]; then
+  on_debian12=1
 else
-  SUDO=
+  echo "install-deps: this system is $os_name, not Debian 12 (bookworm); the package names below are Debian 12's," \
+    "and nothing is installed here." >&2
 fi
 
 PACKAGES=(
@@ -21,21 +35,64 @@ PACKAGES=(
   xvfb xauth xclip xdotool openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools
   # the running application's desktop pieces
   qt6-qpa-plugins fonts-dejavu-core
+  # fonts the views pin in tests and screenshots, and the icon font of the named symbols
+  fonts-inter fonts-material-design-icons-iconfont
 )
 BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)
 
 missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
 sqlcipher_ok=0
-if dpkg-query -W -f='${Status} ${Version}' libsqlcipher-dev 2>/dev/null | grep -q "install ok installed 4\."; then
-  sqlcipher_ok=1
+if command -v dpkg-query >/dev/null 2>&1; then
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if dpkg-query -W -f='${Status} ${Version}' libsqlcipher-dev 2>/dev/null | grep -q "install ok installed 4\."; then
+    sqlcipher_ok=1
+  fi
+else
+  missing=("${PACKAGES[@]}")
 fi
 
 if [ ${#missing[@]} -eq 0 ] && [ $sqlcipher_ok -eq 1 ]; then
   exit 0
+fi
+
+# What a user who can become root runs by hand.
+explain() {
+  echo "Install them as root (or with sudo):" >&2
+  echo "  echo 'deb http://deb.debian.org/debian bookworm-backports main' > /etc/apt/sources.list.d/bookworm-backports.list" >&2
+  echo "  apt-get update" >&2
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+  fi
+  if [ $sqlcipher_ok -eq 0 ]; then
+    echo "  apt-get install --no-install-recommends -t bookworm-backports ${BACKPORTS_PACKAGES[*]}" >&2
+  fi
+  echo "then run this script again." >&2
+}
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: missing packages: ${missing[*]}" >&2
+fi
+if [ $sqlcipher_ok -eq 0 ]; then
+  echo "install-deps: SQLCipher 4 is missing (${BACKPORTS_PACKAGES[*]} from bookworm-backports)." >&2
+fi
+if [ $on_debian12 -eq 0 ]; then
+  echo "Install the equivalent packages of your system (SQLCipher 4.x for libsqlcipher-dev), then build with" \
+    "scripts/build.sh." >&2
+  exit 1
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  SUDO="sudo -n"
+elif command -v sudo >/dev/null 2>&1 && [ -t 0 ] && sudo -v; then
+  SUDO=sudo
+else
+  echo "install-deps: installing needs root, and this user ($(id -un)) cannot become root here." >&2
+  explain
+  exit 1
 fi
 
 # SQLCipher 4.x lives in bookworm-backports (bookworm itself carries 3.4).

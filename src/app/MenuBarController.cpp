@@ -2,6 +2,7 @@
 
 #include "app/PerfLog.h"
 #include "app/StatusItem.h"
+#include "app/StorageKeyFetch.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "collections/CollectionsPersistence.h"
@@ -34,6 +35,12 @@ const log::Logger& privacyLog()
     return instance;
 }
 
+const log::Logger& keyStoreLog()
+{
+    static const log::Logger instance(QStringLiteral("keychain"));
+    return instance;
+}
+
 const log::Logger& backupOpenLog()
 {
     static const log::Logger instance(QStringLiteral("backup-open"));
@@ -49,12 +56,6 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     , m_store(std::make_unique<ClipboardStore>(QList<ClipboardEntry>(), m_services.clock))
 {
     perflog::useDefaults(&m_services.defaults);
-    // Each key is read only while encryption at rest is on; the switch is asked again for the second key.
-    if (atRestEncryptionEnabled(&m_services.defaults))
-        m_atRestKey = storageKey(m_services.secrets, QString::fromLatin1(kAtRestKeyAccount));
-    if (atRestEncryptionEnabled(&m_services.defaults))
-        m_dbFileKey = storageKey(m_services.secrets, QString::fromLatin1(kDatabaseFileKeyAccount));
-    m_historyInMemoryOnly = atRestEncryptionEnabled(&m_services.defaults) && !m_atRestKey;
 
     m_settings
         = std::make_unique<AppSettings>(m_services.defaults, AppSettings::preferredLanguages(m_services.defaults),
@@ -68,11 +69,77 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     // that another application holds is then shown after construction has finished, never in the middle of it.
     m_settings->migrateKeepOpenChordToBinding();
 
+    // Until the key store has answered, the objects that seal exist without a key; nothing reads or writes through
+    // them before the storage start-up, which waits for the answer.
+    m_historyInMemoryOnly = atRestEncryptionEnabled(&m_services.defaults);
+    createKeyedObjects();
+
+    observeSettings();
+    connect(&m_services.screenLock, &ScreenLockMonitor::locked, this, &MenuBarController::handleScreenLocked);
+
+    m_maintenanceTimer.setTimerType(Qt::PreciseTimer);
+    m_maintenanceTimer.setInterval(kMaintenanceTickMs);
+    connect(&m_maintenanceTimer, &QTimer::timeout, this, &MenuBarController::maintenanceTick);
+
+    fetchStorageKeys();
+}
+
+void MenuBarController::fetchStorageKeys()
+{
+    m_keyFetch = new StorageKeyFetch(this);
+    connect(m_keyFetch, &StorageKeyFetch::settled, this, &MenuBarController::adoptStorageKeys);
+    if (!atRestEncryptionEnabled(&m_services.defaults)) {
+        // Neither key is read while encryption at rest is off. The start-up still waits for the event loop.
+        QTimer::singleShot(0, this, [this] { adoptStorageKeys(StorageKeyOutcome {}); });
+        return;
+    }
+    m_keyFetch->start(m_services.secrets, m_services.sessionBus, m_services.keyStoreTimeLimitMs);
+}
+
+void MenuBarController::adoptStorageKeys(const StorageKeyOutcome& outcome)
+{
+    if (m_storageKeysSettled || m_shutDown)
+        return;
+    m_storageKeysSettled = true;
+    // Keys are held only while encryption at rest is on.
+    const bool atRestOn = atRestEncryptionEnabled(&m_services.defaults);
+    m_atRestKey = atRestOn ? outcome.atRestKey : std::nullopt;
+    m_dbFileKey = atRestOn ? outcome.dbFileKey : std::nullopt;
+    m_historyInMemoryOnly = atRestOn && !m_atRestKey;
+    createKeyedObjects();
+
+    if (atRestOn && (!m_atRestKey || !m_dbFileKey)) {
+        m_keyStoreProblem = outcome.problem;
+        keyStoreLog().error(QStringLiteral("storage keys unavailable: %1 (atRestKey=%2, dbFileKey=%3)")
+                                .arg(outcome.problem, m_atRestKey ? QStringLiteral("ok") : QStringLiteral("nil"),
+                                    m_dbFileKey ? QStringLiteral("ok") : QStringLiteral("nil")));
+        log::console(keyStoreConsoleLine(outcome.problem, m_historyInMemoryOnly));
+        //: Title of the desktop notification shown when the keyring cannot give Tovanel its storage keys.
+        const QString title = tr("Tovanel can’t use the keyring");
+        const QString body = m_historyInMemoryOnly
+            //: Body of the keyring notification when the history cannot be saved at all in this session.
+            ? tr("Your clipboard history is kept in memory only and is lost when Tovanel quits. Unlock or start the "
+                 "keyring, then restart Tovanel.")
+            //: Body of the keyring notification when the history is saved without the database.
+            : tr("Your clipboard history is kept without its database for now. Unlock or start the keyring, then "
+                 "restart Tovanel.");
+        m_statusItem->showNotification(title, body, m_services.sessionBus);
+    } else if (!m_services.sessionBus) {
+        log::console(QStringLiteral("There is no session bus: Tovanel has no key store and no screen-lock wipe."));
+    }
+    bootstrapStorage();
+}
+
+void MenuBarController::createKeyedObjects()
+{
+    // Built again once the keys are known: the stores that depend on one go first.
+    m_contextStore.reset();
+    m_collections.reset();
+    m_monitor.reset();
     createMonitor();
     // Readable copies of sealed blobs left over from an earlier run are removed before anything reads a blob.
-    BlobStore::configureShared(m_atRestKey, StoragePaths::blobsDirectory());
-    // The storage start-up runs once construction has returned and the event loop turns.
-    QTimer::singleShot(0, this, &MenuBarController::bootstrapStorage);
+    if (m_storageKeysSettled)
+        BlobStore::configureShared(m_atRestKey, StoragePaths::blobsDirectory());
 
     // The collection and context stores with their persistence exist from construction on; the start-up loads them.
     m_collectionsPersistence
@@ -83,13 +150,6 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         = std::make_shared<ContextsPersistence>(StoragePaths::contextsPath(), m_atRestKey, m_services.clock);
     m_contextStore = std::make_unique<ContextStore>(
         m_store.get(), m_collections.get(), QList<AppContext>(), m_contextsPersistence);
-
-    observeSettings();
-    connect(&m_services.screenLock, &ScreenLockMonitor::locked, this, &MenuBarController::handleScreenLocked);
-
-    m_maintenanceTimer.setTimerType(Qt::PreciseTimer);
-    m_maintenanceTimer.setInterval(kMaintenanceTickMs);
-    connect(&m_maintenanceTimer, &QTimer::timeout, this, &MenuBarController::maintenanceTick);
 }
 
 MenuBarController::~MenuBarController()

@@ -36,16 +36,19 @@ class ScreenLockMonitor;
 class SecretStore;
 class SQLiteHistoryStore;
 class StatusItem;
+class StorageKeyFetch;
 class StoreCaptureHistory;
+struct StorageKeyOutcome;
 class UserDefaults;
 
 // The application's one controller and composition root. Construction builds every long-lived object in a fixed
-// order (history store, storage keys, text recogniser, settings, status item, pasteboard monitor, collection and
-// context stores) and queues the storage start-up, which runs once control is back in the event loop: it chooses the
-// database or the JSON fallback store, loads the history, replays edits journalled at the last exit, loads the
-// collections and contexts, enforces the limits and only then starts capture. The controller also answers the status
-// item and its menu, keeps the limits on a one-minute cadence, wipes the history at a screen lock when asked, and
-// writes everything out at quit.
+// order (history store, text recogniser, settings, status item, pasteboard monitor, collection and context stores)
+// and asks the key store for the storage keys on a thread of its own. When the key store has answered, or has not
+// within its time limit, the objects that seal are built again with the keys and the storage start-up runs: it
+// chooses the database or the JSON fallback store, loads the history, replays edits journalled at the last exit,
+// loads the collections and contexts, enforces the limits and only then starts capture. The controller also answers the
+// status item and its menu, keeps the limits on a one-minute cadence, wipes the history at a screen lock when asked,
+// and writes everything out at quit.
 //
 // Main thread only. Every closure it hands to another object holds it through a QPointer and does nothing once it is
 // gone.
@@ -70,6 +73,11 @@ public:
         std::function<bool()> confirmClearHistory;
         // Ends the application; the shutdown then runs from the quit notice (none: QCoreApplication::quit).
         std::function<void()> quit;
+        // Whether the session bus is there: without it there is no key store (and no screen-lock wipe), and the key
+        // store is not asked at all.
+        bool sessionBus = true;
+        // How long the start-up waits for the key store before it goes on without the storage keys.
+        int keyStoreTimeLimitMs = 3500;
     };
 
     // One entry of the status menu.
@@ -102,6 +110,10 @@ public:
     ContextStore& contextStore() const { return *m_contextStore; }
     const std::optional<QByteArray>& atRestKey() const { return m_atRestKey; }
     const std::optional<QByteArray>& dbFileKey() const { return m_dbFileKey; }
+    // Whether the key store has answered (or run out of time) and the storage start-up could begin.
+    bool storageKeysSettled() const { return m_storageKeysSettled; }
+    // Why the storage keys are absent while encryption at rest is on (empty otherwise).
+    const QString& keyStoreProblem() const { return m_keyStoreProblem; }
     const QString& dataDirectory() const { return m_dataDirectory; }
     bool storageReady() const { return m_storageReady; }
     bool usingSQLite() const { return m_database != nullptr; }
@@ -165,6 +177,9 @@ Q_SIGNALS:
 
 private:
     // Construction (MenuBarController.cpp)
+    void fetchStorageKeys();
+    void adoptStorageKeys(const StorageKeyOutcome& outcome);
+    void createKeyedObjects();
     void createMonitor();
     void observeSettings();
 
@@ -190,6 +205,9 @@ private:
     std::unique_ptr<ClipboardStore> m_store;
     std::optional<QByteArray> m_atRestKey;
     std::optional<QByteArray> m_dbFileKey;
+    StorageKeyFetch* m_keyFetch = nullptr;
+    bool m_storageKeysSettled = false;
+    QString m_keyStoreProblem;
     OCRService m_ocr;
     std::unique_ptr<AppSettings> m_settings;
     StatusItem* m_statusItem = nullptr;
@@ -221,6 +239,8 @@ private:
     // JSON store keeps it in memory for this run and leaves any history file where it is.
     bool m_historyInMemoryOnly = false;
     bool m_lockWipeKeepsReady = false;
+    // The journal of edits pending at the last exit has been read at this launch: until then a quit leaves it alone.
+    bool m_journalReplayed = false;
     bool m_shutDown = false;
 };
 

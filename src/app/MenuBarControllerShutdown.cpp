@@ -25,9 +25,11 @@ void MenuBarController::shutdown()
     const QList<PendingEditRecovery::Edit> journal = PendingEditRecovery::journalEdits(staged, m_recoveredButUnwritten,
         [this](const QUuid& clip, PendingEditRecovery::Field field) { return m_store->recoveryEdit(clip, field); });
     // Sealed with the at-rest key when one is held; never in the clear while encryption at rest is on. With nothing
-    // to journal, a stale journal is removed unless it is sealed with a key this run does not hold.
-    PendingEditRecovery::saveJournal(PendingEditRecovery::journalPath(m_dataDirectory), journal, m_atRestKey,
-        atRestEncryptionEnabled(&m_services.defaults));
+    // to journal, a stale journal is removed unless it is sealed with a key this run does not hold. A quit before the
+    // start-up has read the journal (while the key store is still being asked, say) leaves it for the next launch.
+    if (m_journalReplayed || !journal.isEmpty())
+        PendingEditRecovery::saveJournal(PendingEditRecovery::journalPath(m_dataDirectory), journal, m_atRestKey,
+            atRestEncryptionEnabled(&m_services.defaults));
 
     m_store->flushForQuit();
     m_collections->flushOnQuit();

@@ -13,6 +13,7 @@
 #include "storage/DataDirectory.h"
 #include "storage/HistoryMigrationStartup.h"
 #include "storage/HistoryWriter.h"
+#include "storage/LeftoverStoreFiles.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
 
@@ -39,6 +40,7 @@ QString yesNo(bool value)
 struct OpenedDatabase {
     std::shared_ptr<SQLiteHistoryStore> store;
     bool setAside = false;
+    bool lost = false; // the database file was missing or empty beside blob files of a history
     std::optional<QString> failure;
     bool failureLogged = false; // the migration step writes the fallback line itself
 };
@@ -47,8 +49,11 @@ OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<
     const std::optional<QByteArray>& dbFileKey, bool diagnostics)
 {
     OpenedDatabase result;
-    StorageResult<SQLiteHistoryStore::OpenResult> opened = SQLiteHistoryStore::open(
-        StoragePaths::databasePath(), BlobStore(StoragePaths::blobsDirectory(), atRestKey), atRestKey, dbFileKey, true);
+    const BlobStore blobs(StoragePaths::blobsDirectory(), atRestKey);
+    result.lost = isLostDatabase(StoragePaths::databasePath(), StoragePaths::blobsDirectory());
+    const QSet<QString> blobsOfLostHistory = result.lost ? blobs.fileNames() : QSet<QString>();
+    StorageResult<SQLiteHistoryStore::OpenResult> opened
+        = SQLiteHistoryStore::open(StoragePaths::databasePath(), blobs, atRestKey, dbFileKey, true);
     if (!opened) {
         result.failure = opened.error().description();
         return result;
@@ -58,6 +63,14 @@ OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<
     if (result.setAside)
         storageLog().error(
             QStringLiteral("storage: recovered a corrupt SQLite store (corrupt file preserved, not wiped)"));
+    if (result.lost) {
+        // The files may be all that is left of the lost history: no sweep removes them, at this start or later.
+        const StorageResult<void> remembered = rememberLostHistoryBlobs(*result.store, blobsOfLostHistory);
+        storageLog().error(QStringLiteral("storage: the history database was missing or empty beside %1 blob files: "
+                                          "taken as lost, not new; its blob files are kept%2")
+                               .arg(blobsOfLostHistory.size())
+                               .arg(remembered ? QString() : QStringLiteral(" for this start")));
+    }
 
     const JSONMigrationStartupResult migration
         = migrateJSONHistoryAtStartup(dataDirectory, *result.store, result.store->blobStore(), atRestKey, diagnostics);
@@ -74,10 +87,11 @@ void MenuBarController::bootstrapStorage()
 {
     const bool sqliteEnabled = sqliteStoreEnabled(&m_services.defaults);
     if (diagnosticsEnabled()) {
-        storageLog().notice(
-            QStringLiteral("bootstrap: sqliteEnabled=%1 atRest=%2 dataDir=%3")
-                .arg(yesNo(sqliteEnabled), m_atRestKey ? QStringLiteral("sealed") : QStringLiteral("plaintext"),
-                    m_dataDirectory));
+        // The switch, not the key: without its key a sealed history stays sealed (and unread), never plain.
+        const bool sealed = atRestEncryptionEnabled(&m_services.defaults);
+        storageLog().notice(QStringLiteral("bootstrap: sqliteEnabled=%1 atRest=%2 dataDir=%3")
+                                .arg(yesNo(sqliteEnabled),
+                                    sealed ? QStringLiteral("sealed") : QStringLiteral("plaintext"), m_dataDirectory));
     }
     QPointer<MenuBarController> self(this);
     auto afterHistory = [self] {
@@ -121,9 +135,15 @@ void MenuBarController::activateSQLiteStore(std::function<void()> done)
                 return;
             }
             m_database = std::move(opened.store);
-            m_databaseSetAside = opened.setAside;
+            // A lost database is as silent as a set-aside one about which items and blob files still exist.
+            m_databaseSetAside = opened.setAside || opened.lost;
             if (m_databaseSetAside)
                 m_historyAuthoritative = false;
+            if (opened.setAside) {
+                log::console(QStringLiteral("The history database could not be read and was set aside in %1; Tovanel "
+                                            "started a new one. Nothing was deleted.")
+                                 .arg(m_dataDirectory));
+            }
             finishSQLiteActivation(std::move(done));
         });
 }
@@ -160,8 +180,13 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
                                 QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
                         if (!sweep)
                             return;
-                        StorageResult<QSet<QString>> referenced = database->database().pool().readSync(
-                            [](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+                        StorageResult<QSet<QString>> referenced
+                            = database->database().pool().readSync([](DatabaseConnection& db) {
+                                  StorageResult<QSet<QString>> names = ClipQueries(db).allBlobNames();
+                                  if (names)
+                                      names.value() += lostHistoryBlobNames(db);
+                                  return names;
+                              });
                         if (referenced)
                             database->blobStore().removeOrphans(referenced.value());
                     })
@@ -212,8 +237,12 @@ void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done
             // A history file that did not open was moved aside: the empty list then says nothing about which blob
             // files or collection members are still wanted.
             const bool setAside = historyFileExisted && !QFile::exists(m_persistence->historyPath());
-            if (setAside)
+            if (setAside) {
                 m_historyAuthoritative = false;
+                log::console(QStringLiteral("The history file could not be read and was set aside in %1; Tovanel "
+                                            "started with an empty history. Nothing was deleted.")
+                                 .arg(m_dataDirectory));
+            }
             m_store->adoptLoadedEntries(std::move(entries));
             if (!sweepBlobs || setAside || QFile::exists(StoragePaths::databasePath())) {
                 done();
@@ -228,6 +257,7 @@ void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done
 
 void MenuBarController::replayPendingEditJournal()
 {
+    m_journalReplayed = true;
     const QString path = PendingEditRecovery::journalPath(m_dataDirectory);
     m_recoveredButUnwritten = PendingEditRecovery::replayJournal(
         path, m_atRestKey, atRestEncryptionEnabled(&m_services.defaults),
@@ -308,6 +338,9 @@ void MenuBarController::finishBootstrap()
     applyCaptureState();
     m_maintenanceTimer.start();
     // The popup is built off screen here once it is part of the application.
+    if (!m_settings->captureEnabled())
+        log::console(QStringLiteral("Capture is paused: Tovanel records no copies until you choose Resume Capture in "
+                                    "its tray menu."));
     if (diagnosticsEnabled()) {
         storageLog().notice(QStringLiteral("bootstrap: finished; capture %1")
                                 .arg(m_settings->captureEnabled() ? QStringLiteral("on") : QStringLiteral("paused")));

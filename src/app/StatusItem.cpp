@@ -1,12 +1,20 @@
 #include "app/StatusItem.h"
 
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
+
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <functional>
@@ -103,6 +111,34 @@ void StatusItem::setIcon(const QIcon& icon, const QString& accessibleDescription
 void StatusItem::popUpMenu()
 {
     m_menu->popup(QCursor::pos());
+}
+
+void StatusItem::showNotification(const QString& title, const QString& body, bool sessionBus)
+{
+    m_notificationsShown.append(title);
+    if (diagnosticsEnabled())
+        log::Logger(QStringLiteral("app")).notice(QStringLiteral("notification: %1").arg(title));
+    auto balloon = [tray = QPointer<QSystemTrayIcon>(m_tray), title, body] {
+        if (tray && QSystemTrayIcon::supportsMessages())
+            tray->showMessage(title, body, QSystemTrayIcon::Warning);
+    };
+    QDBusConnection bus = sessionBus ? QDBusConnection::sessionBus() : QDBusConnection(QString());
+    if (!bus.isConnected()) {
+        balloon();
+        return;
+    }
+    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("Notify"));
+    notify << QStringLiteral("Tovanel") << 0U << QStringLiteral("dialog-warning") << title << body << QStringList()
+           << QVariantMap() << -1;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [balloon](QDBusPendingCallWatcher* call) {
+        // No notification service on the bus: the tray item says it itself.
+        if (call->isError())
+            balloon();
+        call->deleteLater();
+    });
 }
 
 } // namespace tovanel

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -37,6 +38,12 @@ public:
     // Opens the menu under the pointer (a Control-click).
     void popUpMenu();
 
+    // Tells the user something they must act on, as a desktop notification: through the notification service of the
+    // session bus when there is one (asked without waiting), else as the tray item's own balloon. The notifications
+    // shown so far, for tests.
+    void showNotification(const QString& title, const QString& body, bool sessionBus);
+    const QStringList& notificationsShown() const { return m_notificationsShown; }
+
 Q_SIGNALS:
     // A primary click on the item; `controlHeld` when the Control key was down.
     void clicked(bool controlHeld);
@@ -47,6 +54,7 @@ private:
     QMenu* m_menu = nullptr;
     bool m_visible = false;
     QString m_description;
+    QStringList m_notificationsShown;
 };
 
 } // namespace tovanel

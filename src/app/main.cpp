@@ -1,9 +1,13 @@
 #include "app/Appearance.h"
+#include "app/DisplayLossExit.h"
 #include "app/MenuBarController.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "clipboard/OCRService.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "platform/LogSinks.h"
 #include "platform/Paths.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/JournalLogSink.h"
@@ -15,48 +19,80 @@
 #include "storage/DataDirectory.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
 
 #include <memory>
+
+namespace {
+
+// Without a session bus address, D-Bus libraries start a bus of their own for the display (autolaunch), and with it a
+// key store nobody unlocks. The standard address of the user's bus is named instead, so that a session without a bus
+// is seen as one.
+void namePlainSessionBusAddress()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString address = runtime.isEmpty() ? QStringLiteral("unix:path=/nonexistent/tovanel-no-session-bus")
+                                              : QStringLiteral("unix:path=") + runtime + QStringLiteral("/bus");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     using namespace tovanel;
 
+    namePlainSessionBusAddress();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
     QApplication::setOrganizationDomain(QStringLiteral("tovanel.io"));
     // A tray application: no main window, and closing any window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(QString::fromLatin1(kBundleIdentifier));
+    // Before anything logs (the data folder's mode is checked as soon as its path is asked for): the terminal shows
+    // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
+    JournalLogSink::install();
+    log::setStderrVerbose(diagnosticsEnabled());
 
     // A second start for the same history hands its files to the running one and leaves.
     const QStringList files = SingleInstance::fileArguments(QApplication::arguments().mid(1));
     SingleInstance instance(SingleInstance::basePathFor(StoragePaths::dataDirectory()));
     switch (instance.claim(files)) {
     case SingleInstance::Role::forwarded:
+        log::console(QStringLiteral("Tovanel is already running; history in %1")
+                         .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 0;
     case SingleInstance::Role::unanswered:
-        log::Logger(QStringLiteral("app"))
-            .error(
-                QStringLiteral("another Tovanel is running for this data directory but does not answer; not starting"));
+        log::console(QStringLiteral("Another Tovanel is running for the history in %1 but does not answer; not "
+                                    "starting a second one.")
+                         .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 1;
     case SingleInstance::Role::primary:
     case SingleInstance::Role::unavailable:
         break;
     }
 
-    JournalLogSink::install();
     TerminationSignals termination;
+    log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
+                     .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
     JsonFileUserDefaults defaults;
-    LibsecretSecretStore secrets;
+    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
+    // static so that it is never destroyed under a call still running.
+    LibsecretSecretStore::Options keyStoreOptions;
+    keyStoreOptions.timeoutMs = 3000;
+    static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
+    const bool sessionBus = QDBusConnection::sessionBus().isConnected();
     DBusScreenLockMonitor screenLock;
     X11Pasteboard pasteboard;
     X11FrontmostApplication frontmost;
 
     auto controller = std::make_unique<MenuBarController>(MenuBarController::Services {
         defaults,
-        secrets,
+        *secrets,
         screenLock,
         pasteboard,
         frontmost,
@@ -66,6 +102,7 @@ int main(int argc, char** argv)
         {},
         {},
         {},
+        sessionBus,
     });
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.
@@ -74,8 +111,17 @@ int main(int argc, char** argv)
         &termination, &TerminationSignals::terminationRequested, &application, [] { QCoreApplication::quit(); });
     QObject::connect(&instance, &SingleInstance::filesReceived, controller.get(), &MenuBarController::openFiles);
     controller->openFiles(files);
+    // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
+    DisplayLossExit displayLoss({
+        [&controller] { controller->shutdown(); },
+        [&pasteboard, &frontmost] {
+            pasteboard.closeConnection();
+            frontmost.closeConnection();
+        },
+    });
 
     const int status = QApplication::exec();
     controller.reset();
+    OCRService::endEngines();
     return status;
 }

@@ -127,7 +127,8 @@ private:
     bool captureIsGated(const QStringList& candidates) const;
     bool isWhitespaceOnly() const;
     void handleEmpty(qint64 changeCount, const QStringList& candidates);
-    void handleUnreadable(qint64 changeCount, const QStringList& candidates);
+    // `readFailed`: some of the copy's data could not be read (otherwise nothing offered was of a kind it captures).
+    void handleUnreadable(qint64 changeCount, const QStringList& candidates, bool readFailed);
     qint64 pendingAttempts(qint64 changeCount) const;
     bool retryPendingFor(qint64 changeCount) const;
     void resetUnreadableRetry() { m_unreadableRetry = {}; }

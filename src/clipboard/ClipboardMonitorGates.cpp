@@ -50,7 +50,7 @@ void ClipboardMonitor::handleEmpty(qint64 changeCount, const QStringList& candid
                    .arg(emptyRetryLimit));
 }
 
-void ClipboardMonitor::handleUnreadable(qint64 changeCount, const QStringList& candidates)
+void ClipboardMonitor::handleUnreadable(qint64 changeCount, const QStringList& candidates, bool readFailed)
 {
     const qint64 attempts = pendingAttempts(changeCount);
     if (retryPendingFor(changeCount) && attempts > unreadableRetryLimit - 1) {
@@ -67,8 +67,13 @@ void ClipboardMonitor::handleUnreadable(qint64 changeCount, const QStringList& c
     }
     m_unreadableRetry = {changeCount, attempts + 1, candidates};
     m_lastChangeCount = changeCount - 1;
-    diagnostic(
-        QStringLiteral("cc=%1 → unreadable, retry %2/%3").arg(changeCount).arg(attempts + 1).arg(unreadableRetryLimit));
+    // Every read may have worked and still found nothing of a kind that is captured: the line says which it was.
+    const QString verdict = readFailed ? QStringLiteral("unreadable") : QStringLiteral("nothing capturable read");
+    diagnostic(QStringLiteral("cc=%1 → %2, retry %3/%4")
+                   .arg(changeCount)
+                   .arg(verdict)
+                   .arg(attempts + 1)
+                   .arg(unreadableRetryLimit));
 }
 
 } // namespace tovanel

@@ -169,7 +169,7 @@ void ClipboardMonitor::pollOnce(Done done)
         resetUnreadableRetry();
         diagnostic(QStringLiteral("cc=%1 → intentional skip (whitespace-only)").arg(changeCount));
     } else {
-        handleUnreadable(changeCount, candidates);
+        handleUnreadable(changeCount, candidates, sawUnreadable);
     }
     done(false);
 }

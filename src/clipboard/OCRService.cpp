@@ -39,20 +39,29 @@ void keepRecognitionSingleThreaded()
 }
 
 // Tesseract engines are not shareable between threads; each lane thread keeps one, made on first use.
+struct Engine {
+    std::unique_ptr<tesseract::TessBaseAPI> api;
+    bool failed = false;
+    void end()
+    {
+        if (api) {
+            api->End();
+            api.reset();
+        }
+    }
+    ~Engine() { end(); }
+};
+
+Engine& threadEngineSlot()
+{
+    thread_local Engine engine;
+    return engine;
+}
+
 tesseract::TessBaseAPI* threadEngine()
 {
     keepRecognitionSingleThreaded();
-    struct Engine {
-        std::unique_ptr<tesseract::TessBaseAPI> api;
-        bool failed = false;
-        ~Engine()
-        {
-            if (api) {
-                api->End();
-            }
-        }
-    };
-    thread_local Engine engine;
+    Engine& engine = threadEngineSlot();
     if (!engine.api && !engine.failed) {
         auto api = std::make_unique<tesseract::TessBaseAPI>();
         if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) == 0) {
@@ -119,6 +128,13 @@ SerialExecutor& OCRService::interactiveLane()
 {
     static SerialExecutor lane(QString::fromLatin1(kBundleIdentifier) + QStringLiteral(".ocr.vision.interactive"));
     return lane;
+}
+
+void OCRService::endEngines()
+{
+    for (SerialExecutor* lane : {&backgroundLane(), &interactiveLane()}) {
+        lane->submit([] { threadEngineSlot().end(); }).waitForFinished();
+    }
 }
 
 QFuture<std::optional<OCRService::Recognition>> OCRService::recognize(QByteArray imageData, bool interactive) const

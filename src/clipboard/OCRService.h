@@ -49,6 +49,11 @@ public:
     // high from 0.8, med from 0.5, low below (and for a mean that is not a number).
     static OCRConfidence grade(float meanConfidence);
 
+    // Ends each lane's engine on its thread, after the work queued before. Once at quit, before the statics go:
+    // the engine's caches are statics made on its first use, after the lanes, so they are destroyed before the lanes
+    // are; an engine ended by its thread's exit then would free into destroyed caches.
+    static void endEngines();
+
     // The lanes' labels: the bundle identifier followed by ".ocr.vision" and ".ocr.vision.interactive".
     static SerialExecutor& backgroundLane();
     static SerialExecutor& interactiveLane();

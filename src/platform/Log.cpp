@@ -18,6 +18,7 @@ struct SinkTable {
     int nextHandle = 1;
     bool stderrEnabled = true;
     bool stderrDebug = qgetenv("TOVANEL_LOG_DEBUG") == "1";
+    bool stderrVerbose = true;
 };
 
 SinkTable& table()
@@ -26,9 +27,22 @@ SinkTable& table()
     return instance;
 }
 
-void writeToStderr(const Record& record, bool withDebug)
+bool isConsoleLine(const Record& record)
+{
+    return record.category == QLatin1String(kConsoleCategory);
+}
+
+void writeToStderr(const Record& record, bool withDebug, bool verbose)
 {
     if (record.level == Level::Debug && !withDebug) {
+        return;
+    }
+    if (isConsoleLine(record)) {
+        const QByteArray line = record.message.toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        return;
+    }
+    if (!verbose && record.level != Level::Fault) {
         return;
     }
     const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' '
@@ -67,11 +81,16 @@ void write(Level level, const QString& category, const QString& message)
     auto& t = table();
     std::lock_guard lock(t.mutex);
     if (t.stderrEnabled) {
-        writeToStderr(record, t.stderrDebug);
+        writeToStderr(record, t.stderrDebug, t.stderrVerbose || t.stderrDebug);
     }
     for (const auto& [handle, sink] : t.sinks) {
         sink(record);
     }
+}
+
+void console(const QString& message)
+{
+    write(Level::Notice, QString::fromLatin1(kConsoleCategory), message);
 }
 
 int addSink(Sink sink)
@@ -95,6 +114,13 @@ void setStderrEnabled(bool enabled)
     auto& t = table();
     std::lock_guard lock(t.mutex);
     t.stderrEnabled = enabled;
+}
+
+void setStderrVerbose(bool verbose)
+{
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    t.stderrVerbose = verbose;
 }
 
 } // namespace tovanel::log

@@ -19,6 +19,14 @@ struct Record {
 // Writes one line to every installed sink (stderr, and the journal when one is running).
 void write(Level level, const QString& category, const QString& message);
 
+// The category of the lines meant for the person at the terminal (see `console`).
+inline constexpr const char* kConsoleCategory = "console";
+
+// A line for the person who started Tovanel from a terminal: that it runs, or something they must act on. It reaches
+// stderr as the bare sentence whatever the diagnostics say, and the journal at notice level in the category
+// "console".
+void console(const QString& message);
+
 // A logger bound to one category; cheap to copy and to keep as a static.
 class Logger {
 public:

@@ -17,4 +17,8 @@ void removeSink(int handle);
 // Turns the default stderr sink on or off (it skips debug-level records unless TOVANEL_LOG_DEBUG=1).
 void setStderrEnabled(bool enabled);
 
+// Whether stderr carries every record (the default, and what diagnostics ask for) or only the console lines and
+// faults, so that a terminal shows a user what concerns them while the journal keeps the rest.
+void setStderrVerbose(bool verbose);
+
 } // namespace tovanel::log

@@ -28,6 +28,24 @@ QString errnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Sets a folder that others may enter or read to mode 0700, with one line naming its former mode.
+bool narrowToOwner(const QString& path, const QString& description, mode_t mode)
+{
+    if ((mode & 07777) == 0700) {
+        return true;
+    }
+    if (::chmod(QFile::encodeName(path).constData(), 0700) != 0) {
+        const int error = errno;
+        logger().failed(QStringLiteral("Restricting the %1 \"%2\" to mode 0700").arg(description.toLower(), path),
+            errnoText(error));
+        return false;
+    }
+    logger().notice(QStringLiteral("%1 \"%2\" had mode %3; set it to 0700")
+                        .arg(description, path)
+                        .arg(mode & 07777, 4, 8, QLatin1Char('0')));
+    return true;
+}
+
 // Makes sure the folder exists, is a real folder (not a link) owned by us, and has mode 0700. Fixes a wrong mode;
 // refuses a folder of another owner or something that is not a folder.
 bool ensurePrivateFolder(const QString& path)
@@ -54,18 +72,7 @@ bool ensurePrivateFolder(const QString& path)
             QStringLiteral("it belongs to user %1, not to user %2").arg(info.st_uid).arg(::geteuid()));
         return false;
     }
-    if ((info.st_mode & 07777) != 0700) {
-        if (::chmod(native.constData(), 0700) != 0) {
-            const int error = errno;
-            logger().failed(
-                QStringLiteral("Restricting the runtime folder \"%1\" to mode 0700").arg(path), errnoText(error));
-            return false;
-        }
-        logger().notice(QStringLiteral("Runtime folder \"%1\" had mode %2; set it to 0700")
-                            .arg(path)
-                            .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')));
-    }
-    return true;
+    return narrowToOwner(path, QStringLiteral("Runtime folder"), info.st_mode);
 }
 
 struct Fallback {
@@ -113,14 +120,39 @@ QString fallbackRuntimeDirectory()
 
 } // namespace
 
+bool makePrivateFolder(const QString& path, const QString& description)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        logger().failed(
+            QStringLiteral("Creating the %1 \"%2\"").arg(description.toLower(), path), QStringLiteral("mkpath failed"));
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) == 0) {
+        return true;
+    }
+    if (errno != EEXIST) {
+        const int error = errno;
+        logger().failed(QStringLiteral("Creating the %1 \"%2\"").arg(description.toLower(), path), errnoText(error));
+        return false;
+    }
+    // An existing folder (a link to one is followed: the user may keep the history elsewhere).
+    struct stat existing { };
+    if (::stat(native.constData(), &existing) != 0 || !S_ISDIR(existing.st_mode)) {
+        logger().failed(QStringLiteral("Checking the %1 \"%2\"").arg(description.toLower(), path),
+            QStringLiteral("it is not a folder"));
+        return false;
+    }
+    narrowToOwner(path, description, existing.st_mode);
+    return true;
+}
+
 QString configDirectory()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString path = base + QStringLiteral("/tovanel");
-    if (!QDir().mkpath(path)) {
-        logger().failed(
-            QStringLiteral("Creating the settings folder \"%1\"").arg(path), QStringLiteral("mkpath failed"));
-    }
+    makePrivateFolder(path, QStringLiteral("Settings folder"));
     return path;
 }
 

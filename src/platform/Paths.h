@@ -9,13 +9,19 @@ inline constexpr const char* kBundleIdentifier = "io.tovanel.Tovanel";
 
 // XDG folders of the application. Each is created (with its parents) on first use.
 namespace paths {
-// $XDG_CONFIG_HOME/tovanel: the user-defaults file.
+// $XDG_CONFIG_HOME/tovanel, mode 0700: the user-defaults file.
 QString configDirectory();
 // $XDG_RUNTIME_DIR/tovanel, mode 0700: the only place plaintext copies of sealed data may be written. Falls back to a
 // private folder under the temporary directory (made with mkdtemp, removed at exit) when no runtime folder is set, or
 // when the existing tovanel folder is refused (another owner, not a folder, or a wrong mode that cannot be fixed).
 // Empty only when not even the fallback could be made.
 QString runtimeDirectory();
+
+// Creates the folder with mode 0700 (its missing parents as usual), or narrows an existing one that other users may
+// read or enter to 0700 with one line: "<description> "<path>" had mode 0755; set it to 0700". The history, the
+// settings and every copy of them live in such folders. False when the folder is missing or not a folder afterwards;
+// a mode that cannot be changed is logged and the folder used all the same.
+bool makePrivateFolder(const QString& path, const QString& description);
 } // namespace paths
 
 } // namespace tovanel

@@ -102,7 +102,7 @@ Result<void, BlobWriteError> BlobStore::write(const QByteArray& data, const QStr
     if (!path) {
         return BlobWriteError {QStringLiteral("refusing the blob name \"%1\": not a plain file name").arg(name)};
     }
-    if (!QDir().mkpath(m_directory)) {
+    if (!QFileInfo(m_directory).isDir() && !paths::makePrivateFolder(m_directory, QStringLiteral("Blobs folder"))) {
         return BlobWriteError {QStringLiteral("could not create the folder \"%1\"").arg(m_directory)};
     }
     QByteArray bytes = data;

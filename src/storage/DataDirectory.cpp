@@ -1,5 +1,6 @@
 #include "storage/DataDirectory.h"
 
+#include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 #include "storage/StorageKeys.h"
 
@@ -26,7 +27,8 @@ QString resolveDataDirectory()
         path = base + QStringLiteral("/Tovanel");
     }
     path = QDir::cleanPath(path);
-    QDir().mkpath(path);
+    // The history is the user's alone: the folder is made 0700, or narrowed to it when an older start left it open.
+    paths::makePrivateFolder(path, QStringLiteral("Data folder"));
     return path;
 }
 
@@ -53,7 +55,7 @@ QString StoragePaths::blobsDirectory()
 {
     static const QString path = [] {
         const QString blobs = inData("blobs");
-        QDir().mkpath(blobs);
+        paths::makePrivateFolder(blobs, QStringLiteral("Blobs folder"));
         return blobs;
     }();
     return path;
@@ -91,6 +93,7 @@ void protectDataDirectory(const QString& directory, const QStringList& files)
         QFile file(marker);
         if (file.open(QIODevice::WriteOnly)) {
             file.close();
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
 }

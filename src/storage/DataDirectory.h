@@ -10,9 +10,10 @@ class UserDefaults;
 // Where the history lives. Every path is computed once per process, on first use (thread-safe), and then fixed.
 struct StoragePaths {
     // $TOVANEL_DATA_DIR when set and not empty (a relative path is resolved against the current directory), else the
-    // XDG data folder ($XDG_DATA_HOME, usually ~/.local/share) + "Tovanel". Created with its parents; errors ignored.
+    // XDG data folder ($XDG_DATA_HOME, usually ~/.local/share) + "Tovanel". Created with its parents, itself with mode
+    // 0700 (an existing folder with a wider mode is narrowed, with a log line); errors ignored.
     static QString dataDirectory();
-    // dataDirectory() + "/blobs", created on first use.
+    // dataDirectory() + "/blobs", created (0700, or narrowed to it) on first use.
     static QString blobsDirectory();
     static QString databasePath(); // "tovanel.sqlite"
     static QString historyPath(); // "history.json"

@@ -1,6 +1,12 @@
 #include "storage/DatabaseConnection.h"
 
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovanel {
 
@@ -214,8 +220,32 @@ DatabaseValue Statement::value(int index) const
 
 // --- DatabaseConnection ---
 
+void DatabaseConnection::makePrivateFile(const QString& path)
+{
+    // In-memory and URI names are no files of ours.
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("file:"))) {
+        return;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    struct stat info { };
+    if (errno == EEXIST && ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode)
+        && (info.st_mode & 077) != 0) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            ::chmod((native + suffix).constData(), 0600);
+        }
+    }
+}
+
 StorageResult<std::unique_ptr<DatabaseConnection>> DatabaseConnection::open(const QString& path, Mode mode)
 {
+    if (mode == Mode::ReadWrite) {
+        makePrivateFile(path);
+    }
     sqlite3* handle = nullptr;
     const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         | SQLITE_OPEN_NOMUTEX;

@@ -77,7 +77,13 @@ class DatabaseConnection {
 public:
     enum class Mode { ReadWrite, ReadOnly };
 
+    // A read-write open makes the file private first (see makePrivateFile).
     static StorageResult<std::unique_ptr<DatabaseConnection>> open(const QString& path, Mode mode);
+    // Creates an empty file with mode 0600 when none is at the path, and narrows an existing one that others may
+    // read (an older start made it 0644) to 0600. SQLite keeps the mode of a file it finds and gives its "-wal" and
+    // "-shm" files the same one, so the database is never readable by others, whatever the process's umask.
+    // Failures are left to the open that follows.
+    static void makePrivateFile(const QString& path);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;

@@ -2,6 +2,7 @@
 
 #include "storage/ContentHash.h"
 #include "storage/DatabaseConnection.h"
+#include "storage/LeftoverStoreFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -111,6 +112,7 @@ StorageResult<void> exportEncryptedCopyAndSwap(
             return fail(count.error());
         }
         sourceCount = count.value().toInteger().value_or(0);
+        DatabaseConnection::makePrivateFile(temporaryPath);
         // The key goes into the statement text (SQLCipher accepts no bound key here); the path is bound.
         if (auto attached
             = db.execute(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ") + sqlcipherKeyLiteral(fileKey),
@@ -251,6 +253,8 @@ QStringList pruneRecoveryCopies(const QString& databasePath)
             removed.append(QFileInfo(path).fileName());
         }
     }
+    // The partial export of an interrupted encryption is a copy of the history too.
+    removed += removeInterruptedEncryptionFiles(directory);
     return removed;
 }
 

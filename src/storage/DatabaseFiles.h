@@ -46,7 +46,8 @@ std::optional<qint64> preMigrationCopyStamp(const QString& name, const QString& 
 // sorted by name.
 QStringList wholeStoreCopyPaths(const QStringList& names, const QString& directory, const QString& databaseFileName);
 
-// Removes every whole-store copy beside the database; returns the names removed, in ascending order.
+// Removes every whole-store copy beside the database, and what an interrupted encryption left; returns the names
+// removed (the copies in ascending order, then the leftovers).
 QStringList pruneRecoveryCopies(const QString& databasePath);
 
 } // namespace tovanel

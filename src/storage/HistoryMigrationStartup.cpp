@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace tovanel {
 
 namespace {
@@ -72,9 +74,11 @@ QStringList cleanUpMigratedJSONWhenDue(
     if (!meta || !meta.value()) {
         return {};
     }
+    // toDouble takes "nan" and "inf" as numbers; neither is a time, and "nan" would compare as long past.
     bool isNumber = false;
     const double completedAt = meta.value()->toDouble(&isNumber);
-    if (!isNumber || clock.now().unixSeconds() - completedAt < kMigratedJSONRetentionSeconds) {
+    if (!isNumber || !std::isfinite(completedAt)
+        || !(clock.now().unixSeconds() - completedAt >= kMigratedJSONRetentionSeconds)) {
         return {};
     }
     const QStringList removed = cleanUpMigratedJSON(dataDirectory);

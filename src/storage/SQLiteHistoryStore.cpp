@@ -5,6 +5,8 @@
 #include "storage/DataDirectory.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/HistoryMeta.h"
+#include "storage/LeftoverStoreFiles.h"
+#include "storage/Sealing.h"
 #include "storage/StorageSupport.h"
 
 #include <QDateTime>
@@ -29,6 +31,12 @@ SQLiteHistoryStore::~SQLiteHistoryStore() = default;
 StorageResult<std::shared_ptr<SQLiteHistoryStore>> SQLiteHistoryStore::create(const QString& databasePath,
     std::optional<BlobStore> blobStore, std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey)
 {
+    // An encryption that a crash interrupted left its partial export behind; no encryption runs before this point.
+    const QString directory = QFileInfo(databasePath).absolutePath();
+    if (const QStringList leftovers = removeInterruptedEncryptionFiles(directory); !leftovers.isEmpty()) {
+        storageLog().notice(QStringLiteral("storage: removed what an interrupted encryption left: %1")
+                                .arg(leftovers.join(QStringLiteral(", "))));
+    }
     std::optional<StorageError> encryptionFailure;
     if (fileKey && isPlaintextSQLiteFile(databasePath)) {
         if (auto encrypted = encryptPlaintextStore(databasePath, *fileKey); !encrypted) {
@@ -37,6 +45,19 @@ StorageResult<std::shared_ptr<SQLiteHistoryStore>> SQLiteHistoryStore::create(co
             storageLog().failed(QStringLiteral("encryptPlaintextStore"), encrypted.error().description());
             encryptionFailure = encrypted.error();
             fileKey.reset();
+        }
+    }
+    if (fileKey) {
+        // Copies made while the history was plaintext must not outlive its encryption.
+        const PlaintextCopiesResult copies = encryptPlaintextStoreCopies(databasePath, *fileKey);
+        if (!copies.encrypted.isEmpty()) {
+            storageLog().notice(QStringLiteral("storage: encrypted the plaintext copies of the history: %1")
+                                    .arg(copies.encrypted.join(QStringLiteral(", "))));
+        }
+        if (!copies.removed.isEmpty()) {
+            storageLog().error(
+                QStringLiteral("storage: removed the plaintext copies of the history that could not be encrypted: %1")
+                    .arg(copies.removed.join(QStringLiteral(", "))));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "storage/ClipDeletions.h"
 #include "storage/ClipQueries.h"
 #include "storage/KeptRowPredicate.h"
+#include "storage/LeftoverStoreFiles.h"
 #include "storage/RetentionTrim.h"
 #include "storage/SQLFragments.h"
 #include "storage/SQLiteHistoryStore.h"
@@ -49,9 +50,22 @@ StorageFuture<void> SQLiteHistoryStore::deleteAll()
 {
     auto self = shared_from_this();
     auto future = m_database->pool().write(
-        [self](DatabaseConnection& db) {
-            return ClipDeletions(db).deleteWhere(
+        [self](DatabaseConnection& db) -> StorageResult<QStringList> {
+            StorageResult<QStringList> names = ClipDeletions(db).deleteWhere(
                 QStringLiteral("SELECT blobPath, richBlobPath FROM clip"), QStringLiteral("DELETE FROM clip"), {});
+            if (!names) {
+                return names;
+            }
+            // The files kept for a lost history go with everything else.
+            StorageResult<QSet<QString>> lost = takeLostHistoryBlobNames(db);
+            if (!lost) {
+                return lost.error();
+            }
+            QStringList all = std::move(names).value();
+            for (const QString& name : lost.value()) {
+                all.append(name);
+            }
+            return all;
         },
         [self](const StorageResult<QStringList>& names) { self->m_blobStore.removeFiles(names.value()); });
     return future.then(QtFuture::Launch::Sync, [](const StorageResult<QStringList>& result) -> StorageResult<void> {

@@ -47,13 +47,18 @@ bool storageKeyItemMissing(SecretStore& store, const QString& account)
     return store.exists(storageService(), account) == SecretStore::Status::Missing;
 }
 
-std::optional<QByteArray> storageKey(SecretStore& store, const QString& account)
+std::optional<QByteArray> storageKey(SecretStore& store, const QString& account, QString* problem)
 {
+    auto fail = [problem](const QString& why) -> std::optional<QByteArray> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
     const QString service = storageService();
     const auto answer = store.read(service, account);
     if (answer.status == SecretStore::Status::Unreadable) {
         // Present or not, the store cannot tell us now: never replace a key we could not read.
-        return std::nullopt;
+        return fail(answer.detail);
     }
     std::optional<QString> stored;
     if (answer.status == SecretStore::Status::Found && !answer.secret.isEmpty()) {
@@ -65,12 +70,12 @@ std::optional<QByteArray> storageKey(SecretStore& store, const QString& account)
         }
         // Malformed or of the wrong length: replaced below.
     } else if (!storageKeyItemMissing(store, account)) {
-        return std::nullopt;
+        return fail(QStringLiteral("the key-store item exists but cannot be read"));
     }
     const QByteArray key = randomBytes(kSealKeyLength);
-    if (!writeKeychainString(store, hexEncodedString(key), account, service)) {
-        return std::nullopt;
-    }
+    const SecretStore::WriteResult written = store.write(service, account, hexEncodedString(key).toUtf8());
+    if (!written.ok)
+        return fail(written.detail);
     return key;
 }
 

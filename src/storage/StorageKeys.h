@@ -18,7 +18,8 @@ inline constexpr const char* kDatabaseFileKeyAccount = "dbFileKey.v1"; // SQLCip
 // The 32-byte key of the account, created and stored on first use. A stored value that is not 64 hexadecimal
 // characters is replaced by a fresh key. Nothing when the key store cannot supply or store it; an item that exists
 // but cannot be read (locked or unreachable store) yields nothing and is never overwritten.
-std::optional<QByteArray> storageKey(SecretStore& store, const QString& account);
+// `problem`, when given, receives why no key came back (the key store's own words; never key material).
+std::optional<QByteArray> storageKey(SecretStore& store, const QString& account, QString* problem = nullptr);
 
 // True only when the key store positively reports that the storage-key item of the account does not exist.
 bool storageKeyItemMissing(SecretStore& store, const QString& account);

@@ -1,10 +1,12 @@
 #include "AppTestSupport.h"
 #include "app/MenuBarController.h"
 #include "app/StatusItem.h"
+#include "app/StorageKeyFetch.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
+#include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/testing/FakeFrontmostApplication.h"
 #include "platform/testing/FakePasteboard.h"
@@ -65,6 +67,9 @@ protected:
 
     void TearDown() override
     {
+        secrets.holdAnswers(false);
+        // A fetch thread that was held finishes with the store before the store goes.
+        EXPECT_TRUE(waitUntil([] { return StorageKeyFetch::threadsRunning() == 0; }));
         controller.reset();
         ConcurrentPool::shared().drain();
         qunsetenv("TOVANEL_SQLITE_STORE");
@@ -89,6 +94,8 @@ protected:
                 return confirmAnswer;
             },
             [this] { ++quits; },
+            sessionBus,
+            keyStoreTimeLimitMs,
         });
         return *controller;
     }
@@ -134,6 +141,8 @@ protected:
     FakePasteboard pasteboard;
     FakeFrontmostApplication frontmost;
     testing::ManualClock clock;
+    bool sessionBus = true;
+    int keyStoreTimeLimitMs = 3500;
     bool confirmAnswer = false;
     int confirmations = 0;
     int quits = 0;
@@ -150,10 +159,12 @@ TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterS
     EXPECT_FALSE(app.storageReady());
     EXPECT_FALSE(app.monitor().isPolling());
     EXPECT_FALSE(app.collections().isLoaded());
-    ASSERT_TRUE(app.atRestKey().has_value());
-    ASSERT_TRUE(app.dbFileKey().has_value());
     // Copied before the history is loaded: never captured.
     copy(QStringLiteral("before start-up"));
+    // The keys come from the key store off the main thread; the storage start-up waits for them.
+    ASSERT_TRUE(waitUntil([&] { return app.storageKeysSettled(); }));
+    ASSERT_TRUE(app.atRestKey().has_value());
+    ASSERT_TRUE(app.dbFileKey().has_value());
 
     ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }));
     EXPECT_TRUE(app.usingSQLite());
@@ -248,6 +259,8 @@ TEST_F(MenuBarControllerTests, WithoutTheAtRestKeyTheHistoryNeverReachesTheDiskI
     MenuBarController& app = launchAndWait();
     EXPECT_FALSE(app.usingSQLite());
     EXPECT_TRUE(app.historyInMemoryOnly());
+    // The history is sealed at rest even when this run cannot open it.
+    EXPECT_TRUE(logs.containsFragment(QStringLiteral("storage"), QStringLiteral("atRest=sealed")));
     copy(QStringLiteral("secret"));
     ASSERT_TRUE(captured(QStringLiteral("secret")));
     app.shutdown();
@@ -263,6 +276,152 @@ TEST_F(MenuBarControllerTests, WithoutTheAtRestKeyTheHistoryNeverReachesTheDiskI
         EXPECT_FALSE(candidate.readAll().contains("secret")) << file.fileName().toStdString();
     }
     secrets.clearForcedStatus();
+}
+
+// A key store that cannot give the keys (no answer, locked, no session bus at all) is unreadable: the start-up goes on
+// without keys, keeps the history in memory, writes no key, and tells the user once on the console and in a
+// notification.
+TEST_F(MenuBarControllerTests, AKeyStoreThatCannotAnswerLeavesTheKeysUnreadableAndTheUserIsToldOnce)
+{
+    struct Case {
+        const char* name;
+        bool held; // the key store never answers
+        bool bus;
+        const char* atRest;
+        QString consoleFragment; // empty: no console line expected
+        bool notified;
+    };
+    const QList<Case> cases {
+        {"no answer in time", true, true, "1", QStringLiteral("(the key store did not answer in time)"), true},
+        {"locked", false, true, "1", QStringLiteral("(the fake key store is set to unreadable)"), true},
+        {"no session bus", false, false, "1",
+            QStringLiteral("(there is no session bus, so there is no key store and no screen-lock wipe)"), true},
+        {"no session bus, encryption off", false, false, "0",
+            QStringLiteral("There is no session bus: Tovanel has no key store and no screen-lock wipe."), false},
+    };
+    keyStoreTimeLimitMs = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(StoragePaths::dataDirectory()).removeRecursively();
+        QDir().mkpath(StoragePaths::dataDirectory());
+        qputenv("TOVANEL_ATREST", c.atRest);
+        secrets.clearLog();
+        secrets.forceStatus(SecretStore::Status::Unreadable);
+        secrets.holdAnswers(c.held);
+        sessionBus = c.bus;
+        testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+
+        MenuBarController& app = launch();
+        ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }, 5000));
+        EXPECT_FALSE(app.atRestKey().has_value());
+        EXPECT_FALSE(app.dbFileKey().has_value());
+        const bool encrypted = QByteArray(c.atRest) == "1";
+        EXPECT_EQ(app.historyInMemoryOnly(), encrypted);
+        EXPECT_EQ(app.usingSQLite(), !encrypted);
+        if (c.held) {
+            EXPECT_EQ(secrets.callsHeld(), 1); // still waiting: the start-up did not
+        }
+        if (!c.bus) {
+            EXPECT_EQ(secrets.readCount(), 0); // not asked at all
+        }
+
+        const QStringList console = logs.messages(QString::fromLatin1(log::kConsoleCategory));
+        ASSERT_EQ(console.size(), 1) << console.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(console.first().contains(c.consoleFragment)) << console.first().toStdString();
+        if (encrypted) {
+            EXPECT_TRUE(console.first().contains(QStringLiteral("kept in memory only")));
+        }
+        EXPECT_EQ(app.statusItem().notificationsShown().size(), c.notified ? 1 : 0);
+
+        // The history works as long as the session does.
+        copy(QString::fromLatin1(c.name));
+        EXPECT_TRUE(captured(QString::fromLatin1(c.name)));
+        controller->shutdown();
+        controller.reset();
+        secrets.holdAnswers(false);
+        ASSERT_TRUE(waitUntil([] { return StorageKeyFetch::threadsRunning() == 0; }));
+        ConcurrentPool::shared().drain();
+        EXPECT_TRUE(secrets.writes().isEmpty()); // no key is ever created over one that could not be read
+        EXPECT_TRUE(secrets.items().isEmpty());
+    }
+    secrets.clearForcedStatus();
+}
+
+// A quit while the key store is still being asked ends at once and leaves the journal of the last exit for the next
+// launch, which reads it.
+TEST_F(MenuBarControllerTests, AQuitBeforeTheKeysArriveLeavesTheJournalOfTheLastExit)
+{
+    qputenv("TOVANEL_ATREST", "0");
+    launchAndWait();
+    copy(QStringLiteral("annotated"));
+    ASSERT_TRUE(captured(QStringLiteral("annotated")));
+    const QUuid id = controller->store().entries().first().id;
+    controller->shutdown();
+    controller.reset();
+    const QString journal = PendingEditRecovery::journalPath(StoragePaths::dataDirectory());
+    ASSERT_TRUE(PendingEditRecovery::writeJournal(journal,
+        {{id, PendingEditRecovery::Field::Note, QStringLiteral("typed before a crash")}}, std::nullopt, false));
+
+    qputenv("TOVANEL_ATREST", "1");
+    secrets.holdAnswers(true);
+    MenuBarController& waiting = launch();
+    ASSERT_TRUE(waitUntil([&] { return secrets.callsHeld() == 1; }));
+    EXPECT_FALSE(waiting.storageKeysSettled());
+    waiting.shutdown();
+    controller.reset();
+    secrets.holdAnswers(false);
+    ASSERT_TRUE(waitUntil([] { return StorageKeyFetch::threadsRunning() == 0; }));
+    EXPECT_TRUE(QFile::exists(journal));
+
+    qputenv("TOVANEL_ATREST", "0");
+    launchAndWait();
+    ASSERT_TRUE(controller->store().entryWithID(id).has_value());
+    EXPECT_EQ(controller->store().entryWithID(id)->note, QStringLiteral("typed before a crash"));
+}
+
+// A history that cannot be read is set aside, never deleted, and the console says where it is.
+TEST_F(MenuBarControllerTests, AHistorySetAsideAtLaunchIsToldOnTheConsole)
+{
+    struct Case {
+        const char* name;
+        const char* sqlite;
+        QString file;
+        QString line;
+    };
+    const QList<Case> cases {
+        {"damaged database", "1", StoragePaths::databasePath(),
+            QStringLiteral("The history database could not be read and was set aside in %1; Tovanel started a new "
+                           "one. Nothing was deleted.")},
+        {"damaged history file", "0", StoragePaths::historyPath(),
+            QStringLiteral("The history file could not be read and was set aside in %1; Tovanel started with an "
+                           "empty history. Nothing was deleted.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(StoragePaths::dataDirectory()).removeRecursively();
+        QDir().mkpath(StoragePaths::dataDirectory());
+        qputenv("TOVANEL_SQLITE_STORE", c.sqlite);
+        qputenv("TOVANEL_ATREST", "0");
+        // Bytes that begin like a plain database (so that they are not taken for one encrypted with another key).
+        const QByteArray damagedBytes = QByteArray("SQLite format 3", 16) + QByteArray(8176, '\x5a');
+        {
+            QFile damaged(c.file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(damagedBytes);
+        }
+        testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+        launchAndWait();
+        EXPECT_EQ(logs.messages(QString::fromLatin1(log::kConsoleCategory)),
+            QStringList {c.line.arg(StoragePaths::dataDirectory())});
+        // The damaged bytes are still there, under another name.
+        const QStringList kept = QDir(StoragePaths::dataDirectory()).entryList(QDir::Files);
+        EXPECT_TRUE(std::any_of(kept.cbegin(), kept.cend(), [&](const QString& name) {
+            QFile file(StoragePaths::dataDirectory() + QLatin1Char('/') + name);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == damagedBytes;
+        })) << kept.join(QLatin1Char(' ')).toStdString();
+        controller->shutdown();
+        controller.reset();
+    }
 }
 
 TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatabaseBeside)
@@ -418,6 +577,17 @@ TEST_F(MenuBarControllerTests, PausingStopsCaptureAndResumingSkipsWhatWasCopiedM
     ASSERT_TRUE(captured(QStringLiteral("after resuming")));
     EXPECT_FALSE(texts().contains(QStringLiteral("copied while paused")));
     EXPECT_TRUE(defaults.value(QStringLiteral("captureEnabled")).has_value());
+
+    // A launch with capture paused says so on the console, once: the user has to resume it.
+    app.menuTogglePause();
+    app.shutdown();
+    controller.reset();
+    testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+    launchAndWait();
+    EXPECT_FALSE(controller->monitor().isPolling());
+    EXPECT_EQ(logs.messages(QString::fromLatin1(log::kConsoleCategory)),
+        QStringList {QStringLiteral(
+            "Capture is paused: Tovanel records no copies until you choose Resume Capture in its tray menu.")});
 }
 
 TEST_F(MenuBarControllerTests, ScreenLockWipesOnlyWhenArmedAndKeepsPinnedNotedAndCollectedItems)

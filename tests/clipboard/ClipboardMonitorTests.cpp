@@ -273,14 +273,18 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
         const char* name;
         PasteboardItemData item;
         int reads;
+        QString firstLine; // the diagnostic line of the first read: it says whether a read failed
         QString lastLine;
         bool errors;
     };
     const QList<Case> cases {
-        {"empty pasteboard", {}, 33, QStringLiteral("cc=%1 → empty past 32 re-reads — cleared"), false},
+        {"empty pasteboard", {}, 33, QStringLiteral("cc=%1 → empty, re-reading for a mid-write 1/32"),
+            QStringLiteral("cc=%1 → empty past 32 re-reads — cleared"), false},
         {"rich text without a plain string", {{kHTML, "<b>x</b>"}}, 126,
+            QStringLiteral("cc=%1 → nothing capturable read, retry 1/125"),
             QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED"), true},
         {"plain string still being transferred", {{kString, "late"}}, 126,
+            QStringLiteral("cc=%1 → unreadable, retry 1/125"),
             QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED"), true},
     };
     for (const Case& c : cases) {
@@ -294,6 +298,9 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
             EXPECT_FALSE(poll(*f.monitor)) << c.name;
             EXPECT_EQ(f.monitor->unreadableRetry().attempts, read) << c.name;
             EXPECT_EQ(f.monitor->lastChangeCount(), cc - 1) << c.name;
+            if (read == 1) {
+                EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.firstLine.arg(cc)) << c.name;
+            }
         }
         EXPECT_FALSE(poll(*f.monitor)) << c.name;
         EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {}) << c.name;

@@ -20,7 +20,8 @@ bool launchUntilCapturing(TovanelProcess& tovanel, SourceWindow& source, QString
     if (!source.started()) {
         return fail(QStringLiteral("the source window did not start"));
     }
-    if (!tovanel.start()) {
+    // A test that started it itself to watch its first seconds goes on from there.
+    if (!tovanel.running() && !tovanel.start()) {
         return fail(QStringLiteral("tovanel did not start"));
     }
     if (tovanel.waitForLine(bootstrapLinePattern(), 30000) < 0) {

@@ -20,8 +20,9 @@ inline const QString kExcludedId = QStringLiteral("org.tovanel.e2e.Excluded");
 // The storage line that starts every launch, as the bootstrap writes it with diagnostics on.
 QRegularExpression bootstrapLinePattern();
 
-// Starts tovanel and waits until its storage is up and its monitor polls: it offers copies marked transient from the
-// source (which are never stored) until the monitor reports one as gated. False (with the log in `why`) on time-out.
+// Starts tovanel (unless it runs already) and waits until its storage is up and its monitor polls: it offers copies
+// marked transient from the source (which are never stored) until the monitor reports one as gated. False (with the log
+// in `why`) on time-out.
 bool launchUntilCapturing(TovanelProcess& tovanel, SourceWindow& source, QString* why);
 
 // Makes a copy and waits for the monitor's verdict on it: "CAPTURED kind=<kind>", "gated", "intentional skip" or

@@ -207,6 +207,48 @@ TEST(Paths, ConfigDirectoryIsUnderXdgConfigHome)
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+// The folders that hold the history and the settings are the user's alone: made 0700, or narrowed to it with a line.
+TEST(Paths, PrivateFoldersAreMadeOrNarrowedToTheOwner)
+{
+    struct Case {
+        const char* name;
+        std::optional<mode_t> existing; // absent: the folder is made
+        bool narrowed;
+    };
+    const QList<Case> cases {
+        {"made with its parents", std::nullopt, false},
+        {"left readable by others", 0755, true},
+        {"left writable by the group", 0770, true},
+        {"already private", 0700, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/parent/tovanel");
+        if (c.existing) {
+            ASSERT_TRUE(QDir().mkpath(path));
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *c.existing), 0);
+        }
+        LogCapture capture(LogCapture::Stderr::Silence);
+        EXPECT_TRUE(paths::makePrivateFolder(path, QStringLiteral("Data folder")));
+        EXPECT_EQ(modeOf(path), 0700U);
+        const QStringList expected = c.narrowed
+            ? QStringList {QStringLiteral("Data folder \"%1\" had mode 0%2; set it to 0700")
+                               .arg(path)
+                               .arg(*c.existing, 0, 8)}
+            : QStringList();
+        EXPECT_EQ(capture.messages(QStringLiteral("paths")), expected);
+    }
+}
+
+TEST(Paths, ConfigDirectoryIsPrivate)
+{
+    QTemporaryDir dir;
+    const QByteArray home = QFile::encodeName(dir.path() + QStringLiteral("/config"));
+    ScopedEnvironment config("XDG_CONFIG_HOME", &home);
+    EXPECT_EQ(modeOf(paths::configDirectory()), 0700U);
+}
+
 TEST(Paths, RuntimeDirectoryIsCreatedPrivate)
 {
     QTemporaryDir dir;

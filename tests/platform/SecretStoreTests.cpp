@@ -2,13 +2,19 @@
 #include "platform/testing/FakeSecretStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 using namespace tovanel;
 using tovanel::testing::FakeSecretStore;
@@ -287,7 +293,7 @@ TEST(LibsecretSecretStore, UnlockPromptThatNeverCompletesIsUnreadable)
     LibsecretSecretStore::Options options;
     options.collection = collection.path();
     options.allowUnlockPrompt = true;
-    options.timeoutMs = 1500; // nobody answers the prompt in the test session
+    options.promptTimeoutMs = 1500; // nobody answers the prompt in the test session
     LibsecretSecretStore store(options);
     const QString service = uniqueName("io.tovanel.test.");
     ASSERT_TRUE(store.write(service, QStringLiteral("stored"), randomKey()).ok);
@@ -333,4 +339,107 @@ TEST(LibsecretSecretStore, UnreachableServiceIsUnreadableNeverMissing)
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+// Run in a child process (see below) on a private bus whose Secret Service is gnome-keyring started on demand in an
+// empty home: there is no keyring yet, so storing the first item needs a prompt to create one, and there is no
+// prompter to show it. The write fails (it would otherwise be left to libsecret, whose prompt has no time limit).
+TEST(LibsecretSecretStoreChild, FirstKeyringPromptThatCannotBeShownFailsTheWrite)
+{
+    if (qgetenv("TOVANEL_SECRET_STORE_CHILD") != "first-keyring") {
+        GTEST_SKIP() << "runs only as the child of AFirstKeyringThatNeedsAPromptIsNotCreatedWithoutOne";
+    }
+    LibsecretSecretStore::Options options;
+    options.timeoutMs = 3000;
+    options.promptTimeoutMs = 1000;
+    LibsecretSecretStore store(options);
+    // The service answered and holds no collection for new items at all: the item is missing, not unreadable.
+    const auto missing = store.read(QStringLiteral("io.tovanel.test"), QStringLiteral("key"));
+    EXPECT_EQ(missing.status, Status::Missing) << missing.detail.toStdString();
+
+    const auto written = store.write(QStringLiteral("io.tovanel.test"), QStringLiteral("key"), randomKey());
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.detail,
+        QStringLiteral("creating the key store's default collection failed: the prompt to create a keyring was "
+                       "dismissed"));
+    EXPECT_EQ(store.read(QStringLiteral("io.tovanel.test"), QStringLiteral("key")).status, Status::Missing);
+}
+
+TEST(LibsecretSecretStore, AFirstKeyringThatNeedsAPromptIsNotCreatedWithoutOne)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty()) {
+        GTEST_SKIP() << "needs dbus-daemon and gnome-keyring-daemon";
+    }
+    QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home"));
+    // A runtime folder of its own, or gnome-keyring finds the session's running daemon and hands over to it.
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(root.filePath(QStringLiteral("services")));
+    {
+        QFile service(root.filePath(QStringLiteral("services/org.freedesktop.secrets.service")));
+        ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+        service.write(QStringLiteral("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/usr/bin/env HOME=%1 "
+                                     "XDG_DATA_HOME=%1/share XDG_RUNTIME_DIR=%1/runtime gnome-keyring-daemon --start "
+                                     "--foreground --components=secrets\n")
+                          .arg(home)
+                          .toUtf8());
+        QFile config(root.filePath(QStringLiteral("bus.conf")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=%1</listen>
+  <servicedir>%1/services</servicedir>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+)")
+                         .arg(root.path())
+                         .toUtf8());
+    }
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"),
+        {QStringLiteral("--config-file=") + root.filePath(QStringLiteral("bus.conf")), QStringLiteral("--nofork"),
+            QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(bus.waitForStarted(5000) && bus.waitForReadyRead(5000));
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TOVANEL_SECRET_STORE_CHILD"), QStringLiteral("first-keyring"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=LibsecretSecretStoreChild.FirstKeyringPromptThatCannotBeShownFailsTheWrite")});
+    const bool finished = child.waitForFinished(60000);
+
+    // The keyring the bus started goes with it.
+    QProcess owner;
+    owner.start(QStringLiteral("gdbus"),
+        {QStringLiteral("call"), QStringLiteral("--address"), address, QStringLiteral("--dest"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("--object-path"),
+            QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("--method"),
+            QStringLiteral("org.freedesktop.DBus.GetConnectionUnixProcessID"),
+            QStringLiteral("org.freedesktop.secrets")});
+    if (owner.waitForFinished(5000)) {
+        // "(uint32 1234,)"
+        const QString reply = QString::fromUtf8(owner.readAllStandardOutput());
+        const qint64 pid = reply.section(QLatin1Char(' '), 1).section(QLatin1Char(','), 0, 0).toLongLong();
+        if (pid > 0) {
+            ::kill(static_cast<pid_t>(pid), SIGTERM);
+        }
+    }
+    bus.terminate();
+    bus.waitForFinished(5000);
+
+    ASSERT_TRUE(finished);
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    // No keyring was written for the item that could not be stored.
+    QDirIterator files(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
 }

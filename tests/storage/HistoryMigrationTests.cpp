@@ -131,6 +131,35 @@ TEST_F(HistoryMigrationTest, StartupMigratesThenCleansUpAWeekLater)
     EXPECT_FALSE(QFile::exists(history()));
 }
 
+// Only a finite number of seconds is a time the retention can be counted from: toDouble reads "nan" and "inf" as
+// numbers, and a NaN compares as long past.
+TEST_F(HistoryMigrationTest, CleanUpRunsOnlyForAMarkerThatIsAFiniteNumber)
+{
+    m_clock.advance(100 * kMigratedJSONRetentionSeconds);
+    const QList<std::pair<const char*, bool>> markers {
+        {"nan", false},
+        {"NaN", false},
+        {"-nan", false},
+        {"inf", false},
+        {"-inf", false},
+        {"1e999", false},
+        {"", false},
+        {"yesterday", false},
+        {"1700000000 seconds", false},
+        {"1700000000", true},
+        {"1700000000.25", true},
+        {"1.7e9", true},
+    };
+    for (const auto& [marker, due] : markers) {
+        SCOPED_TRACE(marker);
+        writeHistory({textEntry(QStringLiteral("kept"))});
+        m_store.meta.insert(kMetaKey, QString::fromLatin1(marker));
+        const QStringList removed = cleanUpMigratedJSONWhenDue(m_dir.path(), m_store, false, m_clock);
+        EXPECT_EQ(removed.contains(QStringLiteral("history.json")), due);
+        EXPECT_EQ(QFile::exists(history()), !due);
+    }
+}
+
 TEST_F(HistoryMigrationTest, RepeatedContentIsSkippedAndEditedTextKeepsItsOwnRow)
 {
     ClipboardEntry edited = textEntry(QStringLiteral("same"));

@@ -120,8 +120,10 @@ TEST(StorageKeys, UnreadableStoreNeverOverwritesTheKey)
     testing::FakeSecretStore store;
     store.setItem(kService, kAccount, QString(QStringLiteral("ab")).repeated(32).toUtf8());
     store.forceStatus(SecretStore::Status::Unreadable);
-    EXPECT_FALSE(storageKey(store, kAccount));
+    QString problem;
+    EXPECT_FALSE(storageKey(store, kAccount, &problem));
     EXPECT_TRUE(store.writes().isEmpty());
+    EXPECT_EQ(problem, QStringLiteral("the fake key store is set to unreadable")); // the store's own words
 
     // Read fails but the item exists: still no new key.
     testing::FakeSecretStore present;
@@ -131,7 +133,8 @@ TEST(StorageKeys, UnreadableStoreNeverOverwritesTheKey)
 
     testing::FakeSecretStore failing;
     failing.setWritesFail(true);
-    EXPECT_FALSE(storageKey(failing, kAccount));
+    EXPECT_FALSE(storageKey(failing, kAccount, &problem));
+    EXPECT_EQ(problem, QStringLiteral("the fake key store is set to fail writes"));
 }
 
 TEST(StorageKeys, AtRestSwitch)

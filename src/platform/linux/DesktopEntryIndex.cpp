@@ -136,6 +136,7 @@ void DesktopEntryIndex::readFile(const QString& path, const QString& id)
     DesktopEntry entry;
     entry.id = id;
     entry.startupWMClass = values.value(QStringLiteral("StartupWMClass"));
+    entry.icon = values.value(QStringLiteral("Icon"));
     for (const QString& key : nameKeys()) {
         if (values.contains(key)) {
             entry.name = values.value(key);

@@ -14,6 +14,7 @@ struct DesktopEntry {
     QString id;
     QString name;
     QString startupWMClass;
+    QString icon; // the Icon= value: a theme icon name or an absolute file path
 };
 
 // The desktop entries of the installed applications (applications/*.desktop in the XDG data folders), read once,

@@ -70,17 +70,23 @@ struct AttributesHolder {
     AttributesHolder& operator=(const AttributesHolder&) = delete;
 };
 
-// A GCancellable that a watchdog thread cancels when the operation outlives its time limit.
+// A GCancellable that a watchdog thread cancels when the operation outlives its time limit. The limit can be moved
+// while the operation runs: a prompt that waits for the user gets longer than a D-Bus exchange.
 class Deadline {
 public:
     explicit Deadline(int timeoutMs)
         : m_cancellable(g_cancellable_new())
+        , m_limit(Clock::now() + std::chrono::milliseconds(timeoutMs))
     {
-        m_thread = std::thread([this, timeoutMs] {
+        m_thread = std::thread([this] {
             std::unique_lock lock(m_mutex);
-            if (!m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_finished; })) {
-                m_expired = true;
-                g_cancellable_cancel(m_cancellable);
+            while (!m_finished) {
+                if (m_done.wait_until(lock, m_limit) == std::cv_status::timeout && !m_finished
+                    && Clock::now() >= m_limit) {
+                    m_expired = true;
+                    g_cancellable_cancel(m_cancellable);
+                    return;
+                }
             }
         });
     }
@@ -97,6 +103,16 @@ public:
     Deadline(const Deadline&) = delete;
     Deadline& operator=(const Deadline&) = delete;
 
+    // The operation now ends at the latest this long from now (unless it has already expired).
+    void limitFromNow(int timeoutMs)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_limit = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        }
+        m_done.notify_all();
+    }
+
     GCancellable* cancellable() const { return m_cancellable; }
     bool expired() const { return m_expired.load(); }
 
@@ -110,10 +126,13 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     GCancellable* m_cancellable;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_done;
+    Clock::time_point m_limit;
     bool m_finished = false;
     std::atomic<bool> m_expired {false};
 };
@@ -204,10 +223,12 @@ public:
             why = QStringLiteral("the key store refused to unlock it");
             return false;
         }
-        return runPrompt(connection, prompt, why);
+        return runPrompt(connection, prompt, QStringLiteral("unlock prompt"), why);
     }
 
-    bool runPrompt(GDBusConnection* connection, const QByteArray& prompt, QString& why)
+    // Shows the service's prompt and waits for the user's answer, for up to the prompt time limit; a prompt nobody
+    // answers is taken off the screen again.
+    bool runPrompt(GDBusConnection* connection, const QByteArray& prompt, const QString& what, QString& why)
     {
         struct PromptState {
             bool completed = false;
@@ -242,6 +263,8 @@ public:
             why = m_deadline.reason(error);
         } else {
             g_variant_unref(started);
+            // The user may take a while to answer; the exchanges after the prompt get the call limit again.
+            m_deadline.limitFromNow(m_options.promptTimeoutMs);
             // Wake the loop when the deadline cancels the operation.
             const gulong cancelHandler = g_cancellable_connect(m_deadline.cancellable(),
                 G_CALLBACK(
@@ -251,6 +274,9 @@ public:
                 g_main_context_iteration(context, TRUE);
             }
             g_cancellable_disconnect(m_deadline.cancellable(), cancelHandler);
+            if (!m_deadline.expired()) {
+                m_deadline.limitFromNow(m_options.timeoutMs);
+            }
             if (!state.completed) {
                 // Take the prompt off the screen; nobody is waiting for its answer any more.
                 if (GVariant* dismissed = g_dbus_connection_call_sync(connection, "org.freedesktop.secrets",
@@ -258,9 +284,9 @@ public:
                         G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr)) {
                     g_variant_unref(dismissed);
                 }
-                why = QStringLiteral("nobody answered the unlock prompt in time");
+                why = QStringLiteral("nobody answered the %1 in time").arg(what);
             } else if (state.dismissed) {
-                why = QStringLiteral("the unlock prompt was dismissed");
+                why = QStringLiteral("the %1 was dismissed").arg(what);
             } else {
                 ok = true;
             }
@@ -273,6 +299,44 @@ public:
         }
         g_main_context_unref(context);
         return ok;
+    }
+
+    // Creates the collection new items go to when the service has none (a desktop whose keyring was never set up):
+    // the service asks the user for its password with a prompt, which may be answered, dismissed or left open.
+    bool createDefaultCollection(QString& why)
+    {
+        GDBusConnection* connection = g_dbus_proxy_get_connection(G_DBUS_PROXY(m_service));
+        GVariantBuilder properties;
+        g_variant_builder_init(&properties, G_VARIANT_TYPE("a{sv}"));
+        g_variant_builder_add(
+            &properties, "{sv}", "org.freedesktop.Secret.Collection.Label", g_variant_new_string("Default keyring"));
+        ErrorHolder error;
+        GVariant* reply = g_dbus_connection_call_sync(connection, "org.freedesktop.secrets", "/org/freedesktop/secrets",
+            "org.freedesktop.Secret.Service", "CreateCollection", g_variant_new("(a{sv}s)", &properties, "default"),
+            G_VARIANT_TYPE("(oo)"), G_DBUS_CALL_FLAGS_NONE, -1, m_deadline.cancellable(), error.out());
+        if (reply == nullptr) {
+            why = QStringLiteral("creating the key store's default collection failed: ") + m_deadline.reason(error);
+            return false;
+        }
+        const gchar* collectionPath = nullptr;
+        const gchar* promptPath = nullptr;
+        g_variant_get(reply, "(&o&o)", &collectionPath, &promptPath);
+        const QByteArray created(collectionPath);
+        const QByteArray prompt(promptPath);
+        g_variant_unref(reply);
+        if (created != "/" && !created.isEmpty()) {
+            return true;
+        }
+        if (prompt.isEmpty() || prompt == "/") {
+            why = QStringLiteral("the key store refused to create its default collection");
+            return false;
+        }
+        QString failure;
+        if (!runPrompt(connection, prompt, QStringLiteral("prompt to create a keyring"), failure)) {
+            why = QStringLiteral("creating the key store's default collection failed: ") + failure;
+            return false;
+        }
+        return true;
     }
 
     // The object path of the collection new items go to, or empty when there is none (an alias pointing nowhere).
@@ -471,8 +535,14 @@ SecretStore::WriteResult LibsecretSecretStore::write(
             }
             g_object_unref(item);
         }
+    } else if (QString target; !session.targetCollection(target, why)) {
+        result = WriteResult {false, why};
+    } else if (target.isEmpty() && !session.createDefaultCollection(why)) {
+        // Without a collection to hold it the item cannot be stored; libsecret would create one itself, but its
+        // prompt handling cannot be bounded in time.
+        result = WriteResult {false, why};
     } else {
-        // Missing, and the target collection is unlocked (or absent; storing creates the default collection).
+        // Missing, and the target collection exists and is unlocked.
         AttributesHolder attributes(service, account);
         const QString label = QStringLiteral("Tovanel: %1 (%2)").arg(service, account);
         const QByteArray collection

@@ -13,7 +13,11 @@ namespace tovanel {
 // a D-Bus error, a locked item or collection that was not (or could not be) unlocked, a timed-out prompt.
 // Secret bytes are never logged or put into a detail text.
 //
-// The calls block (D-Bus round trips, and an unlock prompt when one is allowed), so callers keep them off hot paths.
+// When the service has no collection for new items, a write asks it to create one (the service prompts for the new
+// keyring's password) instead of letting libsecret do it, so that the prompt too has a time limit.
+//
+// The calls block (D-Bus round trips, and a prompt when one is allowed): callers run them on a worker thread, never
+// on the GUI thread.
 class LibsecretSecretStore final : public SecretStore {
 public:
     struct Options {
@@ -22,8 +26,12 @@ public:
         // Whether a locked item or collection may be unlocked with the service's prompt. When false, locked is
         // answered as Unreadable straight away.
         bool allowUnlockPrompt = true;
-        // Upper bound of one operation, including a prompt; the operation is cancelled after it (Unreadable).
-        int timeoutMs = 120000;
+        // Upper bound of the D-Bus exchanges of one operation; the operation is cancelled after it (Unreadable). A
+        // service that holds a call without answering costs no more than this.
+        int timeoutMs = 5000;
+        // How long a prompt of the service (unlocking, creating the first keyring) may wait for the user; it is
+        // dismissed after it and the operation is Unreadable.
+        int promptTimeoutMs = 120000;
     };
 
     LibsecretSecretStore();

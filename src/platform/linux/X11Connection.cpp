@@ -1,6 +1,7 @@
 #include "platform/linux/X11Connection.h"
 
 #include "platform/Log.h"
+#include "platform/linux/X11DisplayLoss.h"
 #include "platform/linux/X11ErrorTrap.h"
 
 #include <cerrno>
@@ -34,15 +35,15 @@ X11Connection::X11Connection(const QByteArray& displayName, QString threadName)
     if (m_wakeFd < 0) {
         XCloseDisplay(m_display);
         m_display = nullptr;
+        return;
     }
+    // A server that goes away ends this connection's loop, not the process.
+    X11DisplayLoss::watch(m_display, &m_lost);
 }
 
 X11Connection::~X11Connection()
 {
     stop();
-    if (m_display != nullptr) {
-        XCloseDisplay(m_display);
-    }
     if (m_wakeFd >= 0) {
         close(m_wakeFd);
     }
@@ -61,8 +62,11 @@ void X11Connection::start(Client* client)
         m_client->started(m_display);
         ready.set_value();
         run();
+        // On a lost display the client's requests return at once; it still releases what waits on it.
         m_client->stopping();
-        XSync(m_display, False);
+        if (!m_lost) {
+            XSync(m_display, False);
+        }
     });
     started.wait();
 }
@@ -79,6 +83,10 @@ void X11Connection::stop()
     if (m_thread.joinable()) {
         wake();
         m_thread.join();
+    }
+    if (m_display != nullptr) {
+        XCloseDisplay(m_display);
+        m_display = nullptr;
     }
 }
 
@@ -123,7 +131,7 @@ void X11Connection::run()
 {
     const int xfd = ConnectionNumber(m_display);
     for (;;) {
-        if (!runPosted()) {
+        if (m_lost || !runPosted()) {
             return;
         }
         while (XPending(m_display) > 0) {
@@ -153,7 +161,9 @@ void X11Connection::run()
             [[maybe_unused]] const ssize_t got = read(m_wakeFd, &count, sizeof count);
         }
         if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR)) != 0) {
-            log::Logger(QStringLiteral("x11")).error(QStringLiteral("X connection lost (%1)").arg(m_threadName));
+            // Xlib has not read from the socket yet: the loss is ours to report.
+            m_lost = true;
+            X11DisplayLoss::note();
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <X11/Xlib.h>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -45,8 +46,11 @@ public:
     bool isOpen() const { return m_display != nullptr; }
     // Starts the thread and waits until the client's started() has returned.
     void start(Client* client);
-    // Stops the thread (client's stopping() runs on it) and closes the display. Idempotent.
+    // Stops the thread (client's stopping() runs on it), then closes the display. Idempotent, and the only place the
+    // display is closed, so a stop during a lost display and the destructor cannot close it twice.
     void stop();
+    // The X server went away under this connection: its thread has ended its loop, or is about to.
+    bool lost() const { return m_lost.load(); }
 
     // Runs the work on the connection's thread, in posting order.
     void post(std::function<void()> work);
@@ -64,6 +68,7 @@ private:
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_posted;
     bool m_stopping = false;
+    std::atomic<bool> m_lost {false};
 };
 
 } // namespace tovanel

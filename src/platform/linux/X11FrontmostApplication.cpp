@@ -36,6 +36,11 @@ X11FrontmostApplication::~X11FrontmostApplication()
     m_connection->stop();
 }
 
+void X11FrontmostApplication::closeConnection()
+{
+    m_connection->stop();
+}
+
 bool X11FrontmostApplication::isConnected() const
 {
     return m_connection->isOpen();

@@ -37,6 +37,9 @@ public:
     ~X11FrontmostApplication() override;
 
     bool isConnected() const;
+    // Stops the connection's thread and closes the connection (the destructor does the same; a second call does
+    // nothing). Used when the X server has gone away and the process ends without destroying this object.
+    void closeConnection();
     std::optional<RunningApplication> frontmost() const override { return m_frontmost; }
 
 private:

@@ -76,6 +76,11 @@ X11Pasteboard::~X11Pasteboard()
     m_connection->stop();
 }
 
+void X11Pasteboard::closeConnection()
+{
+    m_connection->stop();
+}
+
 bool X11Pasteboard::isConnected() const
 {
     return m_connection->isOpen();

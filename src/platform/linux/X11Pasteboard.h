@@ -50,6 +50,9 @@ public:
 
     // False when no X display could be opened: the pasteboard then only holds our own writes.
     bool isConnected() const;
+    // Stops the connection's thread and closes the connection (the destructor does the same; a second call does
+    // nothing). Used when the X server has gone away and the process ends without destroying this object.
+    void closeConnection();
 
     qint64 changeCount() const override { return m_changeCount; }
     qint64 pollChangeCount() override;

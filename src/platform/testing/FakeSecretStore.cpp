@@ -2,6 +2,29 @@
 
 namespace tovanel::testing {
 
+void FakeSecretStore::holdAnswers(bool held)
+{
+    {
+        std::lock_guard lock(m_holdMutex);
+        m_held = held;
+    }
+    m_released.notify_all();
+}
+
+int FakeSecretStore::callsHeld() const
+{
+    std::lock_guard lock(m_holdMutex);
+    return m_callsHeld;
+}
+
+void FakeSecretStore::waitWhileHeld()
+{
+    std::unique_lock lock(m_holdMutex);
+    ++m_callsHeld;
+    m_released.wait(lock, [this] { return !m_held; });
+    --m_callsHeld;
+}
+
 std::optional<SecretStore::Status> FakeSecretStore::forcedStatus(const QString& service, const QString& account) const
 {
     const auto it = m_forced.constFind({service, account});
@@ -22,6 +45,7 @@ std::optional<QByteArray> FakeSecretStore::item(const QString& service, const QS
 
 SecretStore::ReadResult FakeSecretStore::read(const QString& service, const QString& account)
 {
+    waitWhileHeld();
     ++m_readCount;
     const auto stored = item(service, account);
     switch (forcedStatus(service, account).value_or(stored ? Status::Found : Status::Missing)) {
@@ -38,6 +62,7 @@ SecretStore::ReadResult FakeSecretStore::read(const QString& service, const QStr
 SecretStore::WriteResult FakeSecretStore::write(
     const QString& service, const QString& account, const QByteArray& secret)
 {
+    waitWhileHeld();
     m_writes.append(Write {service, account, secret, false});
     if (m_writesFail) {
         return WriteResult {false, QStringLiteral("the fake key store is set to fail writes")};
@@ -48,6 +73,7 @@ SecretStore::WriteResult FakeSecretStore::write(
 
 SecretStore::Status FakeSecretStore::exists(const QString& service, const QString& account)
 {
+    waitWhileHeld();
     if (const auto forced = forcedStatus(service, account)) {
         return *forced;
     }
@@ -56,6 +82,7 @@ SecretStore::Status FakeSecretStore::exists(const QString& service, const QStrin
 
 SecretStore::WriteResult FakeSecretStore::remove(const QString& service, const QString& account)
 {
+    waitWhileHeld();
     m_writes.append(Write {service, account, QByteArray(), true});
     if (m_writesFail) {
         return WriteResult {false, QStringLiteral("the fake key store is set to fail writes")};

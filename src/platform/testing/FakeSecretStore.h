@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QPair>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 namespace tovanel::testing {
@@ -51,6 +53,12 @@ public:
     // Makes write() and remove() fail (and not change the items) while set.
     void setWritesFail(bool fail) { m_writesFail = fail; }
 
+    // While held, every call waits (on whatever thread made it) until the answers are released: a key store that
+    // does not answer, or a prompt nobody answers. Release before the store goes away.
+    void holdAnswers(bool held);
+    // Calls waiting for a release now.
+    int callsHeld() const;
+
     // Every write and remove, in order, including failed ones.
     const QList<Write>& writes() const { return m_writes; }
     int readCount() const { return m_readCount; }
@@ -61,6 +69,7 @@ public:
     }
 
 private:
+    void waitWhileHeld();
     std::optional<Status> forcedStatus(const QString& service, const QString& account) const;
 
     QMap<Key, QByteArray> m_items;
@@ -69,6 +78,10 @@ private:
     QList<Write> m_writes;
     bool m_writesFail = false;
     int m_readCount = 0;
+    mutable std::mutex m_holdMutex;
+    std::condition_variable m_released;
+    bool m_held = false;
+    int m_callsHeld = 0;
 };
 
 } // namespace tovanel::testing

@@ -26,7 +26,8 @@ TEST(DesktopEntryIndexTest, ReadsEntriesWithXdgPrecedenceAndIds)
     write(user + QStringLiteral("/org.example.Viewer.desktop"), "[Desktop Entry]\nType=Application\nName=My Viewer\n");
     write(shared + QStringLiteral("/org.example.Viewer.desktop"),
         "[Desktop Entry]\nType=Application\nName=Viewer\nStartupWMClass=viewer\n");
-    write(shared + QStringLiteral("/kde4/okular.desktop"), "[Desktop Entry]\nType=Application\nName=Okular\n");
+    write(shared + QStringLiteral("/kde4/okular.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Okular\nIcon=okular\n");
     write(shared + QStringLiteral("/gone.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nHidden=true\n");
     write(shared + QStringLiteral("/link.desktop"), "[Desktop Entry]\nType=Link\nName=A link\nURL=https://x\n");
     write(shared + QStringLiteral("/escaped.desktop"),
@@ -36,6 +37,8 @@ TEST(DesktopEntryIndexTest, ReadsEntriesWithXdgPrecedenceAndIds)
     // The user's folder hides the system entry of the same id, StartupWMClass and all.
     ASSERT_TRUE(index.byId(QStringLiteral("org.example.Viewer")).has_value());
     EXPECT_EQ(index.byId(QStringLiteral("org.example.Viewer"))->name, QStringLiteral("My Viewer"));
+    EXPECT_EQ(index.byId(QStringLiteral("kde4-okular"))->icon, QStringLiteral("okular"));
+    EXPECT_TRUE(index.byId(QStringLiteral("org.example.Viewer"))->icon.isEmpty());
     const auto byClass = index.forWindowClass(QStringLiteral("x"), QStringLiteral("viewer"));
     ASSERT_TRUE(byClass.has_value());
     EXPECT_EQ(byClass->name, QStringLiteral("My Viewer"));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace tovanel {
+
+// How the process ends when the X server goes away (the display closed, the session ended).
+//
+// Qt's xcb platform ends the process with exit(1) from inside the event loop as soon as its own connection breaks:
+// the history would not be written, and exit() would destroy the globals while the stores' threads still use them.
+// Qt warns just before it does so; that warning, or the loss met on one of our own X connections (X11DisplayLoss),
+// whichever comes first, leads to one finish on the main thread: the history is saved, then each X11 thread is
+// stopped and its connection closed, in that order, and the process ends with status 1 without running any
+// destructor. Nothing that holds a dead connection is freed at all, so nothing is freed twice.
+class DisplayLossExit {
+public:
+    static constexpr int kExitStatus = 1;
+
+    struct Steps {
+        // Writes what the application holds (the controller's shutdown; a second call does nothing).
+        std::function<void()> save;
+        // Stops the threads of our X11 connections and closes the connections.
+        std::function<void()> closeConnections;
+    };
+
+    // Installs the hooks. One per process, made on the main thread once the QApplication exists.
+    explicit DisplayLossExit(Steps steps);
+    ~DisplayLossExit();
+    DisplayLossExit(const DisplayLossExit&) = delete;
+    DisplayLossExit& operator=(const DisplayLossExit&) = delete;
+
+    // Whether one of Qt's warnings is the one it writes right before it ends the process for a broken connection.
+    static bool isConnectionBrokenWarning(const QString& message);
+
+    // Saves, closes the connections and ends the process. Main thread only.
+    [[noreturn]] void finish();
+
+private:
+    Steps m_steps;
+};
+
+} // namespace tovanel

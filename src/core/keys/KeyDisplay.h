@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tovanel {
+
+// What users read for key tokens on Linux. Models, stored values and log lines keep the glyphs ⌘ ⌥ ⌃ ⇧; views show
+// them through this one function: ⌘ as "Ctrl", ⌥ as "Alt", ⌃ as "Super" and ⇧ as "Shift", every other character (↩ ⌫
+// ⌦ ⎋ ⇥, the arrows, letters) as it is. A key cap's token ("⌘" → "Ctrl") and a text that names chords ("⌘↵ or click
+// away to save" → "Ctrl+↵ or click away to save") both go through it: a modifier's word is joined with "+" to the key
+// or modifier that follows it directly, and a glyph standing alone gets no "+".
+QString displayKeyText(const QString& text);
+
+} // namespace tovanel

@@ -1,0 +1,82 @@
+#include "platform/linux/X11DisplayLoss.h"
+
+#include "platform/Log.h"
+
+#include <X11/Xlib.h>
+#include <mutex>
+
+namespace tovanel {
+
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::function<void()> handler;
+    std::atomic<bool> happened {false};
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+// Xlib calls this first on any connection's I/O error; the line is ours (note()), so it stays quiet.
+int quietIOError(Display*)
+{
+    return 0;
+}
+
+// Called after quietIOError for a watched display, instead of exit(). Returning leaves the display marked broken:
+// Xlib's later calls on it return without waiting for the server.
+void reportInsteadOfExit(Display* display, void* lost)
+{
+    // Xlib takes the display's user lock for a process about to exit and never gives it back: held by this thread,
+    // which then ends, it would make the XCloseDisplay of another thread wait forever.
+    XUnlockDisplay(display);
+    if (lost != nullptr) {
+        static_cast<std::atomic<bool>*>(lost)->store(true);
+    }
+    X11DisplayLoss::note();
+}
+
+} // namespace
+
+void X11DisplayLoss::watch(Display* display, std::atomic<bool>* lost)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { XSetIOErrorHandler(quietIOError); });
+    XSetIOErrorExitHandler(display, reportInsteadOfExit, lost);
+}
+
+void X11DisplayLoss::note()
+{
+    State& s = state();
+    if (s.happened.exchange(true)) {
+        return;
+    }
+    log::Logger(QStringLiteral("x11"))
+        .error(QStringLiteral("The X display is gone (closed, or the session ended): saving the history and quitting"));
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(s.mutex);
+        handler = s.handler;
+    }
+    if (handler) {
+        handler();
+    }
+}
+
+bool X11DisplayLoss::happened()
+{
+    return state().happened.load();
+}
+
+void X11DisplayLoss::setHandler(std::function<void()> handler)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.handler = std::move(handler);
+}
+
+} // namespace tovanel

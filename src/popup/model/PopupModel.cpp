@@ -1,0 +1,312 @@
+#include "popup/model/PopupModel.h"
+
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "history/ClipboardStore.h"
+#include "paste/BulkPasteHandoff.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/Diagnostics.h"
+#include "platform/MainThread.h"
+
+#include <type_traits>
+
+namespace tovanel {
+
+PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, ContextStore* contexts, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_collections(collections)
+    , m_contexts(contexts)
+    , m_marks(new MarksModel(this))
+    , m_backgroundRunner(
+          [](std::function<void()> job) { ConcurrentPool::shared().post(Priority::UserInitiated, std::move(job)); })
+{
+    assertMainThread();
+    // The inputs of the rows that live in the stores. Each announces through resultsChanged only while it is one of
+    // the inputs of the current narrowing.
+    connect(&m_store, &ClipboardStore::versionChanged, this, &PopupModel::announceResultsInputChanged);
+    if (m_collections) {
+        connect(m_collections, &CollectionStore::resultsVersionChanged, this, [this] {
+            if (m_activeCollectionID || (m_sourceScope && m_sourceScope->isContext()))
+                announceResultsInputChanged();
+        });
+    }
+    if (m_contexts) {
+        const auto contextInput = [this] {
+            if (m_sourceScope && m_sourceScope->isContext())
+                announceResultsInputChanged();
+        };
+        connect(m_contexts, &ContextStore::contextsVersionChanged, this, contextInput);
+        connect(m_contexts, &ContextStore::resultsChanged, this, contextInput);
+    }
+    const QList<ClipboardEntry>& entries = m_store.entries();
+    setSelectedID(entries.isEmpty() ? std::nullopt : std::optional(entries.first().id));
+}
+
+PopupModel::~PopupModel()
+{
+    if (m_asyncFilterTask)
+        m_asyncFilterTask->token.cancel();
+}
+
+void PopupModel::assertMainThread() const
+{
+    Q_ASSERT_X(isMainThread(), "PopupModel", "called off the main thread");
+}
+
+void PopupModel::announceResultsInputChanged()
+{
+    if (!m_uiSuspended)
+        Q_EMIT resultsChanged();
+}
+
+bool PopupModel::diagnostics() const
+{
+    return m_diagnosticsProbe ? m_diagnosticsProbe() : diagnosticsEnabled();
+}
+
+void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
+{
+    assertMainThread();
+    m_diagnosticsProbe = std::move(probe);
+}
+
+// --- Observed properties: every write is announced, also of an equal value. ---
+
+#define TOVANEL_OBSERVED(Type, getter, Setter, member, ...)                                                            \
+    Type PopupModel::getter() const                                                                                    \
+    {                                                                                                                  \
+        assertMainThread();                                                                                            \
+        return member;                                                                                                 \
+    }                                                                                                                  \
+    void PopupModel::Setter(std::remove_cvref_t<Type> value)                                                           \
+    {                                                                                                                  \
+        assertMainThread();                                                                                            \
+        member = std::move(value);                                                                                     \
+        Q_EMIT getter##Changed();                                                                                      \
+        __VA_ARGS__                                                                                                    \
+    }
+
+TOVANEL_OBSERVED(const QString&, query, setQuery, m_query)
+TOVANEL_OBSERVED(const QString&, debouncedQuery, setDebouncedQuery, m_debouncedQuery, announceResultsInputChanged();)
+TOVANEL_OBSERVED(const std::optional<QString>&, compositionQuery, setCompositionQuery, m_compositionQuery)
+TOVANEL_OBSERVED(qint64, highlightEpoch, setHighlightEpoch, m_highlightEpoch)
+TOVANEL_OBSERVED(ClipboardFilter, filter, setFilter, m_filter, announceResultsInputChanged();)
+TOVANEL_OBSERVED(const std::optional<QUuid>&, activeCollectionID, setActiveCollectionID, m_activeCollectionID,
+                 announceResultsInputChanged();)
+TOVANEL_OBSERVED(const std::optional<PopupModel::SourceScope>&, sourceScope, setSourceScope, m_sourceScope,
+                 announceResultsInputChanged();)
+TOVANEL_OBSERVED(const std::optional<QUuid>&, selectedID, setSelectedID, m_selectedID)
+TOVANEL_OBSERVED(const std::optional<QUuid>&, hoveredID, setHoveredID, m_hoveredID)
+TOVANEL_OBSERVED(PopupModel::InteractionSource, lastInteraction, setLastInteraction, m_lastInteraction)
+TOVANEL_OBSERVED(const PopupModel::Route&, route, setRoute, m_route)
+TOVANEL_OBSERVED(bool, routeChangeIsHeal, setRouteChangeIsHeal, m_routeChangeIsHeal)
+TOVANEL_OBSERVED(qint64, listWindowEpoch, setListWindowEpoch, m_listWindowEpoch)
+TOVANEL_OBSERVED(qint64, asyncFilterTick, setAsyncFilterTick, m_asyncFilterTick, announceResultsInputChanged();)
+TOVANEL_OBSERVED(quint64, browseTick, setBrowseTick, m_browseTick)
+TOVANEL_OBSERVED(bool, keyboardBrowseArmed, setKeyboardBrowseArmed, m_keyboardBrowseArmed)
+TOVANEL_OBSERVED(bool, lightboxOpen, setLightboxOpen, m_lightboxOpen)
+TOVANEL_OBSERVED(const std::optional<QString>&, detailFindQuery, setDetailFindQuery, m_detailFindQuery)
+TOVANEL_OBSERVED(const std::optional<QString>&, detailFindLastNeedle, setDetailFindLastNeedle, m_detailFindLastNeedle)
+TOVANEL_OBSERVED(bool, animationsArmed, setAnimationsArmed, m_animationsArmed)
+TOVANEL_OBSERVED(bool, cheatSheetOpen, setCheatSheetOpen, m_cheatSheetOpen)
+TOVANEL_OBSERVED(CheatSheetTier, cheatSheetTier, setCheatSheetTier, m_cheatSheetTier)
+TOVANEL_OBSERVED(bool, filterMenuOpen, setFilterMenuOpen, m_filterMenuOpen)
+TOVANEL_OBSERVED(const std::optional<QUuid>&, noteFocusRequestID, setNoteFocusRequestID, m_noteFocusRequestID)
+TOVANEL_OBSERVED(const std::optional<QUuid>&, contentEditRequestID, setContentEditRequestID, m_contentEditRequestID)
+TOVANEL_OBSERVED(qint64, listResetID, setListResetID, m_listResetID)
+TOVANEL_OBSERVED(qint64, dismissalSweepID, setDismissalSweepID, m_dismissalSweepID)
+TOVANEL_OBSERVED(bool, keepWindowOpen, setKeepWindowOpen, m_keepWindowOpen)
+TOVANEL_OBSERVED(bool, addPickerOpen, setAddPickerOpen, m_addPickerOpen)
+TOVANEL_OBSERVED(const QString&, addPickerQuery, setAddPickerQuery, m_addPickerQuery)
+TOVANEL_OBSERVED(qint64, addPickerHighlight, setAddPickerHighlight, m_addPickerHighlight)
+TOVANEL_OBSERVED(const std::optional<QUuid>&, editingNoteID, setEditingNoteID, m_editingNoteID)
+TOVANEL_OBSERVED(const QString&, editingNoteText, setEditingNoteText, m_editingNoteText)
+TOVANEL_OBSERVED(qint64, searchFocusHealRequest, setSearchFocusHealRequest, m_searchFocusHealRequest)
+TOVANEL_OBSERVED(const std::optional<PopupModel::RowTruncation>&, previewRowTruncation, setPreviewRowTruncation,
+    m_previewRowTruncation)
+TOVANEL_OBSERVED(qint64, fileRevalidationNonce, setFileRevalidationNonce, m_fileRevalidationNonce)
+TOVANEL_OBSERVED(
+    qint64, relativeTimeRevalidationNonce, setRelativeTimeRevalidationNonce, m_relativeTimeRevalidationNonce)
+
+#undef TOVANEL_OBSERVED
+
+bool PopupModel::uiSuspended() const
+{
+    assertMainThread();
+    return m_uiSuspended;
+}
+
+void PopupModel::setUiSuspended(bool suspended)
+{
+    assertMainThread();
+    m_uiSuspended = suspended;
+    Q_EMIT uiSuspendedChanged();
+    // The one input that counts both ways: readers switch between the frozen and the live rows.
+    Q_EMIT resultsChanged();
+}
+
+// --- Plain fields ---
+
+bool PopupModel::wantsScrollToSelection() const
+{
+    assertMainThread();
+    return m_wantsScrollToSelection;
+}
+
+void PopupModel::setWantsScrollToSelection(bool wants)
+{
+    assertMainThread();
+    m_wantsScrollToSelection = wants;
+}
+
+qint64 PopupModel::gridColumns() const
+{
+    assertMainThread();
+    return m_gridColumns;
+}
+
+void PopupModel::setGridColumns(qint64 columns)
+{
+    assertMainThread();
+    m_gridColumns = columns;
+}
+
+const QList<ClipboardEntry>& PopupModel::cachedFiltered() const
+{
+    assertMainThread();
+    return m_cachedFiltered;
+}
+
+void PopupModel::setCachedFiltered(QList<ClipboardEntry> rows)
+{
+    assertMainThread();
+    m_cachedFiltered = std::move(rows);
+}
+
+const std::optional<PopupModel::FilterKey>& PopupModel::filteredCacheKey() const
+{
+    assertMainThread();
+    return m_filteredCacheKey;
+}
+
+qint64 PopupModel::filteredResultsEpoch() const
+{
+    assertMainThread();
+    return m_filteredResultsEpoch;
+}
+
+bool PopupModel::selectionFollowsAsyncPublish() const
+{
+    assertMainThread();
+    return m_selectionFollowsAsyncPublish;
+}
+
+const std::optional<PopupModel::ScopeIdentity>& PopupModel::selectionFollowsScope() const
+{
+    assertMainThread();
+    return m_selectionFollowsScope;
+}
+
+const ResultLadder& PopupModel::resultLadder() const
+{
+    assertMainThread();
+    return m_resultLadder;
+}
+
+void PopupModel::clearResultLadder()
+{
+    assertMainThread();
+    m_resultLadder.clear();
+}
+
+OneShotPasteFlags& PopupModel::pasteFlags()
+{
+    assertMainThread();
+    return m_pasteFlags;
+}
+
+bool PopupModel::sessionCompletedPending() const
+{
+    assertMainThread();
+    return m_sessionCompletedPending;
+}
+
+const PinnedReorderMotion& PopupModel::pinnedReorderMotion() const
+{
+    assertMainThread();
+    return m_pinnedReorderMotion;
+}
+
+void PopupModel::clearPasteModifiers()
+{
+    assertMainThread();
+    m_pasteFlags.clear(BulkPasteHandoff::shared());
+}
+
+void PopupModel::noteActionCompleted()
+{
+    assertMainThread();
+    m_sessionCompletedPending = true;
+}
+
+// --- Derived values ---
+
+QString PopupModel::effectiveQuery() const
+{
+    assertMainThread();
+    if (m_compositionQuery)
+        return *m_compositionQuery;
+    return m_query;
+}
+
+QString PopupModel::rowHighlightQuery() const
+{
+    assertMainThread();
+    return m_filteredCacheKey ? m_filteredCacheKey->query : QString();
+}
+
+void PopupModel::publishHighlight()
+{
+    assertMainThread();
+    const QString shown = m_filteredCacheKey ? m_filteredCacheKey->query : QString();
+    if (shown == m_publishedHighlight)
+        return;
+    m_publishedHighlight = shown;
+    setHighlightEpoch(m_highlightEpoch + 1);
+}
+
+std::optional<PasteTargetApp> PopupModel::scopeApp() const
+{
+    assertMainThread();
+    if (!m_sourceScope || m_sourceScope->isContext())
+        return std::nullopt;
+    return m_sourceScope->app;
+}
+
+std::optional<QString> PopupModel::scopeIdentityToken() const
+{
+    assertMainThread();
+    if (!m_sourceScope)
+        return std::nullopt;
+    if (!m_sourceScope->isContext())
+        return QStringLiteral("app:") + m_sourceScope->app.bundleID;
+    return QStringLiteral("ctx:") + m_sourceScope->contextID.toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<QString> PopupModel::scopeResultsToken() const
+{
+    assertMainThread();
+    if (!m_sourceScope || !m_sourceScope->isContext())
+        return scopeIdentityToken();
+    quint64 fingerprint = 0;
+    qint64 contextsVersion = 0;
+    if (m_contexts) {
+        fingerprint = m_contexts->sourceFingerprint(m_sourceScope->contextID).value_or(0);
+        contextsVersion = m_contexts->contextsVersion();
+    }
+    return *scopeIdentityToken() + QLatin1Char(':') + QString::number(fingerprint) + QLatin1Char(':')
+        + QString::number(contextsVersion);
+}
+
+} // namespace tovanel

@@ -1,0 +1,421 @@
+#pragma once
+
+#include "paste/OneShotPasteFlags.h"
+#include "platform/Cancellation.h"
+#include "popup/model/MarksModel.h"
+#include "popup/model/PopupModelTypes.h"
+#include "popup/model/ResultLadder.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace tovanel {
+
+class ClipboardStore;
+class CollectionStore;
+class ContextStore;
+
+// The popup's whole state without any view: what the user typed, what the list is narrowed to, the rows it lists and
+// the selected row. The views, the controller and the paste pipeline read it and call it; they never compute rows.
+//
+// Main thread only: every member checks it. Observation: each observed property has a change signal, emitted at every
+// write, even of an equal value; plain fields emit nothing. `filteredEntries` is a computed read: the model emits
+// `resultsChanged` whenever one of its inputs is written (the committed query, the narrowing, the history's version,
+// the active collection's results, the context store while a context scope is set, `asyncFilterTick`), and the read's
+// key comparison decides whether anything is recomputed. While the popup is hidden (`uiSuspended`) only the change of
+// that flag itself counts. Rows re-read `rowHighlightQuery` only when `highlightEpoch` changes.
+//
+// Small inputs are ranked inside the read; large ones by one background task on the shared pool while the previous
+// rows stay shown. A result comes back to the main thread and is accepted only when its generation is current and its
+// key still matches the inputs. A query that extends the shown one is ranked over the shown rows; going back to a
+// recent query of the same context is a lookup in the result ladder.
+//
+// The operations live in files by role: PopupModel.cpp (state, highlight, paste flags), PopupModelResults.cpp (the
+// rows), PopupModelAsyncFilter.cpp (background ranking), PopupModelQuery.cpp (query intake),
+// PopupModelSelection.cpp (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when
+// the rows change) and PopupModelLookups.cpp (kind counts, numbered positions, the selected entry).
+class PopupModel : public QObject {
+    Q_OBJECT
+
+public:
+    using SourceScope = PopupSourceScope;
+    using Route = PopupRoute;
+    using InteractionSource = PopupInteractionSource;
+    using FilterKey = PopupFilterKey;
+    using ScopeIdentity = PopupScopeIdentity;
+    using RankContextKey = PopupRankContextKey;
+    using RankContext = PopupRankContext;
+    using SelectionReseat = PopupSelectionReseat;
+    using RowTruncation = PopupRowTruncation;
+
+    // A non-empty query is ranked inside the read when the candidates are at most this many rows and bytes.
+    static constexpr qsizetype instantFilterThreshold = 2000;
+    static constexpr qint64 instantFilterByteLimit = 2'097'152;
+    // The background ranking is spread over parallel chunks from this many rows or bytes.
+    static constexpr qsizetype parallelRankThreshold = 4096;
+    static constexpr qint64 parallelRankByteThreshold = 8'388'608;
+
+    // How a background ranking is started; tests take the job and run it when they choose.
+    using BackgroundRunner = std::function<void(std::function<void()>)>;
+
+    // The search field as the model needs to see it while an input method composes.
+    struct FieldEditorState {
+        bool hasMarkedText = false;
+        bool isFieldEditor = false; // the search field's editor, not a note editor or the find bar
+        QString text; // the field's whole text, marked part included
+    };
+
+    // The collection and context stores may be absent; the stores outlive the model.
+    PopupModel(ClipboardStore& store, CollectionStore* collections, ContextStore* contexts, QObject* parent = nullptr);
+    ~PopupModel() override;
+
+    ClipboardStore& store() const { return m_store; }
+    CollectionStore* collections() const { return m_collections; }
+    ContextStore* contexts() const { return m_contexts; }
+    MarksModel& marks() const { return *m_marks; }
+
+    // --- Observed properties ---
+    const QString& query() const;
+    void setQuery(QString query);
+    const QString& debouncedQuery() const;
+    void setDebouncedQuery(QString query);
+    const std::optional<QString>& compositionQuery() const;
+    void setCompositionQuery(std::optional<QString> text);
+    qint64 highlightEpoch() const;
+    void setHighlightEpoch(qint64 epoch);
+    ClipboardFilter filter() const;
+    void setFilter(ClipboardFilter filter);
+    const std::optional<QUuid>& activeCollectionID() const;
+    void setActiveCollectionID(std::optional<QUuid> id);
+    const std::optional<SourceScope>& sourceScope() const;
+    void setSourceScope(std::optional<SourceScope> scope);
+    const std::optional<QUuid>& selectedID() const;
+    void setSelectedID(std::optional<QUuid> id);
+    const std::optional<QUuid>& hoveredID() const;
+    void setHoveredID(std::optional<QUuid> id);
+    InteractionSource lastInteraction() const;
+    void setLastInteraction(InteractionSource source);
+    const Route& route() const;
+    void setRoute(Route route);
+    bool routeChangeIsHeal() const;
+    void setRouteChangeIsHeal(bool heal);
+    qint64 listWindowEpoch() const;
+    void setListWindowEpoch(qint64 epoch);
+    bool uiSuspended() const;
+    void setUiSuspended(bool suspended);
+    qint64 asyncFilterTick() const;
+    void setAsyncFilterTick(qint64 tick);
+    quint64 browseTick() const;
+    void setBrowseTick(quint64 tick);
+    bool keyboardBrowseArmed() const;
+    void setKeyboardBrowseArmed(bool armed);
+
+    // Pages, layers, requests to the views and editors: state whose operations live with the showing, the layers,
+    // the notes and the editors. Declared here so that every observed property of the popup is one of the model's.
+    bool lightboxOpen() const; // the image lightbox is shown
+    void setLightboxOpen(bool value);
+    const std::optional<QString>&
+    detailFindQuery() const; // the detail page's find text; absent while its find bar is closed
+    void setDetailFindQuery(std::optional<QString> value);
+    const std::optional<QString>& detailFindLastNeedle() const; // the find text last searched for in the detail page
+    void setDetailFindLastNeedle(std::optional<QString> value);
+    bool animationsArmed() const; // from shortly after each showing until hiding
+    void setAnimationsArmed(bool value);
+    bool cheatSheetOpen() const; // the cheat sheet is shown
+    void setCheatSheetOpen(bool value);
+    CheatSheetTier cheatSheetTier() const; // how much the cheat sheet shows
+    void setCheatSheetTier(CheatSheetTier value);
+    bool filterMenuOpen() const; // the filter dropdown is open
+    void setFilterMenuOpen(bool value);
+    const std::optional<QUuid>& noteFocusRequestID() const; // asks this item's detail page to focus its note field
+    void setNoteFocusRequestID(std::optional<QUuid> value);
+    const std::optional<QUuid>& contentEditRequestID() const; // asks this item's detail page to edit its content
+    void setContentEditRequestID(std::optional<QUuid> value);
+    qint64 listResetID() const; // the list and the grid start over when it changes
+    void setListResetID(qint64 value);
+    qint64 dismissalSweepID() const; // incremented at each dismissal
+    void setDismissalSweepID(qint64 value);
+    bool keepWindowOpen() const; // the Keep on Top mode
+    void setKeepWindowOpen(bool value);
+    bool addPickerOpen() const; // the add-to-collection picker is open
+    void setAddPickerOpen(bool value);
+    const QString& addPickerQuery() const; // the picker's search text
+    void setAddPickerQuery(QString value);
+    qint64 addPickerHighlight() const; // the picker's highlighted row
+    void setAddPickerHighlight(qint64 value);
+    const std::optional<QUuid>& editingNoteID() const; // the item whose note is edited in its row
+    void setEditingNoteID(std::optional<QUuid> value);
+    const QString& editingNoteText() const; // the note text being edited in the row
+    void setEditingNoteText(QString value);
+    qint64 searchFocusHealRequest() const; // incremented to give the search field focus back
+    void setSearchFocusHealRequest(qint64 value);
+    const std::optional<RowTruncation>& previewRowTruncation() const; // whether a row's preview text is cut
+    void setPreviewRowTruncation(std::optional<RowTruncation> value);
+    qint64 fileRevalidationNonce() const; // file rows check their files again when it changes
+    void setFileRevalidationNonce(qint64 value);
+    qint64 relativeTimeRevalidationNonce() const; // relative times are recomputed when it changes
+    void setRelativeTimeRevalidationNonce(qint64 value);
+
+    // --- Plain fields ---
+    bool wantsScrollToSelection() const;
+    void setWantsScrollToSelection(bool wants);
+    qint64 gridColumns() const;
+    void setGridColumns(qint64 columns);
+    const QList<ClipboardEntry>& cachedFiltered() const;
+    void setCachedFiltered(QList<ClipboardEntry> rows);
+    const std::optional<FilterKey>& filteredCacheKey() const;
+    qint64 filteredResultsEpoch() const;
+    bool selectionFollowsAsyncPublish() const;
+    const std::optional<ScopeIdentity>& selectionFollowsScope() const;
+    const ResultLadder& resultLadder() const;
+    // Forgets the results of recent queries: at dismissal and when the popup is hidden.
+    void clearResultLadder();
+    // The one-shot paste modifiers: set by the key handler, read by the paste, cleared by clearPasteModifiers.
+    OneShotPasteFlags& pasteFlags();
+    // Set by a paste or copy that ends the showing; consumed at dismissal.
+    bool sessionCompletedPending() const;
+    // How the last pinned move animates, for the list view.
+    const PinnedReorderMotion& pinnedReorderMotion() const;
+
+    // --- Derived values ---
+    // The composing text when an input method composes (even empty), else the query.
+    QString effectiveQuery() const;
+    // The query of the shown rows; re-read when highlightEpoch changes.
+    QString rowHighlightQuery() const;
+    // Publishes the shown rows' query as the highlight, when it changed.
+    void publishHighlight();
+    // The application of an application scope; nothing for a context scope or none.
+    std::optional<PasteTargetApp> scopeApp() const;
+    std::optional<QString> scopeIdentityToken() const;
+    std::optional<QString> scopeResultsToken() const;
+
+    // --- Results (PopupModelResults.cpp) ---
+    QList<ClipboardEntry> filteredEntries();
+    FilterKey makeFilterKey(const std::optional<QString>& query = std::nullopt) const;
+    ScopeIdentity currentScopeIdentity() const;
+    qint64 activeCollectionResultsVersion() const;
+    RankContext resolveRankContext(const QString& query);
+    std::optional<QList<ClipboardEntry>> narrowedBaseFromShownResults(const QString& query) const;
+    QList<ClipboardEntry> buildRankBase() const;
+    // The base before the kind filter: the collection's results within the scope, or the scope's items.
+    QList<ClipboardEntry> rankBaseBeforeKind() const;
+    QList<ClipboardEntry> scopedEntries() const;
+    qint64 historySearchableBytes();
+    // The searchable bytes of a candidate list as far as the size thresholds need them.
+    static qint64 candidateBytes(const QList<ClipboardEntry>& base);
+    QList<ClipboardEntry> storeFilteredResults(QList<ClipboardEntry> rows, const FilterKey& key);
+
+    // --- Background ranking (PopupModelAsyncFilter.cpp) ---
+    void startAsyncFilter(const FilterKey& key, const RankContext& context);
+    void publishAsyncFilterResult(const FilterKey& key, quint64 generation, QList<ClipboardEntry> rows);
+    void cancelAsyncFilter(bool dropSelectionFollow);
+    // Brings the stored rows up to the current inputs, however large, and leaves no background ranking running.
+    void catchUpFilteredResults();
+    bool willFilterAsynchronously(const QString& query);
+    const std::optional<FilterKey>& asyncFilterKey() const;
+    bool asyncFilterRunning() const;
+    // Whether the ranking under way is spread over parallel chunks.
+    bool asyncFilterIsParallel() const;
+    quint64 asyncFilterGen() const;
+    // How many background rankings were started, and how many results came back to the main thread (accepted or
+    // not): the model's own bookkeeping, read by tests and the benchmark.
+    qint64 asyncFiltersStarted() const;
+    qint64 asyncResultsArrived() const;
+    void setBackgroundRunner(BackgroundRunner runner);
+
+    // --- Query intake (PopupModelQuery.cpp) ---
+    void queryDidChange();
+    void commitDebouncedQuery(const QString& text);
+    void flushQuery();
+    void updateCompositionFromFieldEditor(const FieldEditorState& field, bool searchWhileConverting);
+    void clearComposition();
+    void clearQuery();
+
+    // --- Keyboard navigation (PopupModelSelection.cpp) ---
+    void moveSelection(qint64 delta);
+    void selectNextEntry();
+    void selectPreviousEntry();
+    void pageSelectionDown();
+    void pageSelectionUp();
+    void selectFirstEntry();
+    void selectLastEntry();
+    void moveGridSelection(qint64 rows);
+    void moveGridSelectionToRowEdge(bool toStart);
+    void armKeyboardBrowse();
+    void disarmKeyboardBrowse();
+    static bool selectionWouldChange(const std::optional<QUuid>& proposed, const std::optional<QUuid>& current);
+    // Pinned moves: the store reorders; the model records how the list animates the move.
+    void movePinnedSelection(const QUuid& id, qint64 places);
+    void movePinnedToTop(const QUuid& id);
+    void movePinnedToBottom(const QUuid& id);
+    void withMotionAwareAnimation(const std::function<void()>& change);
+    // Whether the desktop has animations on; asked at each pinned move. Without a probe animations stay on.
+    void setAnimationsEnabledProbe(std::function<bool()> probe);
+
+    // --- Selection reseat (PopupModelReseat.cpp) ---
+    void resetSelectionToFirst();
+    bool reseatSelection(const QList<ClipboardEntry>& previousRows);
+    bool followAsyncPublish(const QList<ClipboardEntry>& previousRows);
+    void reseatSelectionAfterPublish();
+    std::optional<QUuid> selectionAfterRemovingEntry(const QUuid& id);
+    std::optional<QUuid> selectionAfterRemovingEntries(const QSet<QUuid>& ids);
+    void seatSelection(const std::optional<QUuid>& id);
+    void seatDefaultSelection();
+    void followCapture();
+    bool healRoute();
+    // The first unpinned row, else the first row, else nothing.
+    std::optional<QUuid> defaultSelectionID();
+    // Drops the one-shot paste modifiers and any bulk paste prepared or being assembled.
+    void clearPasteModifiers();
+    void noteActionCompleted();
+
+    // --- Lookups (PopupModelLookups.cpp) ---
+    QHash<ClipboardFilter, qint64> countsByFilter();
+    std::optional<ClipboardEntry> selectedEntry();
+    std::optional<ClipboardEntry> recentEntryAtPosition(qint64 position);
+    std::optional<ClipboardEntry> pinnedEntryAtPosition(qint64 position);
+
+    // Whether the "search-publish" diagnostic lines are written; the process-wide switch unless a test sets one.
+    void setDiagnosticsProbe(std::function<bool()> probe);
+
+Q_SIGNALS:
+    void queryChanged();
+    void debouncedQueryChanged();
+    void compositionQueryChanged();
+    void highlightEpochChanged();
+    void filterChanged();
+    void activeCollectionIDChanged();
+    void sourceScopeChanged();
+    void selectedIDChanged();
+    void hoveredIDChanged();
+    void lastInteractionChanged();
+    void routeChanged();
+    void routeChangeIsHealChanged();
+    void listWindowEpochChanged();
+    void uiSuspendedChanged();
+    void asyncFilterTickChanged();
+    void browseTickChanged();
+    void keyboardBrowseArmedChanged();
+    void lightboxOpenChanged();
+    void detailFindQueryChanged();
+    void detailFindLastNeedleChanged();
+    void animationsArmedChanged();
+    void cheatSheetOpenChanged();
+    void cheatSheetTierChanged();
+    void filterMenuOpenChanged();
+    void noteFocusRequestIDChanged();
+    void contentEditRequestIDChanged();
+    void listResetIDChanged();
+    void dismissalSweepIDChanged();
+    void keepWindowOpenChanged();
+    void addPickerOpenChanged();
+    void addPickerQueryChanged();
+    void addPickerHighlightChanged();
+    void editingNoteIDChanged();
+    void editingNoteTextChanged();
+    void searchFocusHealRequestChanged();
+    void previewRowTruncationChanged();
+    void fileRevalidationNonceChanged();
+    void relativeTimeRevalidationNonceChanged();
+    // An input of filteredEntries was written: views read the rows again.
+    void resultsChanged();
+
+private:
+    struct AsyncTask {
+        CancellationToken token;
+        quint64 generation = 0;
+        bool parallel = false;
+    };
+
+    void assertMainThread() const;
+    void announceResultsInputChanged();
+    bool diagnostics() const;
+    // Drop the selection follow unless it was set for this key's identity.
+    bool dropFlagFor(const FilterKey& key) const;
+    std::optional<qsizetype> indexOfSelection(const QList<ClipboardEntry>& rows) const;
+    qint64 effectiveGridColumns() const;
+    std::optional<ClipboardEntry> entryAtPosition(qint64 position, bool pinned);
+
+    ClipboardStore& m_store;
+    CollectionStore* m_collections;
+    ContextStore* m_contexts;
+    MarksModel* m_marks;
+
+    QString m_query;
+    QString m_debouncedQuery;
+    std::optional<QString> m_compositionQuery;
+    qint64 m_highlightEpoch = 0;
+    QString m_publishedHighlight;
+    ClipboardFilter m_filter;
+    std::optional<QUuid> m_activeCollectionID;
+    std::optional<SourceScope> m_sourceScope;
+    std::optional<QUuid> m_selectedID;
+    std::optional<QUuid> m_hoveredID;
+    InteractionSource m_lastInteraction = InteractionSource::None;
+    Route m_route;
+    bool m_routeChangeIsHeal = false;
+    qint64 m_listWindowEpoch = 0;
+    bool m_uiSuspended = false;
+    qint64 m_asyncFilterTick = 0;
+    quint64 m_browseTick = 0;
+    bool m_keyboardBrowseArmed = false;
+    bool m_lightboxOpen = false;
+    std::optional<QString> m_detailFindQuery;
+    std::optional<QString> m_detailFindLastNeedle;
+    bool m_animationsArmed = false;
+    bool m_cheatSheetOpen = false;
+    CheatSheetTier m_cheatSheetTier = CheatSheetTier::Essentials;
+    bool m_filterMenuOpen = false;
+    std::optional<QUuid> m_noteFocusRequestID;
+    std::optional<QUuid> m_contentEditRequestID;
+    qint64 m_listResetID = 0;
+    qint64 m_dismissalSweepID = 0;
+    bool m_keepWindowOpen = false;
+    bool m_addPickerOpen = false;
+    QString m_addPickerQuery;
+    qint64 m_addPickerHighlight = 0;
+    std::optional<QUuid> m_editingNoteID;
+    QString m_editingNoteText;
+    qint64 m_searchFocusHealRequest = 0;
+    std::optional<RowTruncation> m_previewRowTruncation;
+    qint64 m_fileRevalidationNonce = 0;
+    qint64 m_relativeTimeRevalidationNonce = 0;
+
+    bool m_wantsScrollToSelection = false;
+    qint64 m_gridColumns = 4;
+    OneShotPasteFlags m_pasteFlags;
+    bool m_sessionCompletedPending = false;
+    PinnedReorderMotion m_pinnedReorderMotion;
+    std::function<bool()> m_animationsEnabledProbe;
+    std::function<bool()> m_diagnosticsProbe;
+
+    QList<ClipboardEntry> m_cachedFiltered;
+    std::optional<FilterKey> m_filteredCacheKey;
+    qint64 m_filteredResultsEpoch = 0;
+    ResultLadder m_resultLadder;
+    std::optional<RankContext> m_rankContextCache;
+    struct SearchableBytes {
+        qint64 version = 0;
+        qint64 bytes = 0;
+    };
+    std::optional<SearchableBytes> m_searchableBytesCache;
+    std::optional<FilterKey> m_asyncFilterKey;
+    std::optional<AsyncTask> m_asyncFilterTask;
+    quint64 m_asyncFilterGen = 0;
+    qint64 m_asyncFiltersStarted = 0;
+    qint64 m_asyncResultsArrived = 0;
+    BackgroundRunner m_backgroundRunner;
+    bool m_selectionFollowsAsyncPublish = false;
+    std::optional<ScopeIdentity> m_selectionFollowsScope;
+
+    QHash<ClipboardFilter, qint64> m_cachedCounts;
+    qint64 m_countsCacheVersion = -1;
+};
+
+} // namespace tovanel

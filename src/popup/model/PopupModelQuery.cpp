@@ -1,0 +1,78 @@
+#include "popup/model/PopupModel.h"
+
+namespace tovanel {
+
+void PopupModel::queryDidChange()
+{
+    assertMainThread();
+    disarmKeyboardBrowse();
+    const QString text = effectiveQuery();
+    // A non-empty text is committed at every change, also when it is already the committed one.
+    if (!text.isEmpty()) {
+        commitDebouncedQuery(text);
+        return;
+    }
+    if (!m_debouncedQuery.isEmpty())
+        commitDebouncedQuery(QString());
+}
+
+void PopupModel::commitDebouncedQuery(const QString& text)
+{
+    assertMainThread();
+    setDebouncedQuery(text);
+    const bool async = willFilterAsynchronously(text);
+    m_selectionFollowsAsyncPublish = async;
+    m_selectionFollowsScope = async ? std::optional(currentScopeIdentity()) : std::nullopt;
+    resetSelectionToFirst();
+}
+
+void PopupModel::flushQuery()
+{
+    assertMainThread();
+    const QString text = effectiveQuery();
+    if (m_debouncedQuery != text)
+        commitDebouncedQuery(text);
+    catchUpFilteredResults();
+}
+
+void PopupModel::updateCompositionFromFieldEditor(const FieldEditorState& field, bool searchWhileConverting)
+{
+    assertMainThread();
+    if (!searchWhileConverting) {
+        clearComposition();
+        return;
+    }
+    // Only the search field's own editor composes the query, and only on the list page with no inline note, picker or
+    // filter menu in front of it.
+    std::optional<QString> candidate;
+    if (field.hasMarkedText && field.isFieldEditor && m_route.isList() && !m_editingNoteID && !m_addPickerOpen
+        && !m_filterMenuOpen)
+        candidate = field.text;
+    if (candidate == m_compositionQuery)
+        return;
+    // When composition ends with a text other than the query, the field's binding is about to write the query, and
+    // that change runs the query again.
+    const bool rerun = candidate.has_value() || field.text == m_query;
+    setCompositionQuery(candidate);
+    if (rerun)
+        queryDidChange();
+}
+
+void PopupModel::clearComposition()
+{
+    assertMainThread();
+    if (!m_compositionQuery)
+        return;
+    setCompositionQuery(std::nullopt);
+    queryDidChange();
+}
+
+void PopupModel::clearQuery()
+{
+    assertMainThread();
+    clearComposition();
+    setQuery(QString());
+    flushQuery();
+}
+
+} // namespace tovanel

@@ -1,0 +1,190 @@
+#include "history/ClipboardStore.h"
+#include "platform/Log.h"
+#include "popup/model/PopupModel.h"
+
+#include <QSet>
+
+namespace tovanel {
+
+namespace {
+
+QList<QUuid> idsOf(const QList<ClipboardEntry>& rows)
+{
+    QList<QUuid> ids;
+    ids.reserve(rows.size());
+    for (const ClipboardEntry& row : rows)
+        ids.append(row.id);
+    return ids;
+}
+
+QString uuidText(const std::optional<QUuid>& id)
+{
+    return id ? id->toString(QUuid::WithoutBraces).toUpper() : QStringLiteral("nil");
+}
+
+const log::Logger& searchPublishLog()
+{
+    static const log::Logger logger(QStringLiteral("search-publish"));
+    return logger;
+}
+
+} // namespace
+
+void PopupModel::resetSelectionToFirst()
+{
+    assertMainThread();
+    disarmKeyboardBrowse();
+    m_marks->clear();
+    m_wantsScrollToSelection = true;
+    // Hides the hover highlight and the pointer's preview until the pointer is used again.
+    setLastInteraction(InteractionSource::Keyboard);
+    const QList<ClipboardEntry> rows = filteredEntries();
+    setSelectedID(rows.isEmpty() ? std::nullopt : std::optional(rows.first().id));
+    setListWindowEpoch(static_cast<qint64>(static_cast<quint64>(m_listWindowEpoch) + 1)); // wraps
+    publishHighlight();
+}
+
+bool PopupModel::reseatSelection(const QList<ClipboardEntry>& previousRows)
+{
+    assertMainThread();
+    const QList<ClipboardEntry> rows = filteredEntries();
+    if (indexOfSelection(rows))
+        return false;
+    const SelectionReseat decision = SelectionReseat::decide(m_selectedID, idsOf(previousRows), idsOf(rows));
+    switch (decision.kind) {
+    case SelectionReseat::Kind::Keep:
+        return false;
+    case SelectionReseat::Kind::Clear:
+        disarmKeyboardBrowse();
+        setSelectedID(std::nullopt);
+        return true;
+    case SelectionReseat::Kind::Select:
+        disarmKeyboardBrowse();
+        setSelectedID(decision.id);
+        return true;
+    }
+    return false;
+}
+
+bool PopupModel::followAsyncPublish(const QList<ClipboardEntry>& previousRows)
+{
+    assertMainThread();
+    // A keyboard move made while the result was pending leaves the flag set: the new first row still wins.
+    if (m_selectionFollowsAsyncPublish) {
+        m_selectionFollowsAsyncPublish = false;
+        m_selectionFollowsScope.reset();
+        resetSelectionToFirst();
+        return true;
+    }
+    return reseatSelection(previousRows);
+}
+
+void PopupModel::reseatSelectionAfterPublish()
+{
+    assertMainThread();
+    if (m_selectionFollowsAsyncPublish) {
+        m_selectionFollowsAsyncPublish = false;
+        m_selectionFollowsScope.reset();
+        resetSelectionToFirst();
+        if (diagnostics()) {
+            searchPublishLog().info(QStringLiteral("sync catch-up reseat epoch=%1 selected=%2")
+                                        .arg(m_filteredResultsEpoch)
+                                        .arg(uuidText(m_selectedID)));
+        }
+        return;
+    }
+    if (reseatSelection({}) && diagnostics()) {
+        searchPublishLog().info(QStringLiteral("resolve reseat epoch=%1 selected=%2")
+                                    .arg(m_filteredResultsEpoch)
+                                    .arg(uuidText(m_selectedID)));
+    }
+}
+
+std::optional<QUuid> PopupModel::selectionAfterRemovingEntry(const QUuid& id)
+{
+    assertMainThread();
+    const QList<ClipboardEntry> rows = filteredEntries();
+    qsizetype position = -1;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].id == id) {
+            position = i;
+            break;
+        }
+    }
+    if (position < 0)
+        return m_selectedID;
+    if (position + 1 < rows.size())
+        return rows[position + 1].id;
+    if (position > 0)
+        return rows[position - 1].id;
+    return std::nullopt;
+}
+
+std::optional<QUuid> PopupModel::selectionAfterRemovingEntries(const QSet<QUuid>& ids)
+{
+    assertMainThread();
+    const QList<QUuid> listed = idsOf(filteredEntries());
+    const auto anchor
+        = std::find_if(listed.cbegin(), listed.cend(), [&ids](const QUuid& id) { return ids.contains(id); });
+    if (anchor == listed.cend())
+        return m_selectedID;
+    QSet<QUuid> survivors(listed.cbegin(), listed.cend());
+    survivors.subtract(ids);
+    return nearestSurvivingID(listed, *anchor, survivors);
+}
+
+void PopupModel::seatSelection(const std::optional<QUuid>& id)
+{
+    assertMainThread();
+    disarmKeyboardBrowse();
+    setDebouncedQuery(m_query);
+    m_selectionFollowsAsyncPublish = false;
+    m_selectionFollowsScope.reset();
+    m_wantsScrollToSelection = false;
+    setHoveredID(std::nullopt);
+    setLastInteraction(InteractionSource::None);
+    clearPasteModifiers();
+    setSelectedID(id);
+}
+
+void PopupModel::seatDefaultSelection()
+{
+    assertMainThread();
+    seatSelection(defaultSelectionID());
+}
+
+void PopupModel::followCapture()
+{
+    assertMainThread();
+    const std::optional<QUuid> captured = m_store.lastCapturedID();
+    if (captured && m_store.entryWithID(*captured)) {
+        seatSelection(captured);
+        return;
+    }
+    seatSelection(defaultSelectionID());
+}
+
+bool PopupModel::healRoute()
+{
+    assertMainThread();
+    if (!m_route.detailID || m_store.entryWithID(*m_route.detailID))
+        return false;
+    // The route's observers see the flag while the route changes, so they can tell a repair from a user's step.
+    setRouteChangeIsHeal(true);
+    setRoute(Route::list());
+    setRouteChangeIsHeal(false);
+    return true;
+}
+
+std::optional<QUuid> PopupModel::defaultSelectionID()
+{
+    assertMainThread();
+    const QList<ClipboardEntry> rows = filteredEntries();
+    for (const ClipboardEntry& row : rows) {
+        if (!row.isPinned)
+            return row.id;
+    }
+    return rows.isEmpty() ? std::nullopt : std::optional(rows.first().id);
+}
+
+} // namespace tovanel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace tovanel {
+
+// Fonts of the views. Sizes are in points, which are logical pixels here, and keep their fractions (18.4 stays
+// 18.4): the family is the desktop's interface font (monospaced: its fixed font) unless pinned.
+QFont uiFont(double size, QFont::Weight weight = QFont::Normal);
+QFont monospacedFont(double size, QFont::Weight weight = QFont::Normal);
+
+// Pins the families, so tests and screenshots draw the same glyphs everywhere (Inter and DejaVu Sans Mono). Empty
+// text returns to the desktop's font.
+void pinFontFamilies(const QString& uiFamily, const QString& monospacedFamily);
+
+// The point size Qt needs for a font whose em is `size` logical pixels on the primary screen.
+double qtPointSizeForLogicalPixels(double size);
+
+} // namespace tovanel

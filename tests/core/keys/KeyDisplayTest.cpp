@@ -1,0 +1,39 @@
+#include "core/keys/KeyDisplay.h"
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+
+TEST(KeyDisplay, ModifierTokensBecomeLinuxWordsOthersStay)
+{
+    const std::vector<std::pair<QString, QString>> cases {
+        {QStringLiteral("⌘"), QStringLiteral("Ctrl")},
+        {QStringLiteral("⌥"), QStringLiteral("Alt")},
+        {QStringLiteral("⌃"), QStringLiteral("Super")},
+        {QStringLiteral("⇧"), QStringLiteral("Shift")},
+        {QStringLiteral("↩"), QStringLiteral("↩")},
+        {QStringLiteral("⌫"), QStringLiteral("⌫")},
+        {QStringLiteral("⎋"), QStringLiteral("⎋")},
+        {QStringLiteral("←"), QStringLiteral("←")},
+        {QStringLiteral("K"), QStringLiteral("K")},
+        {QString(), QString()},
+    };
+    for (const auto& [token, shown] : cases) {
+        EXPECT_EQ(displayKeyText(token), shown) << token.toStdString();
+    }
+}
+
+TEST(KeyDisplay, TextJoinsAChordsTokensWithPlus)
+{
+    const std::vector<std::pair<QString, QString>> cases {
+        {QStringLiteral("⌘↵ or click away to save"), QStringLiteral("Ctrl+↵ or click away to save")},
+        {QStringLiteral("⌘↵"), QStringLiteral("Ctrl+↵")},
+        {QStringLiteral("⌃⌥⇧⌘K"), QStringLiteral("Super+Alt+Shift+Ctrl+K")},
+        {QStringLiteral("press ⌘ then"), QStringLiteral("press Ctrl then")},
+        {QStringLiteral("⇧"), QStringLiteral("Shift")},
+        {QStringLiteral("↩ ⌫ ⎋"), QStringLiteral("↩ ⌫ ⎋")},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(displayKeyText(text), shown) << text.toStdString();
+    }
+}

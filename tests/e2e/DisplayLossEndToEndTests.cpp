@@ -1,0 +1,150 @@
+// The X server going away under a running tovanel (the display closed, the session ended): it leaves once, with
+// status 1, with what it captured written, and a later start on another display finds every copy.
+
+#include "E2eCapture.h"
+#include "E2eSupport.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <list>
+
+namespace tovanel::e2e {
+namespace {
+
+class DisplayLossEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable()) {
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        }
+    }
+};
+
+// An X server of the test's own, so that it can be taken away under tovanel.
+class ThrowAwayXServer {
+public:
+    ThrowAwayXServer()
+    {
+        for (int number = 150; number < 400; ++number) {
+            if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+                && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+                m_number = number;
+                break;
+            }
+        }
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("Xvfb"),
+            {display(), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24"),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_process.waitForStarted(5000);
+        waitUntil([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(m_number)); }, 10000);
+    }
+    ~ThrowAwayXServer() { stop(); }
+
+    QString display() const { return QStringLiteral(":%1").arg(m_number); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    // As the end of a session does: the server is asked to terminate.
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished(5000);
+            }
+        }
+    }
+
+private:
+    int m_number = 0;
+    QProcess m_process;
+};
+
+// A copy made with xclip on the given display; the owner lives until the list is destroyed.
+void copyOn(std::list<QProcess>& owners, const QString& display, const QByteArray& text)
+{
+    QProcess& xclip = owners.emplace_back();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    xclip.setProcessEnvironment(environment);
+    xclip.setStandardOutputFile(QProcess::nullDevice());
+    xclip.setStandardErrorFile(QProcess::nullDevice());
+    xclip.start(QStringLiteral("xclip"),
+        {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-in")});
+    xclip.waitForStarted(5000);
+    xclip.write(text);
+    xclip.closeWriteChannel();
+}
+
+const QRegularExpression& finishedLine()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\[storage\] \w+: bootstrap: finished; capture on)"));
+    return pattern;
+}
+
+TEST_F(DisplayLossEndToEnd, TheXServerGoingAwayDuringCapturesEndsTovanelOnceWithStatusOneAndKeepsEveryCapturedCopy)
+{
+    TovanelHome home;
+    QStringList committed;
+    {
+        ThrowAwayXServer server;
+        ASSERT_TRUE(server.running());
+        TovanelProcess tovanel(home, {{QStringLiteral("DISPLAY"), server.display()}});
+        ASSERT_TRUE(tovanel.start());
+        ASSERT_GE(tovanel.waitForLine(finishedLine(), 30000), 0) << tovanel.logText().toStdString();
+
+        std::list<QProcess> owners;
+        for (int index = 1; index <= 4; ++index) {
+            const QByteArray text = "copied before the display went away " + QByteArray::number(index);
+            if (copyVerdict(tovanel, [&] { copyOn(owners, server.display(), text); })
+                == QStringLiteral("CAPTURED kind=text")) {
+                committed << QString::fromUtf8(text);
+            }
+        }
+        ASSERT_FALSE(committed.isEmpty()) << tovanel.logText().toStdString();
+        // Copies still arriving when the server goes away.
+        for (int index = 1; index <= 3; ++index) {
+            copyOn(owners, server.display(), "copied as the display went away " + QByteArray::number(index));
+            QThread::msleep(20);
+        }
+        server.stop();
+
+        ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 10000)) << "tovanel hung without its display";
+        tovanel.lines();
+        const QString log = tovanel.logText();
+        // A normal exit: no abort, so no core either.
+        EXPECT_EQ(tovanel.exitStatus(), QProcess::NormalExit) << log.toStdString();
+        EXPECT_EQ(tovanel.exitCode(), 1) << log.toStdString();
+        EXPECT_EQ(tovanel.messages(QStringLiteral("x11")),
+            QStringList {QStringLiteral(
+                "The X display is gone (closed, or the session ended): saving the history and quitting")})
+            << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("double free")) || log.contains(QStringLiteral("corruption")))
+            << log.toStdString();
+    }
+
+    // A new session on another display finds every copy that was captured.
+    TovanelProcess relaunch(home);
+    ASSERT_TRUE(relaunch.start());
+    ASSERT_GE(relaunch.waitForLine(finishedLine(), 30000), 0) << relaunch.logText().toStdString();
+    ASSERT_TRUE(relaunch.terminate());
+    EXPECT_EQ(relaunch.exitCode(), 0) << relaunch.logText().toStdString();
+    QString error;
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, &error);
+    ASSERT_TRUE(history.has_value()) << error.toStdString();
+    QStringList texts;
+    for (const ClipboardEntry& entry : *history) {
+        texts << entry.text;
+    }
+    for (const QString& text : committed) {
+        EXPECT_TRUE(texts.contains(text))
+            << text.toStdString() << " is missing from: " << texts.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+} // namespace
+} // namespace tovanel::e2e

@@ -1,0 +1,244 @@
+#include "PopupModelTestSupport.h"
+#include "platform/testing/LogCapture.h"
+
+namespace tovanel::testing {
+namespace {
+
+using PopupModelReseat = PopupModelFixture;
+
+QList<QUuid> idsOf(const QStringList& names, QHash<QString, QUuid>& table)
+{
+    QList<QUuid> out;
+    for (const QString& name : names) {
+        if (!table.contains(name))
+            table.insert(name, QUuid::createUuid());
+        out.append(table.value(name));
+    }
+    return out;
+}
+
+TEST(PopupSelectionReseat, TheSelectionStaysOrGoesToItsNearestSurvivingNeighbour)
+{
+    struct Case {
+        const char* current; // "" for none
+        QStringList previous;
+        QStringList next;
+        const char* expected; // a name, "keep" or "clear"
+    };
+    const QStringList abcde {"A", "B", "C", "D", "E"};
+    const std::vector<Case> cases {
+        {"C", abcde, {"A", "B", "D", "E"}, "D"},
+        {"C", abcde, {"A", "B"}, "B"},
+        {"C", abcde, {"X", "Y"}, "X"},
+        {"C", abcde, {}, "clear"},
+        {"C", abcde, {"E", "D", "C"}, "keep"},
+        {"", abcde, {"X", "Y"}, "X"},
+        {"", abcde, {}, "keep"},
+        {"C", {}, {"X", "Y"}, "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        QHash<QString, QUuid> table;
+        const QList<QUuid> previous = idsOf(c.previous, table);
+        const QList<QUuid> next = idsOf(c.next, table);
+        const std::optional<QUuid> current
+            = QString(c.current).isEmpty() ? std::nullopt : std::optional(idsOf({c.current}, table).first());
+        const PopupSelectionReseat decision = PopupSelectionReseat::decide(current, previous, next);
+        const QString expected = c.expected;
+        if (expected == "keep")
+            EXPECT_EQ(decision, PopupSelectionReseat::keep());
+        else if (expected == "clear")
+            EXPECT_EQ(decision, PopupSelectionReseat::clear());
+        else
+            EXPECT_EQ(decision, PopupSelectionReseat::select(idsOf({expected}, table).first()));
+    }
+}
+
+TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
+{
+    const QList<ClipboardEntry> rows = items({"A", "B", "C", "D", "E"});
+    setHistory(rows);
+    makeModel();
+    model->setSelectedID(rows[2].id);
+    const QList<ClipboardEntry> previous = model->filteredEntries();
+    Emissions selected(model.get(), &PopupModel::selectedIDChanged);
+    Emissions browsing(model.get(), &PopupModel::keyboardBrowseArmedChanged);
+
+    setHistory({rows[4], rows[3], rows[2]});
+    EXPECT_FALSE(model->reseatSelection(previous));
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(browsing.count(), 0);
+
+    // C goes: its next surviving neighbour in the previous rows takes over, quietly.
+    const QList<ClipboardEntry> shown = model->filteredEntries();
+    model->setLastInteraction(PopupModel::InteractionSource::Mouse);
+    setHistory({rows[0], rows[1], rows[3], rows[4]});
+    EXPECT_TRUE(model->reseatSelection(shown));
+    EXPECT_EQ(model->selectedID(), rows[3].id);
+    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Mouse);
+    EXPECT_FALSE(model->wantsScrollToSelection());
+}
+
+TEST_F(PopupModelReseat, RemovingRowsAsksWhereTheSelectionGoesFirst)
+{
+    const QList<ClipboardEntry> rows = items({"A", "B", "C", "D", "E"});
+    setHistory(rows);
+    makeModel();
+    model->setSelectedID(rows[1].id);
+    const auto name = [&rows](const std::optional<QUuid>& id) {
+        for (const ClipboardEntry& row : rows) {
+            if (id == row.id)
+                return row.text;
+        }
+        return QStringLiteral("none");
+    };
+    EXPECT_EQ(name(model->selectionAfterRemovingEntry(rows[2].id)), "D");
+    EXPECT_EQ(name(model->selectionAfterRemovingEntry(rows[4].id)), "D");
+    EXPECT_EQ(name(model->selectionAfterRemovingEntry(QUuid::createUuid())), "B");
+    EXPECT_EQ(name(model->selectionAfterRemovingEntries({rows[1].id, rows[3].id})), "C");
+    EXPECT_EQ(name(model->selectionAfterRemovingEntries({rows[3].id, rows[4].id})), "C");
+    EXPECT_EQ(name(model->selectionAfterRemovingEntries({rows[0].id, rows[1].id, rows[2].id, rows[3].id, rows[4].id})),
+        "none");
+    EXPECT_EQ(name(model->selectionAfterRemovingEntries({QUuid::createUuid()})), "B");
+
+    setHistory({rows[0]});
+    EXPECT_EQ(name(model->selectionAfterRemovingEntry(rows[0].id)), "none");
+}
+
+TEST_F(PopupModelReseat, AReseatAfterAPublishMovesAVanishedSelectionAndLogsIt)
+{
+    LogCapture log;
+    const QList<ClipboardEntry> rows = items({"A", "B", "C"});
+    setHistory(rows);
+    makeModel();
+    model->setDiagnosticsProbe([] { return true; });
+    model->setSelectedID(rows[1].id);
+    model->reseatSelectionAfterPublish();
+    EXPECT_TRUE(log.messages(QStringLiteral("search-publish")).isEmpty());
+
+    history.deleteEntry(rows[1].id);
+    model->reseatSelectionAfterPublish();
+    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(log.messages(QStringLiteral("search-publish")),
+        QStringList {QStringLiteral("resolve reseat epoch=%1 selected=%2")
+                         .arg(model->filteredResultsEpoch())
+                         .arg(rows[0].id.toString(QUuid::WithoutBraces).toUpper())});
+
+    // Everything gone: the selection is cleared, written as "nil".
+    log.clear();
+    history.deleteEntries({rows[0].id, rows[2].id});
+    model->reseatSelectionAfterPublish();
+    EXPECT_FALSE(model->selectedID().has_value());
+    EXPECT_TRUE(log.messages(QStringLiteral("search-publish")).first().endsWith(QStringLiteral("selected=nil")));
+}
+
+TEST_F(PopupModelReseat, AFollowedResultStoredWithoutABackgroundPublishIsCaughtUpOnTheNextReseat)
+{
+    LogCapture log;
+    QList<ClipboardEntry> entries = numberedItems(2500);
+    entries.append(item("needle"));
+    setHistory(entries);
+    makeModel();
+    model->setDiagnosticsProbe([] { return true; });
+    model->filteredEntries();
+    type(QStringLiteral("needle"));
+    ASSERT_TRUE(model->selectionFollowsAsyncPublish());
+    model->cancelAsyncFilter(false);
+    model->catchUpFilteredResults();
+    model->setSelectedID(std::nullopt);
+    model->reseatSelectionAfterPublish();
+    EXPECT_EQ(model->selectedID(), entries.last().id);
+    EXPECT_FALSE(log.messages(QStringLiteral("search-publish")).isEmpty());
+}
+
+TEST_F(PopupModelReseat, TheBackgroundPublishLogsItsLine)
+{
+    LogCapture log;
+    setHistory(numberedItems(3000));
+    makeModel();
+    model->setDiagnosticsProbe([] { return true; });
+    model->filteredEntries();
+    type(QStringLiteral("row 29"));
+    runJobs();
+    EXPECT_EQ(log.messages(QStringLiteral("search-publish")),
+        QStringList {QStringLiteral("async publish rows=%1 epoch=%2 tokenAdvanced=true reseated=true")
+                         .arg(model->cachedFiltered().size())
+                         .arg(model->filteredResultsEpoch())});
+
+    // Off: nothing is written.
+    log.clear();
+    model->setDiagnosticsProbe([] { return false; });
+    type(QStringLiteral("row 1"));
+    runJobs();
+    EXPECT_TRUE(log.messages(QStringLiteral("search-publish")).isEmpty());
+}
+
+TEST_F(PopupModelReseat, ResettingToTheFirstRowOnEmptyRowsClearsSelectionAndMarks)
+{
+    const QList<ClipboardEntry> rows = items({"A", "B"});
+    setHistory(rows);
+    makeModel();
+    model->marks().toggle(rows[1].id);
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    const qint64 epoch = model->listWindowEpoch();
+    model->resetSelectionToFirst();
+    EXPECT_FALSE(model->selectedID().has_value());
+    EXPECT_FALSE(model->marks().hasMarks());
+    EXPECT_EQ(model->listWindowEpoch(), epoch + 1);
+    EXPECT_TRUE(model->wantsScrollToSelection());
+}
+
+TEST_F(PopupModelReseat, SeatingIsQuietAndDropsTheOneShotState)
+{
+    const QList<ClipboardEntry> rows = items({"A", "B"});
+    setHistory(rows);
+    makeModel();
+    model->setQuery(QStringLiteral("typed"));
+    model->setHoveredID(rows[0].id);
+    model->setLastInteraction(PopupModel::InteractionSource::Mouse);
+    model->setWantsScrollToSelection(true);
+    model->pasteFlags().verbatim = true;
+    model->seatSelection(rows[1].id);
+    EXPECT_EQ(model->debouncedQuery(), QStringLiteral("typed"));
+    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
+    EXPECT_FALSE(model->wantsScrollToSelection());
+    EXPECT_FALSE(model->pasteFlags().verbatim);
+    EXPECT_EQ(model->selectedID(), rows[1].id);
+}
+
+TEST_F(PopupModelReseat, FollowingACaptureSelectsItOrTheDefaultRowWhenItIsGone)
+{
+    setHistory({item("pinned", true), item("old")});
+    makeModel();
+    const ClipboardEntry copied = item("copied");
+    history.insertCaptured(copied);
+    model->followCapture();
+    EXPECT_EQ(model->selectedID(), copied.id);
+
+    history.deleteEntry(copied.id);
+    model->followCapture();
+    EXPECT_EQ(model->selectedEntry()->text, QStringLiteral("old"));
+}
+
+TEST_F(PopupModelReseat, HealingLeavesTheDetailPageOfAVanishedItemOnce)
+{
+    const QList<ClipboardEntry> rows = items({"A", "B"});
+    setHistory(rows);
+    makeModel();
+    model->setRoute(PopupModel::Route::detail(rows[1].id));
+    EXPECT_FALSE(model->healRoute());
+
+    QList<bool> healFlagSeenByRoute;
+    QObject::connect(model.get(), &PopupModel::routeChanged,
+        [this, &healFlagSeenByRoute] { healFlagSeenByRoute.append(model->routeChangeIsHeal()); });
+    history.deleteEntry(rows[1].id);
+    EXPECT_TRUE(model->healRoute());
+    EXPECT_EQ(healFlagSeenByRoute, QList<bool> {true});
+    EXPECT_TRUE(model->route().isList());
+    EXPECT_FALSE(model->routeChangeIsHeal());
+    EXPECT_FALSE(model->healRoute());
+}
+
+} // namespace
+} // namespace tovanel::testing

@@ -1,0 +1,223 @@
+#include "PopupModelTestSupport.h"
+#include "paste/BulkPasteHandoff.h"
+
+namespace tovanel::testing {
+namespace {
+
+using PopupModelState = PopupModelFixture;
+
+TEST_F(PopupModelState, ConstructionSelectsTheFirstItemOfTheHistoryEvenWhenPinned)
+{
+    EXPECT_FALSE(model->selectedID().has_value());
+
+    const QList<ClipboardEntry> entries {item("pinned", true), item("recent")};
+    setHistory(entries);
+    makeModel();
+    EXPECT_EQ(model->selectedID(), entries.first().id);
+    EXPECT_EQ(model->defaultSelectionID(), entries.last().id);
+}
+
+TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualValue)
+{
+    using Signal = void (PopupModel::*)();
+    struct Property {
+        const char* name;
+        Signal signal;
+        std::function<void(PopupModel&)> writeCurrentValue;
+    };
+    // Each write stores the value the property already has.
+    const std::vector<Property> properties {
+        {"query", &PopupModel::queryChanged, [](PopupModel& m) { m.setQuery(m.query()); }},
+        {"debouncedQuery", &PopupModel::debouncedQueryChanged,
+            [](PopupModel& m) { m.setDebouncedQuery(m.debouncedQuery()); }},
+        {"compositionQuery", &PopupModel::compositionQueryChanged,
+            [](PopupModel& m) { m.setCompositionQuery(m.compositionQuery()); }},
+        {"highlightEpoch", &PopupModel::highlightEpochChanged,
+            [](PopupModel& m) { m.setHighlightEpoch(m.highlightEpoch()); }},
+        {"filter", &PopupModel::filterChanged, [](PopupModel& m) { m.setFilter(m.filter()); }},
+        {"activeCollectionID", &PopupModel::activeCollectionIDChanged,
+            [](PopupModel& m) { m.setActiveCollectionID(m.activeCollectionID()); }},
+        {"sourceScope", &PopupModel::sourceScopeChanged, [](PopupModel& m) { m.setSourceScope(m.sourceScope()); }},
+        {"selectedID", &PopupModel::selectedIDChanged, [](PopupModel& m) { m.setSelectedID(m.selectedID()); }},
+        {"hoveredID", &PopupModel::hoveredIDChanged, [](PopupModel& m) { m.setHoveredID(m.hoveredID()); }},
+        {"lastInteraction", &PopupModel::lastInteractionChanged,
+            [](PopupModel& m) { m.setLastInteraction(m.lastInteraction()); }},
+        {"route", &PopupModel::routeChanged, [](PopupModel& m) { m.setRoute(m.route()); }},
+        {"routeChangeIsHeal", &PopupModel::routeChangeIsHealChanged,
+            [](PopupModel& m) { m.setRouteChangeIsHeal(m.routeChangeIsHeal()); }},
+        {"listWindowEpoch", &PopupModel::listWindowEpochChanged,
+            [](PopupModel& m) { m.setListWindowEpoch(m.listWindowEpoch()); }},
+        {"uiSuspended", &PopupModel::uiSuspendedChanged, [](PopupModel& m) { m.setUiSuspended(m.uiSuspended()); }},
+        {"asyncFilterTick", &PopupModel::asyncFilterTickChanged,
+            [](PopupModel& m) { m.setAsyncFilterTick(m.asyncFilterTick()); }},
+        {"browseTick", &PopupModel::browseTickChanged, [](PopupModel& m) { m.setBrowseTick(m.browseTick()); }},
+        {"keyboardBrowseArmed", &PopupModel::keyboardBrowseArmedChanged,
+            [](PopupModel& m) { m.setKeyboardBrowseArmed(m.keyboardBrowseArmed()); }},
+        {"lightboxOpen", &PopupModel::lightboxOpenChanged, [](PopupModel& m) { m.setLightboxOpen(m.lightboxOpen()); }},
+        {"detailFindQuery", &PopupModel::detailFindQueryChanged,
+            [](PopupModel& m) { m.setDetailFindQuery(m.detailFindQuery()); }},
+        {"cheatSheetTier", &PopupModel::cheatSheetTierChanged,
+            [](PopupModel& m) { m.setCheatSheetTier(m.cheatSheetTier()); }},
+        {"keepWindowOpen", &PopupModel::keepWindowOpenChanged,
+            [](PopupModel& m) { m.setKeepWindowOpen(m.keepWindowOpen()); }},
+        {"listResetID", &PopupModel::listResetIDChanged, [](PopupModel& m) { m.setListResetID(m.listResetID()); }},
+        {"editingNoteText", &PopupModel::editingNoteTextChanged,
+            [](PopupModel& m) { m.setEditingNoteText(m.editingNoteText()); }},
+        {"previewRowTruncation", &PopupModel::previewRowTruncationChanged,
+            [](PopupModel& m) { m.setPreviewRowTruncation(m.previewRowTruncation()); }},
+    };
+    for (const Property& property : properties) {
+        SCOPED_TRACE(property.name);
+        Emissions emissions(model.get(), property.signal);
+        property.writeCurrentValue(*model);
+        property.writeCurrentValue(*model);
+        EXPECT_EQ(emissions.count(), 2);
+    }
+}
+
+TEST_F(PopupModelState, WritingAPlainFieldMakesNoReaderReadAgain)
+{
+    QList<int> emitted;
+    for (const auto signal : {&PopupModel::resultsChanged, &PopupModel::selectedIDChanged,
+             &PopupModel::highlightEpochChanged, &PopupModel::listWindowEpochChanged}) {
+        QObject::connect(model.get(), signal, [&emitted] { emitted.append(1); });
+    }
+    model->setCachedFiltered(items({"a", "b"}));
+    model->setWantsScrollToSelection(true);
+    model->setGridColumns(6);
+    model->pasteFlags().plainText = true;
+    EXPECT_TRUE(emitted.isEmpty());
+}
+
+TEST_F(PopupModelState, TheEffectiveQueryIsTheCompositionWheneverOneIsPresent)
+{
+    model->setQuery(QStringLiteral("typed"));
+    EXPECT_EQ(model->effectiveQuery(), QStringLiteral("typed"));
+    model->setCompositionQuery(QString());
+    EXPECT_EQ(model->effectiveQuery(), QString());
+    model->setCompositionQuery(QStringLiteral("にほ"));
+    EXPECT_EQ(model->effectiveQuery(), QStringLiteral("にほ"));
+}
+
+TEST_F(PopupModelState, TheScopeTokensNameTheScopeAndTheContextsState)
+{
+    const PasteTargetApp editor {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor")};
+    EXPECT_FALSE(model->scopeIdentityToken().has_value());
+    EXPECT_FALSE(model->scopeResultsToken().has_value());
+
+    model->setSourceScope(PopupModel::SourceScope::forApp(editor));
+    EXPECT_EQ(model->scopeApp(), editor);
+    EXPECT_EQ(model->scopeIdentityToken(), QStringLiteral("app:org.gnome.TextEditor"));
+    EXPECT_EQ(model->scopeResultsToken(), model->scopeIdentityToken());
+
+    const QUuid contextID = QUuid::fromString(QStringLiteral("{6f1e2d3c-4b5a-4978-8a9b-0c1d2e3f4a5b}"));
+    model->setSourceScope(PopupModel::SourceScope::forContext(contextID, editor));
+    // A context scope names an application, but it is not an application scope.
+    EXPECT_FALSE(model->scopeApp().has_value());
+    EXPECT_EQ(model->scopeIdentityToken(), QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B"));
+    // No such context: its fingerprint counts 0, the contexts version is the store's.
+    EXPECT_EQ(model->scopeResultsToken(),
+        QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B:0:%1").arg(contexts->contextsVersion()));
+
+    PopupModel withoutStores(history, nullptr, nullptr);
+    withoutStores.setSourceScope(PopupModel::SourceScope::forContext(contextID, editor));
+    EXPECT_EQ(withoutStores.scopeResultsToken(), QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B:0:0"));
+}
+
+TEST_F(PopupModelState, ACaptureWhileAQueryIsShownGivesOneResultsSignal)
+{
+    setHistory(items({"alpha", "beta"}));
+    type(QStringLiteral("a"));
+    ASSERT_EQ(texts(model->filteredEntries()), (QStringList {"alpha", "beta"}));
+
+    Emissions results(model.get(), &PopupModel::resultsChanged);
+    history.insertCaptured(item("gamma"));
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"alpha", "gamma", "beta"}));
+}
+
+TEST_F(PopupModelState, EveryInputOfTheRowsAnnouncesTheResultsButOnlyTheSuspensionCountsWhileHidden)
+{
+    Emissions results(model.get(), &PopupModel::resultsChanged);
+    model->setDebouncedQuery(QStringLiteral("x"));
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
+    model->setActiveCollectionID(QUuid::createUuid());
+    model->setSourceScope(std::nullopt);
+    model->setAsyncFilterTick(1);
+    history.insertCaptured(item("new"));
+    EXPECT_EQ(results.take(), 6);
+    // Inputs that the rows do not depend on announce nothing.
+    model->setQuery(QStringLiteral("typed"));
+    model->setSelectedID(std::nullopt);
+    EXPECT_EQ(results.take(), 0);
+
+    model->setUiSuspended(true);
+    EXPECT_EQ(results.take(), 1);
+    model->setDebouncedQuery(QStringLiteral("y"));
+    model->setFilter(ClipboardFilter::all());
+    history.insertCaptured(item("while hidden"));
+    EXPECT_EQ(results.take(), 0);
+    model->setUiSuspended(false);
+    EXPECT_EQ(results.take(), 1);
+}
+
+TEST_F(PopupModelState, TheContextStoreCountsOnlyWhileAContextScopeIsSet)
+{
+    Emissions results(model.get(), &PopupModel::resultsChanged);
+    const AppContext context {QUuid::createUuid(), QStringLiteral("org.example.App"), QStringLiteral("App"),
+        QStringLiteral("App"), {}, {}, {}, std::nullopt, false, false, true, Timestamp::fromReferenceSeconds(1)};
+    contexts->upsert(context);
+    EXPECT_EQ(results.take(), 0);
+
+    model->setSourceScope(
+        PopupModel::SourceScope::forContext(context.id, {QStringLiteral("org.example.App"), QStringLiteral("App")}));
+    results.take();
+    AppContext renamed = context;
+    renamed.name = QStringLiteral("Renamed");
+    contexts->upsert(renamed);
+    EXPECT_GE(results.take(), 1);
+}
+
+TEST_F(PopupModelState, TheHighlightMovesOnlyWhenTheShownRowsQueryChanges)
+{
+    setHistory(items({"alpha", "alps", "beta"}));
+    Emissions highlight(model.get(), &PopupModel::highlightEpochChanged);
+
+    model->filteredEntries(); // the empty query's rows: the highlight stays ""
+    model->publishHighlight();
+    EXPECT_EQ(highlight.take(), 0);
+
+    type(QStringLiteral("al"));
+    EXPECT_EQ(highlight.take(), 1);
+    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("al"));
+    model->publishHighlight();
+    // Other inputs change the key but not its query.
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->filteredEntries();
+    model->publishHighlight();
+    history.insertCaptured(item("alpine"));
+    model->filteredEntries();
+    model->publishHighlight();
+    EXPECT_EQ(highlight.take(), 0);
+
+    type(QStringLiteral("alp"));
+    EXPECT_EQ(highlight.take(), 1);
+    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("alp"));
+}
+
+TEST_F(PopupModelState, ClearingThePasteModifiersCancelsTheBulkPasteSlot)
+{
+    BulkPasteHandoff& slot = BulkPasteHandoff::shared();
+    slot.stash(BulkPastePayload {});
+    const qint64 generation = slot.generation();
+    model->pasteFlags() = OneShotPasteFlags {true, true, true};
+
+    model->clearPasteModifiers();
+
+    EXPECT_EQ(model->pasteFlags(), OneShotPasteFlags {});
+    EXPECT_FALSE(slot.payload().has_value());
+    EXPECT_EQ(slot.generation(), generation + 1);
+}
+
+} // namespace
+} // namespace tovanel::testing
