@@ -11,7 +11,7 @@ namespace {
 
 StorageError undecodable()
 {
-    return StorageError::verificationFailed(QStringLiteral("manifest could not be decoded"));
+    return StorageError::importFailed(QStringLiteral("manifest could not be decoded"));
 }
 
 // A JSON number that is a whole number within the range doubles hold exactly.

@@ -24,8 +24,8 @@ struct ArchiveManifest {
 
     // Compact JSON with the eight keys.
     QByteArray toJSON() const;
-    // Requires all eight keys with their types (other keys ignored). VerificationFailed "manifest could not be
-    // decoded" otherwise.
+    // Requires all eight keys with their types (other keys ignored). Otherwise ImportFailed "manifest could not be
+    // decoded", as any decoding failure of an import is reported.
     static StorageResult<ArchiveManifest> fromJSON(const QByteArray& json);
 
     bool operator==(const ArchiveManifest&) const = default;

@@ -175,7 +175,8 @@ TEST(ArchiveManifestTest, RoundTripAndStrictDecoding)
     auto decoded = ArchiveManifest::fromJSON(QJsonDocument(extra).toJson());
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded.value().createdAt, Timestamp::fromReferenceSeconds(787000000.0));
-    EXPECT_FALSE(ArchiveManifest::fromJSON("not json").ok());
+    EXPECT_EQ(ArchiveManifest::fromJSON("not json").error(),
+        StorageError::importFailed(QStringLiteral("manifest could not be decoded")));
 }
 
 } // namespace
