@@ -265,17 +265,39 @@ void MenuBarController::replayPendingEditJournal()
         [this] { m_store->flushForQuit(); });
 }
 
+void MenuBarController::installBackupHooks()
+{
+    // Each hook holds the controller weakly: once it is gone the definitions are neither trusted nor importable.
+    QPointer<MenuBarController> self(this);
+    BackupDefinitionsHooks& hooks = m_store->backupSidecars().hooks();
+    hooks.collectionsAuthoritative
+        = [self] { return self && self->m_collections->isLoaded() && !self->m_collections->loadFailed(); };
+    hooks.contextsAuthoritative
+        = [self] { return self && self->m_contextStore->isLoaded() && !self->m_contextStore->loadFailed(); };
+    hooks.collectionsForExport
+        = [self] { return self ? self->m_collections->collections() : QList<SmartCollection>(); };
+    hooks.contextsForExport = [self] { return self ? self->m_contextStore->contexts() : QList<AppContext>(); };
+    hooks.collectionsImporter = [self](const QList<SmartCollection>& restored, ImportMode mode) {
+        return self ? self->m_collections->restoreFromBackup(restored, mode) : QtFuture::makeReadyFuture(false);
+    };
+    hooks.contextsImporter = [self](const QList<AppContext>& restored, ImportMode mode) {
+        return self ? self->m_contextStore->restoreFromBackup(restored, mode) : QtFuture::makeReadyFuture(false);
+    };
+}
+
 void MenuBarController::loadDefinitions()
 {
     QPointer<MenuBarController> self(this);
+    // While a restore adopts definitions, the stores refuse edits of their own.
+    m_collections->setRestoreInFlightProbe([self] { return self && self->m_store->sidecarRestoreInFlight(); });
+    m_contextStore->setRestoreInFlightProbe([self] { return self && self->m_store->sidecarRestoreInFlight(); });
     m_store->setManualKeepSetProvider([self] { return self ? self->m_collections->manualKeepSet() : QSet<QUuid>(); });
     m_store->setManualKeepSetAvailable(
         [self] { return self && self->m_collections->isLoaded() && !self->m_collections->loadFailed(); });
 
     m_collections->load().then(this, [this] {
         m_lockWipeKeepsReady = !m_collections->loadFailed();
-        // The backup hooks (authority of the definitions, their export and import) are installed here once backups
-        // are part of the application.
+        installBackupHooks();
 
         // A history that says nothing about which items exist (a corrupt database set aside, a fallback to JSON, an
         // unreadable history file moved aside) would empty every manual collection: the clean-up waits for a launch
