@@ -7,6 +7,7 @@
 #include "history/SQLiteCaptureDatabase.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
+#include "platform/HeapRelease.h"
 #include "platform/Log.h"
 #include "settings/AppSettings.h"
 #include "storage/ClipQueries.h"
@@ -317,6 +318,8 @@ void MenuBarController::finishBootstrap()
                                 .arg(m_settings->captureEnabled() ? QStringLiteral("on") : QStringLiteral("paused")));
     }
     Q_EMIT storageBootstrapFinished();
+    // What the load freed on the pool's threads lies between the decoded texts of their arenas: handed back once.
+    ConcurrentPool::shared().post(Priority::Utility, [] { releaseFreeHeapMemory(); });
 }
 
 } // namespace tovanel
