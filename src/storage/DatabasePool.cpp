@@ -107,6 +107,11 @@ void DatabasePool::releaseIdleReaderMemory()
     }
 }
 
+void DatabasePool::releaseWriterMemory()
+{
+    writeWithoutTransactionSync([](DatabaseConnection& writer) { return sqlite3_db_release_memory(writer.handle()); });
+}
+
 void DatabasePool::drainWrites()
 {
     if (m_writerQueue && !m_writerQueue->isCurrent()) {

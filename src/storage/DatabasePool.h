@@ -145,6 +145,8 @@ public:
     // read that went through the whole file on several readers at once, their caches hold much of the file; later
     // reads are small and fill them again only as far as they need.
     void releaseIdleReaderMemory();
+    // The same for the writer's cache, after a pass over the whole table on it; waits for the writes before it.
+    void releaseWriterMemory();
 
 private:
     DatabasePool(QString path, DatabaseConfiguration configuration);

@@ -126,6 +126,8 @@ StorageFuture<qint64> SQLiteHistoryStore::sealUnsealedRows(int batchSize)
                                               "with the current key (kept for key recovery, audit 2026-07 B2-2)")
                                    .arg(untouched));
         }
+        // The pass went through every row on the writer; its cache is refilled by later writes only as they need.
+        database->pool().releaseWriterMemory();
         return sealed;
     });
 }
