@@ -102,6 +102,14 @@ StorageFuture<qint64> SQLiteHistoryStore::sealUnsealedRows(int batchSize)
         if (!self->m_sealer.key()) {
             return qint64 {0};
         }
+        // Looking for plaintext rows on a reader first keeps the writer free for captures while a history that is
+        // sealed already (every launch but the first with a key) is read through once.
+        auto plaintext = database->pool().readSync(
+            [&](DatabaseConnection& db) { return ClipWrites(db, self->m_sealer).hasPlaintext(); });
+        database->pool().releaseIdleReaderMemory();
+        if (plaintext && !plaintext.value()) {
+            return qint64 {0};
+        }
         QString cursor;
         qint64 sealed = 0;
         qint64 untouched = 0;
