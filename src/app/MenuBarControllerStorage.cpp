@@ -318,8 +318,14 @@ void MenuBarController::finishBootstrap()
                                 .arg(m_settings->captureEnabled() ? QStringLiteral("on") : QStringLiteral("paused")));
     }
     Q_EMIT storageBootstrapFinished();
-    // What the load freed on the pool's threads lies between the decoded texts of their arenas: handed back once.
-    ConcurrentPool::shared().post(Priority::Utility, [] { releaseFreeHeapMemory(); });
+    // The start-up's reads of the whole table (ids for the collections, the row count) leave the readers' page caches
+    // full, and what the load freed on the pool's threads lies between the decoded texts of their arenas: both are
+    // handed back once.
+    ConcurrentPool::shared().post(Priority::Utility, [database = m_database] {
+        if (database)
+            database->database().pool().releaseIdleReaderMemory();
+        releaseFreeHeapMemory();
+    });
 }
 
 } // namespace tovanel
