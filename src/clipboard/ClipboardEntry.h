@@ -3,6 +3,7 @@
 #include "clipboard/OCRConfidence.h"
 #include "core/ClipboardContentType.h"
 #include "core/OptionalBox.h"
+#include "core/OptionalText.h"
 #include "platform/Result.h"
 #include "platform/Timestamp.h"
 
@@ -39,8 +40,9 @@ struct TextMetrics {
 
 // One history item. A flat value: texts and bytes are implicitly shared Qt buffers, nothing is computed
 // on access. The fields most items leave absent are boxed (OptionalBox, one pointer each), so that a history of
-// a hundred thousand items does not hold their room in every item. The 24 fields are in declaration order; aggregate
-// initialisation takes them in this order, and equality and hashing visit them in this order.
+// a hundred thousand items does not hold their room in every item; the source application's name and identifier,
+// which nearly every item has, are OptionalText (a null string is absent). The 24 fields are in declaration order;
+// aggregate initialisation takes them in this order, and equality and hashing visit them in this order.
 struct ClipboardEntry {
     QUuid id; // 1: identity; never changed once created
     ClipboardContentType kind = ClipboardContentType::Text; // 2
@@ -48,8 +50,8 @@ struct ClipboardEntry {
     Timestamp copiedAt; // 4: last copy or use (unpinned items are ordered by it, newest first)
     qint64 copyCount = 1; // 5
     bool isPinned = false; // 6
-    std::optional<QString> sourceApp; // 7
-    std::optional<QString> sourceAppBundleID; // 8
+    OptionalText sourceApp; // 7
+    OptionalText sourceAppBundleID; // 8
     QString text; // 9: never absent, may be empty
     OptionalBox<QString> title; // 10
     OptionalBox<QString> note; // 11
