@@ -6,9 +6,12 @@ then tovanel is launched on it several times under the test desktop with TOVANEL
 from the launch to the log lines "storage backend: SQLite at ..." and "bootstrap: finished; capture ...", and the
 resident memory 5 seconds after the second; the table gives the median of the runs.
 
-Outside the test desktop the script starts itself again inside scripts/with-desktop.sh.
+Outside the test desktop the script starts itself again inside scripts/with-desktop.sh. With --tovanel given more
+than once, the launches of the executables alternate on the same histories, so that a comparison (say, a build of
+an earlier commit against this one) meets the same machine load.
 
     python3 tools/startup-bench/measure.py [--sizes 0,10000,100000] [--runs 5] [--env NAME=VALUE ...]
+        [--tovanel PATH ...]
 """
 
 import argparse
@@ -36,7 +39,13 @@ def parse_arguments():
     parser.add_argument("--env", action="append", default=[], help="NAME=VALUE added to tovanel's environment")
     parser.add_argument("--keep", help="folder to keep the data folders and the logs in (else a temporary one)")
     parser.add_argument("--timeout", type=float, default=120.0, help="seconds to wait for the last line")
-    return parser.parse_args()
+    parser.add_argument("--tovanel", action="append", default=[],
+                        help="the executable to launch (given several times: compared, launches alternating)")
+    arguments = parser.parse_args()
+    if not arguments.tovanel:
+        arguments.tovanel = [os.path.join(arguments.build, "src", "app", "tovanel")]
+    arguments.tovanel = [os.path.abspath(path) for path in arguments.tovanel]
+    return arguments
 
 
 class Launch:
@@ -116,26 +125,28 @@ def measure_size(arguments, size, work):
         name, _, value = pair.partition("=")
         environment[name] = value
 
-    executable = os.path.join(arguments.build, "src", "app", "tovanel")
-    runs = []
+    runs = {executable: [] for executable in arguments.tovanel}
     for run in range(arguments.runs):
-        launch = Launch(executable, environment)
-        try:
-            backend = launch.wait_for(BACKEND_LINE, arguments.timeout)
-            finished = launch.wait_for(FINISHED_LINE, arguments.timeout)
-            resident = None
-            if finished is not None:
-                time.sleep(arguments.settle)
-                resident = launch.resident_mib()
-        finally:
-            launch.stop()
-        with open(os.path.join(home, f"run-{run + 1}.log"), "w") as log:
-            log.write(launch.log() + "\n")
-        if backend is None or finished is None or resident is None:
-            sys.exit(f"size {size}, run {run + 1}: the start-up lines did not come; log:\n{launch.log()}")
-        runs.append((backend, finished, resident))
-        print(f"  {size:>7} items, run {run + 1}: backend {backend * 1000:7.0f} ms, "
-              f"finished {finished * 1000:7.0f} ms, resident {resident:6.1f} MiB", flush=True)
+        for number, executable in enumerate(arguments.tovanel):
+            launch = Launch(executable, environment)
+            try:
+                backend = launch.wait_for(BACKEND_LINE, arguments.timeout)
+                finished = launch.wait_for(FINISHED_LINE, arguments.timeout)
+                resident = None
+                if finished is not None:
+                    time.sleep(arguments.settle)
+                    resident = launch.resident_mib()
+            finally:
+                launch.stop()
+            with open(os.path.join(home, f"run-{run + 1}-{number + 1}.log"), "w") as log:
+                log.write(launch.log() + "\n")
+            if backend is None or finished is None or resident is None:
+                sys.exit(f"{executable}, size {size}, run {run + 1}: the start-up lines did not come; log:\n"
+                         f"{launch.log()}")
+            runs[executable].append((backend, finished, resident))
+            label = f" [{number + 1}]" if len(arguments.tovanel) > 1 else ""
+            print(f"  {size:>7} items, run {run + 1}{label}: backend {backend * 1000:7.0f} ms, "
+                  f"finished {finished * 1000:7.0f} ms, resident {resident:6.1f} MiB", flush=True)
     return runs
 
 
@@ -157,13 +168,16 @@ def main():
 
     print(f"\nmedian of {arguments.runs} launches (ms from launch; resident memory {arguments.settle:g} s after "
           f"\"bootstrap: finished\")")
-    print(f"{'items':>8}  {'storage backend':>16}  {'bootstrap: finished':>20}  {'resident':>10}")
-    for size, runs in results.items():
-        backend = statistics.median(run[0] for run in runs) * 1000
-        finished = statistics.median(run[1] for run in runs) * 1000
-        resident = statistics.median(run[2] for run in runs)
-        print(f"{size:>8}  {backend:>13.0f} ms  {finished:>17.0f} ms  {resident:>6.1f} MiB")
-
+    for number, executable in enumerate(arguments.tovanel):
+        if len(arguments.tovanel) > 1:
+            print(f"[{number + 1}] {executable}")
+        print(f"{'items':>8}  {'storage backend':>16}  {'bootstrap: finished':>20}  {'resident':>10}")
+        for size, by_executable in results.items():
+            runs = by_executable[executable]
+            backend = statistics.median(run[0] for run in runs) * 1000
+            finished = statistics.median(run[1] for run in runs) * 1000
+            resident = statistics.median(run[2] for run in runs)
+            print(f"{size:>8}  {backend:>13.0f} ms  {finished:>17.0f} ms  {resident:>6.1f} MiB")
 
 if __name__ == "__main__":
     main()
