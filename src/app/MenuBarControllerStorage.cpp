@@ -7,6 +7,7 @@
 #include "history/SQLiteCaptureDatabase.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
+#include "platform/HeapRelease.h"
 #include "platform/Log.h"
 #include "settings/AppSettings.h"
 #include "storage/ClipQueries.h"
@@ -171,24 +172,41 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
             // thread too. The sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
             // "history.json" lies beside the database (its blobs may not be migrated yet).
             const bool sweep = !m_databaseSetAside && !QFile::exists(StoragePaths::historyPath());
+            // When the loaded page holds every row of the database (read on one snapshot, and nothing adds rows
+            // before captures start at the end of the start-up), its items name the same blob files that a scan of
+            // the table would: counting the rows on an index spares that second pass over every sealed page.
             ConcurrentPool::shared()
                 .submit(Priority::UserInitiated,
-                    [database = m_database, directory = m_dataDirectory, sweep, clock = &m_services.clock] {
+                    [database = m_database, directory = m_dataDirectory, sweep, loaded = m_store->entries(),
+                        clock = &m_services.clock]() mutable {
                         const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
                         if (!removed.isEmpty() && diagnosticsEnabled())
                             storageLog().notice(
                                 QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
+                        // Taken out of the task, so it is dropped when the task returns: the history is not changed
+                        // before then, so the list is never copied.
+                        const QList<ClipboardEntry> history = std::exchange(loaded, {});
                         if (!sweep)
                             return;
-                        StorageResult<QSet<QString>> referenced
+                        // The blob files of a lost history stay, whichever way the referenced names are found.
+                        StorageResult<QSet<QString>> kept
                             = database->database().pool().readSync([](DatabaseConnection& db) {
-                                  StorageResult<QSet<QString>> names = ClipQueries(db).allBlobNames();
-                                  if (names)
-                                      names.value() += lostHistoryBlobNames(db);
-                                  return names;
+                                  return StorageResult<QSet<QString>>(lostHistoryBlobNames(db));
                               });
+                        if (!kept)
+                            return;
+                        StorageResult<qint64> rows = database->database().pool().readSync(
+                            [](DatabaseConnection& db) { return ClipQueries(db).countWhere(QStringLiteral("1"), {}); });
+                        if (rows && rows.value() == history.size()) {
+                            const QStringList names = ClipboardStore::blobNamesOfEntries(history);
+                            database->blobStore().removeOrphans(
+                                kept.value() + QSet<QString>(names.begin(), names.end()));
+                            return;
+                        }
+                        StorageResult<QSet<QString>> referenced = database->database().pool().readSync(
+                            [](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
                         if (referenced)
-                            database->blobStore().removeOrphans(referenced.value());
+                            database->blobStore().removeOrphans(referenced.value() + kept.value());
                     })
                 .then(this, [this, done = std::move(done)] {
                     // The sealing pass runs detached at utility priority; nothing waits for it.
@@ -346,6 +364,14 @@ void MenuBarController::finishBootstrap()
                                 .arg(m_settings->captureEnabled() ? QStringLiteral("on") : QStringLiteral("paused")));
     }
     Q_EMIT storageBootstrapFinished();
+    // The start-up's reads of the whole table (ids for the collections, the row count) leave the readers' page caches
+    // full, and what the load freed on the pool's threads lies between the decoded texts of their arenas: both are
+    // handed back once.
+    ConcurrentPool::shared().post(Priority::Utility, [database = m_database] {
+        if (database)
+            database->database().pool().releaseIdleReaderMemory();
+        releaseFreeHeapMemory();
+    });
 }
 
 } // namespace tovanel

@@ -106,6 +106,14 @@ StorageResult<qint64> SQLiteHistoryStore::sealUnsealedRowsBlocking(int batchSize
     if (!m_sealer.key()) {
         return qint64 {0};
     }
+    // Looking for plaintext rows on a reader first keeps the writer free for captures while a history that is sealed
+    // already (every launch but the first with a key) is read through once.
+    auto plaintext
+        = m_database->pool().readSync([&](DatabaseConnection& db) { return ClipWrites(db, m_sealer).hasPlaintext(); });
+    m_database->pool().releaseIdleReaderMemory();
+    if (plaintext && !plaintext.value()) {
+        return qint64 {0};
+    }
     QString cursor;
     qint64 sealed = 0;
     qint64 untouched = 0;
@@ -129,6 +137,8 @@ StorageResult<qint64> SQLiteHistoryStore::sealUnsealedRowsBlocking(int batchSize
                                           "with the current key (kept for key recovery, audit 2026-07 B2-2)")
                                .arg(untouched));
     }
+    // The pass went through every row on the writer; its cache is refilled by later writes only as they need.
+    m_database->pool().releaseWriterMemory();
     return sealed;
 }
 

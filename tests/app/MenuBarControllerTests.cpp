@@ -24,8 +24,10 @@
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -453,6 +455,38 @@ TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatab
     QFile::remove(StoragePaths::databasePath());
     launchAndWait();
     EXPECT_TRUE(waitUntil([&] { return !QFile::exists(orphan); }));
+}
+
+TEST_F(MenuBarControllerTests, DatabaseLaunchSweepsOnlyBlobFilesThatNoRowNames)
+{
+    MenuBarController& first = launchAndWait();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    pasteboard.simulateCopy(PasteboardItemData {{QString(pasteboard_type::kPNG), png}});
+    ASSERT_TRUE(waitUntil([&] {
+        return !first.store().entries().isEmpty() && first.store().entries().first().blobFilename.has_value();
+    }));
+    const QString named
+        = StoragePaths::blobsDirectory() + QLatin1Char('/') + *first.store().entries().first().blobFilename;
+    ASSERT_TRUE(QFile::exists(named));
+    first.shutdown();
+    controller.reset();
+    ConcurrentPool::shared().drain();
+
+    const QString orphan = StoragePaths::blobsDirectory() + QStringLiteral("/orphan.png");
+    {
+        QFile file(orphan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("png");
+    }
+    // The loaded page holds every row, so the names come from the loaded items.
+    launchAndWait();
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(orphan); }));
+    EXPECT_TRUE(QFile::exists(named));
 }
 
 TEST_F(MenuBarControllerTests, ManualCollectionsSurviveALaunchWhoseHistorySaysNothingAboutTheirItems)
