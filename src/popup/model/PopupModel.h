@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rules/AppContext.h"
+#include "core/rules/SmartCollection.h"
 #include "paste/OneShotPasteFlags.h"
 #include "platform/Cancellation.h"
 #include "popup/model/MarksModel.h"
@@ -392,6 +394,37 @@ public:
     QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;
     const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
     void requestSearchFocusHeal(bool responderIsTextView, bool panelVisible, bool panelIsKey);
+
+    // --- Narrowing (PopupModelNarrowing.cpp) ---
+    // Each change of a narrowing value runs one sequence: the observed write (even of an equal value), keyboard browse
+    // disarmed, the marks cleared, and the selection moved to the first row only when the value changed. The plain
+    // setters above are the observed writes alone.
+    void changeFilter(ClipboardFilter filter);
+    void activateCollection(const QUuid& id);
+    // As activateCollection, but records no use: stepping through the filter menu does not reorder it.
+    void activateCollectionForCycling(const QUuid& id);
+    void clearActiveCollection();
+    void resetNarrowing();
+    void changeSourceScope(std::optional<SourceScope> scope);
+    // The scope an application gets: its context only when that changes what the application shows and still selects
+    // something; otherwise the plain application scope.
+    static std::optional<SourceScope> scopeForApp(
+        const std::optional<PasteTargetApp>& app, const std::optional<AppContext>& context);
+    // Looks up the application's context, asks the context store to compute a context scope, then sets the scope.
+    void applyScopeForApp(const PasteTargetApp& app);
+    void toggleTargetAppScope(const std::optional<PasteTargetApp>& target);
+    void retargetScopeToPasteTarget(const std::optional<PasteTargetApp>& target);
+    void reconcileSourceScopeWithContexts(const std::optional<PasteTargetApp>& target);
+    void dropMissingActiveCollection();
+    void refreshScopeResults();
+    std::optional<SmartCollection> activeCollection() const;
+    bool isNarrowed() const;
+    bool isGridEligible() const;
+    qint64 clipCountFromApp(const QString& bundleID) const;
+
+    // --- Collection cycling (PopupModelCycling.cpp) ---
+    // Steps through the collection store's frozen ring; stops at both ends, and stepping before the first clears it.
+    void cycleCollection(qint64 step);
 
     // --- Toasts (PopupModelToasts.cpp) ---
     void showToast(const QString& message, const QString& systemImage, const QColor& tint,
