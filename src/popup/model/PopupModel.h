@@ -426,6 +426,70 @@ public:
     // Steps through the collection store's frozen ring; stops at both ends, and stepping before the first clears it.
     void cycleCollection(qint64 step);
 
+    // --- Marks (PopupModelMarks.cpp) ---
+    // Facts about the marked rows the list shows, for the labels of bulk actions.
+    struct MarkedMeta {
+        bool shareable = false; // at least one can be shared
+        bool mixed = false; // at least one is an image or a file
+        bool pinsAll = false; // at least one is unpinned, so a pin action pins them all
+        qint64 liveCount = 0; // how many of the marks the list shows
+        bool operator==(const MarkedMeta&) const = default;
+    };
+    // What a row, tile or row menu needs to label its actions.
+    struct RowMarkState {
+        qint64 bulkCount = 1;
+        bool pinAllTarget = true;
+        bool canCopyPlain = false;
+        bool canShare = false;
+        bool operator==(const RowMarkState&) const = default;
+    };
+    void toggleMark(const QUuid& id);
+    void extendMarksToRow(const QUuid& id);
+    void focusRow(const QUuid& id);
+    void markAllFiltered();
+    void clearMarks();
+    void reapplyMarks(const QList<QUuid>& ids);
+    bool entryExists(const QUuid& id) const;
+    QList<QUuid> markedIDsInListOrder();
+    // What an action on a row applies to: the marked rows in list order when that row is marked on the list page,
+    // else the row alone.
+    QList<QUuid> actionTargetIDs(const QUuid& id);
+    QList<ClipboardEntry> actionTargetEntries(const QUuid& id);
+    MarkedMeta markedMeta();
+    RowMarkState rowMarkState(const ClipboardEntry& entry, bool preserveRichContent);
+    bool targetsShareable(const QUuid& id);
+    bool targetsCanCopyPlain(const QUuid& id, bool preserveRichContent);
+    static bool isShareable(const ClipboardEntry& entry);
+    // How often the facts were computed by walking the rows (tests and the benchmark).
+    qint64 markedMetaWalks() const { return m_markedMetaWalks; }
+
+    // --- Bulk actions (PopupModelBulkActions.cpp) ---
+    void togglePinTargets(const QUuid& id);
+    // Moves the selection before the items go; one undo brings a bulk deletion back.
+    void deleteTargets(const QUuid& id);
+    void addTargetsToCollection(const QUuid& id, const QUuid& collectionID);
+    void addClipsToCollection(const QList<QUuid>& ids, const QUuid& collectionID);
+    void showDeleteToast(qint64 count);
+
+    // --- Add-to-collection picker and membership (PopupModelPicker.cpp) ---
+    void openAddPicker(const QUuid& id);
+    void openAddPickerForSelection();
+    QList<SmartCollection> addPickerCollections() const;
+    bool addPickerOffersCreate() const;
+    bool addPickerClipIsMember(const QUuid& collectionID) const;
+    void moveAddPickerHighlight(qint64 step);
+    void commitAddToCollectionPicker();
+    void closeAddToCollectionPicker();
+    const std::optional<QUuid>& addPickerClip() const { return m_addPickerClip; }
+    void toggleClipMembership(const QUuid& id, const QUuid& collectionID);
+    static void undoMembershipToggle(
+        const QPointer<PopupModel>& model, const QUuid& id, const QUuid& collectionID, bool member);
+    QList<SmartCollection> detailCollections(const QUuid& id);
+    // How often the detail page's collections were asked of the collection store (tests).
+    qint64 detailMembershipLookups() const { return m_detailMembershipLookups; }
+    // The picker's text without tabs and Unicode space separators at either end; line breaks stay.
+    static QString trimmedPickerQuery(const QString& text);
+
     // --- Toasts (PopupModelToasts.cpp) ---
     void showToast(const QString& message, const QString& systemImage, const QColor& tint,
         std::function<void()> undo = {}, std::function<void()> action = {},
@@ -629,6 +693,26 @@ private:
     BackgroundRunner m_backgroundRunner;
     bool m_selectionFollowsAsyncPublish = false;
     std::optional<ScopeIdentity> m_selectionFollowsScope;
+
+    struct MarkedMetaMemo {
+        QSet<QUuid> marks;
+        qint64 version = 0;
+        MarkedMeta meta;
+    };
+    std::optional<MarkedMetaMemo> m_markedMetaMemo;
+    qint64 m_markedMetaWalks = 0;
+    bool marksApply(const QUuid& id) const;
+
+    std::optional<QUuid> m_addPickerClip;
+    struct DetailMembershipMemo {
+        QUuid id;
+        qint64 version = 0;
+        qint64 historyVersion = 0;
+        qint64 landing = 0;
+        QList<SmartCollection> cols;
+    };
+    std::optional<DetailMembershipMemo> m_detailMembershipCache;
+    qint64 m_detailMembershipLookups = 0;
 
     QHash<ClipboardFilter, qint64> m_cachedCounts;
     qint64 m_countsCacheVersion = -1;
