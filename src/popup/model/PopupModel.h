@@ -5,6 +5,7 @@
 #include "paste/OneShotPasteFlags.h"
 #include "platform/Cancellation.h"
 #include "popup/model/MarksModel.h"
+#include "popup/model/PopupEditing.h"
 #include "popup/model/PopupModelTypes.h"
 #include "popup/model/ResultLadder.h"
 #include "popup/model/ToastState.h"
@@ -69,6 +70,7 @@ public:
     using DetailField = PopupDetailField;
     using DetailEditKey = PopupDetailEditKey;
     using StagedEdit = PopupStagedEdit;
+    using EditingCollection = PopupEditingCollection;
 
     // A dismissed state comes back when the popup is shown again within this many seconds (inclusive).
     static constexpr double retentionSeconds = 20.0;
@@ -490,6 +492,44 @@ public:
     // The picker's text without tabs and Unicode space separators at either end; line breaks stay.
     static QString trimmedPickerQuery(const QString& text);
 
+    // --- Collection and context editors (PopupModelEditors.cpp) ---
+    // The open editors; writing one also sets collectionEditorOpen or contextEditorOpen.
+    const std::optional<EditingCollection>& editing() const { return m_editing; }
+    void setEditing(std::optional<EditingCollection> value);
+    const std::optional<AppContext>& editingContext() const { return m_editingContext; }
+    void setEditingContext(std::optional<AppContext> value);
+    const QList<QUuid>& pendingMembershipClips() const { return m_pendingMembershipClips; }
+    const QList<SourceAppOption>& contextEditorKnownApps() const { return m_contextEditorKnownApps; }
+    // Called after the context editor closed; the controller installs it to give back a borrowed panel.
+    std::function<void()> onContextEditorClosed;
+    // Set and cleared by the controller only: the panel was brought up to host a context editor opened from outside.
+    bool contextEditorTookPanelLoan = false;
+    void openNewCollectionEditor(bool regexLastUsed);
+    void openNewCollectionEditorWithTargets(const std::optional<QUuid>& id);
+    void openCollectionEditorForID(const QUuid& id);
+    void closeCollectionEditor();
+    void saveCollection(const SmartCollection& collection);
+    void deleteEditingCollection(const QUuid& id);
+    static void undoNewCollectionMembers(
+        const QPointer<PopupModel>& model, const SmartCollection& collection, const QList<QUuid>& added);
+    void openContextEditor(const QUuid& id);
+    void openNewContextEditor(const PasteTargetApp& app);
+    void openContextEditorForScope();
+    void openContextEditorForTargetApp(const std::optional<PasteTargetApp>& target);
+    bool isEditingNewContext() const;
+    void closeContextEditor();
+    void saveContext(const AppContext& context);
+    void deleteContext(const QUuid& id);
+    // The applications of the entries, once each, sorted by name as the user's language sorts.
+    static QList<SourceAppOption> sourceAppOptions(const QList<ClipboardEntry>& entries);
+    void closeTransientLayersForHide();
+    // Whether the event being delivered is a key press or release; the application installs an event filter that
+    // knows. Without one, never.
+    void setKeyEventProbe(std::function<bool()> probe);
+    // Keeps the row under a resting pointer from taking the hover until the pointer moves (the hover arbiter's).
+    void setSuppressHoverUntilMouseMoves(std::function<void()> suppress);
+    void suppressHoverIfOpenedByKey();
+
     // --- Toasts (PopupModelToasts.cpp) ---
     void showToast(const QString& message, const QString& systemImage, const QColor& tint,
         std::function<void()> undo = {}, std::function<void()> action = {},
@@ -561,6 +601,8 @@ Q_SIGNALS:
     void collectionEditorOpenChanged();
     void contextEditorOpenChanged();
     void toastChanged();
+    void editingChanged();
+    void editingContextChanged();
     // An input of filteredEntries was written: views read the rows again.
     void resultsChanged();
 
@@ -713,6 +755,15 @@ private:
     };
     std::optional<DetailMembershipMemo> m_detailMembershipCache;
     qint64 m_detailMembershipLookups = 0;
+
+    std::optional<EditingCollection> m_editing;
+    std::optional<AppContext> m_editingContext;
+    QList<QUuid> m_pendingMembershipClips;
+    QList<SourceAppOption> m_contextEditorKnownApps;
+    std::function<bool()> m_keyEventProbe;
+    std::function<void()> m_suppressHoverUntilMouseMoves;
+    AppContext newContextSeed(const PasteTargetApp& app) const;
+    void openContextEditorWith(const AppContext& context);
 
     QHash<ClipboardFilter, qint64> m_cachedCounts;
     qint64 m_countsCacheVersion = -1;
