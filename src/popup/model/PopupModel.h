@@ -49,8 +49,11 @@ class ContextStore;
 // the rows change), PopupModelLookups.cpp (kind counts, numbered positions, the selected entry), PopupModelShow.cpp
 // (show, dismissal and the promotion of a late capture), PopupModelFreeze.cpp (frozen and covered reload keys),
 // PopupModelRoute.cpp (the page switch), PopupModelLayers.cpp (layer flags and window switches),
-// PopupModelHover.cpp (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits) and
-// PopupModelToasts.cpp (toasts and undo).
+// PopupModelHover.cpp (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits),
+// PopupModelToasts.cpp (toasts and undo), PopupModelNarrowing.cpp (kind, collection and scope narrowing),
+// PopupModelCycling.cpp (stepping through collections), PopupModelMarks.cpp (marks and action targets),
+// PopupModelBulkActions.cpp (pin, delete and add over the targets), PopupModelPicker.cpp (the add-to-collection
+// picker and membership) and PopupModelEditors.cpp (the collection and context editors).
 class PopupModel : public QObject {
     Q_OBJECT
 
