@@ -1,4 +1,5 @@
 #include "PopupModelTestSupport.h"
+#include "platform/testing/LogCapture.h"
 
 namespace tovanel::testing {
 namespace {
@@ -233,6 +234,34 @@ TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
         EXPECT_EQ(collections->collection(kept.id), kept);
         EXPECT_EQ(contexts->context(context.id), context);
     }
+}
+
+TEST_F(PopupModelEditors, WhenOnlyTheStoresSeeARestoreTheyRefuseAndLogWhileThePopupCarriesOn)
+{
+    LogCapture logs(LogCapture::Stderr::Silence);
+    collections->setRestoreInFlightProbe([] { return true; });
+    contexts->setRestoreInFlightProbe([] { return true; });
+    int closes = 0;
+    model->onContextEditorClosed = [&] { closes += 1; };
+
+    model->openNewCollectionEditor(false);
+    SmartCollection created = model->editing()->seed;
+    created.name = QStringLiteral("Refused");
+    model->saveCollection(created);
+    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_FALSE(collections->collection(created.id).has_value());
+    EXPECT_TRUE(logs.contains("collections", "add refused: a backup restore is in flight"));
+
+    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
+    model->openContextEditor(context.id);
+    AppContext plain = context;
+    plain.includesAllClips = false;
+    plain.collectionIDs.clear();
+    model->saveContext(plain);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(contexts->context(context.id), context);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(editorApp)); // judged on the saved definition
+    EXPECT_TRUE(logs.contains("contexts", "upsert refused: a backup restore is in flight"));
 }
 
 TEST_F(PopupModelEditors, SourceApplicationsAreDedupedAndSortedAsTheLanguageSorts)
