@@ -183,5 +183,18 @@ TEST_F(PopupModelPicker, TheDetailPagesCollectionsComeFromTheMemoUntilAKeyChange
     EXPECT_EQ(model->detailMembershipLookups(), 3);
 }
 
+TEST_F(PopupModelPicker, OpeningTheFilterMenuClearsTheHoverAndClosingLeavesIt)
+{
+    model->setHoveredID(rows[1].id);
+    const qint64 generation = model->showInteractionGeneration();
+    model->setFilterMenuOpen(true);
+    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
+    model->setHoveredID(rows[2].id);
+    model->setFilterMenuOpen(false);
+    EXPECT_EQ(model->hoveredID(), rows[2].id);
+    EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
+}
+
 } // namespace
 } // namespace tovanel::testing
