@@ -86,7 +86,9 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
         bool recordsUse;
     };
     const QUuid firstID = first.id;
-    const QUuid secondID = second.id;
+    // Not computed yet: only a refresh asked of the store gives it results.
+    const SmartCollection fresh = manualCollection(QStringLiteral("Fresh"), {rows[2].id, rows[3].id});
+    const QUuid secondID = fresh.id;
     const auto textFilter = ClipboardFilter::ofKind(ClipboardContentType::Text);
     const std::vector<Case> cases {
         {"filter, equal", [](PopupModel&) {}, [](PopupModel& m) { m.changeFilter(ClipboardFilter::all()); },
@@ -111,6 +113,9 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        collections->deleteCollection(fresh.id);
+        collections->add(fresh);
+        ASSERT_FALSE(collections->allResults().contains(fresh.id));
         makeModel();
         c.start(*model);
         unsettle();
@@ -127,6 +132,9 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
             EXPECT_EQ(model->selectedID(), model->filteredEntries().first().id);
         else
             EXPECT_EQ(model->selectedID(), before);
+        if (model->activeCollectionID() == fresh.id) {
+            EXPECT_TRUE(collections->allResults().contains(fresh.id));
+        }
         if (c.recordsUse)
             EXPECT_EQ(collections->recentIDs().value(0), *model->activeCollectionID());
         else
