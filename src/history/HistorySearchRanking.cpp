@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <unistd.h>
 
@@ -322,8 +323,9 @@ private:
     std::optional<QStringView> m_lowered;
 };
 
-// The items a ranking walks, by their place in the walk: a whole list, or the items of a list at given indices. A
-// match's RankedPair carries the place, so ties that only the place can break keep the walk's order.
+// The items a ranking walks, step by step: a whole list, or the items of a list at given indices. A match's
+// RankedPair carries the item's place (its position in the list, or among the indices), so ties that only the place
+// can break keep that order whichever way the items were walked.
 class WholeList {
 public:
     explicit WholeList(const QList<ClipboardEntry>& items)
@@ -331,31 +333,59 @@ public:
         , m_count(items.size())
     { }
     qsizetype size() const { return m_count; }
-    const ClipboardEntry& operator[](qsizetype place) const { return m_entries[place]; }
+    const ClipboardEntry& operator[](qsizetype step) const { return m_entries[step]; }
+    int place(qsizetype step) const { return static_cast<int>(step); }
 
 private:
     const ClipboardEntry* m_entries;
     qsizetype m_count;
 };
 
+// Indices in ranked order point all over the list. A long walk visits them in the list's own order instead, so that
+// reading the items moves forward through memory as a walk of the whole list does; putting the indices in that order
+// takes a pass over an array as long as the list, which a short walk would not win back.
 class ListSubset {
 public:
-    ListSubset(const QList<ClipboardEntry>& items, std::span<const int> indices)
+    enum class Walk { AsGiven, InListOrder };
+
+    ListSubset(const QList<ClipboardEntry>& items, std::span<const int> indices, Walk walk)
         : m_entries(items.constData())
         , m_indices(indices)
-    { }
-    qsizetype size() const { return static_cast<qsizetype>(m_indices.size()); }
-    const ClipboardEntry& operator[](qsizetype place) const
     {
-        return m_entries[m_indices[static_cast<std::size_t>(place)]];
+        if (walk == Walk::InListOrder && !std::is_sorted(indices.begin(), indices.end()))
+            m_walk = placesInListOrder(indices, items.size());
+    }
+    qsizetype size() const { return static_cast<qsizetype>(m_indices.size()); }
+    const ClipboardEntry& operator[](qsizetype step) const
+    {
+        return m_entries[m_indices[static_cast<std::size_t>(place(step))]];
+    }
+    int place(qsizetype step) const
+    {
+        return m_walk.empty() ? static_cast<int>(step) : m_walk[static_cast<std::size_t>(step)];
     }
 
 private:
+    // The places of the indices ordered by index, equal indices by place (a counting sort).
+    static std::vector<int> placesInListOrder(std::span<const int> indices, qsizetype listSize)
+    {
+        std::vector<int> starts(static_cast<std::size_t>(listSize) + 1, 0);
+        for (const int index : indices)
+            starts[static_cast<std::size_t>(index) + 1] += 1;
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<int> walk(indices.size());
+        for (std::size_t place = 0; place < indices.size(); ++place)
+            walk[static_cast<std::size_t>(starts[static_cast<std::size_t>(indices[place])]++)]
+                = static_cast<int>(place);
+        return walk;
+    }
+
     const ClipboardEntry* m_entries;
     std::span<const int> m_indices;
+    std::vector<int> m_walk; // empty: the indices are in list order already
 };
 
-// Scores items[first..<end] and hands each match, with its item, to `matched`; false when cancelled.
+// Scores the items of steps [first, end) and hands each match, with its item, to `matched`; false when cancelled.
 template<typename Items, typename Matched>
 bool rankRange(const Items& items, qsizetype first, qsizetype end, const PreparedQuery& query,
     const ShouldCancel& shouldCancel, Matched&& matched)
@@ -385,7 +415,7 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
             bytesSinceCheck = 0;
         }
         if (const std::optional<int> score = scoreEntry(item, query, shouldCancel))
-            matched(RankedPair {static_cast<int>(i), *score}, item);
+            matched(RankedPair {items.place(i), *score}, item);
     }
     return true;
 }
@@ -622,7 +652,8 @@ std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>&
     const std::optional<PreparedQuery> query = prepare(queryText);
     if (!query)
         return std::vector<int>(indices.begin(), indices.end());
-    std::optional<std::vector<int>> places = rankPlacesInParallel(ListSubset(items, indices), *query, token);
+    std::optional<std::vector<int>> places
+        = rankPlacesInParallel(ListSubset(items, indices, ListSubset::Walk::InListOrder), *query, token);
     if (!places)
         return std::nullopt;
     return indicesAtPlaces(std::move(*places), indices);
@@ -631,7 +662,7 @@ std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>&
 std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
     const PreparedQuery& query, const ShouldCancel& shouldCancel)
 {
-    const ListSubset subset(items, indices);
+    const ListSubset subset(items, indices, ListSubset::Walk::AsGiven);
     std::vector<SortKey> keys;
     const bool ranked = rankRange(subset, 0, subset.size(), query, shouldCancel,
         [&](const RankedPair& pair, const ClipboardEntry& item) { keys.push_back(SortKey::of(pair, item)); });
