@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <numeric>
+#include <span>
 #include <unistd.h>
 
 #if defined(__SSE2__)
@@ -321,27 +323,88 @@ private:
     std::optional<QStringView> m_lowered;
 };
 
-// Scores items[first..<end] and hands each match, with its item, to `matched`; false when cancelled.
-template<typename Matched>
-bool rankRange(const QList<ClipboardEntry>& items, qsizetype first, qsizetype end, const PreparedQuery& query,
+// The items a ranking walks, step by step: a whole list, or the items of a list at given indices. A match's
+// RankedPair carries the item's place (its position in the list, or among the indices), so ties that only the place
+// can break keep that order whichever way the items were walked.
+class WholeList {
+public:
+    explicit WholeList(const QList<ClipboardEntry>& items)
+        : m_entries(items.constData())
+        , m_count(items.size())
+    { }
+    qsizetype size() const { return m_count; }
+    const ClipboardEntry& operator[](qsizetype step) const { return m_entries[step]; }
+    int place(qsizetype step) const { return static_cast<int>(step); }
+
+private:
+    const ClipboardEntry* m_entries;
+    qsizetype m_count;
+};
+
+// Indices in ranked order point all over the list. A long walk visits them in the list's own order instead, so that
+// reading the items moves forward through memory as a walk of the whole list does; putting the indices in that order
+// takes a pass over an array as long as the list, which a short walk would not win back.
+class ListSubset {
+public:
+    enum class Walk { AsGiven, InListOrder };
+
+    ListSubset(const QList<ClipboardEntry>& items, std::span<const int> indices, Walk walk)
+        : m_entries(items.constData())
+        , m_indices(indices)
+    {
+        if (walk == Walk::InListOrder && !std::is_sorted(indices.begin(), indices.end()))
+            m_walk = placesInListOrder(indices, items.size());
+    }
+    qsizetype size() const { return static_cast<qsizetype>(m_indices.size()); }
+    const ClipboardEntry& operator[](qsizetype step) const
+    {
+        return m_entries[m_indices[static_cast<std::size_t>(place(step))]];
+    }
+    int place(qsizetype step) const
+    {
+        return m_walk.empty() ? static_cast<int>(step) : m_walk[static_cast<std::size_t>(step)];
+    }
+
+private:
+    // The places of the indices ordered by index, equal indices by place (a counting sort).
+    static std::vector<int> placesInListOrder(std::span<const int> indices, qsizetype listSize)
+    {
+        std::vector<int> starts(static_cast<std::size_t>(listSize) + 1, 0);
+        for (const int index : indices)
+            starts[static_cast<std::size_t>(index) + 1] += 1;
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<int> walk(indices.size());
+        for (std::size_t place = 0; place < indices.size(); ++place)
+            walk[static_cast<std::size_t>(starts[static_cast<std::size_t>(indices[place])]++)]
+                = static_cast<int>(place);
+        return walk;
+    }
+
+    const ClipboardEntry* m_entries;
+    std::span<const int> m_indices;
+    std::vector<int> m_walk; // empty: the indices are in list order already
+};
+
+// Scores the items of steps [first, end) and hands each match, with its item, to `matched`; false when cancelled.
+template<typename Items, typename Matched>
+bool rankRange(const Items& items, qsizetype first, qsizetype end, const PreparedQuery& query,
     const ShouldCancel& shouldCancel, Matched&& matched)
 {
     FoldCache::noteLibrarySize(items.size());
     const qsizetype stride = cancellationStride(end - first);
     qsizetype itemsSinceCheck = 0;
     qsizetype bytesSinceCheck = 0;
-    const ClipboardEntry* entries = items.constData();
     for (qsizetype i = first; i < end; ++i) {
         // Items are large and their texts live elsewhere; fetching the next items early, and the start of a text
         // once its item has arrived, hides most of the wait for memory.
         if (i + 4 < end) {
-            const char* ahead = reinterpret_cast<const char*>(entries + i + 4);
+            const char* ahead = reinterpret_cast<const char*>(&items[i + 4]);
             for (std::size_t line = 0; line < sizeof(ClipboardEntry); line += 64)
                 __builtin_prefetch(ahead + line);
         }
         if (i + 2 < end)
-            __builtin_prefetch(entries[i + 2].text.constData());
-        const ClipboardEntry& item = entries[i];
+            __builtin_prefetch(items[i + 2].text.constData());
+        const ClipboardEntry& item = items[i];
         const qsizetype weight = weightOf(item);
         ++itemsSinceCheck;
         bytesSinceCheck += weight;
@@ -352,9 +415,66 @@ bool rankRange(const QList<ClipboardEntry>& items, qsizetype first, qsizetype en
             bytesSinceCheck = 0;
         }
         if (const std::optional<int> score = scoreEntry(item, query, shouldCancel))
-            matched(RankedPair {static_cast<int>(i), *score}, item);
+            matched(RankedPair {items.place(i), *score}, item);
     }
     return true;
+}
+
+// The places of the matching items in ranked order, ranked in parallel chunks; nothing when cancelled.
+template<typename Items>
+std::optional<std::vector<int>> rankPlacesInParallel(
+    const Items& items, const PreparedQuery& query, const CancellationToken& token)
+{
+    const qsizetype count = items.size();
+    // A few chunks per worker rather than one: on a busy machine a worker that loses its processor for a while
+    // then holds back only a small part of the list. The order does not depend on the split.
+    const int workers = parallelWorkerCount(activeProcessorCount());
+    const qsizetype chunk = std::max<qsizetype>(1, parallelChunkSize(count, workers * kChunksPerWorker));
+    const int chunks = count == 0 ? 0 : static_cast<int>((count + chunk - 1) / chunk);
+    const ShouldCancel shouldCancel = [token] { return token.isCancelled(); };
+
+    // Each chunk ranks and sorts its own range into its own stretch of one array (a chunk never has more matches
+    // than items, so nothing grows while ranking); the sorted runs are merged afterwards.
+    std::unique_ptr<SortKey[]> keys(new SortKey[static_cast<std::size_t>(count)]);
+    std::vector<RunSlice> runs(static_cast<std::size_t>(chunks), RunSlice {nullptr, nullptr});
+    std::vector<char> ranked(static_cast<std::size_t>(chunks), 0);
+    // `workers` threads (the caller among them) take the chunks in turn.
+    std::atomic<int> nextChunk {0};
+    ConcurrentPool::shared().parallelFor(std::min(workers, chunks), [&](int) {
+        for (int c = nextChunk.fetch_add(1); c < chunks; c = nextChunk.fetch_add(1)) {
+            const qsizetype first = c * chunk;
+            const qsizetype end = std::min(first + chunk, count);
+            SortKey* const begin = keys.get() + first;
+            SortKey* next = begin;
+            const bool complete = rankRange(items, first, end, query, shouldCancel,
+                [&](const RankedPair& pair, const ClipboardEntry& item) { *next++ = SortKey::of(pair, item); });
+            if (complete) {
+                std::sort(begin, next);
+                runs[static_cast<std::size_t>(c)] = RunSlice {begin, next};
+                ranked[static_cast<std::size_t>(c)] = 1;
+            }
+        }
+    });
+
+    std::size_t total = 0;
+    for (int c = 0; c < chunks; ++c) {
+        if (!ranked[static_cast<std::size_t>(c)])
+            return std::nullopt;
+        const RunSlice& run = runs[static_cast<std::size_t>(c)];
+        total += static_cast<std::size_t>(run.end - run.begin);
+    }
+    if (token.isCancelled())
+        return std::nullopt;
+
+    return mergedOrder(runs, total, workers);
+}
+
+// The indices of the places, in place order.
+std::vector<int> indicesAtPlaces(std::vector<int> places, std::span<const int> indices)
+{
+    for (int& place : places)
+        place = indices[static_cast<std::size_t>(place)];
+    return places;
 }
 
 } // namespace
@@ -478,7 +598,7 @@ std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& 
     const PreparedQuery& query, const ShouldCancel& shouldCancel)
 {
     std::vector<RankedPair> pairs;
-    const bool ranked = rankRange(items, first, end, query, shouldCancel,
+    const bool ranked = rankRange(WholeList(items), first, end, query, shouldCancel,
         [&](const RankedPair& pair, const ClipboardEntry&) { pairs.push_back(pair); });
     if (!ranked)
         return std::nullopt;
@@ -517,55 +637,42 @@ std::optional<std::vector<int>> rankParallelIndices(
     const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token)
 {
     const std::optional<PreparedQuery> query = prepare(queryText);
-    const qsizetype count = items.size();
     if (!query) {
-        std::vector<int> all(static_cast<std::size_t>(count));
-        for (qsizetype i = 0; i < count; ++i)
+        std::vector<int> all(static_cast<std::size_t>(items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i)
             all[static_cast<std::size_t>(i)] = static_cast<int>(i);
         return all;
     }
+    return rankPlacesInParallel(WholeList(items), *query, token);
+}
 
-    // A few chunks per worker rather than one: on a busy machine a worker that loses its processor for a while
-    // then holds back only a small part of the list. The order does not depend on the split.
-    const int workers = parallelWorkerCount(activeProcessorCount());
-    const qsizetype chunk = std::max<qsizetype>(1, parallelChunkSize(count, workers * kChunksPerWorker));
-    const int chunks = count == 0 ? 0 : static_cast<int>((count + chunk - 1) / chunk);
-    const ShouldCancel shouldCancel = [token] { return token.isCancelled(); };
-
-    // Each chunk ranks and sorts its own range into its own stretch of one array (a chunk never has more matches
-    // than items, so nothing grows while ranking); the sorted runs are merged afterwards.
-    std::unique_ptr<SortKey[]> keys(new SortKey[static_cast<std::size_t>(count)]);
-    std::vector<RunSlice> runs(static_cast<std::size_t>(chunks), RunSlice {nullptr, nullptr});
-    std::vector<char> ranked(static_cast<std::size_t>(chunks), 0);
-    // `workers` threads (the caller among them) take the chunks in turn.
-    std::atomic<int> nextChunk {0};
-    ConcurrentPool::shared().parallelFor(std::min(workers, chunks), [&](int) {
-        for (int c = nextChunk.fetch_add(1); c < chunks; c = nextChunk.fetch_add(1)) {
-            const qsizetype first = c * chunk;
-            const qsizetype end = std::min(first + chunk, count);
-            SortKey* const begin = keys.get() + first;
-            SortKey* next = begin;
-            const bool complete = rankRange(items, first, end, *query, shouldCancel,
-                [&](const RankedPair& pair, const ClipboardEntry& item) { *next++ = SortKey::of(pair, item); });
-            if (complete) {
-                std::sort(begin, next);
-                runs[static_cast<std::size_t>(c)] = RunSlice {begin, next};
-                ranked[static_cast<std::size_t>(c)] = 1;
-            }
-        }
-    });
-
-    std::size_t total = 0;
-    for (int c = 0; c < chunks; ++c) {
-        if (!ranked[static_cast<std::size_t>(c)])
-            return std::nullopt;
-        const RunSlice& run = runs[static_cast<std::size_t>(c)];
-        total += static_cast<std::size_t>(run.end - run.begin);
-    }
-    if (token.isCancelled())
+std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+    QStringView queryText, const CancellationToken& token)
+{
+    const std::optional<PreparedQuery> query = prepare(queryText);
+    if (!query)
+        return std::vector<int>(indices.begin(), indices.end());
+    std::optional<std::vector<int>> places
+        = rankPlacesInParallel(ListSubset(items, indices, ListSubset::Walk::InListOrder), *query, token);
+    if (!places)
         return std::nullopt;
+    return indicesAtPlaces(std::move(*places), indices);
+}
 
-    std::vector<int> order = mergedOrder(runs, total, workers);
+std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+    const PreparedQuery& query, const ShouldCancel& shouldCancel)
+{
+    const ListSubset subset(items, indices, ListSubset::Walk::AsGiven);
+    std::vector<SortKey> keys;
+    const bool ranked = rankRange(subset, 0, subset.size(), query, shouldCancel,
+        [&](const RankedPair& pair, const ClipboardEntry& item) { keys.push_back(SortKey::of(pair, item)); });
+    if (!ranked)
+        return std::nullopt;
+    std::sort(keys.begin(), keys.end());
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (const SortKey& key : keys)
+        order.push_back(indices[static_cast<std::size_t>(key.index)]);
     return order;
 }
 

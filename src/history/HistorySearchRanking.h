@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tovanel::HistorySearch {
@@ -74,5 +75,15 @@ std::optional<std::vector<int>> rankParallelIndices(
 // The same, giving the items themselves.
 std::optional<QList<ClipboardEntry>> rankParallel(
     const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token = {});
+
+// rankParallelIndices over the items at the given indices (into items) only: the indices of the matching ones in ranked
+// order, ties that only the position can break in the order of `indices`; `indices` itself when the query is only white
+// space; nothing when the token was cancelled.
+std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+    QStringView queryText, const CancellationToken& token = {});
+// Ranks the items at the given indices on the calling thread: the indices of the matching ones in ranked order, as
+// rankEntries and sortRanked over a list of those items would give them. The predicate is asked as by rankEntries.
+std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+    const PreparedQuery& query, const ShouldCancel& shouldCancel = {});
 
 } // namespace tovanel::HistorySearch

@@ -199,3 +199,47 @@ TEST(HistorySearchRanking, ParallelRankingOfBlankQueryOrCancelledToken)
     token.cancel();
     EXPECT_FALSE(rankParallel(items, u"a", token));
 }
+
+// Ranking the items at some indices gives what ranking a list of just those items gives, mapped back to the indices:
+// in parallel and on the calling thread, with the indices out of list order and an item listed twice, so that ties
+// only the position settles follow the order of the indices.
+TEST(HistorySearchRanking, RankingAtIndicesMatchesRankingTheItemsThemselves)
+{
+    std::mt19937 random(5);
+    const QStringList words {"a", "ab", "xa", "b a", "bb", QString::fromUtf16(u"\u306D\u3053a"), "caf\u00E9"};
+    QList<ClipboardEntry> items;
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = words[static_cast<qsizetype>(random() % words.size())];
+        items.append(searchEntry(text, ClipboardContentType::Text, i, static_cast<double>(random() % 20)));
+    }
+    items.append(items[7]);
+    std::vector<int> indices;
+    for (int i = 0; i < items.size(); ++i) {
+        if (random() % 3 != 0)
+            indices.push_back(i);
+    }
+    std::shuffle(indices.begin(), indices.end(), random);
+    indices.push_back(7);
+    indices.insert(indices.begin(), static_cast<int>(items.size() - 1));
+    QList<ClipboardEntry> picked;
+    for (int index : indices)
+        picked.append(items[index]);
+
+    for (const QString query : {"a", "b a", "caf\u00E9", "  "}) {
+        std::vector<int> expected = indices;
+        if (const auto prepared = prepare(query)) {
+            std::vector<RankedPair> pairs = *rankEntries(picked, 0, picked.size(), *prepared);
+            sortRanked(pairs, picked);
+            expected.clear();
+            for (const RankedPair& pair : pairs)
+                expected.push_back(indices[static_cast<std::size_t>(pair.index)]);
+            EXPECT_EQ(rankIndices(items, indices, *prepared), expected) << query.toStdString();
+        }
+        EXPECT_EQ(rankParallelIndices(items, indices, query), expected) << query.toStdString();
+    }
+
+    CancellationToken token;
+    token.cancel();
+    EXPECT_FALSE(rankParallelIndices(items, indices, u"a", token));
+    EXPECT_FALSE(rankIndices(items, indices, *prepare(u"a"), [] { return true; }));
+}

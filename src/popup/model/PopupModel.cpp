@@ -189,13 +189,13 @@ void PopupModel::setGridColumns(qint64 columns)
     m_gridColumns = columns;
 }
 
-const QList<ClipboardEntry>& PopupModel::cachedFiltered() const
+const PopupRows& PopupModel::cachedFiltered() const
 {
     assertMainThread();
     return m_cachedFiltered;
 }
 
-void PopupModel::setCachedFiltered(QList<ClipboardEntry> rows)
+void PopupModel::setCachedFiltered(PopupRows rows)
 {
     assertMainThread();
     m_cachedFiltered = std::move(rows);

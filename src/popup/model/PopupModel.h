@@ -7,6 +7,7 @@
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupEditing.h"
 #include "popup/model/PopupModelTypes.h"
+#include "popup/model/PopupRows.h"
 #include "popup/model/ResultLadder.h"
 #include "popup/model/ToastState.h"
 
@@ -201,8 +202,8 @@ public:
     void setWantsScrollToSelection(bool wants);
     qint64 gridColumns() const;
     void setGridColumns(qint64 columns);
-    const QList<ClipboardEntry>& cachedFiltered() const;
-    void setCachedFiltered(QList<ClipboardEntry> rows);
+    const PopupRows& cachedFiltered() const;
+    void setCachedFiltered(PopupRows rows);
     const std::optional<FilterKey>& filteredCacheKey() const;
     qint64 filteredResultsEpoch() const;
     bool selectionFollowsAsyncPublish() const;
@@ -230,24 +231,25 @@ public:
     std::optional<QString> scopeResultsToken() const;
 
     // --- Results (PopupModelResults.cpp) ---
-    QList<ClipboardEntry> filteredEntries();
+    // The rows of the list and grid: positions in a shared snapshot of the base, never copies of the items.
+    PopupRows filteredEntries();
     FilterKey makeFilterKey(const std::optional<QString>& query = std::nullopt) const;
     ScopeIdentity currentScopeIdentity() const;
     qint64 activeCollectionResultsVersion() const;
     RankContext resolveRankContext(const QString& query);
-    std::optional<QList<ClipboardEntry>> narrowedBaseFromShownResults(const QString& query) const;
-    QList<ClipboardEntry> buildRankBase() const;
+    std::optional<PopupRows> narrowedBaseFromShownResults(const QString& query) const;
+    PopupRows buildRankBase() const;
     // The base before the kind filter: the collection's results within the scope, or the scope's items.
-    QList<ClipboardEntry> rankBaseBeforeKind() const;
-    QList<ClipboardEntry> scopedEntries() const;
+    PopupRows rankBaseBeforeKind() const;
+    PopupRows scopedEntries() const;
     qint64 historySearchableBytes();
     // The searchable bytes of a candidate list as far as the size thresholds need them.
-    static qint64 candidateBytes(const QList<ClipboardEntry>& base);
-    QList<ClipboardEntry> storeFilteredResults(QList<ClipboardEntry> rows, const FilterKey& key);
+    static qint64 candidateBytes(const PopupRows& base);
+    PopupRows storeFilteredResults(PopupRows rows, const FilterKey& key);
 
     // --- Background ranking (PopupModelAsyncFilter.cpp) ---
     void startAsyncFilter(const FilterKey& key, const RankContext& context);
-    void publishAsyncFilterResult(const FilterKey& key, quint64 generation, QList<ClipboardEntry> rows);
+    void publishAsyncFilterResult(const FilterKey& key, quint64 generation, PopupRows rows);
     void cancelAsyncFilter(bool dropSelectionFollow);
     // Brings the stored rows up to the current inputs, however large, and leaves no background ranking running.
     void catchUpFilteredResults();
@@ -294,8 +296,8 @@ public:
 
     // --- Selection reseat (PopupModelReseat.cpp) ---
     void resetSelectionToFirst();
-    bool reseatSelection(const QList<ClipboardEntry>& previousRows);
-    bool followAsyncPublish(const QList<ClipboardEntry>& previousRows);
+    bool reseatSelection(const PopupRows& previousRows);
+    bool followAsyncPublish(const PopupRows& previousRows);
     void reseatSelectionAfterPublish();
     std::optional<QUuid> selectionAfterRemovingEntry(const QUuid& id);
     std::optional<QUuid> selectionAfterRemovingEntries(const QSet<QUuid>& ids);
@@ -621,7 +623,7 @@ private:
     bool diagnostics() const;
     // Drop the selection follow unless it was set for this key's identity.
     bool dropFlagFor(const FilterKey& key) const;
-    std::optional<qsizetype> indexOfSelection(const QList<ClipboardEntry>& rows) const;
+    std::optional<qsizetype> indexOfSelection(const PopupRows& rows) const;
     qint64 effectiveGridColumns() const;
     std::optional<ClipboardEntry> entryAtPosition(qint64 position, bool pinned);
     // Runs the change as one the views show without animating it.
@@ -720,7 +722,7 @@ private:
     std::function<bool()> m_animationsEnabledProbe;
     std::function<bool()> m_diagnosticsProbe;
 
-    QList<ClipboardEntry> m_cachedFiltered;
+    PopupRows m_cachedFiltered;
     std::optional<FilterKey> m_filteredCacheKey;
     qint64 m_filteredResultsEpoch = 0;
     ResultLadder m_resultLadder;

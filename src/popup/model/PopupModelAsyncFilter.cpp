@@ -27,26 +27,26 @@ void PopupModel::startAsyncFilter(const FilterKey& key, const RankContext& conte
         m_asyncFilterTask->token.cancel();
     m_asyncFilterKey = key;
     m_asyncFilterGen += 1;
-    const bool parallel = context.count >= parallelRankThreshold || context.bytes >= parallelRankByteThreshold;
+    const bool parallel = context.base.size() >= parallelRankThreshold || context.bytes >= parallelRankByteThreshold;
     const AsyncTask task {CancellationToken(), m_asyncFilterGen, parallel};
     m_asyncFilterTask = task;
     m_asyncFiltersStarted += 1;
     // The task owns its copies of the base and the query (implicitly shared, so copying is free) and reaches the
     // model only back on the main thread, through a guard that knows when the model is gone.
-    m_backgroundRunner([base = context.base, kind = context.pendingKind, query = key.query, key, task, parallel,
-                           model = QPointer<PopupModel>(this)]() mutable {
-        auto rows = ResultRanking::rankInBackground(base, query, parallel, task.token, kind);
-        if (!rows || task.token.isCancelled())
-            return;
-        postToMain([model = std::move(model), key = std::move(key), generation = task.generation,
-                       rows = std::move(*rows)]() mutable {
-            if (model)
-                model->publishAsyncFilterResult(key, generation, std::move(rows));
+    m_backgroundRunner(
+        [base = context.base, query = key.query, key, task, parallel, model = QPointer<PopupModel>(this)]() mutable {
+            auto rows = ResultRanking::rankInBackground(base, query, parallel, task.token);
+            if (!rows || task.token.isCancelled())
+                return;
+            postToMain([model = std::move(model), key = std::move(key), generation = task.generation,
+                           rows = std::move(*rows)]() mutable {
+                if (model)
+                    model->publishAsyncFilterResult(key, generation, std::move(rows));
+            });
         });
-    });
 }
 
-void PopupModel::publishAsyncFilterResult(const FilterKey& key, quint64 generation, QList<ClipboardEntry> rows)
+void PopupModel::publishAsyncFilterResult(const FilterKey& key, quint64 generation, PopupRows rows)
 {
     assertMainThread();
     m_asyncResultsArrived += 1;
@@ -58,7 +58,7 @@ void PopupModel::publishAsyncFilterResult(const FilterKey& key, quint64 generati
     // An input changed while the task ran: the next read ranks the new inputs.
     if (key != makeFilterKey())
         return;
-    QList<ClipboardEntry> previousRows = m_cachedFiltered;
+    PopupRows previousRows = m_cachedFiltered;
     storeFilteredResults(std::move(rows), key);
     setAsyncFilterTick(m_asyncFilterTick + 1);
     publishHighlight();
@@ -98,7 +98,7 @@ void PopupModel::catchUpFilteredResults()
             storeFilteredResults(std::move(*rung), key);
         } else {
             const RankContext context = resolveRankContext(key.query);
-            storeFilteredResults(ResultRanking::rankSynchronously(context.candidates(), key.query), key);
+            storeFilteredResults(ResultRanking::rankSynchronously(context.base, key.query), key);
         }
         setAsyncFilterTick(m_asyncFilterTick + 1);
         publishHighlight();
@@ -118,7 +118,7 @@ bool PopupModel::willFilterAsynchronously(const QString& query)
     if (m_resultLadder.rung(makeFilterKey(query)))
         return false;
     const RankContext context = resolveRankContext(query);
-    return context.count > instantFilterThreshold || context.bytes > instantFilterByteLimit;
+    return context.base.size() > instantFilterThreshold || context.bytes > instantFilterByteLimit;
 }
 
 const std::optional<PopupModel::FilterKey>& PopupModel::asyncFilterKey() const

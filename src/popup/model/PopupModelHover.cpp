@@ -119,7 +119,7 @@ std::optional<ClipboardEntry> PopupModel::previewTargetEntry()
     const std::optional<QUuid> target = previewTargetID();
     if (!target)
         return std::nullopt;
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     for (const ClipboardEntry& row : rows) {
         if (row.id == *target)
             return row;

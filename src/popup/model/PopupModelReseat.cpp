@@ -8,7 +8,7 @@ namespace tovanel {
 
 namespace {
 
-QList<QUuid> idsOf(const QList<ClipboardEntry>& rows)
+QList<QUuid> idsOf(const PopupRows& rows)
 {
     QList<QUuid> ids;
     ids.reserve(rows.size());
@@ -38,16 +38,16 @@ void PopupModel::resetSelectionToFirst()
     m_wantsScrollToSelection = true;
     // Hides the hover highlight and the pointer's preview until the pointer is used again.
     setLastInteraction(InteractionSource::Keyboard);
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     setSelectedID(rows.isEmpty() ? std::nullopt : std::optional(rows.first().id));
     setListWindowEpoch(static_cast<qint64>(static_cast<quint64>(m_listWindowEpoch) + 1)); // wraps
     publishHighlight();
 }
 
-bool PopupModel::reseatSelection(const QList<ClipboardEntry>& previousRows)
+bool PopupModel::reseatSelection(const PopupRows& previousRows)
 {
     assertMainThread();
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     if (indexOfSelection(rows))
         return false;
     const SelectionReseat decision = SelectionReseat::decide(m_selectedID, idsOf(previousRows), idsOf(rows));
@@ -66,7 +66,7 @@ bool PopupModel::reseatSelection(const QList<ClipboardEntry>& previousRows)
     return false;
 }
 
-bool PopupModel::followAsyncPublish(const QList<ClipboardEntry>& previousRows)
+bool PopupModel::followAsyncPublish(const PopupRows& previousRows)
 {
     assertMainThread();
     // A keyboard move made while the result was pending leaves the flag set: the new first row still wins.
@@ -103,7 +103,7 @@ void PopupModel::reseatSelectionAfterPublish()
 std::optional<QUuid> PopupModel::selectionAfterRemovingEntry(const QUuid& id)
 {
     assertMainThread();
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     qsizetype position = -1;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i].id == id) {
@@ -179,7 +179,7 @@ bool PopupModel::healRoute()
 std::optional<QUuid> PopupModel::defaultSelectionID()
 {
     assertMainThread();
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     for (const ClipboardEntry& row : rows) {
         if (!row.isPinned)
             return row.id;

@@ -11,22 +11,6 @@
 
 namespace tovanel {
 
-namespace {
-
-// The items of one kind, in order. Copying only the items kept costs less than copying the whole list to remove from
-// it.
-QList<ClipboardEntry> onlyOfKind(const QList<ClipboardEntry>& entries, ClipboardContentType kind)
-{
-    QList<ClipboardEntry> ofKind;
-    for (const ClipboardEntry& entry : entries) {
-        if (entry.kind == kind)
-            ofKind.append(entry);
-    }
-    return ofKind;
-}
-
-} // namespace
-
 PopupModel::FilterKey PopupModel::makeFilterKey(const std::optional<QString>& query) const
 {
     assertMainThread();
@@ -53,7 +37,7 @@ bool PopupModel::dropFlagFor(const FilterKey& key) const
     return !(m_selectionFollowsAsyncPublish && m_selectionFollowsScope == key.identity());
 }
 
-QList<ClipboardEntry> PopupModel::filteredEntries()
+PopupRows PopupModel::filteredEntries()
 {
     assertMainThread();
     if (m_uiSuspended)
@@ -66,12 +50,13 @@ QList<ClipboardEntry> PopupModel::filteredEntries()
         return storeFilteredResults(std::move(*rung), key);
     }
     const RankContext context = resolveRankContext(key.query);
-    if (!key.query.isEmpty() && (context.count > instantFilterThreshold || context.bytes > instantFilterByteLimit)) {
+    if (!key.query.isEmpty()
+        && (context.base.size() > instantFilterThreshold || context.bytes > instantFilterByteLimit)) {
         startAsyncFilter(key, context);
         return m_cachedFiltered;
     }
     cancelAsyncFilter(dropFlagFor(key));
-    return storeFilteredResults(ResultRanking::rankSynchronously(context.candidates(), key.query), key);
+    return storeFilteredResults(ResultRanking::rankSynchronously(context.base, key.query), key);
 }
 
 PopupModel::RankContext PopupModel::resolveRankContext(const QString& query)
@@ -85,26 +70,10 @@ PopupModel::RankContext PopupModel::resolveRankContext(const QString& query)
     context.key = key;
     if (auto narrowed = narrowedBaseFromShownResults(query)) {
         context.base = std::move(*narrowed);
-        context.count = context.base.size();
         context.bytes = candidateBytes(context.base);
-    } else if (const auto kind = m_filter.kind()) {
-        QList<ClipboardEntry> source = rankBaseBeforeKind();
-        const auto ofKind = std::count_if(
-            source.cbegin(), source.cend(), [kind](const ClipboardEntry& entry) { return entry.kind == *kind; });
-        if (ofKind >= parallelRankThreshold) {
-            context.base = std::move(source);
-            context.pendingKind = kind;
-            context.count = ofKind;
-            context.bytes = candidateBytes(context.base);
-        } else {
-            context.base = onlyOfKind(source, *kind);
-            context.count = context.base.size();
-            context.bytes = candidateBytes(context.base);
-        }
     } else {
-        context.base = rankBaseBeforeKind();
-        context.count = context.base.size();
-        const bool wholeHistory = !m_activeCollectionID && !m_sourceScope;
+        context.base = buildRankBase();
+        const bool wholeHistory = !m_activeCollectionID && !m_sourceScope && !m_filter.kind();
         context.bytes = wholeHistory ? historySearchableBytes() : candidateBytes(context.base);
     }
     m_rankContextCache = context;
@@ -124,7 +93,7 @@ bool extendsQuery(const QString& shown, const QString& text)
 
 } // namespace
 
-std::optional<QList<ClipboardEntry>> PopupModel::narrowedBaseFromShownResults(const QString& query) const
+std::optional<PopupRows> PopupModel::narrowedBaseFromShownResults(const QString& query) const
 {
     assertMainThread();
     if (!m_filteredCacheKey)
@@ -138,32 +107,32 @@ std::optional<QList<ClipboardEntry>> PopupModel::narrowedBaseFromShownResults(co
     return m_cachedFiltered;
 }
 
-QList<ClipboardEntry> PopupModel::buildRankBase() const
+PopupRows PopupModel::buildRankBase() const
 {
     assertMainThread();
     const auto kind = m_filter.kind();
-    return kind ? onlyOfKind(rankBaseBeforeKind(), *kind) : rankBaseBeforeKind();
+    PopupRows base = rankBaseBeforeKind();
+    if (!kind)
+        return base;
+    return base.filtered([kind = *kind](const ClipboardEntry& entry) { return entry.kind == kind; });
 }
 
-QList<ClipboardEntry> PopupModel::rankBaseBeforeKind() const
+PopupRows PopupModel::rankBaseBeforeKind() const
 {
     assertMainThread();
-    QList<ClipboardEntry> base;
     if (m_activeCollectionID && m_collections) {
-        base = m_collections->results(*m_activeCollectionID);
-        if (m_sourceScope) {
-            QSet<QUuid> scoped;
-            for (const ClipboardEntry& entry : scopedEntries())
-                scoped.insert(entry.id);
-            base.removeIf([&scoped](const ClipboardEntry& entry) { return !scoped.contains(entry.id); });
-        }
-    } else {
-        base = scopedEntries();
+        PopupRows base = m_collections->results(*m_activeCollectionID);
+        if (!m_sourceScope)
+            return base;
+        QSet<QUuid> scoped;
+        for (const ClipboardEntry& entry : scopedEntries())
+            scoped.insert(entry.id);
+        return base.filtered([&scoped](const ClipboardEntry& entry) { return scoped.contains(entry.id); });
     }
-    return base;
+    return scopedEntries();
 }
 
-QList<ClipboardEntry> PopupModel::scopedEntries() const
+PopupRows PopupModel::scopedEntries() const
 {
     assertMainThread();
     if (!m_sourceScope)
@@ -172,15 +141,12 @@ QList<ClipboardEntry> PopupModel::scopedEntries() const
         return m_contexts->resolve(m_sourceScope->contextID).value_or(QList<ClipboardEntry>());
     // An application scope; also a context scope without a context store, or whose context is gone.
     const QString& bundleID = m_sourceScope->app.bundleID;
-    QList<ClipboardEntry> entries;
-    for (const ClipboardEntry& entry : m_store.entries()) {
-        if (entry.sourceAppBundleID == bundleID)
-            entries.append(entry);
-    }
-    return entries;
+    return PopupRows(m_store.entries()).filtered([&bundleID](const ClipboardEntry& entry) {
+        return entry.sourceAppBundleID == bundleID;
+    });
 }
 
-qint64 PopupModel::candidateBytes(const QList<ClipboardEntry>& base)
+qint64 PopupModel::candidateBytes(const PopupRows& base)
 {
     if (base.size() >= parallelRankThreshold)
         return parallelRankByteThreshold;
@@ -197,7 +163,7 @@ qint64 PopupModel::historySearchableBytes()
     return bytes;
 }
 
-QList<ClipboardEntry> PopupModel::storeFilteredResults(QList<ClipboardEntry> rows, const FilterKey& key)
+PopupRows PopupModel::storeFilteredResults(PopupRows rows, const FilterKey& key)
 {
     assertMainThread();
     ResultRanking::releaseInBackground(std::exchange(m_cachedFiltered, std::move(rows)));

@@ -71,7 +71,7 @@ void PopupModel::routeDidChange(const Route& previous)
     if (previous.detailID && toList) {
         // Back on the list, the row of the page just closed is the selection, or the nearest thing to it.
         const QUuid closed = *previous.detailID;
-        const QList<ClipboardEntry> rows = filteredEntries();
+        const PopupRows rows = filteredEntries();
         for (const ClipboardEntry& row : rows) {
             if (row.id == closed) {
                 setSelectedID(closed);

@@ -6,7 +6,7 @@
 
 namespace tovanel {
 
-std::optional<qsizetype> PopupModel::indexOfSelection(const QList<ClipboardEntry>& rows) const
+std::optional<qsizetype> PopupModel::indexOfSelection(const PopupRows& rows) const
 {
     if (!m_selectedID)
         return std::nullopt;
@@ -45,7 +45,7 @@ void PopupModel::moveSelection(qint64 delta)
     assertMainThread();
     setLastInteraction(InteractionSource::Keyboard);
     armKeyboardBrowse();
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     if (rows.isEmpty()) {
         setSelectedID(std::nullopt);
         return;
@@ -90,7 +90,7 @@ void PopupModel::selectFirstEntry()
     assertMainThread();
     setLastInteraction(InteractionSource::Keyboard);
     armKeyboardBrowse();
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     m_wantsScrollToSelection = true;
     setSelectedID(rows.isEmpty() ? std::nullopt : std::optional(rows.first().id));
 }
@@ -100,7 +100,7 @@ void PopupModel::selectLastEntry()
     assertMainThread();
     setLastInteraction(InteractionSource::Keyboard);
     armKeyboardBrowse();
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     m_wantsScrollToSelection = true;
     setSelectedID(rows.isEmpty() ? std::nullopt : std::optional(rows.last().id));
 }
@@ -114,7 +114,7 @@ void PopupModel::moveGridSelection(qint64 rows)
 void PopupModel::moveGridSelectionToRowEdge(bool toStart)
 {
     assertMainThread();
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     setLastInteraction(InteractionSource::Keyboard);
     armKeyboardBrowse();
     if (rows.isEmpty()) {

@@ -78,7 +78,7 @@ bool PopupModel::prepareForShow(bool panelWasVisible)
 
     if (recent && nothingCaptured) {
         flushQuery();
-        const QList<ClipboardEntry> rows = filteredEntries();
+        const PopupRows rows = filteredEntries();
         if (indexOfSelection(rows)) {
             m_selectionFollowsAsyncPublish = false;
             m_selectionFollowsScope.reset();

@@ -91,7 +91,7 @@ bool PopupModel::undoLastStoreChange()
     const std::optional<ClipboardEntry> restored = m_store.undo();
     if (!restored)
         return false;
-    const QList<ClipboardEntry> rows = filteredEntries();
+    const PopupRows rows = filteredEntries();
     for (const ClipboardEntry& row : rows) {
         if (row.id == restored->id) {
             setSelectedID(restored->id);

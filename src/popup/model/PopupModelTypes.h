@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "core/ClipboardFilter.h"
 #include "paste/PasteTargetApp.h"
+#include "popup/model/PopupRows.h"
 #include "storage/PendingEditRecovery.h"
 
 #include <QHashFunctions>
@@ -96,29 +97,10 @@ struct PopupRankContextKey {
 // The candidates of one ranking, in base order, with their searchable bytes. The bytes only decide the size
 // thresholds, so they are counted only as far as a decision needs: up to the parallel byte threshold, and not at all
 // for candidates that are parallel by their number (which then count as reaching that threshold).
-//
-// A long base narrowed by kind keeps the kind pending: the background ranking ranks the base as it is and keeps the
-// ranked items of that kind, which costs far less than copying the items of that kind out first.
 struct PopupRankContext {
-    QList<ClipboardEntry> base;
+    PopupRows base;
     qint64 bytes = 0;
     PopupRankContextKey key;
-    std::optional<ClipboardContentType> pendingKind;
-    qsizetype count = 0; // the candidates: every item of the base, or those of the pending kind
-
-    // The candidates themselves, in base order.
-    QList<ClipboardEntry> candidates() const
-    {
-        if (!pendingKind)
-            return base;
-        QList<ClipboardEntry> ofKind;
-        ofKind.reserve(count);
-        for (const ClipboardEntry& entry : base) {
-            if (entry.kind == *pendingKind)
-                ofKind.append(entry);
-        }
-        return ofKind;
-    }
 };
 
 // Where the selection goes when the same listing is recomputed.

@@ -4,7 +4,7 @@
 
 namespace tovanel {
 
-std::optional<QList<ClipboardEntry>> ResultLadder::rung(const PopupFilterKey& key) const
+std::optional<PopupRows> ResultLadder::rung(const PopupFilterKey& key) const
 {
     for (const Rung& rung : m_rungs) {
         if (rung.key == key)
@@ -19,7 +19,7 @@ bool ResultLadder::sameContext(const PopupFilterKey& a, const PopupFilterKey& b)
         && a.resultsVersion == b.resultsVersion && a.scopeBundleID == b.scopeBundleID;
 }
 
-void ResultLadder::record(const PopupFilterKey& key, const QList<ClipboardEntry>& rows)
+void ResultLadder::record(const PopupFilterKey& key, const PopupRows& rows)
 {
     for (qsizetype i = m_rungs.size() - 1; i >= 0; --i) {
         if (m_rungs[i].key == key || !sameContext(m_rungs[i].key, key)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "popup/model/PopupModelTypes.h"
+#include "popup/model/PopupRows.h"
 
 #include <QList>
 
@@ -21,15 +22,15 @@ public:
 
     struct Rung {
         PopupFilterKey key;
-        QList<ClipboardEntry> rows;
+        PopupRows rows;
     };
 
     // The rows of the rung whose key equals the key in all seven fields.
-    std::optional<QList<ClipboardEntry>> rung(const PopupFilterKey& key) const;
+    std::optional<PopupRows> rung(const PopupFilterKey& key) const;
     // Records a stored result as the newest rung: drops the rungs of other contexts and the rung of the same key
     // first, then the oldest rungs while the bounds are exceeded. A result for the empty query or with more than
     // maxRungRows rows gets no rung (the drops stand).
-    void record(const PopupFilterKey& key, const QList<ClipboardEntry>& rows);
+    void record(const PopupFilterKey& key, const PopupRows& rows);
     void clear() { m_rungs.clear(); }
 
     // Oldest first.

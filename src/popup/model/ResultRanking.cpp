@@ -25,43 +25,39 @@ qint64 utf8Length(const std::optional<QString>& text)
     return text ? utf8Length(QStringView(*text)) : 0;
 }
 
-// Pinned items first, each group in its incoming order, decided on the indices before any item is copied.
-void pinnedIndicesFirst(std::vector<int>& order, const QList<ClipboardEntry>& entries)
+// The ranked positions (into the rows' source), pinned items first, each group in its ranked order.
+PopupRows pinnedFirstAt(const PopupRows& rows, std::vector<int> order)
 {
-    std::stable_partition(order.begin(), order.end(), [&entries](int index) { return entries[index].isPinned; });
+    const QList<ClipboardEntry>& source = rows.source();
+    std::stable_partition(order.begin(), order.end(), [&source](int position) { return source[position].isPinned; });
+    return PopupRows(source, std::move(order));
 }
 
-// The items at the indices, in order. Copying an item touches every one of its shared texts, which costs far more than
-// ranking it; long lists are copied in parallel slices.
-QList<ClipboardEntry> entriesAt(const QList<ClipboardEntry>& entries, const std::vector<int>& order, bool parallel)
+// The matching rows' positions in the source, in ranked order; nothing when cancelled.
+std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const HistorySearch::PreparedQuery& query,
+    QStringView text, bool parallel, const CancellationToken& token)
 {
-    const auto count = static_cast<qsizetype>(order.size());
-    QList<ClipboardEntry> rows(count);
-    ClipboardEntry* out = rows.data();
-    constexpr qsizetype kCopiesPerSlice = 4096;
-    const auto copySlice = [&](int slice) {
-        const qsizetype first = slice * kCopiesPerSlice;
-        const qsizetype end = std::min(first + kCopiesPerSlice, count);
-        for (qsizetype k = first; k < end; ++k)
-            out[k] = entries[order[static_cast<std::size_t>(k)]];
-    };
-    const int slices = static_cast<int>((count + kCopiesPerSlice - 1) / kCopiesPerSlice);
-    if (parallel && slices > 1) {
-        ConcurrentPool::shared().parallelFor(slices, copySlice);
-    } else {
-        for (int slice = 0; slice < slices; ++slice)
-            copySlice(slice);
+    const QList<ClipboardEntry>& source = rows.source();
+    if (parallel) {
+        if (rows.isWholeSource())
+            return HistorySearch::rankParallelIndices(source, text, token);
+        const std::vector<int> positions = rows.sourcePositions();
+        return HistorySearch::rankParallelIndices(source, positions, text, token);
     }
-    return rows;
-}
-
-std::vector<int> indicesOf(const std::vector<HistorySearch::RankedPair>& pairs)
-{
-    std::vector<int> order;
-    order.reserve(pairs.size());
-    for (const HistorySearch::RankedPair& pair : pairs)
-        order.push_back(pair.index);
-    return order;
+    const HistorySearch::ShouldCancel shouldCancel = [&token] { return token.isCancelled(); };
+    if (rows.isWholeSource()) {
+        auto pairs = HistorySearch::rankEntries(source, 0, source.size(), query, shouldCancel);
+        if (!pairs)
+            return std::nullopt;
+        HistorySearch::sortRanked(*pairs, source);
+        std::vector<int> order;
+        order.reserve(pairs->size());
+        for (const HistorySearch::RankedPair& pair : *pairs)
+            order.push_back(pair.index);
+        return order;
+    }
+    const std::vector<int> positions = rows.sourcePositions();
+    return HistorySearch::rankIndices(source, positions, query, shouldCancel);
 }
 
 } // namespace
@@ -72,7 +68,7 @@ qint64 searchableBytes(const ClipboardEntry& entry)
         + utf8Length(entry.title);
 }
 
-qint64 searchableBytes(const QList<ClipboardEntry>& entries)
+qint64 searchableBytes(const PopupRows& entries)
 {
     qint64 total = 0;
     for (const ClipboardEntry& entry : entries)
@@ -80,7 +76,7 @@ qint64 searchableBytes(const QList<ClipboardEntry>& entries)
     return total;
 }
 
-qint64 searchableBytesUpTo(const QList<ClipboardEntry>& entries, qint64 limit)
+qint64 searchableBytesUpTo(const PopupRows& entries, qint64 limit)
 {
     qint64 total = 0;
     for (const ClipboardEntry& entry : entries) {
@@ -91,7 +87,7 @@ qint64 searchableBytesUpTo(const QList<ClipboardEntry>& entries, qint64 limit)
     return total;
 }
 
-QList<ClipboardEntry> pinnedFirst(QList<ClipboardEntry> entries)
+PopupRows pinnedFirst(PopupRows entries)
 {
     const auto firstUnpinned
         = std::find_if(entries.cbegin(), entries.cend(), [](const ClipboardEntry& entry) { return !entry.isPinned; });
@@ -99,65 +95,40 @@ QList<ClipboardEntry> pinnedFirst(QList<ClipboardEntry> entries)
         = std::any_of(firstUnpinned, entries.cend(), [](const ClipboardEntry& entry) { return entry.isPinned; });
     if (!pinnedAfterUnpinned)
         return entries;
-    std::stable_partition(entries.begin(), entries.end(), [](const ClipboardEntry& entry) { return entry.isPinned; });
-    return entries;
+    return pinnedFirstAt(entries, entries.sourcePositions());
 }
 
-QList<ClipboardEntry> rankSynchronously(const QList<ClipboardEntry>& entries, QStringView query)
+PopupRows rankSynchronously(const PopupRows& entries, QStringView query)
 {
     const auto prepared = HistorySearch::prepare(query);
     if (!prepared)
         return pinnedFirst(entries);
-    auto pairs = HistorySearch::rankEntries(entries, 0, entries.size(), *prepared);
-    if (!pairs)
+    auto order = rankedPositions(entries, *prepared, query, false, CancellationToken());
+    if (!order)
         return pinnedFirst(entries);
-    HistorySearch::sortRanked(*pairs, entries);
-    std::vector<int> order = indicesOf(*pairs);
-    pinnedIndicesFirst(order, entries);
-    return entriesAt(entries, order, false);
+    return pinnedFirstAt(entries, std::move(*order));
 }
 
-std::optional<QList<ClipboardEntry>> rankInBackground(const QList<ClipboardEntry>& base, const QString& query,
-    bool parallel, const CancellationToken& token, std::optional<ClipboardContentType> onlyKind)
+std::optional<PopupRows> rankInBackground(
+    const PopupRows& base, const QString& query, bool parallel, const CancellationToken& token)
 {
     const auto prepared = HistorySearch::prepare(query);
-    if (!prepared && !onlyKind) {
+    if (!prepared) {
         if (token.isCancelled())
             return std::nullopt;
         return pinnedFirst(base);
     }
-    std::vector<int> order;
-    if (!prepared) {
-        order.reserve(static_cast<std::size_t>(base.size()));
-        for (qsizetype i = 0; i < base.size(); ++i)
-            order.push_back(static_cast<int>(i));
-    } else if (parallel) {
-        // The index form of the parallel ranking: kind and pinned order are settled before any item is copied.
-        auto ranked = HistorySearch::rankParallelIndices(base, query, token);
-        if (!ranked)
-            return std::nullopt;
-        order = std::move(*ranked);
-    } else {
-        auto pairs
-            = HistorySearch::rankEntries(base, 0, base.size(), *prepared, [&token] { return token.isCancelled(); });
-        if (!pairs || token.isCancelled())
-            return std::nullopt;
-        HistorySearch::sortRanked(*pairs, base);
-        order = indicesOf(*pairs);
-    }
-    if (token.isCancelled())
+    auto order = rankedPositions(base, *prepared, query, parallel, token);
+    if (!order || token.isCancelled())
         return std::nullopt;
-    if (onlyKind) {
-        std::erase_if(order, [&base, kind = *onlyKind](int index) { return base[index].kind != kind; });
-    }
-    pinnedIndicesFirst(order, base);
-    return entriesAt(base, order, parallel);
+    return pinnedFirstAt(base, std::move(*order));
 }
 
-void releaseInBackground(QList<ClipboardEntry> rows)
+void releaseInBackground(PopupRows rows)
 {
     constexpr qsizetype kWorthMoving = 512;
-    if (rows.size() < kWorthMoving || !rows.isDetached())
+    const QList<ClipboardEntry>& source = rows.source();
+    if (source.size() < kWorthMoving || !source.isDetached())
         return;
     ConcurrentPool::shared().post(Priority::Utility, [rows = std::move(rows)]() mutable { rows = {}; });
 }

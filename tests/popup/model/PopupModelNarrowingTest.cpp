@@ -62,7 +62,7 @@ protected:
     // Selects a row other than the first, marks a row and arms keyboard browsing.
     void unsettle()
     {
-        const QList<ClipboardEntry> shown = model->filteredEntries();
+        const PopupRows shown = model->filteredEntries();
         ASSERT_GE(shown.size(), 2);
         model->setSelectedID(shown[1].id);
         model->marks().toggle(shown[0].id);

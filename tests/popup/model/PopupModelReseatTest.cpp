@@ -60,7 +60,7 @@ TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
     setHistory(rows);
     makeModel();
     model->setSelectedID(rows[2].id);
-    const QList<ClipboardEntry> previous = model->filteredEntries();
+    const PopupRows previous = model->filteredEntries();
     Emissions selected(model.get(), &PopupModel::selectedIDChanged);
     Emissions browsing(model.get(), &PopupModel::keyboardBrowseArmedChanged);
 
@@ -70,7 +70,7 @@ TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
     EXPECT_EQ(browsing.count(), 0);
 
     // C goes: its next surviving neighbour in the previous rows takes over, quietly.
-    const QList<ClipboardEntry> shown = model->filteredEntries();
+    const PopupRows shown = model->filteredEntries();
     model->setLastInteraction(PopupModel::InteractionSource::Mouse);
     setHistory({rows[0], rows[1], rows[3], rows[4]});
     EXPECT_TRUE(model->reseatSelection(shown));

@@ -43,7 +43,7 @@ TEST_F(PopupModelResults, TheSizeThresholdsHoldExactlyAtTheirBoundaries)
         makeModel();
         model->filteredEntries();
         model->setDebouncedQuery(QStringLiteral("r"));
-        const QList<ClipboardEntry> shown = model->filteredEntries();
+        const PopupRows shown = model->filteredEntries();
         EXPECT_EQ(model->filteredCacheKey()->query, c.inTheRead ? QStringLiteral("r") : QString());
         EXPECT_EQ(model->asyncFilterRunning(), !c.inTheRead);
         EXPECT_EQ(model->asyncFilterIsParallel(), c.parallel);
@@ -67,7 +67,7 @@ TEST_F(PopupModelResults, TheEmptyQueryIsComputedInTheReadInStoreOrderWithPinned
     entries[4000].isPinned = true;
     setHistory(entries);
     makeModel();
-    const QList<ClipboardEntry> rows = model->filteredEntries();
+    const PopupRows rows = model->filteredEntries();
     EXPECT_EQ(model->asyncFiltersStarted(), 0);
     ASSERT_EQ(rows.size(), 5000);
     EXPECT_EQ(rows[0].id, entries[10].id);
@@ -150,7 +150,7 @@ TEST_F(PopupModelResults, AResultForAnOlderGenerationIsDroppedAndACancelledTaskP
     EXPECT_EQ(model->filteredCacheKey()->query, QString());
 
     // A late result of an older generation that did come back is dropped.
-    const QList<ClipboardEntry> shown = model->cachedFiltered();
+    const PopupRows shown = model->cachedFiltered();
     model->publishAsyncFilterResult(model->makeFilterKey(), model->asyncFilterGen() - 1, {});
     EXPECT_EQ(model->cachedFiltered().size(), shown.size());
     EXPECT_TRUE(model->asyncFilterRunning());
@@ -192,7 +192,7 @@ TEST_F(PopupModelResults, ChangingTheKindFilterKeepsThePreviousRowsUntilTheResul
     model->setDebouncedQuery(QStringLiteral("row"));
     model->filteredEntries();
     runJobs();
-    const QList<ClipboardEntry> shown = model->filteredEntries();
+    const PopupRows shown = model->filteredEntries();
     ASSERT_EQ(shown.size(), 2502);
 
     // 2502 text and link rows narrowed by kind: the candidates still exceed the instant limit for text.
@@ -355,8 +355,8 @@ TEST_F(PopupModelResults, RowsNarrowedFromTheShownRowsEqualRowsRankedOverTheWhol
             const QString extended = query + randomText(2);
             ASSERT_TRUE(model->narrowedBaseFromShownResults(extended).has_value());
             type(extended);
-            const QList<ClipboardEntry> narrowed = model->filteredEntries();
-            const QList<ClipboardEntry> whole = ResultRanking::rankSynchronously(history.entries(), extended);
+            const PopupRows narrowed = model->filteredEntries();
+            const PopupRows whole = ResultRanking::rankSynchronously(history.entries(), extended);
             ASSERT_EQ(ids(narrowed), ids(whole))
                 << "query " << extended.toStdString() << " extends " << query.toStdString();
             query = extended;

@@ -63,7 +63,7 @@ inline QList<ClipboardEntry> numberedItems(qsizetype count)
     return list;
 }
 
-inline QStringList texts(const QList<ClipboardEntry>& rows)
+inline QStringList texts(const PopupRows& rows)
 {
     QStringList out;
     for (const ClipboardEntry& row : rows)
@@ -71,7 +71,7 @@ inline QStringList texts(const QList<ClipboardEntry>& rows)
     return out;
 }
 
-inline QList<QUuid> ids(const QList<ClipboardEntry>& rows)
+inline QList<QUuid> ids(const PopupRows& rows)
 {
     QList<QUuid> out;
     for (const ClipboardEntry& row : rows)

@@ -1,0 +1,36 @@
+#include "popup/model/PopupRows.h"
+
+#include <numeric>
+
+namespace tovanel {
+
+PopupRows::PopupRows(QList<ClipboardEntry> entries)
+    : m_source(std::move(entries))
+{ }
+
+PopupRows::PopupRows(QList<ClipboardEntry> source, std::vector<int> positions)
+    : m_source(std::move(source))
+    , m_positions(std::make_shared<const std::vector<int>>(std::move(positions)))
+{ }
+
+std::vector<int> PopupRows::sourcePositions() const
+{
+    if (m_positions)
+        return *m_positions;
+    std::vector<int> all(static_cast<std::size_t>(m_source.size()));
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+}
+
+QList<ClipboardEntry> PopupRows::toList() const
+{
+    if (!m_positions)
+        return m_source;
+    QList<ClipboardEntry> list;
+    list.reserve(size());
+    for (const int position : *m_positions)
+        list.append(m_source.at(position));
+    return list;
+}
+
+} // namespace tovanel

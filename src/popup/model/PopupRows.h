@@ -1,0 +1,138 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+
+#include <QList>
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace tovanel {
+
+// A list of history items that holds no copies of them: an implicitly shared snapshot of a list of items (the
+// history's, a collection's results, a context's resolution) and the positions of the listed items in it, in listed
+// order. Without positions it lists the whole snapshot in its order.
+//
+// Copying an item touches every one of its shared texts, which costs more than ranking it: a list of a hundred
+// thousand ranked copies took longer to build than the ranking. Rows made of positions cost one small integer a
+// row, and copying rows costs two reference counts. The snapshot keeps the items as they were when the rows were
+// made; the history's own list detaches from it at its next change.
+//
+// Immutable once made, so safe to read and copy on any thread.
+class PopupRows {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = ClipboardEntry;
+        using difference_type = qsizetype;
+        using pointer = const ClipboardEntry*;
+        using reference = const ClipboardEntry&;
+
+        const_iterator() = default;
+        const_iterator(const PopupRows* rows, qsizetype row)
+            : m_rows(rows)
+            , m_row(row)
+        { }
+        reference operator*() const { return m_rows->at(m_row); }
+        pointer operator->() const { return &m_rows->at(m_row); }
+        reference operator[](difference_type offset) const { return m_rows->at(m_row + offset); }
+        const_iterator& operator++()
+        {
+            ++m_row;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const const_iterator before = *this;
+            ++m_row;
+            return before;
+        }
+        const_iterator& operator--()
+        {
+            --m_row;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const const_iterator before = *this;
+            --m_row;
+            return before;
+        }
+        const_iterator& operator+=(difference_type offset)
+        {
+            m_row += offset;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type offset)
+        {
+            m_row -= offset;
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator it, difference_type offset) { return it += offset; }
+        friend const_iterator operator+(difference_type offset, const_iterator it) { return it += offset; }
+        friend const_iterator operator-(const_iterator it, difference_type offset) { return it -= offset; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.m_row - b.m_row; }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_row == b.m_row; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_row <=> b.m_row; }
+
+    private:
+        const PopupRows* m_rows = nullptr;
+        qsizetype m_row = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = ClipboardEntry;
+    using size_type = qsizetype;
+
+    PopupRows() = default;
+    // Every item of the list, in its order. Implicit: a list of items is rows as it stands.
+    PopupRows(QList<ClipboardEntry> entries); // NOLINT(google-explicit-constructor)
+    // The items of `source` at `positions`, in that order; each position lies in the source.
+    PopupRows(QList<ClipboardEntry> source, std::vector<int> positions);
+
+    qsizetype size() const { return m_positions ? static_cast<qsizetype>(m_positions->size()) : m_source.size(); }
+    bool isEmpty() const { return size() == 0; }
+    const ClipboardEntry& at(qsizetype row) const { return m_source.at(sourcePosition(row)); }
+    const ClipboardEntry& operator[](qsizetype row) const { return at(row); }
+    const ClipboardEntry& first() const { return at(0); }
+    const ClipboardEntry& last() const { return at(size() - 1); }
+    // The row, or an empty item past the end, as QList::value gives.
+    ClipboardEntry value(qsizetype row) const { return row >= 0 && row < size() ? at(row) : ClipboardEntry(); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+    // The list the rows are taken from, and where each row lies in it.
+    const QList<ClipboardEntry>& source() const { return m_source; }
+    qsizetype sourcePosition(qsizetype row) const
+    {
+        return m_positions ? (*m_positions)[static_cast<std::size_t>(row)] : row;
+    }
+    // The positions of all rows in the source, in row order (0, 1, 2 ... when the rows are the whole source).
+    std::vector<int> sourcePositions() const;
+    // Whether the rows are the whole source in its order.
+    bool isWholeSource() const { return !m_positions; }
+
+    // The rows for which the predicate holds, in order, over the same source.
+    template<typename Predicate> PopupRows filtered(Predicate keep) const
+    {
+        std::vector<int> kept;
+        for (qsizetype row = 0; row < size(); ++row) {
+            if (keep(at(row)))
+                kept.push_back(static_cast<int>(sourcePosition(row)));
+        }
+        return PopupRows(m_source, std::move(kept));
+    }
+
+    // The rows as a list of their own: copies every item, so only for a few rows or outside any keystroke.
+    QList<ClipboardEntry> toList() const;
+
+private:
+    QList<ClipboardEntry> m_source;
+    std::shared_ptr<const std::vector<int>> m_positions; // absent: the whole source
+};
+
+} // namespace tovanel

@@ -1,0 +1,47 @@
+#include "popup/model/PopupRows.h"
+
+#include "PopupModelTestSupport.h"
+
+namespace tovanel::testing {
+namespace {
+
+TEST(PopupRows, PositionsListTheirItemsInOrderAndFilteringKeepsTheSource)
+{
+    const QList<ClipboardEntry> list = items({"a", "b", "c", "d", "e"});
+    const PopupRows whole(list);
+    EXPECT_TRUE(whole.isWholeSource());
+    EXPECT_EQ(texts(whole), (QStringList {"a", "b", "c", "d", "e"}));
+
+    const PopupRows picked(list, {4, 0, 2});
+    ASSERT_EQ(picked.size(), 3);
+    EXPECT_EQ(texts(picked), (QStringList {"e", "a", "c"}));
+    EXPECT_EQ(picked.first().text, QStringLiteral("e"));
+    EXPECT_EQ(picked.last().text, QStringLiteral("c"));
+    EXPECT_EQ(std::prev(picked.end())->text, QStringLiteral("c"));
+    EXPECT_EQ(picked.toList(), (QList<ClipboardEntry> {list[4], list[0], list[2]}));
+
+    const PopupRows kept = picked.filtered([](const ClipboardEntry& entry) { return entry.text != "a"; });
+    EXPECT_EQ(texts(kept), (QStringList {"e", "c"}));
+    EXPECT_EQ(kept.sourcePositions(), (std::vector<int> {4, 2}));
+    EXPECT_TRUE(PopupRows(list, {}).isEmpty());
+}
+
+// Rows shown while the history changes keep listing the items they were made from.
+TEST_F(PopupModelFixture, ShownRowsAreASnapshotThatAChangeOfTheHistoryLeavesAlone)
+{
+    setHistory(items({"alpha", "beta", "alphabet"}));
+    makeModel();
+    type(QStringLiteral("alp"));
+    const PopupRows shown = model->filteredEntries();
+    ASSERT_EQ(texts(shown), (QStringList {"alpha", "alphabet"}));
+
+    history.insertCaptured(item("alpine"));
+    history.deleteEntry(shown.first().id);
+    EXPECT_EQ(texts(shown), (QStringList {"alpha", "alphabet"}));
+    QStringList now = texts(model->filteredEntries());
+    now.sort();
+    EXPECT_EQ(now, (QStringList {"alphabet", "alpine"}));
+}
+
+} // namespace
+} // namespace tovanel::testing
