@@ -1,3 +1,4 @@
+#include "app/DatabaseThumbnailProvider.h"
 #include "app/MenuBarController.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
@@ -17,6 +18,7 @@
 #include "storage/LeftoverStoreFiles.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
+#include "ui/ImageCache.h"
 
 #include <QFile>
 #include <QPointer>
@@ -136,6 +138,9 @@ void MenuBarController::activateSQLiteStore(std::function<void()> done)
                 return;
             }
             m_database = std::move(opened.store);
+            // Small thumbnails of history items come from the rows' stored previews of whichever database is attached.
+            ImageCache::shared().setThumbnailDataProvider(std::make_shared<DatabaseThumbnailProvider>(
+                [self = QPointer<MenuBarController>(this)] { return self ? self->m_database : nullptr; }));
             // A lost database is as silent as a set-aside one about which items and blob files still exist.
             m_databaseSetAside = opened.setAside || opened.lost;
             if (m_databaseSetAside)
