@@ -4,6 +4,8 @@
 #include "backup/BackupRunLifecycle.h"
 #include "backup/BackupSecrets.h"
 #include "backup/BackupTarget.h"
+#include "platform/RepeatingTimer.h"
+#include "platform/WakeMonitor.h"
 
 #include <QFuture>
 #include <QObject>
@@ -16,10 +18,8 @@
 namespace tovanel {
 
 class Clock;
-class RepeatingTimer;
 class SecretStore;
 class UserDefaults;
-class WakeMonitor;
 
 // The one object behind automatic backups: owns the configuration (stored as JSON under "TovanelAutoBackupConfig"
 // after every change), decides at launch, hourly and on wake whether a backup is due, admits runs, writes, verifies,
