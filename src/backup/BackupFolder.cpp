@@ -46,6 +46,13 @@ QString errnoText(int error)
 }
 
 // Removes a file; the reason on failure.
+// Anything at the path, a dangling link included.
+bool entryExists(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
 std::optional<QString> removeFile(const QString& path)
 {
     if (::unlink(QFile::encodeName(path).constData()) == 0)
@@ -165,7 +172,7 @@ QStringList sweepLooseArchives(const QString& source, const QString& target)
 QString uniqueArchivePath(const QString& folder, Timestamp date, const QString& hostTag)
 {
     QString path = joined(folder, BackupArchiveName::autoBackupFileName(date, hostTag));
-    for (int shifts = 0; shifts < 100000 && QFileInfo::exists(path); ++shifts) {
+    for (int shifts = 0; shifts < 100000 && entryExists(path); ++shifts) {
         date = date.addingSeconds(1);
         path = joined(folder, BackupArchiveName::autoBackupFileName(date, hostTag));
     }
