@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -54,13 +55,15 @@ void BM_CollectionScope(benchmark::State& state)
 }
 BENCHMARK(BM_CollectionScope)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Fingerprint over 500 collections and 500 contexts, the export filter, the archive name and the rotation choice in
-// a folder of 1,000 archives (listing and lstat included, nothing deleted).
-void BM_RunMainThreadPart(benchmark::State& state)
-{
+struct Definitions {
     QList<SmartCollection> collections;
     QList<AppContext> contexts;
-    for (int i = 0; i < 500; ++i) {
+};
+
+Definitions makeDefinitions(int count)
+{
+    Definitions d;
+    for (int i = 0; i < count; ++i) {
         SmartCollection collection;
         collection.id = QUuid::createUuid();
         collection.name = QStringLiteral("Collection %1").arg(i);
@@ -68,22 +71,43 @@ void BM_RunMainThreadPart(benchmark::State& state)
         collection.rule = CollectionRule::simple(QStringLiteral("needle %1").arg(i));
         for (int m = 0; m < 20; ++m)
             collection.members.append(QUuid::createUuid());
-        collections.append(collection);
+        d.collections.append(collection);
         AppContext context;
         context.id = QUuid::createUuid();
         context.appBundleID = QStringLiteral("org.example.app%1").arg(i);
         context.appName = QStringLiteral("App %1").arg(i);
         context.name = QStringLiteral("Context %1").arg(i);
         context.collectionIDs = {collection.id};
-        contexts.append(context);
+        d.contexts.append(context);
     }
+    return d;
+}
+
+// The definitions fingerprint of 500 collections and 500 contexts; a run computes it with the scope, off the main
+// thread.
+void BM_DefinitionsFingerprint(benchmark::State& state)
+{
+    const Definitions d = makeDefinitions(500);
+    const QSet<QUuid> picked {d.collections[3].id, d.collections[10].id};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            collectionDefinitionsFingerprint(BackupScopeMode::ExcludeSelected, picked, d.collections, d.contexts));
+}
+BENCHMARK(BM_DefinitionsFingerprint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What a run does on the main thread around the write with 500 collections and 500 contexts and a folder of 1,000
+// archives: reading the definitions, the export filter, the archive name and the rotation choice (listing and lstat
+// included, nothing deleted).
+void BM_RunMainThreadPart(benchmark::State& state)
+{
+    const Definitions d = makeDefinitions(500);
     BackupConfig config;
-    config.excludedCollectionIDs = {collections[3].id, collections[10].id};
+    config.excludedCollectionIDs = {d.collections[3].id, d.collections[10].id};
     config.excludedApps = {{QStringLiteral("org.example.app1"), QStringLiteral("App 1")}};
 
     QTemporaryDir folder;
     const QString tag = QStringLiteral("Studio");
-    Timestamp when = Timestamp::fromReferenceSeconds(700000000);
+    const Timestamp when = Timestamp::fromReferenceSeconds(700000000);
     for (int i = 0; i < 1000; ++i) {
         QFile file(QDir(folder.path())
                        .filePath(BackupArchiveName::autoBackupFileName(
@@ -92,8 +116,7 @@ void BM_RunMainThreadPart(benchmark::State& state)
     }
     qsizetype pruned = 0;
     for (auto _ : state) {
-        const QString fingerprint = collectionDefinitionsFingerprint(
-            config.collectionScope, config.excludedCollectionIDs, collections, contexts);
+        const Definitions copied = d; // what the run reads from the stores
         const ExportFilter filter = config.exportFilter();
         const QString path = BackupFolder::uniqueArchivePath(folder.path(), when, tag);
         QStringList regular;
@@ -101,8 +124,8 @@ void BM_RunMainThreadPart(benchmark::State& state)
             if (BackupFolder::isRegularNonSymlinkFile(QDir(folder.path()).filePath(name)))
                 regular.append(name);
         }
-        pruned = BackupArchiveName::namesToPrune(regular, 7, tag, path).size();
-        benchmark::DoNotOptimize(fingerprint);
+        pruned = BackupArchiveName::namesToPrune(regular, 7, tag, QFileInfo(path).fileName()).size();
+        benchmark::DoNotOptimize(copied);
         benchmark::DoNotOptimize(filter);
     }
     state.counters["pruned"] = static_cast<double>(pruned);

@@ -16,6 +16,12 @@ constexpr qsizetype kTimestampLength = 17;
 constexpr qsizetype kMaxTagLength = 24;
 const QString kPattern = QStringLiteral("yyyy-MM-dd-HHmmss");
 
+} // namespace
+
+bool isTimestamp(const QString& text);
+
+namespace {
+
 bool isAsciiAlnum(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
@@ -34,6 +40,36 @@ void trimDashes(QString& text)
         text.remove(0, 1);
     while (text.endsWith(u'-'))
         text.chop(1);
+}
+
+// A recognised name's timestamp and tag, from one reading of the name.
+struct Parsed {
+    QStringView stamp;
+    QStringView tag; // empty: no tag
+};
+
+std::optional<Parsed> parse(const QString& fileName)
+{
+    QStringView rest(fileName);
+    if (rest.startsWith(QLatin1String(kPrefix)))
+        rest = rest.mid(qsizetype(qstrlen(kPrefix)));
+    else if (rest.startsWith(QLatin1String(kLegacyPrefix)))
+        rest = rest.mid(qsizetype(qstrlen(kLegacyPrefix)));
+    else
+        return std::nullopt;
+    if (rest.endsWith(QLatin1String(kExtension)))
+        rest.chop(qsizetype(qstrlen(kExtension)));
+    else if (rest.endsWith(QLatin1String(kLegacyExtension)))
+        rest.chop(qsizetype(qstrlen(kLegacyExtension)));
+    else
+        return std::nullopt;
+    if (rest.size() < kTimestampLength || !isTimestamp(rest.left(kTimestampLength).toString()))
+        return std::nullopt;
+    if (rest.size() == kTimestampLength)
+        return Parsed {rest, {}};
+    if (rest.at(kTimestampLength) != u'-' || !isTagText(rest.mid(kTimestampLength + 1)))
+        return std::nullopt;
+    return Parsed {rest.left(kTimestampLength), rest.mid(kTimestampLength + 1)};
 }
 
 std::mutex g_sourceMutex;
@@ -140,27 +176,16 @@ bool isTimestamp(const QString& text)
 
 std::optional<QString> timestamp(const QString& fileName)
 {
-    const std::optional<QString> s = stem(fileName);
-    if (!s || s->size() < kTimestampLength)
-        return std::nullopt;
-    const QString stamp = s->left(kTimestampLength);
-    if (!isTimestamp(stamp))
-        return std::nullopt;
-    if (s->size() == kTimestampLength)
-        return stamp;
-    if (s->at(kTimestampLength) != u'-' || !isTagText(QStringView(*s).mid(kTimestampLength + 1)))
-        return std::nullopt;
-    return stamp;
+    const std::optional<Parsed> parsed = parse(fileName);
+    return parsed ? std::optional<QString>(parsed->stamp.toString()) : std::nullopt;
 }
 
 std::optional<QString> hostTagOf(const QString& fileName)
 {
-    if (!timestamp(fileName))
+    const std::optional<Parsed> parsed = parse(fileName);
+    if (!parsed || parsed->tag.isEmpty())
         return std::nullopt;
-    const QString s = *stem(fileName);
-    if (s.size() == kTimestampLength)
-        return std::nullopt;
-    return s.mid(kTimestampLength + 1);
+    return parsed->tag.toString();
 }
 
 std::optional<Timestamp> date(const QString& fileName)
@@ -176,20 +201,21 @@ std::optional<Timestamp> date(const QString& fileName)
 
 QStringList sortedNewestFirst(const QStringList& names)
 {
-    QList<std::pair<QString, QString>> dated; // timestamp, name
+    QList<std::pair<QStringView, const QString*>> dated; // timestamp, name
+    dated.reserve(names.size());
     for (const QString& name : names) {
-        if (auto stamp = timestamp(name))
-            dated.append({*stamp, name});
+        if (const std::optional<Parsed> parsed = parse(name))
+            dated.append({parsed->stamp, &name});
     }
     std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first > b.first;
-        return a.second > b.second;
+        return *a.second > *b.second;
     });
     QStringList out;
     out.reserve(dated.size());
     for (const auto& entry : dated)
-        out.append(entry.second);
+        out.append(*entry.second);
     return out;
 }
 
@@ -197,12 +223,8 @@ QStringList fromThisMac(const QStringList& names, const QString& tag)
 {
     QStringList out;
     for (const QString& name : names) {
-        if (!timestamp(name)) {
-            out.append(name);
-            continue;
-        }
-        const std::optional<QString> own = hostTagOf(name);
-        if (!own || *own == tag)
+        const std::optional<Parsed> parsed = parse(name);
+        if (!parsed || parsed->tag.isEmpty() || parsed->tag == tag)
             out.append(name);
     }
     return out;

@@ -375,21 +375,32 @@ void BackupScheduler::continueRun(std::shared_ptr<RunContext> run)
     run->filter = run->configuration.exportFilter();
     run->collections = run->store->collectionsForExport();
     run->contexts = run->store->contextsForExport();
-    run->fingerprint = collectionDefinitionsFingerprint(
-        run->configuration.collectionScope, run->configuration.excludedCollectionIDs, run->collections, run->contexts);
-    if (run->configuration.excludedCollectionIDs.isEmpty()) {
-        writeRun(run);
-        return;
-    }
-    // Rules are evaluated over the whole history: off the main thread.
-    QFuture<std::optional<QSet<QUuid>>> scope = ConcurrentPool::shared().submit(Priority::Utility,
+    // The fingerprint encodes every definition and the scope evaluates rules over the whole history: both off the
+    // main thread, at utility priority, over copies.
+    struct Derived {
+        QString fingerprint;
+        std::optional<QSet<QUuid>> exceptClipIDs;
+    };
+    const bool scoped = !run->configuration.excludedCollectionIDs.isEmpty();
+    QFuture<Derived> derived = ConcurrentPool::shared().submit(Priority::Utility,
         [mode = run->configuration.collectionScope, picked = run->configuration.excludedCollectionIDs,
-            collections = run->collections, entries = run->store->entries()] {
-            return backupCollectionScopeClipIDs(mode, picked, collections, entries);
+            collections = run->collections, contexts = run->contexts,
+            entries = scoped ? run->store->entries() : QList<ClipboardEntry> {}, scoped] {
+            Derived result;
+            result.fingerprint = collectionDefinitionsFingerprint(mode, picked, collections, contexts);
+            if (scoped)
+                result.exceptClipIDs = backupCollectionScopeClipIDs(mode, picked, collections, entries);
+            return result;
         });
-    whenFinished(scope, this, [this, run](QFuture<std::optional<QSet<QUuid>>> done) {
-        if (std::optional<std::optional<QSet<QUuid>>> ids = resultOf(done); ids && *ids)
-            run->filter.exceptClipIDs = **ids;
+    whenFinished(derived, this, [this, run](QFuture<Derived> done) {
+        if (std::optional<Derived> result = resultOf(done)) {
+            run->fingerprint = result->fingerprint;
+            if (result->exceptClipIDs)
+                run->filter.exceptClipIDs = *result->exceptClipIDs;
+        } else {
+            run->fingerprint = collectionDefinitionsFingerprint(run->configuration.collectionScope,
+                run->configuration.excludedCollectionIDs, run->collections, run->contexts);
+        }
         writeRun(run);
     });
 }

@@ -89,6 +89,16 @@ public:
         });
     }
 
+    // Until no run is in flight.
+    bool waitUntilIdle()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while ((scheduler->isRunning() || store.inOperation) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return !scheduler->isRunning();
+    }
+
     QTemporaryDir m_data;
     testing::InMemoryUserDefaults defaults;
     testing::FakeSecretStore secrets;
@@ -462,23 +472,24 @@ TEST_F(BackupSchedulerTest, TriggersLaunchOnceHourlyAndWake)
     on.enabled = true;
     make(on);
     EXPECT_TRUE(store.writes.isEmpty());
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(store.writes.size(), 1); // "launch", once
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(store.writes.size(), 1);
+    const auto writesReach = [this](qsizetype count, int timeoutMs = 5000) {
+        QElapsedTimer waited;
+        waited.start();
+        while (store.writes.size() < count && waited.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return store.writes.size() == count;
+    };
+    EXPECT_TRUE(writesReach(1)); // "launch"
+    EXPECT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(writesReach(2, 300)); // once only
 
     clock.advance(86400);
     timer->fire();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(store.writes.size(), 2);
+    EXPECT_TRUE(writesReach(2));
+    EXPECT_TRUE(waitUntilIdle());
     clock.advance(86400);
     wake->wake();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(store.writes.size(), 3);
+    EXPECT_TRUE(writesReach(3));
 }
 
 TEST_F(BackupSchedulerTest, ConfigurationChangesAreStoredAndStampScopeChanges)
