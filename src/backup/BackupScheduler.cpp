@@ -511,16 +511,25 @@ QFuture<void> BackupScheduler::runIfDue(const QString& trigger)
         if (BackupConfig::nothingChangedSinceLastBackup(
                 m_env.clock.now(), lastChange, c.lastBackupDate, c.lastScopeChangeDate)) {
             BackupTarget* store = storeProvider ? storeProvider() : nullptr;
-            const QString fingerprint = collectionDefinitionsFingerprint(c.collectionScope, c.excludedCollectionIDs,
-                store ? store->collectionsForExport() : QList<SmartCollection> {},
-                store ? store->contextsForExport() : QList<AppContext> {});
-            if (c.lastCollectionScopeFingerprint == fingerprint) {
-                info(QStringLiteral("auto-backup skip: no content or scope change since last backup"));
-                done();
-                return;
-            }
-            info(QStringLiteral("auto-backup: selected collection definitions changed — running despite unchanged "
-                                "content"));
+            // Encoding every definition takes a while with many of them: off the main thread.
+            QFuture<QString> fingerprint = ConcurrentPool::shared().submit(Priority::Utility,
+                [mode = c.collectionScope, picked = c.excludedCollectionIDs,
+                    collections = store ? store->collectionsForExport() : QList<SmartCollection> {},
+                    contexts = store ? store->contextsForExport() : QList<AppContext> {}] {
+                    return collectionDefinitionsFingerprint(mode, picked, collections, contexts);
+                });
+            whenFinished(fingerprint, this, [this, trigger, done](QFuture<QString> computed) {
+                if (m_config.lastCollectionScopeFingerprint
+                    && resultOf(computed) == m_config.lastCollectionScopeFingerprint) {
+                    info(QStringLiteral("auto-backup skip: no content or scope change since last backup"));
+                    done();
+                    return;
+                }
+                info(QStringLiteral("auto-backup: selected collection definitions changed — running despite "
+                                    "unchanged content"));
+                continueDueCheck(trigger, done);
+            });
+            return;
         }
         continueDueCheck(trigger, done);
     });
