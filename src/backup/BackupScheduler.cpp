@@ -278,7 +278,7 @@ QFuture<std::optional<QString>> BackupScheduler::backUpNow(BackupTarget* store)
 QFuture<std::optional<QString>> BackupScheduler::runBackup(RunRequest request)
 {
     using Answer = std::optional<QString>;
-    if (m_isRunning)
+    if (m_isRunning || m_admitting)
         return readyFuture<Answer>(tr("A backup is already running."));
     const bool records = !request.staged;
     const BackupConfig configuration = request.staged.value_or(m_config);
@@ -309,33 +309,60 @@ QFuture<std::optional<QString>> BackupScheduler::runBackup(RunRequest request)
         return readyFuture<Answer>(failRun(
             tr("Backup paused — your collections or contexts couldn’t be read. Relaunch Tovanel to retry."), records));
     }
-    std::optional<ArchiveKey> key = m_secrets.runArchiveKey(configuration, request.passphrase);
-    if (!key) {
-        return readyFuture<Answer>(failRun(configuration.destinationMode == BackupDestinationMode::CustomFolder
-                ? tr("The backup passphrase is missing from the Keychain.")
-                : tr("The backup key couldn’t be created in the Keychain."),
-            records));
-    }
-    const std::optional<QString> folder = BackupFolder::resolveDestination(configuration, m_env.dataDirectory, true);
-    if (!folder)
-        return readyFuture<Answer>(failRun(tr("The backup folder isn’t available."), records));
+    // The key store is asked off the main thread (it may answer slowly or prompt); meanwhile this admission counts
+    // as a running backup, so a second one is refused as it would be once the run is admitted.
+    m_admitting = true;
+    QFuture<std::optional<ArchiveKey>> key = ConcurrentPool::shared().submit(
+        Priority::UserInitiated, [secrets = &m_secrets, configuration, passphrase = request.passphrase] {
+            return secrets->runArchiveKey(configuration, passphrase);
+        });
+    auto answer = std::make_shared<QPromise<Answer>>();
+    answer->start();
+    QFuture<Answer> result = answer->future();
+    whenFinished(key, this,
+        [this, answer, configuration, store, request = std::move(request), records](
+            QFuture<std::optional<ArchiveKey>> found) mutable {
+            m_admitting = false;
+            const auto reply = [&answer](Answer sentence) {
+                answer->addResult(std::move(sentence));
+                answer->finish();
+            };
+            std::optional<std::optional<ArchiveKey>> looked = resultOf(found);
+            if (!looked || !*looked) {
+                reply(failRun(configuration.destinationMode == BackupDestinationMode::CustomFolder
+                        ? tr("The backup passphrase is missing from the Keychain.")
+                        : tr("The backup key couldn’t be created in the Keychain."),
+                    records));
+                return;
+            }
+            const std::optional<QString> folder
+                = BackupFolder::resolveDestination(configuration, m_env.dataDirectory, true);
+            if (!folder) {
+                reply(failRun(tr("The backup folder isn’t available."), records));
+                return;
+            }
+            admit(std::move(answer), configuration, store, *folder, std::move(**looked), std::move(request));
+        });
+    return result;
+}
 
+void BackupScheduler::admit(std::shared_ptr<QPromise<std::optional<QString>>> answer, const BackupConfig& configuration,
+    BackupTarget* store, const QString& folder, ArchiveKey key, RunRequest request)
+{
+    const bool records = !request.staged;
     setRunning(true);
     auto run = std::make_shared<RunContext>();
     run->configuration = configuration;
     run->store = store;
-    run->folder = *folder;
+    run->folder = folder;
     run->start = m_env.clock.now();
-    run->key = std::move(*key);
+    run->key = std::move(key);
     run->recordsFailures = records;
     run->staged = request.staged;
     run->admissionGeneration = m_lifecycle.cancelGeneration;
     run->passphrase = request.passphrase;
     run->enableOnCommit = request.enableOnCommit;
 
-    auto answer = std::make_shared<QPromise<Answer>>();
-    answer->start();
-    QFuture<Answer> result = answer->future();
     whenFinished(store->runExclusive([this, run] { return performRun(run); }), this,
         [this, answer, records](QFuture<BackupTarget::RunResult> done) {
             std::optional<BackupTarget::RunResult> outcome = resultOf(done);
@@ -343,7 +370,7 @@ QFuture<std::optional<QString>> BackupScheduler::runBackup(RunRequest request)
                 outcome = BackupTarget::RunResult(
                     StorageError::openFailed(QStringLiteral("backup operation was cancelled")));
             }
-            Answer sentence;
+            std::optional<QString> sentence;
             if (outcome->ok()) {
                 sentence = outcome->value();
             } else {
@@ -354,7 +381,6 @@ QFuture<std::optional<QString>> BackupScheduler::runBackup(RunRequest request)
             answer->addResult(sentence);
             answer->finish();
         });
-    return result;
 }
 
 // --- The run ---
@@ -453,12 +479,27 @@ void BackupScheduler::verifyAndCommit(std::shared_ptr<RunContext> run)
     }
     if (run->staged && run->staged->destinationMode == BackupDestinationMode::CustomFolder
         && run->staged->customEncryption == BackupEncryptionMode::Passphrase && run->passphrase) {
-        if (!m_secrets.savePassphrase(*run->passphrase)) {
-            removeCandidate(QStringLiteral("auto-backup staged cleanup failed for %1: %2"));
+        QFuture<bool> saved = ConcurrentPool::shared().submit(Priority::UserInitiated,
+            [secrets = &m_secrets, passphrase = *run->passphrase] { return secrets->savePassphrase(passphrase); });
+        whenFinished(saved, this, [this, run, size = *size, removeFile = run->path, name](QFuture<bool> done) {
+            if (resultOf(done).value_or(false)) {
+                commitRun(run, size);
+                return;
+            }
+            QFile file(removeFile);
+            if (!file.remove())
+                logger().error(
+                    QStringLiteral("auto-backup staged cleanup failed for %1: %2").arg(name, file.errorString()));
             run->finish(std::optional<QString>(stagedFailure(tr("The passphrase couldn’t be saved to the Keychain."))));
-            return;
-        }
+        });
+        return;
     }
+    commitRun(run, *size);
+}
+
+void BackupScheduler::commitRun(std::shared_ptr<RunContext> run, qint64 size)
+{
+    const QString name = QFileInfo(run->path).fileName();
     updateConfig([&run, size](BackupConfig& c) {
         if (run->staged) {
             c.destinationMode = run->staged->destinationMode;
@@ -469,11 +510,11 @@ void BackupScheduler::verifyAndCommit(std::shared_ptr<RunContext> run)
         if (run->enableOnCommit)
             c.enabled = true;
         c.lastBackupDate = run->start;
-        c.lastBackupBytes = *size;
+        c.lastBackupBytes = size;
         c.lastFailureMessage.reset();
         c.lastCollectionScopeFingerprint = run->fingerprint;
     });
-    info(QStringLiteral("auto-backup succeeded: %1 (%2 bytes)").arg(name).arg(*size));
+    info(QStringLiteral("auto-backup succeeded: %1 (%2 bytes)").arg(name).arg(size));
     BackupFolder::rotateArchives(run->folder, m_config.keepLast, hostTag(), name);
     run->finish(std::optional<QString>());
 }
@@ -538,7 +579,7 @@ QFuture<void> BackupScheduler::runIfDue(const QString& trigger)
 
 void BackupScheduler::continueDueCheck(const QString& trigger, std::function<void()> done)
 {
-    if (m_isRunning) {
+    if (m_isRunning || m_admitting) {
         info(QStringLiteral("auto-backup skip (%1): a backup started while probing content — not double-running")
                  .arg(trigger));
         done();

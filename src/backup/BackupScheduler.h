@@ -9,6 +9,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 
 #include <functional>
@@ -127,6 +128,9 @@ private:
     void continueRun(std::shared_ptr<RunContext> run);
     void writeRun(std::shared_ptr<RunContext> run);
     void verifyAndCommit(std::shared_ptr<RunContext> run);
+    void commitRun(std::shared_ptr<RunContext> run, qint64 size);
+    void admit(std::shared_ptr<QPromise<std::optional<QString>>> answer, const BackupConfig& configuration,
+        BackupTarget* store, const QString& folder, ArchiveKey key, RunRequest request);
     void continueDueCheck(const QString& trigger, std::function<void()> done);
     QString hostTag() const;
 
@@ -136,6 +140,7 @@ private:
     BackupSecrets m_secrets;
     BackupConfig m_config;
     bool m_isRunning = false;
+    bool m_admitting = false; // the key store is being asked for an admission's key
     BackupRunLifecycle m_lifecycle;
 };
 

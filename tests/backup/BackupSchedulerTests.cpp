@@ -182,22 +182,24 @@ TEST_F(BackupSchedulerTest, AdmissionChecksInOrderWithTheirSentences)
             EXPECT_TRUE(log.contains("backup-scheduler", "auto-backup failure recorded: " + c.sentence)) << c.what;
         }
     }
-    // A run in progress refuses before anything else, and records nothing.
+    // A run in progress refuses before anything else, and records nothing: while its key is looked up and once it is
+    // admitted.
     make();
     store.holdWrites = true;
     QFuture<std::optional<QString>> first = scheduler->backUpNow(&store);
-    ASSERT_TRUE(scheduler->isRunning());
-    scheduler->storeProvider = nullptr;
-    EXPECT_EQ(answer(scheduler->backUpNow(nullptr)), "A backup is already running.");
-    EXPECT_EQ(scheduler->config().lastFailureMessage, std::nullopt);
-    spin(QtFuture::makeReadyFuture()); // let the drain continuation reach the writer
+    EXPECT_EQ(answer(scheduler->backUpNow(&store)), "A backup is already running.");
     QElapsedTimer waited;
     waited.start();
     while (!store.writeWaiting() && waited.elapsed() < 2000)
         QCoreApplication::processEvents();
+    ASSERT_TRUE(scheduler->isRunning());
+    scheduler->storeProvider = nullptr;
+    EXPECT_EQ(answer(scheduler->backUpNow(nullptr)), "A backup is already running.");
+    EXPECT_EQ(scheduler->config().lastFailureMessage, std::nullopt);
     store.holdWrites = false;
     store.releaseWrite();
     EXPECT_EQ(answer(first), std::nullopt);
+    EXPECT_FALSE(scheduler->isRunning());
 }
 
 TEST_F(BackupSchedulerTest, SuccessfulRunRecordsAndRotatesOnlyThisComputersArchives)
