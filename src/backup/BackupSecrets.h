@@ -13,7 +13,8 @@ class SecretStore;
 
 // The backup's two items in the key store: the passphrase of archives written into a folder the user chose, and the
 // managed archive key (32 random bytes, Base64) of archives in the application's own folder. Neither ever leaves the
-// key store for a file, a log line or an error text. Main thread; the key store is called synchronously.
+// key store for a file, a log line or an error text. The key store is called synchronously, so the scheduler calls
+// these on the pool, one at a time.
 class BackupSecrets {
 public:
     static constexpr const char* kService = "io.tovanel.Tovanel.backup";
