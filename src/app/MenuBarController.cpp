@@ -3,6 +3,7 @@
 #include "app/PerfLog.h"
 #include "app/StatusItem.h"
 #include "app/StorageKeyFetch.h"
+#include "backup/BackupTarget.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "collections/CollectionsPersistence.h"
@@ -82,6 +83,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     m_maintenanceTimer.setInterval(kMaintenanceTickMs);
     connect(&m_maintenanceTimer, &QTimer::timeout, this, &MenuBarController::maintenanceTick);
 
+    installBackupProviders();
     fetchStorageKeys();
 }
 

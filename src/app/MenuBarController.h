@@ -37,6 +37,8 @@ class ScreenLockMonitor;
 class SecretStore;
 class SQLiteHistoryStore;
 class StatusItem;
+class BackupScheduler;
+class ClipboardStoreBackupTarget;
 class StorageKeyFetch;
 class StoreCaptureHistory;
 struct StorageKeyOutcome;
@@ -79,6 +81,9 @@ public:
         bool sessionBus = true;
         // How long the start-up waits for the key store before it goes on without the storage keys.
         int keyStoreTimeLimitMs = 3500;
+        // The automatic backups, which the controller feeds its stores and tells when the definitions have loaded
+        // (none: no automatic backups).
+        BackupScheduler* backups = nullptr;
     };
 
     // One entry of the status menu.
@@ -230,6 +235,11 @@ private:
     std::unique_ptr<CollectionStore> m_collections;
     std::shared_ptr<ContextsPersistence> m_contextsPersistence;
     std::unique_ptr<ContextStore> m_contextStore;
+    // Automatic backups (MenuBarControllerBackups.cpp).
+    std::unique_ptr<ClipboardStoreBackupTarget> m_backupTarget;
+    void installBackupProviders();
+    void installBackupHistoryProvider();
+    void noteBackupDefinitionsLoaded();
     QList<PendingEditRecovery::Edit> m_recoveredButUnwritten;
     std::unique_ptr<PopupModel> m_popupModel;
     QStringList m_archivesAwaitingRestore;

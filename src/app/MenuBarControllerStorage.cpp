@@ -167,8 +167,7 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
             HistoryWriter writer(m_database, m_database->blobStore(), kImageBlobCap);
             m_store->setSQLite(m_database);
             m_monitor->attachHistoryStore(std::make_shared<SQLiteCaptureDatabase>(writer, m_database));
-            // The backup scheduler's history-store provider is set to the database store here once backups are part
-            // of the application.
+            installBackupHistoryProvider();
             m_store->adoptLoadedEntries(std::move(page).value());
             if (diagnosticsEnabled())
                 storageLog().notice(QStringLiteral("storage backend: SQLite at %1").arg(m_database->databasePath()));
@@ -341,8 +340,8 @@ void MenuBarController::loadContexts()
 {
     m_contextStore->load().then(this, [this] {
         m_contextStore->gcStaleBindings(m_collections->knownCollectionIDs());
-        // The backup scheduler is told here that the definitions are loaded once backups are part of the
-        // application.
+        // A backup due now is started, not awaited: capture begins at once in finishBootstrap.
+        noteBackupDefinitionsLoaded();
         finishBootstrap();
     });
 }

@@ -3,16 +3,22 @@
 #include "app/MenuBarController.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "backup/BackupArchiveName.h"
+#include "backup/BackupScheduler.h"
 #include "clipboard/OCRService.h"
 #include "platform/Clock.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/LogSinks.h"
 #include "platform/Paths.h"
+#include "platform/linux/BootTimeTimer.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/JournalLogSink.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
+#include "platform/linux/LinuxComputerName.h"
+#include "platform/linux/LogindWakeMonitor.h"
 #include "platform/linux/X11FrontmostApplication.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "settings/XdgAutostartLoginItem.h"
@@ -103,7 +109,15 @@ int main(int argc, char** argv)
     X11Pasteboard pasteboard;
     X11FrontmostApplication frontmost;
 
-    auto controller = std::make_unique<MenuBarController>(MenuBarController::Services {
+    // The computer's name asks the system bus: worked out off the main thread before the first archive needs it.
+    BackupArchiveName::setComputerNameSource([] { return linuxComputerName(); });
+    ConcurrentPool::shared().post(Priority::Utility, [] { BackupArchiveName::hostTag(); });
+    // The automatic backups exist before the controller, which installs their providers while it is built.
+    BackupScheduler backups(
+        BackupScheduler::Environment {defaults, *secrets, Clock::system(), StoragePaths::dataDirectory(), {}},
+        std::make_unique<BootTimeTimer>(), std::make_unique<LogindWakeMonitor>());
+
+    MenuBarController::Services services {
         defaults,
         *secrets,
         screenLock,
@@ -116,7 +130,9 @@ int main(int argc, char** argv)
         {},
         {},
         sessionBus,
-    });
+    };
+    services.backups = &backups;
+    auto controller = std::make_unique<MenuBarController>(std::move(services));
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, controller.get(), &MenuBarController::shutdown);

@@ -2,6 +2,8 @@
 #include "app/MenuBarController.h"
 #include "app/StatusItem.h"
 #include "app/StorageKeyFetch.h"
+#include "backup/BackupFolder.h"
+#include "backup/BackupScheduler.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
@@ -75,6 +77,7 @@ protected:
         EXPECT_TRUE(waitUntil([] { return StorageKeyFetch::threadsRunning() == 0; }));
         controller.reset();
         ConcurrentPool::shared().drain();
+        backups.reset();
         qunsetenv("TOVANEL_SQLITE_STORE");
         qunsetenv("TOVANEL_ATREST");
     }
@@ -82,7 +85,7 @@ protected:
     MenuBarController& launch()
     {
         controller.reset();
-        controller = std::make_unique<MenuBarController>(MenuBarController::Services {
+        MenuBarController::Services services {
             defaults,
             secrets,
             screenLock,
@@ -99,7 +102,9 @@ protected:
             [this] { ++quits; },
             sessionBus,
             keyStoreTimeLimitMs,
-        });
+        };
+        services.backups = backups.get();
+        controller = std::make_unique<MenuBarController>(std::move(services));
         return *controller;
     }
 
@@ -149,6 +154,7 @@ protected:
     bool confirmAnswer = false;
     int confirmations = 0;
     int quits = 0;
+    std::unique_ptr<BackupScheduler> backups; // none: no automatic backups
     std::unique_ptr<MenuBarController> controller;
 };
 
@@ -864,6 +870,61 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     ASSERT_TRUE(app.collections().collection(collection.id).has_value());
     EXPECT_EQ(app.collections().collection(collection.id)->members, collection.members);
     EXPECT_FALSE(app.store().sidecarRestoreInFlight());
+}
+
+TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAndItsStoredKeyRestoresIt)
+{
+    launchAndWait();
+    copy(QStringLiteral("kept one"));
+    ASSERT_TRUE(captured(QStringLiteral("kept one")));
+    clock.advance(1);
+    copy(QStringLiteral("kept two"));
+    ASSERT_TRUE(captured(QStringLiteral("kept two")));
+    controller->shutdown();
+    controller.reset();
+    ConcurrentPool::shared().drain();
+
+    BackupConfig on;
+    on.enabled = true;
+    on.keepLast = 3;
+    defaults.setData(BackupScheduler::kDefaultsKey, on.toJson());
+    backups
+        = std::make_unique<BackupScheduler>(BackupScheduler::Environment {defaults, secrets, clock,
+                                                StoragePaths::dataDirectory(), [] { return QStringLiteral("Studio"); }},
+            nullptr, nullptr);
+    testing::LogCapture logs;
+    MenuBarController& app = launchAndWait();
+    // Capture is on while the launch's backup may still be writing.
+    EXPECT_TRUE(app.monitor().isPolling());
+    ASSERT_TRUE(waitUntil([&] { return backups->config().lastBackupDate.has_value(); }, 20000));
+    EXPECT_EQ(backups->config().lastFailureMessage, std::nullopt);
+
+    const QList<BackupSnapshotFile> archives
+        = BackupFolder::listArchives(QDir(StoragePaths::dataDirectory()).filePath(QStringLiteral("Backups")));
+    ASSERT_EQ(archives.size(), 1);
+    EXPECT_EQ(archives[0].host, QStringLiteral("Studio"));
+    EXPECT_TRUE(logs.containsFragment(QStringLiteral("backup-scheduler"), QStringLiteral("auto-backup succeeded: ")));
+
+    // As a queued archive will be opened: the header's key kind, then the stored key, no prompt.
+    const auto probed = archive::probeFile(archives[0].path);
+    ASSERT_TRUE(probed.has_value());
+    EXPECT_EQ(probed->keyKind, static_cast<std::uint8_t>(archive::KeyKind::RawKey));
+    const std::optional<ArchiveKey> key = backups->secrets().storedArchiveKey(probed->keyKind);
+    ASSERT_TRUE(key.has_value());
+
+    app.store().clearAll();
+    ASSERT_TRUE(waitUntil([&] { return app.store().entries().isEmpty(); }));
+    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.store().sqlite());
+    ASSERT_TRUE(database);
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        ConcurrentPool::shared().drain();
+        database->database().pool().drainWrites();
+    }
+    auto restored = app.store().restoreBackup(archives[0].path, ImportMode::Replace, *key);
+    ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
+    ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
+    EXPECT_EQ(texts(), (QStringList {QStringLiteral("kept two"), QStringLiteral("kept one")}));
 }
 
 } // namespace

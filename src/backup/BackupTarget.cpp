@@ -1,0 +1,36 @@
+#include "backup/BackupTarget.h"
+
+#include "history/ClipboardStore.h"
+
+namespace tovanel {
+
+QList<ClipboardEntry> ClipboardStoreBackupTarget::entries() const
+{
+    return m_store.entries();
+}
+
+QList<SmartCollection> ClipboardStoreBackupTarget::collectionsForExport() const
+{
+    const auto& hook = m_store.backupSidecars().hooks().collectionsForExport;
+    return hook ? hook() : QList<SmartCollection> {};
+}
+
+QList<AppContext> ClipboardStoreBackupTarget::contextsForExport() const
+{
+    const auto& hook = m_store.backupSidecars().hooks().contextsForExport;
+    return hook ? hook() : QList<AppContext> {};
+}
+
+QFuture<BackupTarget::RunResult> ClipboardStoreBackupTarget::runExclusive(RunBody body)
+{
+    return m_store.withBackupOperation<std::optional<QString>>(std::move(body));
+}
+
+StorageFuture<void> ClipboardStoreBackupTarget::writeArchive(const ExportFilter& filter,
+    const QList<SmartCollection>& collections, const QList<AppContext>& contexts, const QString& path,
+    const ArchiveKey& key)
+{
+    return m_store.writeBackupArchive(filter, std::make_pair(collections, contexts), path, key);
+}
+
+} // namespace tovanel
