@@ -1,5 +1,8 @@
 # Every outside library comes from Debian's packages (see scripts/install-deps.sh).
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Concurrent DBus Network Svg Multimedia)
+# lrelease, which compiles translations/*.ts into the .qm files the platform library embeds (qt6-tools-dev and
+# qt6-l10n-tools).
+find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher>=3.46)  # the SQLite version inside SQLCipher 4.6
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
+#include "platform/EnglishTranslator.h"
 #include "platform/Log.h"
 #include "platform/LogSinks.h"
 #include "platform/Paths.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
     // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
     JournalLogSink::install();
     log::setStderrVerbose(diagnosticsEnabled());
+    // Before any text is made: the counted texts take their singular and plural forms from it.
+    EnglishTranslator::installForApplication();
 
     // A second start for the same history hands its files to the running one and leaves.
     const QStringList files = SingleInstance::fileArguments(QApplication::arguments().mid(1));

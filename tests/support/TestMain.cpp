@@ -1,16 +1,21 @@
+#include "platform/EnglishTranslator.h"
+
 #include <QApplication>
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 // Every test program runs inside a QApplication on the offscreen platform, so queued calls to the main thread,
-// timers and widgets behave as they do in the application. Tests pump the loop themselves when they need it.
+// timers and widgets behave as they do in the application, and texts read as the application shows them. Tests pump the
+// loop themselves when they need it.
 int main(int argc, char** argv)
 {
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    // As the application does at start-up: counted texts read "1 clip", "2 clips".
+    tovanel::EnglishTranslator::installForApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -92,6 +92,24 @@ TEST(SidePreviewText, LongTextsAreBoundedAndNeverEndInASecretPiece)
     EXPECT_EQ(leadingLines("x\ny", -3, 100).text, "");
 }
 
+// Each unit in the singular, the plural and zero, through the application's English translation.
+TEST(SidePreviewText, CountLabelsTakeTheSingularForOne)
+{
+    struct Case {
+        CountUnit unit;
+        const char* one;
+        const char* two;
+        const char* none;
+    };
+    for (const Case& c : {Case {CountUnit::chars, "1 char", "2 chars", "0 chars"},
+             Case {CountUnit::words, "1 word", "2 words", "0 words"},
+             Case {CountUnit::lines, "1 line", "2 lines", "0 lines"}}) {
+        EXPECT_EQ(localizedCountLabel(1, c.unit), QString::fromLatin1(c.one));
+        EXPECT_EQ(localizedCountLabel(2, c.unit), QString::fromLatin1(c.two));
+        EXPECT_EQ(localizedCountLabel(0, c.unit), QString::fromLatin1(c.none));
+    }
+}
+
 TEST(SidePreviewText, FooterStatistics)
 {
     EXPECT_EQ(sidePreviewFooterStats(item(ClipboardContentType::Text, "hello there world")),
@@ -117,6 +135,8 @@ TEST(SidePreviewText, FooterStatistics)
     EXPECT_FALSE(sidePreviewFooterStats(item(ClipboardContentType::File, "/tmp/x")).has_value());
 
     EXPECT_EQ(localizedCountLabel(3, CountUnit::lines), "3 lines");
+    EXPECT_EQ(sidePreviewFooterStats(item(ClipboardContentType::Text, "x")), QStringLiteral("1 char \u00B7 1 word"));
+    EXPECT_EQ(sidePreviewFooterStats(item(ClipboardContentType::Code, "return;")), QStringLiteral("1 line"));
     const Timestamp date = Timestamp::fromReferenceSeconds(700000000);
     EXPECT_TRUE(sidePreviewFooterMeta(QStringLiteral("Editor"), date).startsWith(QStringLiteral("Editor \u00B7 ")));
     EXPECT_FALSE(sidePreviewFooterMeta(QString(), date).contains(QStringLiteral(" \u00B7 ")));

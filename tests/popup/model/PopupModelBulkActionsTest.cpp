@@ -205,6 +205,14 @@ TEST_F(PopupModelBulkActions, TheToastsOfBulkActions)
                 model->addTargetsToCollection(rows[3].id, kept.id);
             },
             "Already in Kept", "checkmark.circle.fill", ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+        {"one of three added",
+            [&] {
+                // 3 and 4, still marked, are members already.
+                mark({2});
+                model->addTargetsToCollection(rows[2].id, kept.id);
+            },
+            "Added 1 clip to Kept", "tray.and.arrow.down.fill", ToastTint::statusGreen(), true,
+            PopupModel::actionToastSeconds},
         {"one added", [&] { model->toggleClipMembership(rows[5].id, kept.id); }, "Added to Kept",
             "tray.and.arrow.down.fill", ToastTint::statusGreen(), true, PopupModel::actionToastSeconds},
         {"one removed", [&] { model->toggleClipMembership(rows[5].id, kept.id); }, "Removed from Kept", "tray",
