@@ -178,7 +178,16 @@ TEST_F(X11FrontmostApplicationTest, AnnouncesApplicationChangesOnly)
     activate(editorOne);
     pumpFor(50);
 
-    ASSERT_EQ(announced.size(), 3);
+    // Other clients of the shared test display may be activated by its window manager meanwhile; only this test's
+    // windows count.
+    const QList<Window> ours {editorOne, editorTwo, terminal};
+    announced.removeIf([&](const RunningApplication& application) { return !ours.contains(application.window); });
+    ASSERT_EQ(announced.size(), 3) << [&] {
+        std::string seen;
+        for (const RunningApplication& application : std::as_const(announced))
+            seen += application.bundleIdentifier.value_or(QStringLiteral("?")).toStdString() + " ";
+        return seen;
+    }();
     EXPECT_EQ(announced.at(0).bundleIdentifier, QStringLiteral("org.example.Editor"));
     EXPECT_EQ(announced.at(1).bundleIdentifier, QStringLiteral("XTerm"));
     EXPECT_EQ(announced.at(2).bundleIdentifier, QStringLiteral("org.example.Editor"));
