@@ -4,8 +4,10 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "clipboard/OCRService.h"
+#include "core/keys/KeyIdentity.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
+#include "platform/GlobalHotKey.h"
 #include "platform/Log.h"
 #include "platform/LogSinks.h"
 #include "platform/Paths.h"
@@ -14,6 +16,7 @@
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/X11FrontmostApplication.h"
+#include "platform/linux/X11HotKeyGrabber.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "settings/XdgAutostartLoginItem.h"
 #include "storage/DataDirectory.h"
@@ -89,6 +92,11 @@ int main(int argc, char** argv)
     DBusScreenLockMonitor screenLock;
     X11Pasteboard pasteboard;
     X11FrontmostApplication frontmost;
+    // Global hot keys and the key names of the ASCII-capable layout come from one X connection of their own.
+    X11HotKeyGrabber hotKeys;
+    GlobalHotKey::installGrabber(&hotKeys);
+    KeyIdentity::setLayoutCharacterProvider(
+        [&hotKeys](quint32 keyCode, bool shift) { return hotKeys.layoutCharacter(keyCode, shift); });
 
     auto controller = std::make_unique<MenuBarController>(MenuBarController::Services {
         defaults,
@@ -114,14 +122,17 @@ int main(int argc, char** argv)
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({
         [&controller] { controller->shutdown(); },
-        [&pasteboard, &frontmost] {
+        [&pasteboard, &frontmost, &hotKeys] {
             pasteboard.closeConnection();
             frontmost.closeConnection();
+            hotKeys.closeConnection();
         },
     });
 
     const int status = QApplication::exec();
     controller.reset();
+    KeyIdentity::setLayoutCharacterProvider({});
+    GlobalHotKey::installGrabber(nullptr);
     OCRService::endEngines();
     return status;
 }
