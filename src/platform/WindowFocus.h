@@ -28,6 +28,9 @@ public:
     // Asks the window manager to activate and raise the window, with the time stamp of the user's action (0 for
     // none); `done` hears whether both requests were accepted for a window that still exists.
     virtual void activate(quint64 window, quint64 time, std::function<void(bool verified)> done) = 0;
+    // Our own floating window shows on every desktop (workspace) and in no taskbar or pager. Before it is mapped
+    // the properties are set on it; afterwards the window manager is asked.
+    virtual void placeOnAllDesktops(quint64 window) = 0;
     // The application has ended. Answered without asking the desktop, so the GUI thread may call it.
     virtual bool hasTerminated(const RunningApplication& application) const = 0;
 };

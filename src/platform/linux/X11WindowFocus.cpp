@@ -77,6 +77,41 @@ public:
         return sent != 0 && !trap.failed() && exists(window);
     }
 
+    void placeOnAllDesktops(Window window)
+    {
+        X11ErrorTrap trap(m_display);
+        const Atom desktop = XInternAtom(m_display, "_NET_WM_DESKTOP", False);
+        const Atom state = XInternAtom(m_display, "_NET_WM_STATE", False);
+        const Atom skipTaskbar = XInternAtom(m_display, "_NET_WM_STATE_SKIP_TASKBAR", False);
+        const Atom skipPager = XInternAtom(m_display, "_NET_WM_STATE_SKIP_PAGER", False);
+        const Atom sticky = XInternAtom(m_display, "_NET_WM_STATE_STICKY", False);
+        const unsigned long all = 0xFFFFFFFF;
+        // Unmapped: the window manager reads the properties when the window maps.
+        XChangeProperty(m_display, window, desktop, XA_CARDINAL, 32, PropModeReplace,
+            reinterpret_cast<const unsigned char*>(&all), 1);
+        const unsigned long states[] = {skipTaskbar, skipPager, sticky};
+        XChangeProperty(
+            m_display, window, state, XA_ATOM, 32, PropModeAppend, reinterpret_cast<const unsigned char*>(states), 3);
+        // Mapped: the window manager owns them now and takes requests.
+        const auto request = [&](Atom type, long a, long b, long c) {
+            XEvent event {};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = window;
+            event.xclient.message_type = type;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = a;
+            event.xclient.data.l[1] = b;
+            event.xclient.data.l[2] = c;
+            event.xclient.data.l[3] = 2;
+            XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        };
+        request(desktop, static_cast<long>(all), 2, 0);
+        request(state, 1, static_cast<long>(skipTaskbar), static_cast<long>(skipPager));
+        request(state, 1, static_cast<long>(sticky), 0);
+        trap.failed();
+    }
+
 private:
     Display* m_display = nullptr;
     Window m_root = 0;
@@ -148,6 +183,15 @@ void X11WindowFocus::activate(quint64 window, quint64 time, std::function<void(b
                 this, [done, verified] { done(verified); }, Qt::QueuedConnection);
         }
     });
+}
+
+void X11WindowFocus::placeOnAllDesktops(quint64 window)
+{
+    if (!isConnected()) {
+        return;
+    }
+    X11WindowFocusWorker* worker = m_worker.get();
+    m_connection->post([worker, window] { worker->placeOnAllDesktops(static_cast<Window>(window)); });
 }
 
 bool X11WindowFocus::hasTerminated(const RunningApplication& application) const

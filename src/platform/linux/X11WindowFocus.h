@@ -32,6 +32,7 @@ public:
     void readFocusedWindow(
         const RunningApplication& application, std::function<void(std::optional<FocusedWindow>)> done) override;
     void activate(quint64 window, quint64 time, std::function<void(bool verified)> done) override;
+    void placeOnAllDesktops(quint64 window) override;
     bool hasTerminated(const RunningApplication& application) const override;
 
 private:

@@ -31,6 +31,7 @@ public:
             done(!goneWindows.contains(window));
         }
     }
+    void placeOnAllDesktops(quint64 window) override { allDesktopWindows.append(window); }
     bool hasTerminated(const RunningApplication& application) const override
     {
         return application.processId != 0 && terminated.contains(application.processId);
@@ -41,6 +42,7 @@ public:
 
     QList<Read> reads;
     QList<Activation> activations;
+    QList<quint64> allDesktopWindows;
     QSet<qint64> terminated;
     QSet<quint64> goneWindows;
 };
