@@ -15,6 +15,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/ScreenLockMonitor.h"
+#include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
 #include "storage/BlobStore.h"
 #include "storage/DataDirectory.h"
@@ -132,7 +133,9 @@ void MenuBarController::adoptStorageKeys(const StorageKeyOutcome& outcome)
 
 void MenuBarController::createKeyedObjects()
 {
-    // Built again once the keys are known: the stores that depend on one go first.
+    // Built again once the keys are known: the stores that depend on one go first, and the popup's model, which reads
+    // them, before them.
+    m_popupModel.reset();
     m_contextStore.reset();
     m_collections.reset();
     m_monitor.reset();
@@ -150,6 +153,11 @@ void MenuBarController::createKeyedObjects()
         = std::make_shared<ContextsPersistence>(StoragePaths::contextsPath(), m_atRestKey, m_services.clock);
     m_contextStore = std::make_unique<ContextStore>(
         m_store.get(), m_collections.get(), QList<AppContext>(), m_contextsPersistence);
+    // One probe of a running backup restore for every store the popup edits.
+    QPointer<MenuBarController> self(this);
+    const auto restoring = [self] { return self && self->restoreInFlight(); };
+    m_collections->setRestoreInFlightProbe(restoring);
+    m_contextStore->setRestoreInFlightProbe(restoring);
 }
 
 MenuBarController::~MenuBarController()
@@ -284,8 +292,12 @@ bool MenuBarController::clearOnLockIfArmed()
     // Asked again: the setting may have been turned off while the monitor settled.
     if (!m_settings->clearOnLock() || !m_lockWipeKeepsReady)
         return false;
-    // The popup's open note and staged edits are committed here first once the popup is part of the application, so
-    // a note being typed counts when deciding what to keep.
+    // The popup's open note and staged edits are written first, so a note being typed counts when the wipe decides
+    // what to keep.
+    if (m_popupModel) {
+        m_popupModel->commitInlineNoteEdit(true);
+        m_popupModel->flushPendingDetailEdits();
+    }
     m_store->clearOnLock();
     return true;
 }

@@ -32,6 +32,7 @@ class FrontmostApplication;
 class HistoryPersistence;
 class LoginItemService;
 class Pasteboard;
+class PopupModel;
 class ScreenLockMonitor;
 class SecretStore;
 class SQLiteHistoryStore;
@@ -162,6 +163,16 @@ public:
     void menuQuit();
     QIcon menuBarIcon() const;
 
+    // --- The popup ---
+    // The popup's model, built on first use over the stores as they are then, with the controller's hooks installed
+    // (clock, performance spans, the restore probe, the hover arbiter's recent click).
+    PopupModel& popupModel();
+    // The model when it has been built; nothing before its first use.
+    PopupModel* existingPopupModel() const { return m_popupModel.get(); }
+    // Whether a backup restore is running: the one probe of the popup model and the collection and context stores.
+    // Nothing sets the flag yet, so it answers false.
+    bool restoreInFlight() const;
+
     // --- Seams of the subsystems that arrive later ---
     void showPopup();
     void openSettings();
@@ -218,6 +229,7 @@ private:
     std::shared_ptr<ContextsPersistence> m_contextsPersistence;
     std::unique_ptr<ContextStore> m_contextStore;
     QList<PendingEditRecovery::Edit> m_recoveredButUnwritten;
+    std::unique_ptr<PopupModel> m_popupModel;
     QStringList m_archivesAwaitingRestore;
 
     std::optional<qint64> m_lastLimitsVersion;

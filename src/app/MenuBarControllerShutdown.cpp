@@ -3,6 +3,7 @@
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
+#include "popup/model/PopupModel.h"
 #include "storage/BlobStore.h"
 #include "storage/StorageKeys.h"
 
@@ -19,9 +20,14 @@ void MenuBarController::shutdown()
     if (m_monitor)
         m_monitor->stop();
 
-    // The popup's open inline note and staged detail edits are committed first once the popup is part of the
-    // application; those the store cannot take now are journalled ahead of the recovered ones.
-    const QList<PendingEditRecovery::Edit> staged;
+    // The popup's open inline note and staged detail edits are written first; those the store cannot take now are
+    // journalled ahead of the recovered ones.
+    QList<PendingEditRecovery::Edit> staged;
+    if (m_popupModel) {
+        m_popupModel->commitInlineNoteEdit(true);
+        m_popupModel->flushPendingDetailEdits();
+        staged = m_popupModel->pendingRecoveryEdits();
+    }
     const QList<PendingEditRecovery::Edit> journal = PendingEditRecovery::journalEdits(staged, m_recoveredButUnwritten,
         [this](const QUuid& clip, PendingEditRecovery::Field field) { return m_store->recoveryEdit(clip, field); });
     // Sealed with the at-rest key when one is held; never in the clear while encryption at rest is on. With nothing

@@ -15,10 +15,12 @@
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/ManualClock.h"
+#include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
 #include "storage/BlobStore.h"
 #include "storage/DataDirectory.h"
 #include "storage/PendingEditRecovery.h"
+#include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
 
 #include <QDir>
@@ -516,6 +518,82 @@ TEST_F(MenuBarControllerTests, PendingEditJournalIsReplayedAtLaunchAndRemovedWhe
     ASSERT_TRUE(PendingEditRecovery::writeJournal(journal, edits, key, true));
     quitAndRelaunch();
     EXPECT_TRUE(QFile::exists(journal));
+}
+
+// What the popup could not write at quit goes to the recovery journal, sealed with the key the run holds.
+TEST_F(MenuBarControllerTests, AtQuitThePopupsUnwrittenEditsAreJournalledSealed)
+{
+    MenuBarController& app = launchAndWait();
+    ASSERT_TRUE(app.usingSQLite());
+    ASSERT_TRUE(app.atRestKey().has_value());
+    for (const char* text : {"annotated", "edited"}) {
+        copy(QString::fromLatin1(text));
+        ASSERT_TRUE(captured(QString::fromLatin1(text)));
+    }
+    auto idOf = [&](const QString& text) {
+        for (const ClipboardEntry& entry : app.store().entries()) {
+            if (entry.text == text)
+                return entry.id;
+        }
+        return QUuid();
+    };
+    const QUuid annotated = idOf(QStringLiteral("annotated"));
+    const QUuid edited = idOf(QStringLiteral("edited"));
+    // From now on the database refuses every write of a note.
+    auto* database = dynamic_cast<SQLiteHistoryStore*>(app.store().sqlite().get());
+    ASSERT_NE(database, nullptr);
+    ASSERT_TRUE(database->database().pool().writeSync([](DatabaseConnection& connection) {
+        return connection.execute(QStringLiteral("CREATE TRIGGER refuse_note BEFORE UPDATE OF note ON clip "
+                                                 "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END"));
+    }));
+
+    PopupModel& popup = app.popupModel();
+    popup.beginInlineNoteEdit(annotated);
+    popup.setEditingNoteText(QStringLiteral("typed inline"));
+    popup.stageContentEdit(edited, QStringLiteral("typed on the page"));
+    const QByteArray key = *app.atRestKey();
+    app.shutdown();
+    controller.reset();
+    ConcurrentPool::shared().drain();
+
+    const QString journal = PendingEditRecovery::journalPath(StoragePaths::dataDirectory());
+    const QList<PendingEditRecovery::Edit> expected {
+        {annotated, PendingEditRecovery::Field::Note, QStringLiteral("typed inline")}};
+    EXPECT_EQ(PendingEditRecovery::readJournal(journal, key), expected); // the content edit was written
+    EXPECT_TRUE(PendingEditRecovery::readJournal(journal, std::nullopt).isEmpty());
+    QFile file(journal);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("typed inline"));
+
+    launchAndWait();
+    EXPECT_EQ(controller->store().entryWithID(edited)->text, QStringLiteral("typed on the page"));
+}
+
+// A note being typed when the screen locks is written before the wipe decides what to keep.
+TEST_F(MenuBarControllerTests, TheLockWipeKeepsAnItemWhoseNoteIsBeingTyped)
+{
+    MenuBarController& app = launchAndWait();
+    app.settings().setClearOnLock(true);
+    for (const char* text : {"plain", "being noted"}) {
+        copy(QString::fromLatin1(text));
+        ASSERT_TRUE(captured(QString::fromLatin1(text)));
+    }
+    QUuid noted;
+    for (const ClipboardEntry& entry : app.store().entries()) {
+        if (entry.text == QStringLiteral("being noted"))
+            noted = entry.id;
+    }
+    PopupModel& popup = app.popupModel();
+    popup.beginInlineNoteEdit(noted);
+    popup.setEditingNoteText(QStringLiteral("remember this"));
+
+    int wipes = 0;
+    QObject::connect(&app, &MenuBarController::lockWipeFinished, [&] { ++wipes; });
+    screenLock.simulateLock();
+    ASSERT_TRUE(waitUntil([&] { return wipes == 1; }));
+    EXPECT_EQ(texts(), QStringList {QStringLiteral("being noted")});
+    EXPECT_EQ(app.store().entryWithID(noted)->note, QStringLiteral("remember this"));
+    EXPECT_FALSE(popup.isEditingNote());
 }
 
 TEST_F(MenuBarControllerTests, LimitsAreWrittenOnFirstEnforcementAndEnforcedAgainOnlyWhenStale)

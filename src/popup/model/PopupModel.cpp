@@ -4,9 +4,11 @@
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "paste/BulkPasteHandoff.h"
+#include "platform/Clock.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/MainThread.h"
+#include "popup/model/ToastTimer.h"
 
 #include <type_traits>
 
@@ -18,6 +20,7 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_collections(collections)
     , m_contexts(contexts)
     , m_marks(new MarksModel(this))
+    , m_clock(&Clock::system())
     , m_backgroundRunner(
           [](std::function<void()> job) { ConcurrentPool::shared().post(Priority::UserInitiated, std::move(job)); })
 {
@@ -45,6 +48,9 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
 
 PopupModel::~PopupModel()
 {
+    // A pending toast timer ends without touching the model (it holds it weakly) or the clock.
+    if (m_toastTask)
+        m_toastTask->cancel();
     if (m_asyncFilterTask)
         m_asyncFilterTask->token.cancel();
 }
@@ -63,6 +69,12 @@ void PopupModel::announceResultsInputChanged()
 bool PopupModel::diagnostics() const
 {
     return m_diagnosticsProbe ? m_diagnosticsProbe() : diagnosticsEnabled();
+}
+
+void PopupModel::setClock(const Clock& clock)
+{
+    assertMainThread();
+    m_clock = &clock;
 }
 
 void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
@@ -99,17 +111,14 @@ TOVANEL_OBSERVED(const std::optional<PopupModel::SourceScope>&, sourceScope, set
 TOVANEL_OBSERVED(const std::optional<QUuid>&, selectedID, setSelectedID, m_selectedID)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, hoveredID, setHoveredID, m_hoveredID)
 TOVANEL_OBSERVED(PopupModel::InteractionSource, lastInteraction, setLastInteraction, m_lastInteraction)
-TOVANEL_OBSERVED(const PopupModel::Route&, route, setRoute, m_route)
 TOVANEL_OBSERVED(bool, routeChangeIsHeal, setRouteChangeIsHeal, m_routeChangeIsHeal)
 TOVANEL_OBSERVED(qint64, listWindowEpoch, setListWindowEpoch, m_listWindowEpoch)
 TOVANEL_OBSERVED(qint64, asyncFilterTick, setAsyncFilterTick, m_asyncFilterTick, announceResultsInputChanged();)
 TOVANEL_OBSERVED(quint64, browseTick, setBrowseTick, m_browseTick)
 TOVANEL_OBSERVED(bool, keyboardBrowseArmed, setKeyboardBrowseArmed, m_keyboardBrowseArmed)
 TOVANEL_OBSERVED(bool, lightboxOpen, setLightboxOpen, m_lightboxOpen)
-TOVANEL_OBSERVED(const std::optional<QString>&, detailFindQuery, setDetailFindQuery, m_detailFindQuery)
 TOVANEL_OBSERVED(const std::optional<QString>&, detailFindLastNeedle, setDetailFindLastNeedle, m_detailFindLastNeedle)
 TOVANEL_OBSERVED(bool, animationsArmed, setAnimationsArmed, m_animationsArmed)
-TOVANEL_OBSERVED(bool, cheatSheetOpen, setCheatSheetOpen, m_cheatSheetOpen)
 TOVANEL_OBSERVED(CheatSheetTier, cheatSheetTier, setCheatSheetTier, m_cheatSheetTier)
 TOVANEL_OBSERVED(bool, filterMenuOpen, setFilterMenuOpen, m_filterMenuOpen)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, noteFocusRequestID, setNoteFocusRequestID, m_noteFocusRequestID)
@@ -128,6 +137,9 @@ TOVANEL_OBSERVED(const std::optional<PopupModel::RowTruncation>&, previewRowTrun
 TOVANEL_OBSERVED(qint64, fileRevalidationNonce, setFileRevalidationNonce, m_fileRevalidationNonce)
 TOVANEL_OBSERVED(
     qint64, relativeTimeRevalidationNonce, setRelativeTimeRevalidationNonce, m_relativeTimeRevalidationNonce)
+TOVANEL_OBSERVED(bool, collectionEditorOpen, setCollectionEditorOpen, m_collectionEditorOpen)
+TOVANEL_OBSERVED(bool, contextEditorOpen, setContextEditorOpen, m_contextEditorOpen)
+TOVANEL_OBSERVED(const std::optional<ToastState>&, toast, setToast, m_toast)
 
 #undef TOVANEL_OBSERVED
 

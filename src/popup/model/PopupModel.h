@@ -5,10 +5,12 @@
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupModelTypes.h"
 #include "popup/model/ResultLadder.h"
+#include "popup/model/ToastState.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUuid>
 
@@ -17,8 +19,10 @@
 
 namespace tovanel {
 
+class Clock;
 class ClipboardStore;
 class CollectionStore;
+class ToastTimer;
 class ContextStore;
 
 // The popup's whole state without any view: what the user typed, what the list is narrowed to, the rows it lists and
@@ -39,7 +43,11 @@ class ContextStore;
 // The operations live in files by role: PopupModel.cpp (state, highlight, paste flags), PopupModelResults.cpp (the
 // rows), PopupModelAsyncFilter.cpp (background ranking), PopupModelQuery.cpp (query intake),
 // PopupModelSelection.cpp (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when
-// the rows change) and PopupModelLookups.cpp (kind counts, numbered positions, the selected entry).
+// the rows change), PopupModelLookups.cpp (kind counts, numbered positions, the selected entry), PopupModelShow.cpp
+// (show, dismissal and the promotion of a late capture), PopupModelFreeze.cpp (frozen and covered reload keys),
+// PopupModelRoute.cpp (the page switch), PopupModelLayers.cpp (layer flags and window switches),
+// PopupModelHover.cpp (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits) and
+// PopupModelToasts.cpp (toasts and undo).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -53,6 +61,18 @@ public:
     using RankContext = PopupRankContext;
     using SelectionReseat = PopupSelectionReseat;
     using RowTruncation = PopupRowTruncation;
+    using ScreenPoint = PopupScreenPoint;
+    using ViewFingerprint = PopupViewFingerprint;
+    using PromotionGuard = PopupPromotionGuard;
+    using DetailField = PopupDetailField;
+    using DetailEditKey = PopupDetailEditKey;
+    using StagedEdit = PopupStagedEdit;
+
+    // A dismissed state comes back when the popup is shown again within this many seconds (inclusive).
+    static constexpr double retentionSeconds = 20.0;
+    // How long a toast stays: with an undo or an action, and with neither.
+    static constexpr double actionToastSeconds = 5.0;
+    static constexpr double plainToastSeconds = 1.8;
 
     // A non-empty query is ranked inside the read when the candidates are at most this many rows and bytes.
     static constexpr qsizetype instantFilterThreshold = 2000;
@@ -161,6 +181,13 @@ public:
     void setFileRevalidationNonce(qint64 value);
     qint64 relativeTimeRevalidationNonce() const; // relative times are recomputed when it changes
     void setRelativeTimeRevalidationNonce(qint64 value);
+    // The collection and context editors, open or not; their contents live with the editors.
+    bool collectionEditorOpen() const;
+    void setCollectionEditorOpen(bool value);
+    bool contextEditorOpen() const;
+    void setContextEditorOpen(bool value);
+    const std::optional<ToastState>& toast() const; // the toast on screen
+    void setToast(std::optional<ToastState> value);
 
     // --- Plain fields ---
     bool wantsScrollToSelection() const;
@@ -281,6 +308,117 @@ public:
     std::optional<ClipboardEntry> recentEntryAtPosition(qint64 position);
     std::optional<ClipboardEntry> pinnedEntryAtPosition(qint64 position);
 
+    // --- Show and dismiss (PopupModelShow.cpp) ---
+    // The dismissal's time is read on the continuous clock, which never goes back and counts across a suspend: a
+    // wall clock set back cannot make an old dismissal look recent.
+    bool prepareForShow(bool panelWasVisible);
+    void noteDismissed();
+    PromotionGuard makePromotionGuard();
+    void promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail);
+    ViewFingerprint viewFingerprint() const;
+    bool hasNarrowingOrSearch() const;
+    void noteMouseInteraction();
+    qint64 showInteractionGeneration() const;
+    // The continuous time of a dismissal no show has consumed yet; minus infinity after a finishing action.
+    const std::optional<double>& dismissedAt() const;
+    qint64 dismissedCaptureSeq() const;
+    const std::optional<qint64>& shownStoreVersion() const;
+    // True while the model makes a change that views show without animating it (a reset at a show).
+    bool changeIsUnanimated() const;
+
+    // --- Freeze while hidden (PopupModelFreeze.cpp) ---
+    void suspendUI();
+    void resumeUI();
+    qint64 effectiveStoreVersion() const;
+    qint64 effectiveResultsEpoch() const;
+    qint64 effectiveMembershipVersion() const;
+    qint64 totalEntryCount() const;
+    std::optional<ClipboardEntry> detailEntry(const QUuid& id) const;
+    qint64 visibleStoreVersion() const;
+    qint64 visibleResultsEpoch() const;
+    qint64 visibleMembershipVersion() const;
+    qint64 visibleListEpoch() const;
+    bool cacheKeyMatchesLiveInputs(const FilterKey& key, bool ignoreQuery) const;
+    qint64 frozenVersion() const { return m_frozenVersion; }
+    // Whether a detail page covers the list (its reload keys were taken when it opened).
+    bool listIsCovered() const { return m_coveredListVersion.has_value(); }
+
+    // --- Route and layers (PopupModelRoute.cpp, PopupModelLayers.cpp) ---
+    void closeLightbox();
+    void closeCheatSheet();
+    void cycleCheatSheetTier();
+    bool isShowingDetail() const;
+    bool shareFlowActive() const;
+    void setShareFlowActive(bool active);
+    void endShareFlow();
+    void armAnimations();
+    void disarmAnimations();
+    void applyKeepWindowOpen(bool value);
+    bool hasModalOverlay() const;
+    // Receives the name of each page-switch span ("detail", "detail-back"); the controller hands it to the
+    // performance log, which reports the first frame after the next paint.
+    void setPerfSpanHook(std::function<void(const QString&)> hook);
+
+    // --- Hover and interaction source (PopupModelHover.cpp) ---
+    void recordRestingMouseLocation(bool resetCycle, ScreenPoint point);
+    void handleRowHover(const QUuid& id, bool hovering, ScreenPoint point);
+    void noteUserScroll(ScreenPoint point);
+    void noteKeyboardInput(ScreenPoint point);
+    void clearHover();
+    bool suppressesHover() const;
+    std::optional<QUuid> hoverHighlightID() const;
+    std::optional<QUuid> previewTargetID() const;
+    std::optional<ClipboardEntry> previewTargetEntry();
+    void setPreviewRowTruncation(const QUuid& id, bool truncated);
+    std::optional<bool> previewRowTruncated(const std::optional<QUuid>& id) const;
+    const std::optional<ScreenPoint>& restingMouseLocation() const;
+    // Whether a hover at the resting point may still move the hover while the pointer is in charge: the app gives
+    // the hover arbiter's "primary click less than 0.5 s ago". Without one, never.
+    void setClickRetargetAllowed(std::function<bool()> allowed);
+
+    // --- Notes and staged detail edits (PopupModelNotes.cpp) ---
+    void openDetail(const QUuid& id);
+    void openNoteInDetail(const QUuid& id);
+    void openContentEditInDetail(const QUuid& id);
+    void startNoteForTarget(const QUuid& id);
+    void beginInlineNoteEdit(const QUuid& id);
+    bool isEditingNote() const;
+    void commitInlineNoteEdit(bool commitNow);
+    void finishInlineNoteEdit(const QUuid& id);
+    void stageNoteEdit(const QUuid& id, const QString& text);
+    void stageContentEdit(const QUuid& id, const QString& text);
+    void stageOCREdit(const QUuid& id, const QString& text);
+    bool flushPendingDetailEdits();
+    QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;
+    const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
+    void requestSearchFocusHeal(bool responderIsTextView, bool panelVisible, bool panelIsKey);
+
+    // --- Toasts (PopupModelToasts.cpp) ---
+    void showToast(const QString& message, const QString& systemImage, const QColor& tint,
+        std::function<void()> undo = {}, std::function<void()> action = {},
+        std::optional<QString> actionLabel = std::nullopt);
+    void dismissToast();
+    bool toastOffersUndo() const;
+    bool performUndo();
+    bool undoLastStoreChange();
+    bool refuseWhileRestoring();
+    // The toast view's Undo button: the toast's undo, then the toast goes; nothing while a restore runs.
+    void runToastUndo();
+    // The toast view's action button.
+    void runToastAction();
+    // The timer of the current toast (the last one started; it may have ended).
+    ToastTimer* toastTask() const;
+    // Called by a toast's timer at its end: clears the toast only when it is still the one with this id.
+    void expireToast(const QUuid& id);
+    // Whether a backup restore is running; the controller gives the one probe it also gives the collection and
+    // context stores. Without one, never.
+    void setRestoreInFlightProbe(std::function<bool()> probe);
+    bool restoreInFlight() const;
+
+    // The clocks the model reads (the system's unless a test gives its own; it must outlive the model).
+    void setClock(const Clock& clock);
+    const Clock& clock() const { return *m_clock; }
+
     // Whether the "search-publish" diagnostic lines are written; the process-wide switch unless a test sets one.
     void setDiagnosticsProbe(std::function<bool()> probe);
 
@@ -323,6 +461,9 @@ Q_SIGNALS:
     void previewRowTruncationChanged();
     void fileRevalidationNonceChanged();
     void relativeTimeRevalidationNonceChanged();
+    void collectionEditorOpenChanged();
+    void contextEditorOpenChanged();
+    void toastChanged();
     // An input of filteredEntries was written: views read the rows again.
     void resultsChanged();
 
@@ -341,6 +482,17 @@ private:
     std::optional<qsizetype> indexOfSelection(const QList<ClipboardEntry>& rows) const;
     qint64 effectiveGridColumns() const;
     std::optional<ClipboardEntry> entryAtPosition(qint64 position, bool pinned);
+    // Runs the change as one the views show without animating it.
+    void withoutAnimation(const std::function<void()>& change);
+    void startFreshOnShow();
+    void bringNewCaptureIntoView();
+    // The narrowing and the query back to none.
+    void resetNarrowingAndQuery();
+    void routeDidChange(const Route& previous);
+    void stripDetailFindLineBreaks();
+    std::optional<qint64> fenceFor(const DetailEditKey& key) const;
+    void stageEdit(const DetailEditKey& key, const QString& text);
+    bool flushEdit(const DetailEditKey& key, const StagedEdit& edit, bool& keep);
 
     ClipboardStore& m_store;
     CollectionStore* m_collections;
@@ -386,6 +538,37 @@ private:
     std::optional<RowTruncation> m_previewRowTruncation;
     qint64 m_fileRevalidationNonce = 0;
     qint64 m_relativeTimeRevalidationNonce = 0;
+    bool m_collectionEditorOpen = false;
+    bool m_contextEditorOpen = false;
+    std::optional<ToastState> m_toast;
+
+    // Show and dismiss
+    const Clock* m_clock;
+    std::optional<double> m_dismissedAt;
+    qint64 m_dismissedCaptureSeq = 0;
+    qint64 m_showInteractionGeneration = 0;
+    std::optional<qint64> m_shownStoreVersion;
+    int m_unanimatedDepth = 0;
+
+    // Freeze
+    qint64 m_frozenVersion = 0;
+    qint64 m_frozenEntryCount = 0;
+    qint64 m_frozenResultsEpoch = 0;
+    qint64 m_frozenMembershipVersion = 0;
+    std::optional<ClipboardEntry> m_frozenDetailEntry;
+    std::optional<qint64> m_coveredListVersion;
+    std::optional<qint64> m_coveredListEpoch;
+    std::optional<qint64> m_coveredMembershipVersion;
+    std::optional<qint64> m_coveredResultsEpoch;
+
+    // Layers, hover, edits, toasts
+    bool m_shareFlowActive = false;
+    std::function<void(const QString&)> m_perfSpanHook;
+    std::optional<ScreenPoint> m_restingMouseLocation;
+    std::function<bool()> m_clickRetargetAllowed;
+    QHash<DetailEditKey, StagedEdit> m_pendingDetailEdits;
+    QPointer<ToastTimer> m_toastTask;
+    std::function<bool()> m_restoreInFlightProbe;
 
     bool m_wantsScrollToSelection = false;
     qint64 m_gridColumns = 4;

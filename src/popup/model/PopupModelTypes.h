@@ -3,7 +3,9 @@
 #include "clipboard/ClipboardEntry.h"
 #include "core/ClipboardFilter.h"
 #include "paste/PasteTargetApp.h"
+#include "storage/PendingEditRecovery.h"
 
+#include <QHashFunctions>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -148,6 +150,71 @@ struct PinnedReorderMotion {
     double dampingFraction = 0.85;
     double blendDuration = 0.0;
     bool operator==(const PinnedReorderMotion&) const = default;
+};
+
+// A global pointer location in y-up screen points, as the views report it. Compared exactly, coordinate by
+// coordinate: a row that slides under a still pointer reports the very same point.
+struct PopupScreenPoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const PopupScreenPoint&) const = default;
+};
+
+// What the user sees, independent of the history's content: compared by the promotion of a late capture.
+struct PopupViewFingerprint {
+    QString query;
+    QString debouncedQuery;
+    ClipboardFilter filter;
+    std::optional<QUuid> collection;
+    std::optional<QString> scope; // the scope's identity key; nothing without a scope
+    PopupRoute route;
+    std::optional<QUuid> selectedID;
+    bool operator==(const PopupViewFingerprint&) const = default;
+};
+
+// The state at a show, against which a capture that lands shortly after is brought into view only when nothing
+// has moved since.
+struct PopupPromotionGuard {
+    PopupViewFingerprint fingerprint;
+    qint64 generation = 0; // the interaction generation when taken
+    qint64 captureSeq = 0;
+    qint64 reuseVersion = 0;
+    bool operator==(const PopupPromotionGuard&) const = default;
+};
+
+// The fields of an item that the detail page edits, in the order of the recovery journal's fields.
+enum class PopupDetailField { Note, Content, Ocr };
+
+inline PendingEditRecovery::Field recoveryField(PopupDetailField field)
+{
+    switch (field) {
+    case PopupDetailField::Note:
+        return PendingEditRecovery::Field::Note;
+    case PopupDetailField::Content:
+        return PendingEditRecovery::Field::Content;
+    case PopupDetailField::Ocr:
+        return PendingEditRecovery::Field::Ocr;
+    }
+    return PendingEditRecovery::Field::Note;
+}
+
+// One field of one item: at most one staged edit each.
+struct PopupDetailEditKey {
+    QUuid id;
+    PopupDetailField field = PopupDetailField::Note;
+    bool operator==(const PopupDetailEditKey&) const = default;
+};
+
+inline size_t qHash(const PopupDetailEditKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.id, static_cast<int>(key.field));
+}
+
+// Text typed on the detail page and not yet written, with the store's write fence of its field when it was staged:
+// a fence that has moved since means another write of the field overtook it.
+struct PopupStagedEdit {
+    QString text;
+    qint64 generation = 0;
 };
 
 } // namespace tovanel

@@ -65,6 +65,11 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
             [](PopupModel& m) { m.setEditingNoteText(m.editingNoteText()); }},
         {"previewRowTruncation", &PopupModel::previewRowTruncationChanged,
             [](PopupModel& m) { m.setPreviewRowTruncation(m.previewRowTruncation()); }},
+        {"collectionEditorOpen", &PopupModel::collectionEditorOpenChanged,
+            [](PopupModel& m) { m.setCollectionEditorOpen(m.collectionEditorOpen()); }},
+        {"contextEditorOpen", &PopupModel::contextEditorOpenChanged,
+            [](PopupModel& m) { m.setContextEditorOpen(m.contextEditorOpen()); }},
+        {"toast", &PopupModel::toastChanged, [](PopupModel& m) { m.setToast(m.toast()); }},
     };
     for (const Property& property : properties) {
         SCOPED_TRACE(property.name);

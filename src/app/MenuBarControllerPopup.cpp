@@ -1,0 +1,37 @@
+#include "app/MenuBarController.h"
+#include "app/PerfLog.h"
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "history/ClipboardStore.h"
+#include "popup/model/PopupModel.h"
+#include "ui/HoverArbiter.h"
+
+#include <QPointer>
+
+namespace tovanel {
+
+PopupModel& MenuBarController::popupModel()
+{
+    if (m_popupModel)
+        return *m_popupModel;
+    m_popupModel = std::make_unique<PopupModel>(*m_store, m_collections.get(), m_contextStore.get());
+    m_popupModel->setClock(m_services.clock);
+    // The model sits below the application: its page switches reach the performance log through this hook, which
+    // also asks for the first frame after the next paint.
+    m_popupModel->setPerfSpanHook([](const QString& name) {
+        perflog::open(name);
+        perflog::firstFrame();
+    });
+    QPointer<MenuBarController> self(this);
+    m_popupModel->setRestoreInFlightProbe([self] { return self && self->restoreInFlight(); });
+    m_popupModel->setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });
+    return *m_popupModel;
+}
+
+bool MenuBarController::restoreInFlight() const
+{
+    // The history's restore-in-flight flag arrives with the backup engine; until then no restore runs.
+    return false;
+}
+
+} // namespace tovanel

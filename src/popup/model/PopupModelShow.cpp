@@ -1,0 +1,219 @@
+#include "history/ClipboardStore.h"
+#include "platform/Clock.h"
+#include "popup/model/PopupModel.h"
+
+#include <limits>
+
+namespace tovanel {
+
+namespace {
+
+// Counters wrap rather than overflow.
+qint64 bumped(qint64 value)
+{
+    return static_cast<qint64>(static_cast<quint64>(value) + 1);
+}
+
+// The dismissal of a showing that a paste, copy or other finishing action ended: no show is ever near it.
+constexpr double distantPast = -std::numeric_limits<double>::infinity();
+
+} // namespace
+
+qint64 PopupModel::showInteractionGeneration() const
+{
+    assertMainThread();
+    return m_showInteractionGeneration;
+}
+
+const std::optional<double>& PopupModel::dismissedAt() const
+{
+    assertMainThread();
+    return m_dismissedAt;
+}
+
+qint64 PopupModel::dismissedCaptureSeq() const
+{
+    assertMainThread();
+    return m_dismissedCaptureSeq;
+}
+
+const std::optional<qint64>& PopupModel::shownStoreVersion() const
+{
+    assertMainThread();
+    return m_shownStoreVersion;
+}
+
+bool PopupModel::changeIsUnanimated() const
+{
+    assertMainThread();
+    return m_unanimatedDepth > 0;
+}
+
+void PopupModel::withoutAnimation(const std::function<void()>& change)
+{
+    m_unanimatedDepth += 1;
+    change();
+    m_unanimatedDepth -= 1;
+}
+
+bool PopupModel::prepareForShow(bool panelWasVisible)
+{
+    assertMainThread();
+    m_showInteractionGeneration = bumped(m_showInteractionGeneration);
+    setFileRevalidationNonce(bumped(m_fileRevalidationNonce));
+    setRelativeTimeRevalidationNonce(bumped(m_relativeTimeRevalidationNonce));
+
+    if (!m_dismissedAt) {
+        // Never dismissed, or shown again while showing: a visible panel keeps whatever the user looks at.
+        if (!panelWasVisible)
+            seatSelection(defaultSelectionID());
+        return false;
+    }
+
+    // On the continuous clock the time since the dismissal is never negative and counts the time asleep; after a
+    // finishing action it is infinite.
+    const double elapsed = m_clock->continuousSeconds() - *m_dismissedAt;
+    const bool recent = elapsed >= 0.0 && elapsed <= retentionSeconds;
+    const bool nothingCaptured = m_dismissedCaptureSeq >= m_store.captureSeq();
+
+    if (recent && nothingCaptured) {
+        flushQuery();
+        const QList<ClipboardEntry> rows = filteredEntries();
+        if (indexOfSelection(rows)) {
+            m_selectionFollowsAsyncPublish = false;
+            m_selectionFollowsScope.reset();
+            m_wantsScrollToSelection = false;
+            setHoveredID(std::nullopt);
+            setLastInteraction(InteractionSource::None);
+        } else {
+            seatDefaultSelection();
+        }
+        if (m_route.detailID && !m_store.containsID(*m_route.detailID))
+            withoutAnimation([this] { setRoute(Route::list()); });
+        m_dismissedAt.reset();
+        return true;
+    }
+
+    startFreshOnShow();
+    if (!m_route.isList())
+        withoutAnimation([this] { setRoute(Route::list()); });
+    setListResetID(bumped(m_listResetID));
+    if (m_dismissedCaptureSeq < m_store.captureSeq())
+        followCapture();
+    else
+        seatSelection(defaultSelectionID());
+    m_dismissedAt.reset();
+    return false;
+}
+
+void PopupModel::startFreshOnShow()
+{
+    clearComposition();
+    if (hasNarrowingOrSearch()) {
+        withoutAnimation([this] { resetNarrowingAndQuery(); });
+        setListWindowEpoch(bumped(m_listWindowEpoch));
+    }
+    m_dismissedAt.reset();
+}
+
+void PopupModel::resetNarrowingAndQuery()
+{
+    // Direct writes, not the narrowing operations: the marks and the selection are the caller's business.
+    setFilter(ClipboardFilter::all());
+    setActiveCollectionID(std::nullopt);
+    setSourceScope(std::nullopt);
+    if (!m_query.isEmpty() || !m_debouncedQuery.isEmpty()) {
+        setQuery(QString());
+        flushQuery();
+    }
+}
+
+bool PopupModel::hasNarrowingOrSearch() const
+{
+    assertMainThread();
+    return !m_filter.isAll() || m_activeCollectionID || m_sourceScope || !m_query.isEmpty()
+        || !m_debouncedQuery.isEmpty();
+}
+
+void PopupModel::noteDismissed()
+{
+    assertMainThread();
+    clearComposition();
+    clearResultLadder();
+    commitInlineNoteEdit(true);
+    m_marks->clear();
+    clearPasteModifiers();
+    if (m_sessionCompletedPending)
+        m_dismissedAt = distantPast;
+    else if (!m_dismissedAt)
+        m_dismissedAt = m_clock->continuousSeconds(); // an earlier dismissal no show consumed keeps its time
+    m_sessionCompletedPending = false;
+    m_dismissedCaptureSeq = m_store.captureSeq();
+    if (!m_uiSuspended)
+        setDismissalSweepID(bumped(m_dismissalSweepID));
+    if (m_shownStoreVersion != m_store.version()) {
+        setListWindowEpoch(bumped(m_listWindowEpoch));
+        m_shownStoreVersion = m_store.version();
+    }
+}
+
+PopupModel::ViewFingerprint PopupModel::viewFingerprint() const
+{
+    assertMainThread();
+    return ViewFingerprint {
+        m_query, m_debouncedQuery, m_filter, m_activeCollectionID, scopeIdentityToken(), m_route, m_selectedID};
+}
+
+PopupModel::PromotionGuard PopupModel::makePromotionGuard()
+{
+    assertMainThread();
+    return PromotionGuard {
+        viewFingerprint(), m_showInteractionGeneration, m_store.captureSeq(), m_store.reuseVersion()};
+}
+
+void PopupModel::promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail)
+{
+    assertMainThread();
+    if (guard.captureSeq >= m_store.captureSeq())
+        return; // nothing captured after the show
+    if (m_store.reuseVersion() != guard.reuseVersion)
+        return; // an item was pasted or copied out meanwhile
+    if (m_showInteractionGeneration != guard.generation)
+        return;
+    if (viewFingerprint() != guard.fingerprint)
+        return;
+    if (m_collectionEditorOpen || m_contextEditorOpen)
+        return;
+    if (m_addPickerOpen)
+        return;
+    if (m_editingNoteID || typingInDetail)
+        return;
+    if (m_cheatSheetOpen || m_filterMenuOpen)
+        return;
+    if (m_shareFlowActive)
+        return;
+    bringNewCaptureIntoView();
+}
+
+void PopupModel::bringNewCaptureIntoView()
+{
+    clearComposition();
+    if (hasNarrowingOrSearch()) {
+        resetNarrowingAndQuery(); // animated: the user sees the list change to the new item
+        setListWindowEpoch(bumped(m_listWindowEpoch));
+    }
+    if (!m_route.isList())
+        setRoute(Route::list());
+    followCapture();
+    m_wantsScrollToSelection = true;
+}
+
+void PopupModel::noteMouseInteraction()
+{
+    assertMainThread();
+    if (m_lastInteraction != InteractionSource::Mouse)
+        setLastInteraction(InteractionSource::Mouse);
+    m_showInteractionGeneration = bumped(m_showInteractionGeneration);
+}
+
+} // namespace tovanel
