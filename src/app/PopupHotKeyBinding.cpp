@@ -34,6 +34,12 @@ void PopupHotKeyBinding::registerHotKey()
         m_lastGoodCombo = combo;
         return;
     }
+    if (!GlobalHotKey::grabberInstalled()) {
+        // A desktop without global hot keys: unavailable, but nobody else holds the combo, so no alert says so.
+        m_hotKey.reset();
+        m_settings.setHotKeyUnavailable(true);
+        return;
+    }
     QPointer<PopupHotKeyBinding> self(this);
     m_hotKey = GlobalHotKey::make(combo.keyCode, combo.carbonModifiers, [self] {
         if (self && self->m_actions.pressed) {

@@ -17,7 +17,9 @@
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/X11FrontmostApplication.h"
 #include "platform/linux/X11HotKeyGrabber.h"
+#include "platform/linux/X11OutsideClickMonitor.h"
 #include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/X11WindowFocus.h"
 #include "settings/XdgAutostartLoginItem.h"
 #include "storage/DataDirectory.h"
 
@@ -97,6 +99,8 @@ int main(int argc, char** argv)
     GlobalHotKey::installGrabber(&hotKeys);
     KeyIdentity::setLayoutCharacterProvider(
         [&hotKeys](quint32 keyCode, bool shift) { return hotKeys.layoutCharacter(keyCode, shift); });
+    X11WindowFocus windowFocus;
+    X11OutsideClickMonitor outsideClicks;
 
     auto controller = std::make_unique<MenuBarController>(MenuBarController::Services {
         defaults,
@@ -111,6 +115,9 @@ int main(int argc, char** argv)
         {},
         {},
         sessionBus,
+        3500,
+        &windowFocus,
+        &outsideClicks,
     });
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.
@@ -122,10 +129,12 @@ int main(int argc, char** argv)
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({
         [&controller] { controller->shutdown(); },
-        [&pasteboard, &frontmost, &hotKeys] {
+        [&pasteboard, &frontmost, &hotKeys, &windowFocus, &outsideClicks] {
             pasteboard.closeConnection();
             frontmost.closeConnection();
             hotKeys.closeConnection();
+            windowFocus.closeConnection();
+            outsideClicks.closeConnection();
         },
     });
 

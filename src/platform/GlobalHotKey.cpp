@@ -32,6 +32,11 @@ void GlobalHotKey::installGrabber(HotKeyGrabber* grabber)
     }
 }
 
+bool GlobalHotKey::grabberInstalled()
+{
+    return registry().grabber != nullptr;
+}
+
 std::unique_ptr<GlobalHotKey> GlobalHotKey::make(quint32 keyCode, quint32 modifiers, Handler handler)
 {
     Registry& state = registry();

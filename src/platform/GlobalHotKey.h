@@ -21,6 +21,7 @@ public:
     // Installs the desktop's grabber for the rest of the run (null removes it; the caller keeps it alive). Its
     // presses are dispatched to the registry. Without a grabber every registration is refused.
     static void installGrabber(HotKeyGrabber* grabber);
+    static bool grabberInstalled();
 
     // Registers the chord (stored key code and modifier mask); nothing when the desktop refuses it. The handler runs
     // on the GUI thread once for each press.

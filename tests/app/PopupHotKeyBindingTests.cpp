@@ -134,5 +134,16 @@ TEST_F(PopupHotKeyBindingTest, RemovingTheHotKeyShowsTheTrayIcon)
     EXPECT_EQ(binding.lastGoodCombo(), HotKeyCombo {});
 }
 
+TEST_F(PopupHotKeyBindingTest, WithoutGlobalHotKeysOnTheDesktopNoAlertBlamesAnotherProgram)
+{
+    GlobalHotKey::installGrabber(nullptr);
+    settings.setHotKeyCombo(kOptionSpace);
+    binding.registerHotKey();
+    runDeferred();
+    EXPECT_FALSE(binding.hotKey());
+    EXPECT_TRUE(settings.hotKeyUnavailable());
+    EXPECT_TRUE(conflictAlerts.isEmpty());
+}
+
 } // namespace
 } // namespace tovanel
