@@ -103,5 +103,47 @@ TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHand
     EXPECT_TRUE(tovanel.terminate());
 }
 
+TEST(PopupHotKeyConflictEndToEnd, TheDefaultAltSpaceHeldByTheWindowManagerIsReportedOnceAtLaunch)
+{
+    if (!desktopAvailable()) {
+        GTEST_SKIP() << desktopMissingReason().toStdString();
+    }
+    TovanelHome home;
+    TovanelProcess tovanel(home);
+    ASSERT_TRUE(tovanel.start());
+    // The alert is tovanel's one visible window (no tray host here).
+    std::optional<quint64> alert;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+            alert = windows.isEmpty() ? std::nullopt : std::optional(windows.first());
+            return alert.has_value();
+        },
+        20000))
+        << tovanel.logText().toStdString();
+    QThread::msleep(400);
+    const std::optional<QRect> area = windowGeometry(*alert);
+    ASSERT_TRUE(area);
+    const QList<ScreenWord> words = readScreenWords(*area);
+    const QString shown = lettersAndDigits(joinedWords(words));
+    EXPECT_TRUE(containsApproximately(shown, lettersAndDigits(QStringLiteral("Tovanel’s shortcut is unavailable")), 3))
+        << shown.toStdString();
+    EXPECT_TRUE(containsApproximately(
+        shown, lettersAndDigits(QStringLiteral("Another app or the desktop is already using Alt+Space")), 4))
+        << shown.toStdString();
+    EXPECT_TRUE(containsApproximately(shown, lettersAndDigits(QStringLiteral("the tray icon still opens it")), 3))
+        << shown.toStdString();
+    const std::optional<ScreenWord> later = findWord(words, QStringLiteral("Later"));
+    ASSERT_TRUE(later) << shown.toStdString();
+    const QPoint at = later->box.center();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
+        QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return visibleWindowsOf(tovanel.pid()).isEmpty(); }, 5000));
+    // Once only: nothing comes back.
+    QThread::msleep(500);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).isEmpty());
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 } // namespace
 } // namespace tovanel::e2e
