@@ -234,6 +234,8 @@ private:
     void fallBackToJSON(const QString& description, std::function<void()> done);
     void useJSONStore(bool sweepBlobs, std::function<void()> done);
     void replayPendingEditJournal();
+    // The history store's six hooks onto the collection and context definitions (backup and restore).
+    void installBackupHooks();
     void loadDefinitions();
     void loadContexts();
     void finishBootstrap();

@@ -1,3 +1,4 @@
+#include "app/KeyEventProbe.h"
 #include "app/MenuBarController.h"
 #include "app/PerfLog.h"
 #include "collections/CollectionStore.h"
@@ -25,6 +26,14 @@ PopupModel& MenuBarController::popupModel()
     QPointer<MenuBarController> self(this);
     m_popupModel->setRestoreInFlightProbe([self] { return self && self->restoreInFlight(); });
     m_popupModel->setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });
+    // An editor opened by a key keeps the row under a resting pointer from taking the highlight.
+    m_popupModel->setKeyEventProbe([] { return KeyEventProbe::shared().deliveringKey(); });
+    m_popupModel->setSuppressHoverUntilMouseMoves([] { HoverArbiter::shared().suppressUntilMouseMoves(); });
+    // A collection that vanished while narrowed to it leaves the narrowing.
+    PopupModel* model = m_popupModel.get();
+    if (m_collections)
+        connect(m_collections.get(), &CollectionStore::collectionsChanged, model,
+            [model] { model->dropMissingActiveCollection(); });
     return *m_popupModel;
 }
 

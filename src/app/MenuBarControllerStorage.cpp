@@ -7,6 +7,7 @@
 #include "history/SQLiteCaptureDatabase.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
+#include "platform/HeapRelease.h"
 #include "platform/Log.h"
 #include "settings/AppSettings.h"
 #include "storage/ClipQueries.h"
@@ -171,24 +172,41 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
             // thread too. The sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
             // "history.json" lies beside the database (its blobs may not be migrated yet).
             const bool sweep = !m_databaseSetAside && !QFile::exists(StoragePaths::historyPath());
+            // When the loaded page holds every row of the database (read on one snapshot, and nothing adds rows
+            // before captures start at the end of the start-up), its items name the same blob files that a scan of
+            // the table would: counting the rows on an index spares that second pass over every sealed page.
             ConcurrentPool::shared()
                 .submit(Priority::UserInitiated,
-                    [database = m_database, directory = m_dataDirectory, sweep, clock = &m_services.clock] {
+                    [database = m_database, directory = m_dataDirectory, sweep, loaded = m_store->entries(),
+                        clock = &m_services.clock]() mutable {
                         const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
                         if (!removed.isEmpty() && diagnosticsEnabled())
                             storageLog().notice(
                                 QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
+                        // Taken out of the task, so it is dropped when the task returns: the history is not changed
+                        // before then, so the list is never copied.
+                        const QList<ClipboardEntry> history = std::exchange(loaded, {});
                         if (!sweep)
                             return;
-                        StorageResult<QSet<QString>> referenced
+                        // The blob files of a lost history stay, whichever way the referenced names are found.
+                        StorageResult<QSet<QString>> kept
                             = database->database().pool().readSync([](DatabaseConnection& db) {
-                                  StorageResult<QSet<QString>> names = ClipQueries(db).allBlobNames();
-                                  if (names)
-                                      names.value() += lostHistoryBlobNames(db);
-                                  return names;
+                                  return StorageResult<QSet<QString>>(lostHistoryBlobNames(db));
                               });
+                        if (!kept)
+                            return;
+                        StorageResult<qint64> rows = database->database().pool().readSync(
+                            [](DatabaseConnection& db) { return ClipQueries(db).countWhere(QStringLiteral("1"), {}); });
+                        if (rows && rows.value() == history.size()) {
+                            const QStringList names = ClipboardStore::blobNamesOfEntries(history);
+                            database->blobStore().removeOrphans(
+                                kept.value() + QSet<QString>(names.begin(), names.end()));
+                            return;
+                        }
+                        StorageResult<QSet<QString>> referenced = database->database().pool().readSync(
+                            [](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
                         if (referenced)
-                            database->blobStore().removeOrphans(referenced.value());
+                            database->blobStore().removeOrphans(referenced.value() + kept.value());
                     })
                 .then(this, [this, done = std::move(done)] {
                     // The sealing pass runs detached at utility priority; nothing waits for it.
@@ -265,17 +283,39 @@ void MenuBarController::replayPendingEditJournal()
         [this] { m_store->flushForQuit(); });
 }
 
+void MenuBarController::installBackupHooks()
+{
+    // Each hook holds the controller weakly: once it is gone the definitions are neither trusted nor importable.
+    QPointer<MenuBarController> self(this);
+    BackupDefinitionsHooks& hooks = m_store->backupSidecars().hooks();
+    hooks.collectionsAuthoritative
+        = [self] { return self && self->m_collections->isLoaded() && !self->m_collections->loadFailed(); };
+    hooks.contextsAuthoritative
+        = [self] { return self && self->m_contextStore->isLoaded() && !self->m_contextStore->loadFailed(); };
+    hooks.collectionsForExport
+        = [self] { return self ? self->m_collections->collections() : QList<SmartCollection>(); };
+    hooks.contextsForExport = [self] { return self ? self->m_contextStore->contexts() : QList<AppContext>(); };
+    hooks.collectionsImporter = [self](const QList<SmartCollection>& restored, ImportMode mode) {
+        return self ? self->m_collections->restoreFromBackup(restored, mode) : QtFuture::makeReadyFuture(false);
+    };
+    hooks.contextsImporter = [self](const QList<AppContext>& restored, ImportMode mode) {
+        return self ? self->m_contextStore->restoreFromBackup(restored, mode) : QtFuture::makeReadyFuture(false);
+    };
+}
+
 void MenuBarController::loadDefinitions()
 {
     QPointer<MenuBarController> self(this);
+    // While a restore adopts definitions, the stores refuse edits of their own.
+    m_collections->setRestoreInFlightProbe([self] { return self && self->m_store->sidecarRestoreInFlight(); });
+    m_contextStore->setRestoreInFlightProbe([self] { return self && self->m_store->sidecarRestoreInFlight(); });
     m_store->setManualKeepSetProvider([self] { return self ? self->m_collections->manualKeepSet() : QSet<QUuid>(); });
     m_store->setManualKeepSetAvailable(
         [self] { return self && self->m_collections->isLoaded() && !self->m_collections->loadFailed(); });
 
     m_collections->load().then(this, [this] {
         m_lockWipeKeepsReady = !m_collections->loadFailed();
-        // The backup hooks (authority of the definitions, their export and import) are installed here once backups
-        // are part of the application.
+        installBackupHooks();
 
         // A history that says nothing about which items exist (a corrupt database set aside, a fallback to JSON, an
         // unreadable history file moved aside) would empty every manual collection: the clean-up waits for a launch
@@ -324,6 +364,14 @@ void MenuBarController::finishBootstrap()
                                 .arg(m_settings->captureEnabled() ? QStringLiteral("on") : QStringLiteral("paused")));
     }
     Q_EMIT storageBootstrapFinished();
+    // The start-up's reads of the whole table (ids for the collections, the row count) leave the readers' page caches
+    // full, and what the load freed on the pool's threads lies between the decoded texts of their arenas: both are
+    // handed back once.
+    ConcurrentPool::shared().post(Priority::Utility, [database = m_database] {
+        if (database)
+            database->database().pool().releaseIdleReaderMemory();
+        releaseFreeHeapMemory();
+    });
 }
 
 } // namespace tovanel

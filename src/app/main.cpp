@@ -27,9 +27,21 @@
 #include <QDBusConnection>
 #include <QDir>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
+
+// glibc raises its threshold for serving allocations from mmap to the size of each mapped block freed, so after the
+// first large buffer of the history load is released, later ones of a few megabytes come from the threads' arenas,
+// where they stay resident among the loaded texts once freed. A fixed threshold keeps large buffers mapped and
+// hands them back to the system when they are freed: about 10 MB less resident memory at 100,000 items.
+void keepLargeBuffersMapped()
+{
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 // Without a session bus address, D-Bus libraries start a bus of their own for the display (autolaunch), and with it a
 // key store nobody unlocks. The standard address of the user's bus is named instead, so that a session without a bus
@@ -50,6 +62,7 @@ int main(int argc, char** argv)
 {
     using namespace tovanel;
 
+    keepLargeBuffersMapped();
     namePlainSessionBusAddress();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovanel"));

@@ -60,7 +60,7 @@ size_t hashOptional(size_t seed, const std::optional<QString>& value)
     return value ? hashText(seed, *value) : seed;
 }
 
-template<typename T> size_t hashOptionalValue(size_t seed, const std::optional<T>& value)
+template<typename Optional> size_t hashOptionalValue(size_t seed, const Optional& value)
 {
     using ::qHash;
     using tovanel::qHash;

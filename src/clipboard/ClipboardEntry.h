@@ -2,6 +2,8 @@
 
 #include "clipboard/OCRConfidence.h"
 #include "core/ClipboardContentType.h"
+#include "core/OptionalBox.h"
+#include "core/OptionalText.h"
 #include "platform/Result.h"
 #include "platform/Timestamp.h"
 
@@ -37,8 +39,10 @@ struct TextMetrics {
 };
 
 // One history item. A flat value: texts and bytes are implicitly shared Qt buffers, nothing is computed
-// on access. The 24 fields are in declaration order; aggregate initialisation takes them in this order, and equality
-// and hashing visit them in this order.
+// on access. The fields most items leave absent are boxed (OptionalBox, one pointer each), so that a history of
+// a hundred thousand items does not hold their room in every item; the source application's name and identifier,
+// which nearly every item has, are OptionalText (a null string is absent). The 24 fields are in declaration order;
+// aggregate initialisation takes them in this order, and equality and hashing visit them in this order.
 struct ClipboardEntry {
     QUuid id; // 1: identity; never changed once created
     ClipboardContentType kind = ClipboardContentType::Text; // 2
@@ -46,24 +50,24 @@ struct ClipboardEntry {
     Timestamp copiedAt; // 4: last copy or use (unpinned items are ordered by it, newest first)
     qint64 copyCount = 1; // 5
     bool isPinned = false; // 6
-    std::optional<QString> sourceApp; // 7
-    std::optional<QString> sourceAppBundleID; // 8
+    OptionalText sourceApp; // 7
+    OptionalText sourceAppBundleID; // 8
     QString text; // 9: never absent, may be empty
-    std::optional<QString> title; // 10
-    std::optional<QString> note; // 11
-    std::optional<Timestamp> editedAt; // 12
-    std::optional<QString> linkDomain; // 13
-    std::optional<QString> codeLanguage; // 14
-    std::optional<qint64> lineCount; // 15
-    std::optional<QString> blobFilename; // 16
-    std::optional<QString> richBlobFilename; // 17
-    std::optional<qint64> pixelWidth; // 18
-    std::optional<qint64> pixelHeight; // 19
+    OptionalBox<QString> title; // 10
+    OptionalBox<QString> note; // 11
+    OptionalBox<Timestamp> editedAt; // 12
+    OptionalBox<QString> linkDomain; // 13
+    OptionalBox<QString> codeLanguage; // 14
+    OptionalBox<qint64> lineCount; // 15
+    OptionalBox<QString> blobFilename; // 16
+    OptionalBox<QString> richBlobFilename; // 17
+    OptionalBox<qint64> pixelWidth; // 18
+    OptionalBox<qint64> pixelHeight; // 19
     std::optional<qint64> byteSize; // 20
-    std::optional<QString> imageFormat; // 21
-    std::optional<QString> ocrText; // 22
+    OptionalBox<QString> imageFormat; // 21
+    OptionalBox<QString> ocrText; // 22
     std::optional<OCRConfidence> ocrConfidence; // 23
-    std::optional<QByteArray> thumbnailData; // 24: never part of the JSON form
+    OptionalBox<QByteArray> thumbnailData; // 24: never part of the JSON form
 
     // Structural equality over all 24 fields in order, stopping at the first difference. Texts compare by canonical
     // Unicode equivalence (NFC forms, compared only when the raw texts differ). Never used for de-duplication.

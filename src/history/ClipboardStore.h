@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "history/BackupOperationGate.h"
+#include "history/BackupSidecars.h"
 #include "history/HistoryUndoStack.h"
 #include "history/HistoryWriteThrough.h"
 #include "history/LimitEnforcement.h"
@@ -181,6 +182,27 @@ public:
         return m_backupGate.run<T>(std::move(body));
     }
 
+    // --- Backup archives (ClipboardStoreBackup.cpp) ---
+    // The definitions hooks, the sidecar adoption and the restore-in-flight flag.
+    BackupSidecars& backupSidecars() { return m_sidecars; }
+    bool sidecarRestoreInFlight() const { return m_sidecars.restoreInFlight(); }
+    struct RestoreResult {
+        ImportReport report;
+        ImportMode mode = ImportMode::Replace;
+        qint64 replacedClipCount = 0;
+    };
+    // The manual export: refused before start-up loading has finished, then written exclusively.
+    StorageFuture<void> exportBackup(ExportFilter filter, QString destination, ArchiveKey key);
+    // Writes an archive (with the definitions as sidecars when the filter includes private items); only inside a
+    // backup operation, and only over the database store.
+    StorageFuture<void> writeBackupArchive(ExportFilter filter,
+        std::optional<std::pair<QList<SmartCollection>, QList<AppContext>>> definitions, QString destination,
+        ArchiveKey key);
+    // Restores an archive exclusively: adopts its definitions before the database is written, replaces the
+    // in-memory history with what the database then holds (undo cleared, limits applied), and puts the definitions
+    // back when the import fails.
+    StorageFuture<RestoreResult> restoreBackup(QString archive, ImportMode mode, ArchiveKey key);
+
 Q_SIGNALS:
     void entriesChanged();
     void versionChanged();
@@ -248,6 +270,7 @@ private:
     HistoryUndoStack m_undo;
     LimitEnforcement m_limits;
     BackupOperationGate m_backupGate;
+    BackupSidecars m_sidecars;
     QSet<QUuid> m_ocrUserEdited;
     mutable qint64 m_entryIndexVersion = std::numeric_limits<qint64>::min();
     mutable QHash<QUuid, qsizetype> m_entryIndex;

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <sqlite3.h>
 
 namespace tovanel {
 
@@ -62,6 +63,57 @@ StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::open(
             makePremigrationCopy(path, *database);
         }
     }
+    auto migrated = database->pool().writeWithoutTransactionSync(
+        [&migrator](DatabaseConnection& db) { return migrator.migrate(db); });
+    if (!migrated) {
+        return migrated.error().wrapped(StorageError::Code::MigrationFailed);
+    }
+    return database;
+}
+
+StorageResult<void> AppDatabase::hardenConnection(DatabaseConnection& connection)
+{
+    sqlite3* handle = connection.handle();
+    if (sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK
+        || sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK
+        || sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr) != SQLITE_OK) {
+        return connection.lastError();
+    }
+    return connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
+}
+
+StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::openUntrusted(const QString& path)
+{
+    {
+        auto checked = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+        if (!checked) {
+            return checked.error().wrapped(StorageError::Code::OpenFailed);
+        }
+        DatabaseConnection& db = *checked.value();
+        if (auto hardened = hardenConnection(db); !hardened) {
+            return hardened.error().wrapped(StorageError::Code::OpenFailed);
+        }
+        auto verdict = db.fetchColumn(QStringLiteral("PRAGMA quick_check"));
+        if (!verdict || verdict.value().size() != 1 || verdict.value().first().toText() != QStringLiteral("ok")) {
+            return StorageError::verificationFailed(QStringLiteral("snapshot failed its integrity check"));
+        }
+    }
+    DatabaseConfiguration configuration;
+    configuration.foreignKeys = true;
+    configuration.busyTimeoutSeconds = 5.0;
+    configuration.maximumReaderCount = 1;
+    configuration.prepareConnection = [](DatabaseConnection& connection) -> StorageResult<void> {
+        if (auto hardened = hardenConnection(connection); !hardened) {
+            return hardened;
+        }
+        return prepareConnection(connection, std::nullopt);
+    };
+    auto pool = DatabasePool::open(path, std::move(configuration));
+    if (!pool) {
+        return pool.error().wrapped(StorageError::Code::OpenFailed);
+    }
+    std::shared_ptr<AppDatabase> database(new AppDatabase(std::move(pool).value()));
+    const DatabaseMigrator migrator = makeHistoryMigrator();
     auto migrated = database->pool().writeWithoutTransactionSync(
         [&migrator](DatabaseConnection& db) { return migrator.migrate(db); });
     if (!migrated) {

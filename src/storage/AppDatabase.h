@@ -21,6 +21,14 @@ public:
     static StorageResult<std::shared_ptr<AppDatabase>> open(
         const QString& path, const std::optional<QByteArray>& fileKey);
 
+    // Opens a database that came from outside (an archive's snapshot): every connection in defensive mode, with
+    // trusted_schema off and extension loading off, "PRAGMA quick_check" required to pass before anything else, no
+    // pre-migration copy; then migrated like the live file, so snapshots of older schemas still read. Fails with
+    // VerificationFailed "snapshot failed its integrity check", OpenFailed or MigrationFailed.
+    static StorageResult<std::shared_ptr<AppDatabase>> openUntrusted(const QString& path);
+    // The hardening of such a connection.
+    static StorageResult<void> hardenConnection(DatabaseConnection& connection);
+
     DatabasePool& pool() const { return *m_pool; }
     const QString& path() const { return m_pool->path(); }
 

@@ -66,6 +66,10 @@ QString plaintextCondition()
 const QString kPlaintextRows = QStringLiteral("SELECT * FROM clip\nWHERE id > ? AND (\n   ") + plaintextCondition()
     + QStringLiteral(")\nORDER BY id\nLIMIT ?");
 
+// Whether any row holds one, read in table order (no index walk).
+const QString kAnyPlaintextRow
+    = QStringLiteral("SELECT EXISTS (SELECT 1 FROM clip WHERE\n   ") + plaintextCondition() + QStringLiteral(")");
+
 const ClipRowWrite kSealedColumns = ClipRowWrite::bindingOnly(sealableClipColumns() << ClipColumn::Id);
 const QString kSealRow = QStringLiteral("UPDATE clip SET ")
     + clipAssignments(QStringLiteral(":"), sealableClipColumns()) + QStringLiteral("\nWHERE id = :id");
@@ -212,6 +216,15 @@ StorageResult<ClipWrites::SealedBatch> ClipWrites::sealPlaintext(const QString& 
         ++result.updated;
     }
     return result;
+}
+
+StorageResult<bool> ClipWrites::hasPlaintext()
+{
+    auto found = m_db.fetchValue(kAnyPlaintextRow);
+    if (!found) {
+        return found.error();
+    }
+    return found.value().toInteger().value_or(0) != 0;
 }
 
 } // namespace tovanel

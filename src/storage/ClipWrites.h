@@ -39,6 +39,8 @@ public:
     // Seals the plaintext values of up to `limit` rows after the id `after`, in id order. A row that also holds a
     // sealed value the key does not open is left as it is, so the key that sealed it can still open it later.
     StorageResult<SealedBatch> sealPlaintext(const QString& after, int limit);
+    // Whether any row holds a sealable value in plaintext: a read, so it may run on a reader connection.
+    StorageResult<bool> hasPlaintext();
 
 private:
     DatabaseConnection& m_db;

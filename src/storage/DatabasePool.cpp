@@ -1,5 +1,7 @@
 #include "storage/DatabasePool.h"
 
+#include <sqlite3.h>
+
 namespace tovanel {
 
 DatabasePool::DatabasePool(QString path, DatabaseConfiguration configuration)
@@ -95,6 +97,19 @@ void DatabasePool::releaseReader(DatabaseConnection* reader)
         m_idleReaders.push_back(reader);
     }
     m_readerReturned.notify_one();
+}
+
+void DatabasePool::releaseIdleReaderMemory()
+{
+    std::lock_guard lock(m_readersMutex);
+    for (DatabaseConnection* reader : m_idleReaders) {
+        sqlite3_db_release_memory(reader->handle());
+    }
+}
+
+void DatabasePool::releaseWriterMemory()
+{
+    writeWithoutTransactionSync([](DatabaseConnection& writer) { return sqlite3_db_release_memory(writer.handle()); });
 }
 
 void DatabasePool::drainWrites()

@@ -141,6 +141,13 @@ public:
     // Blocks until every write submitted so far has run.
     void drainWrites();
 
+    // Frees the page caches of the reader connections that are idle now (a reader in use keeps its own). After a
+    // read that went through the whole file on several readers at once, their caches hold much of the file; later
+    // reads are small and fill them again only as far as they need.
+    void releaseIdleReaderMemory();
+    // The same for the writer's cache, after a pass over the whole table on it; waits for the writes before it.
+    void releaseWriterMemory();
+
 private:
     DatabasePool(QString path, DatabaseConfiguration configuration);
     StorageResult<std::unique_ptr<DatabaseConnection>> openConnection(DatabaseConnection::Mode mode);

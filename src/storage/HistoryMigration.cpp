@@ -68,7 +68,7 @@ MigratedClipConversion migratedClipFromEntry(const ClipboardEntry& entry, const 
         if (bytes) {
             const ImageArtifacts artifacts = makeImageArtifacts(*bytes, kImageBlobCap);
             clip.contentHash = artifacts.contentHash;
-            clip.thumbnailData = artifacts.thumbnail ? artifacts.thumbnail : entry.thumbnailData;
+            clip.thumbnailData = artifacts.thumbnail ? artifacts.thumbnail : entry.thumbnailData.optional();
         } else {
             clip.contentHash = placeholderImageContentHash(entry.id);
             clip.thumbnailData = entry.thumbnailData;

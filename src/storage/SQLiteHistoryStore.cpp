@@ -1,5 +1,7 @@
 #include "storage/SQLiteHistoryStore.h"
 
+#include "storage/ArchiveExport.h"
+#include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/HistoryMeta.h"
@@ -92,6 +94,8 @@ StorageResult<SQLiteHistoryStore::OpenResult> SQLiteHistoryStore::open(const QSt
         return StorageError::openFailed(QStringLiteral("store is encrypted and no file key is available"));
     }
     const bool fileExisted = QFileInfo::exists(databasePath);
+    // What an export or import interrupted by a crash left of its working files: the unsealed history in plain text.
+    ArchiveWorkspace::removeLeftovers(QFileInfo(databasePath).absolutePath());
 
     auto first = create(databasePath, blobStore, atRestKey, fileKey);
     if (first) {
@@ -172,6 +176,26 @@ StorageResult<void> SQLiteHistoryStore::setMetaValueBlocking(const QString& key,
 void SQLiteHistoryStore::checkpointWAL()
 {
     static_cast<void>(m_database->checkpointTruncate());
+}
+
+StorageFuture<void> SQLiteHistoryStore::exportArchive(
+    ExportFilter filter, QMap<QString, QByteArray> sidecars, QString destination, ArchiveKey key)
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::UserInitiated,
+        [self, filter = std::move(filter), sidecars = std::move(sidecars), destination = std::move(destination),
+            key = std::move(key)]() { return ArchiveExport(*self).run(filter, sidecars, destination, key); });
+}
+
+StorageFuture<ImportCoreResult> SQLiteHistoryStore::importArchive(
+    QString archivePath, ImportMode mode, ArchiveKey key, std::optional<int> mirrorLimit, SidecarHook prepareSidecars)
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::UserInitiated,
+        [self, archivePath = std::move(archivePath), mode, key = std::move(key), mirrorLimit,
+            prepareSidecars = std::move(prepareSidecars)]() {
+            return ArchiveImport(*self).run(archivePath, mode, key, mirrorLimit, prepareSidecars);
+        });
 }
 
 } // namespace tovanel

@@ -41,6 +41,7 @@ StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
                 }
                 page = std::move(inOneRead).value();
             }
+            pool.releaseIdleReaderMemory();
             return page->entries(key, kParallelDecodeThreshold, kDecodeChunkSize);
         });
 }

@@ -96,38 +96,50 @@ bool SQLiteHistoryStore::upsertEntrySync(const ClipboardEntry& entry)
 StorageFuture<qint64> SQLiteHistoryStore::sealUnsealedRows(int batchSize)
 {
     auto self = shared_from_this();
-    auto database = m_database;
+    return ConcurrentPool::shared().submit(
+        Priority::Utility, [self, batchSize]() { return self->sealUnsealedRowsBlocking(batchSize); });
+}
+
+StorageResult<qint64> SQLiteHistoryStore::sealUnsealedRowsBlocking(int batchSize)
+{
     batchSize = std::max(batchSize, 1);
-    return ConcurrentPool::shared().submit(Priority::Utility, [self, database, batchSize]() -> StorageResult<qint64> {
-        if (!self->m_sealer.key()) {
-            return qint64 {0};
+    if (!m_sealer.key()) {
+        return qint64 {0};
+    }
+    // Looking for plaintext rows on a reader first keeps the writer free for captures while a history that is sealed
+    // already (every launch but the first with a key) is read through once.
+    auto plaintext
+        = m_database->pool().readSync([&](DatabaseConnection& db) { return ClipWrites(db, m_sealer).hasPlaintext(); });
+    m_database->pool().releaseIdleReaderMemory();
+    if (plaintext && !plaintext.value()) {
+        return qint64 {0};
+    }
+    QString cursor;
+    qint64 sealed = 0;
+    qint64 untouched = 0;
+    for (;;) {
+        auto batch = m_database->pool().writeSync(
+            [&](DatabaseConnection& db) { return ClipWrites(db, m_sealer).sealPlaintext(cursor, batchSize); });
+        if (!batch) {
+            return batch.error();
         }
-        QString cursor;
-        qint64 sealed = 0;
-        qint64 untouched = 0;
-        for (;;) {
-            auto batch = database->pool().writeSync([&](DatabaseConnection& db) {
-                return ClipWrites(db, self->m_sealer).sealPlaintext(cursor, batchSize);
-            });
-            if (!batch) {
-                return batch.error();
-            }
-            sealed += batch.value().updated;
-            untouched += batch.value().selected - batch.value().updated;
-            if (batch.value().greatestID) {
-                cursor = *batch.value().greatestID;
-            }
-            if (batch.value().selected < batchSize) {
-                break;
-            }
+        sealed += batch.value().updated;
+        untouched += batch.value().selected - batch.value().updated;
+        if (batch.value().greatestID) {
+            cursor = *batch.value().greatestID;
         }
-        if (untouched > 0) {
-            storageLog().error(QStringLiteral("sealUnsealedRows: left %1 rows untouched — sealed content did not open "
-                                              "with the current key (kept for key recovery, audit 2026-07 B2-2)")
-                                   .arg(untouched));
+        if (batch.value().selected < batchSize) {
+            break;
         }
-        return sealed;
-    });
+    }
+    if (untouched > 0) {
+        storageLog().error(QStringLiteral("sealUnsealedRows: left %1 rows untouched — sealed content did not open "
+                                          "with the current key (kept for key recovery, audit 2026-07 B2-2)")
+                               .arg(untouched));
+    }
+    // The pass went through every row on the writer; its cache is refilled by later writes only as they need.
+    m_database->pool().releaseWriterMemory();
+    return sealed;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardEntryList.h"
 #include "platform/ConcurrentPool.h"
 #include "storage/Sealing.h"
+#include "storage/TextInterner.h"
 
 #include <algorithm>
 #include <cstring>
@@ -142,6 +143,31 @@ std::optional<QString> openText(const CellCursor::Cell& cell, const std::optiona
         return std::nullopt;
     }
     return QString::fromUtf8(plaintext);
+}
+
+// The same for a column whose values repeat from item to item: one shared string per distinct value.
+std::optional<QString> openRepeatedText(
+    const CellCursor::Cell& cell, const std::optional<QByteArray>& key, TextInterner& interner)
+{
+    if (cell.type == Type::Text || (cell.type == Type::Blob && !isSealedData(cell.bytes))) {
+        return interner.text(cell.bytes);
+    }
+    if (cell.type != Type::Blob) {
+        return std::nullopt;
+    }
+    QByteArray& plaintext = openingBuffer();
+    if (!openSealedDataInto(cell.bytes, key, plaintext)) {
+        return std::nullopt;
+    }
+    return interner.text(plaintext);
+}
+
+std::optional<QString> optionalRepeatedText(const CellCursor::Cell& cell, TextInterner& interner)
+{
+    if (cell.type == Type::Null) {
+        return std::nullopt;
+    }
+    return interner.text(cell.bytes);
 }
 
 std::optional<QByteArray> openThumbnail(const CellCursor::Cell& cell, const std::optional<QByteArray>& key)
@@ -423,6 +449,13 @@ void SealedClipPage::sortInPageOrder()
 
 ClipboardEntry SealedClipPage::entry(qsizetype index, const std::optional<QByteArray>& key) const
 {
+    TextInterner interner(0);
+    return entry(index, key, interner);
+}
+
+ClipboardEntry SealedClipPage::entry(
+    qsizetype index, const std::optional<QByteArray>& key, TextInterner& repeatedTexts) const
+{
     const Row& row = m_rows[static_cast<size_t>(index)];
     CellCursor cells(m_segments[row.segment].data() + row.offset);
     ClipboardEntry entry;
@@ -451,14 +484,14 @@ ClipboardEntry SealedClipPage::entry(qsizetype index, const std::optional<QByteA
     const auto thumbnail = cells.next();
     entry.title = openText(cells.next(), key);
     entry.note = openText(cells.next(), key);
-    entry.linkDomain = openText(cells.next(), key);
-    entry.codeLanguage = openText(cells.next(), key);
+    entry.linkDomain = openRepeatedText(cells.next(), key, repeatedTexts);
+    entry.codeLanguage = openRepeatedText(cells.next(), key, repeatedTexts);
     entry.lineCount = optionalInteger(cells.next());
     entry.pixelWidth = optionalInteger(cells.next());
     entry.pixelHeight = optionalInteger(cells.next());
-    entry.imageFormat = optionalText(cells.next());
-    entry.sourceApp = openText(cells.next(), key);
-    entry.sourceAppBundleID = openText(cells.next(), key);
+    entry.imageFormat = optionalRepeatedText(cells.next(), repeatedTexts);
+    entry.sourceApp = openRepeatedText(cells.next(), key, repeatedTexts);
+    entry.sourceAppBundleID = openRepeatedText(cells.next(), key, repeatedTexts);
     entry.createdAt = Timestamp::fromUnixSeconds(cells.next().real);
     entry.copiedAt = Timestamp::fromUnixSeconds(cells.next().real);
     const auto editedAt = cells.next();
@@ -481,8 +514,9 @@ QList<ClipboardEntry> SealedClipPage::entries(
     QList<ClipboardEntry> result = entryListWithRoomInFront(count);
     ClipboardEntry* out = result.data();
     if (!key || count <= parallelThreshold) {
+        TextInterner repeatedTexts;
         for (qsizetype i = 0; i < count; ++i) {
-            out[i] = entry(i, key);
+            out[i] = entry(i, key, repeatedTexts);
         }
         return result;
     }
@@ -492,8 +526,9 @@ QList<ClipboardEntry> SealedClipPage::entries(
     ConcurrentPool::shared().parallelFor(static_cast<int>(chunkCount), [&](int chunk) {
         const qsizetype start = chunk * chunkSize;
         const qsizetype end = std::min(count, start + chunkSize);
+        TextInterner repeatedTexts;
         for (qsizetype i = start; i < end; ++i) {
-            out[i] = entry(i, key);
+            out[i] = entry(i, key, repeatedTexts);
         }
     });
     return result;

@@ -12,6 +12,8 @@
 
 namespace tovanel {
 
+class TextInterner;
+
 // The rows of a history page as stored, packed into one growing buffer. Reading a page is split in two: the reading
 // connection only steps its statement and copies the bytes of the columns that reach an item (sealable columns in
 // their raw stored form), and the expensive part, opening sealed values and building texts, runs afterwards straight
@@ -53,6 +55,10 @@ public:
         const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const;
 
 private:
+    // The item, its repeated texts (source application, link host, code language, image format) shared through the
+    // interner.
+    ClipboardEntry entry(qsizetype index, const std::optional<QByteArray>& key, TextInterner& repeatedTexts) const;
+
     // A page-order value as stored: its storage class and either its number or its bytes in the row's segment.
     struct OrderValue {
         DatabaseValue::Type type = DatabaseValue::Type::Null;

@@ -17,14 +17,17 @@
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
+#include "storage/ArchiveEnvelope.h"
 #include "storage/BlobStore.h"
 #include "storage/DataDirectory.h"
 #include "storage/PendingEditRecovery.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -454,6 +457,38 @@ TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatab
     EXPECT_TRUE(waitUntil([&] { return !QFile::exists(orphan); }));
 }
 
+TEST_F(MenuBarControllerTests, DatabaseLaunchSweepsOnlyBlobFilesThatNoRowNames)
+{
+    MenuBarController& first = launchAndWait();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    pasteboard.simulateCopy(PasteboardItemData {{QString(pasteboard_type::kPNG), png}});
+    ASSERT_TRUE(waitUntil([&] {
+        return !first.store().entries().isEmpty() && first.store().entries().first().blobFilename.has_value();
+    }));
+    const QString named
+        = StoragePaths::blobsDirectory() + QLatin1Char('/') + *first.store().entries().first().blobFilename;
+    ASSERT_TRUE(QFile::exists(named));
+    first.shutdown();
+    controller.reset();
+    ConcurrentPool::shared().drain();
+
+    const QString orphan = StoragePaths::blobsDirectory() + QStringLiteral("/orphan.png");
+    {
+        QFile file(orphan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("png");
+    }
+    // The loaded page holds every row, so the names come from the loaded items.
+    launchAndWait();
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(orphan); }));
+    EXPECT_TRUE(QFile::exists(named));
+}
+
 TEST_F(MenuBarControllerTests, ManualCollectionsSurviveALaunchWhoseHistorySaysNothingAboutTheirItems)
 {
     MenuBarController& first = launchAndWait();
@@ -773,6 +808,62 @@ TEST_F(MenuBarControllerTests, BackupArchivesAmongOpenedFilesAreQueuedOnceInOrde
     EXPECT_EQ(app.archivesAwaitingRestore(),
         (QStringList {QStringLiteral("/a/one.TOVANELBAK"), QStringLiteral("/a/three.tvnlbak")}));
     ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }));
+}
+
+TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
+{
+    MenuBarController& app = launchAndWait();
+    copy(QStringLiteral("first keepsake"));
+    ASSERT_TRUE(captured(QStringLiteral("first keepsake")));
+    copy(QStringLiteral("second keepsake"));
+    ASSERT_TRUE(captured(QStringLiteral("second keepsake")));
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = QStringLiteral("Saved");
+    collection.kind = CollectionKind::manual;
+    collection.members = {app.store().entries().first().id};
+    app.collections().add(collection);
+
+    const QString archive = s_folder->filePath(QStringLiteral("keepsakes.tovanelbak"));
+    const ArchiveKey key = ArchiveKey::fromPassphrase(QStringLiteral("open sesame"));
+    auto exported = app.store().exportBackup(ExportFilter::everything(), archive, key);
+    ASSERT_TRUE(waitUntil([&] { return exported.isFinished(); }, 20000));
+    ASSERT_TRUE(exported.result().ok()) << exported.result().error().description().toStdString();
+
+    app.store().clearAll();
+    app.collections().deleteCollection(collection.id);
+    ASSERT_TRUE(waitUntil([&] { return app.store().entries().isEmpty(); }));
+    // The clearing reaches the database before the restore measures it (a change after that refuses the restore).
+    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.store().sqlite());
+    ASSERT_TRUE(database);
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        ConcurrentPool::shared().drain();
+        database->database().pool().drainWrites();
+    }
+
+    // The system hands the archive over: it is only queued.
+    app.openFiles({archive});
+    ASSERT_EQ(app.archivesAwaitingRestore(), QStringList {archive});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.store().entries().isEmpty());
+    EXPECT_FALSE(app.collections().collection(collection.id).has_value());
+
+    // As the restore sheet will: the probe says which key is needed, then the restore runs with the chosen mode.
+    const auto probed = archive::probeFile(app.archivesAwaitingRestore().first());
+    ASSERT_TRUE(probed.has_value());
+    EXPECT_EQ(probed->version, 1);
+    EXPECT_EQ(probed->keyKind, static_cast<std::uint8_t>(archive::KeyKind::Passphrase));
+    auto restored = app.store().restoreBackup(app.archivesAwaitingRestore().first(), ImportMode::Replace, key);
+    ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
+    ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
+    EXPECT_EQ(restored.result().value().report.added, 2);
+    QStringList restoredTexts = texts();
+    restoredTexts.sort(); // both were copied at the same moment of the test clock
+    EXPECT_EQ(restoredTexts, (QStringList {QStringLiteral("first keepsake"), QStringLiteral("second keepsake")}));
+    ASSERT_TRUE(app.collections().collection(collection.id).has_value());
+    EXPECT_EQ(app.collections().collection(collection.id)->members, collection.members);
+    EXPECT_FALSE(app.store().sidecarRestoreInFlight());
 }
 
 } // namespace

@@ -100,6 +100,44 @@ TEST_F(StoreReadingTest, LargePagesDecodeInParallelWithTheSameResult)
     }
 }
 
+TEST_F(StoreReadingTest, LargePagesShareTheTextsItemsRepeat)
+{
+    // Sealed source applications repeat across thousands of rows: the loaded items hold each once, and a value that
+    // is present but empty stays present.
+    const QByteArray key = testing::testKey('s');
+    m_store = openStore(key);
+    const QStringList apps {QStringLiteral("Firefox"), QStringLiteral("Terminal"), QString()};
+    ASSERT_TRUE(m_store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        for (int i = 0; i < 9000; ++i) {
+            const QString text = QStringLiteral("item %1").arg(i);
+            auto ran = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
+                                                 "sourceApp, firstCopiedAt, lastCopiedAt, updatedAt) "
+                                                 "VALUES (?, 'text', ?, ?, ?, ?, ?, ?, ?)"),
+                {clipIDText(QUuid::createUuid()), m_store->sealer().sealedText(text),
+                    m_store->sealer().sealedText(text), QString::number(i),
+                    m_store->sealer().sealedText(apps.at(i % 3)), double(i), double(i), 0.0});
+            if (!ran) {
+                return ran;
+            }
+        }
+        return {};
+    }));
+    auto page = await(m_store->loadPage(9000));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page.value().size(), 9000);
+    QSet<const QChar*> buffers;
+    for (const ClipboardEntry& entry : page.value()) {
+        const int i = entry.text.mid(5).toInt();
+        ASSERT_TRUE(entry.sourceApp.has_value()) << i;
+        EXPECT_EQ(*entry.sourceApp, apps.at(i % 3)) << i;
+        if (!entry.sourceApp->isEmpty()) {
+            buffers.insert(entry.sourceApp->constData());
+        }
+    }
+    // One buffer per value in each decoded chunk, not one per item.
+    EXPECT_LT(buffers.size(), 20);
+}
+
 TEST_F(StoreReadingTest, ThumbnailsLoadOnDemand)
 {
     const QByteArray key = testing::testKey('t');

@@ -120,7 +120,12 @@ TOVANEL_OBSERVED(bool, lightboxOpen, setLightboxOpen, m_lightboxOpen)
 TOVANEL_OBSERVED(const std::optional<QString>&, detailFindLastNeedle, setDetailFindLastNeedle, m_detailFindLastNeedle)
 TOVANEL_OBSERVED(bool, animationsArmed, setAnimationsArmed, m_animationsArmed)
 TOVANEL_OBSERVED(CheatSheetTier, cheatSheetTier, setCheatSheetTier, m_cheatSheetTier)
-TOVANEL_OBSERVED(bool, filterMenuOpen, setFilterMenuOpen, m_filterMenuOpen)
+// Opening the menu takes the hover off the rows beneath it; closing it leaves the hover alone.
+TOVANEL_OBSERVED(
+    bool, filterMenuOpen, setFilterMenuOpen, m_filterMenuOpen, if (m_filterMenuOpen) {
+        setHoveredID(std::nullopt);
+        m_showInteractionGeneration += 1;
+    })
 TOVANEL_OBSERVED(const std::optional<QUuid>&, noteFocusRequestID, setNoteFocusRequestID, m_noteFocusRequestID)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, contentEditRequestID, setContentEditRequestID, m_contentEditRequestID)
 TOVANEL_OBSERVED(qint64, listResetID, setListResetID, m_listResetID)

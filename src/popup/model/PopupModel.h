@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/rules/AppContext.h"
+#include "core/rules/SmartCollection.h"
 #include "paste/OneShotPasteFlags.h"
 #include "platform/Cancellation.h"
 #include "popup/model/MarksModel.h"
+#include "popup/model/PopupEditing.h"
 #include "popup/model/PopupModelTypes.h"
 #include "popup/model/ResultLadder.h"
 #include "popup/model/ToastState.h"
@@ -46,8 +49,11 @@ class ContextStore;
 // the rows change), PopupModelLookups.cpp (kind counts, numbered positions, the selected entry), PopupModelShow.cpp
 // (show, dismissal and the promotion of a late capture), PopupModelFreeze.cpp (frozen and covered reload keys),
 // PopupModelRoute.cpp (the page switch), PopupModelLayers.cpp (layer flags and window switches),
-// PopupModelHover.cpp (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits) and
-// PopupModelToasts.cpp (toasts and undo).
+// PopupModelHover.cpp (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits),
+// PopupModelToasts.cpp (toasts and undo), PopupModelNarrowing.cpp (kind, collection and scope narrowing),
+// PopupModelCycling.cpp (stepping through collections), PopupModelMarks.cpp (marks and action targets),
+// PopupModelBulkActions.cpp (pin, delete and add over the targets), PopupModelPicker.cpp (the add-to-collection
+// picker and membership) and PopupModelEditors.cpp (the collection and context editors).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -67,6 +73,7 @@ public:
     using DetailField = PopupDetailField;
     using DetailEditKey = PopupDetailEditKey;
     using StagedEdit = PopupStagedEdit;
+    using EditingCollection = PopupEditingCollection;
 
     // A dismissed state comes back when the popup is shown again within this many seconds (inclusive).
     static constexpr double retentionSeconds = 20.0;
@@ -393,6 +400,139 @@ public:
     const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
     void requestSearchFocusHeal(bool responderIsTextView, bool panelVisible, bool panelIsKey);
 
+    // --- Narrowing (PopupModelNarrowing.cpp) ---
+    // Each change of a narrowing value runs one sequence: the observed write (even of an equal value), keyboard browse
+    // disarmed, the marks cleared, and the selection moved to the first row only when the value changed. The plain
+    // setters above are the observed writes alone.
+    void changeFilter(ClipboardFilter filter);
+    void activateCollection(const QUuid& id);
+    // As activateCollection, but records no use: stepping through the filter menu does not reorder it.
+    void activateCollectionForCycling(const QUuid& id);
+    void clearActiveCollection();
+    void resetNarrowing();
+    void changeSourceScope(std::optional<SourceScope> scope);
+    // The scope an application gets: its context only when that changes what the application shows and still selects
+    // something; otherwise the plain application scope.
+    static std::optional<SourceScope> scopeForApp(
+        const std::optional<PasteTargetApp>& app, const std::optional<AppContext>& context);
+    // Looks up the application's context, asks the context store to compute a context scope, then sets the scope.
+    void applyScopeForApp(const PasteTargetApp& app);
+    void toggleTargetAppScope(const std::optional<PasteTargetApp>& target);
+    void retargetScopeToPasteTarget(const std::optional<PasteTargetApp>& target);
+    void reconcileSourceScopeWithContexts(const std::optional<PasteTargetApp>& target);
+    void dropMissingActiveCollection();
+    void refreshScopeResults();
+    std::optional<SmartCollection> activeCollection() const;
+    bool isNarrowed() const;
+    bool isGridEligible() const;
+    qint64 clipCountFromApp(const QString& bundleID) const;
+
+    // --- Collection cycling (PopupModelCycling.cpp) ---
+    // Steps through the collection store's frozen ring; stops at both ends, and stepping before the first clears it.
+    void cycleCollection(qint64 step);
+
+    // --- Marks (PopupModelMarks.cpp) ---
+    // Facts about the marked rows the list shows, for the labels of bulk actions.
+    struct MarkedMeta {
+        bool shareable = false; // at least one can be shared
+        bool mixed = false; // at least one is an image or a file
+        bool pinsAll = false; // at least one is unpinned, so a pin action pins them all
+        qint64 liveCount = 0; // how many of the marks the list shows
+        bool operator==(const MarkedMeta&) const = default;
+    };
+    // What a row, tile or row menu needs to label its actions.
+    struct RowMarkState {
+        qint64 bulkCount = 1;
+        bool pinAllTarget = true;
+        bool canCopyPlain = false;
+        bool canShare = false;
+        bool operator==(const RowMarkState&) const = default;
+    };
+    void toggleMark(const QUuid& id);
+    void extendMarksToRow(const QUuid& id);
+    void focusRow(const QUuid& id);
+    void markAllFiltered();
+    void clearMarks();
+    void reapplyMarks(const QList<QUuid>& ids);
+    bool entryExists(const QUuid& id) const;
+    QList<QUuid> markedIDsInListOrder();
+    // What an action on a row applies to: the marked rows in list order when that row is marked on the list page,
+    // else the row alone.
+    QList<QUuid> actionTargetIDs(const QUuid& id);
+    QList<ClipboardEntry> actionTargetEntries(const QUuid& id);
+    MarkedMeta markedMeta();
+    RowMarkState rowMarkState(const ClipboardEntry& entry, bool preserveRichContent);
+    bool targetsShareable(const QUuid& id);
+    bool targetsCanCopyPlain(const QUuid& id, bool preserveRichContent);
+    static bool isShareable(const ClipboardEntry& entry);
+    // How often the facts were computed by walking the rows (tests and the benchmark).
+    qint64 markedMetaWalks() const { return m_markedMetaWalks; }
+
+    // --- Bulk actions (PopupModelBulkActions.cpp) ---
+    void togglePinTargets(const QUuid& id);
+    // Moves the selection before the items go; one undo brings a bulk deletion back.
+    void deleteTargets(const QUuid& id);
+    void addTargetsToCollection(const QUuid& id, const QUuid& collectionID);
+    void addClipsToCollection(const QList<QUuid>& ids, const QUuid& collectionID);
+    void showDeleteToast(qint64 count);
+
+    // --- Add-to-collection picker and membership (PopupModelPicker.cpp) ---
+    void openAddPicker(const QUuid& id);
+    void openAddPickerForSelection();
+    QList<SmartCollection> addPickerCollections() const;
+    bool addPickerOffersCreate() const;
+    bool addPickerClipIsMember(const QUuid& collectionID) const;
+    void moveAddPickerHighlight(qint64 step);
+    void commitAddToCollectionPicker();
+    void closeAddToCollectionPicker();
+    const std::optional<QUuid>& addPickerClip() const { return m_addPickerClip; }
+    void toggleClipMembership(const QUuid& id, const QUuid& collectionID);
+    static void undoMembershipToggle(
+        const QPointer<PopupModel>& model, const QUuid& id, const QUuid& collectionID, bool member);
+    QList<SmartCollection> detailCollections(const QUuid& id);
+    // How often the detail page's collections were asked of the collection store (tests).
+    qint64 detailMembershipLookups() const { return m_detailMembershipLookups; }
+    // The picker's text without tabs and Unicode space separators at either end; line breaks stay.
+    static QString trimmedPickerQuery(const QString& text);
+
+    // --- Collection and context editors (PopupModelEditors.cpp) ---
+    // The open editors; writing one also sets collectionEditorOpen or contextEditorOpen.
+    const std::optional<EditingCollection>& editing() const { return m_editing; }
+    void setEditing(std::optional<EditingCollection> value);
+    const std::optional<AppContext>& editingContext() const { return m_editingContext; }
+    void setEditingContext(std::optional<AppContext> value);
+    const QList<QUuid>& pendingMembershipClips() const { return m_pendingMembershipClips; }
+    const QList<SourceAppOption>& contextEditorKnownApps() const { return m_contextEditorKnownApps; }
+    // Called after the context editor closed; the controller installs it to give back a borrowed panel.
+    std::function<void()> onContextEditorClosed;
+    // Set and cleared by the controller only: the panel was brought up to host a context editor opened from outside.
+    bool contextEditorTookPanelLoan = false;
+    void openNewCollectionEditor(bool regexLastUsed);
+    void openNewCollectionEditorWithTargets(const std::optional<QUuid>& id);
+    void openCollectionEditorForID(const QUuid& id);
+    void closeCollectionEditor();
+    void saveCollection(const SmartCollection& collection);
+    void deleteEditingCollection(const QUuid& id);
+    static void undoNewCollectionMembers(
+        const QPointer<PopupModel>& model, const SmartCollection& collection, const QList<QUuid>& added);
+    void openContextEditor(const QUuid& id);
+    void openNewContextEditor(const PasteTargetApp& app);
+    void openContextEditorForScope();
+    void openContextEditorForTargetApp(const std::optional<PasteTargetApp>& target);
+    bool isEditingNewContext() const;
+    void closeContextEditor();
+    void saveContext(const AppContext& context);
+    void deleteContext(const QUuid& id);
+    // The applications of the entries, once each, sorted by name as the user's language sorts.
+    static QList<SourceAppOption> sourceAppOptions(const QList<ClipboardEntry>& entries);
+    void closeTransientLayersForHide();
+    // Whether the event being delivered is a key press or release; the application installs an event filter that
+    // knows. Without one, never.
+    void setKeyEventProbe(std::function<bool()> probe);
+    // Keeps the row under a resting pointer from taking the hover until the pointer moves (the hover arbiter's).
+    void setSuppressHoverUntilMouseMoves(std::function<void()> suppress);
+    void suppressHoverIfOpenedByKey();
+
     // --- Toasts (PopupModelToasts.cpp) ---
     void showToast(const QString& message, const QString& systemImage, const QColor& tint,
         std::function<void()> undo = {}, std::function<void()> action = {},
@@ -464,6 +604,8 @@ Q_SIGNALS:
     void collectionEditorOpenChanged();
     void contextEditorOpenChanged();
     void toastChanged();
+    void editingChanged();
+    void editingContextChanged();
     // An input of filteredEntries was written: views read the rows again.
     void resultsChanged();
 
@@ -596,6 +738,35 @@ private:
     BackgroundRunner m_backgroundRunner;
     bool m_selectionFollowsAsyncPublish = false;
     std::optional<ScopeIdentity> m_selectionFollowsScope;
+
+    struct MarkedMetaMemo {
+        QSet<QUuid> marks;
+        qint64 version = 0;
+        MarkedMeta meta;
+    };
+    std::optional<MarkedMetaMemo> m_markedMetaMemo;
+    qint64 m_markedMetaWalks = 0;
+    bool marksApply(const QUuid& id) const;
+
+    std::optional<QUuid> m_addPickerClip;
+    struct DetailMembershipMemo {
+        QUuid id;
+        qint64 version = 0;
+        qint64 historyVersion = 0;
+        qint64 landing = 0;
+        QList<SmartCollection> cols;
+    };
+    std::optional<DetailMembershipMemo> m_detailMembershipCache;
+    qint64 m_detailMembershipLookups = 0;
+
+    std::optional<EditingCollection> m_editing;
+    std::optional<AppContext> m_editingContext;
+    QList<QUuid> m_pendingMembershipClips;
+    QList<SourceAppOption> m_contextEditorKnownApps;
+    std::function<bool()> m_keyEventProbe;
+    std::function<void()> m_suppressHoverUntilMouseMoves;
+    AppContext newContextSeed(const PasteTargetApp& app) const;
+    void openContextEditorWith(const AppContext& context);
 
     QHash<ClipboardFilter, qint64> m_cachedCounts;
     qint64 m_countsCacheVersion = -1;

@@ -1,0 +1,244 @@
+// Backup archives at full size: 100,000 sealed text items of about 200 characters and 1,000 images (50 KB to 2 MB,
+// about 300 MB) in an encrypted database. Export with a passphrase; restore by replace and by merge onto the
+// identical history; and the envelope alone on 256 MiB each way. Counters: seconds, MB/s (of the archive), and the
+// peak resident memory above what the process held before the operation (the loaded history included).
+
+#include "storage/ArchiveEnvelope.h"
+#include "storage/ArchiveWorkspace.h"
+#include "storage/ContentHash.h"
+#include "storage/SQLiteHistoryStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+using namespace tovanel;
+
+namespace {
+
+constexpr int kTextItems = 100000;
+constexpr int kImages = 1000;
+
+// The resident set's high-water mark is reset through clear_refs, so each operation's own peak can be read.
+qint64 statusKilobytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stoll(line.substr(std::string(field).size()));
+        }
+    }
+    return 0;
+}
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Measured {
+    double seconds = 0;
+    double peakAboveMB = 0;
+};
+
+template<typename F> Measured measure(F&& operation)
+{
+    resetPeak();
+    const qint64 before = statusKilobytes("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    operation();
+    Measured measured;
+    measured.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    measured.peakAboveMB = static_cast<double>(statusKilobytes("VmHWM:") - before) / 1024.0;
+    return measured;
+}
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(seed);
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
+// The history of the benchmark, built once per process.
+struct Fixture {
+    QTemporaryDir root;
+    std::shared_ptr<SQLiteHistoryStore> store;
+    QString archive;
+    qint64 imageBytes = 0;
+
+    Fixture()
+    {
+        ArchiveWorkspace::setRootForTesting(root.path() + QStringLiteral("/runtime"));
+        QDir().mkpath(root.path() + QStringLiteral("/data"));
+        auto created = SQLiteHistoryStore::create(root.path() + QStringLiteral("/data/tovanel.sqlite"), std::nullopt,
+            QByteArray(32, 'a'), QByteArray(32, 'f'));
+        if (!created) {
+            qFatal("store: %s", qPrintable(created.error().description()));
+        }
+        store = created.value();
+        QList<MigratedClip> rows;
+        const double start = 1.7e9;
+        QRandomGenerator random(11);
+        for (int i = 0; i < kTextItems + kImages; ++i) {
+            MigratedClip clip;
+            clip.id = QUuid::createUuid();
+            clip.firstCopiedAt = Timestamp::fromUnixSeconds(start + i);
+            clip.lastCopiedAt = clip.firstCopiedAt;
+            clip.updatedAt = clip.firstCopiedAt;
+            if (i < kTextItems) {
+                QString text = QStringLiteral("Item %1 ").arg(i);
+                while (text.size() < 200) {
+                    text += QStringLiteral("lorem ipsum dolor sit amet ");
+                }
+                clip.contentText = text.left(200);
+                clip.preview = clip.contentText.left(80);
+                clip.contentHash = textContentHash(clip.contentText, clip.kind);
+                clip.byteSize = 200;
+            } else {
+                const int image = i - kTextItems;
+                // 900 images of 50 to 350 KB and 100 of 1 to 2 MB: about 300 MB in all.
+                const qsizetype size = image < 900 ? 50000 + random.bounded(300000) : 1000000 + random.bounded(1000000);
+                const QByteArray bytes = randomBytes(size, static_cast<quint32>(image));
+                const QString name = QStringLiteral("image-%1.png").arg(image);
+                if (!store->blobStore().write(bytes, name)) {
+                    qFatal("blob write failed");
+                }
+                imageBytes += size;
+                clip.kind = ClipboardContentType::Image;
+                clip.preview = QStringLiteral("Image");
+                clip.contentHash = sha256Hex(bytes);
+                clip.blobPath = name;
+                clip.byteSize = size;
+                clip.pixelWidth = 640;
+                clip.pixelHeight = 480;
+                clip.thumbnailData = randomBytes(4000, static_cast<quint32>(image) + 7);
+            }
+            rows.append(clip);
+        }
+        auto inserted = store->insertMigrated(rows, 2000);
+        inserted.waitForFinished();
+        if (!inserted.result() || inserted.result().value() != rows.size()) {
+            qFatal("insert failed");
+        }
+        archive = root.path() + QStringLiteral("/history.tovanelbak");
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture instance;
+    return instance;
+}
+
+const ArchiveKey kPassphrase = ArchiveKey::fromPassphrase(QStringLiteral("benchmark passphrase"));
+
+void report(benchmark::State& state, const Measured& measured, double megabytes)
+{
+    state.SetIterationTime(measured.seconds);
+    state.counters["seconds"] = measured.seconds;
+    state.counters["MB_per_s"] = megabytes / measured.seconds;
+    state.counters["peak_above_MB"] = measured.peakAboveMB;
+}
+
+void BM_Export(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        const Measured measured = measure([&] {
+            auto done = f.store->exportArchive(ExportFilter::everything(), {}, f.archive, kPassphrase);
+            done.waitForFinished();
+            if (!done.result()) {
+                state.SkipWithError(qPrintable(done.result().error().description()));
+            }
+        });
+        report(state, measured, static_cast<double>(QFileInfo(f.archive).size()) / 1e6);
+    }
+}
+
+void restore(benchmark::State& state, ImportMode mode)
+{
+    Fixture& f = fixture();
+    if (!QFileInfo::exists(f.archive)) {
+        auto done = f.store->exportArchive(ExportFilter::everything(), {}, f.archive, kPassphrase);
+        done.waitForFinished();
+    }
+    for (auto _ : state) {
+        const Measured measured = measure([&] {
+            auto done = f.store->importArchive(f.archive, mode, kPassphrase, 100000, {});
+            done.waitForFinished();
+            if (!done.result()) {
+                state.SkipWithError(qPrintable(done.result().error().description()));
+            }
+        });
+        report(state, measured, static_cast<double>(QFileInfo(f.archive).size()) / 1e6);
+    }
+}
+
+void BM_RestoreReplace(benchmark::State& state)
+{
+    restore(state, ImportMode::Replace);
+}
+void BM_RestoreMergeIdentical(benchmark::State& state)
+{
+    restore(state, ImportMode::Merge);
+}
+
+// The envelope alone on 256 MiB with a raw key (no Argon2id), sealing and opening.
+void BM_Envelope256MiB(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString container = dir.path() + QStringLiteral("/container.bin");
+    const QString sealed = dir.path() + QStringLiteral("/sealed.tovanelbak");
+    const QString opened = dir.path() + QStringLiteral("/opened.bin");
+    {
+        QFile file(container);
+        file.open(QIODevice::WriteOnly);
+        const QByteArray piece = randomBytes(1 << 20, 3);
+        for (int i = 0; i < 256; ++i) {
+            file.write(piece);
+        }
+    }
+    const ArchiveKey key = ArchiveKey::fromRecoveryKey(QByteArray(32, 'k'));
+    const bool sealing = state.range(0) == 0;
+    if (!sealing) {
+        (void)archive::writeArchive(container, sealed, key);
+    }
+    for (auto _ : state) {
+        const Measured measured = measure([&] {
+            const auto result
+                = sealing ? archive::writeArchive(container, sealed, key) : archive::readArchive(sealed, opened, key);
+            if (!result) {
+                state.SkipWithError("envelope failed");
+            }
+        });
+        report(state, measured, 256.0 * 1048576.0 / 1e6);
+    }
+    state.SetLabel(sealing ? "seal" : "open");
+}
+
+} // namespace
+
+BENCHMARK(BM_Export)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RestoreReplace)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RestoreMergeIdentical)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Envelope256MiB)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include "clipboard/FutureCallbacks.h"
+#include "history/ClipboardStore.h"
+#include "platform/ConcurrentPool.h"
+#include "storage/SQLiteHistoryStore.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QPromise>
+
+namespace tovanel {
+
+namespace {
+
+template<typename T> StorageFuture<T> failed(StorageError error)
+{
+    return QtFuture::makeReadyFuture(StorageResult<T>(std::move(error)));
+}
+
+template<typename T> auto sharedPromise()
+{
+    auto promise = std::make_shared<QPromise<StorageResult<T>>>();
+    promise->start();
+    return promise;
+}
+
+template<typename T> void settle(const std::shared_ptr<QPromise<StorageResult<T>>>& promise, StorageResult<T> result)
+{
+    promise->addResult(std::move(result));
+    promise->finish();
+}
+
+} // namespace
+
+StorageFuture<void> ClipboardStore::exportBackup(ExportFilter filter, QString destination, ArchiveKey key)
+{
+    if (!m_restoreReady) {
+        return failed<void>(StorageError::notImplemented(QStringLiteral("backup isn't ready yet — still starting up")));
+    }
+    return withBackupOperation<void>(
+        [this, filter = std::move(filter), destination = std::move(destination), key = std::move(key)]() {
+            return writeBackupArchive(filter, std::nullopt, destination, key);
+        });
+}
+
+StorageFuture<void> ClipboardStore::writeBackupArchive(ExportFilter filter,
+    std::optional<std::pair<QList<SmartCollection>, QList<AppContext>>> definitions, QString destination,
+    ArchiveKey key)
+{
+    if (!backupOperationInProgress()) {
+        return failed<void>(
+            StorageError::openFailed(QStringLiteral("backup export is outside its serialization barrier")));
+    }
+    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(sqlite());
+    if (!database) {
+        return failed<void>(StorageError::notImplemented(QStringLiteral("backup requires the SQLite backend")));
+    }
+    QMap<QString, QByteArray> sidecars;
+    if (filter.includePrivate) {
+        auto encoded = m_sidecars.encode(definitions);
+        if (!encoded) {
+            return failed<void>(encoded.error());
+        }
+        sidecars = encoded.value();
+    }
+    return database->exportArchive(std::move(filter), std::move(sidecars), std::move(destination), std::move(key));
+}
+
+StorageFuture<ClipboardStore::RestoreResult> ClipboardStore::restoreBackup(
+    QString archive, ImportMode mode, ArchiveKey key)
+{
+    return withBackupOperation<RestoreResult>(
+        [this, archive = std::move(archive), mode, key = std::move(key)]() -> StorageFuture<RestoreResult> {
+            if (!m_restoreReady) {
+                return failed<RestoreResult>(
+                    StorageError::notImplemented(QStringLiteral("backup restore isn't ready yet — still starting up")));
+            }
+            auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(sqlite());
+            if (!database) {
+                return failed<RestoreResult>(
+                    StorageError::notImplemented(QStringLiteral("backup restore requires the SQLite backend")));
+            }
+            auto state = std::make_shared<BackupSidecarRestoreState>();
+            m_sidecars.setRestoreInFlight(true);
+            QPointer<ClipboardStore> self(this);
+
+            // Called on the import's thread: the adoption runs on the main thread and the import waits for it.
+            SidecarHook hook = [self, state, mode](const QMap<QString, QByteArray>& sidecars) -> StorageFuture<void> {
+                auto adopted = sharedPromise<void>();
+                QMetaObject::invokeMethod(
+                    continuationContext(),
+                    [self, state, mode, sidecars, adopted]() {
+                        if (!self) {
+                            settle<void>(adopted, StorageError::importFailed(QStringLiteral("the history went away")));
+                            return;
+                        }
+                        whenFinished(self.data(), self->m_sidecars.adopt(state, sidecars, mode, self.data()),
+                            [adopted](QFuture<StorageResult<void>> done) {
+                                settle<void>(adopted,
+                                    resultOf(done,
+                                        StorageResult<void>(
+                                            StorageError::importFailed(QStringLiteral("restore was cancelled")))));
+                            });
+                    },
+                    Qt::QueuedConnection);
+                return adopted->future();
+            };
+
+            auto restored = sharedPromise<RestoreResult>();
+            whenFinished(this, database->importArchive(archive, mode, key, 100000, hook),
+                [this, state, mode, database, restored](QFuture<StorageResult<ImportCoreResult>> done) {
+                    auto imported = resultOf(done,
+                        StorageResult<ImportCoreResult>(
+                            StorageError::importFailed(QStringLiteral("restore was cancelled"))));
+                    if (!imported) {
+                        const StorageError error = imported.error();
+                        whenFinished(this, m_sidecars.rollBack(state, this), [this, restored, error](QFuture<void>) {
+                            m_sidecars.setRestoreInFlight(false);
+                            settle<RestoreResult>(restored, error);
+                        });
+                        return;
+                    }
+                    const ImportCoreResult core = std::move(imported).value();
+                    // The rows are opened off the main thread; only the adoption runs on it.
+                    auto decoded = ConcurrentPool::shared().submit(Priority::UserInitiated,
+                        [rows = core.mirrorRows, key = database->atRestKey()]() { return decodedEntries(rows, key); });
+                    whenFinished(this, decoded, [this, restored, core, mode](QFuture<QList<ClipboardEntry>> entries) {
+                        clearUndoStack();
+                        adoptLoadedEntries(resultOf(entries, QList<ClipboardEntry>()));
+                        enforceLimits(true, now());
+                        m_sidecars.setRestoreInFlight(false);
+                        settle<RestoreResult>(restored, RestoreResult {core.report, mode, core.replacedClipCount});
+                    });
+                });
+            return restored->future();
+        });
+}
+
+} // namespace tovanel

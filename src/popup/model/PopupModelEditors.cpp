@@ -1,0 +1,335 @@
+// The collection and context editors: what they open with, what saving and deleting write, and how the narrowing
+// follows; and the closing of every layer when the popup hides.
+
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "history/ClipboardStore.h"
+#include "popup/model/PopupModel.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace tovanel {
+
+void PopupModel::setEditing(std::optional<EditingCollection> value)
+{
+    assertMainThread();
+    m_editing = std::move(value);
+    Q_EMIT editingChanged();
+    setCollectionEditorOpen(m_editing.has_value());
+}
+
+void PopupModel::setEditingContext(std::optional<AppContext> value)
+{
+    assertMainThread();
+    m_editingContext = std::move(value);
+    Q_EMIT editingContextChanged();
+    setContextEditorOpen(m_editingContext.has_value());
+}
+
+void PopupModel::setKeyEventProbe(std::function<bool()> probe)
+{
+    assertMainThread();
+    m_keyEventProbe = std::move(probe);
+}
+
+void PopupModel::setSuppressHoverUntilMouseMoves(std::function<void()> suppress)
+{
+    assertMainThread();
+    m_suppressHoverUntilMouseMoves = std::move(suppress);
+}
+
+void PopupModel::suppressHoverIfOpenedByKey()
+{
+    assertMainThread();
+    // Opened by a key, the editor would otherwise hand the highlight to the row under a resting pointer.
+    if (m_keyEventProbe && m_keyEventProbe() && m_suppressHoverUntilMouseMoves)
+        m_suppressHoverUntilMouseMoves();
+}
+
+QList<SourceAppOption> PopupModel::sourceAppOptions(const QList<ClipboardEntry>& entries)
+{
+    QList<SourceAppOption> options;
+    QSet<QString> seen;
+    for (const ClipboardEntry& entry : entries) {
+        const QString bundleID = entry.sourceAppBundleID.value_or(QString());
+        const QString name = entry.sourceApp.value_or(QString());
+        QString key;
+        if (!bundleID.isEmpty())
+            key = QStringLiteral("id:") + bundleID.toLower();
+        else if (!name.isEmpty())
+            key = QStringLiteral("name:") + name.toLower();
+        else
+            continue;
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        options.append({bundleID, name.isEmpty() ? bundleID : name});
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(options.begin(), options.end(), [&collator](const SourceAppOption& a, const SourceAppOption& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return options;
+}
+
+namespace {
+
+SmartCollection newCollectionSeed(bool regexLastUsed, Timestamp now)
+{
+    SmartCollection seed;
+    seed.id = QUuid::createUuid();
+    seed.kind = CollectionKind::manual;
+    seed.regexLastUsed = regexLastUsed;
+    seed.createdAt = now;
+    return seed;
+}
+
+} // namespace
+
+void PopupModel::openNewCollectionEditor(bool regexLastUsed)
+{
+    assertMainThread();
+    if (m_perfSpanHook)
+        m_perfSpanHook(QStringLiteral("editor"));
+    suppressHoverIfOpenedByKey();
+    m_pendingMembershipClips.clear();
+    setHoveredID(std::nullopt);
+    setEditing(EditingCollection {QUuid::createUuid(), newCollectionSeed(regexLastUsed, clock().now()), true,
+        sourceAppOptions(m_store.entries())});
+}
+
+void PopupModel::openNewCollectionEditorWithTargets(const std::optional<QUuid>& id)
+{
+    assertMainThread();
+    m_pendingMembershipClips = id ? actionTargetIDs(*id) : QList<QUuid> {};
+    setEditing(EditingCollection {
+        QUuid::createUuid(), newCollectionSeed(false, clock().now()), true, sourceAppOptions(m_store.entries())});
+}
+
+void PopupModel::openCollectionEditorForID(const QUuid& id)
+{
+    assertMainThread();
+    if (!m_collections)
+        return;
+    if (const std::optional<SmartCollection> collection = m_collections->collection(id))
+        setEditing(EditingCollection {QUuid::createUuid(), *collection, false, sourceAppOptions(m_store.entries())});
+}
+
+void PopupModel::closeCollectionEditor()
+{
+    assertMainThread();
+    m_pendingMembershipClips.clear();
+    setEditing(std::nullopt);
+}
+
+void PopupModel::saveCollection(const SmartCollection& collection)
+{
+    assertMainThread();
+    if (refuseWhileRestoring())
+        return;
+    if (!m_collections) {
+        setEditing(std::nullopt);
+        return;
+    }
+    // The store refuses on its own, with its log line, while a restore runs; the popup carries on all the same.
+    const bool creating = m_editing && m_editing->isNew;
+    if (creating)
+        m_collections->add(collection);
+    else
+        m_collections->update(collection);
+    setEditing(std::nullopt);
+    if (!creating) {
+        m_pendingMembershipClips.clear();
+        const bool wasActive = m_activeCollectionID == std::optional(collection.id);
+        activateCollection(collection.id);
+        if (wasActive)
+            resetSelectionToFirst();
+        return;
+    }
+    if (collection.kind == CollectionKind::manual && !m_pendingMembershipClips.isEmpty()) {
+        const QList<QUuid> added = m_collections->addMembers(m_pendingMembershipClips, collection.id);
+        if (!added.isEmpty()) {
+            QPointer<PopupModel> self(this);
+            auto undo = [self, collection, added] { undoNewCollectionMembers(self, collection, added); };
+            const QString message = added.size() == 1
+                //: Toast: clip added to a collection. %1 = collection name.
+                ? tr("Added to %1").arg(collection.name)
+                //: Toast: N clips added to a new collection. %n = count, %1 = collection name.
+                : tr("Added %n clips to %1", nullptr, static_cast<int>(added.size())).arg(collection.name);
+            showToast(message, QStringLiteral("tray.and.arrow.down.fill"), ToastTint::statusGreen(), undo);
+        }
+        m_marks->clear();
+    }
+    m_pendingMembershipClips.clear();
+    refreshScopeResults();
+}
+
+void PopupModel::undoNewCollectionMembers(
+    const QPointer<PopupModel>& model, const SmartCollection& collection, const QList<QUuid>& added)
+{
+    if (!model || !model->m_collections)
+        return;
+    model->m_collections->removeMembers(added, collection.id);
+    model->refreshScopeResults();
+}
+
+void PopupModel::deleteEditingCollection(const QUuid& id)
+{
+    assertMainThread();
+    if (refuseWhileRestoring())
+        return;
+    const bool wasActive = m_activeCollectionID == std::optional(id);
+    if (wasActive)
+        setActiveCollectionID(std::nullopt);
+    if (m_collections)
+        m_collections->deleteCollection(id);
+    setEditing(std::nullopt);
+    // A context scope may have been bound to the deleted collection.
+    if (wasActive || (m_sourceScope && m_sourceScope->isContext()))
+        resetSelectionToFirst();
+}
+
+AppContext PopupModel::newContextSeed(const PasteTargetApp& app) const
+{
+    AppContext seed;
+    seed.id = QUuid::createUuid();
+    seed.appBundleID = app.bundleID;
+    seed.appName = app.name;
+    seed.name = app.name;
+    seed.includesAllClips = false;
+    seed.includesOwnClips = true;
+    seed.createdAt = clock().now();
+    return seed;
+}
+
+void PopupModel::openContextEditorWith(const AppContext& context)
+{
+    if (m_perfSpanHook)
+        m_perfSpanHook(QStringLiteral("ctx-editor"));
+    setHoveredID(std::nullopt);
+    suppressHoverIfOpenedByKey();
+    m_contextEditorKnownApps = sourceAppOptions(m_store.entries());
+    setEditingContext(context);
+}
+
+void PopupModel::openContextEditor(const QUuid& id)
+{
+    assertMainThread();
+    if (!m_contexts)
+        return;
+    // The editor always starts from the store's copy.
+    if (const std::optional<AppContext> context = m_contexts->context(id))
+        openContextEditorWith(*context);
+}
+
+void PopupModel::openNewContextEditor(const PasteTargetApp& app)
+{
+    assertMainThread();
+    openContextEditorWith(newContextSeed(app));
+}
+
+void PopupModel::openContextEditorForScope()
+{
+    assertMainThread();
+    if (!m_sourceScope)
+        return;
+    const PasteTargetApp app = m_sourceScope->app;
+    if (const std::optional<AppContext> context = m_contexts ? m_contexts->contextForApp(app.bundleID) : std::nullopt)
+        openContextEditor(context->id);
+    else
+        openNewContextEditor(app);
+}
+
+void PopupModel::openContextEditorForTargetApp(const std::optional<PasteTargetApp>& target)
+{
+    assertMainThread();
+    if (!target) {
+        toggleTargetAppScope(std::nullopt);
+        return;
+    }
+    // The list shows what the context will govern while it is edited.
+    if (!m_sourceScope || m_sourceScope->app.bundleID != target->bundleID)
+        applyScopeForApp(*target);
+    if (const std::optional<AppContext> context
+        = m_contexts ? m_contexts->contextForApp(target->bundleID) : std::nullopt)
+        openContextEditor(context->id);
+    else
+        openNewContextEditor(*target);
+}
+
+bool PopupModel::isEditingNewContext() const
+{
+    assertMainThread();
+    if (!m_editingContext)
+        return false;
+    if (!m_contexts)
+        return true;
+    const std::optional<AppContext> stored = m_contexts->contextForApp(m_editingContext->appBundleID);
+    return !stored || stored->id != m_editingContext->id;
+}
+
+void PopupModel::closeContextEditor()
+{
+    assertMainThread();
+    if (!m_editingContext)
+        return;
+    setEditingContext(std::nullopt);
+    if (onContextEditorClosed)
+        onContextEditorClosed();
+}
+
+void PopupModel::saveContext(const AppContext& context)
+{
+    assertMainThread();
+    if (refuseWhileRestoring())
+        return;
+    // The store refuses on its own, with its log line, while a restore runs.
+    if (m_contexts)
+        m_contexts->upsert(context);
+    closeContextEditor();
+    if (!m_sourceScope || m_sourceScope->app.bundleID != context.appBundleID)
+        return;
+    // Judged on the saved definition, not a fresh lookup: a context that became trivial gives the plain scope.
+    std::optional<SourceScope> scope = scopeForApp(m_sourceScope->app, context);
+    if (scope && scope->isContext() && m_contexts)
+        m_contexts->refreshResults(scope->contextID);
+    changeSourceScope(std::move(scope));
+    resetSelectionToFirst();
+}
+
+void PopupModel::deleteContext(const QUuid& id)
+{
+    assertMainThread();
+    if (refuseWhileRestoring())
+        return;
+    if (m_contexts)
+        m_contexts->deleteContext(id);
+    if (m_editingContext && m_editingContext->id == id)
+        closeContextEditor();
+    // The list leaves the scope rather than falling back to the application's plain scope.
+    if (m_sourceScope && m_sourceScope->isContext() && m_sourceScope->contextID == id)
+        changeSourceScope(std::nullopt);
+}
+
+void PopupModel::closeTransientLayersForHide()
+{
+    assertMainThread();
+    if (!m_editing && !m_addPickerOpen && !m_editingNoteID && !m_editingContext && !m_lightboxOpen
+        && !m_detailFindQuery)
+        return;
+    withoutAnimation([this] {
+        closeCollectionEditor();
+        closeContextEditor();
+        setAddPickerOpen(false);
+        closeLightbox();
+        if (m_detailFindQuery)
+            setDetailFindLastNeedle(m_detailFindQuery->isEmpty() ? std::nullopt : m_detailFindQuery);
+        setDetailFindQuery(std::nullopt);
+        commitInlineNoteEdit(true);
+    });
+}
+
+} // namespace tovanel

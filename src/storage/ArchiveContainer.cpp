@@ -1,0 +1,232 @@
+#include "storage/ArchiveContainer.h"
+
+#include "storage/ArchiveFiles.h"
+#include "storage/ContentHash.h"
+
+#include <QFileInfo>
+
+#include <sodium.h>
+
+namespace tovanel::archive {
+
+namespace {
+
+StorageError truncated()
+{
+    return StorageError::verificationFailed(QStringLiteral("truncated archive"));
+}
+
+QByteArray entryHeader(const QString& name, qint64 length)
+{
+    const QByteArray utf8 = name.toUtf8();
+    QByteArray header;
+    header.reserve(12 + utf8.size());
+    appendLittleEndian<std::uint32_t>(header, static_cast<std::uint32_t>(utf8.size()));
+    header.append(utf8);
+    appendLittleEndian<std::uint64_t>(header, static_cast<std::uint64_t>(length));
+    return header;
+}
+
+QString finishedHex(crypto_hash_sha256_state& state)
+{
+    QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
+    crypto_hash_sha256_final(&state, reinterpret_cast<unsigned char*>(digest.data()));
+    return hexDigestString(digest).join(QString());
+}
+
+} // namespace
+
+StorageResult<QString> appendFileEntry(const QString& name, const QString& sourcePath, QFile& output)
+{
+    QFileInfo info(sourcePath);
+    QFile source(sourcePath);
+    if (!info.exists() || !info.isFile() || !source.open(QIODevice::ReadOnly)) {
+        return StorageError::verificationFailed(QStringLiteral("unreadable export part: ") + name);
+    }
+    const qint64 size = info.size();
+    if (!writeAll(output, entryHeader(name, size))) {
+        return fileError(output, "cannot write");
+    }
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    QByteArray piece(std::min(size, kCopyPieceLength), Qt::Uninitialized);
+    qint64 copied = 0;
+    while (copied < size) {
+        const qint64 got = source.read(piece.data(), std::min(size - copied, kCopyPieceLength));
+        if (got < 0) {
+            return fileError(source, "cannot read");
+        }
+        if (got == 0) {
+            return StorageError::verificationFailed(QStringLiteral("short read on export part: ") + name);
+        }
+        crypto_hash_sha256_update(
+            &state, reinterpret_cast<const unsigned char*>(piece.constData()), static_cast<unsigned long long>(got));
+        if (!writeAll(output, piece.constData(), got)) {
+            return fileError(output, "cannot write");
+        }
+        copied += got;
+    }
+    return finishedHex(state);
+}
+
+StorageResult<QString> appendDataEntry(const QString& name, const QByteArray& data, QFile& output)
+{
+    if (!writeAll(output, entryHeader(name, data.size())) || !writeAll(output, data)) {
+        return fileError(output, "cannot write");
+    }
+    return sha256HexString(data);
+}
+
+StorageResult<void> writeContainer(
+    const QString& containerPath, const QByteArray& manifest, const QString& bodyPath, qint64 bodyEntryCount)
+{
+    QFile container(containerPath);
+    if (!container.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return fileError(container, "cannot create");
+    }
+    QByteArray count;
+    appendLittleEndian<std::uint32_t>(count, static_cast<std::uint32_t>(bodyEntryCount + 1));
+    if (!writeAll(container, count)) {
+        return fileError(container, "cannot write");
+    }
+    if (auto written = appendDataEntry(QStringLiteral("manifest.json"), manifest, container); !written) {
+        return written.error();
+    }
+    QFile body(bodyPath);
+    if (!body.open(QIODevice::ReadOnly)) {
+        return fileError(body, "cannot open");
+    }
+    QByteArray piece(kCopyPieceLength, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = body.read(piece.data(), kCopyPieceLength);
+        if (got < 0) {
+            return fileError(body, "cannot read");
+        }
+        if (got == 0) {
+            break;
+        }
+        if (!writeAll(container, piece.constData(), got)) {
+            return fileError(container, "cannot write");
+        }
+    }
+    if (!container.flush()) {
+        return fileError(container, "cannot write");
+    }
+    container.close();
+    if (container.error() != QFileDevice::NoError) {
+        return fileError(container, "cannot close");
+    }
+    return {};
+}
+
+StorageResult<std::unique_ptr<ContainerReader>> ContainerReader::open(const QString& path)
+{
+    std::unique_ptr<ContainerReader> reader(new ContainerReader(path));
+    if (!reader->m_file.open(QIODevice::ReadOnly)) {
+        return StorageError::verificationFailed(QStringLiteral("unreadable archive container"));
+    }
+    auto count = reader->readField(4);
+    if (!count) {
+        return count.error();
+    }
+    const auto n = readLittleEndian<std::uint32_t>(count.value().constData());
+    if (n >= kMaximumEntryCount) {
+        return StorageError::verificationFailed(QStringLiteral("bad entry count"));
+    }
+    reader->m_remaining = n;
+    return reader;
+}
+
+StorageResult<QByteArray> ContainerReader::readField(qint64 count)
+{
+    if (!fits(count)) {
+        return truncated();
+    }
+    QByteArray bytes(count, Qt::Uninitialized);
+    if (count > 0 && readUpTo(m_file, bytes.data(), count) != count) {
+        return truncated();
+    }
+    return bytes;
+}
+
+StorageResult<std::optional<ContainerReader::Entry>> ContainerReader::nextEntry()
+{
+    if (m_remaining < 1) {
+        return std::optional<Entry>();
+    }
+    --m_remaining;
+    auto nameLength = readField(4);
+    if (!nameLength) {
+        return nameLength.error();
+    }
+    const auto k = readLittleEndian<std::uint32_t>(nameLength.value().constData());
+    if (k > kMaximumNameLength) {
+        return StorageError::verificationFailed(QStringLiteral("bad entry name"));
+    }
+    auto name = readField(k);
+    if (!name) {
+        return name.error();
+    }
+    auto dataLength = readField(8);
+    if (!dataLength) {
+        return dataLength.error();
+    }
+    const auto d = readLittleEndian<qint64>(dataLength.value().constData());
+    if (d < 0) {
+        return StorageError::verificationFailed(QStringLiteral("bad entry length"));
+    }
+    return std::optional<Entry>(Entry {QString::fromUtf8(name.value()), d});
+}
+
+StorageResult<QByteArray> ContainerReader::readData(qint64 count)
+{
+    return readField(count);
+}
+
+StorageResult<QString> ContainerReader::copyEntry(qint64 count, const QString& destinationPath)
+{
+    if (!fits(count)) {
+        return truncated();
+    }
+    QFile destination(destinationPath);
+    if (!destination.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return fileError(destination, "cannot create");
+    }
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    QByteArray piece(std::min(count, kCopyPieceLength), Qt::Uninitialized);
+    qint64 left = count;
+    while (left > 0) {
+        const qint64 want = std::min(left, kCopyPieceLength);
+        if (readUpTo(m_file, piece.data(), want) != want) {
+            return truncated();
+        }
+        crypto_hash_sha256_update(
+            &state, reinterpret_cast<const unsigned char*>(piece.constData()), static_cast<unsigned long long>(want));
+        if (!writeAll(destination, piece.constData(), want)) {
+            return fileError(destination, "cannot write");
+        }
+        left -= want;
+    }
+    destination.close();
+    return finishedHex(state);
+}
+
+StorageResult<void> ContainerReader::skip(qint64 count)
+{
+    if (!fits(count)) {
+        return truncated();
+    }
+    QByteArray piece(std::min(count, kCopyPieceLength), Qt::Uninitialized);
+    qint64 left = count;
+    while (left > 0) {
+        const qint64 want = std::min(left, kCopyPieceLength);
+        if (readUpTo(m_file, piece.data(), want) != want) {
+            return truncated();
+        }
+        left -= want;
+    }
+    return {};
+}
+
+} // namespace tovanel::archive

@@ -1,0 +1,248 @@
+#include "storage/ArchiveExport.h"
+
+#include "storage/ArchiveContainer.h"
+#include "storage/ArchiveEnvelope.h"
+#include "storage/ArchiveFiles.h"
+#include "storage/ArchiveManifest.h"
+#include "storage/ArchiveWorkspace.h"
+#include "storage/DatabaseFiles.h"
+#include "storage/ExportSnapshot.h"
+#include "storage/ExportStatements.h"
+#include "storage/SQLiteHistoryStore.h"
+#include "storage/SchemaMigrations.h"
+#include "storage/Sealing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tovanel {
+
+namespace {
+
+bool syncPath(const QString& path, bool directory)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (directory ? O_DIRECTORY : 0));
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+StorageError placementError(const QString& what, const QString& path)
+{
+    return StorageError::importFailed(QStringLiteral("%1 %2: %3").arg(what, path, qt_error_string(errno)));
+}
+
+} // namespace
+
+QString ArchiveExport::schemaVersion()
+{
+    const QStringList identifiers = makeHistoryMigrator().identifiers();
+    return identifiers.isEmpty() ? QStringLiteral("v1.initial") : identifiers.last();
+}
+
+QString ArchiveExport::appVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("dev") : version;
+}
+
+QString hiddenTemporaryFor(const QString& destination)
+{
+    const QFileInfo target(destination);
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
+        + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+}
+
+StorageResult<void> publishArchive(const QString& temporary, const QString& destination)
+{
+    const QFileInfo target(destination);
+    if (!syncPath(temporary, false)) {
+        const StorageError error = placementError(QStringLiteral("couldn't sync"), temporary);
+        QFile::remove(temporary);
+        return error;
+    }
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0) {
+        const StorageError error = placementError(QStringLiteral("couldn't move the archive to"), destination);
+        QFile::remove(temporary);
+        return error;
+    }
+    syncPath(target.absolutePath(), true); // the rename is done; a folder that cannot be synced keeps it all the same
+    return {};
+}
+
+StorageResult<void> ArchiveExport::decryptSnapshot(const QString& snapshot, const QString& plain) const
+{
+    auto opened = DatabaseConnection::open(snapshot, DatabaseConnection::Mode::ReadWrite);
+    if (!opened) {
+        return opened.error();
+    }
+    std::unique_ptr<DatabaseConnection> db = std::move(opened).value();
+    db->setBusyTimeout(5.0);
+    if (auto keyed = db->execute(QStringLiteral("PRAGMA key = ") + sqlcipherKeyLiteral(*m_store.fileKey())); !keyed) {
+        return keyed;
+    }
+    for (const auto& [sql, args] : {
+             std::pair {QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), StatementArguments {plain}},
+             std::pair {QStringLiteral("SELECT sqlcipher_export('plain')"), StatementArguments {}},
+             std::pair {QStringLiteral("DETACH DATABASE plain"), StatementArguments {}},
+         }) {
+        if (auto done = db->forEachRow(sql, args, [](const Statement&) {}); !done) {
+            return done;
+        }
+    }
+    db.reset();
+    removeDatabaseFiles(snapshot);
+    if (!QFile::rename(plain, snapshot)) {
+        return StorageError::importFailed(QStringLiteral("couldn't move the decrypted snapshot into place"));
+    }
+    return {};
+}
+
+StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QString, QByteArray>& sidecars,
+    const QString& destination, const ArchiveKey& key) const
+{
+    auto workspace
+        = ArchiveWorkspace::create(QFileInfo(m_store.databasePath()).absolutePath(), QStringLiteral("tovanel-export-"));
+    if (!workspace) {
+        return workspace.error();
+    }
+    const ArchiveWorkspace& work = workspace.value();
+    const QString snapshot = work.file(QStringLiteral("snapshot.sqlite"));
+
+    // The copy: the live writer is busy only for this statement.
+    auto copied = m_store.database().pool().writeWithoutTransactionSync(
+        [&](DatabaseConnection& db) { return db.execute(QStringLiteral("VACUUM INTO ?"), {snapshot}); });
+    if (!copied) {
+        return copied.error();
+    }
+    ArchiveWorkspace::restrict(snapshot);
+    if (m_store.fileKey() && !isPlaintextSQLiteFile(snapshot)) {
+        const QString plain = work.file(QStringLiteral("snapshot-plain.sqlite"));
+        if (auto decrypted = decryptSnapshot(snapshot, plain); !decrypted) {
+            return decrypted;
+        }
+        ArchiveWorkspace::restrict(snapshot);
+    }
+
+    const bool metadataOnly = filter.mode == ExportFilter::Mode::MetadataOnly;
+    auto prepared = ExportSnapshot::prepare(snapshot, filter, metadataOnly, m_store.atRestKey());
+    if (!prepared) {
+        return prepared.error();
+    }
+
+    const QString bodyPath = work.file(QStringLiteral("body.bin"));
+    QMap<QString, QString> checksums;
+    qint64 bodyEntryCount = 1;
+    {
+        QFile body(bodyPath);
+        if (!body.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return archive::fileError(body, "cannot create");
+        }
+        ArchiveWorkspace::restrict(bodyPath);
+        auto snapshotSum = archive::appendFileEntry(QStringLiteral("snapshot.sqlite"), snapshot, body);
+        if (!snapshotSum) {
+            return snapshotSum.error();
+        }
+        checksums.insert(QStringLiteral("snapshot.sqlite"), snapshotSum.value());
+        removeDatabaseFiles(snapshot);
+
+        const BlobStore& blobs = m_store.blobStore();
+        const std::optional<QByteArray> blobKey
+            = blobs.atRestKey() && blobs.atRestKey()->size() == kSealKeyLength ? blobs.atRestKey() : std::nullopt;
+        QSet<QString> missingClips;
+        QSet<QString> missingKinds;
+        for (const ExportSnapshot::BlobReference& reference : prepared.value().blobs) {
+            std::optional<QByteArray> data;
+            if (const auto path = blobs.filePath(reference.name)) {
+                QFile file(*path);
+                if (file.open(QIODevice::ReadOnly)) {
+                    data = file.readAll();
+                    if (file.error() != QFileDevice::NoError) {
+                        data.reset();
+                    }
+                }
+            }
+            if (data && isSealedData(*data)) {
+                data = blobKey ? openSealedData(*data, blobKey) : std::nullopt;
+            }
+            if (!data) {
+                missingClips.insert(reference.clipID);
+                missingKinds.insert(reference.kind);
+                continue;
+            }
+            const QString name = QStringLiteral("blobs/") + reference.name;
+            auto sum = archive::appendDataEntry(name, *data, body);
+            if (!sum) {
+                return sum.error();
+            }
+            checksums.insert(name, sum.value());
+            ++bodyEntryCount;
+        }
+        if (!missingClips.isEmpty()) {
+            return StorageError::blobMissing(missingDataFailureDetail(missingClips.size(), missingKinds));
+        }
+        for (auto it = sidecars.cbegin(); it != sidecars.cend(); ++it) { // QMap: ascending names
+            auto sum = archive::appendDataEntry(it.key(), it.value(), body);
+            if (!sum) {
+                return sum.error();
+            }
+            checksums.insert(it.key(), sum.value());
+        }
+        bodyEntryCount += sidecars.size();
+        if (!body.flush()) {
+            return archive::fileError(body, "cannot write");
+        }
+        body.close();
+        if (body.error() != QFileDevice::NoError) {
+            return archive::fileError(body, "cannot close");
+        }
+    }
+
+    ArchiveManifest manifest;
+    manifest.formatVersion = 1;
+    manifest.schemaVersion = schemaVersion();
+    manifest.appVersion = appVersion();
+    manifest.createdAt = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    manifest.clipCount = prepared.value().clipCount;
+    manifest.filterDescription = exportFilterDescription(filter);
+    manifest.metadataOnly = metadataOnly;
+    manifest.checksums = checksums;
+
+    const QString containerPath = work.file(QStringLiteral("container.bin"));
+    if (auto written = archive::writeContainer(containerPath, manifest.toJSON(), bodyPath, bodyEntryCount); !written) {
+        return written;
+    }
+    ArchiveWorkspace::restrict(containerPath);
+    QFile::remove(bodyPath);
+
+    // Sealed straight into the destination's folder: the runtime folder is usually another file system, and only a
+    // rename within one publishes the archive atomically.
+    const QString temporary = hiddenTemporaryFor(destination);
+    {
+        // The archive is the whole history: readable by its owner only, from its first byte.
+        QFile created(temporary);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || !created.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+            QFile::remove(temporary);
+            return archive::fileError(created, "cannot create");
+        }
+    }
+    if (auto sealed = archive::writeArchive(containerPath, temporary, key); !sealed) {
+        QFile::remove(temporary);
+        return sealed;
+    }
+    QFile::remove(containerPath);
+    return publishArchive(temporary, destination);
+}
+
+} // namespace tovanel

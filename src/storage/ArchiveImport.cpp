@@ -1,0 +1,171 @@
+#include "storage/ArchiveImport.h"
+
+#include "storage/ArchiveStaging.h"
+#include "storage/ArchiveWorkspace.h"
+#include "storage/ClipQueries.h"
+#include "storage/HistoryMeta.h"
+#include "storage/ImportWrite.h"
+#include "storage/SQLFragments.h"
+#include "storage/SQLiteHistoryStore.h"
+#include "storage/StorageSupport.h"
+
+#include <QFileInfo>
+#include <QMutex>
+
+#include <algorithm>
+
+namespace tovanel {
+
+using storeinternal::storageLog;
+
+namespace {
+
+QMutex g_faultMutex;
+QString g_postCommitFault;
+
+// The live writer's page cache, widened while the import writes and seals: with SQLite's default of 2 MB the
+// transaction that replaces a large history spills and re-reads (and re-decrypts) its index pages over and over, which
+// makes it several times slower. Restored when the import is done, so the application does not keep the memory.
+class WiderWriterCache {
+public:
+    explicit WiderWriterCache(DatabasePool& pool)
+        : m_pool(pool)
+    {
+        auto previous = m_pool.writeWithoutTransactionSync([](DatabaseConnection& db) -> StorageResult<qint64> {
+            auto value = db.fetchValue(QStringLiteral("PRAGMA cache_size"));
+            if (!value) {
+                return value.error();
+            }
+            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -65536")); !widened) {
+                return widened.error();
+            }
+            return value.value().toInteger().value_or(-2000);
+        });
+        if (previous) {
+            m_previous = previous.value();
+        }
+    }
+    ~WiderWriterCache()
+    {
+        if (m_previous) {
+            (void)m_pool.writeWithoutTransactionSync([size = *m_previous](DatabaseConnection& db) {
+                return db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(size));
+            });
+        }
+    }
+
+private:
+    DatabasePool& m_pool;
+    std::optional<qint64> m_previous;
+};
+
+bool faultAt(const char* step)
+{
+    QMutexLocker lock(&g_faultMutex);
+    return g_postCommitFault == QLatin1String(step);
+}
+
+} // namespace
+
+void ArchiveImport::setPostCommitFaultForTesting(const QString& step)
+{
+    QMutexLocker lock(&g_faultMutex);
+    g_postCommitFault = step;
+}
+
+void ArchiveImport::removeStagedBlobs(const QSet<QString>& staged) const
+{
+    QStringList names(staged.cbegin(), staged.cend());
+    std::sort(names.begin(), names.end());
+    for (const QStringList& chunk : chunkedForSQL(names)) {
+        auto referenced = m_store.database().pool().readSync(
+            [&](DatabaseConnection& db) { return ClipQueries(db).referencedBlobNames(chunk); });
+        if (!referenced) {
+            storageLog().error(QStringLiteral("importArchive: staged-blob cleanup failed (launch sweep reclaims): %1")
+                                   .arg(referenced.error().description()));
+            continue;
+        }
+        m_store.blobStore().removeFiles(unreferencedNames(chunk, referenced.value()));
+    }
+}
+
+StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, ImportMode mode, const ArchiveKey& key,
+    std::optional<int> mirrorLimit, const SidecarHook& prepareSidecars) const
+{
+    auto workspace
+        = ArchiveWorkspace::create(QFileInfo(m_store.databasePath()).absolutePath(), QStringLiteral("tovanel-import-"));
+    if (!workspace) {
+        return workspace.error();
+    }
+    ImportStaging staging;
+    staging.containerPath = workspace.value().file(QStringLiteral("container.bin"));
+    staging.snapshotPath = workspace.value().file(QStringLiteral("snapshot.sqlite"));
+    std::shared_ptr<AppDatabase> snapshot;
+
+    auto attempt = [&]() -> StorageResult<ImportCoreResult> {
+        auto fence = m_store.database().pool().readSync(
+            [](DatabaseConnection& db) { return HistoryMeta(db).liveImportFence(); });
+        if (!fence) {
+            return fence.error();
+        }
+        ArchiveStaging stager(m_store.blobStore(), staging);
+        if (auto staged = stager.stage(archivePath, key); !staged) {
+            return staged.error();
+        }
+        // The decrypted container is no longer needed once its entries are out.
+        QFile::remove(staging.containerPath);
+        auto opened = stager.readSnapshot();
+        if (!opened) {
+            return opened.error();
+        }
+        snapshot = std::move(opened).value();
+        if (prepareSidecars) {
+            auto future = prepareSidecars(staging.sidecars);
+            future.waitForFinished();
+            if (future.isCanceled() || future.resultCount() == 0) {
+                return StorageError::importFailed(QStringLiteral("restore was cancelled"));
+            }
+            if (auto adopted = future.result(); !adopted) {
+                return adopted.error();
+            }
+        }
+        return m_store.database().pool().writeSync([&](DatabaseConnection& db) {
+            return ImportWrite(db, m_store.sealer())
+                .run(fence.value(), mode, staging.rows, staging.collections, staging.memberships, mirrorLimit);
+        });
+    };
+
+    const WiderWriterCache widerCache(m_store.database().pool());
+    auto written = attempt();
+    snapshot.reset();
+    if (!written) {
+        removeStagedBlobs(staging.stagedBlobNames);
+        return written.error();
+    }
+
+    // Committed: the staged files are referenced by rows now, or ordinary orphans for the sweep.
+    auto names = faultAt("sweep")
+        ? StorageResult<QSet<QString>>(StorageError::openFailed(QStringLiteral("sweep fault injected")))
+        : m_store.database().pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+    if (names) {
+        m_store.blobStore().removeOrphans(names.value());
+    } else {
+        storageLog().error(QStringLiteral("importArchive: post-commit orphan sweep failed (launch sweep reclaims): %1")
+                               .arg(names.error().description()));
+    }
+    auto sealed = faultAt("seal")
+        ? StorageResult<qint64>(StorageError::openFailed(QStringLiteral("sealing fault injected")))
+        : m_store.sealUnsealedRowsBlocking(400);
+    if (!sealed) {
+        // Rows left plain stay readable (a plain value is accepted wherever a sealed one is); the launch pass seals
+        // them. Still worth a line: until then the restored history sits unsealed on disk.
+        storageLog().error(
+            QStringLiteral("importArchive: post-commit sealing failed (launch sealing pass reclaims): %1")
+                .arg(sealed.error().description()));
+    }
+    ImportCoreResult result = std::move(written).value();
+    result.report.sidecar = staging.sidecars;
+    return result;
+}
+
+} // namespace tovanel

@@ -1,0 +1,275 @@
+#include "storage/ArchiveStaging.h"
+
+#include "storage/ArchiveContainer.h"
+#include "storage/ArchiveEnvelope.h"
+#include "storage/ArchiveWorkspace.h"
+#include "storage/ContentHash.h"
+#include "storage/Sealing.h"
+
+#include <QFile>
+
+namespace tovanel {
+
+namespace {
+
+const QString kManifest = QStringLiteral("manifest.json");
+const QString kSnapshot = QStringLiteral("snapshot.sqlite");
+const QString kBlobPrefix = QStringLiteral("blobs/");
+
+StorageError missingManifestOrSnapshot()
+{
+    return StorageError::verificationFailed(QStringLiteral("missing manifest or snapshot"));
+}
+
+StorageError checksumMismatch(const QString& name)
+{
+    return StorageError::verificationFailed(QStringLiteral("checksum mismatch: ") + name);
+}
+
+bool isCanonicalID(const QString& text)
+{
+    const QUuid id = QUuid::fromString(text);
+    return !id.isNull() && id.toString(QUuid::WithoutBraces).toUpper() == text;
+}
+
+} // namespace
+
+StorageResult<void> ArchiveStaging::stageBlob(const QString& entryName, const QByteArray& data)
+{
+    const QString name = entryName.mid(kBlobPrefix.size());
+    // Beside the names that would leave the folder, nothing the blob store itself would refuse to touch.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QStringLiteral(".") || name == QStringLiteral("..")
+        || !BlobStore::isSafeName(name)) {
+        return StorageError::verificationFailed(QStringLiteral("invalid blob entry name: ") + entryName);
+    }
+    if (m_blobs.contains(name)) {
+        QFile existing(*m_blobs.filePath(name));
+        std::optional<QByteArray> plain;
+        if (existing.open(QIODevice::ReadOnly)) {
+            plain = openSealedData(existing.readAll(), m_blobs.atRestKey());
+        }
+        if (!plain || *plain != data) {
+            return StorageError::importFailed(
+                QStringLiteral("existing blob conflicts with archive entry: ") + entryName);
+        }
+    } else {
+        m_staging.stagedBlobNames.insert(name);
+        if (auto written = m_blobs.write(data, name); !written) {
+            return StorageError::importFailed(QStringLiteral("couldn't stage blob ") + entryName + QStringLiteral(": ")
+                + written.error().description);
+        }
+        QFile staged(*m_blobs.filePath(name));
+        std::optional<QByteArray> back;
+        if (staged.open(QIODevice::ReadOnly)) {
+            back = openSealedData(staged.readAll(), m_blobs.atRestKey());
+        }
+        if (!back || *back != data) {
+            return StorageError::importFailed(
+                QStringLiteral("staged blob failed read-back verification: ") + entryName);
+        }
+    }
+    m_staging.availableBlobNames.insert(name);
+    return {};
+}
+
+StorageResult<void> ArchiveStaging::stage(const QString& archivePath, const ArchiveKey& key)
+{
+    if (auto decrypted = archive::readArchive(archivePath, m_staging.containerPath, key); !decrypted) {
+        return decrypted;
+    }
+    ArchiveWorkspace::restrict(m_staging.containerPath);
+    auto opened = archive::ContainerReader::open(m_staging.containerPath);
+    if (!opened) {
+        return opened.error();
+    }
+    archive::ContainerReader& reader = *opened.value();
+
+    auto first = reader.nextEntry();
+    if (!first) {
+        return first.error();
+    }
+    if (!first.value() || first.value()->name != kManifest) {
+        return missingManifestOrSnapshot();
+    }
+    auto manifestBytes = reader.readData(first.value()->length);
+    if (!manifestBytes) {
+        return manifestBytes.error();
+    }
+    auto manifest = ArchiveManifest::fromJSON(manifestBytes.value());
+    if (!manifest) {
+        return manifest.error();
+    }
+    m_staging.manifest = std::move(manifest).value();
+    const QMap<QString, QString>& checksums = m_staging.manifest.checksums;
+
+    m_staging.seenEntries.clear();
+    m_staging.stagedBlobNames.clear();
+    m_staging.availableBlobNames.clear();
+    m_staging.sidecars.clear();
+    for (;;) {
+        auto next = reader.nextEntry();
+        if (!next) {
+            return next.error();
+        }
+        if (!next.value()) {
+            break;
+        }
+        const QString name = next.value()->name;
+        const qint64 length = next.value()->length;
+        if (name == kSnapshot) {
+            auto digest = reader.copyEntry(length, m_staging.snapshotPath);
+            ArchiveWorkspace::restrict(m_staging.snapshotPath);
+            if (!digest) {
+                return digest.error();
+            }
+            if (!checksums.contains(name) || checksums.value(name) != digest.value()) {
+                return checksumMismatch(name);
+            }
+        } else if (name.startsWith(kBlobPrefix)) {
+            auto data = reader.readData(length);
+            if (!data) {
+                return data.error();
+            }
+            if (!checksums.contains(name) || checksums.value(name) != sha256HexString(data.value())) {
+                return checksumMismatch(name);
+            }
+            if (auto staged = stageBlob(name, data.value()); !staged) {
+                return staged;
+            }
+        } else if (!checksums.isEmpty() && checksums.contains(name)) {
+            if (length > kMaximumSidecarLength) {
+                return StorageError::verificationFailed(QStringLiteral("sidecar too large: ") + name);
+            }
+            auto data = reader.readData(length);
+            if (!data) {
+                return data.error();
+            }
+            if (checksums.value(name) != sha256HexString(data.value())) {
+                return checksumMismatch(name);
+            }
+            m_staging.sidecars.insert(name, data.value());
+        } else if (auto skipped = reader.skip(length); !skipped) {
+            return skipped;
+        }
+        m_staging.seenEntries.insert(name);
+    }
+    if (!m_staging.seenEntries.contains(kSnapshot)) {
+        return missingManifestOrSnapshot();
+    }
+    for (auto it = checksums.cbegin(); it != checksums.cend(); ++it) {
+        if (!m_staging.seenEntries.contains(it.key())) {
+            return checksumMismatch(it.key());
+        }
+    }
+    return {};
+}
+
+StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
+{
+    auto opened = AppDatabase::openUntrusted(m_staging.snapshotPath);
+    if (!opened) {
+        return opened.error();
+    }
+    std::shared_ptr<AppDatabase> database = std::move(opened).value();
+    DatabasePool& pool = database->pool();
+
+    auto rows = pool.readSync([](DatabaseConnection& db) -> StorageResult<QList<ClipRow>> {
+        auto statement = db.cachedStatement(QStringLiteral("SELECT * FROM clip"));
+        if (!statement) {
+            return statement.error();
+        }
+        Statement* s = statement.value();
+        const SealedClipRowReader decoder(*s);
+        QList<ClipRow> list;
+        for (;;) {
+            auto stepped = s->step();
+            if (!stepped) {
+                s->reset();
+                return stepped.error();
+            }
+            if (stepped.value() == Statement::Step::Done) {
+                break;
+            }
+            auto row = decoder.read(*s);
+            if (!row) {
+                s->reset();
+                return row.error();
+            }
+            // In memory a non-canonical id would get a fresh one, and later edits of the item would be lost.
+            if (!isCanonicalID(row.value().id)) {
+                s->reset();
+                return StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id"));
+            }
+            list.append(row.value().unsealed(std::nullopt));
+        }
+        s->reset();
+        return list;
+    });
+    if (!rows) {
+        return rows.error();
+    }
+    m_staging.rows = std::move(rows).value();
+
+    QSet<QString> missing;
+    for (const ClipRow& row : std::as_const(m_staging.rows)) {
+        for (const auto& name : {row.blobPath, row.richBlobPath}) {
+            if (name && !m_staging.availableBlobNames.contains(*name)) {
+                missing.insert(*name);
+            }
+        }
+    }
+    if (!missing.isEmpty()) {
+        const auto n = missing.size();
+        return StorageError::verificationFailed(QStringLiteral("snapshot references %1 missing blob entr%2")
+                                                    .arg(n)
+                                                    .arg(n == 1 ? QStringLiteral("y") : QStringLiteral("ies")));
+    }
+
+    auto collections = pool.readSync([](DatabaseConnection& db) -> StorageResult<QList<StoredCollection>> {
+        QList<StoredCollection> list;
+        auto read = db.forEachRow(
+            QStringLiteral("SELECT id, name, type, ruleJSON, sortOrder, createdAt, updatedAt FROM collection"), {},
+            [&](const Statement& row) {
+                StoredCollection collection;
+                const QUuid id = QUuid::fromString(row.text(0));
+                collection.id = id.isNull() ? QUuid::createUuid() : id;
+                collection.name = row.text(1);
+                collection.kind = row.text(2) == QStringLiteral("manual") ? StoredCollection::Kind::Manual
+                                                                          : StoredCollection::Kind::Smart;
+                if (!row.isNull(3)) {
+                    collection.ruleJSON = row.text(3);
+                }
+                collection.sortOrder = row.integer(4);
+                collection.createdAt = Timestamp::fromUnixSeconds(row.real(5));
+                collection.updatedAt = Timestamp::fromUnixSeconds(row.real(6));
+                list.append(collection);
+            });
+        if (!read) {
+            return read.error();
+        }
+        return list;
+    });
+    if (!collections) {
+        return collections.error();
+    }
+    m_staging.collections = std::move(collections).value();
+
+    auto memberships = pool.readSync([](DatabaseConnection& db) -> StorageResult<QList<QPair<QString, QString>>> {
+        QList<QPair<QString, QString>> list;
+        auto read = db.forEachRow(
+            QStringLiteral("SELECT collectionId, clipId FROM collectionMembership"), {}, [&](const Statement& row) {
+                list.append({row.text(0), row.text(1)});
+            });
+        if (!read) {
+            return read.error();
+        }
+        return list;
+    });
+    if (!memberships) {
+        return memberships.error();
+    }
+    m_staging.memberships = std::move(memberships).value();
+    return database;
+}
+
+} // namespace tovanel

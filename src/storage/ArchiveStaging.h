@@ -1,0 +1,60 @@
+#pragma once
+
+#include "storage/AppDatabase.h"
+#include "storage/ArchiveManifest.h"
+#include "storage/BlobStore.h"
+#include "storage/ClipRow.h"
+#include "storage/HistoryStoreTypes.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+namespace tovanel {
+
+// The working state of one archive import: what the archive proved to hold, before the live database is touched.
+struct ImportStaging {
+    QString containerPath; // the decrypted inner container
+    QString snapshotPath; // the archive's database
+    ArchiveManifest manifest;
+    QSet<QString> seenEntries;
+    QSet<QString> stagedBlobNames; // files this run created in the live blob folder
+    QSet<QString> availableBlobNames; // staged now, or already there with identical content
+    QMap<QString, QByteArray> sidecars;
+    QList<ClipRow> rows;
+    QList<StoredCollection> collections;
+    QList<QPair<QString, QString>> memberships; // collectionId, clipId
+};
+
+// The first stage of an import: decrypts the archive into the working directory, checks every entry against the
+// manifest, stages the blob files that are new into the live blob folder (each recorded before it is written, so a
+// failure can take it away), keeps the sidecars, and reads the snapshot. The live database is not touched.
+class ArchiveStaging {
+public:
+    static constexpr qint64 kMaximumSidecarLength = 16777216;
+
+    ArchiveStaging(const BlobStore& blobs, ImportStaging& staging)
+        : m_blobs(blobs)
+        , m_staging(staging)
+    { }
+
+    // Decryption, manifest, entries and blob staging. Stops at the first failure, leaving in stagedBlobNames every
+    // file it created.
+    StorageResult<void> stage(const QString& archivePath, const ArchiveKey& key);
+    // Opens the snapshot as an untrusted database, reads its rows (refusing ids that are not canonical UUIDs and
+    // blob names the archive did not supply), collections and memberships. The open snapshot comes back for the
+    // caller to release.
+    StorageResult<std::shared_ptr<AppDatabase>> readSnapshot();
+
+private:
+    StorageResult<void> stageBlob(const QString& entryName, const QByteArray& data);
+
+    const BlobStore& m_blobs;
+    ImportStaging& m_staging;
+};
+
+} // namespace tovanel

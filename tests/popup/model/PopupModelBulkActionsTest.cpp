@@ -1,0 +1,232 @@
+#include "PopupModelTestSupport.h"
+#include "popup/model/ToastTimer.h"
+
+namespace tovanel::testing {
+namespace {
+
+SmartCollection manualCollection(const QString& name, const QList<QUuid>& members = {})
+{
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = name;
+    collection.kind = CollectionKind::manual;
+    collection.members = members;
+    return collection;
+}
+
+class PopupModelBulkActions : public PopupModelFixture {
+protected:
+    PopupModelBulkActions()
+    {
+        rows = numberedItems(6);
+        setHistory(rows);
+        makeModel();
+    }
+
+    void mark(std::initializer_list<int> indexes)
+    {
+        for (int i : indexes)
+            model->toggleMark(rows[i].id);
+    }
+
+    bool pinned(int index) const { return history.entryWithID(rows[index].id)->isPinned; }
+
+    QList<ClipboardEntry> rows;
+};
+
+TEST_F(PopupModelBulkActions, PinningActsOnTheTargetsAndPinsAllUnlessAllArePinned)
+{
+    mark({1, 2});
+    model->togglePinTargets(rows[4].id);
+    EXPECT_TRUE(pinned(4));
+    EXPECT_EQ(model->toast()->message, "Pinned");
+    EXPECT_EQ(model->marks().markedIDs().size(), 2);
+
+    model->clearMarks();
+    history.togglePin(rows[1].id);
+    history.togglePin(rows[4].id); // back to unpinned
+    mark({0, 1, 2});
+    history.togglePin(rows[2].id);
+    model->togglePinTargets(rows[0].id);
+    EXPECT_TRUE(pinned(0) && pinned(1) && pinned(2));
+    EXPECT_EQ(model->toast()->message, "Pinned 3 clips");
+    EXPECT_FALSE(model->marks().hasMarks());
+
+    mark({0, 1, 2});
+    model->togglePinTargets(rows[1].id);
+    EXPECT_FALSE(pinned(0) || pinned(1) || pinned(2));
+    EXPECT_EQ(model->toast()->message, "Unpinned 3 clips");
+
+    // An item that is gone gives no toast.
+    model->dismissToast();
+    model->togglePinTargets(QUuid::createUuid());
+    EXPECT_FALSE(model->toast().has_value());
+}
+
+TEST_F(PopupModelBulkActions, DeletingTheSelectedItemMovesTheSelectionFirst)
+{
+    struct Case {
+        const char* name;
+        int selected;
+        int deleted;
+        std::optional<int> expected;
+    };
+    const std::vector<Case> cases {
+        {"the next row", 2, 2, 3},
+        {"the previous row when it was the last", 5, 5, 4},
+        {"an unselected row leaves the selection", 1, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setHistory(rows);
+        makeModel();
+        model->setSelectedID(rows[c.selected].id);
+        model->deleteTargets(rows[c.deleted].id);
+        EXPECT_FALSE(history.containsID(rows[c.deleted].id));
+        EXPECT_EQ(model->selectedID(), c.expected ? std::optional(rows[*c.expected].id) : std::nullopt);
+        EXPECT_EQ(model->toast()->message, "Deleted");
+    }
+
+    setHistory({rows[0]});
+    makeModel();
+    model->deleteTargets(rows[0].id);
+    EXPECT_FALSE(model->selectedID().has_value());
+
+    // From the detail page: back to the list with the successor selected.
+    setHistory(rows);
+    makeModel();
+    model->setSelectedID(rows[0].id);
+    model->setRoute(PopupModel::Route::detail(rows[2].id));
+    model->deleteTargets(rows[2].id);
+    EXPECT_TRUE(model->route().isList());
+    EXPECT_EQ(model->selectedID(), rows[3].id);
+}
+
+TEST_F(PopupModelBulkActions, ABulkDeletionKeepsAnOutsideSelectionAndComesBackWithOneUndo)
+{
+    model->setSelectedID(rows[0].id);
+    mark({2, 3, 4});
+    model->setSelectedID(rows[0].id);
+    model->deleteTargets(rows[3].id);
+    EXPECT_EQ(history.entries().size(), 3);
+    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_FALSE(model->marks().hasMarks());
+    ASSERT_TRUE(model->toast().has_value());
+    EXPECT_EQ(model->toast()->message, "Deleted 3 clips");
+    EXPECT_EQ(model->toast()->tint, ToastTint::statusOrange());
+
+    model->runToastUndo();
+    EXPECT_EQ(ids(history.entries()), ids(rows));
+
+    // The selection inside the deleted set moves to the first survivor after the topmost deleted row.
+    mark({1, 2});
+    model->setSelectedID(rows[2].id);
+    model->deleteTargets(rows[1].id);
+    EXPECT_EQ(model->selectedID(), rows[3].id);
+}
+
+TEST_F(PopupModelBulkActions, AddingMarkedItemsCountsOnlyNewMembersAndUndoRemovesExactlyThose)
+{
+    const SmartCollection kept = manualCollection(QStringLiteral("Kept"), {rows[0].id, rows[1].id});
+    collections->add(kept);
+    SmartCollection smart = manualCollection(QStringLiteral("Rules"));
+    smart.kind = CollectionKind::smart;
+    collections->add(smart);
+    makeModel();
+
+    mark({0, 1, 2, 3, 4});
+    model->addTargetsToCollection(rows[2].id, smart.id);
+    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_TRUE(model->marks().hasMarks());
+
+    model->addTargetsToCollection(rows[2].id, kept.id);
+    ASSERT_TRUE(model->toast().has_value());
+    EXPECT_EQ(model->toast()->message, "Added 3 clips to Kept");
+    EXPECT_FALSE(model->marks().hasMarks());
+    model->runToastUndo();
+    EXPECT_EQ(collections->collection(kept.id)->members, (QList<QUuid> {rows[0].id, rows[1].id}));
+
+    mark({0, 1});
+    model->addTargetsToCollection(rows[0].id, kept.id);
+    EXPECT_EQ(model->toast()->message, "Already in Kept");
+    EXPECT_TRUE(model->marks().hasMarks());
+
+    // An unmarked item toggles its own membership.
+    model->addTargetsToCollection(rows[5].id, kept.id);
+    EXPECT_EQ(model->toast()->message, "Added to Kept");
+    EXPECT_TRUE(collections->isManualMember(rows[5].id, kept.id));
+}
+
+TEST_F(PopupModelBulkActions, TheToastsOfBulkActions)
+{
+    const SmartCollection kept = manualCollection(QStringLiteral("Kept"));
+    collections->add(kept);
+    makeModel();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QString message;
+        QString symbol;
+        QColor tint;
+        bool undo;
+        double seconds;
+    };
+    const std::vector<Case> cases {
+        {"one pinned", [&] { model->togglePinTargets(rows[0].id); }, "Pinned", "pin.fill", ToastTint::statusGreen(),
+            false, PopupModel::plainToastSeconds},
+        {"one unpinned", [&] { model->togglePinTargets(rows[0].id); }, "Unpinned", "pin", ToastTint::statusGreen(),
+            false, PopupModel::plainToastSeconds},
+        {"several pinned",
+            [&] {
+                mark({1, 2});
+                model->togglePinTargets(rows[1].id);
+            },
+            "Pinned 2 clips", "pin.fill", ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+        {"several unpinned",
+            [&] {
+                mark({1, 2});
+                model->togglePinTargets(rows[1].id);
+            },
+            "Unpinned 2 clips", "pin", ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+        {"one deleted", [&] { model->showDeleteToast(1); }, "Deleted", "trash.fill", ToastTint::statusOrange(), true,
+            PopupModel::actionToastSeconds},
+        {"several deleted", [&] { model->showDeleteToast(4); }, "Deleted 4 clips", "trash.fill",
+            ToastTint::statusOrange(), true, PopupModel::actionToastSeconds},
+        {"several added",
+            [&] {
+                mark({3, 4});
+                model->addTargetsToCollection(rows[3].id, kept.id);
+            },
+            "Added 2 clips to Kept", "tray.and.arrow.down.fill", ToastTint::statusGreen(), true,
+            PopupModel::actionToastSeconds},
+        {"none added",
+            [&] {
+                mark({3, 4});
+                model->addTargetsToCollection(rows[3].id, kept.id);
+            },
+            "Already in Kept", "checkmark.circle.fill", ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+        {"one added", [&] { model->toggleClipMembership(rows[5].id, kept.id); }, "Added to Kept",
+            "tray.and.arrow.down.fill", ToastTint::statusGreen(), true, PopupModel::actionToastSeconds},
+        {"one removed", [&] { model->toggleClipMembership(rows[5].id, kept.id); }, "Removed from Kept", "tray",
+            ToastTint::mutedInk(), true, PopupModel::actionToastSeconds},
+        {"no paste target", [&] { model->toggleTargetAppScope(std::nullopt); },
+            "Switch to another app first — this filters by the app you'll paste into", "macwindow",
+            ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->dismissToast();
+        c.act();
+        ASSERT_TRUE(model->toast().has_value());
+        EXPECT_EQ(model->toast()->message, c.message);
+        EXPECT_EQ(model->toast()->systemImage, c.symbol);
+        EXPECT_EQ(model->toast()->tint, c.tint);
+        EXPECT_EQ(bool(model->toast()->undo), c.undo);
+        EXPECT_FALSE(model->toast()->action);
+        ASSERT_NE(model->toastTask(), nullptr);
+        EXPECT_NEAR(model->toastTask()->deadline() - model->clock().continuousSeconds(), c.seconds, 0.05);
+    }
+}
+
+} // namespace
+} // namespace tovanel::testing

@@ -1,0 +1,314 @@
+#include "PopupModelTestSupport.h"
+#include "platform/testing/LogCapture.h"
+
+namespace tovanel::testing {
+namespace {
+
+const QString editorID = QStringLiteral("org.example.Editor");
+const PasteTargetApp editorApp {editorID, QStringLiteral("Editor")};
+const PasteTargetApp mailApp {QStringLiteral("org.example.Mail"), QStringLiteral("Mail")};
+
+SmartCollection manualCollection(const QString& name, const QList<QUuid>& members = {})
+{
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = name;
+    collection.kind = CollectionKind::manual;
+    collection.members = members;
+    return collection;
+}
+
+AppContext widenedContextFor(const PasteTargetApp& app)
+{
+    AppContext context;
+    context.id = QUuid::createUuid();
+    context.appBundleID = app.bundleID;
+    context.appName = app.name;
+    context.name = app.name;
+    context.includesAllClips = true;
+    return context;
+}
+
+class PopupModelEditors : public PopupModelFixture {
+protected:
+    PopupModelEditors()
+    {
+        rows = numberedItems(5);
+        setHistory(rows);
+        kept = manualCollection(QStringLiteral("Kept"), {rows[0].id, rows[1].id});
+        other = manualCollection(QStringLiteral("Other"), {rows[2].id, rows[3].id});
+        collections->add(kept);
+        collections->add(other);
+        collections->refreshResults(kept.id, Priority::UserInitiated);
+        collections->refreshResults(other.id, Priority::UserInitiated);
+        context = widenedContextFor(editorApp);
+        context.collectionIDs = {kept.id};
+        contexts = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {context}, nullptr);
+        makeModel();
+    }
+
+    QList<ClipboardEntry> rows;
+    SmartCollection kept;
+    SmartCollection other;
+    AppContext context;
+};
+
+TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirstRow)
+{
+    model->activateCollection(kept.id);
+    model->setSelectedID(rows[1].id);
+    model->openCollectionEditorForID(kept.id);
+    ASSERT_TRUE(model->editing().has_value());
+    EXPECT_FALSE(model->editing()->isNew);
+    EXPECT_TRUE(model->collectionEditorOpen());
+    SmartCollection renamed = kept;
+    renamed.name = QStringLiteral("Kept too");
+    model->saveCollection(renamed);
+    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_FALSE(model->collectionEditorOpen());
+    EXPECT_EQ(model->activeCollectionID(), kept.id);
+    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(collections->collection(kept.id)->name, "Kept too");
+
+    model->openCollectionEditorForID(other.id);
+    model->saveCollection(other);
+    EXPECT_EQ(model->activeCollectionID(), other.id);
+    EXPECT_EQ(collections->recentIDs().value(0), other.id);
+}
+
+TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesExactlyThose)
+{
+    struct Case {
+        const char* name;
+        QList<int> marked;
+        int actedOn;
+        CollectionKind kind;
+        std::optional<QString> message;
+    };
+    const std::vector<Case> cases {
+        {"three marked", {2, 3, 4}, 3, CollectionKind::manual, QStringLiteral("Added 3 clips to New")},
+        {"one item", {}, 4, CollectionKind::manual, QStringLiteral("Added to New")},
+        {"a smart collection", {2, 3}, 3, CollectionKind::smart, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeModel();
+        for (int i : c.marked)
+            model->toggleMark(rows[i].id);
+        model->openNewCollectionEditorWithTargets(rows[c.actedOn].id);
+        ASSERT_TRUE(model->editing() && model->editing()->isNew);
+        SmartCollection created = model->editing()->seed;
+        created.name = QStringLiteral("New");
+        created.kind = c.kind;
+        created.members = {rows[0].id};
+        model->saveCollection(created);
+        EXPECT_FALSE(model->activeCollectionID().has_value());
+        EXPECT_TRUE(model->pendingMembershipClips().isEmpty());
+        if (!c.message) {
+            EXPECT_FALSE(model->toast().has_value());
+            continue;
+        }
+        ASSERT_TRUE(model->toast().has_value());
+        EXPECT_EQ(model->toast()->message, *c.message);
+        EXPECT_EQ(model->toast()->systemImage, "tray.and.arrow.down.fill");
+        EXPECT_FALSE(model->marks().hasMarks());
+        model->runToastUndo();
+        EXPECT_EQ(collections->collection(created.id)->members, QList<QUuid> {rows[0].id});
+        model->dismissToast();
+    }
+
+    // A collection the store did not take adds nothing: no toast, the marks go all the same.
+    makeModel();
+    model->toggleMark(rows[1].id);
+    model->toggleMark(rows[2].id);
+    model->openNewCollectionEditorWithTargets(rows[1].id);
+    SmartCollection refused = model->editing()->seed;
+    refused.name = QStringLiteral("Refused");
+    collections->setRestoreInFlightProbe([] { return true; }); // only the store sees the restore
+    model->saveCollection(refused);
+    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(model->marks().hasMarks());
+    EXPECT_FALSE(model->editing().has_value());
+}
+
+TEST_F(PopupModelEditors, DeletingACollectionBoundThroughTheScopeResetsTheSelection)
+{
+    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
+    model->setSelectedID(rows[2].id);
+    model->openCollectionEditorForID(kept.id);
+    model->deleteEditingCollection(kept.id);
+    EXPECT_FALSE(collections->collection(kept.id).has_value());
+    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_EQ(model->selectedID(), model->filteredEntries().value(0).id);
+
+    model->setSourceScope(std::nullopt);
+    model->setSelectedID(rows[2].id);
+    model->deleteEditingCollection(other.id);
+    EXPECT_EQ(model->selectedID(), rows[2].id);
+}
+
+TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
+{
+    int closes = 0;
+    model->onContextEditorClosed = [&] { closes += 1; };
+    model->closeContextEditor();
+    EXPECT_EQ(closes, 0);
+
+    const auto contextScope = PopupModel::SourceScope::forContext(context.id, editorApp);
+    model->setSourceScope(contextScope);
+    model->openContextEditorForScope();
+    ASSERT_TRUE(model->editingContext().has_value());
+    EXPECT_EQ(model->editingContext()->id, context.id);
+    EXPECT_FALSE(model->isEditingNewContext());
+    EXPECT_TRUE(model->contextEditorOpen());
+
+    // Only its own items now: the context scope becomes the plain application scope.
+    AppContext plain = context;
+    plain.includesAllClips = false;
+    plain.collectionIDs.clear();
+    model->saveContext(plain);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(editorApp));
+
+    model->saveContext(context);
+    EXPECT_EQ(closes, 1); // no editor was open
+    EXPECT_EQ(model->sourceScope(), contextScope);
+
+    // Deleting another context leaves the scope; deleting the scope's own clears it.
+    const AppContext mail = widenedContextFor(mailApp);
+    contexts->upsert(mail);
+    model->deleteContext(mail.id);
+    EXPECT_EQ(model->sourceScope(), contextScope);
+    model->openContextEditor(context.id);
+    model->deleteContext(context.id);
+    EXPECT_FALSE(model->sourceScope().has_value());
+    EXPECT_FALSE(model->editingContext().has_value());
+    EXPECT_EQ(closes, 2);
+
+    // A new context for the target: the scope follows the target first.
+    model->openContextEditorForTargetApp(mailApp);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(mailApp));
+    EXPECT_TRUE(model->isEditingNewContext());
+    EXPECT_EQ(model->editingContext()->appBundleID, mailApp.bundleID);
+    EXPECT_TRUE(model->editingContext()->includesOwnClips);
+    model->closeTransientLayersForHide();
+    EXPECT_EQ(closes, 3);
+    model->closeTransientLayersForHide();
+    EXPECT_EQ(closes, 3);
+}
+
+TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
+{
+    model->setRestoreInFlightProbe([] { return true; });
+    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
+    model->openCollectionEditorForID(kept.id);
+    const std::optional<PopupModel::EditingCollection> editing = model->editing();
+    model->openContextEditor(context.id);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> edits {
+        {"save collection",
+            [&] {
+                SmartCollection c = kept;
+                c.name = "X";
+                model->saveCollection(c);
+            }},
+        {"delete collection", [&] { model->deleteEditingCollection(kept.id); }},
+        {"save context",
+            [&] {
+                AppContext c = context;
+                c.name = "X";
+                model->saveContext(c);
+            }},
+        {"delete context", [&] { model->deleteContext(context.id); }},
+        {"add to collection", [&] { model->addClipsToCollection({rows[4].id}, kept.id); }},
+        {"toggle membership", [&] { model->toggleClipMembership(rows[4].id, kept.id); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        model->dismissToast();
+        edit();
+        ASSERT_TRUE(model->toast().has_value());
+        EXPECT_EQ(model->toast()->message, "Restoring a backup — try again in a moment.");
+        EXPECT_EQ(model->editing(), editing);
+        EXPECT_EQ(model->editingContext(), context);
+        EXPECT_EQ(collections->collection(kept.id), kept);
+        EXPECT_EQ(contexts->context(context.id), context);
+    }
+}
+
+TEST_F(PopupModelEditors, WhenOnlyTheStoresSeeARestoreTheyRefuseAndLogWhileThePopupCarriesOn)
+{
+    LogCapture logs(LogCapture::Stderr::Silence);
+    collections->setRestoreInFlightProbe([] { return true; });
+    contexts->setRestoreInFlightProbe([] { return true; });
+    int closes = 0;
+    model->onContextEditorClosed = [&] { closes += 1; };
+
+    model->openNewCollectionEditor(false);
+    SmartCollection created = model->editing()->seed;
+    created.name = QStringLiteral("Refused");
+    model->saveCollection(created);
+    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_FALSE(collections->collection(created.id).has_value());
+    EXPECT_TRUE(logs.contains("collections", "add refused: a backup restore is in flight"));
+
+    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
+    model->openContextEditor(context.id);
+    AppContext plain = context;
+    plain.includesAllClips = false;
+    plain.collectionIDs.clear();
+    model->saveContext(plain);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(contexts->context(context.id), context);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(editorApp)); // judged on the saved definition
+    EXPECT_TRUE(logs.contains("contexts", "upsert refused: a backup restore is in flight"));
+}
+
+TEST_F(PopupModelEditors, SourceApplicationsAreDedupedAndSortedAsTheLanguageSorts)
+{
+    auto entry = [](const QString& bundleID, const QString& name) {
+        ClipboardEntry e = item("x");
+        if (!bundleID.isEmpty())
+            e.sourceAppBundleID = bundleID;
+        if (!name.isEmpty())
+            e.sourceApp = name;
+        return e;
+    };
+    const QList<ClipboardEntry> entries {entry("org.b", "beta"), entry("ORG.B", "Beta again"), entry("", "alpha"),
+        entry("", "ALPHA"), entry("org.c", ""), entry("", ""), entry("org.a", "Beta")};
+    const QList<SourceAppOption> options = PopupModel::sourceAppOptions(entries);
+    const QList<SourceAppOption> expected {{"", "alpha"}, {"org.b", "beta"}, {"org.a", "Beta"}, {"org.c", "org.c"}};
+    EXPECT_EQ(options, expected);
+}
+
+TEST_F(PopupModelEditors, OpenersSpanTheirPerformanceAndSuppressHoverOnlyForKeys)
+{
+    QStringList spans;
+    int suppressed = 0;
+    bool keyEvent = false;
+    model->setPerfSpanHook([&](const QString& name) { spans.append(name); });
+    model->setSuppressHoverUntilMouseMoves([&] { suppressed += 1; });
+    model->setKeyEventProbe([&] { return keyEvent; });
+    model->setHoveredID(rows[1].id);
+    model->openNewCollectionEditor(true);
+    EXPECT_TRUE(model->editing()->seed.regexLastUsed);
+    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_EQ(suppressed, 0);
+    keyEvent = true;
+    model->openNewContextEditor(mailApp);
+    EXPECT_EQ(suppressed, 1);
+    model->openNewCollectionEditorWithTargets(std::nullopt);
+    EXPECT_EQ(spans, (QStringList {"editor", "ctx-editor"}));
+    EXPECT_EQ(suppressed, 1);
+}
+
+TEST_F(PopupModelEditors, HidingWithOnlyTheFindBarOpenKeepsItsTextAsTheLastNeedle)
+{
+    model->setDetailFindQuery(QStringLiteral("needle"));
+    model->closeTransientLayersForHide();
+    EXPECT_FALSE(model->detailFindQuery().has_value());
+    EXPECT_EQ(model->detailFindLastNeedle(), QStringLiteral("needle"));
+}
+
+} // namespace
+} // namespace tovanel::testing

@@ -1,0 +1,169 @@
+#include "PopupModelTestSupport.h"
+
+namespace tovanel::testing {
+namespace {
+
+class PopupModelMarks : public PopupModelFixture {
+protected:
+    PopupModelMarks()
+    {
+        rows = numberedItems(8);
+        setHistory(rows);
+        makeModel();
+    }
+
+    QSet<QUuid> marked(std::initializer_list<int> indexes) const
+    {
+        QSet<QUuid> out;
+        for (int i : indexes)
+            out.insert(rows[i].id);
+        return out;
+    }
+
+    QList<ClipboardEntry> rows;
+};
+
+TEST_F(PopupModelMarks, ClicksKeepMarksAndSelectionInStep)
+{
+    // A ⌘-click on a marked row unmarks it and still selects it.
+    model->toggleMark(rows[1].id);
+    model->toggleMark(rows[1].id);
+    EXPECT_FALSE(model->marks().hasMarks());
+    EXPECT_EQ(model->marks().anchorID(), rows[1].id);
+    EXPECT_EQ(model->selectedID(), rows[1].id);
+
+    // ⇧-click with no anchor and no selection marks only the clicked row.
+    makeModel();
+    model->setSelectedID(std::nullopt);
+    model->extendMarksToRow(rows[4].id);
+    EXPECT_EQ(model->marks().markedIDs(), marked({4}));
+    EXPECT_EQ(model->selectedID(), rows[4].id);
+
+    // Anchor on 2, ⇧ to 5, then ⇧ to 3: the earlier ⌘-mark outside the range stays.
+    makeModel();
+    model->toggleMark(rows[7].id);
+    model->focusRow(rows[7].id);
+    model->toggleMark(rows[2].id);
+    model->extendMarksToRow(rows[5].id);
+    EXPECT_EQ(model->marks().markedIDs(), marked({2, 3, 4, 5, 7}));
+    model->extendMarksToRow(rows[3].id);
+    EXPECT_EQ(model->marks().markedIDs(), marked({2, 3, 7}));
+
+    // A row that is not listed changes nothing.
+    const std::optional<QUuid> before = model->selectedID();
+    model->extendMarksToRow(QUuid::createUuid());
+    EXPECT_EQ(model->selectedID(), before);
+
+    // Focusing a marked row keeps the marks; an unmarked one clears them.
+    const qint64 generation = model->showInteractionGeneration();
+    model->focusRow(rows[3].id);
+    EXPECT_EQ(model->marks().markedIDs(), marked({2, 3, 7}));
+    model->focusRow(rows[6].id);
+    EXPECT_FALSE(model->marks().hasMarks());
+    EXPECT_EQ(model->showInteractionGeneration(), generation + 2);
+}
+
+TEST_F(PopupModelMarks, SelectAllMarksExactlyTheListedRows)
+{
+    type("no such row");
+    model->flushQuery();
+    model->toggleMark(rows[0].id);
+    model->markAllFiltered();
+    EXPECT_EQ(model->marks().markedIDs(), marked({0}));
+
+    type("row");
+    model->flushQuery();
+    model->toggleMark(QUuid::createUuid()); // a mark on a row that is not listed
+    model->markAllFiltered();
+    EXPECT_EQ(model->marks().markedIDs(), marked({0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(PopupModelMarks, ActionTargetsAreTheListedMarksOfAMarkedRowOnTheListOnly)
+{
+    model->toggleMark(rows[2].id);
+    model->toggleMark(rows[0].id);
+    model->toggleMark(rows[1].id);
+    model->toggleMark(QUuid::createUuid()); // gone from the history
+    const QList<QUuid> listed {rows[0].id, rows[1].id, rows[2].id};
+    EXPECT_EQ(model->actionTargetIDs(rows[1].id), listed);
+    EXPECT_EQ(ids(model->actionTargetEntries(rows[2].id)), listed);
+    EXPECT_EQ(model->actionTargetIDs(rows[3].id), QList<QUuid> {rows[3].id});
+    EXPECT_TRUE(model->marks().hasMarks());
+    EXPECT_EQ(model->markedMeta().liveCount, 3);
+
+    model->setRoute(PopupModel::Route::detail(rows[1].id));
+    EXPECT_EQ(model->actionTargetIDs(rows[1].id), QList<QUuid> {rows[1].id});
+
+    history.deleteEntry(rows[0].id);
+    model->reapplyMarks(listed);
+    EXPECT_EQ(model->marks().markedIDs(), marked({1, 2}));
+}
+
+TEST_F(PopupModelMarks, RowSummariesLabelBulkActions)
+{
+    ClipboardEntry image = item("", false, ClipboardContentType::Image);
+    ClipboardEntry imageWithText = item("", false, ClipboardContentType::Image);
+    imageWithText.ocrText = QStringLiteral(" words ");
+    ClipboardEntry rich = item("rich");
+    rich.richBlobFilename = QStringLiteral("rich.bin");
+    ClipboardEntry pinned = item("pinned", true);
+    const QList<ClipboardEntry> texts3 = items({"a", "b", "c"});
+    setHistory({pinned, texts3[0], texts3[1], texts3[2], image, imageWithText, rich});
+    makeModel();
+
+    for (const ClipboardEntry& row : texts3)
+        model->toggleMark(row.id);
+    EXPECT_EQ(model->rowMarkState(texts3[0], false), (PopupModel::RowMarkState {3, true, false, true}));
+    model->toggleMark(image.id);
+    EXPECT_EQ(model->rowMarkState(image, false), (PopupModel::RowMarkState {4, true, true, true}));
+
+    model->clearMarks();
+    model->toggleMark(image.id);
+    EXPECT_FALSE(model->targetsShareable(image.id));
+    EXPECT_TRUE(model->targetsCanCopyPlain(image.id, false));
+    EXPECT_EQ(model->rowMarkState(image, false).bulkCount, 1);
+    EXPECT_TRUE(model->targetsShareable(imageWithText.id)); // unmarked: judged alone
+
+    model->clearMarks();
+    model->toggleMark(pinned.id);
+    model->toggleMark(texts3[0].id);
+    EXPECT_TRUE(model->rowMarkState(pinned, false).pinAllTarget);
+    model->toggleMark(texts3[0].id);
+    history.togglePin(texts3[1].id);
+    model->toggleMark(texts3[1].id);
+    EXPECT_FALSE(model->rowMarkState(pinned, false).pinAllTarget);
+
+    // A single unmarked row offers the plain copy only with rich data and the setting on.
+    EXPECT_TRUE(model->rowMarkState(rich, true).canCopyPlain);
+    EXPECT_FALSE(model->rowMarkState(rich, false).canCopyPlain);
+    EXPECT_FALSE(model->rowMarkState(texts3[2], true).canCopyPlain);
+    EXPECT_TRUE(model->targetsCanCopyPlain(rich.id, true));
+}
+
+TEST_F(PopupModelMarks, SummariesOfManyRowsWalkTheListOncePerChange)
+{
+    const QList<ClipboardEntry> many = numberedItems(100'000);
+    setHistory(many);
+    makeModel();
+    model->markAllFiltered();
+    const qint64 walks = model->markedMetaWalks();
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(model->rowMarkState(many[i], false).bulkCount, 100'000);
+    EXPECT_EQ(model->markedMetaWalks(), walks + 1);
+
+    // The same marks again come from the memo; a change of the marks or of the history walks again.
+    model->clearMarks();
+    model->markAllFiltered();
+    model->markedMeta();
+    EXPECT_EQ(model->markedMetaWalks(), walks + 1);
+    model->toggleMark(many[0].id);
+    model->markedMeta();
+    EXPECT_EQ(model->markedMetaWalks(), walks + 2);
+    history.togglePin(many[5].id);
+    model->markedMeta();
+    model->markedMeta();
+    EXPECT_EQ(model->markedMetaWalks(), walks + 3);
+}
+
+} // namespace
+} // namespace tovanel::testing

@@ -1,0 +1,388 @@
+#include "PopupModelTestSupport.h"
+
+namespace tovanel::testing {
+namespace {
+
+const QString editorID = QStringLiteral("org.example.Editor");
+const QString mailID = QStringLiteral("org.example.Mail");
+const PasteTargetApp editorApp {editorID, QStringLiteral("Editor")};
+const PasteTargetApp mailApp {mailID, QStringLiteral("Mail")};
+
+SmartCollection manualCollection(const QString& name, const QList<QUuid>& members)
+{
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = name;
+    collection.kind = CollectionKind::manual;
+    collection.members = members;
+    return collection;
+}
+
+AppContext contextFor(const PasteTargetApp& app)
+{
+    AppContext context;
+    context.id = QUuid::createUuid();
+    context.appBundleID = app.bundleID;
+    context.appName = app.name;
+    context.name = app.name;
+    return context;
+}
+
+// A context that changes what its application shows: every item is a source.
+AppContext widenedContextFor(const PasteTargetApp& app)
+{
+    AppContext context = contextFor(app);
+    context.includesAllClips = true;
+    return context;
+}
+
+class PopupModelNarrowing : public PopupModelFixture {
+protected:
+    PopupModelNarrowing()
+    {
+        rows = {item("e1", false, ClipboardContentType::Text, editorID),
+            item("m1", false, ClipboardContentType::Link, mailID),
+            item("e2", false, ClipboardContentType::Image, editorID), item("none")};
+        setHistory(rows);
+        first = manualCollection(QStringLiteral("First"), {rows[0].id, rows[1].id});
+        second = manualCollection(QStringLiteral("Second"), {rows[2].id, rows[3].id});
+        collections->add(first);
+        collections->add(second);
+        collections->refreshResults(first.id, Priority::UserInitiated);
+        collections->refreshResults(second.id, Priority::UserInitiated);
+        makeModel();
+    }
+
+    void useContexts(const QList<AppContext>& list)
+    {
+        contexts = std::make_unique<ContextStore>(&history, collections.get(), list, nullptr);
+        makeModel();
+    }
+
+    // Selects a row other than the first, marks a row and arms keyboard browsing.
+    void unsettle()
+    {
+        const QList<ClipboardEntry> shown = model->filteredEntries();
+        ASSERT_GE(shown.size(), 2);
+        model->setSelectedID(shown[1].id);
+        model->marks().toggle(shown[0].id);
+        model->setKeyboardBrowseArmed(true);
+    }
+
+    QList<ClipboardEntry> rows;
+    SmartCollection first;
+    SmartCollection second;
+};
+
+TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelectionOnlyOnChange)
+{
+    using Signal = void (PopupModel::*)();
+    struct Case {
+        const char* name;
+        std::function<void(PopupModel&)> start;
+        std::function<void(PopupModel&)> change;
+        Signal signal;
+        bool changes;
+        bool recordsUse;
+    };
+    const QUuid firstID = first.id;
+    // Not computed yet: only a refresh asked of the store gives it results.
+    const SmartCollection fresh = manualCollection(QStringLiteral("Fresh"), {rows[2].id, rows[3].id});
+    const QUuid secondID = fresh.id;
+    const auto textFilter = ClipboardFilter::ofKind(ClipboardContentType::Text);
+    const std::vector<Case> cases {
+        {"filter, equal", [](PopupModel&) {}, [](PopupModel& m) { m.changeFilter(ClipboardFilter::all()); },
+            &PopupModel::filterChanged, false, false},
+        {"filter, different", [](PopupModel&) {}, [=](PopupModel& m) { m.changeFilter(textFilter); },
+            &PopupModel::filterChanged, true, false},
+        {"collection, equal", [=](PopupModel& m) { m.setActiveCollectionID(firstID); },
+            [=](PopupModel& m) { m.activateCollection(firstID); }, &PopupModel::activeCollectionIDChanged, false, true},
+        {"collection, different", [=](PopupModel& m) { m.setActiveCollectionID(firstID); },
+            [=](PopupModel& m) { m.activateCollection(secondID); }, &PopupModel::activeCollectionIDChanged, true, true},
+        {"cycling collection, equal", [=](PopupModel& m) { m.setActiveCollectionID(firstID); },
+            [=](PopupModel& m) { m.activateCollectionForCycling(firstID); }, &PopupModel::activeCollectionIDChanged,
+            false, false},
+        {"cycling collection, different", [=](PopupModel& m) { m.setActiveCollectionID(firstID); },
+            [=](PopupModel& m) { m.activateCollectionForCycling(secondID); }, &PopupModel::activeCollectionIDChanged,
+            true, false},
+        {"scope, equal", [](PopupModel&) {}, [](PopupModel& m) { m.changeSourceScope(std::nullopt); },
+            &PopupModel::sourceScopeChanged, false, false},
+        {"scope, different", [](PopupModel&) {},
+            [](PopupModel& m) { m.changeSourceScope(PopupModel::SourceScope::forApp(editorApp)); },
+            &PopupModel::sourceScopeChanged, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        collections->deleteCollection(fresh.id);
+        collections->add(fresh);
+        ASSERT_FALSE(collections->allResults().contains(fresh.id));
+        makeModel();
+        c.start(*model);
+        unsettle();
+        const std::optional<QUuid> before = model->selectedID();
+        const QList<QUuid> recency = collections->recentIDs();
+        Emissions written(model.get(), c.signal);
+
+        c.change(*model);
+
+        EXPECT_EQ(written.count(), 1);
+        EXPECT_FALSE(model->keyboardBrowseArmed());
+        EXPECT_FALSE(model->marks().hasMarks());
+        if (c.changes)
+            EXPECT_EQ(model->selectedID(), model->filteredEntries().first().id);
+        else
+            EXPECT_EQ(model->selectedID(), before);
+        if (model->activeCollectionID() == fresh.id) {
+            EXPECT_TRUE(collections->allResults().contains(fresh.id));
+        }
+        if (c.recordsUse)
+            EXPECT_EQ(collections->recentIDs().value(0), *model->activeCollectionID());
+        else
+            EXPECT_EQ(collections->recentIDs(), recency);
+    }
+}
+
+TEST_F(PopupModelNarrowing, ClearingWithoutAnActiveCollectionDoesNothingAndResettingAlwaysSelectsTheFirstRow)
+{
+    unsettle();
+    model->clearActiveCollection();
+    EXPECT_TRUE(model->marks().hasMarks());
+    EXPECT_TRUE(model->keyboardBrowseArmed());
+    EXPECT_EQ(model->selectedID(), rows[1].id);
+
+    model->resetNarrowing();
+    EXPECT_FALSE(model->marks().hasMarks());
+    EXPECT_EQ(model->selectedID(), rows[0].id);
+
+    model->setActiveCollectionID(second.id);
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->setSourceScope(PopupModel::SourceScope::forApp(editorApp));
+    model->resetNarrowing();
+    EXPECT_FALSE(model->isNarrowed());
+    EXPECT_EQ(model->selectedID(), rows[0].id);
+}
+
+TEST_F(PopupModelNarrowing, AnApplicationGetsItsContextOnlyWhenTheContextChangesWhatItShows)
+{
+    AppContext ownOnly = contextFor(editorApp);
+    AppContext nothing = contextFor(editorApp);
+    nothing.includesOwnClips = false;
+    AppContext nothingBlankRule = nothing;
+    nothingBlankRule.extraRule = CollectionRule::simple(QStringLiteral(" \n\t"));
+    AppContext nothingWithRule = nothing;
+    nothingWithRule.extraRule = CollectionRule::simple(QStringLiteral("todo"));
+    AppContext ownWithRule = ownOnly;
+    ownWithRule.extraRule = CollectionRule::simple(QStringLiteral("todo"));
+    AppContext bound = ownOnly;
+    bound.collectionIDs = {first.id};
+    AppContext kinds = nothing;
+    kinds.kinds = {ClipboardContentType::Image};
+    AppContext extraApp = ownOnly;
+    extraApp.extraApps = {ContextAppSource {mailID, QStringLiteral("Mail")}};
+
+    const auto app = PopupModel::SourceScope::forApp(editorApp);
+    struct Case {
+        const char* name;
+        std::optional<PasteTargetApp> target;
+        std::optional<AppContext> context;
+        std::optional<PopupModel::SourceScope> expected;
+    };
+    const std::vector<Case> cases {
+        {"no application", std::nullopt, widenedContextFor(editorApp), std::nullopt},
+        {"no context", editorApp, std::nullopt, app},
+        {"own items only", editorApp, ownOnly, app},
+        {"nothing", editorApp, nothing, app},
+        {"nothing but a blank rule", editorApp, nothingBlankRule, app},
+        {"a rule alone", editorApp, nothingWithRule,
+            PopupModel::SourceScope::forContext(nothingWithRule.id, editorApp)},
+        {"own items with a rule", editorApp, ownWithRule,
+            PopupModel::SourceScope::forContext(ownWithRule.id, editorApp)},
+        {"a bound collection", editorApp, bound, PopupModel::SourceScope::forContext(bound.id, editorApp)},
+        {"a kind", editorApp, kinds, PopupModel::SourceScope::forContext(kinds.id, editorApp)},
+        {"another application", editorApp, extraApp, PopupModel::SourceScope::forContext(extraApp.id, editorApp)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PopupModel::scopeForApp(c.target, c.context), c.expected);
+    }
+}
+
+TEST_F(PopupModelNarrowing, TheAppScopeShortcutClearsASetScopeAndWithoutATargetOnlyExplains)
+{
+    const AppContext wide = widenedContextFor(editorApp);
+    useContexts({wide});
+
+    model->setSourceScope(PopupModel::SourceScope::forApp(mailApp));
+    model->toggleTargetAppScope(std::nullopt);
+    EXPECT_FALSE(model->sourceScope().has_value());
+    EXPECT_FALSE(model->toast().has_value());
+
+    model->toggleTargetAppScope(std::nullopt);
+    EXPECT_FALSE(model->sourceScope().has_value());
+    ASSERT_TRUE(model->toast().has_value());
+    EXPECT_EQ(model->toast()->message, "Switch to another app first — this filters by the app you'll paste into");
+    EXPECT_EQ(model->toast()->systemImage, "macwindow");
+    EXPECT_EQ(model->toast()->tint, ToastTint::statusGreen());
+    EXPECT_FALSE(model->toast()->undo);
+
+    model->toggleTargetAppScope(editorApp);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forContext(wide.id, editorApp));
+    model->toggleTargetAppScope(mailApp);
+    EXPECT_FALSE(model->sourceScope().has_value());
+    model->toggleTargetAppScope(mailApp);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(mailApp));
+}
+
+TEST_F(PopupModelNarrowing, AScopeFollowsThePasteTargetByIdentityOnly)
+{
+    const AppContext wide = widenedContextFor(editorApp);
+    useContexts({wide});
+    const auto contextScope = PopupModel::SourceScope::forContext(wide.id, editorApp);
+
+    // No scope: a new target changes nothing.
+    model->retargetScopeToPasteTarget(mailApp);
+    EXPECT_FALSE(model->sourceScope().has_value());
+
+    model->setSourceScope(contextScope);
+    Emissions scopeWrites(model.get(), &PopupModel::sourceScopeChanged);
+    model->retargetScopeToPasteTarget(std::nullopt);
+    model->retargetScopeToPasteTarget(PasteTargetApp {editorID, QStringLiteral("Editor (renamed)")});
+    EXPECT_EQ(scopeWrites.count(), 0);
+    EXPECT_EQ(model->sourceScope(), contextScope);
+
+    model->retargetScopeToPasteTarget(mailApp);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(mailApp));
+    model->retargetScopeToPasteTarget(editorApp);
+    EXPECT_EQ(model->sourceScope(), contextScope);
+}
+
+TEST_F(PopupModelNarrowing, AContextScopeWhoseContextVanishedFollowsTheCurrentTarget)
+{
+    const AppContext wide = widenedContextFor(editorApp);
+    const AppContext mailWide = widenedContextFor(mailApp);
+    useContexts({wide, mailWide});
+    const auto contextScope = PopupModel::SourceScope::forContext(wide.id, editorApp);
+
+    // An application scope and a context that still exists are left alone.
+    model->setSourceScope(PopupModel::SourceScope::forApp(editorApp));
+    model->reconcileSourceScopeWithContexts(std::nullopt);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(editorApp));
+    model->setSourceScope(contextScope);
+    model->reconcileSourceScopeWithContexts(std::nullopt);
+    EXPECT_EQ(model->sourceScope(), contextScope);
+
+    contexts->deleteContext(wide.id);
+    model->reconcileSourceScopeWithContexts(mailApp);
+    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forContext(mailWide.id, mailApp));
+
+    contexts->deleteContext(mailWide.id);
+    model->reconcileSourceScopeWithContexts(std::nullopt);
+    EXPECT_FALSE(model->sourceScope().has_value());
+
+    // Without a context store every context scope is stale and becomes the target's application scope.
+    PopupModel bare(history, collections.get(), nullptr);
+    bare.setSourceScope(contextScope);
+    bare.reconcileSourceScopeWithContexts(mailApp);
+    EXPECT_EQ(bare.sourceScope(), PopupModel::SourceScope::forApp(mailApp));
+    bare.toggleTargetAppScope(std::nullopt);
+    bare.toggleTargetAppScope(editorApp);
+    EXPECT_EQ(bare.sourceScope(), PopupModel::SourceScope::forApp(editorApp));
+}
+
+TEST_F(PopupModelNarrowing, AMissingActiveCollectionIsDropped)
+{
+    model->activateCollection(first.id);
+    unsettle();
+    model->dropMissingActiveCollection();
+    EXPECT_EQ(model->activeCollectionID(), first.id);
+    EXPECT_EQ(model->activeCollection()->name, "First");
+
+    collections->deleteCollection(first.id);
+    model->dropMissingActiveCollection();
+    EXPECT_FALSE(model->activeCollectionID().has_value());
+    EXPECT_EQ(model->selectedID(), rows[0].id);
+
+    PopupModel bare(history, nullptr, nullptr);
+    bare.setActiveCollectionID(second.id);
+    EXPECT_FALSE(bare.activeCollection().has_value());
+    EXPECT_TRUE(bare.isNarrowed());
+    bare.dropMissingActiveCollection();
+    EXPECT_FALSE(bare.activeCollectionID().has_value());
+}
+
+TEST_F(PopupModelNarrowing, DerivedAnswers)
+{
+    struct Grid {
+        std::optional<ClipboardContentType> kind;
+        bool withCollection;
+        bool eligible;
+    };
+    const std::vector<Grid> grid {{std::nullopt, false, false}, {ClipboardContentType::Text, false, false},
+        {ClipboardContentType::Link, false, false}, {ClipboardContentType::Code, false, false},
+        {ClipboardContentType::Image, false, true}, {ClipboardContentType::File, false, true},
+        {ClipboardContentType::Color, false, true}, {ClipboardContentType::Image, true, false}};
+    for (const Grid& g : grid) {
+        SCOPED_TRACE(g.kind ? contentTypeRawValue(*g.kind).toStdString() : "all");
+        model->setFilter(g.kind ? ClipboardFilter::ofKind(*g.kind) : ClipboardFilter::all());
+        model->setActiveCollectionID(g.withCollection ? std::optional(first.id) : std::nullopt);
+        EXPECT_EQ(model->isGridEligible(), g.eligible);
+    }
+
+    model->resetNarrowing();
+    EXPECT_FALSE(model->isNarrowed());
+    model->setCompositionQuery(QStringLiteral("か"));
+    EXPECT_TRUE(model->isNarrowed());
+    model->setCompositionQuery(std::nullopt);
+    model->setSourceScope(PopupModel::SourceScope::forApp(mailApp));
+    EXPECT_TRUE(model->isNarrowed());
+
+    ClipboardEntry emptySource = item("empty source");
+    emptySource.sourceAppBundleID = QString();
+    setHistory({rows[0], rows[1], rows[2], rows[3], emptySource});
+    EXPECT_EQ(model->clipCountFromApp(editorID), 2);
+    EXPECT_EQ(model->clipCountFromApp(editorID.toUpper()), 0);
+    EXPECT_EQ(model->clipCountFromApp(QString()), 1);
+}
+
+TEST_F(PopupModelNarrowing, CyclingFollowsTheFrozenRingAndStopsAtBothEnds)
+{
+    SmartCollection third = manualCollection(QStringLiteral("Third"), {rows[0].id});
+    collections->add(third);
+    collections->touchRecent(second.id);
+    collections->freezeCycleRing();
+    collections->touchRecent(first.id); // a use after the freeze does not reorder the ring
+    const QList<QUuid> frozen {
+        collections->cycleRing()[0].id, collections->cycleRing()[1].id, collections->cycleRing()[2].id};
+    ASSERT_EQ(frozen.first(), second.id);
+    const QList<QUuid> recency = collections->recentIDs();
+
+    model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->cycleCollection(1);
+    EXPECT_EQ(model->activeCollectionID(), frozen[0]);
+    EXPECT_EQ(model->selectedID(), model->filteredEntries().value(0).id);
+    model->cycleCollection(5);
+    EXPECT_EQ(model->activeCollectionID(), frozen[2]);
+    Emissions writes(model.get(), &PopupModel::activeCollectionIDChanged);
+    model->cycleCollection(1);
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(collections->recentIDs(), recency);
+
+    // Back before the first: with a scope only the collection goes; without one the kind filter goes too.
+    model->setSourceScope(PopupModel::SourceScope::forApp(editorApp));
+    model->cycleCollection(-10);
+    EXPECT_FALSE(model->activeCollectionID().has_value());
+    EXPECT_FALSE(model->filter().isAll());
+    EXPECT_TRUE(model->sourceScope().has_value());
+
+    model->setSourceScope(std::nullopt);
+    model->cycleCollection(1);
+    model->cycleCollection(-1);
+    EXPECT_FALSE(model->activeCollectionID().has_value());
+    EXPECT_TRUE(model->filter().isAll());
+    writes.take();
+    model->cycleCollection(-1);
+    EXPECT_EQ(writes.count(), 0);
+}
+
+} // namespace
+} // namespace tovanel::testing

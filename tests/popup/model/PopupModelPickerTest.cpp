@@ -1,0 +1,200 @@
+#include "PopupModelTestSupport.h"
+
+namespace tovanel::testing {
+namespace {
+
+SmartCollection collectionNamed(const QString& name, CollectionKind kind = CollectionKind::manual)
+{
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = name;
+    collection.kind = kind;
+    collection.rule = CollectionRule::simple(QStringLiteral("matches no row"));
+    return collection;
+}
+
+QStringList names(const QList<SmartCollection>& list)
+{
+    QStringList out;
+    for (const SmartCollection& collection : list)
+        out.append(collection.name);
+    return out;
+}
+
+class PopupModelPicker : public PopupModelFixture {
+protected:
+    PopupModelPicker()
+    {
+        rows = numberedItems(4);
+        setHistory(rows);
+        for (const SmartCollection& collection : {collectionNamed("Work Notes"), collectionNamed("Straße"),
+                 collectionNamed("Recipes"), collectionNamed("Networking", CollectionKind::smart)})
+            collections->add(collection);
+        makeModel();
+    }
+
+    QUuid idOf(const QString& name) const
+    {
+        for (const SmartCollection& collection : collections->collections()) {
+            if (collection.name == name)
+                return collection.id;
+        }
+        return {};
+    }
+
+    QList<ClipboardEntry> rows;
+};
+
+TEST_F(PopupModelPicker, OpeningNeedsAnItemOfTheHistory)
+{
+    model->setHoveredID(rows[1].id);
+    model->openAddPicker(QUuid::createUuid());
+    EXPECT_FALSE(model->addPickerOpen());
+    EXPECT_EQ(model->hoveredID(), rows[1].id);
+
+    model->setAddPickerQuery("old");
+    model->setAddPickerHighlight(2);
+    model->openAddPicker(rows[1].id);
+    EXPECT_TRUE(model->addPickerOpen());
+    EXPECT_EQ(model->addPickerClip(), rows[1].id);
+    EXPECT_TRUE(model->addPickerQuery().isEmpty());
+    EXPECT_EQ(model->addPickerHighlight(), 0);
+    EXPECT_FALSE(model->hoveredID().has_value());
+
+    PopupModel bare(history, nullptr, nullptr);
+    bare.openAddPicker(rows[1].id);
+    EXPECT_FALSE(bare.addPickerOpen());
+}
+
+TEST_F(PopupModelPicker, MatchingAndTheCreateRow)
+{
+    struct Case {
+        QString query;
+        QStringList listed;
+        bool offersCreate;
+    };
+    const std::vector<Case> cases {
+        {"  \t\u3000", {"Work Notes", "Straße", "Recipes"}, false}, {"notes", {"Work Notes"}, true},
+        {"WORK NOTES", {"Work Notes"}, false}, {"STRASSE", {"Straße"}, true},
+        {"networking", {}, false}, // the rule-based collection is never listed but still holds the name
+        {"\u00a0rec\t", {"Recipes"}, true}, {"rec\n", {}, true}, // line breaks are part of the query
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        model->setAddPickerQuery(c.query);
+        EXPECT_EQ(names(model->addPickerCollections()), c.listed);
+        EXPECT_EQ(model->addPickerOffersCreate(), c.offersCreate);
+    }
+}
+
+TEST_F(PopupModelPicker, TheHighlightStopsAtBothEnds)
+{
+    model->openAddPicker(rows[0].id);
+    model->setAddPickerQuery("r"); // Work Notes, Straße, Recipes and the create row
+    model->moveAddPickerHighlight(-1);
+    EXPECT_EQ(model->addPickerHighlight(), 0);
+    for (int i = 0; i < 5; ++i)
+        model->moveAddPickerHighlight(1);
+    EXPECT_EQ(model->addPickerHighlight(), 3);
+}
+
+TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
+{
+    // The create row makes a manual collection named by the trimmed query and puts the item in.
+    model->openAddPicker(rows[0].id);
+    model->setAddPickerQuery(" Ideas\t");
+    model->setAddPickerHighlight(9);
+    model->commitAddToCollectionPicker();
+    EXPECT_FALSE(model->addPickerOpen());
+    ASSERT_FALSE(idOf("Ideas").isNull());
+    EXPECT_TRUE(collections->isManualMember(rows[0].id, idOf("Ideas")));
+    EXPECT_EQ(model->toast()->message, "Added to Ideas");
+
+    // Beyond the rows with nothing to create: closes without a change.
+    model->dismissToast();
+    model->openAddPicker(rows[0].id);
+    model->setAddPickerQuery("ideas");
+    model->setAddPickerHighlight(3);
+    model->commitAddToCollectionPicker();
+    EXPECT_FALSE(model->addPickerOpen());
+    EXPECT_FALSE(model->toast().has_value());
+
+    // On a collection that holds the item: removed, and Undo puts it back.
+    model->openAddPicker(rows[0].id);
+    model->setAddPickerQuery("ideas");
+    model->commitAddToCollectionPicker();
+    EXPECT_FALSE(collections->isManualMember(rows[0].id, idOf("Ideas")));
+    EXPECT_EQ(model->toast()->message, "Removed from Ideas");
+    model->runToastUndo();
+    EXPECT_TRUE(collections->isManualMember(rows[0].id, idOf("Ideas")));
+
+    // The only marked row toggles and the marks go; a marked row among others goes through the bulk add.
+    model->toggleMark(rows[1].id);
+    model->openAddPicker(rows[1].id);
+    model->setAddPickerQuery("recipes");
+    model->commitAddToCollectionPicker();
+    EXPECT_TRUE(collections->isManualMember(rows[1].id, idOf("Recipes")));
+    EXPECT_FALSE(model->marks().hasMarks());
+
+    for (int i : {1, 2, 3})
+        model->toggleMark(rows[i].id);
+    model->openAddPicker(rows[2].id);
+    model->setAddPickerQuery("work");
+    model->commitAddToCollectionPicker();
+    EXPECT_EQ(model->toast()->message, "Added 3 clips to Work Notes");
+
+    // An item that left the history closes the picker.
+    model->openAddPicker(rows[3].id);
+    history.deleteEntry(rows[3].id);
+    model->dismissToast();
+    model->commitAddToCollectionPicker();
+    EXPECT_FALSE(model->addPickerOpen());
+    EXPECT_FALSE(model->toast().has_value());
+}
+
+TEST_F(PopupModelPicker, ARestoreRefusesTheCommitAndKeepsThePickerOpen)
+{
+    model->setRestoreInFlightProbe([] { return true; });
+    model->openAddPicker(rows[0].id);
+    model->setAddPickerQuery("New One");
+    model->commitAddToCollectionPicker();
+    EXPECT_TRUE(model->addPickerOpen());
+    EXPECT_EQ(model->toast()->message, "Restoring a backup — try again in a moment.");
+    EXPECT_TRUE(idOf("New One").isNull());
+
+    model->toggleClipMembership(rows[0].id, idOf("Recipes"));
+    EXPECT_FALSE(collections->isManualMember(rows[0].id, idOf("Recipes")));
+    model->toggleMark(rows[0].id);
+    model->toggleMark(rows[1].id);
+    model->addClipsToCollection({rows[0].id, rows[1].id}, idOf("Recipes"));
+    EXPECT_TRUE(collections->collection(idOf("Recipes"))->members.isEmpty());
+}
+
+TEST_F(PopupModelPicker, TheDetailPagesCollectionsComeFromTheMemoUntilAKeyChanges)
+{
+    collections->setMembership(true, rows[0].id, idOf("Recipes"));
+    EXPECT_EQ(names(model->detailCollections(rows[0].id)), QStringList {"Recipes"});
+    EXPECT_EQ(names(model->detailCollections(rows[0].id)), QStringList {"Recipes"});
+    EXPECT_EQ(model->detailMembershipLookups(), 1);
+    model->detailCollections(rows[1].id);
+    EXPECT_EQ(model->detailMembershipLookups(), 2);
+    history.togglePin(rows[2].id);
+    model->detailCollections(rows[1].id);
+    EXPECT_EQ(model->detailMembershipLookups(), 3);
+}
+
+TEST_F(PopupModelPicker, OpeningTheFilterMenuClearsTheHoverAndClosingLeavesIt)
+{
+    model->setHoveredID(rows[1].id);
+    const qint64 generation = model->showInteractionGeneration();
+    model->setFilterMenuOpen(true);
+    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
+    model->setHoveredID(rows[2].id);
+    model->setFilterMenuOpen(false);
+    EXPECT_EQ(model->hoveredID(), rows[2].id);
+    EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
+}
+
+} // namespace
+} // namespace tovanel::testing

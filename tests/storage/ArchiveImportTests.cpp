@@ -1,0 +1,541 @@
+#include "ArchiveTestSupport.h"
+#include "StoreTestSupport.h"
+#include "platform/testing/LogCapture.h"
+#include "storage/ArchiveImport.h"
+#include "storage/ArchiveManifest.h"
+#include "storage/ArchiveWorkspace.h"
+#include "storage/DatabaseFiles.h"
+#include "storage/HistoryMeta.h"
+#include "storage/Sealing.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+
+namespace tovanel {
+namespace {
+
+using testing::await;
+using testing::textClip;
+
+// One data folder: its store and what a failed restore must leave byte-identical.
+struct Installation {
+    QTemporaryDir dir;
+    std::shared_ptr<SQLiteHistoryStore> store;
+
+    QString databasePath() const { return dir.path() + QStringLiteral("/tovanel.sqlite"); }
+    void open(std::optional<QByteArray> atRest, std::optional<QByteArray> fileKey)
+    {
+        auto created = SQLiteHistoryStore::create(databasePath(), std::nullopt, std::move(atRest), std::move(fileKey));
+        ASSERT_TRUE(created.ok());
+        store = created.value();
+    }
+    // Every file of the folder with its hash, after folding the log into the database.
+    QMap<QString, QByteArray> fingerprint() const
+    {
+        (void)store->database().checkpointTruncate();
+        QMap<QString, QByteArray> files;
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QStringLiteral("-shm")) || path.endsWith(QStringLiteral("-wal"))) {
+                continue;
+            }
+            files.insert(path, QCryptographicHash::hash(testing::readBytes(path), QCryptographicHash::Sha256));
+        }
+        return files;
+    }
+    qint64 count(const QString& sql, const StatementArguments& args = {}) const
+    {
+        return store->database()
+            .pool()
+            .readSync([&](DatabaseConnection& db) { return db.fetchValue(sql, args); })
+            .valueOr({})
+            .toInteger()
+            .value_or(-1);
+    }
+    std::optional<QString> text(const QString& sql, const StatementArguments& args = {}) const
+    {
+        return store->database()
+            .pool()
+            .readSync([&](DatabaseConnection& db) { return db.fetchValue(sql, args); })
+            .valueOr({})
+            .toText();
+    }
+    StorageResult<void> exec(const QString& sql, const StatementArguments& args = {}) const
+    {
+        return store->database().pool().writeSync([&](DatabaseConnection& db) { return db.execute(sql, args); });
+    }
+};
+
+class ArchiveImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ArchiveWorkspace::setRootForTesting(m_runtime.path());
+        m_source.open(testing::testKey('a'), testing::testKey('f'));
+        m_target.open(testing::testKey('b'), std::nullopt);
+    }
+    void TearDown() override
+    {
+        ArchiveWorkspace::setRootForTesting({});
+        ArchiveImport::setPostCommitFaultForTesting({});
+    }
+
+    QString archivePath() const { return m_outside.path() + QStringLiteral("/a.tovanelbak"); }
+
+    static ProcessedClip imageClip(const QString& blob, double at)
+    {
+        ProcessedClip clip = textClip(QStringLiteral("image ") + blob, at);
+        clip.kind = ClipboardContentType::Image;
+        clip.contentText.clear();
+        clip.blobPath = blob;
+        clip.thumbnailData = QByteArray("thumb");
+        return clip;
+    }
+
+    QUuid record(Installation& where, const ProcessedClip& clip)
+    {
+        auto id = await(where.store->recordCopy(clip));
+        EXPECT_TRUE(id.ok());
+        return id ? id.value() : QUuid();
+    }
+
+    void exportSource(const ArchiveKey& key = ArchiveKey::none(), const QMap<QString, QByteArray>& sidecars = {})
+    {
+        auto exported = await(m_source.store->exportArchive(ExportFilter::everything(), sidecars, archivePath(), key));
+        ASSERT_TRUE(exported.ok()) << exported.error().description().toStdString();
+    }
+
+    StorageResult<ImportCoreResult> import(ImportMode mode, const ArchiveKey& key = ArchiveKey::none(),
+        SidecarHook hook = {}, std::optional<int> mirrorLimit = 100000)
+    {
+        return await(m_target.store->importArchive(archivePath(), mode, key, mirrorLimit, std::move(hook)));
+    }
+
+    // Restoring must fail and leave the target folder exactly as it was, with no working directory.
+    void expectRefused(ImportMode mode, const StorageError& expected, const ArchiveKey& key = ArchiveKey::none(),
+        SidecarHook hook = {})
+    {
+        const auto before = m_target.fingerprint();
+        auto result = import(mode, key, std::move(hook));
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), expected) << result.error().description().toStdString();
+        EXPECT_EQ(m_target.fingerprint(), before);
+        EXPECT_TRUE(QDir(ArchiveWorkspace::rootFor(m_target.dir.path()))
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                        .isEmpty());
+    }
+
+    // An archive written by hand: the given entries after the manifest, with their true checksums (none for names
+    // beginning with "unlisted") unless `checksums` says otherwise.
+    void writeHandArchive(const QList<QPair<QString, QByteArray>>& entries,
+        std::optional<QMap<QString, QString>> checksums = std::nullopt, bool manifestFirst = true)
+    {
+        const QString body = m_outside.path() + QStringLiteral("/body");
+        QFile out(body);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QMap<QString, QString> sums;
+        for (const auto& [name, bytes] : entries) {
+            const QString sum = archive::appendDataEntry(name, bytes, out).value();
+            if (!name.startsWith(QStringLiteral("unlisted"))) {
+                sums.insert(name, sum);
+            }
+        }
+        out.close();
+        ArchiveManifest manifest;
+        manifest.checksums = checksums.value_or(sums);
+        const QString container = m_outside.path() + QStringLiteral("/container");
+        if (manifestFirst) {
+            ASSERT_TRUE(archive::writeContainer(container, manifest.toJSON(), body, entries.size()).ok());
+        } else {
+            ASSERT_TRUE(testing::writeBytes(container, testing::le32(entries.size()) + testing::readBytes(body)));
+        }
+        ASSERT_TRUE(archive::writeArchive(container, archivePath(), ArchiveKey::none()).ok());
+    }
+
+    // The snapshot of a source holding one image with blob "pic.png" and one text.
+    QByteArray sourceSnapshot()
+    {
+        EXPECT_TRUE(m_source.store->blobStore().write(QByteArray("picture"), QStringLiteral("pic.png")));
+        record(m_source, imageClip(QStringLiteral("pic.png"), 100));
+        record(m_source, textClip(QStringLiteral("words"), 200));
+        exportSource();
+        auto opened = testing::openArchive(archivePath(), ArchiveKey::none(), m_outside.path());
+        return opened ? opened.value().bytes(QStringLiteral("snapshot.sqlite")) : QByteArray();
+    }
+
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_outside;
+    Installation m_source;
+    Installation m_target;
+};
+
+TEST_F(ArchiveImportTest, ReplaceRestoresRowsBlobsAndCollectionsAndSealsAfterwards)
+{
+    ASSERT_TRUE(m_source.store->blobStore().write(QByteArray("picture"), QStringLiteral("pic.png")));
+    record(m_source, imageClip(QStringLiteral("pic.png"), 100));
+    ProcessedClip pinnedOld = textClip(QStringLiteral("old pin"), 150);
+    ProcessedClip pinnedNew = textClip(QStringLiteral("new pin"), 300);
+    const QUuid oldPin = record(m_source, pinnedOld);
+    const QUuid newPin = record(m_source, pinnedNew);
+    ASSERT_TRUE(await(m_source.store->setPinned(true, newPin)).ok());
+    ASSERT_TRUE(await(m_source.store->setPinned(true, oldPin)).ok());
+    ASSERT_TRUE(await(m_source.store->setPinnedOrder({oldPin, newPin})).ok());
+    ASSERT_TRUE(await(m_source.store->setNote(QStringLiteral("a note"), oldPin)).ok());
+    const QString collection = QStringLiteral("00000000-0000-0000-0000-0000000000C1");
+    ASSERT_TRUE(m_source
+                    .exec(QStringLiteral("INSERT INTO collection (id, name, type, sortOrder, createdAt, updatedAt) "
+                                         "VALUES (?, 'Mine', 'manual', 0, 1, 2)"),
+                        {collection})
+                    .ok());
+    ASSERT_TRUE(m_source
+                    .exec(QStringLiteral("INSERT INTO collectionMembership (collectionId, clipId) VALUES (?, ?)"),
+                        {collection, clipIDText(oldPin)})
+                    .ok());
+    const ArchiveKey key = ArchiveKey::fromRecoveryKey(QByteArray(32, 'r'));
+    exportSource(key, {{QStringLiteral("collections.json"), "[]"}, {QStringLiteral("extra.json"), "{}"}});
+
+    ASSERT_TRUE(m_target.store->blobStore().write(QByteArray("theirs"), QStringLiteral("theirs.png")));
+    record(m_target, imageClip(QStringLiteral("theirs.png"), 50));
+    record(m_target, textClip(QStringLiteral("something else"), 60));
+
+    auto result = import(ImportMode::Replace, key);
+    ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
+    EXPECT_EQ(result.value().report.added, 3);
+    EXPECT_EQ(result.value().report.updated, 0);
+    EXPECT_EQ(result.value().replacedClipCount, 2);
+    EXPECT_EQ(result.value().report.sidecar.keys(),
+        (QStringList {QStringLiteral("collections.json"), QStringLiteral("extra.json")}));
+    ASSERT_EQ(result.value().mirrorRows.size(), 3);
+    // Pins come back newest copy first, whatever order the archive had.
+    EXPECT_EQ(result.value().mirrorRows[0].id, clipIDText(newPin));
+    EXPECT_EQ(result.value().mirrorRows[1].id, clipIDText(oldPin));
+
+    EXPECT_EQ(m_target.store->blobStore().fileNames(), QSet<QString> {QStringLiteral("pic.png")});
+    EXPECT_EQ(m_target.store->blobStore().read(QStringLiteral("pic.png")), QByteArray("picture"));
+    EXPECT_EQ(m_target.count(QStringLiteral("SELECT COUNT(*) FROM clip WHERE typeof(contentText) = 'blob'")), 3);
+    EXPECT_EQ(m_target.count(
+                  QStringLiteral("SELECT COUNT(*) FROM collectionMembership WHERE clipId = ?"), {clipIDText(oldPin)}),
+        1);
+    auto entry = m_target.store->loadEntryBlocking(oldPin);
+    ASSERT_TRUE(entry.ok() && entry.value());
+    EXPECT_EQ(entry.value()->note, QStringLiteral("a note"));
+    EXPECT_TRUE(QDir(ArchiveWorkspace::rootFor(m_target.dir.path()))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
+
+TEST_F(ArchiveImportTest, MergeRules)
+{
+    // Source: a twin with a later note and a pin, a rich payload the live twin lacks, and a new pinned item.
+    ProcessedClip shared = textClip(QStringLiteral("shared"), 100);
+    ProcessedClip rich = textClip(QStringLiteral("rich text"), 110);
+    ProcessedClip clash = textClip(QStringLiteral("source clash"), 120);
+    ProcessedClip fresh = textClip(QStringLiteral("fresh"), 400);
+    const QUuid sourceShared = record(m_source, shared);
+    rich.richBlobPath = QStringLiteral("r.rich");
+    ASSERT_TRUE(m_source.store->blobStore().write(QByteArray("rtf"), QStringLiteral("r.rich")));
+    record(m_source, rich);
+    record(m_source, clash);
+    const QUuid freshID = record(m_source, fresh);
+
+    // Target: the same shared and rich contents (other ids), an existing pin, and an item using the clash's id.
+    ProcessedClip liveShared = textClip(QStringLiteral("shared"), 90);
+    ProcessedClip liveRich = textClip(QStringLiteral("rich text"), 90);
+    ProcessedClip livePin = textClip(QStringLiteral("live pin"), 95);
+    ProcessedClip takenID = textClip(QStringLiteral("other content"), 96, clash.id);
+    const QUuid liveSharedID = record(m_target, liveShared);
+    record(m_target, liveRich);
+    const QUuid livePinID = record(m_target, livePin);
+    record(m_target, takenID);
+    ASSERT_TRUE(await(m_target.store->setPinned(true, livePinID)).ok());
+    ASSERT_TRUE(await(m_target.store->setNote(QStringLiteral("live note"), liveSharedID)).ok());
+    QThread::msleep(20);
+    ASSERT_TRUE(await(m_source.store->setNote(QStringLiteral("archived note"), sourceShared)).ok());
+    ASSERT_TRUE(await(m_source.store->setPinned(true, sourceShared)).ok());
+    ASSERT_TRUE(await(m_source.store->setPinned(true, freshID)).ok());
+    const QString collection = QStringLiteral("00000000-0000-0000-0000-0000000000C2");
+    ASSERT_TRUE(m_source
+                    .exec(QStringLiteral("INSERT INTO collection (id, name, type, sortOrder, createdAt, updatedAt) "
+                                         "VALUES (?, 'Set', 'manual', 0, 1, 2)"),
+                        {collection})
+                    .ok());
+    ASSERT_TRUE(m_source
+                    .exec(QStringLiteral("INSERT INTO collectionMembership (collectionId, clipId) VALUES (?, ?)"),
+                        {collection, clipIDText(sourceShared)})
+                    .ok());
+    exportSource();
+
+    auto result = import(ImportMode::Merge);
+    ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
+    EXPECT_EQ(result.value().report.added, 1); // fresh
+    EXPECT_EQ(result.value().report.updated, 2); // shared (note, pin), rich (payload)
+    EXPECT_EQ(result.value().report.skipped, 1); // clash: its id belongs to another item
+    EXPECT_EQ(result.value().replacedClipCount, 0);
+
+    auto merged = m_target.store->loadEntryBlocking(liveSharedID);
+    ASSERT_TRUE(merged.ok() && merged.value());
+    EXPECT_EQ(merged.value()->note, QStringLiteral("archived note"));
+    EXPECT_TRUE(merged.value()->isPinned);
+    EXPECT_EQ(m_target.text(QStringLiteral("SELECT richBlobPath FROM clip WHERE contentHash = ?"), {rich.contentHash}),
+        QStringLiteral("r.rich"));
+    // New pins follow the existing one, newest copy first.
+    EXPECT_EQ(m_target.count(QStringLiteral("SELECT sortOrder FROM clip WHERE id = ?"), {clipIDText(freshID)}),
+        m_target.count(QStringLiteral("SELECT sortOrder FROM clip WHERE id = ?"), {clipIDText(livePinID)}) + 1);
+    EXPECT_EQ(m_target.count(QStringLiteral("SELECT sortOrder FROM clip WHERE id = ?"), {clipIDText(liveSharedID)}),
+        m_target.count(QStringLiteral("SELECT sortOrder FROM clip WHERE id = ?"), {clipIDText(freshID)}) + 1);
+    // The archived membership attaches to the live twin.
+    EXPECT_EQ(m_target.count(QStringLiteral("SELECT COUNT(*) FROM collectionMembership WHERE clipId = ?"),
+                  {clipIDText(liveSharedID)}),
+        1);
+
+    // Merging the same archive again changes no item but still moves the content stamp.
+    const auto stamp = m_target.text(
+        QStringLiteral("SELECT value FROM meta WHERE key = ?"), {QStringLiteral("backup.contentMutationChangedAt")});
+    auto again = import(ImportMode::Merge);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.value().report.added + again.value().report.updated, 0);
+    EXPECT_EQ(again.value().report.skipped, 4);
+    EXPECT_NE(m_target.text(QStringLiteral("SELECT value FROM meta WHERE key = ?"),
+                  {QStringLiteral("backup.contentMutationChangedAt")}),
+        stamp);
+    EXPECT_TRUE(import(ImportMode::Merge, ArchiveKey::none(), {}, std::nullopt).value().mirrorRows.isEmpty());
+}
+
+TEST_F(ArchiveImportTest, MergeTakesACollectionOnlyWhenNewerOrMissing)
+{
+    const auto insertCollection = [](Installation& where, const char* id, const char* name, double updatedAt) {
+        ASSERT_TRUE(where
+                        .exec(QStringLiteral("INSERT INTO collection (id, name, type, sortOrder, createdAt, updatedAt) "
+                                             "VALUES (?, ?, 'manual', 0, 1, ?)"),
+                            {QString::fromLatin1(id), QString::fromLatin1(name), updatedAt})
+                        .ok());
+    };
+    insertCollection(m_source, "00000000-0000-0000-0000-0000000000E1", "Archived same time", 5);
+    insertCollection(m_source, "00000000-0000-0000-0000-0000000000E2", "Archived newer", 9);
+    insertCollection(m_source, "00000000-0000-0000-0000-0000000000E3", "Archived only", 1);
+    insertCollection(m_target, "00000000-0000-0000-0000-0000000000E1", "Live same time", 5);
+    insertCollection(m_target, "00000000-0000-0000-0000-0000000000E2", "Live older", 8);
+    record(m_source, textClip(QStringLiteral("any"), 1));
+    exportSource();
+    ASSERT_TRUE(import(ImportMode::Merge).ok());
+    const auto name = [&](const char* id) {
+        return m_target.text(QStringLiteral("SELECT name FROM collection WHERE id = ?"), {QString::fromLatin1(id)});
+    };
+    EXPECT_EQ(name("00000000-0000-0000-0000-0000000000E1"), QStringLiteral("Live same time"));
+    EXPECT_EQ(name("00000000-0000-0000-0000-0000000000E2"), QStringLiteral("Archived newer"));
+    EXPECT_EQ(name("00000000-0000-0000-0000-0000000000E3"), QStringLiteral("Archived only"));
+}
+
+TEST_F(ArchiveImportTest, FailuresLeaveTheTargetUntouched)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("img%1.png").arg(i);
+        ASSERT_TRUE(m_source.store->blobStore().write(QByteArray("pixels ") + name.toUtf8(), name));
+        record(m_source, imageClip(name, 100 + i));
+    }
+    record(m_target, textClip(QStringLiteral("mine"), 10));
+    ASSERT_TRUE(m_target.store->blobStore().write(QByteArray("kept"), QStringLiteral("kept.png")));
+    const ArchiveKey passphrase = ArchiveKey::fromPassphrase(QStringLiteral("right"));
+    exportSource(passphrase);
+
+    expectRefused(ImportMode::Replace, StorageError::decryptionFailed(), ArchiveKey::fromPassphrase(u"wrong"_qs));
+    // A failing hook stops before any row is written; the three staged blobs go again.
+    expectRefused(ImportMode::Replace,
+        StorageError::verificationFailed(QStringLiteral("collections.json could not be decoded")), passphrase,
+        [](const QMap<QString, QByteArray>&) {
+            return QtFuture::makeReadyFuture(StorageResult<void>(
+                StorageError::verificationFailed(QStringLiteral("collections.json could not be decoded"))));
+        });
+    // A change of the live history while the archive was staged refuses the restore.
+    auto target = m_target.store;
+    auto changed = import(ImportMode::Merge, passphrase, [target](const QMap<QString, QByteArray>&) {
+        (void)await(target->recordCopy(textClip(QStringLiteral("typed meanwhile"), 500)));
+        return QtFuture::makeReadyFuture(StorageResult<void>());
+    });
+    ASSERT_FALSE(changed.ok());
+    EXPECT_EQ(changed.error(),
+        StorageError::importFailed(
+            QStringLiteral("history changed while the restore was being prepared; retry the restore")));
+    EXPECT_EQ(m_target.count(QStringLiteral("SELECT COUNT(*) FROM clip")), 2);
+    EXPECT_EQ(m_target.store->blobStore().fileNames(), QSet<QString> {QStringLiteral("kept.png")});
+}
+
+TEST_F(ArchiveImportTest, ReplaceWithDuplicateContentFailsWhole)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    const QString path = m_outside.path() + QStringLiteral("/dup.sqlite");
+    ASSERT_TRUE(testing::writeBytes(path, snapshot));
+    {
+        auto db = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+        ASSERT_TRUE(db.ok());
+        // The unique index would refuse a copy; a hostile snapshot simply has none.
+        auto indexes = db.value()->fetchColumn(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'clip' AND sql LIKE "
+                           "'%contentHash%'"));
+        for (const auto& index : indexes.value()) {
+            ASSERT_TRUE(db.value()->execute(QStringLiteral("DROP INDEX \"%1\"").arg(*index.toText())).ok());
+        }
+    }
+    record(m_target, textClip(QStringLiteral("mine"), 10));
+    // Two rows of the same content under distinct ids.
+    {
+        auto db = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+        auto columns = db.value()->fetchColumn(QStringLiteral("SELECT name FROM pragma_table_info('clip')"));
+        QStringList names;
+        for (const auto& c : columns.value()) {
+            names.append(*c.toText());
+        }
+        QStringList select = names;
+        select[names.indexOf(QStringLiteral("id"))] = QStringLiteral("'00000000-0000-0000-0000-0000000000D1'");
+        ASSERT_TRUE(db.value()
+                        ->execute(QStringLiteral("INSERT INTO clip (%1) SELECT %2 FROM clip WHERE kind = 'text'")
+                                      .arg(names.join(u','), select.join(u',')))
+                        .ok());
+    }
+    writeHandArchive({{QStringLiteral("snapshot.sqlite"), testing::readBytes(path)},
+        {QStringLiteral("blobs/pic.png"), QByteArray("picture")}});
+    const auto before = m_target.fingerprint();
+    auto result = import(ImportMode::Replace);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().code, StorageError::Code::Database);
+    EXPECT_EQ(m_target.fingerprint(), before);
+}
+
+TEST_F(ArchiveImportTest, StagingRefusals)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    const auto snap = QPair {QStringLiteral("snapshot.sqlite"), snapshot};
+    const auto blob = QPair {QStringLiteral("blobs/pic.png"), QByteArray("picture")};
+    record(m_target, textClip(QStringLiteral("mine"), 10));
+
+    const auto verification = [](const QString& text) { return StorageError::verificationFailed(text); };
+    writeHandArchive({snap, blob}, std::nullopt, false);
+    expectRefused(ImportMode::Replace, verification(QStringLiteral("missing manifest or snapshot")));
+    writeHandArchive({blob});
+    expectRefused(ImportMode::Replace, verification(QStringLiteral("missing manifest or snapshot")));
+    writeHandArchive({snap});
+    expectRefused(ImportMode::Replace, verification(QStringLiteral("snapshot references 1 missing blob entry")));
+
+    for (const char* name : {"blobs/", "blobs/a/b", "blobs/.", "blobs/..", "blobs/.hidden"}) {
+        writeHandArchive({snap, blob, {QString::fromUtf8(name), QByteArray("x")}});
+        expectRefused(
+            ImportMode::Merge, verification(QStringLiteral("invalid blob entry name: ") + QString::fromUtf8(name)));
+    }
+    const QString withNul = QStringLiteral("blobs/a") + QChar(0) + QStringLiteral("b");
+    writeHandArchive({snap, blob, {withNul, QByteArray("x")}});
+    expectRefused(ImportMode::Merge, verification(QStringLiteral("invalid blob entry name: ") + withNul));
+
+    QMap<QString, QString> wrong {{QStringLiteral("snapshot.sqlite"), sha256HexString(snapshot)},
+        {QStringLiteral("blobs/pic.png"), sha256HexString("other")}};
+    writeHandArchive({snap, blob}, wrong);
+    expectRefused(ImportMode::Merge, verification(QStringLiteral("checksum mismatch: blobs/pic.png")));
+    wrong[QStringLiteral("blobs/pic.png")] = sha256HexString("picture");
+    wrong[QStringLiteral("promised.json")] = sha256HexString("");
+    writeHandArchive({snap, blob}, wrong);
+    expectRefused(ImportMode::Merge, verification(QStringLiteral("checksum mismatch: promised.json")));
+
+    // An existing file of the same name with other bytes conflicts.
+    ASSERT_TRUE(m_target.store->blobStore().write(QByteArray("different"), QStringLiteral("pic.png")));
+    writeHandArchive({snap, blob});
+    expectRefused(ImportMode::Merge,
+        StorageError::importFailed(QStringLiteral("existing blob conflicts with archive entry: blobs/pic.png")));
+    m_target.store->blobStore().removeFiles({QStringLiteral("pic.png")});
+
+    // Sidecars up to 16 MiB are kept; one byte more is refused unread. Unlisted entries are skipped.
+    const QByteArray largest(16777216, 's');
+    writeHandArchive({snap, blob, {QStringLiteral("big.json"), largest}, {QStringLiteral("unlisted.bin"), "zz"}});
+    auto accepted = import(ImportMode::Merge);
+    ASSERT_TRUE(accepted.ok()) << accepted.error().description().toStdString();
+    EXPECT_EQ(accepted.value().report.sidecar.value(QStringLiteral("big.json")).size(), 16777216);
+    EXPECT_FALSE(accepted.value().report.sidecar.contains(QStringLiteral("unlisted.bin")));
+    writeHandArchive({snap, blob, {QStringLiteral("big.json"), largest + "s"}});
+    expectRefused(ImportMode::Merge, verification(QStringLiteral("sidecar too large: big.json")));
+
+    // An entry without a checksum is skipped, but one that claims more bytes than the container holds is cut short.
+    writeHandArchive({snap, blob});
+    const QString container = m_outside.path() + QStringLiteral("/container");
+    QByteArray cut
+        = testing::readBytes(container) + testing::le32(12) + "unlisted.bin" + testing::le64(1000) + "ten bytes!";
+    cut.replace(0, 4, testing::le32(4));
+    ASSERT_TRUE(testing::writeBytes(container, cut));
+    ASSERT_TRUE(archive::writeArchive(container, archivePath(), ArchiveKey::none()).ok());
+    expectRefused(ImportMode::Merge, verification(QStringLiteral("truncated archive")));
+}
+
+TEST_F(ArchiveImportTest, UntrustedSnapshots)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    const auto blob = QPair {QStringLiteral("blobs/pic.png"), QByteArray("picture")};
+    const QString path = m_outside.path() + QStringLiteral("/edit.sqlite");
+    auto edited = [&](const QString& sql) {
+        removeDatabaseFiles(path);
+        EXPECT_TRUE(testing::writeBytes(path, snapshot));
+        auto db = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+        EXPECT_TRUE(db.value()->execute(sql).ok());
+        db.value().reset();
+        return testing::readBytes(path);
+    };
+    record(m_target, textClip(QStringLiteral("mine"), 10));
+
+    writeHandArchive({{QStringLiteral("snapshot.sqlite"),
+                          edited(QStringLiteral("UPDATE clip SET id = lower(id) WHERE kind = 'text'"))},
+        blob});
+    expectRefused(
+        ImportMode::Merge, StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id")));
+
+    QByteArray damaged = snapshot;
+    for (qsizetype i = 8192 * 2; i < damaged.size(); i += 97) {
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    }
+    writeHandArchive({{QStringLiteral("snapshot.sqlite"), damaged}, blob});
+    const auto before = m_target.fingerprint();
+    auto result = import(ImportMode::Merge);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(m_target.fingerprint(), before);
+}
+
+TEST_F(ArchiveImportTest, OlderSchemaSnapshotsAreMigratedAndImport)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    const QString path = m_outside.path() + QStringLiteral("/old.sqlite");
+    ASSERT_TRUE(testing::writeBytes(path, snapshot));
+    {
+        // Rolled back to the second schema: no edit time, no rich payload, the plaintext search table with a trigger.
+        auto db = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+        ASSERT_TRUE(db.ok());
+        ASSERT_TRUE(db.value()->execute(QStringLiteral(
+            "ALTER TABLE clip DROP COLUMN richBlobPath; ALTER TABLE clip DROP COLUMN editedAt;"
+            "CREATE VIRTUAL TABLE clipFts USING fts5(contentText, ocrText, note, content='clip');"
+            "CREATE TRIGGER clipFtsInsert AFTER INSERT ON clip BEGIN INSERT INTO clipFts(rowid, contentText) VALUES "
+            "(new.rowid, new.contentText); END;"
+            "DELETE FROM schema_migrations WHERE identifier IN ('v3.dropPlaintextFTS', 'v4.editedAt', "
+            "'v5.richBlobPath');")));
+    }
+    writeHandArchive({{QStringLiteral("snapshot.sqlite"), testing::readBytes(path)},
+        {QStringLiteral("blobs/pic.png"), QByteArray("picture")}});
+    auto result = import(ImportMode::Replace);
+    ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
+    EXPECT_EQ(result.value().report.added, 2);
+    EXPECT_EQ(m_target.count(QStringLiteral("SELECT COUNT(*) FROM clip WHERE richBlobPath IS NULL")), 2);
+}
+
+TEST_F(ArchiveImportTest, PostCommitFaultsAreLoggedNotFatal)
+{
+    sourceSnapshot();
+    for (const char* step : {"sweep", "seal"}) {
+        testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+        ArchiveImport::setPostCommitFaultForTesting(QString::fromLatin1(step));
+        auto result = import(ImportMode::Replace);
+        ASSERT_TRUE(result.ok()) << step;
+        EXPECT_TRUE(log.containsFragment(QStringLiteral("storage"),
+            QString::fromLatin1(step) == u"sweep"_qs
+                ? QStringLiteral("importArchive: post-commit orphan sweep failed (launch sweep reclaims): ")
+                : QStringLiteral("importArchive: post-commit sealing failed (launch sealing pass reclaims): ")))
+            << step;
+    }
+}
+
+} // namespace
+} // namespace tovanel

@@ -1,0 +1,229 @@
+// history-fill <data folder> <items>: writes a history of that many items into the data folder's "tovanel.sqlite" the
+// way the application would have recorded it: the storage keys come from the session's key store (created there on
+// first use, as the application creates them), values and blob files are sealed with them, and each item passes the
+// classifier and the history writer's preparation (hash, preview, image artefacts and blob files). The mix: prose of
+// about 200 characters on average (some of several lines), links, code, colours, short snippets, one image in two
+// hundred, a few hundred pinned items and some notes, copied over two years from a handful of applications. The same
+// seed gives the same history.
+
+#include "clipboard/ClipboardClassifier.h"
+#include "platform/linux/LibsecretSecretStore.h"
+#include "storage/HistoryWriter.h"
+#include "storage/SQLiteHistoryStore.h"
+#include "storage/StorageKeys.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+using namespace tovanel;
+
+namespace {
+
+constexpr int kBatch = 2000;
+
+const QStringList& words()
+{
+    static const QStringList list = QStringLiteral(
+        "the of and to in is that for it as was with be by on not he this are or his from at which but have an they "
+        "you were her she there been one all we their has would when if so no what up can out more about into them "
+        "time some could only other new these two may first then do any like my now over such our man me even most "
+        "made after also did many before must through back years where much your way well down should because each "
+        "just those people how too little state good very make world still own see men work long get here between "
+        "both life being under never day same another know while last might us great old year off come since against "
+        "go came right used take three meeting invoice release deploy server budget draft review schedule customer "
+        "report account password address project ticket branch commit")
+                                        .split(QLatin1Char(' '));
+    return list;
+}
+
+struct SourceApp {
+    const char* name;
+    const char* bundleID;
+};
+
+const SourceApp kApps[] = {{"Firefox", "org.mozilla.firefox"}, {"Terminal", "org.gnome.Terminal"},
+    {"Text Editor", "org.gnome.TextEditor"}, {"Code", "code"}, {"Thunderbird", "org.mozilla.Thunderbird"},
+    {"Slack", "com.slack.Slack"}, {"Files", "org.gnome.Nautilus"}, {"LibreOffice Writer", "libreoffice-writer"}};
+
+class Generator {
+public:
+    explicit Generator(quint32 seed)
+        : m_random(seed)
+    { }
+
+    int below(int bound) { return static_cast<int>(m_random.bounded(bound)); }
+
+    QString sentence(int targetLength)
+    {
+        QString text;
+        while (text.size() < targetLength) {
+            if (!text.isEmpty())
+                text += QLatin1Char(' ');
+            text += words().at(below(static_cast<int>(words().size())));
+        }
+        text[0] = text[0].toUpper();
+        return text + QLatin1Char('.');
+    }
+
+    // Lengths spread between a few words and a long paragraph, about 200 characters on average.
+    int proseLength()
+    {
+        const int roll = below(100);
+        if (roll < 30)
+            return 20 + below(80);
+        if (roll < 80)
+            return 100 + below(200);
+        if (roll < 97)
+            return 300 + below(300);
+        return 600 + below(1400);
+    }
+
+    QString text(int index)
+    {
+        const int roll = below(1000);
+        if (roll < 600) {
+            QString prose = sentence(proseLength());
+            if (below(5) == 0)
+                prose += QStringLiteral("\n\n") + sentence(40 + below(160));
+            return prose + QStringLiteral(" #%1").arg(index);
+        }
+        if (roll < 720) {
+            return QStringLiteral("https://%1.example.com/%2/%3?id=%4")
+                .arg(words().at(below(static_cast<int>(words().size()))),
+                    words().at(below(static_cast<int>(words().size()))),
+                    words().at(below(static_cast<int>(words().size()))))
+                .arg(index);
+        }
+        if (roll < 820) {
+            return QStringLiteral("function handle%1(request) {\n    const value = request.body.%2;\n    if (!value) "
+                                  "{\n        return null;\n    }\n    return compute(value, %3);\n}\n")
+                .arg(index)
+                .arg(words().at(below(static_cast<int>(words().size()))))
+                .arg(below(1000));
+        }
+        if (roll < 850)
+            return QStringLiteral("#%1").arg(
+                static_cast<uint>(index * 2654435761u) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+        return QStringLiteral("%1 %2 %3")
+            .arg(words().at(below(static_cast<int>(words().size()))),
+                words().at(below(static_cast<int>(words().size()))))
+            .arg(index);
+    }
+
+    QByteArray image(int index)
+    {
+        QImage image(320 + below(320), 200 + below(200), QImage::Format_RGB32);
+        image.fill(QColor::fromRgb(m_random.generate() & 0xFFFFFFu));
+        QPainter painter(&image);
+        for (int block = 0; block < 12; ++block) {
+            painter.fillRect(below(image.width()), below(image.height()), 20 + below(120), 20 + below(120),
+                QColor::fromRgb(m_random.generate() & 0xFFFFFFu));
+        }
+        // The index in the pixels keeps every image's hash its own.
+        painter.fillRect(0, 0, 8, 8, QColor::fromRgb(static_cast<QRgb>(index) & 0xFFFFFFu));
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+private:
+    QRandomGenerator m_random;
+};
+
+int fail(const QString& why)
+{
+    std::fprintf(stderr, "history-fill: %s\n", qPrintable(why));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 3)
+        return fail(QStringLiteral("usage: history-fill <data folder> <items>"));
+    const QString dataDirectory = QDir(arguments.at(1)).absolutePath();
+    bool numberOk = false;
+    const int items = arguments.at(2).toInt(&numberOk);
+    if (!numberOk || items < 0)
+        return fail(QStringLiteral("the number of items must be a whole number"));
+    QDir().mkpath(dataDirectory + QStringLiteral("/blobs"));
+
+    LibsecretSecretStore secrets;
+    QString problem;
+    const std::optional<QByteArray> atRestKey = storageKey(secrets, QString::fromLatin1(kAtRestKeyAccount), &problem);
+    const std::optional<QByteArray> fileKey
+        = storageKey(secrets, QString::fromLatin1(kDatabaseFileKeyAccount), &problem);
+    if (!atRestKey || !fileKey)
+        return fail(QStringLiteral("the storage keys are not available: ") + problem);
+
+    const BlobStore blobs(dataDirectory + QStringLiteral("/blobs"), atRestKey);
+    auto created
+        = SQLiteHistoryStore::create(dataDirectory + QStringLiteral("/tovanel.sqlite"), blobs, atRestKey, fileKey);
+    if (!created)
+        return fail(QStringLiteral("open: ") + created.error().description());
+    std::shared_ptr<SQLiteHistoryStore> store = created.value();
+    const HistoryWriter writer(store, blobs);
+
+    Generator generate(17);
+    const int pinnedEvery = items > 0 ? std::max(1, items / std::min(300, std::max(1, items / 30))) : 1;
+    const double twoYears = 2 * 365 * 86400.0;
+    const double start = static_cast<double>(QDateTime::currentSecsSinceEpoch()) - twoYears;
+    QElapsedTimer timer;
+    timer.start();
+    QList<MigratedClip> batch;
+    qint64 written = 0;
+    for (int index = 0; index < items; ++index) {
+        ClassifiedContent content;
+        if (generate.below(200) == 0) {
+            content.kind = ClipboardContentType::Image;
+            content.imageData = generate.image(index);
+            content.imageFormat = QStringLiteral("PNG");
+            if (generate.below(2) == 0)
+                content.title = QStringLiteral("Screenshot %1.png").arg(index);
+        } else {
+            content = ClipboardClassifier::classifyText(generate.text(index));
+        }
+        const SourceApp& source = kApps[generate.below(static_cast<int>(std::size(kApps)))];
+        const Timestamp copiedAt = Timestamp::fromUnixSeconds(start + twoYears * index / std::max(items, 1));
+        auto prepared = writer.prepareClip(
+            content, QString::fromUtf8(source.name), QString::fromUtf8(source.bundleID), copiedAt, std::nullopt);
+        if (!prepared)
+            return fail(QStringLiteral("blob: ") + prepared.error().description);
+        MigratedClip row;
+        static_cast<ClipContent&>(row) = prepared.value();
+        row.copyCount = 1 + generate.below(3) * generate.below(3);
+        row.lastCopiedAt = Timestamp::fromUnixSeconds(copiedAt.unixSeconds() + generate.below(3600));
+        row.updatedAt = row.lastCopiedAt;
+        row.isPinned = index % pinnedEvery == 0;
+        if (generate.below(100) == 0)
+            row.note = generate.sentence(30 + generate.below(60));
+        batch.append(std::move(row));
+        if (batch.size() == kBatch || index + 1 == items) {
+            auto inserted = store->insertMigrated(batch, 400).result();
+            if (!inserted)
+                return fail(QStringLiteral("write: ") + inserted.error().description());
+            written += inserted.value();
+            batch.clear();
+        }
+    }
+    if (auto ordered = store->normalizePinnedOrder().result(); !ordered)
+        return fail(QStringLiteral("pinned order: ") + ordered.error().description());
+    store->checkpointWAL();
+    std::fprintf(stderr, "history-fill: %lld items in %s (%.1f s)\n", static_cast<long long>(written),
+        qPrintable(dataDirectory), static_cast<double>(timer.elapsed()) / 1000.0);
+    return written == items ? 0 : 1;
+}
