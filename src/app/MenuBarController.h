@@ -220,6 +220,7 @@ private:
     // The popup window (MenuBarControllerPopupWindow.cpp)
     void setUpHotKey();
     void setUpPopupWindow();
+    void applyFollowAppScope(bool wasVisible);
     void presentHotKeyConflictAlert(const HotKeyCombo& combo);
     void presentHotKeyRebindRejectedAlert();
 

@@ -4,6 +4,7 @@
 #include "app/PopupPresenter.h"
 #include "app/StatusItem.h"
 #include "clipboard/ClipboardMonitor.h"
+#include "collections/ContextStore.h"
 #include "core/keys/HotKeyCombo.h"
 #include "core/keys/KeyDisplay.h"
 #include "paste/PasteOrchestrator.h"
@@ -15,6 +16,7 @@
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
+#include "settings/FollowAppScope.h"
 
 #include <QFuture>
 #include <QMessageBox>
@@ -130,6 +132,7 @@ void MenuBarController::setUpPopupWindow()
         {},
         {},
         {},
+        {},
     };
     services.trayIconGeometry = [self] { return self ? self->m_statusItem->geometry() : QRect(); };
     services.limitsAreStale = [self] { return self && self->limitsAreStale(self->m_services.clock.now()); };
@@ -145,11 +148,41 @@ void MenuBarController::setUpPopupWindow()
         }
         self->m_monitor->pollNow().then(self.data(), [done] { done(); });
     };
+    services.applyFollowAppScope = [self](bool wasVisible) {
+        if (self) {
+            self->applyFollowAppScope(wasVisible);
+        }
+    };
     services.perfOpen = [] { perflog::open(QStringLiteral("popup-show")); };
     services.perfFirstFrame = [] { perflog::firstFrame(); };
     m_popupPresenter = std::make_unique<PopupPresenter>(std::move(services));
     connect(
         this, &MenuBarController::storageBootstrapFinished, this, [this] { m_popupPresenter->setStorageReady(true); });
+}
+
+void MenuBarController::applyFollowAppScope(bool wasVisible)
+{
+    if (!m_settings->followAppScope() || wasVisible) {
+        return; // a popup that stays up keeps the scope it has
+    }
+    PopupModel& model = popupModel();
+    const std::optional<PasteTargetApp>& target = m_pasteTargetTracker->target();
+    std::optional<AppContext> context;
+    if (target && m_contextStore) {
+        context = m_contextStore->contextForApp(target->bundleID);
+    }
+    const QList<AppContext> contexts = m_contextStore ? m_contextStore->contexts() : QList<AppContext> {};
+    const std::optional<QString> bundleID = target ? std::optional(target->bundleID) : std::nullopt;
+    if (!followAppScopeApplies(
+            m_settings->followAppScopeMode(), bundleID, m_settings->followAppScopeApps(), contexts)) {
+        model.setSourceScope(std::nullopt);
+        return;
+    }
+    const std::optional<PopupModel::SourceScope> scope = PopupModel::scopeForApp(target, context);
+    if (scope && scope->isContext() && m_contextStore) {
+        m_contextStore->refreshResults(scope->contextID);
+    }
+    model.setSourceScope(scope);
 }
 
 void MenuBarController::showPopup()

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QInputMethod>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -202,7 +203,10 @@ void PopupPresenter::showPopup(quint64 time)
     m_shownAt = m_s.clock.continuousSeconds();
     trace("rememberPasteTarget");
     m_s.orchestrator.rememberPasteTarget(m_s.frontmost.frontmost());
-    // Following the frontmost application's scope arrives with the narrowing of the popup.
+    trace("followAppScope");
+    if (m_s.applyFollowAppScope) {
+        m_s.applyFollowAppScope(wasVisible);
+    }
     (void)model.filteredEntries();
     trace("orderFront");
     panel.show();
@@ -235,6 +239,24 @@ void PopupPresenter::showPopup(quint64 time)
             self->m_s.model().armAnimations();
         }
     });
+}
+
+void PopupPresenter::prewarm()
+{
+    if (m_panel) {
+        return;
+    }
+    PopupPanel& panel = makePanelIfNeeded();
+    const QSizeF size = PopupPositioner::clampedPopupSize(panelVisibleFrame(), m_s.settings.popupSize());
+    ++m_placementDepth;
+    panel.resize(QSize(qRound(size.width()), qRound(size.height())));
+    m_userAdjusted = false;
+    --m_placementDepth;
+    panel.ensurePolished();
+    if (panel.layout() != nullptr) {
+        panel.layout()->activate();
+    }
+    m_s.model().suspendUI();
 }
 
 void PopupPresenter::runCaptureCheck()
@@ -322,7 +344,8 @@ void PopupPresenter::hidePopup(bool passive)
         trace("orderOut");
         m_panel->hide();
     }
-    // Closing the transient layers for a hide arrives with the narrowing of the popup.
+    trace("closeTransientLayers");
+    model.closeTransientLayersForHide();
     trace("noteDismissed");
     model.noteDismissed();
     model.closeCheatSheet();

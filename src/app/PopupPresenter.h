@@ -48,6 +48,8 @@ public:
         std::function<void()> enforceLimits;
         // One pasteboard poll, whose future ends when its capture is stored (none: no poll).
         std::function<void(std::function<void()> done)> pollPasteboard;
+        // Narrows a fresh popup to the application in front, when the user asked for that (was visible).
+        std::function<void(bool)> applyFollowAppScope;
         // Opens and closes the performance log's "popup-show" span and asks for its first frame.
         std::function<void()> perfOpen;
         std::function<void()> perfFirstFrame;
@@ -64,6 +66,8 @@ public:
 
     // `time`: the desktop's time stamp of the hot-key press or tray click that asked for it (0 for none).
     void showPopup(quint64 time = 0);
+    // Builds the panel ahead of the first show: sized, laid out, its native window made, never shown.
+    void prewarm();
     void hidePopup(bool passive);
     // The hot key: hide a visible key popup (or, in keep-on-top mode, hand the keyboard to the target), else show.
     void handleHotKeyPress(quint64 time);

@@ -35,7 +35,13 @@ PopupPanel::PopupPanel(QWidget* content, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &PopupPanel::focusMoved);
 }
 
-PopupPanel::~PopupPanel() = default;
+PopupPanel::~PopupPanel()
+{
+    // Hiding while the base class is destroyed moves the focus: nothing of this class may hear it then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    onClose = {};
+    onFirstResponderChange = {};
+}
 
 void PopupPanel::setContent(QWidget* content)
 {
