@@ -36,10 +36,7 @@ protected:
         if (!desktopAvailable()) {
             GTEST_SKIP() << desktopMissingReason().toStdString();
         }
-        // ⌘⌥⇧K, shown centred (no remembered height: 20 points above the bottom).
-        home.setDefault(QStringLiteral("hotKeyCode"), DefaultsValue(qint64(40)));
-        home.setDefault(QStringLiteral("hotKeyModifiers"), DefaultsValue(qint64(0x0100 | 0x0800 | 0x0200)));
-        home.setDefault(QStringLiteral("hotKeyLabel"), DefaultsValue(QStringLiteral("K")));
+        // The home's ⌘⌥⇧K, shown centred (no remembered height: 20 points above the bottom).
         home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
     }
 
@@ -109,6 +106,10 @@ TEST(PopupHotKeyConflictEndToEnd, TheDefaultAltSpaceHeldByTheWindowManagerIsRepo
         GTEST_SKIP() << desktopMissingReason().toStdString();
     }
     TovanelHome home;
+    // The default hot key, ⌥Space.
+    home.setDefault(QStringLiteral("hotKeyCode"), DefaultsValue(qint64(49)));
+    home.setDefault(QStringLiteral("hotKeyModifiers"), DefaultsValue(qint64(0x0800)));
+    home.setDefault(QStringLiteral("hotKeyLabel"), DefaultsValue(QStringLiteral("Space")));
     TovanelProcess tovanel(home);
     ASSERT_TRUE(tovanel.start());
     // The alert is tovanel's one visible window (no tray host here).
