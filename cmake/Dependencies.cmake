@@ -8,7 +8,7 @@ pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher>=3.46)  # the SQL
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract lept)
-pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xfixes xtst xkbcommon xkbcommon-x11)
+pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xfixes xtst xi xkbcommon xkbcommon-x11)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 find_package(Threads REQUIRED)

@@ -1,6 +1,8 @@
 #include "app/MenuBarController.h"
 
 #include "app/PerfLog.h"
+#include "app/PopupHotKeyBinding.h"
+#include "app/PopupPresenter.h"
 #include "app/StatusItem.h"
 #include "app/StorageKeyFetch.h"
 #include "backup/BackupTarget.h"
@@ -12,11 +14,15 @@
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
 #include "history/StoreCaptureHistory.h"
+#include "paste/PasteOrchestrator.h"
+#include "paste/PasteTargetTracker.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/ScreenLockMonitor.h"
+#include "platform/WindowFocus.h"
 #include "popup/model/PopupModel.h"
+#include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
 #include "storage/BlobStore.h"
 #include "storage/DataDirectory.h"
@@ -67,8 +73,9 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     m_settings->applyAppearance();
     m_settings->reconcileLoginItem();
     configureStatusItem();
-    // The popup hot key registers here once global hot keys are part of the application; an alert about a hot key
-    // that another application holds is then shown after construction has finished, never in the middle of it.
+    // An alert about a hot key that another application holds is shown after construction has finished, never in
+    // the middle of it.
+    setUpHotKey();
     m_settings->migrateKeepOpenChordToBinding();
 
     // Until the key store has answered, the objects that seal exist without a key; nothing reads or writes through
@@ -84,6 +91,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     connect(&m_maintenanceTimer, &QTimer::timeout, this, &MenuBarController::maintenanceTick);
 
     installBackupProviders();
+    setUpPopupWindow();
     fetchStorageKeys();
 }
 
@@ -164,6 +172,9 @@ void MenuBarController::createKeyedObjects()
 
 MenuBarController::~MenuBarController()
 {
+    // The window and the hot key go before the stores their closures reach.
+    m_hotKeyBinding.reset();
+    m_popupPresenter.reset();
     // The monitor goes first: its pending captures reach the history store through the capture seam.
     m_monitor.reset();
 }
@@ -302,11 +313,6 @@ bool MenuBarController::clearOnLockIfArmed()
     }
     m_store->clearOnLock();
     return true;
-}
-
-void MenuBarController::showPopup()
-{
-    // The popup panel arrives with its own subsystem.
 }
 
 void MenuBarController::openSettings()

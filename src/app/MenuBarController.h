@@ -39,7 +39,15 @@ class SQLiteHistoryStore;
 class StatusItem;
 class BackupScheduler;
 class ClipboardStoreBackupTarget;
+struct HotKeyCombo;
+class OutsideClickMonitor;
+class PasteOrchestrator;
+class PasteTargetTracker;
+class PopupHotKeyBinding;
+class PopupPresenter;
+class QtScreenLayout;
 class StorageKeyFetch;
+class WindowFocus;
 class StoreCaptureHistory;
 struct StorageKeyOutcome;
 class UserDefaults;
@@ -81,6 +89,14 @@ public:
         bool sessionBus = true;
         // How long the start-up waits for the key store before it goes on without the storage keys.
         int keyStoreTimeLimitMs = 3500;
+        // Other applications' windows, for the focus hand-back (none: a stand-in that reaches no window).
+        WindowFocus* windowFocus = nullptr;
+        // Clicks anywhere while the popup is up (none: only a loss of focus hides it).
+        OutsideClickMonitor* outsideClicks = nullptr;
+        // The launch alert for a popup hot key another program holds, and the alert after a rejected rebind (none:
+        // the application's alerts, run modally).
+        std::function<void(const HotKeyCombo&)> presentHotKeyConflictAlert = {};
+        std::function<void()> presentHotKeyRebindRejectedAlert = {};
         // The automatic backups, which the controller feeds its stores and tells when the definitions have loaded
         // (none: no automatic backups).
         BackupScheduler* backups = nullptr;
@@ -178,6 +194,13 @@ public:
     // Nothing sets the flag yet, so it answers false.
     bool restoreInFlight() const;
 
+    // The popup window (MenuBarControllerPopupWindow.cpp): the panel, its show and hide, the hot key.
+    PopupPresenter& popupPresenter() const { return *m_popupPresenter; }
+    PasteOrchestrator& pasteOrchestrator() const { return *m_pasteOrchestrator; }
+    PopupHotKeyBinding& hotKeyBinding() const { return *m_hotKeyBinding; }
+    void handleHotKeyPress();
+    void hidePopup(bool passive);
+
     // --- Seams of the subsystems that arrive later ---
     void showPopup();
     void openSettings();
@@ -198,6 +221,13 @@ private:
     void createKeyedObjects();
     void createMonitor();
     void observeSettings();
+
+    // The popup window (MenuBarControllerPopupWindow.cpp)
+    void setUpHotKey();
+    void setUpPopupWindow();
+    void applyFollowAppScope(bool wasVisible);
+    void presentHotKeyConflictAlert(const HotKeyCombo& combo);
+    void presentHotKeyRebindRejectedAlert();
 
     // Status item and menu (MenuBarControllerStatusMenu.cpp)
     void configureStatusItem();
@@ -242,6 +272,12 @@ private:
     void noteBackupDefinitionsLoaded();
     QList<PendingEditRecovery::Edit> m_recoveredButUnwritten;
     std::unique_ptr<PopupModel> m_popupModel;
+    std::unique_ptr<WindowFocus> m_ownWindowFocus;
+    std::unique_ptr<PasteTargetTracker> m_pasteTargetTracker;
+    std::unique_ptr<PasteOrchestrator> m_pasteOrchestrator;
+    std::unique_ptr<QtScreenLayout> m_screens;
+    std::unique_ptr<PopupPresenter> m_popupPresenter;
+    std::unique_ptr<PopupHotKeyBinding> m_hotKeyBinding;
     QStringList m_archivesAwaitingRestore;
 
     std::optional<qint64> m_lastLimitsVersion;

@@ -1,8 +1,10 @@
 #include "app/ClearHistoryAlert.h"
 #include "app/MenuBarController.h"
 #include "app/MenuKeyEquivalent.h"
+#include "app/PopupPresenter.h"
 #include "app/StatusItem.h"
 #include "history/ClipboardStore.h"
+#include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
 
 #include <QAction>
@@ -87,8 +89,8 @@ void MenuBarController::statusItemClicked(bool controlHeld)
         m_statusItem->popUpMenu();
         return;
     }
-    // A plain click toggles the popup once the popup is part of the application.
-    showPopup();
+    // A plain click toggles the popup: it hides a popup that is up and has the keyboard, and shows it otherwise.
+    m_popupPresenter->toggleFromTray();
 }
 
 void MenuBarController::fillStatusMenu()
@@ -97,8 +99,7 @@ void MenuBarController::fillStatusMenu()
     // Rebuilt at every opening, so titles, check mark and shortcuts show the current state.
     QMenu* menu = m_statusItem->menu();
     menu->clear();
-    // The keep-on-top mode belongs to the popup, which is not part of the application yet.
-    const bool keepOpen = false;
+    const bool keepOpen = popupModel().keepWindowOpen();
     for (const StatusMenuItem& item : menuItems(m_settings->captureEnabled(), keepOpen)) {
         if (item.kind == Kind::separator) {
             menu->addSeparator();
@@ -109,8 +110,6 @@ void MenuBarController::fillStatusMenu()
         case Kind::open:
             action->setIcon(symbol("window-new"));
             action->setShortcut(hotKeyMenuSequence(m_settings->hotKeyCombo()));
-            // Enabled once the popup is part of the application.
-            action->setEnabled(false);
             connect(action, &QAction::triggered, this, &MenuBarController::menuOpen);
             break;
         case Kind::keepWindowOpen:
@@ -118,7 +117,6 @@ void MenuBarController::fillStatusMenu()
             action->setCheckable(true);
             action->setChecked(item.flag);
             action->setShortcut(popupChordMenuSequence(m_settings->popupBindings().chord(PopupShortcut::keepOnTop)));
-            action->setEnabled(false);
             connect(action, &QAction::triggered, this, &MenuBarController::menuToggleKeepOpen);
             break;
         case Kind::settings:
@@ -155,7 +153,15 @@ void MenuBarController::menuOpen()
 
 void MenuBarController::menuToggleKeepOpen()
 {
-    // Sets the popup's keep-on-top mode and shows it once the popup is part of the application.
+    // Keep on Top floats the popup beside the other windows: chosen while the popup is hidden, it comes up with the
+    // mode on; while it is up, the mode flips and the popup stays.
+    PopupModel& model = popupModel();
+    if (!m_popupPresenter->panelVisible()) {
+        model.setKeepWindowOpen(true);
+        showPopup();
+        return;
+    }
+    model.setKeepWindowOpen(!model.keepWindowOpen());
 }
 
 void MenuBarController::menuSettings()

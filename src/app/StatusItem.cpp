@@ -141,4 +141,9 @@ void StatusItem::showNotification(const QString& title, const QString& body, boo
     });
 }
 
+QRect StatusItem::geometry() const
+{
+    return m_tray != nullptr ? m_tray->geometry() : QRect();
+}
+
 } // namespace tovanel

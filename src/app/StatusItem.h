@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ public:
 
     // The menu, refilled by the owner on `menuAboutToShow` each time it opens.
     QMenu* menu() const { return m_menu; }
+    // The icon's frame on screen (y-down); empty without a tray.
+    QRect geometry() const;
     // Opens the menu under the pointer (a Control-click).
     void popUpMenu();
 

@@ -6,10 +6,12 @@
 #include "backup/BackupArchiveName.h"
 #include "backup/BackupScheduler.h"
 #include "clipboard/OCRService.h"
+#include "core/keys/KeyIdentity.h"
 #include "platform/Clock.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/EnglishTranslator.h"
+#include "platform/GlobalHotKey.h"
 #include "platform/Log.h"
 #include "platform/LogSinks.h"
 #include "platform/Paths.h"
@@ -21,7 +23,10 @@
 #include "platform/linux/LinuxComputerName.h"
 #include "platform/linux/LogindWakeMonitor.h"
 #include "platform/linux/X11FrontmostApplication.h"
+#include "platform/linux/X11HotKeyGrabber.h"
+#include "platform/linux/X11OutsideClickMonitor.h"
 #include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/X11WindowFocus.h"
 #include "settings/XdgAutostartLoginItem.h"
 #include "storage/DataDirectory.h"
 
@@ -111,6 +116,13 @@ int main(int argc, char** argv)
     DBusScreenLockMonitor screenLock;
     X11Pasteboard pasteboard;
     X11FrontmostApplication frontmost;
+    // Global hot keys and the key names of the ASCII-capable layout come from one X connection of their own.
+    X11HotKeyGrabber hotKeys;
+    GlobalHotKey::installGrabber(&hotKeys);
+    KeyIdentity::setLayoutCharacterProvider(
+        [&hotKeys](quint32 keyCode, bool shift) { return hotKeys.layoutCharacter(keyCode, shift); });
+    X11WindowFocus windowFocus;
+    X11OutsideClickMonitor outsideClicks;
 
     // The computer's name asks the system bus: worked out off the main thread before the first archive needs it.
     BackupArchiveName::setComputerNameSource([] { return linuxComputerName(); });
@@ -133,6 +145,9 @@ int main(int argc, char** argv)
         {},
         {},
         sessionBus,
+        3500,
+        &windowFocus,
+        &outsideClicks,
     };
     services.backups = &backups;
     auto controller = std::make_unique<MenuBarController>(std::move(services));
@@ -146,14 +161,19 @@ int main(int argc, char** argv)
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({
         [&controller] { controller->shutdown(); },
-        [&pasteboard, &frontmost] {
+        [&pasteboard, &frontmost, &hotKeys, &windowFocus, &outsideClicks] {
             pasteboard.closeConnection();
             frontmost.closeConnection();
+            hotKeys.closeConnection();
+            windowFocus.closeConnection();
+            outsideClicks.closeConnection();
         },
     });
 
     const int status = QApplication::exec();
     controller.reset();
+    KeyIdentity::setLayoutCharacterProvider({});
+    GlobalHotKey::installGrabber(nullptr);
     OCRService::endEngines();
     return status;
 }

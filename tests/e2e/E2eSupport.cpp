@@ -100,6 +100,11 @@ TovanelHome::TovanelHome()
     QFile::setPermissions(runtimeDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A finished first run, so no onboarding window comes up in front of the source windows.
     setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    // A hot key nobody holds (Ctrl+Alt+Shift+K): openbox holds the default Alt+Space, whose alert would come up in
+    // front of everything.
+    setDefault(QStringLiteral("hotKeyCode"), DefaultsValue(qint64(40)));
+    setDefault(QStringLiteral("hotKeyModifiers"), DefaultsValue(qint64(0x0100 | 0x0800 | 0x0200)));
+    setDefault(QStringLiteral("hotKeyLabel"), DefaultsValue(QStringLiteral("K")));
 }
 
 void TovanelHome::setDefault(const QString& key, const DefaultsValue& value)

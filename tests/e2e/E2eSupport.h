@@ -29,8 +29,9 @@ QString desktopMissingReason();
 // Runs the event loop until the condition holds or the time is up; returns the condition's last value.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs);
 
-// A home for one or more launches of tovanel: its data folder (TOVANEL_DATA_DIR), its config folder with the
-// defaults file (XDG_CONFIG_HOME) and its runtime folder (XDG_RUNTIME_DIR, so its single-instance socket is its own).
+// A home for one or more launches of tovanel, with the free hot key Ctrl+Alt+Shift+K stored: its data folder
+// (TOVANEL_DATA_DIR), its config folder with the defaults file (XDG_CONFIG_HOME) and its runtime folder
+// (XDG_RUNTIME_DIR, so its single-instance socket is its own).
 class TovanelHome {
 public:
     TovanelHome();

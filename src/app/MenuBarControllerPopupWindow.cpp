@@ -1,0 +1,250 @@
+#include "app/MenuBarController.h"
+#include "app/PerfLog.h"
+#include "app/PopupHotKeyBinding.h"
+#include "app/PopupPresenter.h"
+#include "app/StatusItem.h"
+#include "clipboard/ClipboardMonitor.h"
+#include "collections/ContextStore.h"
+#include "core/keys/HotKeyCombo.h"
+#include "core/keys/KeyDisplay.h"
+#include "paste/PasteOrchestrator.h"
+#include "paste/PasteTargetTracker.h"
+#include "platform/Clock.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/WindowFocus.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/QtScreenLayout.h"
+#include "settings/AppSettings.h"
+#include "settings/FollowAppScope.h"
+
+#include <QFuture>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace tovanel {
+
+namespace {
+
+// Reaches no window: the stand-in when the application was given none (tests without a desktop).
+class NoWindowFocus final : public WindowFocus {
+public:
+    void readFocusedWindow(const RunningApplication&, std::function<void(std::optional<FocusedWindow>)> done) override
+    {
+        QTimer::singleShot(0, [done] { done(std::nullopt); });
+    }
+    void activate(quint64, quint64, std::function<void(bool)> done) override
+    {
+        if (done) {
+            QTimer::singleShot(0, [done] { done(false); });
+        }
+    }
+    void placeOnAllDesktops(quint64) override { }
+    bool hasTerminated(const RunningApplication&) const override { return false; }
+};
+
+// The words of the other desktop in a sentence, as users read them here.
+QString onThisDesktop(QString text)
+{
+    text.replace(QStringLiteral("macOS"), QStringLiteral("the desktop"));
+    text.replace(QStringLiteral("menu bar icon"), QStringLiteral("tray icon"));
+    return displayKeyText(text);
+}
+
+} // namespace
+
+void MenuBarController::setUpHotKey()
+{
+    QPointer<MenuBarController> self(this);
+    PopupHotKeyBinding::Actions actions;
+    actions.pressed = [self] {
+        if (self) {
+            self->handleHotKeyPress();
+        }
+    };
+    actions.presentConflictAlert = [self](const HotKeyCombo& combo) {
+        if (self) {
+            self->presentHotKeyConflictAlert(combo);
+        }
+    };
+    actions.presentRebindRejectedAlert = [self] {
+        if (self) {
+            self->presentHotKeyRebindRejectedAlert();
+        }
+    };
+    m_hotKeyBinding = std::make_unique<PopupHotKeyBinding>(*m_settings, std::move(actions));
+    m_hotKeyBinding->registerHotKey();
+    m_hotKeyBinding->observeHotKeyCombo();
+}
+
+void MenuBarController::setUpPopupWindow()
+{
+    WindowFocus* focus = m_services.windowFocus;
+    if (focus == nullptr) {
+        m_ownWindowFocus = std::make_unique<NoWindowFocus>();
+        focus = m_ownWindowFocus.get();
+    }
+    m_pasteTargetTracker = std::make_unique<PasteTargetTracker>();
+    QPointer<MenuBarController> self(this);
+    PasteOrchestrator::Host host;
+    // Re-scoping the popup to the new target arrives with the narrowing of the popup.
+    host.retargetScope = [] {};
+    host.closeCheatSheet = [self] {
+        if (self && self->m_popupModel) {
+            self->m_popupModel->closeCheatSheet();
+        }
+    };
+    host.hidePopup = [self](bool passive) {
+        if (self) {
+            self->hidePopup(passive);
+        }
+    };
+    host.resignPanelKeepingItVisible = [self] {
+        PopupPanel* panel = self && self->m_popupPresenter ? self->m_popupPresenter->panel() : nullptr;
+        if (panel != nullptr && panel->isVisible()) {
+            // The window manager moves the keyboard to the target the orchestrator activates; the panel stays mapped.
+            panel->clearFocus();
+        }
+    };
+    host.panelVisibleAndNotKey = [self] {
+        return self && self->m_popupPresenter && self->m_popupPresenter->panelVisible()
+            && !self->m_popupPresenter->panelIsKey();
+    };
+    m_pasteOrchestrator
+        = std::make_unique<PasteOrchestrator>(std::move(host), *m_pasteTargetTracker, m_services.frontmost, *focus);
+    m_pasteOrchestrator->observeFrontmostApp();
+
+    m_screens = std::make_unique<QtScreenLayout>();
+    PopupPresenter::Services services {
+        *m_settings,
+        [self]() -> PopupModel& { return self->popupModel(); },
+        *m_pasteOrchestrator,
+        m_services.frontmost,
+        *focus,
+        m_services.outsideClicks,
+        *m_screens,
+        m_services.clock,
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
+    };
+    services.trayIconGeometry = [self] { return self ? self->m_statusItem->geometry() : QRect(); };
+    services.limitsAreStale = [self] { return self && self->limitsAreStale(self->m_services.clock.now()); };
+    services.enforceLimits = [self] {
+        if (self) {
+            self->enforceLimits(false);
+        }
+    };
+    services.pollPasteboard = [self](std::function<void()> done) {
+        if (!self || !self->m_monitor) {
+            done();
+            return;
+        }
+        self->m_monitor->pollNow().then(self.data(), [done] { done(); });
+    };
+    services.applyFollowAppScope = [self](bool wasVisible) {
+        if (self) {
+            self->applyFollowAppScope(wasVisible);
+        }
+    };
+    services.perfOpen = [] { perflog::open(QStringLiteral("popup-show")); };
+    services.perfFirstFrame = [] { perflog::firstFrame(); };
+    m_popupPresenter = std::make_unique<PopupPresenter>(std::move(services));
+    connect(
+        this, &MenuBarController::storageBootstrapFinished, this, [this] { m_popupPresenter->setStorageReady(true); });
+}
+
+void MenuBarController::applyFollowAppScope(bool wasVisible)
+{
+    if (!m_settings->followAppScope() || wasVisible) {
+        return; // a popup that stays up keeps the scope it has
+    }
+    PopupModel& model = popupModel();
+    const std::optional<PasteTargetApp>& target = m_pasteTargetTracker->target();
+    std::optional<AppContext> context;
+    if (target && m_contextStore) {
+        context = m_contextStore->contextForApp(target->bundleID);
+    }
+    const QList<AppContext> contexts = m_contextStore ? m_contextStore->contexts() : QList<AppContext> {};
+    const std::optional<QString> bundleID = target ? std::optional(target->bundleID) : std::nullopt;
+    if (!followAppScopeApplies(
+            m_settings->followAppScopeMode(), bundleID, m_settings->followAppScopeApps(), contexts)) {
+        model.setSourceScope(std::nullopt);
+        return;
+    }
+    const std::optional<PopupModel::SourceScope> scope = PopupModel::scopeForApp(target, context);
+    if (scope && scope->isContext() && m_contextStore) {
+        m_contextStore->refreshResults(scope->contextID);
+    }
+    model.setSourceScope(scope);
+}
+
+void MenuBarController::showPopup()
+{
+    m_popupPresenter->showPopup(GlobalHotKey::lastPressTime());
+}
+
+void MenuBarController::hidePopup(bool passive)
+{
+    m_popupPresenter->hidePopup(passive);
+}
+
+void MenuBarController::handleHotKeyPress()
+{
+    m_popupPresenter->handleHotKeyPress(GlobalHotKey::lastPressTime());
+}
+
+void MenuBarController::presentHotKeyConflictAlert(const HotKeyCombo& combo)
+{
+    if (m_services.presentHotKeyConflictAlert) {
+        m_services.presentHotKeyConflictAlert(combo);
+        return;
+    }
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Tovanel"));
+    //: Alert title (launch hotkey conflict, no fallback): the saved global shortcut is taken
+    box.setText(tr("Tovanel’s shortcut is unavailable"));
+    //: Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting
+    //: shortcut combo, e.g. ⌥Space
+    box.setInformativeText(onThisDesktop(tr("Another app or macOS is already using %1. Until you record a different "
+                                            "shortcut, Tovanel has no global shortcut — the menu bar icon still "
+                                            "opens it.")
+                                             .arg(combo.displayGlyphs().join(QString()))));
+    //: Alert button (launch hotkey conflict): jump to Settings → Shortcuts to rebind
+    QPushButton* record = box.addButton(tr("Record New Shortcut…"), QMessageBox::AcceptRole);
+    //: Alert button (launch hotkey conflict): dismiss without recording a new shortcut
+    box.addButton(tr("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(record);
+    box.exec();
+    if (box.clickedButton() == record) {
+        openSettings();
+    }
+}
+
+void MenuBarController::presentHotKeyRebindRejectedAlert()
+{
+    if (m_services.presentHotKeyRebindRejectedAlert) {
+        m_services.presentHotKeyRebindRejectedAlert();
+        return;
+    }
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(QStringLiteral("Tovanel"));
+    //: Alert title (hotkey rebind rejected): the newly recorded combo is taken
+    box.setText(tr("That shortcut is unavailable"));
+    //: Alert (hotkey rebind rejected): informative text — the new combo was taken, so the old one was restored
+    box.setInformativeText(
+        onThisDesktop(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
+    //: Alert button: acknowledge the hotkey-unavailable notice
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace tovanel

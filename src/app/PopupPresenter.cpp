@@ -1,0 +1,562 @@
+#include "app/PopupPresenter.h"
+
+#include "paste/PasteOrchestrator.h"
+#include "paste/PopupPositioner.h"
+#include "platform/Clock.h"
+#include "platform/Diagnostics.h"
+#include "platform/FrontmostApplication.h"
+#include "platform/Log.h"
+#include "platform/OutsideClickMonitor.h"
+#include "platform/WindowFocus.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/PopupSearchContent.h"
+#include "popup/views/QtScreenLayout.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QInputMethod>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace tovanel {
+
+namespace {
+
+constexpr int kAnimationArmingDelayMs = 50;
+constexpr int kSelectAllAttempts = 12;
+constexpr int kSelectAllIntervalMs = 40;
+constexpr int kLiveResizeEndMs = 250;
+
+log::Logger dismissLogger()
+{
+    return log::Logger(QStringLiteral("dismiss"));
+}
+
+} // namespace
+
+PopupPresenter::PopupPresenter(Services services, QObject* parent)
+    : QObject(parent)
+    , m_s(std::move(services))
+{
+    m_liveResizeEnd.setSingleShot(true);
+    m_liveResizeEnd.setInterval(kLiveResizeEndMs);
+    connect(&m_liveResizeEnd, &QTimer::timeout, this, &PopupPresenter::liveResizeEnded);
+    if (m_s.outsideClicks != nullptr) {
+        QPointer<PopupPresenter> self(this);
+        m_s.outsideClicks->setClickedHandler([self](QPoint position) {
+            if (self) {
+                self->outsideClick(position);
+            }
+        });
+    }
+}
+
+PopupPresenter::~PopupPresenter()
+{
+    if (m_s.outsideClicks != nullptr) {
+        m_s.outsideClicks->setClickedHandler({});
+        m_s.outsideClicks->setArmed(false);
+    }
+}
+
+void PopupPresenter::trace(const char* step) const
+{
+    if (m_s.trace) {
+        m_s.trace(step);
+    }
+}
+
+PopupPanel& PopupPresenter::makePanelIfNeeded()
+{
+    if (m_panel) {
+        return *m_panel;
+    }
+    PopupModel& model = m_s.model();
+    m_panel = std::make_unique<PopupPanel>(new PopupSearchContent(model));
+    QPointer<PopupPresenter> self(this);
+    m_panel->onClose = [self] {
+        if (!self) {
+            return;
+        }
+        // Esc: the next show starts afresh.
+        self->m_s.model().noteActionCompleted();
+        if (self) {
+            self->hidePopup(false);
+        }
+    };
+    m_panel->onFirstResponderChange = [self](QWidget* now) {
+        if (!self || !self->m_panel) {
+            return;
+        }
+        const bool text = qobject_cast<QLineEdit*>(now) != nullptr || qobject_cast<QTextEdit*>(now) != nullptr
+            || qobject_cast<QPlainTextEdit*>(now) != nullptr;
+        self->m_s.model().requestSearchFocusHeal(text, self->panelVisible(), self->panelIsKey());
+    };
+    connect(m_panel.get(), &PopupPanel::moved, this, &PopupPresenter::panelMoved);
+    connect(m_panel.get(), &PopupPanel::resized, this, &PopupPresenter::panelResized);
+    connect(m_panel.get(), &PopupPanel::resignedKey, this, [this] {
+        if (diagnosticsEnabled()) {
+            dismissLogger().debug(
+                QStringLiteral("resignKey: object=PopupPanel isPanel=1 panelVisible=%1").arg(panelVisible() ? 1 : 0));
+        }
+        // The unfocused paste chords are re-synced here once they exist.
+        autoHideAfterResign();
+    });
+    connect(m_panel.get(), &PopupPanel::becameKey, this, [this] {
+        if (diagnosticsEnabled()) {
+            dismissLogger().debug(QStringLiteral("becameKey: object=PopupPanel isPanel=1"));
+        }
+    });
+    // The native window exists from here on, unmapped: the first show only maps it.
+    m_panel->winId();
+    m_s.focus.placeOnAllDesktops(m_panel->winId());
+    return *m_panel;
+}
+
+bool PopupPresenter::panelVisible() const
+{
+    return m_panel && m_panel->isVisible();
+}
+
+bool PopupPresenter::panelIsKey() const
+{
+    return m_panel && m_panel->isKey();
+}
+
+UpRect PopupPresenter::panelFrame() const
+{
+    return QtScreenLayout::fromYDown(QRectF(m_panel->geometry()));
+}
+
+std::optional<UpRect> PopupPresenter::panelVisibleFrame() const
+{
+    if (m_panel) {
+        const UpRect frame = panelFrame();
+        const QPointF centre(frame.midX(), frame.minY() + frame.height / 2);
+        for (const ScreenFrames& screen : m_s.screens.screens()) {
+            if (screen.frame.contains(centre)) {
+                return screen.visibleFrame;
+            }
+        }
+    }
+    const std::optional<ScreenFrames> main = m_s.screens.mainScreen();
+    return main ? std::optional(main->visibleFrame) : std::nullopt;
+}
+
+void PopupPresenter::placePanel()
+{
+    const QSizeF size = PopupPositioner::clampedPopupSize(panelVisibleFrame(), m_s.settings.popupSize());
+    ++m_placementDepth;
+    const QSize whole(qRound(size.width()), qRound(size.height()));
+    m_panel->resize(whole);
+    const std::optional<QPointF> origin = PopupPositioner::place(m_s.screens, m_s.settings.showWindowAt(),
+        QSizeF(whole), m_s.settings.lastPopupOrigin(), m_s.settings.centeredHeightFraction());
+    if (origin) {
+        const QPointF topLeft
+            = QtScreenLayout::topLeftOf(UpRect {origin->x(), origin->y(), size.width(), size.height()});
+        m_panel->move(topLeft.toPoint());
+    }
+    m_requestedFrame = QRect(m_panel->pos(), whole);
+    m_userAdjusted = false;
+    --m_placementDepth;
+}
+
+void PopupPresenter::showPopup(quint64 time)
+{
+    trace("perf-open");
+    if (m_s.perfOpen) {
+        m_s.perfOpen();
+    }
+    ++m_hideShowGeneration;
+    const quint64 generation = m_hideShowGeneration;
+    const bool wasVisible = panelVisible();
+    if (m_s.limitsAreStale && m_s.limitsAreStale()) {
+        trace("limits");
+        m_s.enforceLimits();
+    }
+    PopupPanel& panel = makePanelIfNeeded();
+    PopupModel& model = m_s.model();
+    // A visible keep-on-top popup stays exactly where it is.
+    if (!(panel.isVisible() && model.keepWindowOpen())) {
+        trace("place");
+        placePanel();
+    }
+    const QSizeF stored = m_s.settings.popupSize();
+    const QSizeF minimum = PopupPositioner::minimumPopupSize;
+    if (stored.width() < minimum.width() || stored.height() < minimum.height()) {
+        m_s.settings.setPopupSize(stored.expandedTo(minimum));
+    }
+    trace("resumeUI");
+    model.resumeUI();
+    trace("prepareForShow");
+    model.prepareForShow(wasVisible);
+    const QPointF mouse = m_s.screens.mouseLocation();
+    model.recordRestingMouseLocation(!wasVisible, PopupScreenPoint {mouse.x(), mouse.y()});
+    trace("captureCheck");
+    runCaptureCheck();
+    model.closeCheatSheet();
+    model.closeLightbox();
+    m_shownAt = m_s.clock.continuousSeconds();
+    trace("rememberPasteTarget");
+    m_s.orchestrator.rememberPasteTarget(m_s.frontmost.frontmost());
+    trace("followAppScope");
+    if (m_s.applyFollowAppScope) {
+        m_s.applyFollowAppScope(wasVisible);
+    }
+    (void)model.filteredEntries();
+    trace("orderFront");
+    panel.show();
+    panel.raise();
+    panel.activateWindow();
+    // The window manager takes the request of the hot-key press or click (its time stamp passes focus-stealing
+    // prevention); Qt's own activation carries the last event Qt saw, which may be older.
+    m_s.focus.activate(panel.winId(), time, {});
+    panel.focusSearchField();
+    trace("firstFrame");
+    if (m_s.perfFirstFrame) {
+        m_s.perfFirstFrame();
+    }
+    QPointer<PopupPresenter> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->panelVisible() && !self->panelIsKey()) {
+            self->m_panel->activateWindow();
+        }
+    });
+    if (!model.query().isEmpty() && !model.isShowingDetail()) {
+        selectKeptQuery(model.query(), 0);
+    }
+    if (m_s.outsideClicks != nullptr && !m_clicksArmed) {
+        trace("armClicks");
+        m_clicksArmed = true;
+        m_s.outsideClicks->setArmed(true);
+    }
+    QTimer::singleShot(kAnimationArmingDelayMs, this, [self, generation] {
+        if (self && self->panelVisible() && self->m_hideShowGeneration == generation) {
+            self->m_s.model().armAnimations();
+        }
+    });
+}
+
+void PopupPresenter::prewarm()
+{
+    if (m_panel) {
+        return;
+    }
+    PopupPanel& panel = makePanelIfNeeded();
+    const QSizeF size = PopupPositioner::clampedPopupSize(panelVisibleFrame(), m_s.settings.popupSize());
+    ++m_placementDepth;
+    panel.resize(QSize(qRound(size.width()), qRound(size.height())));
+    m_userAdjusted = false;
+    --m_placementDepth;
+    panel.ensurePolished();
+    if (panel.layout() != nullptr) {
+        panel.layout()->activate();
+    }
+    m_s.model().suspendUI();
+}
+
+void PopupPresenter::runCaptureCheck()
+{
+    const PopupModel::PromotionGuard guard = m_s.model().makePromotionGuard();
+    QPointer<PopupPresenter> self(this);
+    const auto promote = [self, guard] {
+        if (!self || !self->panelVisible()) {
+            return;
+        }
+        QWidget* focused = QApplication::focusWidget();
+        const bool editor
+            = qobject_cast<QTextEdit*>(focused) != nullptr || qobject_cast<QPlainTextEdit*>(focused) != nullptr;
+        PopupModel& model = self->m_s.model();
+        model.promoteNewCaptureIfUnchanged(guard, model.isShowingDetail() && editor);
+    };
+    QTimer::singleShot(0, this, [self, promote] {
+        if (!self) {
+            return;
+        }
+        // Before the storage start-up has attached the writer, a capture would be lost: the poll waits for the
+        // loop the start-up begins, and only the promotion runs.
+        if (self->m_storageReady && self->m_s.pollPasteboard) {
+            self->m_s.pollPasteboard(promote);
+        } else {
+            promote();
+        }
+    });
+}
+
+void PopupPresenter::selectKeptQuery(const QString& query, int attempt)
+{
+    if (attempt >= kSelectAllAttempts) {
+        return;
+    }
+    QPointer<PopupPresenter> self(this);
+    QTimer::singleShot(attempt == 0 ? 0 : kSelectAllIntervalMs, this, [self, query, attempt] {
+        if (!self || !self->panelVisible() || self->m_s.model().query() != query) {
+            return;
+        }
+        QLineEdit* field = self->m_panel->searchField();
+        if (self->panelIsKey() && field != nullptr && field->hasFocus()) {
+            field->selectAll();
+            return;
+        }
+        self->selectKeptQuery(query, attempt + 1);
+    });
+}
+
+bool PopupPresenter::applicationIsActive() const
+{
+    return QGuiApplication::focusWindow() != nullptr;
+}
+
+void PopupPresenter::hidePopup(bool passive)
+{
+    if (diagnosticsEnabled()) {
+        dismissLogger().debug(
+            QStringLiteral("hidePopup(passive=%1) visible=%2").arg(passive ? 1 : 0).arg(panelVisible() ? 1 : 0));
+    }
+    // Whether one of our windows has the keyboard, read before the panel goes.
+    const bool wasActive = applicationIsActive();
+    ++m_hideShowGeneration;
+    trace("disarmClicks");
+    if (m_s.outsideClicks != nullptr && m_clicksArmed) {
+        m_s.outsideClicks->setArmed(false);
+    }
+    m_clicksArmed = false;
+    disconnect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, nullptr);
+    PopupModel& model = m_s.model();
+    if (model.shareFlowActive()) {
+        model.setShareFlowActive(false);
+    }
+    trace("flushEdits");
+    model.flushPendingDetailEdits();
+    model.disarmAnimations();
+    if (m_panel) {
+        m_panel->setFocus(Qt::OtherFocusReason);
+        if (m_panel->isVisible() && m_userAdjusted) {
+            trace("storeOrigin");
+            const UpRect frame = panelFrame();
+            m_s.settings.defaults().setDouble(QStringLiteral("lastPopupOriginX"), frame.x);
+            m_s.settings.defaults().setDouble(QStringLiteral("lastPopupOriginY"), frame.y);
+        }
+        trace("orderOut");
+        m_panel->hide();
+    }
+    trace("closeTransientLayers");
+    model.closeTransientLayersForHide();
+    trace("noteDismissed");
+    model.noteDismissed();
+    model.closeCheatSheet();
+    model.closeLightbox();
+    trace("suspendUI");
+    model.suspendUI();
+    if (!passive && wasActive) {
+        trace("scheduleHandBack");
+        const quint64 generation = m_hideShowGeneration;
+        QPointer<PopupPresenter> self(this);
+        QTimer::singleShot(PopupDismissRules::kHandBackDelayMs, this, [self, generation] {
+            if (self) {
+                self->handBack(generation);
+            }
+        });
+    }
+}
+
+void PopupPresenter::handBack(quint64 generation)
+{
+    if (generation != m_hideShowGeneration) {
+        return;
+    }
+    const std::optional<RunningApplication> front = m_s.frontmost.frontmost();
+    const std::optional<RunningApplication>& previous = m_s.orchestrator.previousApp();
+    PopupDismissRules::HandBackFacts facts;
+    // Ours or nobody's: re-activating a window the window manager already focused is harmless.
+    facts.applicationActive = !front || front->bundleIdentifier == FrontmostApplication::ownBundleIdentifier()
+        || QGuiApplication::focusWindow() != nullptr;
+    facts.panelVisible = panelVisible();
+    facts.settingsIsOpen = m_settingsIsOpen;
+    facts.keyWindow = QGuiApplication::focusWindow() != nullptr;
+    facts.modalWindow = QApplication::activeModalWidget() != nullptr;
+    facts.livePreviousApplication = previous && !m_s.focus.hasTerminated(*previous);
+    const PopupDismissRules::RelinquishAction action = PopupDismissRules::handBack(facts);
+    if (action == PopupDismissRules::RelinquishAction::none) {
+        return;
+    }
+    if (diagnosticsEnabled()) {
+        const QString target
+            = previous && previous->bundleIdentifier ? *previous->bundleIdentifier : QStringLiteral("nil");
+        log::Logger(QStringLiteral("focus"))
+            .info(QStringLiteral("hide yield: action=%1 target=%2").arg(PopupDismissRules::actionName(action), target));
+    }
+    trace("handBack");
+    if (action == PopupDismissRules::RelinquishAction::reactivateTarget && previous->window != 0) {
+        m_s.focus.activate(previous->window, 0, {});
+    }
+    // Deactivating ourselves needs nothing on X11: with the panel unmapped the window manager focuses the next
+    // window.
+}
+
+void PopupPresenter::handleHotKeyPress(quint64 time)
+{
+    const bool visible = panelVisible();
+    const bool key = panelIsKey();
+    const bool keepOpen = m_s.model().keepWindowOpen();
+    if (PopupDismissRules::shouldHideOnToggle(visible, key)) {
+        if (keepOpen) {
+            m_s.orchestrator.yieldFocus(time);
+        } else {
+            hidePopup(false);
+        }
+        return;
+    }
+    showPopup(time);
+}
+
+void PopupPresenter::toggleFromTray(quint64 time)
+{
+    if (PopupDismissRules::shouldHideOnToggle(panelVisible(), panelIsKey())) {
+        hidePopup(false);
+        return;
+    }
+    showPopup(time);
+}
+
+bool PopupPresenter::popupIsHeldOpen()
+{
+    PopupModel& model = m_s.model();
+    PopupDismissRules::HoldOpenFacts facts;
+    facts.settingsIsOpen = m_settingsIsOpen;
+    facts.modalWindow = QApplication::activeModalWidget() != nullptr;
+    // A paste in flight and Quick Look arrive with the paste pipeline and the previews.
+    facts.pasteInFlight = false;
+    facts.pasteClosesPopup = m_s.settings.pasteAndClose() && !model.keepWindowOpen();
+    facts.shareFlowActive = model.shareFlowActive();
+    facts.inputMethodVisible = QGuiApplication::inputMethod()->isVisible();
+    facts.keepWindowOpen = model.keepWindowOpen();
+    facts.quickLookOpen = false;
+    facts.lightboxOpen = model.lightboxOpen();
+    return PopupDismissRules::isHeldOpen(facts);
+}
+
+void PopupPresenter::autoHideAfterResign()
+{
+    const bool held = popupIsHeldOpen();
+    const auto watchInputMethod = [this] {
+        // Once the candidate window closes, the check runs again (one watch at a time).
+        disconnect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, nullptr);
+        connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] {
+            if (QGuiApplication::inputMethod()->isVisible()) {
+                return;
+            }
+            disconnect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, nullptr);
+            QPointer<PopupPresenter> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self && self->panelVisible() && !self->panelIsKey() && !self->popupIsHeldOpen()) {
+                    self->autoHideAfterResign();
+                }
+            });
+        });
+    };
+    const double elapsed = m_s.clock.continuousSeconds() - m_shownAt;
+    switch (PopupDismissRules::afterResign(held, elapsed)) {
+    case PopupDismissRules::AutoHide::stay:
+        if (QGuiApplication::inputMethod()->isVisible() && panelVisible()) {
+            watchInputMethod();
+        }
+        return;
+    case PopupDismissRules::AutoHide::hideNow:
+        hidePopup(true);
+        return;
+    case PopupDismissRules::AutoHide::recheckLater:
+        break;
+    }
+    QPointer<PopupPresenter> self(this);
+    QTimer::singleShot(PopupDismissRules::kAutoHideRecheckMs, this, [self, watchInputMethod] {
+        if (!self || !self->m_panel) {
+            return;
+        }
+        const bool stillHeld = self->popupIsHeldOpen();
+        const double since = self->m_s.clock.continuousSeconds() - self->m_shownAt;
+        if (PopupDismissRules::recheckHides(self->panelVisible(), self->panelIsKey(), stillHeld, since)) {
+            self->hidePopup(true);
+        } else if (stillHeld && QGuiApplication::inputMethod()->isVisible() && self->panelVisible()
+            && !self->panelIsKey()) {
+            watchInputMethod();
+        }
+    });
+}
+
+void PopupPresenter::outsideClick(QPoint position)
+{
+    if (!m_panel) {
+        return;
+    }
+    const qreal ratio = m_panel->devicePixelRatioF();
+    const QPoint logical(qRound(position.x() / ratio), qRound(position.y() / ratio));
+    if (m_panel->isVisible() && m_panel->frameGeometry().contains(logical)) {
+        return;
+    }
+    if (m_s.trayIconGeometry && m_s.trayIconGeometry().contains(logical)) {
+        return; // the tray icon's own click toggles the popup
+    }
+    trace("outsideClick");
+    autoHideAfterResign();
+}
+
+void PopupPresenter::panelMoved()
+{
+    if (!m_panel) {
+        return;
+    }
+    const bool byUser = m_placementDepth <= 0 && m_panel->geometry() != m_requestedFrame;
+    const UpRect frame = panelFrame();
+    PopupPositioner::FrameChange change;
+    change.byUser = byUser;
+    change.mode = m_s.settings.showWindowAt();
+    change.panelFrame = frame;
+    change.visibleFrame = panelVisibleFrame();
+    change.storedFraction = m_s.settings.centeredHeightFraction();
+    if (byUser) {
+        m_userAdjusted = true;
+        m_s.settings.defaults().setDouble(QStringLiteral("lastPopupOriginX"), frame.x);
+        m_s.settings.defaults().setDouble(QStringLiteral("lastPopupOriginY"), frame.y);
+    }
+    if (const std::optional<double> fraction = PopupPositioner::recordedHeightFraction(change)) {
+        m_s.settings.setCenteredHeightFraction(fraction);
+    }
+}
+
+void PopupPresenter::panelResized()
+{
+    if (!m_panel || m_placementDepth > 0 || m_panel->geometry() == m_requestedFrame) {
+        return;
+    }
+    // The window manager tells no end of a resize: it ends when the user's resizes have paused.
+    m_liveResizeEnd.start();
+}
+
+void PopupPresenter::liveResizeEnded()
+{
+    if (!m_panel) {
+        return;
+    }
+    m_userAdjusted = true;
+    const QSizeF size(m_panel->size());
+    if (size != m_s.settings.popupSize()) {
+        m_s.settings.setPopupSize(size);
+    }
+    PopupPositioner::FrameChange change;
+    change.byUser = true;
+    change.endOfResize = true;
+    change.mode = m_s.settings.showWindowAt();
+    change.panelFrame = panelFrame();
+    change.visibleFrame = panelVisibleFrame();
+    change.storedFraction = m_s.settings.centeredHeightFraction();
+    if (const std::optional<double> fraction = PopupPositioner::recordedHeightFraction(change)) {
+        m_s.settings.setCenteredHeightFraction(fraction);
+    }
+}
+
+} // namespace tovanel

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/PopupDismissRules.h"
+#include "paste/ScreenGeometry.h"
+
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace tovanel {
+
+class AppSettings;
+class Clock;
+class FrontmostApplication;
+class OutsideClickMonitor;
+class PasteOrchestrator;
+class PopupModel;
+class PopupPanel;
+class WindowFocus;
+
+// The controller's popup window: it makes the panel, shows it over the application the user works in (placed,
+// sized, key), hides it actively or passively, hands the keyboard back after an active hide, hides it when it loses
+// the keyboard or a click lands elsewhere, and remembers where the user put it.
+//
+// Main thread only. Delayed work carries the show-and-hide generation and does nothing when it has moved on.
+class PopupPresenter final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Services {
+        AppSettings& settings;
+        // The popup model, built on first use.
+        std::function<PopupModel&()> model;
+        PasteOrchestrator& orchestrator;
+        FrontmostApplication& frontmost;
+        WindowFocus& focus;
+        // Clicks anywhere while the popup is up (none: only losses of focus hide it).
+        OutsideClickMonitor* outsideClicks = nullptr;
+        ScreenLayout& screens;
+        const Clock& clock;
+        // The tray icon's frame, y-down (empty without one): a click there is the icon's own.
+        std::function<QRect()> trayIconGeometry;
+        // Limits before the popup opens: whether they are stale now, and their enforcement.
+        std::function<bool()> limitsAreStale;
+        std::function<void()> enforceLimits;
+        // One pasteboard poll, whose future ends when its capture is stored (none: no poll).
+        std::function<void(std::function<void()> done)> pollPasteboard;
+        // Narrows a fresh popup to the application in front, when the user asked for that (was visible).
+        std::function<void(bool)> applyFollowAppScope;
+        // Opens and closes the performance log's "popup-show" span and asks for its first frame.
+        std::function<void()> perfOpen;
+        std::function<void()> perfFirstFrame;
+        // Steps of the show and hide, by name, for tests.
+        std::function<void(const char*)> trace;
+    };
+
+    explicit PopupPresenter(Services services, QObject* parent = nullptr);
+    ~PopupPresenter() override;
+
+    // The panel, made on first use with the search content; the root view replaces that content when it arrives.
+    PopupPanel& makePanelIfNeeded();
+    PopupPanel* panel() const { return m_panel.get(); }
+
+    // `time`: the desktop's time stamp of the hot-key press or tray click that asked for it (0 for none).
+    void showPopup(quint64 time = 0);
+    // Builds the panel ahead of the first show: sized, laid out, its native window made, never shown.
+    void prewarm();
+    void hidePopup(bool passive);
+    // The hot key: hide a visible key popup (or, in keep-on-top mode, hand the keyboard to the target), else show.
+    void handleHotKeyPress(quint64 time);
+    // A primary click on the tray icon: the same toggle, always hiding.
+    void toggleFromTray(quint64 time = 0);
+    void autoHideAfterResign();
+    bool popupIsHeldOpen();
+
+    // The storage start-up has finished: the post-show poll may run (before, a capture would be lost).
+    void setStorageReady(bool ready) { m_storageReady = ready; }
+    void setSettingsIsOpen(bool open) { m_settingsIsOpen = open; }
+
+    bool panelVisible() const;
+    bool panelIsKey() const;
+    quint64 hideShowGeneration() const { return m_hideShowGeneration; }
+    bool userAdjustedPanelSincePlacement() const { return m_userAdjusted; }
+
+private:
+    void placePanel();
+    void panelMoved();
+    void panelResized();
+    void liveResizeEnded();
+    void outsideClick(QPoint position);
+    void handBack(quint64 generation);
+    void runCaptureCheck();
+    void selectKeptQuery(const QString& query, int attempt);
+    bool applicationIsActive() const;
+    std::optional<UpRect> panelVisibleFrame() const;
+    UpRect panelFrame() const;
+    void trace(const char* step) const;
+
+    Services m_s;
+    std::unique_ptr<PopupPanel> m_panel;
+    quint64 m_hideShowGeneration = 0;
+    double m_shownAt = -1e18;
+    int m_placementDepth = 0;
+    bool m_userAdjusted = false;
+    bool m_storageReady = false;
+    bool m_settingsIsOpen = false;
+    bool m_clicksArmed = false;
+    // X11 reports our own moves late, through the window manager: a frame equal to the one asked for is ours.
+    QRect m_requestedFrame;
+    QTimer m_liveResizeEnd;
+};
+
+} // namespace tovanel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/HotKeyGrabber.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace tovanel {
+
+class X11Connection;
+class X11HotKeyWorker;
+class XkbLayoutCharacters;
+
+// Global hot keys on X11: XGrabKey on the root window, on a connection and thread of their own.
+//
+// A grab waits for the server's answer on that thread (a round trip per lock variant), bounded by `grabTimeout`: a
+// server that does not answer in time refuses the chord, and a late success is given back. Presses come back to
+// the GUI thread queued. The same thread follows the keyboard map, and with it the characters of the first
+// ASCII-capable layout, which `layoutCharacter` answers from any thread.
+class X11HotKeyGrabber final : public QObject, public HotKeyGrabber {
+    Q_OBJECT
+
+public:
+    struct Options {
+        // The display to connect to; empty for $DISPLAY.
+        QByteArray displayName;
+        int grabTimeoutMs = 1000;
+    };
+
+    explicit X11HotKeyGrabber(QObject* parent = nullptr);
+    explicit X11HotKeyGrabber(const Options& options, QObject* parent = nullptr);
+    ~X11HotKeyGrabber() override;
+
+    bool isConnected() const;
+    // Stops the thread and closes the connection (the destructor does the same; a second call does nothing).
+    void closeConnection();
+
+    void setPressedHandler(Pressed pressed) override { m_pressed = std::move(pressed); }
+    bool grab(quint32 id, quint32 keyCode, quint32 modifiers) override;
+    void release(quint32 id) override;
+
+    // The ASCII character a key (virtual key code) types in the keyboard's first ASCII-capable layout. Any thread.
+    std::optional<QChar> layoutCharacter(quint32 keyCode, bool shift) const;
+
+private:
+    Options m_options;
+    Pressed m_pressed;
+    mutable std::mutex m_layoutMutex;
+    std::shared_ptr<const XkbLayoutCharacters> m_layout;
+    std::unique_ptr<X11HotKeyWorker> m_worker;
+    // Declared after the worker: the thread stops before the worker is destroyed.
+    std::unique_ptr<X11Connection> m_connection;
+};
+
+} // namespace tovanel

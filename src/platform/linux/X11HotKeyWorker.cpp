@@ -1,0 +1,313 @@
+#include "platform/linux/X11HotKeyWorker.h"
+
+#include "platform/Log.h"
+#include "platform/linux/MacKeyCodeTable.h"
+#include "platform/linux/X11ErrorTrap.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+namespace tovanel {
+
+namespace {
+
+// Stored modifier bits (the ⌘ ⌥ ⌃ ⇧ mask of a hot-key combo).
+constexpr quint32 kCommand = 0x0100;
+constexpr quint32 kShift = 0x0200;
+constexpr quint32 kOption = 0x0800;
+constexpr quint32 kControl = 0x1000;
+
+// Keyboard maps change in bursts (a layout switch sends several notices): re-grab once they have settled.
+constexpr auto kRegrabDelay = std::chrono::milliseconds(50);
+
+log::Logger logger()
+{
+    return log::Logger(QStringLiteral("hotkey"));
+}
+
+} // namespace
+
+X11HotKeyWorker::X11HotKeyWorker(Pressed pressed, LayoutChanged layoutChanged)
+    : m_pressed(std::move(pressed))
+    , m_layoutChanged(std::move(layoutChanged))
+{ }
+
+void X11HotKeyWorker::started(Display* display)
+{
+    m_display = display;
+    m_root = DefaultRootWindow(display);
+    int opcode = 0;
+    int errorBase = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    if (XkbQueryExtension(display, &opcode, &m_xkbEventBase, &errorBase, &major, &minor)) {
+        Bool supported = False;
+        // A held chord sends presses without releases in between, so "already down" tells a repeat apart.
+        m_detectableRepeat = XkbSetDetectableAutoRepeat(display, True, &supported) && supported;
+        XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbMapNotifyMask,
+            XkbNewKeyboardNotifyMask | XkbMapNotifyMask);
+    } else {
+        m_xkbEventBase = -1;
+    }
+    readModifierMap();
+    publishLayout();
+}
+
+void X11HotKeyWorker::readModifierMap()
+{
+    m_superMask = 0;
+    m_numLockMask = 0;
+    XModifierKeymap* map = XGetModifierMapping(m_display);
+    if (map == nullptr) {
+        return;
+    }
+    // ⌃ is one modifier bit: the one the left Super key sets, else the right one's.
+    unsigned int superLeft = 0;
+    unsigned int superRight = 0;
+    for (int modifier = 3; modifier < 8; ++modifier) {
+        for (int k = 0; k < map->max_keypermod; ++k) {
+            const KeyCode code = map->modifiermap[modifier * map->max_keypermod + k];
+            if (code == 0) {
+                continue;
+            }
+            const KeySym sym = XkbKeycodeToKeysym(m_display, code, 0, 0);
+            if (sym == XK_Num_Lock && m_numLockMask == 0) {
+                m_numLockMask = 1u << modifier;
+            } else if (sym == XK_Super_L && superLeft == 0) {
+                superLeft = 1u << modifier;
+            } else if (sym == XK_Super_R && superRight == 0) {
+                superRight = 1u << modifier;
+            }
+        }
+    }
+    m_superMask = superLeft != 0 ? superLeft : superRight;
+    XFreeModifiermap(map);
+}
+
+void X11HotKeyWorker::publishLayout()
+{
+    if (!m_layoutChanged) {
+        return;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    QByteArray value;
+    const Atom names = XInternAtom(m_display, "_XKB_RULES_NAMES", False);
+    {
+        X11ErrorTrap trap(m_display);
+        if (XGetWindowProperty(
+                m_display, m_root, names, 0, 1024, False, XA_STRING, &type, &format, &count, &remaining, &data)
+                == Success
+            && data != nullptr && format == 8) {
+            value = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        }
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    if (m_layoutPublished && value == m_ruleNames) {
+        return;
+    }
+    m_layoutPublished = true;
+    m_ruleNames = value;
+    m_layoutChanged(XkbLayoutCharacters::compile(XkbLayoutCharacters::RuleNames::fromProperty(value)));
+}
+
+std::optional<unsigned int> X11HotKeyWorker::xModifiersOf(quint32 modifiers) const
+{
+    unsigned int mask = 0;
+    if (modifiers & kCommand) {
+        mask |= ControlMask;
+    }
+    if (modifiers & kOption) {
+        mask |= Mod1Mask;
+    }
+    if (modifiers & kShift) {
+        mask |= ShiftMask;
+    }
+    if (modifiers & kControl) {
+        if (m_superMask == 0) {
+            return std::nullopt; // this keyboard has no Super modifier
+        }
+        mask |= m_superMask;
+    }
+    return mask;
+}
+
+QList<unsigned int> X11HotKeyWorker::lockVariants() const
+{
+    QList<unsigned int> variants {0, LockMask};
+    if (m_numLockMask != 0) {
+        variants << m_numLockMask << (m_numLockMask | LockMask);
+    }
+    return variants;
+}
+
+bool X11HotKeyWorker::grabOnServer(Grab& grab)
+{
+    const std::optional<quint32> keyCode = MacKeyCodeTable::xKeyCode(grab.virtualKeyCode);
+    const std::optional<unsigned int> xModifiers = xModifiersOf(grab.modifiers);
+    if (!keyCode || !xModifiers) {
+        return false;
+    }
+    QList<unsigned int> grabbed;
+    for (const unsigned int variant : lockVariants()) {
+        X11ErrorTrap trap(m_display);
+        XGrabKey(
+            m_display, static_cast<int>(*keyCode), *xModifiers | variant, m_root, False, GrabModeAsync, GrabModeAsync);
+        if (trap.failed()) {
+            // Half a chord would fire with CapsLock off and not with it on: give back what was taken.
+            for (const unsigned int taken : std::as_const(grabbed)) {
+                XUngrabKey(m_display, static_cast<int>(*keyCode), *xModifiers | taken, m_root);
+            }
+            XSync(m_display, False);
+            return false;
+        }
+        grabbed << variant;
+    }
+    grab.keyCode = *keyCode;
+    grab.xModifiers = *xModifiers;
+    grab.down = false;
+    return true;
+}
+
+void X11HotKeyWorker::ungrabOnServer(Grab& grab)
+{
+    if (grab.keyCode == 0) {
+        return;
+    }
+    X11ErrorTrap trap(m_display);
+    for (const unsigned int variant : lockVariants()) {
+        XUngrabKey(m_display, static_cast<int>(grab.keyCode), grab.xModifiers | variant, m_root);
+    }
+    grab.keyCode = 0;
+    grab.down = false;
+}
+
+bool X11HotKeyWorker::grab(quint32 id, quint32 virtualKeyCode, quint32 modifiers)
+{
+    if (m_display == nullptr) {
+        return false;
+    }
+    for (const Grab& live : std::as_const(m_grabs)) {
+        if (live.keyCode != 0 && live.virtualKeyCode == virtualKeyCode && live.modifiers == modifiers) {
+            return false; // the server would let us take it twice; one chord, one registration
+        }
+    }
+    Grab grab {id, virtualKeyCode, modifiers};
+    if (!grabOnServer(grab)) {
+        return false;
+    }
+    m_grabs << grab;
+    return true;
+}
+
+void X11HotKeyWorker::release(quint32 id)
+{
+    for (qsizetype i = 0; i < m_grabs.size(); ++i) {
+        if (m_grabs[i].id == id) {
+            ungrabOnServer(m_grabs[i]);
+            m_grabs.removeAt(i);
+            XFlush(m_display);
+            return;
+        }
+    }
+}
+
+bool X11HotKeyWorker::isRepeatRelease(const XKeyEvent& release)
+{
+    // Without detectable repeat the server sends release + press with one time stamp for every repeat.
+    if (m_detectableRepeat || XEventsQueued(m_display, QueuedAfterReading) == 0) {
+        return false;
+    }
+    XEvent next;
+    XPeekEvent(m_display, &next);
+    return next.type == KeyPress && next.xkey.keycode == release.keycode && next.xkey.time == release.time;
+}
+
+void X11HotKeyWorker::handleEvent(XEvent& event)
+{
+    if (event.type == KeyPress || event.type == KeyRelease) {
+        const XKeyEvent& key = event.xkey;
+        const unsigned int state = key.state & ~(LockMask | m_numLockMask);
+        for (Grab& grab : m_grabs) {
+            if (grab.keyCode != key.keycode) {
+                continue;
+            }
+            if (event.type == KeyRelease) {
+                if (!isRepeatRelease(key)) {
+                    grab.down = false;
+                }
+                continue;
+            }
+            // Presses reach us only for a grabbed chord, or while a grab is active; compare the whole state.
+            if ((state & (ShiftMask | ControlMask | Mod1Mask | m_superMask)) != grab.xModifiers) {
+                continue;
+            }
+            if (grab.down) {
+                continue; // the chord is held: it fired when it went down
+            }
+            grab.down = true;
+            m_pressed(grab.id, static_cast<quint64>(key.time));
+        }
+        return;
+    }
+    if (event.type == MappingNotify) {
+        XRefreshKeyboardMapping(&event.xmapping);
+        if (event.xmapping.request != MappingPointer) {
+            m_regrabAt = X11Connection::Clock::now() + kRegrabDelay;
+        }
+        return;
+    }
+    if (m_xkbEventBase >= 0 && event.type == m_xkbEventBase) {
+        const auto& xkb = reinterpret_cast<const XkbAnyEvent&>(event);
+        if (xkb.xkb_type == XkbNewKeyboardNotify || xkb.xkb_type == XkbMapNotify) {
+            m_regrabAt = X11Connection::Clock::now() + kRegrabDelay;
+        }
+    }
+}
+
+void X11HotKeyWorker::handleDeadline(X11Connection::Clock::time_point)
+{
+    m_regrabAt.reset();
+    // Every switch between keyboards (the XTest device and the real one) announces a new keyboard; most change no
+    // modifier bit, and re-grabbing then would only open a moment in which the chord is not ours.
+    const unsigned int oldSuper = m_superMask;
+    const unsigned int oldNumLock = m_numLockMask;
+    readModifierMap();
+    if (m_superMask != oldSuper || m_numLockMask != oldNumLock) {
+        const unsigned int newSuper = m_superMask;
+        const unsigned int newNumLock = m_numLockMask;
+        // The keys of the old map are released with the old modifier bits, then grabbed with the new ones.
+        m_superMask = oldSuper;
+        m_numLockMask = oldNumLock;
+        for (Grab& grab : m_grabs) {
+            ungrabOnServer(grab);
+        }
+        m_superMask = newSuper;
+        m_numLockMask = newNumLock;
+        for (Grab& grab : m_grabs) {
+            if (!grabOnServer(grab)) {
+                logger().error(
+                    QStringLiteral("hot key %1 could not be taken again after a keyboard change").arg(grab.id));
+            }
+        }
+        XFlush(m_display);
+    }
+    publishLayout();
+}
+
+void X11HotKeyWorker::stopping()
+{
+    for (Grab& grab : m_grabs) {
+        ungrabOnServer(grab);
+    }
+    m_grabs.clear();
+}
+
+} // namespace tovanel

@@ -1,0 +1,132 @@
+#include "platform/linux/X11OutsideClickMonitor.h"
+
+#include "platform/Log.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11ErrorTrap.h"
+
+#include <QMetaObject>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+
+namespace tovanel {
+
+// Runs on the connection's thread: every method there.
+class X11RawClickWorker final : public X11Connection::Client {
+public:
+    explicit X11RawClickWorker(std::function<void(QPoint)> pressed)
+        : m_pressed(std::move(pressed))
+    { }
+
+    void started(Display* display) override
+    {
+        m_display = display;
+        int event = 0;
+        int error = 0;
+        int major = 2;
+        int minor = 0;
+        if (!XQueryExtension(display, "XInputExtension", &m_opcode, &event, &error)
+            || XIQueryVersion(display, &major, &minor) != Success) {
+            m_opcode = -1;
+            log::Logger(QStringLiteral("dismiss"))
+                .error(QStringLiteral("no XInput2: clicks outside the popup are noticed only when focus moves"));
+        }
+    }
+
+    void arm(bool armed)
+    {
+        if (m_opcode < 0 || armed == m_armed) {
+            return;
+        }
+        m_armed = armed;
+        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+        if (armed) {
+            XISetMask(bits, XI_RawButtonPress);
+        }
+        XIEventMask mask {XIAllMasterDevices, static_cast<int>(sizeof(bits)), bits};
+        X11ErrorTrap trap(m_display);
+        XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
+        trap.failed();
+    }
+
+    void handleEvent(XEvent& event) override
+    {
+        if (event.xcookie.type != GenericEvent || event.xcookie.extension != m_opcode) {
+            return;
+        }
+        if (!XGetEventData(m_display, &event.xcookie)) {
+            return;
+        }
+        const bool press = event.xcookie.evtype == XI_RawButtonPress;
+        XFreeEventData(m_display, &event.xcookie);
+        if (!press || !m_armed) {
+            return;
+        }
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned int state = 0;
+        if (XQueryPointer(
+                m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX, &windowY, &state)) {
+            m_pressed(QPoint(rootX, rootY));
+        }
+    }
+
+    std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
+    void handleDeadline(X11Connection::Clock::time_point) override { }
+    void stopping() override { arm(false); }
+
+private:
+    std::function<void(QPoint)> m_pressed;
+    Display* m_display = nullptr;
+    int m_opcode = -1;
+    bool m_armed = false;
+};
+
+X11OutsideClickMonitor::X11OutsideClickMonitor(QByteArray displayName, QObject* parent)
+    : QObject(parent)
+{
+    m_worker = std::make_unique<X11RawClickWorker>([this](QPoint position) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, position] {
+                if (m_clicked) {
+                    m_clicked(position);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    m_connection = std::make_unique<X11Connection>(displayName, QStringLiteral("tovanel-clicks"));
+    if (m_connection->isOpen()) {
+        m_connection->start(m_worker.get());
+    }
+}
+
+X11OutsideClickMonitor::~X11OutsideClickMonitor()
+{
+    m_connection->stop();
+}
+
+bool X11OutsideClickMonitor::isConnected() const
+{
+    return m_connection->isOpen() && !m_connection->lost();
+}
+
+void X11OutsideClickMonitor::closeConnection()
+{
+    m_connection->stop();
+}
+
+void X11OutsideClickMonitor::setArmed(bool armed)
+{
+    if (!m_connection->isOpen()) {
+        return;
+    }
+    X11RawClickWorker* worker = m_worker.get();
+    m_connection->post([worker, armed] { worker->arm(armed); });
+}
+
+} // namespace tovanel

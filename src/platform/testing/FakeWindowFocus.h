@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/WindowFocus.h"
+
+#include <QList>
+#include <QSet>
+
+namespace tovanel::testing {
+
+// Window reads and activations that the test answers by hand.
+class FakeWindowFocus final : public WindowFocus {
+public:
+    struct Read {
+        RunningApplication application;
+        std::function<void(std::optional<FocusedWindow>)> done;
+    };
+    struct Activation {
+        quint64 window = 0;
+        quint64 time = 0;
+    };
+
+    void readFocusedWindow(
+        const RunningApplication& application, std::function<void(std::optional<FocusedWindow>)> done) override
+    {
+        reads.append({application, std::move(done)});
+    }
+    void activate(quint64 window, quint64 time, std::function<void(bool)> done) override
+    {
+        activations.append({window, time});
+        if (done) {
+            done(!goneWindows.contains(window));
+        }
+    }
+    void placeOnAllDesktops(quint64 window) override { allDesktopWindows.append(window); }
+    bool hasTerminated(const RunningApplication& application) const override
+    {
+        return application.processId != 0 && terminated.contains(application.processId);
+    }
+
+    // Answers the read at `index` (its `done` is called now).
+    void answer(qsizetype index, std::optional<FocusedWindow> window) { reads[index].done(window); }
+
+    QList<Read> reads;
+    QList<Activation> activations;
+    QList<quint64> allDesktopWindows;
+    QSet<qint64> terminated;
+    QSet<quint64> goneWindows;
+};
+
+} // namespace tovanel::testing

@@ -1,0 +1,140 @@
+#include "app/PopupPresenter.h"
+#include "history/ClipboardStore.h"
+#include "paste/PasteOrchestrator.h"
+#include "paste/PasteTargetTracker.h"
+#include "platform/OutsideClickMonitor.h"
+#include "platform/testing/FakeFrontmostApplication.h"
+#include "platform/testing/FakeWindowFocus.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "platform/testing/ManualClock.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/QtScreenLayout.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+class FakeOutsideClicks final : public OutsideClickMonitor {
+public:
+    void setClickedHandler(Clicked clicked) override { handler = std::move(clicked); }
+    void setArmed(bool value) override { armed = value; }
+    Clicked handler;
+    bool armed = false;
+};
+
+void pump()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+class PopupPresenterTest : public ::testing::Test {
+protected:
+    PopupPresenterTest()
+    {
+        PopupPresenter::Services services {settings, [this]() -> PopupModel& { return model; }, orchestrator, frontmost,
+            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}};
+        services.trayIconGeometry = [] { return QRect(0, 0, 22, 22); };
+        services.trace = [this](const char* step) { steps << QString::fromLatin1(step); };
+        presenter = std::make_unique<PopupPresenter>(std::move(services));
+    }
+
+    QStringList take() { return std::exchange(steps, {}); }
+
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    ClipboardStore history;
+    PopupModel model {history, nullptr, nullptr};
+    PasteTargetTracker tracker;
+    FakeFrontmostApplication frontmost;
+    testing::FakeWindowFocus focus;
+    PasteOrchestrator orchestrator {PasteOrchestrator::Host {}, tracker, frontmost, focus};
+    FakeOutsideClicks clicks;
+    QtScreenLayout screens;
+    testing::ManualClock clock;
+    QStringList steps;
+    std::unique_ptr<PopupPresenter> presenter;
+};
+
+TEST_F(PopupPresenterTest, ShowAndHideRunTheirStepsInOrder)
+{
+    presenter->showPopup(77);
+    EXPECT_EQ(take(),
+        (QStringList {"perf-open", "place", "resumeUI", "prepareForShow", "captureCheck", "rememberPasteTarget",
+            "followAppScope", "orderFront", "firstFrame", "armClicks"}));
+    ASSERT_TRUE(presenter->panel());
+    EXPECT_TRUE(presenter->panelVisible());
+    EXPECT_TRUE(clicks.armed);
+    // Made unmapped once for every desktop, then activated with the press's time stamp.
+    EXPECT_EQ(focus.allDesktopWindows, QList<quint64> {presenter->panel()->winId()});
+    ASSERT_FALSE(focus.activations.isEmpty());
+    EXPECT_EQ(focus.activations.last().time, 77u);
+
+    presenter->hidePopup(true);
+    QStringList hide = take();
+    hide.removeAll(QStringLiteral("scheduleHandBack"));
+    EXPECT_EQ(hide,
+        (QStringList {"disarmClicks", "flushEdits", "orderOut", "closeTransientLayers", "noteDismissed", "suspendUI"}));
+    EXPECT_FALSE(presenter->panelVisible());
+    EXPECT_FALSE(clicks.armed);
+}
+
+TEST_F(PopupPresenterTest, AVisibleKeepOnTopPopupStaysWhereItIsAndASmallStoredSizeIsRaised)
+{
+    settings.setPopupSize(QSizeF(300, 500));
+    presenter->showPopup();
+    EXPECT_EQ(settings.popupSize(), QSizeF(360, 500));
+    take();
+    presenter->panel()->move(presenter->panel()->pos() + QPoint(5, 5));
+    const QRect moved = presenter->panel()->geometry();
+    model.setKeepWindowOpen(true);
+    presenter->showPopup();
+    EXPECT_FALSE(take().contains(QStringLiteral("place")));
+    EXPECT_EQ(presenter->panel()->geometry(), moved);
+    model.setKeepWindowOpen(false);
+    presenter->showPopup();
+    EXPECT_TRUE(take().contains(QStringLiteral("place")));
+}
+
+TEST_F(PopupPresenterTest, ClicksOnThePanelOrTheTrayIconAreNotOutsideClicks)
+{
+    presenter->showPopup();
+    clock.advance(1.0);
+    const QRect frame = presenter->panel()->frameGeometry();
+    clicks.handler(frame.center());
+    clicks.handler(QPoint(10, 10)); // the tray icon
+    EXPECT_TRUE(presenter->panelVisible());
+    // Anywhere else, past the grace: a passive hide, which hands nothing back.
+    clicks.handler(QPoint(frame.right() + 20, frame.bottom() + 20));
+    EXPECT_FALSE(presenter->panelVisible());
+    EXPECT_FALSE(take().contains(QStringLiteral("scheduleHandBack")));
+}
+
+TEST_F(PopupPresenterTest, AClickElsewhereInsideTheGraceIsLookedAtAgainLater)
+{
+    presenter->showPopup();
+    clock.advance(0.1);
+    const QRect frame = presenter->panel()->frameGeometry();
+    clicks.handler(QPoint(frame.right() + 20, frame.bottom() + 20));
+    EXPECT_TRUE(presenter->panelVisible());
+    // Held open by keep-on-top when the recheck runs: it stays.
+    model.setKeepWindowOpen(true);
+    clock.advance(0.25);
+    for (int i = 0; i < 40 && presenter->panelVisible(); ++i) {
+        QThread::msleep(10);
+        pump();
+    }
+    EXPECT_TRUE(presenter->panelVisible());
+}
+
+} // namespace
+} // namespace tovanel

@@ -1,0 +1,248 @@
+// clang-format off
+// GoogleTest before Xlib: Xlib's macros (None, Bool, Status) would break GoogleTest's headers.
+#include <gtest/gtest.h>
+
+#include "DesktopTestSupport.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/linux/X11ErrorTrap.h"
+#include "platform/linux/X11HotKeyGrabber.h"
+
+#include <QProcess>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+// clang-format on
+
+namespace tovanel {
+namespace {
+
+using testing::hasDisplay;
+using testing::pumpFor;
+using testing::waitUntil;
+
+// ⌘⌥⇧K: Control+Alt+Shift+K, which neither openbox nor Xvfb binds.
+constexpr quint32 kKeyK = 40;
+constexpr quint32 kChord = 0x0100 | 0x0800 | 0x0200;
+constexpr unsigned int kXChord = ControlMask | Mod1Mask | ShiftMask;
+
+// Another client: the user's keyboard (XTest) and a program that may hold chords of its own.
+class OtherClient {
+public:
+    OtherClient()
+        : m_display(XOpenDisplay(nullptr))
+    { }
+    ~OtherClient()
+    {
+        XUngrabKey(m_display, AnyKey, AnyModifier, DefaultRootWindow(m_display));
+        XCloseDisplay(m_display);
+    }
+
+    KeyCode code(const char* name) { return XKeysymToKeycode(m_display, XStringToKeysym(name)); }
+
+    void key(const char* name, bool down)
+    {
+        XTestFakeKeyEvent(m_display, code(name), down ? True : False, 0);
+        XSync(m_display, False);
+    }
+    void tap(const char* name)
+    {
+        key(name, true);
+        key(name, false);
+    }
+    // Presses the chord; with `holdMs`, K stays down that long, past the server's auto-repeat delay.
+    void pressChord(int holdMs = 0)
+    {
+        key("Control_L", true);
+        key("Alt_L", true);
+        key("Shift_L", true);
+        key("k", true);
+        if (holdMs > 0) {
+            pumpFor(holdMs);
+        }
+        key("k", false);
+        key("Shift_L", false);
+        key("Alt_L", false);
+        key("Control_L", false);
+    }
+
+    bool grab(unsigned int modifiers)
+    {
+        X11ErrorTrap trap(m_display);
+        XGrabKey(m_display, code("k"), modifiers, DefaultRootWindow(m_display), False, GrabModeAsync, GrabModeAsync);
+        return !trap.failed();
+    }
+    void ungrab(unsigned int modifiers)
+    {
+        XUngrabKey(m_display, code("k"), modifiers, DefaultRootWindow(m_display));
+        XSync(m_display, False);
+    }
+
+    // Moves the Super keys from whichever modifier bit holds them to `index` (Mod3 is 5); answers the old bit.
+    int moveSuper(int index)
+    {
+        XModifierKeymap* map = XGetModifierMapping(m_display);
+        const KeyCode superL = code("Super_L");
+        int old = -1;
+        for (int modifier = 0; modifier < 8; ++modifier) {
+            for (int k = 0; k < map->max_keypermod; ++k) {
+                KeyCode& entry = map->modifiermap[modifier * map->max_keypermod + k];
+                if (entry == superL) {
+                    old = modifier;
+                    entry = 0;
+                }
+            }
+        }
+        map = XInsertModifiermapEntry(map, superL, index);
+        const int status = XSetModifierMapping(m_display, map);
+        XFreeModifiermap(map);
+        XSync(m_display, False);
+        return status == MappingSuccess ? old : -1;
+    }
+
+    void pressSuperChord()
+    {
+        key("Super_L", true);
+        key("Alt_L", true);
+        key("k", true);
+        key("k", false);
+        key("Alt_L", false);
+        key("Super_L", false);
+    }
+
+private:
+    Display* m_display;
+};
+
+class X11HotKeyGrabberTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!hasDisplay()) {
+            GTEST_SKIP() << "needs an X display";
+        }
+        GlobalHotKey::resetForTesting();
+        grabber = std::make_unique<X11HotKeyGrabber>();
+        ASSERT_TRUE(grabber->isConnected());
+        GlobalHotKey::installGrabber(grabber.get());
+    }
+    void TearDown() override
+    {
+        GlobalHotKey::installGrabber(nullptr);
+        GlobalHotKey::resetForTesting();
+        grabber.reset();
+    }
+
+    std::unique_ptr<X11HotKeyGrabber> grabber;
+    OtherClient other;
+};
+
+TEST_F(X11HotKeyGrabberTest, OnePressRunsTheHandlerOnceWithAndWithoutTheLockKeys)
+{
+    int presses = 0;
+    const auto hotKey = GlobalHotKey::make(kKeyK, kChord, [&] { ++presses; });
+    ASSERT_TRUE(hotKey);
+
+    other.pressChord();
+    ASSERT_TRUE(waitUntil([&] { return presses == 1; }));
+    EXPECT_NE(GlobalHotKey::lastPressTime(), 0u);
+
+    other.tap("Caps_Lock");
+    other.pressChord();
+    ASSERT_TRUE(waitUntil([&] { return presses == 2; }));
+
+    other.tap("Num_Lock");
+    other.pressChord();
+    ASSERT_TRUE(waitUntil([&] { return presses == 3; }));
+
+    other.tap("Caps_Lock");
+    other.pressChord();
+    ASSERT_TRUE(waitUntil([&] { return presses == 4; }));
+    other.tap("Num_Lock");
+
+    // Held down, the chord repeats on the server; the handler hears the first press only.
+    other.pressChord(1000);
+    ASSERT_TRUE(waitUntil([&] { return presses >= 5; })) << presses;
+    pumpFor(150);
+    EXPECT_EQ(presses, 5);
+}
+
+TEST_F(X11HotKeyGrabberTest, AChordHeldByAnotherClientIsRefusedAndLeavesNothingGrabbed)
+{
+    // The other program holds only the NumLock variant: the plain and CapsLock variants are taken first and must be
+    // given back.
+    ASSERT_TRUE(other.grab(kXChord | Mod2Mask));
+    int presses = 0;
+    const auto refused = GlobalHotKey::make(kKeyK, kChord, [&] { ++presses; });
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(other.grab(kXChord));
+    EXPECT_TRUE(other.grab(kXChord | LockMask));
+    other.ungrab(kXChord);
+    other.ungrab(kXChord | LockMask);
+    other.ungrab(kXChord | Mod2Mask);
+
+    // Once the other program lets go, the chord registers, under the next id.
+    const auto hotKey = GlobalHotKey::make(kKeyK, kChord, [&] { ++presses; });
+    ASSERT_TRUE(hotKey);
+    EXPECT_EQ(hotKey->id(), 2u);
+    // And while we hold it, nobody else can take any variant.
+    EXPECT_FALSE(other.grab(kXChord));
+    EXPECT_FALSE(other.grab(kXChord | Mod2Mask | LockMask));
+}
+
+TEST_F(X11HotKeyGrabberTest, AnUnregisteredChordIsFreeAndSilent)
+{
+    int presses = 0;
+    auto hotKey = GlobalHotKey::make(kKeyK, kChord, [&] { ++presses; });
+    ASSERT_TRUE(hotKey);
+    hotKey.reset();
+    ASSERT_TRUE(waitUntil([&] {
+        if (!other.grab(kXChord)) {
+            return false;
+        }
+        other.ungrab(kXChord);
+        return true;
+    }));
+    other.pressChord();
+    pumpFor(150);
+    EXPECT_EQ(presses, 0);
+}
+
+TEST_F(X11HotKeyGrabberTest, AKeyboardMapChangeKeepsTheChordAndFollowsTheLayout)
+{
+    ASSERT_TRUE(waitUntil([&] { return grabber->layoutCharacter(0, false) == QChar('a'); }));
+    int presses = 0;
+    const auto hotKey = GlobalHotKey::make(kKeyK, kChord, [&] { ++presses; });
+    ASSERT_TRUE(hotKey);
+
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("fr")}), 0);
+    // The key left of S types "q" on AZERTY.
+    EXPECT_TRUE(waitUntil([&] { return grabber->layoutCharacter(0, false) == QChar('q'); }));
+    other.pressChord();
+    EXPECT_TRUE(waitUntil([&] { return presses == 1; }));
+
+    QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
+    EXPECT_TRUE(waitUntil([&] { return grabber->layoutCharacter(0, false) == QChar('a'); }));
+}
+
+TEST_F(X11HotKeyGrabberTest, AChordWithSuperIsTakenAgainWhenSuperMovesToAnotherModifier)
+{
+    int presses = 0;
+    // ⌃⌥K: Super+Alt+K.
+    const auto hotKey = GlobalHotKey::make(kKeyK, 0x1000 | 0x0800, [&] { ++presses; });
+    ASSERT_TRUE(hotKey);
+    other.pressSuperChord();
+    ASSERT_TRUE(waitUntil([&] { return presses == 1; }));
+
+    const int oldIndex = other.moveSuper(5);
+    ASSERT_GE(oldIndex, 3);
+    // The grab under the old bit no longer matches what the keyboard sends; the re-grab under Mod3 does.
+    EXPECT_TRUE(waitUntil([&] {
+        other.pressSuperChord();
+        pumpFor(30);
+        return presses >= 2;
+    }));
+    other.moveSuper(oldIndex);
+}
+
+} // namespace
+} // namespace tovanel

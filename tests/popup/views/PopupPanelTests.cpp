@@ -1,0 +1,110 @@
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "history/ClipboardStore.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/PaintedEdgeProbe.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/PopupSearchContent.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+void press(QWidget* target, int key, const QString& text = QString())
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &up);
+}
+
+class PopupPanelTest : public ::testing::Test {
+protected:
+    ClipboardStore history;
+    PopupModel model {history, nullptr, nullptr};
+};
+
+TEST_F(PopupPanelTest, IsAFramelessTranslucentToolWindowAboveOthers)
+{
+    PopupPanel panel(new QWidget);
+    const Qt::WindowFlags flags = panel.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(panel.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(panel.minimumSize(), QSize(360, 420));
+    EXPECT_EQ(panel.windowTitle(), QStringLiteral("Tovanel"));
+}
+
+TEST_F(PopupPanelTest, EscapeRunsOnCloseOnceAndNothingElse)
+{
+    auto* content = new PopupSearchContent(model);
+    PopupPanel panel(content);
+    int closes = 0;
+    panel.onClose = [&] { ++closes; };
+    content->searchField()->setText(QStringLiteral("abc"));
+    press(&panel, Qt::Key_Escape);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(content->searchField()->text(), QStringLiteral("abc"));
+}
+
+TEST_F(PopupPanelTest, TheSearchFieldIsFoundByItsPlaceholderAndBoundToTheQuery)
+{
+    auto* content = new PopupSearchContent(model);
+    PopupPanel panel(content);
+    panel.show();
+    panel.activateWindow();
+    ASSERT_EQ(panel.searchField(), content->searchField());
+    EXPECT_EQ(panel.searchField()->placeholderText(), QStringLiteral("Search clipboard…"));
+
+    EXPECT_TRUE(panel.focusSearchField());
+    for (const QChar character : QStringLiteral("hel")) {
+        press(content->searchField(), Qt::Key_A + (character.unicode() - 'a'), QString(character));
+    }
+    EXPECT_EQ(model.query(), QStringLiteral("hel"));
+    model.setQuery(QStringLiteral("world"));
+    EXPECT_EQ(content->searchField()->text(), QStringLiteral("world"));
+
+    // A content without the field: nothing to focus.
+    panel.setContent(new QWidget);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel.searchField(), nullptr);
+    EXPECT_FALSE(panel.focusSearchField());
+}
+
+TEST(PopupPaintedEdgeTest, TheHorizontalSpanIsThePaintedCardWithinTheFrame)
+{
+    const UpRect frame {100, 100, 600, 500};
+    PopupPaintedEdge::setPaintedRect(std::nullopt);
+    EXPECT_EQ(PopupPaintedEdge::horizontalSpan(frame), std::make_pair(100.0, 700.0));
+    PopupPaintedEdge::setPaintedRect(UpRect {120, 110, 560, 480});
+    EXPECT_EQ(PopupPaintedEdge::horizontalSpan(frame), std::make_pair(120.0, 680.0));
+    PopupPaintedEdge::setPaintedRect(UpRect {50, 110, 900, 480});
+    EXPECT_EQ(PopupPaintedEdge::horizontalSpan(frame), std::make_pair(100.0, 700.0));
+    PopupPaintedEdge::setPaintedRect(std::nullopt);
+}
+
+TEST_F(PopupPanelTest, TheProbePublishesTheCardsYUpRectangle)
+{
+    auto* content = new PopupSearchContent(model);
+    PopupPanel panel(content);
+    panel.resize(620, 440);
+    panel.move(100, 200);
+    panel.show();
+    QApplication::processEvents();
+    const std::optional<UpRect> painted = PopupPaintedEdge::paintedRect();
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->width, 620);
+    EXPECT_EQ(painted->height, 440);
+    panel.hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(PopupPaintedEdge::paintedRect());
+}
+
+} // namespace
+} // namespace tovanel
