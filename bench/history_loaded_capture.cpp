@@ -1,12 +1,17 @@
 // The first captures after a large history was loaded: each one goes in at the front of the loaded list. Compares a
 // list laid out as the start-up load lays it out (room in front for as many items as it holds) with a plain list of
-// the same items, which must move every item into a new allocation at the first capture.
+// the same items, which must move every item into a new allocation at the first capture. A third case keeps the
+// popup open on a query that matches no item, reading its rows after every capture as the view does: its empty
+// result must not hold the history's list, or every capture copies all of it.
 //
 // Counters: first_us is the first capture's main-thread time, max_us the longest of all, median_us the median.
 
 #include "clipboard/ClipboardClassifier.h"
 #include "clipboard/ClipboardEntryList.h"
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
+#include "popup/model/PopupModel.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,6 +19,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <vector>
 
 using namespace tovanel;
@@ -37,6 +43,7 @@ ClipboardEntry textEntry(qsizetype index, Timestamp copiedAt)
 void BM_CapturesIntoLoadedHistory(benchmark::State& state)
 {
     const bool roomInFront = state.range(0) != 0;
+    const bool popupShowsNothing = state.range(0) == 2;
     for (auto _ : state) {
         const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
         QList<ClipboardEntry> loaded
@@ -47,6 +54,28 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
         ClipboardStore store;
         store.adoptLoadedEntries(std::move(loaded));
         store.markRestoreReady();
+        std::unique_ptr<CollectionStore> collections;
+        std::unique_ptr<ContextStore> contexts;
+        std::unique_ptr<PopupModel> popup;
+        // The view reads the rows after each change; the ranking runs inline and lands with the next events.
+        const auto showRows = [&popup] {
+            (void)popup->filteredEntries();
+            QCoreApplication::processEvents();
+            return popup->filteredEntries().size();
+        };
+        if (popupShowsNothing) {
+            collections = std::make_unique<CollectionStore>(&store, QList<SmartCollection> {}, nullptr);
+            contexts = std::make_unique<ContextStore>(&store, collections.get(), QList<AppContext> {}, nullptr);
+            popup = std::make_unique<PopupModel>(store, collections.get(), contexts.get());
+            popup->setBackgroundRunner([](std::function<void()> job) { job(); });
+            const QString query = QStringLiteral("no item holds these words");
+            popup->setQuery(query);
+            popup->commitDebouncedQuery(query);
+            if (showRows() != 0) {
+                state.SkipWithError("the query matched an item");
+                return;
+            }
+        }
 
         std::vector<double> micros;
         micros.reserve(kCaptureCount);
@@ -56,16 +85,20 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
             timer.start();
             store.mirrorStoredCapture(captured, captured.copiedAt);
             micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+            if (popup)
+                showRows();
         }
         state.counters["first_us"] = micros.front();
         std::sort(micros.begin(), micros.end());
         state.counters["median_us"] = micros[micros.size() / 2];
         state.counters["max_us"] = micros.back();
     }
-    state.SetLabel(roomInFront ? "loaded with room in front" : "plain loaded list");
+    state.SetLabel(popupShowsNothing ? "room in front, popup open showing no rows"
+            : roomInFront            ? "loaded with room in front"
+                                     : "plain loaded list");
 }
 
-BENCHMARK(BM_CapturesIntoLoadedHistory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CapturesIntoLoadedHistory)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -205,6 +205,43 @@ TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterS
     EXPECT_EQ(controller->launchHydratedMirrorCount(), 2);
 }
 
+// Nothing started at launch, nor by a capture, nor an open popup that shows no rows keeps a copy of the history's
+// item list once it has finished: the next capture would otherwise copy every item on the main thread to insert one.
+TEST_F(MenuBarControllerTests, OnceTheStartUpHasSettledTheHistorysItemListIsSharedWithNoOne)
+{
+    launchAndWait();
+    for (const QString& text : {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}) {
+        clock.advance(1);
+        copy(text);
+        ASSERT_TRUE(captured(text));
+    }
+    quitAndRelaunch();
+    const auto settle = [] {
+        for (int round = 0; round < 5; ++round) {
+            ConcurrentPool::shared().drain();
+            testing::spinFor(100);
+        }
+    };
+    settle();
+    ASSERT_EQ(texts().size(), 3);
+    EXPECT_TRUE(controller->store().entries().isDetached());
+
+    PopupModel& popup = controller->popupModel();
+    const QString nothing = QStringLiteral("matches no item");
+    popup.setQuery(nothing);
+    popup.commitDebouncedQuery(nothing);
+    ASSERT_TRUE(waitUntil([&] { return popup.filteredEntries().isEmpty(); }));
+    settle();
+    EXPECT_TRUE(controller->store().entries().isDetached()) << "an empty result still holds the history";
+
+    clock.advance(1);
+    copy(QStringLiteral("four"));
+    ASSERT_TRUE(captured(QStringLiteral("four")));
+    EXPECT_TRUE(popup.filteredEntries().isEmpty());
+    settle();
+    EXPECT_TRUE(controller->store().entries().isDetached());
+}
+
 TEST_F(MenuBarControllerTests, StoreChoiceFollowsTheSwitchesAndTheKeys)
 {
     struct Case {

@@ -9,7 +9,7 @@ PopupRows::PopupRows(QList<ClipboardEntry> entries)
 { }
 
 PopupRows::PopupRows(QList<ClipboardEntry> source, std::vector<int> positions)
-    : m_source(std::move(source))
+    : m_source(positions.empty() ? QList<ClipboardEntry>() : std::move(source))
     , m_positions(std::make_shared<const std::vector<int>>(std::move(positions)))
 { }
 

@@ -18,7 +18,9 @@ namespace tovanel {
 // Copying an item touches every one of its shared texts, which costs more than ranking it: a list of a hundred
 // thousand ranked copies took longer to build than the ranking. Rows made of positions cost one small integer a
 // row, and copying rows costs two reference counts. The snapshot keeps the items as they were when the rows were
-// made; the history's own list detaches from it at its next change.
+// made; the history's own list detaches from it at its next change. Rows without any position keep no snapshot: an
+// empty result (a query that matches nothing, kept while the popup shows it) would otherwise make every capture copy
+// the whole history.
 //
 // Immutable once made, so safe to read and copy on any thread.
 class PopupRows {

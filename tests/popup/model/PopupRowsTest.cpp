@@ -1,6 +1,7 @@
 #include "popup/model/PopupRows.h"
 
 #include "PopupModelTestSupport.h"
+#include "platform/ConcurrentPool.h"
 
 namespace tovanel::testing {
 namespace {
@@ -24,6 +25,31 @@ TEST(PopupRows, PositionsListTheirItemsInOrderAndFilteringKeepsTheSource)
     EXPECT_EQ(texts(kept), (QStringList {"e", "c"}));
     EXPECT_EQ(kept.sourcePositions(), (std::vector<int> {4, 2}));
     EXPECT_TRUE(PopupRows(list, {}).isEmpty());
+
+    // Rows without a position hold no share of the source: the history's list changes in place while they live.
+    const PopupRows none = whole.filtered([](const ClipboardEntry&) { return false; });
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(none.sourcePositions().empty());
+    EXPECT_TRUE(none.toList().isEmpty());
+    const PopupRows noneOfNone = none.filtered([](const ClipboardEntry&) { return true; });
+    EXPECT_TRUE(noneOfNone.isEmpty());
+}
+
+// A popup that shows no rows for its query leaves the history's list unshared, so a capture inserts without copying
+// every item.
+TEST_F(PopupModelFixture, AnEmptyResultKeepsNoShareOfTheHistory)
+{
+    setHistory(items({"alpha", "beta", "alphabet"}));
+    makeModel();
+    type(QStringLiteral("zebra"));
+    ASSERT_TRUE(model->filteredEntries().isEmpty());
+    ConcurrentPool::shared().drain();
+    EXPECT_TRUE(history.entries().isDetached());
+
+    history.insertCaptured(item("gamma"));
+    ASSERT_TRUE(model->filteredEntries().isEmpty());
+    ConcurrentPool::shared().drain();
+    EXPECT_TRUE(history.entries().isDetached());
 }
 
 // Rows shown while the history changes keep listing the items they were made from.
