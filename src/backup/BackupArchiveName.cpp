@@ -50,19 +50,14 @@ struct Parsed {
 
 std::optional<Parsed> parse(const QString& fileName)
 {
+    // The stem is a part of the name, so views into it stay valid as long as the name.
     QStringView rest(fileName);
-    if (rest.startsWith(QLatin1String(kPrefix)))
-        rest = rest.mid(qsizetype(qstrlen(kPrefix)));
-    else if (rest.startsWith(QLatin1String(kLegacyPrefix)))
-        rest = rest.mid(qsizetype(qstrlen(kLegacyPrefix)));
-    else
+    const std::optional<QString> found = stem(fileName);
+    if (!found)
         return std::nullopt;
-    if (rest.endsWith(QLatin1String(kExtension)))
-        rest.chop(qsizetype(qstrlen(kExtension)));
-    else if (rest.endsWith(QLatin1String(kLegacyExtension)))
-        rest.chop(qsizetype(qstrlen(kLegacyExtension)));
-    else
-        return std::nullopt;
+    const qsizetype start
+        = fileName.startsWith(QLatin1String(kPrefix)) ? qsizetype(qstrlen(kPrefix)) : qsizetype(qstrlen(kLegacyPrefix));
+    rest = rest.mid(start, found->size());
     if (rest.size() < kTimestampLength || !isTimestamp(rest.left(kTimestampLength).toString()))
         return std::nullopt;
     if (rest.size() == kTimestampLength)

@@ -1,5 +1,6 @@
 #include "ui/CursorOnHover.h"
 
+#include "ui/QtHoverPlatform.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QAbstractScrollArea>
@@ -8,28 +9,6 @@
 #include <QGuiApplication>
 
 namespace tovanel {
-
-namespace {
-
-Qt::CursorShape shapeFor(CursorKind kind)
-{
-    switch (kind) {
-    case CursorKind::iBeam:
-        return Qt::IBeamCursor;
-    case CursorKind::pointingHand:
-        return Qt::PointingHandCursor;
-    case CursorKind::openHand:
-        return Qt::OpenHandCursor;
-    case CursorKind::closedHand:
-        return Qt::ClosedHandCursor;
-    case CursorKind::arrow:
-    case CursorKind::system:
-        break;
-    }
-    return Qt::ArrowCursor;
-}
-
-} // namespace
 
 WidgetHoverProbe::WidgetHoverProbe(
     QWidget* widget, std::function<void(bool)> onHoverChange, bool showsHandCursor, HoverArbiter* arbiter)
@@ -155,7 +134,7 @@ void CursorOnHover::hoverBegan()
     if (m_pushed || !m_arbiter->claimCursor(m_cursor)) {
         return;
     }
-    QGuiApplication::setOverrideCursor(QCursor(shapeFor(m_cursor)));
+    QGuiApplication::setOverrideCursor(QCursor(cursorShape(m_cursor)));
     m_pushed = true;
 }
 

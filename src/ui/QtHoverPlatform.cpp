@@ -45,25 +45,6 @@ CursorKind kindOf(Qt::CursorShape shape)
     }
 }
 
-Qt::CursorShape shapeOf(CursorKind kind)
-{
-    switch (kind) {
-    case CursorKind::arrow:
-        return Qt::ArrowCursor;
-    case CursorKind::iBeam:
-        return Qt::IBeamCursor;
-    case CursorKind::pointingHand:
-        return Qt::PointingHandCursor;
-    case CursorKind::openHand:
-        return Qt::OpenHandCursor;
-    case CursorKind::closedHand:
-        return Qt::ClosedHandCursor;
-    case CursorKind::system:
-        break;
-    }
-    return Qt::ArrowCursor;
-}
-
 } // namespace
 
 // Remembers the mouse press, release or wheel event seen in the current pass of the event loop; the pass ends when
@@ -196,13 +177,32 @@ void QtHoverPlatform::setCursor(CursorKind kind)
     // Qt keeps cursors per widget; the one the arbiter can change for the moment is the override cursor that
     // CursorOnHover pushed. Without one the widget under the pointer shows its own.
     if (QGuiApplication::overrideCursor() != nullptr) {
-        QGuiApplication::changeOverrideCursor(QCursor(shapeOf(kind)));
+        QGuiApplication::changeOverrideCursor(QCursor(cursorShape(kind)));
     }
 }
 
 std::optional<HoverCurrentEvent> QtHoverPlatform::currentEvent() const
 {
     return m_tracker->current;
+}
+
+Qt::CursorShape cursorShape(CursorKind kind)
+{
+    switch (kind) {
+    case CursorKind::arrow:
+        return Qt::ArrowCursor;
+    case CursorKind::iBeam:
+        return Qt::IBeamCursor;
+    case CursorKind::pointingHand:
+        return Qt::PointingHandCursor;
+    case CursorKind::openHand:
+        return Qt::OpenHandCursor;
+    case CursorKind::closedHand:
+        return Qt::ClosedHandCursor;
+    case CursorKind::system:
+        break;
+    }
+    return Qt::ArrowCursor;
 }
 
 } // namespace tovanel

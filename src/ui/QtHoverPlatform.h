@@ -3,6 +3,7 @@
 #include "ui/HoverPlatform.h"
 
 #include <QObject>
+#include <Qt>
 
 #include <memory>
 
@@ -37,5 +38,8 @@ private:
     struct EventTracker;
     std::unique_ptr<EventTracker> m_tracker;
 };
+
+// The pointer shape Qt shows for a cursor kind; the system cursor is the arrow.
+Qt::CursorShape cursorShape(CursorKind kind);
 
 } // namespace tovanel
