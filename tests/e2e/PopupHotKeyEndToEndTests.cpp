@@ -134,7 +134,7 @@ TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHand
     EXPECT_TRUE(tovanel.terminate());
 }
 
-TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQueryAndAfterEscapeItStartsFresh)
+TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQuerySelectedAndAfterEscapeItStartsFresh)
 {
     SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
     TovanelProcess tovanel(home, diagnostics);
@@ -147,12 +147,16 @@ TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQueryAndAfterEscapeItStartsFres
     pressHotKey();
     ASSERT_TRUE(panelHidden(tovanel, *panel));
 
-    // Back within the 20 seconds: the query is still there.
+    // Back within the 20 seconds: the query is still there, selected, so typing replaces it.
     pressHotKey();
     panel = waitForActivePanel(tovanel);
     ASSERT_TRUE(panel);
     const QList<ScreenWord> kept = panelWords(*panel);
     EXPECT_TRUE(findWord(kept, QStringLiteral("zebra")).has_value()) << joinedWords(kept).toStdString();
+    typeText(QStringLiteral("lion"));
+    const QList<ScreenWord> replaced = panelWords(*panel);
+    EXPECT_TRUE(findWord(replaced, QStringLiteral("lion")).has_value()) << joinedWords(replaced).toStdString();
+    EXPECT_FALSE(findWord(replaced, QStringLiteral("zebralion")).has_value()) << joinedWords(replaced).toStdString();
 
     // Escape puts the query away with the panel: the next show starts with the empty field.
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -161,7 +165,7 @@ TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQueryAndAfterEscapeItStartsFres
     panel = waitForActivePanel(tovanel);
     ASSERT_TRUE(panel);
     const QList<ScreenWord> fresh = panelWords(*panel);
-    EXPECT_FALSE(findWord(fresh, QStringLiteral("zebra")).has_value()) << joinedWords(fresh).toStdString();
+    EXPECT_FALSE(findWord(fresh, QStringLiteral("lion")).has_value()) << joinedWords(fresh).toStdString();
     EXPECT_TRUE(findWord(fresh, QStringLiteral("Search")).has_value()) << joinedWords(fresh).toStdString();
 
     EXPECT_TRUE(tovanel.terminate());
