@@ -30,6 +30,8 @@ class ContextStore;
 class ContextsPersistence;
 class FrontmostApplication;
 class HistoryPersistence;
+class ImageTextRecognition;
+struct ClipboardEntry;
 class LoginItemService;
 class Pasteboard;
 class PopupModel;
@@ -201,6 +203,10 @@ public:
     void handleHotKeyPress();
     void hidePopup(bool passive);
 
+    // The popup's request to recognise the text in an image item (MenuBarControllerTextRecognition.cpp): only an
+    // image item with a blob file is recognised; for any other nothing happens and nothing is shown.
+    void recognizeTextInImage(const ClipboardEntry& item);
+
     // --- Seams of the subsystems that arrive later ---
     void showPopup();
     void openSettings();
@@ -272,6 +278,7 @@ private:
     void noteBackupDefinitionsLoaded();
     QList<PendingEditRecovery::Edit> m_recoveredButUnwritten;
     std::unique_ptr<PopupModel> m_popupModel;
+    ImageTextRecognition* m_textRecognition = nullptr;
     std::unique_ptr<WindowFocus> m_ownWindowFocus;
     std::unique_ptr<PasteTargetTracker> m_pasteTargetTracker;
     std::unique_ptr<PasteOrchestrator> m_pasteOrchestrator;

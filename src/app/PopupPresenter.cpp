@@ -298,6 +298,13 @@ void PopupPresenter::selectKeptQuery(const QString& query, int attempt)
             return;
         }
         QLineEdit* field = self->m_panel->searchField();
+        if (self->panelIsKey() && field != nullptr && !field->hasFocus()
+            && QApplication::activeWindow() != self->m_panel.get()) {
+            // Shown again while the window system still counts it focused, the panel gets no activation, so the
+            // widgets never learn it is active and the field's focus, asked for while unmapped, never arrives.
+            QApplication::setActiveWindow(self->m_panel.get());
+            self->m_panel->focusSearchField();
+        }
         if (self->panelIsKey() && field != nullptr && field->hasFocus()) {
             field->selectAll();
             return;

@@ -96,6 +96,23 @@ void HistoryPersistence::writeBlob(const QByteArray& data, const QString& name) 
     (void)writeFileAtomically(*path, bytes);
 }
 
+std::optional<QByteArray> HistoryPersistence::readBlob(const QString& name) const
+{
+    const std::optional<QString> path = blobPath(name);
+    if (!path) {
+        return std::nullopt;
+    }
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return openSealedData(bytes, m_atRestKey);
+}
+
 void HistoryPersistence::deleteBlobs(const QStringList& names) const
 {
     for (const QString& name : names) {
@@ -166,6 +183,12 @@ QFuture<void> HistoryPersistence::writeBlobAsync(QByteArray data, QString name) 
 {
     auto self = detachedCopy();
     return m_executor->submit([self, data = std::move(data), name = std::move(name)] { self->writeBlob(data, name); });
+}
+
+QFuture<std::optional<QByteArray>> HistoryPersistence::readBlobAsync(QString name) const
+{
+    auto self = detachedCopy();
+    return m_executor->submit([self, name = std::move(name)] { return self->readBlob(name); });
 }
 
 QFuture<void> HistoryPersistence::deleteBlobsAsync(QStringList names) const

@@ -41,6 +41,9 @@ public:
     void save(const QList<ClipboardEntry>& entries) const;
     // Writes one blob file atomically, sealed when a key is held. Unsafe names are refused.
     void writeBlob(const QByteArray& data, const QString& name) const;
+    // The named blob file, opened with the at-rest key (a file that was never sealed passes through unchanged).
+    // Nothing for an unsafe name, a file that cannot be read, or sealed data that does not open with the key held.
+    std::optional<QByteArray> readBlob(const QString& name) const;
     // Removes each named blob file; failures and unsafe names are skipped.
     void deleteBlobs(const QStringList& names) const;
     // Removes every entry of the blobs folder whose name is not referenced. The folder is shared with the database
@@ -54,6 +57,7 @@ public:
     QFuture<QList<ClipboardEntry>> loadEntriesAsync() const;
     QFuture<void> saveAsync(QList<ClipboardEntry> entries) const;
     QFuture<void> writeBlobAsync(QByteArray data, QString name) const;
+    QFuture<std::optional<QByteArray>> readBlobAsync(QString name) const;
     QFuture<void> deleteBlobsAsync(QStringList names) const;
     QFuture<void> pruneUnreferencedBlobsAsync(QSet<QString> referenced) const;
     // Waits for everything submitted so far (quit, tests).

@@ -24,6 +24,7 @@
 #include "storage/DataDirectory.h"
 #include "storage/PendingEditRecovery.h"
 #include "storage/SQLiteHistoryStore.h"
+#include "storage/Sealing.h"
 #include "storage/StorageKeys.h"
 
 #include <QBuffer>
@@ -498,6 +499,49 @@ TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatab
     QFile::remove(StoragePaths::databasePath());
     launchAndWait();
     EXPECT_TRUE(waitUntil([&] { return !QFile::exists(orphan); }));
+}
+
+TEST_F(MenuBarControllerTests, TextRecognitionOnRequestOpensTheSealedBlobAndToastsWhenThereIsNothingToStore)
+{
+    launchAndWait();
+    ASSERT_TRUE(controller->atRestKey());
+    QImage blank(64, 32, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(blank.save(&buffer, "PNG"));
+    const QString blobPath = StoragePaths::blobsDirectory() + QStringLiteral("/blank.png");
+    QDir().mkpath(StoragePaths::blobsDirectory());
+    {
+        QFile file(blobPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*sealData(png, *controller->atRestKey()));
+    }
+    ClipboardEntry image;
+    image.id = QUuid::createUuid();
+    image.kind = ClipboardContentType::Image;
+    image.blobFilename = QStringLiteral("blank.png");
+    PopupModel& model = controller->popupModel();
+    const auto toastSays = [&](const QString& message) {
+        return waitUntil([&] { return model.toast() && model.toast()->message == message; });
+    };
+
+    // Opened with the key and handed to the recogniser, which finds nothing in a white image.
+    controller->recognizeTextInImage(image);
+    EXPECT_TRUE(toastSays(QStringLiteral("No text found")));
+
+    ASSERT_TRUE(QFile::remove(blobPath));
+    controller->recognizeTextInImage(image);
+    EXPECT_TRUE(toastSays(QStringLiteral("Couldn’t load image")));
+
+    // Another kind with a blob is not recognised, and nothing is said.
+    model.dismissToast();
+    ClipboardEntry file = image;
+    file.kind = ClipboardContentType::File;
+    controller->recognizeTextInImage(file);
+    testing::spinFor(200);
+    EXPECT_FALSE(model.toast());
 }
 
 TEST_F(MenuBarControllerTests, DatabaseLaunchSweepsOnlyBlobFilesThatNoRowNames)

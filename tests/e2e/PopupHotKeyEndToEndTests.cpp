@@ -4,6 +4,7 @@
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "platform/linux/JsonFileUserDefaults.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -27,6 +28,25 @@ std::optional<quint64> activeWindow()
 void pressHotKey()
 {
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
+}
+
+void typeText(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    QThread::msleep(300);
+}
+
+void clickAt(const QPoint& point, int button)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+        QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+// The words the panel shows, read off the screen.
+QList<ScreenWord> panelWords(quint64 panel)
+{
+    const std::optional<QRect> frame = windowGeometry(panel);
+    return frame ? readScreenWords(*frame) : QList<ScreenWord>();
 }
 
 class PopupHotKeyEndToEnd : public ::testing::Test {
@@ -57,7 +77,21 @@ protected:
         return panel;
     }
 
+    // tovanel started with the diagnostics on, its storage ready, and the source window in front.
+    bool launch(TovanelProcess& tovanel, SourceWindow& source)
+    {
+        return source.started() && tovanel.start()
+            && tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) >= 0
+            && source.activate();
+    }
+
+    bool panelHidden(TovanelProcess& tovanel, quint64 panel)
+    {
+        return waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(panel); }, 5000);
+    }
+
     TovanelHome home;
+    const QMap<QString, QString> diagnostics {{QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")}};
 };
 
 TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHandsTheKeyboardBack)
@@ -96,6 +130,162 @@ TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHand
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQuerySelectedAndAfterEscapeItStartsFresh)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, diagnostics);
+    ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
+
+    pressHotKey();
+    std::optional<quint64> panel = waitForActivePanel(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    typeText(QStringLiteral("zebra"));
+    pressHotKey();
+    ASSERT_TRUE(panelHidden(tovanel, *panel));
+
+    // Back within the 20 seconds: the query is still there, selected, so typing replaces it.
+    pressHotKey();
+    panel = waitForActivePanel(tovanel);
+    ASSERT_TRUE(panel);
+    const QList<ScreenWord> kept = panelWords(*panel);
+    EXPECT_TRUE(findWord(kept, QStringLiteral("zebra")).has_value()) << joinedWords(kept).toStdString();
+    typeText(QStringLiteral("lion"));
+    const QList<ScreenWord> replaced = panelWords(*panel);
+    EXPECT_TRUE(findWord(replaced, QStringLiteral("lion")).has_value()) << joinedWords(replaced).toStdString();
+    EXPECT_FALSE(findWord(replaced, QStringLiteral("zebralion")).has_value()) << joinedWords(replaced).toStdString();
+
+    // Escape puts the query away with the panel: the next show starts with the empty field.
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(panelHidden(tovanel, *panel));
+    pressHotKey();
+    panel = waitForActivePanel(tovanel);
+    ASSERT_TRUE(panel);
+    const QList<ScreenWord> fresh = panelWords(*panel);
+    EXPECT_FALSE(findWord(fresh, QStringLiteral("lion")).has_value()) << joinedWords(fresh).toStdString();
+    EXPECT_TRUE(findWord(fresh, QStringLiteral("Search")).has_value()) << joinedWords(fresh).toStdString();
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheNextShowOpensThere)
+{
+    home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(0))); // where the user left it
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, diagnostics);
+    ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
+
+    pressHotKey();
+    std::optional<quint64> panel = waitForActivePanel(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QRect> shown = windowGeometry(*panel);
+    ASSERT_TRUE(shown);
+    const QPoint moved(shown->x() > 400 ? 200 : 900, 150);
+    xdotool({QStringLiteral("windowmove"), QString::number(*panel), QString::number(moved.x()),
+        QString::number(moved.y())});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> frame = windowGeometry(*panel);
+            return frame && frame->topLeft() == moved;
+        },
+        5000));
+    pressHotKey();
+    ASSERT_TRUE(panelHidden(tovanel, *panel));
+
+    // The stored origin is the frame's bottom-left corner, measured up from the bottom of the 1080-high screen.
+    const auto stored = [&](const QString& key) {
+        return JsonFileUserDefaults(home.configHome() + QStringLiteral("/tovanel")).doubleValue(key);
+    };
+    ASSERT_TRUE(waitUntil([&] { return stored(QStringLiteral("lastPopupOriginY")).has_value(); }, 5000));
+    EXPECT_NEAR(stored(QStringLiteral("lastPopupOriginX")).value_or(-1), moved.x(), 1);
+    EXPECT_NEAR(stored(QStringLiteral("lastPopupOriginY")).value_or(-1), 1080 - moved.y() - shown->height(), 1);
+
+    pressHotKey();
+    panel = waitForActivePanel(tovanel);
+    ASSERT_TRUE(panel);
+    const std::optional<QRect> reopened = windowGeometry(*panel);
+    ASSERT_TRUE(reopened);
+    EXPECT_NEAR(reopened->x(), moved.x(), 2);
+    EXPECT_NEAR(reopened->y(), moved.y(), 2);
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePanelUp)
+{
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, diagnostics);
+    ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
+
+    // The status item is tovanel's one visible window; its menu turns Keep on Top on.
+    quint64 icon = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+            icon = windows.isEmpty() ? 0 : windows.first();
+            return icon != 0;
+        },
+        15000))
+        << "no status item in the tray";
+    const std::optional<QRect> iconFrame = windowGeometry(icon);
+    ASSERT_TRUE(iconFrame);
+    clickAt(iconFrame->center(), 3);
+    std::optional<quint64> menu;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                if (window != icon) {
+                    menu = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000));
+    QThread::msleep(300);
+    const std::optional<QRect> menuFrame = windowGeometry(*menu);
+    ASSERT_TRUE(menuFrame);
+    const QList<ScreenWord> entries = readScreenWords(*menuFrame);
+    const std::optional<ScreenWord> keep = findWord(entries, QStringLiteral("Keep"));
+    ASSERT_TRUE(keep) << joinedWords(entries).toStdString();
+    clickAt(keep->box.center(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    // Turning it on brings the panel up.
+    std::optional<quint64> panel;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                if (window != icon) {
+                    panel = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000))
+        << tovanel.logText().toStdString();
+    const std::optional<QRect> panelFrame = windowGeometry(*panel);
+    const std::optional<QRect> sourceFrame = windowGeometry(source.window());
+    ASSERT_TRUE(panelFrame && sourceFrame);
+    // A point of the source window that the panel does not cover.
+    std::optional<QPoint> outside;
+    for (const QPoint candidate :
+        {sourceFrame->topLeft() + QPoint(10, 10), sourceFrame->center(), sourceFrame->bottomRight() - QPoint(10, 10)}) {
+        if (!panelFrame->contains(candidate)) {
+            outside = candidate;
+            break;
+        }
+    }
+    ASSERT_TRUE(outside) << "the panel covers the source window";
+    clickAt(*outside, 1);
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
+    QThread::msleep(1000);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
 
     EXPECT_TRUE(tovanel.terminate());
 }

@@ -106,5 +106,32 @@ TEST_F(HistoryPersistenceTest, AsynchronousFormsRunOnTheExecutor)
     EXPECT_EQ(persistence.loadEntriesAsync().result().size(), 1);
 }
 
+TEST_F(HistoryPersistenceTest, ReadBlobOpensSealedFilesAndGivesNothingWhenTheyCannotBeHad)
+{
+    const QByteArray key(32, 'k');
+    const QByteArray image("\x89PNG image bytes");
+    QDir().mkpath(blobs());
+    write(directory.filePath("blobs/plain.png"), image);
+    write(directory.filePath("blobs/sealed.png"), *sealData(image, key));
+
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> key;
+        std::optional<QByteArray> expected;
+    };
+    const Case cases[] = {
+        {"plain.png", std::nullopt, image}, {"plain.png", key, image}, // written before encryption at rest was on
+        {"sealed.png", key, image}, {"sealed.png", QByteArray(32, 'w'), std::nullopt}, // wrong key
+        {"sealed.png", std::nullopt, std::nullopt}, // no key held
+        {"missing.png", key, std::nullopt}, {"../history.json", std::nullopt, std::nullopt}, // unsafe name
+    };
+    write(historyPath(), "[]");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(make(c.key).readBlob(QString::fromLatin1(c.name)), c.expected);
+    }
+    EXPECT_EQ(make(key).readBlobAsync(QStringLiteral("sealed.png")).result(), image);
+}
+
 } // namespace
 } // namespace tovanel
