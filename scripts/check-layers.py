@@ -4,7 +4,8 @@
 The order of the layers is src/layers.txt (lowest first), which the build reads too. A file may include
 "<folder>/<Header>" only when <folder> is its own folder or comes before it there. Folders before the [views] line
 may not use Qt Widgets or Qt Multimedia: neither in their CMake link list nor through an include of those modules.
-Every folder of src/ that holds code must be listed. Prints one line per fault, "<file>:<line>: <what>", and exits
+Every folder of src/ that holds code must be listed. The layer diagram of docs/ARCHITECTURE.md (the first code block
+after "## Layers") must name every listed folder, in brackets exactly when it does not exist yet. Prints one line per fault, "<file>:<line>: <what>", and exits
 with status 1 when there is any.
 
 Usage: check-layers.py [SOURCE_ROOT]   (default: the src/ folder beside this script's folder)
@@ -58,6 +59,26 @@ def code_folders(root):
     return folders
 
 
+def diagram_folders(document):
+    """The folders the layer diagram names: {folder: planned}. Each line names its folders before the first run of
+    two spaces; a bracketed group names planned ones."""
+    named = {}
+    try:
+        with open(document, encoding="utf-8") as file:
+            text = file.read()
+    except OSError:
+        return None
+    start = text.find("## Layers")
+    block = text[start:].split("```")[1] if start >= 0 and text[start:].count("```") >= 2 else ""
+    for line in block.splitlines():
+        column = re.split(r"\s{2,}", line.strip(), maxsplit=1)[0]
+        planned = column.startswith("[")
+        for name in column.strip("[]").split():
+            if name.endswith("/"):
+                named[name.rstrip("/")] = planned
+    return named
+
+
 def check(root):
     order, views_from = read_layers(root)
     rank = {folder: index for index, folder in enumerate(order)}
@@ -67,6 +88,18 @@ def check(root):
     for folder in sorted(code_folders(root)):
         if folder not in rank:
             faults.append(f"src/{folder}: not in src/layers.txt; add it at its layer")
+
+    document = os.path.join(os.path.dirname(root), "docs", "ARCHITECTURE.md")
+    diagram = diagram_folders(document)
+    if diagram is not None:
+        existing = code_folders(root)
+        for folder in order:
+            shown = "docs/ARCHITECTURE.md"
+            if folder not in diagram:
+                faults.append(f"{shown}: the layer diagram does not name {folder}/")
+            elif diagram[folder] != (folder not in existing):
+                state = "planned, in brackets" if folder not in existing else "built, without brackets"
+                faults.append(f"{shown}: the layer diagram must show {folder}/ as {state}")
 
     for directory, _, files in os.walk(root):
         folder = os.path.relpath(directory, root).replace(os.sep, "/")

@@ -54,6 +54,25 @@ fresh_tree
 printf '#include <QtWidgets/QWidget>\n' >> "$work/src/high/High.h"
 expect fail '^src/high/High.h:2: high includes <QtWidgets/QWidget> of QtWidgets' "a view module included below the views"
 
+write_diagram() { # write_diagram <lines of the diagram's name column...>
+  mkdir -p "$work/docs"
+  { printf '# Code\n\n## Layers\n\n```\n'; printf '%s    description\n' "$@"; printf '```\n'; } > "$work/docs/ARCHITECTURE.md"
+}
+
+fresh_tree
+write_diagram "view/" "[later/]" "high/" "low/"
+expect pass '' "a diagram that names every folder as it stands"
+
+fresh_tree
+write_diagram "[view/]" "high/" "low/"
+expect fail '^docs/ARCHITECTURE.md: the layer diagram must show view/ as built, without brackets$' \
+  "a built folder shown as planned"
+
+fresh_tree
+write_diagram "view/" "low/"
+expect fail '^docs/ARCHITECTURE.md: the layer diagram does not name high/$' "a folder the diagram leaves out"
+rm -rf "$work/docs"
+
 if ls -d /usr/include/*/qt6/QtWidgets >/dev/null 2>&1; then
   fresh_tree
   printf '#include <QMenu>\n' >> "$work/src/high/High.h"
