@@ -12,7 +12,8 @@ show records a real paste target and each hide hands the keyboard back to it.
 A show is timed from the moment the key press is flushed to the X server to the arrival of the perf log's
 "perflog popup-show first-frame" line on tovanel's stderr. The span tovanel measures itself (from its handling of
 the press to that first frame) is given beside it; the difference is the key's way through the X server, the grab
-and tovanel's event queue.
+and tovanel's event queue. A third figure reads the screen itself: the time until the pixels of the panel's area (the
+centred place, below the source window) change on the X server's frame buffer, polled through XGetImage.
 
 Outside the test desktop the script starts itself again inside scripts/with-desktop.sh.
 
@@ -108,12 +109,20 @@ class HotKey:
         self.x.XFlush.argtypes = [ctypes.c_void_p]
         self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XGetImage.restype = ctypes.c_void_p
+        self.x.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        self.x.XGetPixel.restype = ctypes.c_ulong
         self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.display = self.x.XOpenDisplay(None)
         if not self.display:
             sys.exit("cannot open the X display")
         self.modifiers = [self.code(name) for name in (b"Control_L", b"Alt_L", b"Shift_L")]
         self.key = self.code(b"k")
+        self.root = self.x.XDefaultRootWindow(self.display)
 
     def code(self, name):
         return self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name))
@@ -132,8 +141,21 @@ class HotKey:
         self.x.XSync(self.display, 0)
         return pressed
 
+    def pixels(self, points):
+        """The screen's pixel values at the points (one image of 1 × 1 each, leaked: a handful per show)."""
+        values = []
+        for x, y in points:
+            image = self.x.XGetImage(self.display, self.root, x, y, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+            values.append(self.x.XGetPixel(image, 0, 0) if image else None)
+        return values
+
     def close(self):
         self.x.XCloseDisplay(self.display)
+
+
+# Inside the centred 620 × 440 panel on the 1920 × 1080 screen (x 650–1270, y 620–1060) and below the source window
+# (openbox maps it at the screen's centre, 320 × 200, so it ends near y 667).
+PANEL_POINTS = [(x, y) for x in (700, 960, 1200) for y in range(720, 1060, 60)]
 
 
 def prepare_home(arguments, work):
@@ -149,6 +171,7 @@ def prepare_home(arguments, work):
         "hotKeyCode": {"int": 40},
         "hotKeyModifiers": {"int": 0x0100 | 0x0800 | 0x0200},
         "hotKeyLabel": {"string": "K"},
+        "showWindowAt": {"int": 1},  # centred, where the pixels are read
     }
     with open(os.path.join(config, "tovanel", "io.tovanel.Tovanel.json"), "w") as file:
         json.dump(settings, file)
@@ -199,18 +222,24 @@ def show(launch, hot_key, source, count, timeout):
     """Presses the hot key for the count-th show: (from the press to the first frame, tovanel's own span), in ms."""
     source.activate()
     time.sleep(0.2)
+    before = hot_key.pixels(PANEL_POINTS)
     pressed = hot_key.press() - launch.started
+    on_screen = None
+    while time.monotonic() - launch.started - pressed < 2:
+        if hot_key.pixels(PANEL_POINTS) != before:
+            on_screen = (time.monotonic() - launch.started - pressed) * 1000
+            break
     frame = wait_for_first_frame(launch, count, timeout)
     if frame is None:
         sys.exit(f"show {count}: no first frame came; log:\n{launch.log()}")
     arrived, span = frame
-    return (arrived - pressed) * 1000, span
+    return (arrived - pressed) * 1000, span, on_screen if on_screen is not None else float("nan")
 
 
 def summary(label, values):
     ordered = sorted(values)
     return (f"{label:<28} {len(ordered):>5}  {statistics.median(ordered):>9.1f}  "
-            f"{ordered[int(0.9 * (len(ordered) - 1))]:>9.1f}  {ordered[-1]:>9.1f}")
+            f"{ordered[round(0.9 * (len(ordered) - 1))]:>9.1f}  {ordered[-1]:>9.1f}")
 
 
 def main():
@@ -221,7 +250,7 @@ def main():
 
     work = arguments.keep or tempfile.mkdtemp(prefix="tovanel-popup-show-")
     os.makedirs(work, exist_ok=True)
-    first, first_span, repeated, repeated_span = [], [], [], []
+    first, first_span, first_screen, repeated, repeated_span, repeated_screen = [], [], [], [], [], []
     hot_key = None
     source = None
     try:
@@ -234,18 +263,21 @@ def main():
                 if launch.wait_for(FINISHED_LINE, arguments.timeout) is None:
                     sys.exit(f"launch {run + 1}: the start-up did not finish; log:\n{launch.log()}")
                 time.sleep(arguments.settle)
-                total, span = show(launch, hot_key, source, 1, arguments.timeout)
+                total, span, screen = show(launch, hot_key, source, 1, arguments.timeout)
                 first.append(total)
                 first_span.append(span)
-                print(f"  launch {run + 1}: first show {total:7.1f} ms (tovanel's span {span:6.1f} ms)", flush=True)
+                first_screen.append(screen)
+                print(f"  launch {run + 1}: first show {total:7.1f} ms (tovanel's span {span:6.1f} ms, "
+                      f"on screen {screen:6.1f} ms)", flush=True)
                 times = []
                 for number in range(arguments.shows):
                     time.sleep(arguments.gap)
                     hot_key.press()  # puts the popup away and hands the keyboard back
                     time.sleep(arguments.gap)
-                    total, span = show(launch, hot_key, source, number + 2, arguments.timeout)
+                    total, span, screen = show(launch, hot_key, source, number + 2, arguments.timeout)
                     repeated.append(total)
                     repeated_span.append(span)
+                    repeated_screen.append(screen)
                     times.append(total)
                 if times:
                     print(f"            repeated shows: median {statistics.median(times):7.1f} ms, "
@@ -267,9 +299,11 @@ def main():
     print(f"{'':<28} {'shows':>5}  {'median':>9}  {'90th':>9}  {'worst':>9}")
     print(summary("first show after launch", first))
     print(summary("  tovanel's span", first_span))
+    print(summary("  panel's pixels on screen", first_screen))
     if repeated:
         print(summary("repeated shows", repeated))
         print(summary("  tovanel's span", repeated_span))
+        print(summary("  panel's pixels on screen", repeated_screen))
     with open("/proc/loadavg") as load:
         print(f"load average at the end: {' '.join(load.read().split()[:3])}")
 
