@@ -214,7 +214,7 @@ TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheN
     EXPECT_TRUE(tovanel.terminate());
 }
 
-TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePanelUp)
+TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePanelUpAndTheHotKeyHandsOverTheKeyboard)
 {
     TrayHost tray;
     ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
@@ -286,6 +286,20 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
     QThread::msleep(1000);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+
+    // The hot key brings the keyboard back to the floating panel, and a second press hands it to the window the
+    // user works in while the panel stays up beside it.
+    pressHotKey();
+    ASSERT_EQ(waitForActivePanel(tovanel), panel) << tovanel.logText().toStdString();
+    pressHotKey();
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000)) << tovanel.logText().toStdString();
+    QThread::msleep(1000);
+    EXPECT_EQ(activeWindow(), source.window());
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+    // Typing goes to that window, not into the panel's search field.
+    typeText(QStringLiteral("zebra"));
+    const QList<ScreenWord> shown = panelWords(*panel);
+    EXPECT_FALSE(findWord(shown, QStringLiteral("zebra")).has_value()) << joinedWords(shown).toStdString();
 
     EXPECT_TRUE(tovanel.terminate());
 }
