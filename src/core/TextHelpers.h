@@ -54,4 +54,21 @@ QList<TextRange> matchRanges(const QList<QRegularExpressionMatch>& matches);
 // such as circled or Roman numerals); other characters are skipped.
 QList<qint64> digitValues(const QString& text);
 
+// A character that ends a line: LF, VT, FF, CR, NEL, and the Unicode line and paragraph separators.
+constexpr bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace tovanel

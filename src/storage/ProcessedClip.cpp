@@ -1,4 +1,5 @@
 #include "clipboard/ClassifiedContent.h"
+#include "core/TextHelpers.h"
 #include "storage/ContentHash.h"
 #include "storage/HistoryStoreTypes.h"
 #include "storage/ImageArtefacts.h"
@@ -10,22 +11,6 @@ namespace tovanel {
 namespace {
 
 constexpr qsizetype kPreviewLimit = 280;
-
-bool isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isHorizontalSpace(QChar c)
 {

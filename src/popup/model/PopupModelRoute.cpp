@@ -1,28 +1,9 @@
 #include "collections/CollectionStore.h"
+#include "core/TextHelpers.h"
 #include "history/ClipboardStore.h"
 #include "popup/model/PopupModel.h"
 
 namespace tovanel {
-
-namespace {
-
-bool isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 const PopupModel::Route& PopupModel::route() const
 {
