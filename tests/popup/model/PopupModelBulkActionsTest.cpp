@@ -4,16 +4,6 @@
 namespace tovanel::testing {
 namespace {
 
-SmartCollection manualCollection(const QString& name, const QList<QUuid>& members = {})
-{
-    SmartCollection collection;
-    collection.id = QUuid::createUuid();
-    collection.name = name;
-    collection.kind = CollectionKind::manual;
-    collection.members = members;
-    return collection;
-}
-
 class PopupModelBulkActions : public PopupModelFixture {
 protected:
     PopupModelBulkActions()

@@ -8,27 +8,6 @@ const QString editorID = QStringLiteral("org.example.Editor");
 const PasteTargetApp editorApp {editorID, QStringLiteral("Editor")};
 const PasteTargetApp mailApp {QStringLiteral("org.example.Mail"), QStringLiteral("Mail")};
 
-SmartCollection manualCollection(const QString& name, const QList<QUuid>& members = {})
-{
-    SmartCollection collection;
-    collection.id = QUuid::createUuid();
-    collection.name = name;
-    collection.kind = CollectionKind::manual;
-    collection.members = members;
-    return collection;
-}
-
-AppContext widenedContextFor(const PasteTargetApp& app)
-{
-    AppContext context;
-    context.id = QUuid::createUuid();
-    context.appBundleID = app.bundleID;
-    context.appName = app.name;
-    context.name = app.name;
-    context.includesAllClips = true;
-    return context;
-}
-
 class PopupModelEditors : public PopupModelFixture {
 protected:
     PopupModelEditors()
@@ -41,7 +20,7 @@ protected:
         collections->add(other);
         collections->refreshResults(kept.id, Priority::UserInitiated);
         collections->refreshResults(other.id, Priority::UserInitiated);
-        context = widenedContextFor(editorApp);
+        context = contextFor(editorApp, true);
         context.collectionIDs = {kept.id};
         contexts = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {context}, nullptr);
         makeModel();
@@ -175,7 +154,7 @@ TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
     EXPECT_EQ(model->sourceScope(), contextScope);
 
     // Deleting another context leaves the scope; deleting the scope's own clears it.
-    const AppContext mail = widenedContextFor(mailApp);
+    const AppContext mail = contextFor(mailApp, true);
     contexts->upsert(mail);
     model->deleteContext(mail.id);
     EXPECT_EQ(model->sourceScope(), contextScope);

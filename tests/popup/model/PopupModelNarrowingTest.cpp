@@ -8,34 +8,6 @@ const QString mailID = QStringLiteral("org.example.Mail");
 const PasteTargetApp editorApp {editorID, QStringLiteral("Editor")};
 const PasteTargetApp mailApp {mailID, QStringLiteral("Mail")};
 
-SmartCollection manualCollection(const QString& name, const QList<QUuid>& members)
-{
-    SmartCollection collection;
-    collection.id = QUuid::createUuid();
-    collection.name = name;
-    collection.kind = CollectionKind::manual;
-    collection.members = members;
-    return collection;
-}
-
-AppContext contextFor(const PasteTargetApp& app)
-{
-    AppContext context;
-    context.id = QUuid::createUuid();
-    context.appBundleID = app.bundleID;
-    context.appName = app.name;
-    context.name = app.name;
-    return context;
-}
-
-// A context that changes what its application shows: every item is a source.
-AppContext widenedContextFor(const PasteTargetApp& app)
-{
-    AppContext context = contextFor(app);
-    context.includesAllClips = true;
-    return context;
-}
-
 class PopupModelNarrowing : public PopupModelFixture {
 protected:
     PopupModelNarrowing()
@@ -188,7 +160,7 @@ TEST_F(PopupModelNarrowing, AnApplicationGetsItsContextOnlyWhenTheContextChanges
         std::optional<PopupModel::SourceScope> expected;
     };
     const std::vector<Case> cases {
-        {"no application", std::nullopt, widenedContextFor(editorApp), std::nullopt},
+        {"no application", std::nullopt, contextFor(editorApp, true), std::nullopt},
         {"no context", editorApp, std::nullopt, app},
         {"own items only", editorApp, ownOnly, app},
         {"nothing", editorApp, nothing, app},
@@ -209,7 +181,7 @@ TEST_F(PopupModelNarrowing, AnApplicationGetsItsContextOnlyWhenTheContextChanges
 
 TEST_F(PopupModelNarrowing, TheAppScopeShortcutClearsASetScopeAndWithoutATargetOnlyExplains)
 {
-    const AppContext wide = widenedContextFor(editorApp);
+    const AppContext wide = contextFor(editorApp, true);
     useContexts({wide});
 
     model->setSourceScope(PopupModel::SourceScope::forApp(mailApp));
@@ -235,7 +207,7 @@ TEST_F(PopupModelNarrowing, TheAppScopeShortcutClearsASetScopeAndWithoutATargetO
 
 TEST_F(PopupModelNarrowing, AScopeFollowsThePasteTargetByIdentityOnly)
 {
-    const AppContext wide = widenedContextFor(editorApp);
+    const AppContext wide = contextFor(editorApp, true);
     useContexts({wide});
     const auto contextScope = PopupModel::SourceScope::forContext(wide.id, editorApp);
 
@@ -258,8 +230,8 @@ TEST_F(PopupModelNarrowing, AScopeFollowsThePasteTargetByIdentityOnly)
 
 TEST_F(PopupModelNarrowing, AContextScopeWhoseContextVanishedFollowsTheCurrentTarget)
 {
-    const AppContext wide = widenedContextFor(editorApp);
-    const AppContext mailWide = widenedContextFor(mailApp);
+    const AppContext wide = contextFor(editorApp, true);
+    const AppContext mailWide = contextFor(mailApp, true);
     useContexts({wide, mailWide});
     const auto contextScope = PopupModel::SourceScope::forContext(wide.id, editorApp);
 

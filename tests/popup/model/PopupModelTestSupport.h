@@ -26,6 +26,29 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace tovanel::testing {
 
+// A manual collection with its members.
+inline SmartCollection manualCollection(const QString& name, const QList<QUuid>& members = {})
+{
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = name;
+    collection.kind = CollectionKind::manual;
+    collection.members = members;
+    return collection;
+}
+
+// The saved context of an application; widened, every item of the history is one of its sources.
+inline AppContext contextFor(const PasteTargetApp& app, bool widened = false)
+{
+    AppContext context;
+    context.id = QUuid::createUuid();
+    context.appBundleID = app.bundleID;
+    context.appName = app.name;
+    context.name = app.name;
+    context.includesAllClips = widened;
+    return context;
+}
+
 inline ClipboardEntry item(const QString& text, bool pinned = false,
     ClipboardContentType kind = ClipboardContentType::Text, const QString& bundleID = QString())
 {
