@@ -75,7 +75,8 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     state.isComposing = facts.keyWindowComposing || facts.inputMethodPanelVisible;
     state.previewSelectionActive = !state.isList && facts.readOnlyTextHasSelection;
     state.lightboxOpen = model.lightboxOpen();
-    state.activeImageZoomable = active && active->kind == ClipboardContentType::Image && active->blobFilename.has_value();
+    state.activeImageZoomable
+        = active && active->kind == ClipboardContentType::Image && active->blobFilename.has_value();
     state.activeIsFile = active && active->kind == ClipboardContentType::File;
     state.detailFindOpen = findQuery.has_value();
     state.detailFindFocused = state.detailFindOpen && facts.detailFindFocused;

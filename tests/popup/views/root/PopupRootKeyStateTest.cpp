@@ -1,5 +1,6 @@
-#include "popup/model/PopupModelTestSupport.h"
 #include "popup/views/root/PopupRootKeyState.h"
+
+#include "popup/model/PopupModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
