@@ -5,12 +5,11 @@
 #include "popup/views/root/PopupRootDispatch.h"
 #include "popup/views/root/SourceAppTallies.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
-
-class QLineEdit;
 class QVBoxLayout;
 
 namespace tovanel {
