@@ -4,7 +4,7 @@
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/ConcurrentPool.h"
 #include "popup/model/PopupModel.h"
-#include "settings/ThemePalette.h"
+#include "popup/model/ToastState.h"
 #include "storage/BlobStore.h"
 #include "ui/HoverArbiter.h"
 #include "ui/ImageCache.h"
@@ -52,7 +52,7 @@ PopupActions::~PopupActions() = default;
 
 void PopupActions::showToast(const QString& message, const QString& symbol, bool success)
 {
-    m_host.model().showToast(message, symbol, success ? Palette::success() : Palette::danger());
+    m_host.model().showToast(message, symbol, success ? ToastTint::statusGreen() : ToastTint::statusRed());
 }
 
 } // namespace tovanel

@@ -156,6 +156,7 @@ void PopupActions::finishBulkCopyTask(
         m_host.pasteboardWriteAnyObjects(payload.objects);
         finishBulkCopy(targets, payload.imagesReplacedByText, true);
     } else if (!marked.isEmpty()) {
+        //: Toast: the marks changed while a copy of several clips loaded its images, so nothing was copied.
         showToast(tr("Copy cancelled — selection changed"), kClipboardSymbol, false);
     } else {
         m_host.pasteboardWriteAnyObjects(payload.objects);
@@ -189,10 +190,12 @@ void PopupActions::finishBulkPasteTask(const QList<ClipboardEntry>& targets, con
     if (handoff.generation() != generation) {
         // The popup dropped the hand-off meanwhile (hidden, shown again, or another paste ran), which also ended
         // this assembly: a newer bulk paste may own the Return guard now, so it is left as it is.
+        //: Toast: the popup closed or another paste ran while a paste of several clips was prepared.
         showToast(tr("Paste cancelled"), kClipboardSymbol, false);
         return;
     }
     if (payload.objects.isEmpty()) {
+        //: Toast: the marked clips gave nothing that could be pasted.
         showToast(tr("Nothing to paste"), kClipboardSymbol, false);
     } else {
         m_host.model().clearMarks();
@@ -266,7 +269,11 @@ void PopupActions::finishClipCopy(const ClipboardEntry& entry)
         m_host.onDismiss();
         return;
     }
-    showToast(entry.kind == ClipboardContentType::Image ? tr("Text copied") : tr("Copied"), kCheckmarkSymbol, true);
+    //: Toast after one image clip was copied as its recognised text.
+    const QString imageText = tr("Text copied");
+    //: Toast after one clip was copied.
+    const QString copied = tr("Copied");
+    showToast(entry.kind == ClipboardContentType::Image ? imageText : copied, kCheckmarkSymbol, true);
 }
 
 void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks)
@@ -283,20 +290,25 @@ void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imag
         return;
     }
     const int count = int(targets.size());
-    if (imagesAsText < 1)
+    if (imagesAsText < 1) {
+        //: Toast after several clips were copied. %n = count.
         showToast(tr("Copied %n clips", nullptr, count), kCheckmarkSymbol, true);
-    else
+    } else {
+        //: Toast after several clips were copied, some images as their recognised text. %n = clips, %1 = images.
         showToast(tr("Copied %n clips — %1 images as text", nullptr, count).arg(imagesAsText), kCheckmarkSymbol, true);
+    }
 }
 
 void PopupActions::showNothingToCopy()
 {
+    //: Toast: the clips to copy gave nothing to write.
     showToast(tr("Nothing to copy"), kClipboardSymbol, false);
 }
 
 void PopupActions::showCopyingProgress(const QList<ClipboardEntry>& targets)
 {
     if (std::any_of(targets.cbegin(), targets.cend(), hasImageToLoad))
+        //: Toast while the images of several clips load for a copy or paste. %n = count.
         showToast(tr("Copying %n clips…", nullptr, int(targets.size())), kClipboardSymbol, true);
 }
 

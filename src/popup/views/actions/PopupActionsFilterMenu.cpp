@@ -35,8 +35,8 @@ void PopupActions::setFilterMenu(FilterMenu menu)
         closeFilterMenu(true, true);
         return;
     }
-    m_host.perfLogOpen(menu == FilterMenu::collections ? QStringLiteral("menu-collections")
-                                                       : QStringLiteral("menu-types"));
+    m_host.perfLogOpen(
+        menu == FilterMenu::collections ? QStringLiteral("menu-collections") : QStringLiteral("menu-types"));
     if (menu == FilterMenu::collections)
         refreshMenuTargetCount();
     // Only the switch from the collections menu to the types menu drops the filter text, and the keyboard moves
