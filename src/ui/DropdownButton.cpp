@@ -67,7 +67,9 @@ void paintFace(QPainter& painter, const QRectF& rect, const DropdownButtonFace& 
         const QRectF iconRect(x, midY - w / 2, w, w);
         if (!face.appIcon.isNull()) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(iconRect, face.appIcon);
+            const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+            const int side = int(std::ceil(w * ratio * 2));
+            painter.drawPixmap(iconRect, face.appIcon.pixmap(QSize(side, side)), QRectF());
         } else {
             drawSymbol(painter, iconRect, face.systemImage, kSymbolSize * std::max(1.0, s), foreground);
         }

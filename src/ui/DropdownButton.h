@@ -2,7 +2,7 @@
 
 #include "ui/TovanelButton.h"
 
-#include <QImage>
+#include <QIcon>
 #include <QString>
 
 #include <functional>
@@ -17,7 +17,7 @@ class PaintedView;
 struct DropdownButtonFace {
     QString systemImage;
     // An application's icon, drawn instead of the symbol.
-    QImage appIcon;
+    QIcon appIcon;
     QString label;
     // A filter of this dropdown is in force: accent capsule, icon shown.
     bool active = false;
