@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
+#include "popup/views/actions/PopupActions.h"
+#include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
@@ -44,8 +46,13 @@ bool isEditableTextView(QWidget* widget)
 void PopupRootView::connectModel()
 {
     PopupModel* model = &m_model;
-    connect(model, &PopupModel::queryChanged, this, [this] { m_model.queryDidChange(); });
-    connect(model, &PopupModel::resultsChanged, this, [this] { handleStoreVersionChange(); });
+    // The search field itself reports each edit to the model (queryDidChange).
+    connect(model, &PopupModel::resultsChanged, this, [this] {
+        handleStoreVersionChange();
+        if (!m_model.uiSuspended())
+            updateFooter();
+    });
+    connect(model, &PopupModel::keepWindowOpenChanged, this, [this] { updateFooter(); });
     connect(model, &PopupModel::dismissalSweepIDChanged, this, [this] { handleDismissalSweep(); });
     connect(model, &PopupModel::lightboxOpenChanged, this, [this] { syncLightbox(); });
     connect(model, &PopupModel::routeChanged, this, [this] { handleRouteChange(); });
@@ -280,27 +287,7 @@ void PopupRootView::setSearchFocused(bool focused)
     Q_EMIT searchFocusedChanged(focused);
 }
 
-bool PopupRootView::searchRefocusAllowedStandIn() const
-{
-    const std::optional<QString>& find = m_model.detailFindQuery();
-    return !m_model.editing() && !m_model.editingContext() && !m_model.addPickerOpen() && !m_actions->filterMenuOpen()
-        && !(find && !find->isEmpty()) && !m_model.editingNoteID();
-}
-
-void PopupRootView::refocusSearchStandIn()
-{
-    m_refocusGeneration += 1;
-    const int generation = m_refocusGeneration;
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation == m_refocusGeneration)
-                setSearchFocused(true);
-        },
-        Qt::QueuedConnection);
-}
-
-void PopupRootView::endTextEditingStandIn()
+void PopupRootView::endTextEditing()
 {
     m_state.detailNoteFocused = false;
     Q_EMIT stateChanged(RootStateChange::detailNoteFocused);
@@ -311,15 +298,8 @@ void PopupRootView::endTextEditingStandIn()
 
 void PopupRootView::onFocusWindowChanged()
 {
-    QWidget* panel = panelWindow();
-    if (!panel)
-        return;
-    if (QGuiApplication::focusWindow() == panel->windowHandle()) {
-        if (m_model.route().isList() && m_actions->searchRefocusAllowed())
-            m_actions->refocusSearch();
-    } else if (!QGuiApplication::inputMethod()->isVisible() && m_searchField && m_searchField->hasFocus()) {
-        m_state.searchFocused = false;
-    }
+    // The key-window handlers act only for the popup panel's window.
+    m_actionsPort->handlers().focusWindowChanged(QGuiApplication::focusWindow());
 }
 
 // --- Mouse and keyboard ---

@@ -2,17 +2,27 @@
 
 #include "history/ClipboardStore.h"
 #include "paste/PasteTargetTracker.h"
+#include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupKeyResolver.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PaintedEdgeProbe.h"
 #include "popup/views/PopupPanel.h"
-#include "popup/views/WindowDragHandle.h"
+#include "popup/views/actions/PopupActions.h"
+#include "popup/views/header/FilterControlsBar.h"
+#include "popup/views/header/FilterMenuOverlay.h"
+#include "popup/views/header/FooterBar.h"
+#include "popup/views/header/PopupChromeShells.h"
+#include "popup/views/header/SearchField.h"
+#include "popup/views/header/ToastOverlay.h"
+#include "popup/views/header/ToastView.h"
+#include "popup/views/list/HistoryList.h"
+#include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
 #include "popup/views/root/PopupModelPort.h"
 #include "popup/views/root/PopupRootEnvironmentImpl.h"
 #include "popup/views/root/PopupRootKeyState.h"
-#include "popup/views/root/RowsStandIn.h"
 #include "settings/AppSettings.h"
+#include "ui/DropdownPanelChrome.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,123 +96,30 @@ bool textViewHasSelection(QWidget* widget)
 
 } // namespace
 
-// What the root view does for the popup actions until they are given: the focus rules in full, single-clip copies
-// and pastes through the controller, pin and delete through the model; the menus, find, marking, sharing, saving
-// and web search do nothing yet.
-class PopupRootView::StandInActions final : public PopupRootActions {
-public:
-    explicit StandInActions(PopupRootView& root)
-        : m_root(root)
-    { }
-
-    bool filterMenuOpen() const override { return false; }
-    void closeFilterMenu(bool, bool refocusSearch) override
-    {
-        if (refocusSearch)
-            m_root.setSearchFocused(true);
-    }
-    void toggleCollectionsMenu() override { }
-    void moveFilterMenuHighlight(int) override { }
-    void commitFilterMenuHighlight() override { }
-    void pickFilterMenuCollection(int) override { }
-    void stepFilterMenuCollection(int) override { }
-    void openDetailFind() override { }
-    void closeDetailFind() override { }
-    void extendMarksFromSelection(int) override { }
-    void copySelection() override
-    {
-        if (const std::optional<ClipboardEntry> active = PopupModelPort::activeEntryOf(m_root.model()))
-            copyEntries(*active);
-    }
-    void copyEntries(const ClipboardEntry& entry) override
-    {
-        if (m_root.callbacks().onCopyClip)
-            m_root.callbacks().onCopyClip(entry);
-    }
-    void copyEntriesAsPlainText(const ClipboardEntry& entry) override { copyEntries(entry); }
-    void copyClipPlainText(const ClipboardEntry& entry) override { copyEntries(entry); }
-    void bulkPaste(const QList<QUuid>&, const ClipboardEntry& active) override
-    {
-        if (m_root.callbacks().onPaste)
-            m_root.callbacks().onPaste(active);
-    }
-    bool bulkPasteInFlight() const override { return false; }
-    void searchWeb(const ClipboardEntry&) override { }
-    void saveToFile(const ClipboardEntry&) override { }
-    void shareActiveEntry() override { }
-    void togglePinActiveEntry() override
-    {
-        if (const std::optional<ClipboardEntry> active = PopupModelPort::activeEntryOf(m_root.model()))
-            m_root.model().togglePinTargets(active->id);
-    }
-    void deleteActiveEntry() override
-    {
-        if (const std::optional<ClipboardEntry> active = PopupModelPort::activeEntryOf(m_root.model()))
-            m_root.model().deleteTargets(active->id);
-    }
-    void showRowActions() override { }
-    void endTextEditing() override { m_root.endTextEditingStandIn(); }
-    bool searchRefocusAllowed() const override { return m_root.searchRefocusAllowedStandIn(); }
-    void refocusSearch() override { m_root.refocusSearchStandIn(); }
-
-private:
-    PopupRootView& m_root;
-};
-
-PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PopupRootCallbacks callbacks, QWidget* parent)
+PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTargetTracker* pasteTracker,
+    PopupRootCallbacks callbacks, PopupRootServices services, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_settings(settings)
     , m_callbacks(std::move(callbacks))
     , m_modelPort(std::make_unique<PopupModelPort>(model))
-    , m_standInActions(std::make_unique<StandInActions>(*this))
-    , m_actions(m_standInActions.get())
+    , m_session(std::make_unique<FilterMenuSession>())
 {
     m_state.settings = &settings;
     m_state.model = &model;
+    m_state.pasteTracker = pasteTracker;
+    m_actionsPort = std::make_unique<PopupActionsPort>(*this, *m_session, std::move(services));
+    m_actions = m_actionsPort.get();
     m_environment = std::make_unique<PopupRootEnvironmentImpl>(
         settings, [this] { return showsGrid(); }, [this] { return m_state.reduceMotion; });
-    m_dispatch = std::make_unique<PopupRootDispatch>(m_state, *m_modelPort, *m_actions, *m_environment, m_callbacks);
-    m_dispatch->onStateChange = [this](RootStateChange change) { Q_EMIT stateChanged(change); };
-    m_router = std::make_unique<PopupKeyRouter>(*this, m_state, *m_actions);
+    m_environment->setPasteTracker(pasteTracker);
     m_monitors = std::make_unique<PopupEventMonitors>(*this);
+    setActions(nullptr);
 
     setAttribute(Qt::WA_TranslucentBackground);
     setMinimumSize(PopupRootChrome::minimumSize);
     setFocusPolicy(Qt::NoFocus);
-
-    // The main column: header, content and footer bands with no spacing.
-    m_column = new QWidget(this);
-    m_columnLayout = new QVBoxLayout(m_column);
-    m_columnLayout->setContentsMargins(0, 0, 0, 0);
-    m_columnLayout->setSpacing(0);
-
-    auto* header = new QWidget(m_column);
-    auto* headerLayout = new QVBoxLayout(header);
-    headerLayout->setContentsMargins(16, 6, 16, 8);
-    headerLayout->setSpacing(4);
-    auto* handle = new WindowDragHandle(header);
-    handle->setFixedHeight(12);
-    headerLayout->addWidget(handle);
-    auto* field = new QLineEdit(header);
-    field->setPlaceholderText(tr("Search clipboard…"));
-    field->setText(model.query());
-    headerLayout->addWidget(field);
-    connect(field, &QLineEdit::textEdited, this, [this](const QString& text) { m_model.setQuery(text); });
-    connect(&model, &PopupModel::queryChanged, field, [this, field] {
-        if (field->text() != m_model.query())
-            field->setText(m_model.query());
-    });
-    m_columnLayout->addWidget(header);
-    m_header = header;
-    m_searchField = field;
-
-    m_content = new RowsStandIn(model, m_column);
-    m_columnLayout->addWidget(m_content, 1);
-    m_footer = new QWidget(m_column);
-    m_footer->setFixedHeight(28);
-    m_columnLayout->addWidget(m_footer);
-
+    buildBands();
     new PaintedEdgeProbe(this);
     m_rim = new RimLayer(*this);
 
@@ -224,65 +141,147 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PopupRoot
 PopupRootView::~PopupRootView()
 {
     m_monitors->remove();
-}
-
-void PopupRootView::setPasteTracker(PasteTargetTracker* tracker)
-{
-    m_state.pasteTracker = tracker;
-    m_environment->setPasteTracker(tracker);
+    // The overlays hold the model's signals; they go before the bands they cover.
+    m_toast.reset();
 }
 
 void PopupRootView::setActions(PopupRootActions* actions)
 {
-    m_actions = actions ? actions : m_standInActions.get();
+    m_actions = actions ? actions : m_actionsPort.get();
     m_dispatch = std::make_unique<PopupRootDispatch>(m_state, *m_modelPort, *m_actions, *m_environment, m_callbacks);
     m_dispatch->onStateChange = [this](RootStateChange change) { Q_EMIT stateChanged(change); };
     m_router = std::make_unique<PopupKeyRouter>(*this, m_state, *m_actions);
 }
 
-// --- Bands and layers ---
+// --- The page stack ---
 
-namespace {
-
-void replaceInLayout(QVBoxLayout* layout, QPointer<QWidget>& slot, QWidget* widget, int stretch)
+void PopupRootView::buildBands()
 {
-    const int index = slot ? layout->indexOf(slot) : -1;
-    if (slot)
-        slot->deleteLater();
-    slot = widget;
-    if (widget)
-        layout->insertWidget(index < 0 ? layout->count() : index, widget, stretch);
+    // The main column: header, content and footer bands with no spacing.
+    m_column = new QWidget(this);
+    m_columnLayout = new QVBoxLayout(m_column);
+    m_columnLayout->setContentsMargins(0, 0, 0, 0);
+    m_columnLayout->setSpacing(0);
+
+    auto* header = new PopupHeaderShell(m_column);
+    FilterControlsBar::Hooks hooks;
+    hooks.setFilterMenu = [this](FilterMenu menu) { m_actionsPort->handlers().setFilterMenu(menu); };
+    hooks.submitReturn = [this] {
+        // Return that reached the field itself, after an input method let it go.
+        const KeyChord chord {KeyChord::Key::named(KeyChord::Key::Kind::Return), {}};
+        if (const std::optional<PopupKeyAction> action
+            = resolvePopupKeyAction(chord, keyState(), m_settings.popupBindings()))
+            perform(*action);
+    };
+    m_filterBar = new FilterControlsBar(m_model, m_settings, *m_session, std::move(hooks), header);
+    m_filterBar->setAnchorRoot(this);
+    header->addLayer(m_filterBar);
+    m_header = header;
+    m_searchField = m_filterBar->searchField()->lineEdit();
+    m_columnLayout->addWidget(header);
+
+    m_list = new HistoryList(&m_model, m_settings.tableViewList(), m_column);
+    m_list->setCallbacks(listCallbacks());
+    m_list->setResetAction([this] {
+        m_model.clearQuery();
+        m_model.resetNarrowing();
+    });
+    m_list->follow(&m_settings);
+    m_columnLayout->addWidget(m_list, 1);
+
+    PopupFooterShell::Callbacks footerCallbacks;
+    footerCallbacks.onCheatSheet = [this] { m_model.setCheatSheetOpen(!m_model.cheatSheetOpen()); };
+    footerCallbacks.onSettings = [this] {
+        if (m_callbacks.onOpenSettings)
+            m_callbacks.onOpenSettings(std::nullopt);
+    };
+    footerCallbacks.onKeepOpenOff = [this] { m_model.setKeepWindowOpen(false); };
+    m_footer = new PopupFooterShell(m_settings, m_state.pasteTracker, std::move(footerCallbacks), m_column);
+    m_footerBar = new FooterBar(m_settings, &m_model.marks(),
+        [this] { return m_model.route().isList() ? int(m_model.markedMeta().liveCount) : 0; });
+    m_footer->addLayer(m_footerBar);
+    m_columnLayout->addWidget(m_footer);
+    updateFooter();
+
+    // The layers above the column.
+    m_toast = std::make_unique<ToastOverlay>(m_model, m_settings, this);
+    setLayerWidget(Layer::toast, m_toast->view(), LayerMode::selfManaged);
+    FilterMenuOverlay::Callbacks menuCallbacks;
+    menuCallbacks.onSelectType = [this](ClipboardFilter filter) {
+        m_model.changeFilter(filter);
+        m_actions->closeFilterMenu(false, true);
+    };
+    menuCallbacks.onClose = [this] { m_actions->closeFilterMenu(true, true); };
+    menuCallbacks.onTargetHop = [this] { m_actionsPort->handlers().filterMenuTargetChanged(); };
+    m_menuOverlay
+        = new FilterMenuOverlay(m_model, m_settings, *m_session, m_state.pasteTracker, std::move(menuCallbacks), this);
+    setLayerWidget(Layer::filterDropdown, m_menuOverlay, LayerMode::fullSize);
+    connect(m_filterBar, &FilterControlsBar::anchorsChanged, this,
+        [this] { m_menuOverlay->setAnchors(m_filterBar->anchors()); });
+    connect(m_session.get(), &FilterMenuSession::openMenuChanged, this, [this] {
+        m_model.setFilterMenuOpen(m_session->openMenu() != FilterMenu::none);
+        refreshLayers();
+    });
 }
 
-} // namespace
-
-void PopupRootView::setHeader(QWidget* header)
+ListCallbacks PopupRootView::listCallbacks()
 {
-    replaceInLayout(m_columnLayout, m_header, header, 0);
+    ListCallbacks callbacks;
+    callbacks.onActivate = [this](const ClipboardEntry& entry) { m_dispatch->activate(entry); };
+    callbacks.onPasteEntry = [this](const ClipboardEntry& entry) {
+        if (m_callbacks.onPaste)
+            m_callbacks.onPaste(entry);
+    };
+    callbacks.onPreview = [this](const ClipboardEntry& entry) { m_model.openDetail(entry.id); };
+    callbacks.onAddNote = [this](const ClipboardEntry& entry) { m_model.startNoteForTarget(entry.id); };
+    callbacks.onEditContent = [this](const ClipboardEntry& entry) { m_model.openContentEditInDetail(entry.id); };
+    callbacks.onSave = [this](const ClipboardEntry& entry) { m_actions->saveToFile(entry); };
+    callbacks.onSearchWeb = [this](const ClipboardEntry& entry) { m_actions->searchWeb(entry); };
+    callbacks.onCopyEntry = [this](const ClipboardEntry& entry) { m_actions->copyEntries(entry); };
+    callbacks.onCopyPlain = [this](const ClipboardEntry& entry) { m_actions->copyEntriesAsPlainText(entry); };
+    callbacks.onPastePlainText = [this](const ClipboardEntry& entry) {
+        m_model.pasteFlags().plainText = true;
+        if (m_callbacks.onPaste)
+            m_callbacks.onPaste(entry);
+    };
+    callbacks.onShare = [this](const ClipboardEntry&) { m_actions->shareActiveEntry(); };
+    callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
+    callbacks.onSelectedRowMenuAnchor
+        = [this](std::optional<QRectF> rect) { m_state.rowAnchor.reportSelectedRow(rect, m_model.selectedID()); };
+    callbacks.onRowTruncation
+        = [this](const QUuid& id, bool truncated) { m_model.setPreviewRowTruncation(id, truncated); };
+    return callbacks;
 }
 
-void PopupRootView::setContent(QWidget* content)
+void PopupRootView::updateFooter()
 {
-    replaceInLayout(m_columnLayout, m_content, content, 1);
+    FooterBar::Inputs inputs;
+    inputs.detailsKeyLabel = QStringLiteral("→");
+    if (showsGrid()) {
+        const QStringList tokens = m_settings.popupBindings().chord(PopupShortcut::openDetails).displayTokens();
+        inputs.detailsKeyLabel = tokens.join(QString());
+    }
+    inputs.visibleCount = m_model.uiSuspended() ? m_footerBar->inputs().visibleCount : m_model.filteredEntries().size();
+    inputs.isFiltered = m_model.isNarrowed();
+    inputs.historyCount = m_model.totalEntryCount();
+    m_footerBar->setInputs(inputs);
+    PopupFooterShell::Inputs shell;
+    shell.keepOpenActive = m_model.keepWindowOpen();
+    shell.keepOpenShortcutCaps
+        = m_settings.popupBindings().chord(PopupShortcut::keepOnTop).displayTokens().join(QString());
+    m_footer->setInputs(shell);
 }
 
-void PopupRootView::setFooter(QWidget* footer)
-{
-    replaceInLayout(m_columnLayout, m_footer, footer, 0);
-}
+// --- Layers ---
 
-void PopupRootView::setSearchField(QLineEdit* field)
-{
-    m_searchField = field;
-}
-
-void PopupRootView::setLayerWidget(Layer layer, QWidget* widget)
+void PopupRootView::setLayerWidget(Layer layer, QWidget* widget, LayerMode mode)
 {
     QPointer<QWidget>& slot = m_layers[int(layer)];
     if (slot && slot != widget)
         slot->deleteLater();
     slot = widget;
-    if (widget)
+    m_layerModes[int(layer)] = mode;
+    if (widget && widget->parentWidget() != this)
         widget->setParent(this);
     layoutLayers();
 }
@@ -313,27 +312,32 @@ bool PopupRootView::layerShown(Layer layer) const
 
 void PopupRootView::layoutLayers()
 {
-    m_column->setGeometry(rect());
+    if (m_column)
+        m_column->setGeometry(rect());
     // Back to front, each raised above the one before; the rim above them all.
     for (int index = 0; index < kLayerCount; ++index) {
         QWidget* layer = m_layers[index];
         if (!layer)
             continue;
-        layer->setGeometry(rect());
+        if (m_layerModes[index] != LayerMode::selfManaged)
+            layer->setGeometry(rect());
         layer->raise();
     }
-    m_rim->setGeometry(rect());
-    m_rim->raise();
+    if (m_rim) {
+        m_rim->setGeometry(rect());
+        m_rim->raise();
+    }
     refreshLayers();
 }
 
 void PopupRootView::refreshLayers()
 {
     for (int index = 0; index < kLayerCount; ++index)
-        if (QWidget* layer = m_layers[index])
+        if (QWidget* layer = m_layers[index]; layer && m_layerModes[index] == LayerMode::whileShown)
             layer->setVisible(layerShown(Layer(index)));
     // While a modal layer is open, clicks reach only that layer.
-    m_column->setAttribute(Qt::WA_TransparentForMouseEvents, m_model.hasModalOverlay());
+    if (m_column)
+        m_column->setAttribute(Qt::WA_TransparentForMouseEvents, m_model.hasModalOverlay());
 }
 
 // --- Chrome ---

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "popup/views/list/ListInputs.h"
 #include "popup/views/root/PopupKeyRouter.h"
 #include "popup/views/root/PopupRootChrome.h"
 #include "popup/views/root/PopupRootDispatch.h"
+#include "popup/views/root/PopupRootServices.h"
 #include "popup/views/root/SourceAppTallies.h"
 
 #include <QLineEdit>
@@ -15,8 +17,16 @@ class QVBoxLayout;
 namespace tovanel {
 
 class AppSettings;
+class FilterControlsBar;
+class FilterMenuOverlay;
+class FilterMenuSession;
+class FooterBar;
+class HistoryList;
 class PasteTargetTracker;
+class PopupActionsPort;
 class PopupEventMonitors;
+class PopupFooterShell;
+class ToastOverlay;
 class PopupModel;
 class PopupModelPort;
 class PopupRootEnvironmentImpl;
@@ -36,33 +46,40 @@ public:
     enum class Layer { toast, collectionEditor, contextEditor, addPicker, filterDropdown, hintBubble };
     static constexpr int kLayerCount = 6;
 
-    PopupRootView(PopupModel& model, AppSettings& settings, PopupRootCallbacks callbacks, QWidget* parent = nullptr);
+    // How a layer is managed: shown, hidden and sized by the root view; sized only (the layer draws nothing while
+    // it has nothing to show); or left to itself (only raised in order).
+    enum class LayerMode { whileShown, fullSize, selfManaged };
+
+    PopupRootView(PopupModel& model, AppSettings& settings, PasteTargetTracker* pasteTracker,
+        PopupRootCallbacks callbacks, PopupRootServices services = {}, QWidget* parent = nullptr);
     ~PopupRootView() override;
 
     PopupModel& model() const { return m_model; }
     AppSettings& settings() const { return m_settings; }
     PopupRootState& state() { return m_state; }
     const PopupRootCallbacks& callbacks() const { return m_callbacks; }
-    void setPasteTracker(PasteTargetTracker* tracker);
+    FilterMenuSession& menuSession() const { return *m_session; }
 
-    // The popup actions; the root view's own stand-in until they are given. Not owned.
+    // The popup actions the dispatch calls: the popup's action handlers unless a test gives its own (not owned).
     void setActions(PopupRootActions* actions);
     PopupRootActions& actions() const { return *m_actions; }
+    PopupActionsPort& actionsPort() const { return *m_actionsPort; }
     PopupRootEnvironmentImpl& environment() const { return *m_environment; }
 
-    // The page stack's bands. The header band holds the search field ("Search clipboard…") until the header fills
-    // it; the content band a plain list of the rows until the list fills it.
-    void setHeader(QWidget* header);
-    void setContent(QWidget* content);
-    void setFooter(QWidget* footer);
+    // The page stack's bands: the header shell with the filter bar, the history list, the footer shell with the
+    // footer bar. The detail page's bands join them when it is built.
     QWidget* header() const { return m_header; }
-    QWidget* content() const { return m_content; }
+    FilterControlsBar* filterBar() const { return m_filterBar; }
+    HistoryList* list() const { return m_list; }
+    PopupFooterShell* footer() const { return m_footer; }
+    FooterBar* footerBar() const { return m_footerBar; }
+    ToastOverlay* toastOverlay() const { return m_toast.get(); }
+    FilterMenuOverlay* menuOverlay() const { return m_menuOverlay; }
     // The search field the focus rules give the keyboard to.
-    void setSearchField(QLineEdit* field);
     QLineEdit* searchField() const { return m_searchField; }
 
-    // Puts a view into a layer; the root view shows it while the layer's condition holds and raises it in order.
-    void setLayerWidget(Layer layer, QWidget* widget);
+    // Puts a view into a layer and raises the layers in their order.
+    void setLayerWidget(Layer layer, QWidget* widget, LayerMode mode = LayerMode::whileShown);
     QWidget* layerWidget(Layer layer) const;
     // Whether the layer's condition holds now.
     bool layerShown(Layer layer) const;
@@ -84,9 +101,8 @@ public:
     // Focus.
     void setSearchFocused(bool focused);
     void completeBackRefocus(int generation);
-    bool searchRefocusAllowedStandIn() const;
-    void refocusSearchStandIn();
-    void endTextEditingStandIn();
+    // Leaves inline text editing: the detail note loses its focus state, an editable text view its keyboard.
+    void endTextEditing();
     // The back-refocus delay in milliseconds: 300 while the route animates, else 0.
     int backRefocusDelayMs() const;
     bool monitorsInstalled() const { return m_state.monitorsInstalled; }
@@ -117,13 +133,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    class StandInActions;
-
     // PopupKeyRouterHost
     const PopupBindings& bindings() const override;
     void keyboardTakesOverFromPointer() override;
     void copyReadOnlySelection() override;
 
+    void buildBands();
+    void updateFooter();
+    ListCallbacks listCallbacks();
     void connectModel();
     void layoutLayers();
     void refreshLayers();
@@ -144,7 +161,8 @@ private:
     PopupRootCallbacks m_callbacks;
     PopupRootState m_state;
     std::unique_ptr<PopupModelPort> m_modelPort;
-    std::unique_ptr<StandInActions> m_standInActions;
+    std::unique_ptr<FilterMenuSession> m_session;
+    std::unique_ptr<PopupActionsPort> m_actionsPort;
     PopupRootActions* m_actions = nullptr;
     std::unique_ptr<PopupRootEnvironmentImpl> m_environment;
     std::unique_ptr<PopupRootDispatch> m_dispatch;
@@ -153,11 +171,16 @@ private:
 
     QWidget* m_column = nullptr;
     QVBoxLayout* m_columnLayout = nullptr;
-    QPointer<QWidget> m_header;
-    QPointer<QWidget> m_content;
-    QPointer<QWidget> m_footer;
+    QWidget* m_header = nullptr;
+    FilterControlsBar* m_filterBar = nullptr;
+    HistoryList* m_list = nullptr;
+    PopupFooterShell* m_footer = nullptr;
+    FooterBar* m_footerBar = nullptr;
+    std::unique_ptr<ToastOverlay> m_toast;
+    FilterMenuOverlay* m_menuOverlay = nullptr;
     QPointer<QLineEdit> m_searchField;
     QPointer<QWidget> m_layers[kLayerCount];
+    LayerMode m_layerModes[kLayerCount] {};
     QWidget* m_rim = nullptr;
 
     bool m_compositing = false;
@@ -165,7 +188,6 @@ private:
     qint64 m_seenStoreVersion = -1;
     bool m_editingWasOpen = false;
     bool m_contextEditorWasOpen = false;
-    int m_refocusGeneration = 0;
     QString m_searchPreedit;
     bool m_pointerHidden = false;
 };

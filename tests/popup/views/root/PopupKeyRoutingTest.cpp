@@ -74,7 +74,7 @@ TEST_F(KeyRoutingTest, NonLatinLayoutUsesTheLayoutCharacterThenTheTypedOne)
         return std::nullopt;
     });
     key(panel.get(), 0x0421, Qt::ControlModifier, QStringLiteral("с"), 54);
-    EXPECT_EQ(log.lines, QStringList {"onCopyClip(alpha)"}) << "Ctrl+С is Ctrl+C";
+    EXPECT_EQ(log.lines, (QStringList {"write(alpha)", "onDismiss"})) << "Ctrl+С is Ctrl+C";
 
     // A shortcut bound to the typed character is found through the alternate chord.
     PopupBindings bindings = settings.popupBindings();
@@ -114,7 +114,7 @@ TEST_F(KeyRoutingTest, CopyHandsOverToASelectedReadOnlyText)
     cursor.clearSelection();
     text->setTextCursor(cursor);
     key(Qt::Key_C, Qt::ControlModifier, "\x03");
-    EXPECT_EQ(log.lines, QStringList {"onCopyClip(alpha)"});
+    EXPECT_EQ(log.lines.value(0), "write(alpha)") << "without a selection the clip is copied";
 }
 
 TEST_F(KeyRoutingTest, TheFirstUnclaimedKeyTakesThePendingBackRefocus)

@@ -21,7 +21,10 @@ protected:
     RootViewFixture()
     {
         setHistory({item("alpha"), item("beta"), item("gamma")});
-        root = new PopupRootView(*model, settings, recordingCallbacks(log));
+        PopupRootServices services;
+        services.pasteboardWriteString = [this](const QString& text) { log.add("write(" + text + ")"); };
+        services.pasteboardWriteObjects = [this](const QList<PasteboardItemData>&) { log.add("writeObjects"); };
+        root = new PopupRootView(*model, settings, nullptr, recordingCallbacks(log), services);
         panel = std::make_unique<PopupPanel>(root);
     }
     ~RootViewFixture() override
