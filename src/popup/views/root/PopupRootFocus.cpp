@@ -11,6 +11,7 @@
 #include "popup/views/root/PopupEventMonitors.h"
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
+#include "ui/HintCenter.h"
 #include "ui/HoverArbiter.h"
 #include "ui/QtHoverPlatform.h"
 
@@ -149,9 +150,7 @@ void PopupRootView::handleDismissalSweep()
     if (m_model.cheatSheetOpen())
         m_model.setCheatSheetOpen(false);
     m_actions->closeFilterMenu(false, false);
-    // The hint bubble lives in its layer; hiding the layer hides any hint.
-    if (QWidget* hint = m_layers[int(Layer::hintBubble)])
-        hint->hide();
+    m_hintCenter->dismiss();
     m_actions->endTextEditing();
 }
 

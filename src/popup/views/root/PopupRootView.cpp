@@ -23,6 +23,9 @@
 #include "popup/views/root/PopupRootKeyState.h"
 #include "settings/AppSettings.h"
 #include "ui/DropdownPanelChrome.h"
+#include "ui/HintBubbleHost.h"
+#include "ui/HintCenter.h"
+#include "ui/ViewEnvironment.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -119,6 +122,8 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     setAttribute(Qt::WA_TranslucentBackground);
     setMinimumSize(PopupRootChrome::minimumSize);
     setFocusPolicy(Qt::NoFocus);
+    m_hintCenter = new HintCenter(this);
+    applyEnvironment();
     buildBands();
     new PaintedEdgeProbe(this);
     m_rim = new RimLayer(*this);
@@ -133,7 +138,10 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
         update();
         m_rim->update();
     });
-    connect(&settings, &AppSettings::themeIDChanged, this, [this] { update(); });
+    for (auto changed :
+        {&AppSettings::themeIDChanged, &AppSettings::interfaceSizeChanged, &AppSettings::accentHexChanged})
+        connect(&settings, changed, this, [this] { applyEnvironment(); });
+    connect(&model, &PopupModel::animationsArmedChanged, this, [this] { applyEnvironment(); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { onFocusWindowChanged(); });
     layoutLayers();
 }
@@ -216,6 +224,7 @@ void PopupRootView::buildBands()
     m_menuOverlay
         = new FilterMenuOverlay(m_model, m_settings, *m_session, m_state.pasteTracker, std::move(menuCallbacks), this);
     setLayerWidget(Layer::filterDropdown, m_menuOverlay, LayerMode::fullSize);
+    setLayerWidget(Layer::hintBubble, new HintBubbleHost(this), LayerMode::fullSize);
     connect(m_filterBar, &FilterControlsBar::anchorsChanged, this,
         [this] { m_menuOverlay->setAnchors(m_filterBar->anchors()); });
     connect(m_session.get(), &FilterMenuSession::openMenuChanged, this, [this] {
@@ -270,6 +279,42 @@ void PopupRootView::updateFooter()
     shell.keepOpenShortcutCaps
         = m_settings.popupBindings().chord(PopupShortcut::keepOnTop).displayTokens().join(QString());
     m_footer->setInputs(shell);
+}
+
+void PopupRootView::applyEnvironment()
+{
+    const ViewEnvironment above = ViewEnvironment::of(parentWidget());
+    m_state.scheme = above.colorScheme;
+    m_state.reduceMotion = above.reduceMotion;
+    ViewEnvironment::setOverride(this,
+        [scale = ViewEnvironment::scaleFor(m_settings.interfaceSize()), accent = m_settings.accentPalette(),
+            theme = m_settings.themeID(), hints = QPointer<HintCenter>(m_hintCenter),
+            armed = m_model.animationsArmed()](ViewEnvironment& environment) {
+            environment.uiScale = scale;
+            environment.accent = accent;
+            environment.theme = ThemeTokens::resolve(theme, environment.colorScheme);
+            environment.hintCenter = hints;
+            environment.showsPointerHandCursor = false;
+            environment.animationsArmed = armed;
+        });
+    update();
+    if (m_rim)
+        m_rim->update();
+}
+
+bool PopupRootView::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType()) {
+        const ViewEnvironment environment = ViewEnvironment::of(this);
+        if (environment.colorScheme != m_state.scheme || environment.reduceMotion != m_state.reduceMotion) {
+            m_state.scheme = environment.colorScheme;
+            m_state.reduceMotion = environment.reduceMotion;
+            update();
+            if (m_rim)
+                m_rim->update();
+        }
+    }
+    return QWidget::event(event);
 }
 
 // --- Layers ---

@@ -21,6 +21,7 @@ class FilterControlsBar;
 class FilterMenuOverlay;
 class FilterMenuSession;
 class FooterBar;
+class HintCenter;
 class HistoryList;
 class PasteTargetTracker;
 class PopupActionsPort;
@@ -68,6 +69,7 @@ public:
 
     // The page stack's bands: the header shell with the filter bar, the history list, the footer shell with the
     // footer bar. The detail page's bands join them when it is built.
+    QWidget* mainColumn() const { return m_column; }
     QWidget* header() const { return m_header; }
     FilterControlsBar* filterBar() const { return m_filterBar; }
     HistoryList* list() const { return m_list; }
@@ -97,6 +99,7 @@ public:
     PopupKeyRouter& router() { return *m_router; }
     PopupRootDispatch& dispatch() { return *m_dispatch; }
     bool showsGrid() const;
+    HintCenter* hintCenter() const { return m_hintCenter; }
 
     // Focus.
     void setSearchFocused(bool focused);
@@ -131,6 +134,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // PopupKeyRouterHost
@@ -139,6 +143,9 @@ private:
     void copyReadOnlySelection() override;
 
     void buildBands();
+    // The environment every popup view reads: scale, accent, theme tokens, the hint centre, no pointing hand, the
+    // model's animations; the scheme and reduce motion come from above.
+    void applyEnvironment();
     void updateFooter();
     ListCallbacks listCallbacks();
     void connectModel();
@@ -182,6 +189,7 @@ private:
     QPointer<QWidget> m_layers[kLayerCount];
     LayerMode m_layerModes[kLayerCount] {};
     QWidget* m_rim = nullptr;
+    HintCenter* m_hintCenter = nullptr;
 
     bool m_compositing = false;
     bool m_wasList = true;
