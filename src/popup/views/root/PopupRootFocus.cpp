@@ -264,7 +264,7 @@ void PopupRootView::restoreArrowAfterInlineNote()
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     m_pointerHidden = false;
-    if (diagnosticLoggingEnabled()) {
+    if (diagnosticsProbe ? diagnosticsProbe() : diagnosticLoggingEnabled()) {
         static const log::Logger logger(QStringLiteral("cursor"));
         logger.info(QStringLiteral("inline note ended: restored arrow (pointer over panel)"));
     }

@@ -120,8 +120,10 @@ public:
     // The input-method mirror: the search field's text with its preedit part.
     void handleSearchComposition(const QString& preedit);
     bool searchFieldComposing() const { return !m_searchPreedit.isEmpty(); }
-    // The pointer hidden until it moves (a blank override cursor) is taken back at the next move.
+    // After an inline note ends with the pointer over the panel but not over a focused text view: the arrow.
     void restoreArrowAfterInlineNote();
+    // Whether the optional diagnostic lines are written; the process-wide switch unless a test sets one.
+    std::function<bool()> diagnosticsProbe;
 
 Q_SIGNALS:
     // One of the root view's own states changed (request counters, focus states, the detail column).
