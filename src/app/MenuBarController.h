@@ -31,6 +31,7 @@ class ContextsPersistence;
 class FrontmostApplication;
 class HistoryPersistence;
 class ImageTextRecognition;
+class KeyStrokeSink;
 struct ClipboardEntry;
 class LoginItemService;
 class Pasteboard;
@@ -102,6 +103,8 @@ public:
         // The automatic backups, which the controller feeds its stores and tells when the definitions have loaded
         // (none: no automatic backups).
         BackupScheduler* backups = nullptr;
+        // Types the paste keys into other applications (none: nothing can be typed, and pasting says so).
+        KeyStrokeSink* keys = nullptr;
     };
 
     // One entry of the status menu.
