@@ -23,6 +23,8 @@ public:
     SerialAsyncQueue& operator=(const SerialAsyncQueue&) = delete;
 
     void enqueue(Job job);
+    // Replaces where jobs start (tests turn the loop by hand).
+    void setPost(Post post) { m_post = std::move(post); }
 
     // A job has started and not called its `done` yet.
     bool isRunning() const { return m_running; }
