@@ -11,6 +11,7 @@
 #include "paste/PasteTargetTracker.h"
 #include "platform/Clock.h"
 #include "platform/GlobalHotKey.h"
+#include "platform/KeyStrokeSink.h"
 #include "platform/WindowFocus.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
@@ -42,6 +43,13 @@ public:
     }
     void placeOnAllDesktops(quint64) override { }
     bool hasTerminated(const RunningApplication&) const override { return false; }
+};
+
+// Types nothing: the stand-in when the application was given no key-stroke sink (tests without a desktop).
+class NoKeyStrokes final : public KeyStrokeSink {
+public:
+    bool canPost() const override { return false; }
+    bool post(const KeyStroke&) override { return false; }
 };
 
 // The words of the other desktop in a sentence, as users read them here.
@@ -85,34 +93,24 @@ void MenuBarController::setUpPopupWindow()
         m_ownWindowFocus = std::make_unique<NoWindowFocus>();
         focus = m_ownWindowFocus.get();
     }
+    KeyStrokeSink* keys = m_services.keyStrokes;
+    if (keys == nullptr) {
+        m_ownKeyStrokes = std::make_unique<NoKeyStrokes>();
+        keys = m_ownKeyStrokes.get();
+    }
     m_pasteTargetTracker = std::make_unique<PasteTargetTracker>();
     QPointer<MenuBarController> self(this);
-    PasteOrchestrator::Host host;
-    // Re-scoping the popup to the new target arrives with the narrowing of the popup.
-    host.retargetScope = [] {};
-    host.closeCheatSheet = [self] {
-        if (self && self->m_popupModel) {
-            self->m_popupModel->closeCheatSheet();
-        }
-    };
-    host.hidePopup = [self](bool passive) {
-        if (self) {
-            self->hidePopup(passive);
-        }
-    };
-    host.resignPanelKeepingItVisible = [self] {
-        PopupPanel* panel = self && self->m_popupPresenter ? self->m_popupPresenter->panel() : nullptr;
-        if (panel != nullptr && panel->isVisible()) {
-            // The window manager moves the keyboard to the target the orchestrator activates; the panel stays mapped.
-            panel->clearFocus();
-        }
-    };
-    host.panelVisibleAndNotKey = [self] {
-        return self && self->m_popupPresenter && self->m_popupPresenter->panelVisible()
-            && !self->m_popupPresenter->panelIsKey();
-    };
-    m_pasteOrchestrator
-        = std::make_unique<PasteOrchestrator>(std::move(host), *m_pasteTargetTracker, m_services.frontmost, *focus);
+    m_pasteOrchestrator = std::make_unique<PasteOrchestrator>(*this,
+        PasteOrchestrator::Services {
+            *m_settings,
+            *m_store,
+            *m_pasteTargetTracker,
+            m_services.frontmost,
+            *focus,
+            m_services.pasteboard,
+            *keys,
+            m_services.clock,
+        });
     m_pasteOrchestrator->observeFrontmostApp();
 
     m_screens = std::make_unique<QtScreenLayout>();

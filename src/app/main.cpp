@@ -152,7 +152,7 @@ int main(int argc, char** argv)
         &outsideClicks,
     };
     services.backups = &backups;
-    services.keys = &keyStrokes;
+    services.keyStrokes = &keyStrokes;
     auto controller = std::make_unique<MenuBarController>(std::move(services));
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.

@@ -1,9 +1,12 @@
 #include "app/PopupPresenter.h"
 #include "history/ClipboardStore.h"
+#include "paste/PasteHost.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
 #include "platform/OutsideClickMonitor.h"
 #include "platform/testing/FakeFrontmostApplication.h"
+#include "platform/testing/FakeKeyStrokeSink.h"
+#include "platform/testing/FakePasteboard.h"
 #include "platform/testing/FakeWindowFocus.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/ManualClock.h"
@@ -28,6 +31,26 @@ public:
     void setArmed(bool value) override { armed = value; }
     Clicked handler;
     bool armed = false;
+};
+
+// The presenter's tests paste nothing: a host that answers every question with "no".
+class NullPasteHost final : public PasteHost {
+public:
+    void retargetScope() override { }
+    void closeCheatSheet() override { }
+    bool keepWindowOpen() const override { return false; }
+    OneShotPasteFlags pasteFlags() const override { return {}; }
+    void clearPasteModifiers() override { }
+    void noteActionCompleted() override { }
+    void showToast(const PasteToast&) override { }
+    void hidePopup(bool) override { }
+    void resignPanelKeepingItVisible() override { }
+    bool panelVisibleAndNotKey() const override { return false; }
+    void makePanelKey() override { }
+    void adoptPasteboardChangeCount() override { }
+    void loadFullImage(const QString&, std::function<void(std::optional<QImage>)> done) override { done(std::nullopt); }
+    void promptForAccessibility() override { }
+    void openAccessibilitySettings() override { }
 };
 
 void pump()
@@ -57,10 +80,14 @@ protected:
     PasteTargetTracker tracker;
     FakeFrontmostApplication frontmost;
     testing::FakeWindowFocus focus;
-    PasteOrchestrator orchestrator {PasteOrchestrator::Host {}, tracker, frontmost, focus};
+    FakePasteboard pasteboard;
+    testing::FakeKeyStrokeSink keys;
+    testing::ManualClock clock;
+    NullPasteHost pasteHost;
+    PasteOrchestrator orchestrator {
+        pasteHost, PasteOrchestrator::Services {settings, history, tracker, frontmost, focus, pasteboard, keys, clock}};
     FakeOutsideClicks clicks;
     QtScreenLayout screens;
-    testing::ManualClock clock;
     QStringList steps;
     std::unique_ptr<PopupPresenter> presenter;
 };
