@@ -276,11 +276,22 @@ TEST_F(NumberKeyPasteEndToEnd, BesideTheKeptOnTopPopupCtrlAndSuperDigitsTypeTheI
     EXPECT_EQ(activeWindow(), field.window());
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*popup));
 
+    // A click back into the popup gives the keys back; a click into the field takes them again.
+    const QRegularExpression disarmed(QStringLiteral("unfocusedPaste: disarmed \\(0 chords\\)"));
+    const QRegularExpression armed(QStringLiteral("unfocusedPaste: ARMED \\(18 chords\\)"));
+    const std::optional<QRect> popupFrame = windowGeometry(*popup);
+    ASSERT_TRUE(popupFrame);
+    int from = static_cast<int>(tovanel.lines().size());
+    clickAt(popupFrame->center(), 1);
+    EXPECT_GE(tovanel.waitForLine(disarmed, 10000, from), 0) << tovanel.logText().toStdString();
+    from = static_cast<int>(tovanel.lines().size());
+    field.clickInto();
+    EXPECT_GE(tovanel.waitForLine(armed, 10000, from), 0) << tovanel.logText().toStdString();
+
     // Keep on Top off: the keys are given back and Ctrl+1 reaches the field untouched.
+    from = static_cast<int>(tovanel.lines().size());
     ASSERT_TRUE(toggleKeepOnTop(tovanel, icon, {*popup}));
-    ASSERT_GE(
-        tovanel.waitForLine(QRegularExpression(QStringLiteral("unfocusedPaste: disarmed \\(0 chords\\)")), 10000), 0)
-        << tovanel.logText().toStdString();
+    ASSERT_GE(tovanel.waitForLine(disarmed, 10000, from), 0) << tovanel.logText().toStdString();
     field.clickInto();
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+1")});
