@@ -17,6 +17,7 @@
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
 #include "paste/PermissionsService.h"
+#include "paste/UnfocusedPasteChords.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/KeyStrokeSink.h"
@@ -94,6 +95,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
 
     installBackupProviders();
     setUpPopupWindow();
+    setUpUnfocusedPaste();
     fetchStorageKeys();
 }
 

@@ -50,6 +50,7 @@ class PasteTargetTracker;
 class PermissionsService;
 class PopupHotKeyBinding;
 class PopupPresenter;
+class UnfocusedPasteChords;
 class QtScreenLayout;
 class StorageKeyFetch;
 class WindowFocus;
@@ -211,6 +212,9 @@ public:
     PopupHotKeyBinding& hotKeyBinding() const { return *m_hotKeyBinding; }
     void handleHotKeyPress();
     void hidePopup(bool passive) override;
+    // The numbered paste chords (MenuBarControllerUnfocusedPaste.cpp): armed while the setting is on and the popup is
+    // kept on top beside another window that has the keyboard.
+    UnfocusedPasteChords& unfocusedPasteChords() const { return *m_unfocusedChords; }
 
     // The popup's request to recognise the text in an image item (MenuBarControllerTextRecognition.cpp): only an
     // image item with a blob file is recognised; for any other nothing happens and nothing is shown.
@@ -257,6 +261,7 @@ private:
     PermissionsService& permissions();
     void setUpHotKey();
     void setUpPopupWindow();
+    void setUpUnfocusedPaste();
     void applyFollowAppScope(bool wasVisible);
     void presentHotKeyConflictAlert(const HotKeyCombo& combo);
     void presentHotKeyRebindRejectedAlert();
@@ -313,6 +318,7 @@ private:
     std::unique_ptr<QtScreenLayout> m_screens;
     std::unique_ptr<PopupPresenter> m_popupPresenter;
     std::unique_ptr<PopupHotKeyBinding> m_hotKeyBinding;
+    std::unique_ptr<UnfocusedPasteChords> m_unfocusedChords;
     QStringList m_archivesAwaitingRestore;
 
     std::optional<qint64> m_lastLimitsVersion;

@@ -9,6 +9,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
+#include "paste/UnfocusedPasteChords.h"
 #include "platform/Clock.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/KeyStrokeSink.h"
@@ -131,6 +132,7 @@ void MenuBarController::setUpPopupWindow()
         {},
         {},
         {},
+        {},
     };
     services.trayIconGeometry = [self] { return self ? self->m_statusItem->geometry() : QRect(); };
     services.limitsAreStale = [self] { return self && self->limitsAreStale(self->m_services.clock.now()); };
@@ -149,6 +151,11 @@ void MenuBarController::setUpPopupWindow()
     services.applyFollowAppScope = [self](bool wasVisible) {
         if (self) {
             self->applyFollowAppScope(wasVisible);
+        }
+    };
+    services.panelStateChanged = [self] {
+        if (self && self->m_unfocusedChords) {
+            self->m_unfocusedChords->scheduleSync();
         }
     };
     services.perfOpen = [] { perflog::open(QStringLiteral("popup-show")); };

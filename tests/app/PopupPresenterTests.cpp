@@ -65,9 +65,10 @@ protected:
     PopupPresenterTest()
     {
         PopupPresenter::Services services {settings, [this]() -> PopupModel& { return model; }, orchestrator, frontmost,
-            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}};
+            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         services.trayIconGeometry = [] { return QRect(0, 0, 22, 22); };
         services.trace = [this](const char* step) { steps << QString::fromLatin1(step); };
+        services.panelStateChanged = [this] { ++panelStateNotes; };
         presenter = std::make_unique<PopupPresenter>(std::move(services));
     }
 
@@ -89,6 +90,7 @@ protected:
     FakeOutsideClicks clicks;
     QtScreenLayout screens;
     QStringList steps;
+    int panelStateNotes = 0;
     std::unique_ptr<PopupPresenter> presenter;
 };
 
@@ -113,6 +115,15 @@ TEST_F(PopupPresenterTest, ShowAndHideRunTheirStepsInOrder)
         (QStringList {"disarmClicks", "flushEdits", "orderOut", "closeTransientLayers", "noteDismissed", "suspendUI"}));
     EXPECT_FALSE(presenter->panelVisible());
     EXPECT_FALSE(clicks.armed);
+}
+
+TEST_F(PopupPresenterTest, EveryShowAndHideIsToldToWhoFollowsThePanel)
+{
+    presenter->showPopup();
+    const int afterShow = panelStateNotes;
+    EXPECT_GE(afterShow, 1);
+    presenter->hidePopup(true);
+    EXPECT_GE(panelStateNotes, afterShow + 1);
 }
 
 TEST_F(PopupPresenterTest, AVisibleKeepOnTopPopupStaysWhereItIsAndASmallStoredSizeIsRaised)

@@ -61,7 +61,7 @@ TEST(PastePlanTests, TerminalListStartsWithTheNineAndHoldsTheLinuxTerminals)
         QStringLiteral("dev.warp.Warp-Stable")};
     EXPECT_EQ(list.mid(0, 9), nine);
     EXPECT_EQ(QSet<QString>(list.begin(), list.end()).size(), list.size());
-    for (const QString& linux : {QStringLiteral("XTerm"), QStringLiteral("org.gnome.Terminal")}) {
+    for (const QString& linux : {QStringLiteral("debian-xterm"), QStringLiteral("org.gnome.Terminal")}) {
         EXPECT_TRUE(TerminalApplications::contains(linux)) << linux.toStdString();
     }
     EXPECT_FALSE(TerminalApplications::contains(std::nullopt));
