@@ -14,6 +14,7 @@
 #include "platform/GlobalHotKey.h"
 #include "platform/KeyStrokeSink.h"
 #include "platform/WindowFocus.h"
+#include "platform/linux/BootTimeTimer.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
@@ -112,6 +113,26 @@ void MenuBarController::setUpPopupWindow()
             *keys,
             m_services.clock,
         });
+    // The paste's waits count on the clock that keeps running across a suspend: one single-shot timer per wait.
+    m_pasteOrchestrator->setSchedule([self](int milliseconds, std::function<void()> work) {
+        if (!self) {
+            return;
+        }
+        if (milliseconds <= 0) {
+            QTimer::singleShot(0, self.data(), std::move(work));
+            return;
+        }
+        auto* timer = new BootTimeTimer(self.data());
+        auto fired = std::make_shared<bool>(false);
+        connect(timer, &RepeatingTimer::fired, timer, [timer, fired, work = std::move(work)] {
+            if (std::exchange(*fired, true)) {
+                return;
+            }
+            timer->deleteLater();
+            work();
+        });
+        timer->start(milliseconds / 1000.0, 0.0);
+    });
     m_pasteOrchestrator->observeFrontmostApp();
 
     m_screens = std::make_unique<QtScreenLayout>();

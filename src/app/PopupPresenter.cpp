@@ -446,9 +446,9 @@ bool PopupPresenter::popupIsHeldOpen()
     PopupDismissRules::HoldOpenFacts facts;
     facts.settingsIsOpen = m_settingsIsOpen;
     facts.modalWindow = QApplication::activeModalWidget() != nullptr;
-    // A paste in flight and Quick Look arrive with the paste pipeline and the previews.
-    facts.pasteInFlight = false;
-    facts.pasteClosesPopup = m_s.settings.pasteAndClose() && !model.keepWindowOpen();
+    // Quick Look arrives with the previews.
+    facts.pasteInFlight = m_s.orchestrator.pasteInFlight();
+    facts.pasteClosesPopup = m_s.orchestrator.pasteClosesPopup();
     facts.shareFlowActive = model.shareFlowActive();
     facts.inputMethodVisible = QGuiApplication::inputMethod()->isVisible();
     facts.keepWindowOpen = model.keepWindowOpen();

@@ -59,7 +59,10 @@ public:
         QString ownBundleIdentifier = FrontmostApplication::ownBundleIdentifier(), QObject* parent = nullptr);
     ~PasteOrchestrator() override;
 
-    void setScheduleForTesting(Schedule schedule) { m_schedule = std::move(schedule); }
+    // Where the waits run (by default a Qt timer); the application gives timers on the clock that keeps counting
+    // while the computer sleeps.
+    void setSchedule(Schedule schedule) { m_schedule = std::move(schedule); }
+    void setScheduleForTesting(Schedule schedule) { setSchedule(std::move(schedule)); }
     // The loads of pictures, rich contents and readable copies (by default: the host's image cache and the blobs).
     void setLoadersForTesting(PasteLoads::Loaders loaders);
     // Where queued jobs start (by default: a later turn of the main event loop).

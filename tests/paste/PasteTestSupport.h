@@ -35,11 +35,7 @@ public:
     void closeCheatSheet() override { steps << QStringLiteral("closeCheatSheet"); }
     bool keepWindowOpen() const override { return keepOpen; }
     OneShotPasteFlags pasteFlags() const override { return flags; }
-    void clearPasteModifiers() override
-    {
-        flags = {};
-        steps << QStringLiteral("clearPasteModifiers");
-    }
+    void clearPasteModifiers() override { flags = {}; }
     void noteActionCompleted() override { steps << QStringLiteral("noteActionCompleted"); }
     void showToast(const PasteToast& toast) override
     {
