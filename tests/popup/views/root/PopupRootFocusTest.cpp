@@ -128,6 +128,40 @@ TEST_F(RootFocusTest, InlineNoteEndRestoresTheArrowWithOneCursorLine)
     EXPECT_TRUE(capture.messages("cursor").isEmpty()) << "never without diagnostics";
 }
 
+TEST_F(RootFocusTest, DeletedDetailClipReturnsToTheListAndShowsTheCheatSheetAgain)
+{
+    show();
+    const QUuid id = *model->selectedID();
+    model->openDetail(id);
+    model->setCheatSheetOpen(true);
+    log.lines.clear();
+    history.deleteEntry(id);
+    drainMainThread();
+    EXPECT_TRUE(model->route().isList());
+    EXPECT_TRUE(log.lines.contains("onCheatSheet(1)")) << log.lines.join(" | ").toStdString();
+}
+
+TEST_F(RootFocusTest, LightboxFollowsTheFlagAndRouteChangesCloseTheSidePreview)
+{
+    show();
+    const QUuid id = *model->selectedID();
+    root->state().detailFindStatus = DetailFindStatus {3, 1, false};
+    log.lines.clear();
+    model->openDetail(id);
+    EXPECT_EQ(log.lines.value(0), "onSidePreview(none, 0)") << "every route change closes the side preview";
+    EXPECT_TRUE(root->state().detailFindStatus) << "opening a detail page keeps the find status";
+    log.lines.clear();
+    model->setLightboxOpen(true);
+    EXPECT_EQ(log.lines, QStringList {"onLightbox(alpha)"});
+    log.lines.clear();
+    model->setRoute(PopupRoute::list());
+    EXPECT_FALSE(root->state().detailFindStatus) << "leaving the detail page clears it";
+    EXPECT_TRUE(log.lines.contains("onSidePreview(none, 0)"));
+    log.lines.clear();
+    model->setLightboxOpen(true);
+    EXPECT_EQ(log.lines, QStringList {"onLightbox(none)"}) << "no lightbox on the list";
+}
+
 TEST(SourceAppTallies, CaseInsensitiveKeysFirstSpellingCountOrderAndNames)
 {
     const auto from = [](const QString& bundleID, const QString& name) {
