@@ -58,10 +58,13 @@ struct Fixture {
     std::unique_ptr<PopupPanel> panel;
 };
 
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture& fixture()
 {
-    static Fixture instance;
-    return instance;
+    if (!g_fixture)
+        g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
 }
 
 void BM_DownKeyToMovedSelection(benchmark::State& state)
@@ -102,5 +105,6 @@ int main(int argc, char** argv)
     fixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_fixture.reset(); // the widgets go before the application
     return 0;
 }
