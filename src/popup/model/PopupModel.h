@@ -621,6 +621,9 @@ Q_SIGNALS:
     void editingContextChanged();
     // An input of filteredEntries was written: views read the rows again.
     void resultsChanged();
+    // The rows now stand on a copy of the history's list (the same items at the same positions): a view that keeps
+    // the rows swaps them for the model's, without reloading anything.
+    void rowsSourceReplaced();
 
 private:
     struct AsyncTask {

@@ -59,6 +59,7 @@ void PopupModel::adoptDetachedList(
     if (m_rankContextCache && m_rankContextCache->base.source().isSharedWith(original))
         m_rankContextCache->base = m_rankContextCache->base.withSource(copy);
     m_rowsDetachesAdopted += 1;
+    Q_EMIT rowsSourceReplaced();
 }
 
 } // namespace tovanel

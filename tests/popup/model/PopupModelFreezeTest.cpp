@@ -44,10 +44,12 @@ TEST_F(PopupModelFreeze, SettledRowsLetGoOfTheHistorysListWithoutChangingWhatThe
     remakeModel();
     show();
     const QList<QUuid> listed = ids(model->filteredEntries());
+    Emissions replaced(model.get(), &PopupModel::rowsSourceReplaced);
     hide();
     EXPECT_FALSE(history.entries().isDetached());
     runJobs();
     EXPECT_EQ(model->rowsDetachesAdopted(), 1);
+    EXPECT_EQ(replaced.take(), 1);
     EXPECT_TRUE(history.entries().isDetached());
     EXPECT_EQ(ids(model->filteredEntries()), listed);
 
