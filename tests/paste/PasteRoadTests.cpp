@@ -85,7 +85,7 @@ protected:
             timers.append({milliseconds, std::move(work)});
         });
         orchestrator.setQueuePostForTesting([this](std::function<void()> work) { posted.append(std::move(work)); });
-        orchestrator.setLoadersForTesting(PasteLoads::Loaders {
+        orchestrator.setLoaders(PasteLoads::Loaders {
             [this](const QString& name, PasteLoads::Done<QImage> done) { rig.host.loadFullImage(name, done); },
             [this](const QString& name, PasteLoads::Done<RichSnapshot> done) {
                 richLoads << name;
