@@ -190,7 +190,6 @@ void PopupRootView::handleRouteChange()
         m_state.pendingBackRefocus = false;
         m_state.backRefocusGeneration += 1;
     }
-    m_wasList = isList;
     refreshLayers();
 }
 

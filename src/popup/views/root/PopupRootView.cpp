@@ -128,7 +128,6 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     new PaintedEdgeProbe(this);
     m_rim = new RimLayer(*this);
 
-    m_wasList = model.route().isList();
     m_seenStoreVersion = model.effectiveStoreVersion();
     m_editingWasOpen = model.editing().has_value();
     m_contextEditorWasOpen = model.editingContext().has_value();

@@ -194,7 +194,6 @@ private:
     HintCenter* m_hintCenter = nullptr;
 
     bool m_compositing = false;
-    bool m_wasList = true;
     qint64 m_seenStoreVersion = -1;
     bool m_editingWasOpen = false;
     bool m_contextEditorWasOpen = false;
