@@ -19,6 +19,22 @@
 
 namespace tovanel::testing {
 
+// A service that reports only when the test says so.
+class ManualService final : public ShareService {
+public:
+    QString title() const override { return QStringLiteral("Manual"); }
+    bool isAvailable(const ShareBundle&) const override { return true; }
+    void perform(const ShareBundle& bundle, QWidget* window, SharePresenter& delegate) override
+    {
+        performed.append(bundle.items.size());
+        sourceWindow = window;
+        this->delegate = &delegate;
+    }
+    QList<qsizetype> performed;
+    QWidget* sourceWindow = nullptr;
+    SharePresenter* delegate = nullptr;
+};
+
 class RecordingSendHost final : public SendHost {
 public:
     RecordingSendHost(PopupModel& model, AppSettings& settings, PopupPanel& panel)

@@ -12,22 +12,6 @@
 namespace tovanel::testing {
 namespace {
 
-// A service that reports only when the test says so.
-class ManualService final : public ShareService {
-public:
-    QString title() const override { return QStringLiteral("Manual"); }
-    bool isAvailable(const ShareBundle&) const override { return true; }
-    void perform(const ShareBundle& bundle, QWidget* window, SharePresenter& delegate) override
-    {
-        performed.append(bundle.items.size());
-        sourceWindow = window;
-        this->delegate = &delegate;
-    }
-    QList<qsizetype> performed;
-    QWidget* sourceWindow = nullptr;
-    SharePresenter* delegate = nullptr;
-};
-
 class SharePresenterTest : public ::testing::Test {
 protected:
     SharePresenterTest()
