@@ -9,6 +9,7 @@
 #include "popup/views/send/SaveDialogs.h"
 #include "popup/views/send/SendHost.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QPointer>
 
@@ -182,14 +183,17 @@ void SaveCommand::finishFolderTask(const std::shared_ptr<FolderTask>& task)
             model.setSelectedID(marked.isEmpty() ? model.selectedID() : std::optional<QUuid>(marked.first()));
         }
         //: Folder save: %1 files of %n were saved
-        model.showToast(tr("Saved %1 of %n files", nullptr, static_cast<int>(total)).arg(saved),
+        model.showToast(QCoreApplication::translate(
+                            "tovanel::SaveCommand", "Saved %1 of %n files", nullptr, static_cast<int>(total))
+                            .arg(saved),
             QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
     } else {
         if (unchanged)
             model.clearMarks();
         //: Folder save: every clip was saved
-        model.showToast(tr("Saved %n files", nullptr, static_cast<int>(saved)), QStringLiteral("square.and.arrow.down"),
-            ToastTint::statusGreen());
+        model.showToast(
+            QCoreApplication::translate("tovanel::SaveCommand", "Saved %n files", nullptr, static_cast<int>(saved)),
+            QStringLiteral("square.and.arrow.down"), ToastTint::statusGreen());
     }
     Q_EMIT finished();
 }

@@ -53,9 +53,9 @@ QFileDialog* QtSaveDialogs::makeFolderDialog(QWidget* parent, int count)
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
-    dialog->setLabelText(QFileDialog::Accept,
-        QCoreApplication::translate(
-            "tovanel::SaveCommand", "Save %n Clips", "Folder save: the dialog's default button", count));
+    //: Folder save: the dialog's default button
+    const QString accept = QCoreApplication::translate("tovanel::SaveCommand", "Save %n Clips", nullptr, count);
+    dialog->setLabelText(QFileDialog::Accept, accept);
     return dialog;
 }
 

@@ -37,21 +37,22 @@ public:
 
 class RecordingSendHost final : public SendHost {
 public:
-    RecordingSendHost(PopupModel& model, AppSettings& settings, PopupPanel& panel)
+    // The model slot is read at every call, so a fixture may make a new model under the same host.
+    RecordingSendHost(std::unique_ptr<PopupModel>& model, AppSettings& settings, PopupPanel& panel)
         : m_model(model)
         , m_settings(settings)
         , m_panel(&panel)
     { }
 
-    PopupModel& model() override { return m_model; }
+    PopupModel& model() override { return *m_model; }
     AppSettings& settings() override { return m_settings; }
     PopupPanel* panel() override { return m_panel; }
     QObject* deferralContext() override { return &context; }
     std::optional<ClipboardEntry> activeEntry() override
     {
-        if (m_model.route().detailID)
-            return m_model.detailEntry(*m_model.route().detailID);
-        return m_model.selectedEntry();
+        if (m_model->route().detailID)
+            return m_model->detailEntry(*m_model->route().detailID);
+        return m_model->selectedEntry();
     }
     bool showsGrid() override { return grid; }
     RowAnchorSnapshot rowAnchor() override { return anchor; }
@@ -64,6 +65,17 @@ public:
     void pasteboardWriteAnyObjects(const QList<BulkPasteboardObject>& objects) override { written.append(objects); }
 
     void forgetPanel() { m_panel = nullptr; }
+    // Forgets what was recorded and set, for the next case of a table.
+    void reset(PopupPanel& panel)
+    {
+        m_panel = &panel;
+        grid = false;
+        anchor = {};
+        focusChanges.clear();
+        calls.clear();
+        dismissals = 0;
+        written.clear();
+    }
 
     QObject context;
     bool grid = false;
@@ -75,7 +87,7 @@ public:
     QList<QList<BulkPasteboardObject>> written;
 
 private:
-    PopupModel& m_model;
+    std::unique_ptr<PopupModel>& m_model;
     AppSettings& m_settings;
     PopupPanel* m_panel;
 };
@@ -104,7 +116,7 @@ protected:
     {
         setHistory(std::move(entries));
         makeModel();
-        host = std::make_unique<RecordingSendHost>(*model, settings, *panel);
+        host->reset(*panel);
         model->setSelectedID(
             history.entries().isEmpty() ? std::nullopt : std::optional<QUuid>(history.entries().first().id));
     }
@@ -115,7 +127,7 @@ protected:
     InMemoryUserDefaults defaults;
     AppSettings settings {defaults, {}};
     std::unique_ptr<PopupPanel> panel = shownPanel();
-    std::unique_ptr<RecordingSendHost> host = std::make_unique<RecordingSendHost>(*model, settings, *panel);
+    std::unique_ptr<RecordingSendHost> host = std::make_unique<RecordingSendHost>(model, settings, *panel);
 };
 
 } // namespace tovanel::testing
