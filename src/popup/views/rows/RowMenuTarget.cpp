@@ -283,6 +283,11 @@ void RowMenuTarget::perform(RowMenuAction action, const QVariant& data)
     }
 }
 
+bool RowMenuTarget::opensMenu(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    return button == Qt::RightButton || (button == Qt::LeftButton && modifiers.testFlag(Qt::MetaModifier));
+}
+
 void RowMenuTarget::popUp(const RowMenuConfiguration& configuration, const QPoint& globalPosition, QWidget* parent)
 {
     // The Target lives on the stack until the modal menu returns.

@@ -56,6 +56,10 @@ public:
     // Runs the callback of an item's action; a collection's identifier comes as the item's data (a UUID string).
     void perform(RowMenuAction action, const QVariant& data = {});
 
+    // Whether a press opens the row menu: a right click, or a left click with ⌃ (Super) held, which some window
+    // managers keep for themselves.
+    static bool opensMenu(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
     // Opens the row menu of a configuration modally at a global position; returns after it has closed.
     static void popUp(const RowMenuConfiguration& configuration, const QPoint& globalPosition, QWidget* parent);
 
