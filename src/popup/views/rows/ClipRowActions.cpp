@@ -8,11 +8,6 @@ namespace tovanel::ClipRowActions {
 
 namespace {
 
-QString tr(const char* text, const char* comment, int count = -1)
-{
-    return QCoreApplication::translate("ClipRow", text, comment, count);
-}
-
 std::function<void()> orNothing(const std::function<void()>& action)
 {
     return action ? action : [] {};
@@ -99,21 +94,27 @@ QList<SpokenAction> spokenActions(const ClipRowRender& row, const std::optional<
     const ClipRowCallbacks& callbacks, std::function<void()> copyWithFlash)
 {
     QList<SpokenAction> actions;
-    actions.append({tr("Paste", "Accessibility action: paste the clip."), orNothing(callbacks.onPaste)});
+    actions.append({QCoreApplication::translate("ClipRow", "Paste", "Accessibility action: paste the clip."),
+        orNothing(callbacks.onPaste)});
     actions.append(
-        {tr("Show details", "Accessibility action: open the clip's details."), orNothing(callbacks.onPreview)});
-    actions.append({tr("Copy", "Accessibility action: copy the clip."), orNothing(copyWithFlash)});
+        {QCoreApplication::translate("ClipRow", "Show details", "Accessibility action: open the clip's details."),
+            orNothing(callbacks.onPreview)});
+    actions.append({QCoreApplication::translate("ClipRow", "Copy", "Accessibility action: copy the clip."),
+        orNothing(copyWithFlash)});
     if (verb) {
         actions.append({*verb, orNothing(callbacks.onSearchWeb)});
     }
-    actions.append({row.entry.isPinned ? tr("Unpin", "Accessibility action: unpin the clip.")
-                                       : tr("Pin", "Accessibility action: pin the clip."),
-        orNothing(callbacks.onTogglePin)});
+    actions.append(
+        {row.entry.isPinned ? QCoreApplication::translate("ClipRow", "Unpin", "Accessibility action: unpin the clip.")
+                            : QCoreApplication::translate("ClipRow", "Pin", "Accessibility action: pin the clip."),
+            orNothing(callbacks.onTogglePin)});
     const bool hasNote = row.entry.note && !row.entry.note->isEmpty();
-    actions.append({hasNote ? tr("Edit note", "Accessibility action: edit the clip's note.")
-                            : tr("Add note", "Accessibility action: add a note to the clip."),
-        orNothing(callbacks.onAddNote)});
-    actions.append({tr("Delete", "Accessibility action: delete the clip."), orNothing(callbacks.onDelete)});
+    actions.append(
+        {hasNote ? QCoreApplication::translate("ClipRow", "Edit note", "Accessibility action: edit the clip's note.")
+                 : QCoreApplication::translate("ClipRow", "Add note", "Accessibility action: add a note to the clip."),
+            orNothing(callbacks.onAddNote)});
+    actions.append({QCoreApplication::translate("ClipRow", "Delete", "Accessibility action: delete the clip."),
+        orNothing(callbacks.onDelete)});
     return actions;
 }
 
@@ -122,18 +123,23 @@ QString hoverActionHelp(RowHoverAction action, const ClipRowRender& row)
     const bool bulk = row.bulkCount >= 2;
     switch (action) {
     case RowHoverAction::details:
-        return tr("Details", "Row hover action tooltip: open the clip's detail page.");
+        return QCoreApplication::translate(
+            "ClipRow", "Details", "Row hover action tooltip: open the clip's detail page.");
     case RowHoverAction::copy:
-        return bulk ? tr("Copy %n items", "Row hover action tooltip: copy N clips in bulk. %n = count.", row.bulkCount)
-                    : tr("Copy", "Row hover action tooltip: copy the clip.");
+        return bulk ? /*: Row hover action tooltip: copy N clips in bulk. %n = count. */ QCoreApplication::translate(
+                   "ClipRow", "Copy %n items", nullptr, row.bulkCount)
+                    : QCoreApplication::translate("ClipRow", "Copy", "Row hover action tooltip: copy the clip.");
     case RowHoverAction::pin:
         if (bulk) {
             return row.pinAllTarget
-                ? tr("Pin %n items", "Row hover action tooltip: pin N clips in bulk. %n = count.", row.bulkCount)
-                : tr("Unpin %n items", "Row hover action tooltip: unpin N clips in bulk. %n = count.", row.bulkCount);
+                ? /*: Row hover action tooltip: pin N clips in bulk. %n = count. */ QCoreApplication::translate(
+                    "ClipRow", "Pin %n items", nullptr, row.bulkCount)
+                : /*: Row hover action tooltip: unpin N clips in bulk. %n = count. */ QCoreApplication::translate(
+                    "ClipRow", "Unpin %n items", nullptr, row.bulkCount);
         }
-        return row.entry.isPinned ? tr("Unpin", "Row hover action tooltip: unpin the clip.")
-                                  : tr("Pin", "Row hover action tooltip: pin the clip.");
+        return row.entry.isPinned
+            ? QCoreApplication::translate("ClipRow", "Unpin", "Row hover action tooltip: unpin the clip.")
+            : QCoreApplication::translate("ClipRow", "Pin", "Row hover action tooltip: pin the clip.");
     }
     return {};
 }
@@ -158,13 +164,15 @@ QString sourceIconHelp(const ClipboardEntry& entry)
     if (!entry.sourceApp) {
         return {};
     }
-    return tr("Copied from %1", "Tooltip on the source-app icon: the app a clip came from. %1 is the app name.")
+    return QCoreApplication::translate(
+        "ClipRow", "Copied from %1", "Tooltip on the source-app icon: the app a clip came from. %1 is the app name.")
         .arg(*entry.sourceApp);
 }
 
 QString collectionDotsHelp(int count)
 {
-    return tr("In %n collections", "Tooltip on clip membership dots. %n = collection count.", count);
+    return /*: Tooltip on clip membership dots. %n = collection count. */ QCoreApplication::translate(
+        "ClipRow", "In %n collections", nullptr, count);
 }
 
 QString accessibilityIdentifier(const QUuid& id)

@@ -13,11 +13,6 @@ constexpr char16_t kDownArrow = 0xF701;
 constexpr char16_t kLeftArrow = 0xF702;
 constexpr char16_t kRightArrow = 0xF703;
 
-QString tr(const char* text, const char* comment, int count = -1)
-{
-    return QCoreApplication::translate("RowMenu", text, comment, count);
-}
-
 RowMenuEntry item(
     const QString& title, RowMenuAction action, const QString& symbol, std::optional<RowMenuKey> key = std::nullopt)
 {
@@ -57,7 +52,8 @@ RowMenuEntry collectionsItem(const RowMenuConfiguration& c)
 {
     RowMenuEntry parent;
     parent.kind = RowMenuEntry::Kind::submenu;
-    parent.title = tr("Add to Collection", "Row menu: submenu of the manual collections.");
+    parent.title
+        = QCoreApplication::translate("RowMenu", "Add to Collection", "Row menu: submenu of the manual collections.");
     parent.symbol = QStringLiteral("bookmark");
     const QList<SmartCollection> collections = c.manualCollections ? c.manualCollections() : QList<SmartCollection>();
     for (const SmartCollection& collection : collections) {
@@ -73,10 +69,12 @@ RowMenuEntry collectionsItem(const RowMenuConfiguration& c)
     if (!collections.isEmpty()) {
         parent.children.append(separator());
     }
-    parent.children.append(item(tr("Choose Collection…", "Row menu: open the searchable add-to-collection picker."),
+    parent.children.append(item(QCoreApplication::translate("RowMenu", "Choose Collection…",
+                                    "Row menu: open the searchable add-to-collection picker."),
         RowMenuAction::openAddPicker, QStringLiteral("tray.and.arrow.down"),
         RowMenuKey::fromChord(c.bindings.chord(PopupShortcut::addToCollection))));
-    parent.children.append(item(tr("New Collection…", "Row menu: a new manual collection holding the clip."),
+    parent.children.append(item(QCoreApplication::translate("RowMenu", "New Collection…",
+                                    "Row menu: a new manual collection holding the clip."),
         RowMenuAction::newCollection, QStringLiteral("plus")));
     return parent;
 }
@@ -177,30 +175,35 @@ QList<RowMenuEntry> buildRowMenuModel(const RowMenuConfiguration& c)
     const auto chord = [&c](PopupShortcut shortcut) { return RowMenuKey::fromChord(c.bindings.chord(shortcut)); };
     QList<RowMenuEntry> menu;
 
-    menu << item(tr("Open Details", "Row menu: open the clip's detail page."), RowMenuAction::preview,
-        QStringLiteral("info.circle"), chord(PopupShortcut::openDetails));
+    menu << item(QCoreApplication::translate("RowMenu", "Open Details", "Row menu: open the clip's detail page."),
+        RowMenuAction::preview, QStringLiteral("info.circle"), chord(PopupShortcut::openDetails));
     menu << separator();
 
-    RowMenuEntry paste = item(tr("Paste", "paste this clip into the previous app"), RowMenuAction::pasteClip,
-        QStringLiteral("doc.on.clipboard"));
+    RowMenuEntry paste = item(QCoreApplication::translate("RowMenu", "Paste", "paste this clip into the previous app"),
+        RowMenuAction::pasteClip, QStringLiteral("doc.on.clipboard"));
     if (!c.enterCopies) {
         paste.key = keyOf(kReturn, 0);
         paste.isReturnItem = true;
     }
     menu << paste;
-    menu << item(c.isImage ? tr("Paste OCR Text", "an image clip's recognized (OCR) text")
-                           : tr("Paste as Plain Text", "this clip's raw text, no formatting"),
+    menu << item(c.isImage
+            ? QCoreApplication::translate("RowMenu", "Paste OCR Text", "an image clip's recognized (OCR) text")
+            : QCoreApplication::translate("RowMenu", "Paste as Plain Text", "this clip's raw text, no formatting"),
         RowMenuAction::pastePlain, QStringLiteral("clipboard"),
         c.enterCopies ? std::nullopt : std::optional<RowMenuKey>(keyOf(kReturn, M::Shift)));
-    menu << item(bulk ? tr("Copy %n Clips", "Row menu, bulk copy. %n = count", n) : tr("Copy", "Row menu: copy."),
+    menu << item(bulk
+            ? /*: Row menu, bulk copy. %n = count */ QCoreApplication::translate("RowMenu", "Copy %n Clips", nullptr, n)
+            : QCoreApplication::translate("RowMenu", "Copy", "Row menu: copy."),
         RowMenuAction::copyClip, QStringLiteral("doc.on.doc"), chord(PopupShortcut::copySelected));
 
     QString plainCopyTitle;
     if (bulk) {
-        plainCopyTitle = tr("Copy %n as Plain Text", "raw text, no rich payload; %n = count", n);
+        plainCopyTitle = /*: raw text, no rich payload; %n = count */ QCoreApplication::translate(
+            "RowMenu", "Copy %n as Plain Text", nullptr, n);
     } else {
-        plainCopyTitle = c.isImage ? tr("Copy OCR Text", "an image clip's recognized (OCR) text")
-                                   : tr("Copy as Plain Text", "raw text, no rich payload");
+        plainCopyTitle = c.isImage
+            ? QCoreApplication::translate("RowMenu", "Copy OCR Text", "an image clip's recognized (OCR) text")
+            : QCoreApplication::translate("RowMenu", "Copy as Plain Text", "raw text, no rich payload");
     }
     RowMenuEntry plainCopy = item(plainCopyTitle, RowMenuAction::copyPlainClip, QStringLiteral("doc.plaintext"));
     bool derivedChord = false;
@@ -215,8 +218,8 @@ QList<RowMenuEntry> buildRowMenuModel(const RowMenuConfiguration& c)
     menu << separator();
 
     if (c.canEditContent) {
-        menu << item(tr("Edit Content", "Row menu: edit the clip's content."), RowMenuAction::editContent,
-            QStringLiteral("square.and.pencil"), chord(PopupShortcut::editContent));
+        menu << item(QCoreApplication::translate("RowMenu", "Edit Content", "Row menu: edit the clip's content."),
+            RowMenuAction::editContent, QStringLiteral("square.and.pencil"), chord(PopupShortcut::editContent));
     }
     if (c.webVerb) {
         menu << item(*c.webVerb, RowMenuAction::searchWeb, c.webSymbol, chord(PopupShortcut::webSearch));
@@ -225,40 +228,49 @@ QList<RowMenuEntry> buildRowMenuModel(const RowMenuConfiguration& c)
     bool willPin = false;
     if (bulk) {
         willPin = c.pinAllTarget;
-        pinTitle = c.pinAllTarget ? tr("Pin %n Clips", "Row menu, bulk pin. %n = count", n)
-                                  : tr("Unpin %n Clips", "Row menu, bulk unpin. %n = count", n);
+        pinTitle = c.pinAllTarget
+            ? /*: Row menu, bulk pin. %n = count */ QCoreApplication::translate("RowMenu", "Pin %n Clips", nullptr, n)
+            : /*: Row menu, bulk unpin. %n = count */ QCoreApplication::translate(
+                "RowMenu", "Unpin %n Clips", nullptr, n);
     } else {
         willPin = !c.isPinned;
-        pinTitle = c.isPinned ? tr("Unpin", "Row menu: unpin the clip.") : tr("Pin", "Row menu: pin the clip.");
+        pinTitle = c.isPinned ? QCoreApplication::translate("RowMenu", "Unpin", "Row menu: unpin the clip.")
+                              : QCoreApplication::translate("RowMenu", "Pin", "Row menu: pin the clip.");
     }
     menu << item(pinTitle, RowMenuAction::togglePin, willPin ? QStringLiteral("pin") : QStringLiteral("pin.slash"),
         chord(PopupShortcut::togglePin));
     if (c.isPinned && c.canReorder && c.bulkCount == 1) {
-        menu << item(tr("Move to Top", "Row menu: move the pinned clip to the top."), RowMenuAction::moveTop,
-            QStringLiteral("arrow.up.to.line"), keyOf(kUpArrow, M::Shift | M::Command));
-        menu << item(tr("Move Up", "Row menu: move the pinned clip up one place."), RowMenuAction::moveUp,
-            QStringLiteral("arrow.up"), keyOf(kUpArrow, M::Shift));
-        menu << item(tr("Move Down", "Row menu: move the pinned clip down one place."), RowMenuAction::moveDown,
-            QStringLiteral("arrow.down"), keyOf(kDownArrow, M::Shift));
-        menu << item(tr("Move to Bottom", "Row menu: move the pinned clip to the bottom."), RowMenuAction::moveBottom,
-            QStringLiteral("arrow.down.to.line"), keyOf(kDownArrow, M::Shift | M::Command));
+        menu << item(
+            QCoreApplication::translate("RowMenu", "Move to Top", "Row menu: move the pinned clip to the top."),
+            RowMenuAction::moveTop, QStringLiteral("arrow.up.to.line"), keyOf(kUpArrow, M::Shift | M::Command));
+        menu << item(QCoreApplication::translate("RowMenu", "Move Up", "Row menu: move the pinned clip up one place."),
+            RowMenuAction::moveUp, QStringLiteral("arrow.up"), keyOf(kUpArrow, M::Shift));
+        menu << item(
+            QCoreApplication::translate("RowMenu", "Move Down", "Row menu: move the pinned clip down one place."),
+            RowMenuAction::moveDown, QStringLiteral("arrow.down"), keyOf(kDownArrow, M::Shift));
+        menu << item(
+            QCoreApplication::translate("RowMenu", "Move to Bottom", "Row menu: move the pinned clip to the bottom."),
+            RowMenuAction::moveBottom, QStringLiteral("arrow.down.to.line"), keyOf(kDownArrow, M::Shift | M::Command));
     }
-    menu << item(c.hasNote ? tr("Edit Note…", "Row menu: edit the clip's note.")
-                           : tr("Add Note…", "Row menu: add a note to the clip."),
+    menu << item(c.hasNote ? QCoreApplication::translate("RowMenu", "Edit Note…", "Row menu: edit the clip's note.")
+                           : QCoreApplication::translate("RowMenu", "Add Note…", "Row menu: add a note to the clip."),
         RowMenuAction::addNote, QStringLiteral("text.quote"), chord(PopupShortcut::addNote));
     menu << collectionsItem(c);
     menu << separator();
-    menu << item(bulk ? tr("Save %n Clips…", "Row menu, bulk save to a file the user picks. %n = count", n)
-                      : tr("Save to File…", "to a file the user picks"),
+    menu << item(bulk ? /*: Row menu, bulk save to a file the user picks. %n = count */ QCoreApplication::translate(
+                     "RowMenu", "Save %n Clips…", nullptr, n)
+                      : QCoreApplication::translate("RowMenu", "Save to File…", "to a file the user picks"),
         RowMenuAction::saveClip, QStringLiteral("square.and.arrow.down"), chord(PopupShortcut::saveToFile));
     if (c.canShare) {
-        menu << item(
-            bulk ? tr("Share %n Clips", "Row menu, bulk share. %n = count", n) : tr("Share", "Apple-Share this clip"),
+        menu << item(bulk ? /*: Row menu, bulk share. %n = count */ QCoreApplication::translate(
+                         "RowMenu", "Share %n Clips", nullptr, n)
+                          : QCoreApplication::translate("RowMenu", "Share", "Apple-Share this clip"),
             RowMenuAction::shareClip, QStringLiteral("square.and.arrow.up"), chord(PopupShortcut::share));
     }
     menu << separator();
-    menu << item(bulk ? tr("Delete %n Clips", "Row menu, bulk delete. %n = count", n)
-                      : tr("Delete", "Row menu: delete the clip."),
+    menu << item(bulk ? /*: Row menu, bulk delete. %n = count */ QCoreApplication::translate(
+                     "RowMenu", "Delete %n Clips", nullptr, n)
+                      : QCoreApplication::translate("RowMenu", "Delete", "Row menu: delete the clip."),
         RowMenuAction::deleteClip, QStringLiteral("trash"), chord(PopupShortcut::deleteItem));
 
     // The derived plain-copy chord stays on one item: the first other top-level item that has it, else the plain

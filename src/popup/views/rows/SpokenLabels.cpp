@@ -70,11 +70,6 @@ const QHash<QChar, QString>& spokenKeyNames()
     return names;
 }
 
-QString tr(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("SpokenLabels", text, comment);
-}
-
 // Masking of a text cut at a byte budget: a cut may have split a sensitive run that the mask then misses.
 QString preparedCandidate(const QString& candidate, bool maskSensitive, bool maskLinks)
 {
@@ -156,7 +151,8 @@ QString entryRowAccessibilityHint(const PopupBindings& bindings)
 {
     const auto spoken
         = [&bindings](PopupShortcut shortcut) { return spokenKeycaps(bindings.chord(shortcut).displayTokens()); };
-    return tr("Return pastes. Right Arrow shows details. %1 removes. %2 copies. %3 pins or unpins. %4 adds a note.",
+    return QCoreApplication::translate("SpokenLabels",
+        "Return pastes. Right Arrow shows details. %1 removes. %2 copies. %3 pins or unpins. %4 adds a note.",
         "VoiceOver hint for a list row: available actions. %1/%2/%3/%4 are spoken delete/copy/pin/note shortcuts.")
         .arg(spoken(PopupShortcut::deleteItem), spoken(PopupShortcut::copySelected), spoken(PopupShortcut::togglePin),
             spoken(PopupShortcut::addNote));
@@ -166,7 +162,8 @@ QString spokenRelativeTime(const QDateTime& date, const QDateTime& now)
 {
     const qint64 seconds = date.secsTo(now);
     if (seconds < 60) {
-        return tr("just now", "VoiceOver relative time for a clip copied moments ago.");
+        return QCoreApplication::translate(
+            "SpokenLabels", "just now", "VoiceOver relative time for a clip copied moments ago.");
     }
     // The largest unit in which the distance is at least one.
     double value = 0;
@@ -254,16 +251,20 @@ QString entryRowAccessibilityLabel(const ClipboardEntry& entry, const std::optio
     }
     fragments.append(spokenRelativeTime(entry.copiedAt.toDateTime(), now));
     if (entry.isPinned) {
-        fragments.append(tr("pinned", "VoiceOver row label fragment: the clip is pinned."));
+        fragments.append(
+            QCoreApplication::translate("SpokenLabels", "pinned", "VoiceOver row label fragment: the clip is pinned."));
     }
     if (entry.note && !entry.note->isEmpty()) {
-        fragments.append(tr("has note", "VoiceOver row label fragment: the clip has a note."));
+        fragments.append(QCoreApplication::translate(
+            "SpokenLabels", "has note", "VoiceOver row label fragment: the clip has a note."));
     }
     if (entry.kind == ClipboardContentType::Image && entry.ocrText && !entry.ocrText->isEmpty()) {
-        fragments.append(tr("recognized text available", "VoiceOver row label fragment: an image with OCR text."));
+        fragments.append(QCoreApplication::translate(
+            "SpokenLabels", "recognized text available", "VoiceOver row label fragment: an image with OCR text."));
     }
     if (entry.kind == ClipboardContentType::File && FileContentPreviewPolicy::isMovie(entry.text)) {
-        fragments.append(tr("video", "VoiceOver row label fragment: the file is a movie."));
+        fragments.append(
+            QCoreApplication::translate("SpokenLabels", "video", "VoiceOver row label fragment: the file is a movie."));
     }
     return fragments.join(QStringLiteral(", "));
 }
