@@ -7,6 +7,7 @@
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
+#include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/send/SaveCommand.h"
 #include "popup/views/send/SendHost.h"
 #include "popup/views/send/ShareCommand.h"
@@ -69,6 +70,18 @@ bool anchorLogWanted()
 
 } // namespace
 
+RowActionsMenu::BuildMenu RowActionsMenu::rowMenuBuilder()
+{
+    return [](const RowMenuConfiguration& configuration) {
+        auto* target = new RowMenuTarget;
+        target->update(configuration);
+        std::unique_ptr<QMenu> menu(target->buildMenu());
+        // The target is the receiver of every item and follows the menu's life.
+        target->setParent(menu.get());
+        return menu;
+    };
+}
+
 RowActionsMenu::RowActionsMenu(
     SendHost& host, WebCommand& web, ShareCommand& share, SaveCommand& save, BuildMenu buildMenu, QObject* parent)
     : QObject(parent)
@@ -110,7 +123,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
         config.webVerb = webVerbFor(acting);
     config.webSymbol = webSymbolFor(acting.kind);
     config.canEditContent = canEditContent(acting);
-    config.bulkCount = targets.size();
+    config.bulkCount = static_cast<int>(targets.size());
     config.pinAllTarget
         = std::any_of(targets.cbegin(), targets.cend(), [](const ClipboardEntry& target) { return !target.isPinned; });
     config.canCopyPlain = model.targetsCanCopyPlain(id, settings.preserveRichContent());

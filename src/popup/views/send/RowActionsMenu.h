@@ -1,9 +1,8 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
-#include "core/keys/PopupBindings.h"
-#include "core/rules/SmartCollection.h"
 #include "paste/ActionsMenuPlacement.h"
+#include "popup/views/rows/RowMenuConfiguration.h"
 
 #include <QMenu>
 #include <QObject>
@@ -20,32 +19,6 @@ class SendHost;
 class ShareCommand;
 class WebCommand;
 
-// What the clip row's menu is built from, filled here for the keyboard-opened menu from the popup model at the moment
-// the command runs; the clip rows fill the same fields for a right click. Every callback acts on the clip captured
-// when the menu was built, even when the selection moves while it is open.
-struct RowMenuConfiguration {
-    bool isPinned = false;
-    bool hasNote = false;
-    bool canReorder = false;
-    PopupBindings bindings;
-    std::optional<QString> webVerb; // no web item without one
-    QString webSymbol;
-    bool canEditContent = false;
-    qint64 bulkCount = 1;
-    bool pinAllTarget = true;
-    bool canCopyPlain = false;
-    bool isImage = false;
-    bool enterCopies = false;
-    bool canShare = false;
-
-    std::function<void()> onPreview, onSearchWeb, onCopy, onTogglePin, onMoveTop, onMoveUp, onMoveDown, onMoveBottom,
-        onAddNote, onDelete, onEditContent, onSave, onNewManualCollection, onOpenAddPicker, onFocus, onPaste,
-        onPastePlain, onCopyPlain, onShare;
-    std::function<QList<SmartCollection>()> manualCollections;
-    std::function<bool(const QUuid& collectionID)> isMember;
-    std::function<void(const QUuid& collectionID)> onToggleMembership;
-};
-
 // The row actions menu opened from the keyboard (Ctrl+Return): the clip row's own menu for the selected clip, placed
 // at the selected row or tile rather than at the pointer, on the screen that holds it. When the list has not yet
 // reported the row of a selection that just moved, the menu waits one turn, then falls back to what it knows. When it
@@ -54,15 +27,16 @@ class RowActionsMenu final : public QObject {
     Q_OBJECT
 
 public:
-    // The clip rows' menu builder.
+    // The clip rows' menu for a configuration; by default a RowMenuTarget's, which lives as long as its menu.
     using BuildMenu = std::function<std::unique_ptr<QMenu>(const RowMenuConfiguration&)>;
+    static BuildMenu rowMenuBuilder();
     // Runs the menu at the global (y-down) point until it closes; QMenu::exec by default.
     using RunMenu = std::function<void(QMenu& menu, QPoint topLeft)>;
     // Every screen's frame and visible frame, y-up.
     using Screens = std::function<QList<ScreenFrames>()>;
 
-    RowActionsMenu(SendHost& host, WebCommand& web, ShareCommand& share, SaveCommand& save, BuildMenu buildMenu,
-        QObject* parent = nullptr);
+    RowActionsMenu(SendHost& host, WebCommand& web, ShareCommand& share, SaveCommand& save,
+        BuildMenu buildMenu = rowMenuBuilder(), QObject* parent = nullptr);
 
     void setRunMenu(RunMenu run) { m_runMenu = std::move(run); }
     void setScreens(Screens screens) { m_screens = std::move(screens); }
