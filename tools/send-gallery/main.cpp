@@ -116,7 +116,7 @@ bool render(const QString& out, AppTheme theme)
     GalleryHost host(model, settings, panel);
 
     // The share picker with both services.
-    SharePresenter presenter({std::make_shared<CopyShareService>([](const auto&) { }),
+    SharePresenter presenter({std::make_shared<CopyShareService>([](const auto&) {}),
         std::make_shared<EmailShareService>(EmailShareService::Desktop {
             [](const QString&, const QStringList&) { return true; }, [] { return true; }, [] { return QString(); }})});
     QThread::msleep(50);
