@@ -328,6 +328,9 @@ public:
     ViewFingerprint viewFingerprint() const;
     bool hasNarrowingOrSearch() const;
     void noteMouseInteraction();
+    // A command the user started counts as interaction with this showing (a share, the row actions menu), so a late
+    // capture no longer moves the selection under it.
+    void noteShowInteraction();
     qint64 showInteractionGeneration() const;
     // The continuous time of a dismissal no show has consumed yet; minus infinity after a finishing action.
     const std::optional<double>& dismissedAt() const;
