@@ -8,6 +8,7 @@
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/root/PopupModelPort.h"
 #include "popup/views/root/PopupRootView.h"
+#include "popup/views/send/PopupSendingOut.h"
 
 namespace tovanel {
 
@@ -16,6 +17,7 @@ PopupActionsPort::PopupActionsPort(PopupRootView& root, FilterMenuSession& sessi
     , m_session(session)
     , m_services(std::move(services))
     , m_actions(std::make_unique<PopupActions>(*this))
+    , m_sending(std::make_unique<PopupSendingOut>(static_cast<SendHost&>(*this)))
 { }
 
 PopupActionsPort::~PopupActionsPort() = default;
@@ -107,38 +109,27 @@ bool PopupActionsPort::bulkPasteInFlight() const
 
 void PopupActionsPort::searchWeb(const ClipboardEntry& entry)
 {
-    if (onSearchWeb)
-        onSearchWeb(entry);
+    m_sending->searchWeb(entry);
 }
-
 void PopupActionsPort::saveToFile(const ClipboardEntry& entry)
 {
-    if (onSaveToFile)
-        onSaveToFile(entry);
+    m_sending->saveToFile(entry);
 }
-
 void PopupActionsPort::shareActiveEntry()
 {
-    if (onShareActive)
-        onShareActive();
+    m_sending->shareActive();
 }
-
 void PopupActionsPort::togglePinActiveEntry()
 {
-    if (const std::optional<ClipboardEntry> active = activeEntry())
-        m_root.model().togglePinTargets(active->id);
+    m_sending->togglePinActive();
 }
-
 void PopupActionsPort::deleteActiveEntry()
 {
-    if (const std::optional<ClipboardEntry> active = activeEntry())
-        m_root.model().deleteTargets(active->id);
+    m_sending->deleteActive();
 }
-
 void PopupActionsPort::showRowActions()
 {
-    if (onShowRowActions)
-        onShowRowActions();
+    m_sending->openRowActionsForSelection();
 }
 
 void PopupActionsPort::endTextEditing()
@@ -259,6 +250,32 @@ void PopupActionsPort::perfLogMark(const QString& step)
 {
     if (m_services.perfLogMark)
         m_services.perfLogMark(step);
+}
+
+// --- Sending out ---
+
+bool PopupActionsPort::showsGrid()
+{
+    return m_root.showsGrid();
+}
+
+RowAnchorSnapshot PopupActionsPort::rowAnchor()
+{
+    const RowAnchorStore& anchor = m_root.state().rowAnchor;
+    return RowAnchorSnapshot {anchor.y, anchor.selectedRect, anchor.selectedRectID, anchor.gridRect, anchor.gridRectID};
+}
+
+ShareAnchorStore& PopupActionsPort::detailShareAnchor()
+{
+    return m_detailShareAnchor;
+}
+void PopupActionsPort::copyTargets(const ClipboardEntry& entry)
+{
+    m_actions->copyTargets(entry);
+}
+void PopupActionsPort::copyTargetsAsPlainText(const ClipboardEntry& entry)
+{
+    m_actions->copyTargetsAsPlainText(entry);
 }
 
 } // namespace tovanel
