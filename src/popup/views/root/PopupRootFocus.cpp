@@ -50,9 +50,12 @@ void PopupRootView::connectModel()
     // The search field itself reports each edit to the model (queryDidChange).
     connect(model, &PopupModel::resultsChanged, this, [this] {
         handleStoreVersionChange();
-        if (!m_model.uiSuspended())
+        if (!m_model.uiSuspended()) {
             updateFooter();
+            updatePages();
+        }
     });
+    connect(&m_settings, &AppSettings::gridViewEnabledChanged, this, [this] { updatePages(); });
     connect(model, &PopupModel::keepWindowOpenChanged, this, [this] { updateFooter(); });
     connect(model, &PopupModel::dismissalSweepIDChanged, this, [this] { handleDismissalSweep(); });
     connect(model, &PopupModel::lightboxOpenChanged, this, [this] { syncLightbox(); });
@@ -176,6 +179,7 @@ void PopupRootView::handleRouteChange()
     m_state.detailNoteFieldFocused = false;
     m_state.detailActiveColumn = DetailColumn::content;
     Q_EMIT stateChanged(RootStateChange::detailActiveColumn);
+    updatePages();
     if (isList) {
         m_state.detailFindStatus.reset();
         m_model.setNoteFocusRequestID(std::nullopt);
