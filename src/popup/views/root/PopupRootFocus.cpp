@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
+#include "popup/views/QtScreenLayout.h"
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
@@ -317,8 +318,9 @@ void PopupRootView::keyboardTakesOverFromPointer()
         QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
         m_pointerHidden = true;
     }
-    const QPoint pointer = QCursor::pos();
-    m_model.noteKeyboardInput(PopupModel::ScreenPoint {double(pointer.x()), double(pointer.y())});
+    // Parked where the show recorded the resting pointer: y-up, as every popup point.
+    const QPointF pointer = QtScreenLayout().mouseLocation();
+    m_model.noteKeyboardInput(PopupModel::ScreenPoint {pointer.x(), pointer.y()});
     QToolTip::hideText();
 }
 
