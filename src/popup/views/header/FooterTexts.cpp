@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace tovanel {
 
 QList<FooterHintText> footerHintList(
@@ -39,9 +41,10 @@ FooterCounter footerCounter(bool hasMarks, const std::function<int()>& liveMarke
         //: Footer counter: %1 clips shown of %2 in the history
         return {QCoreApplication::translate("Footer", "%1 of %2").arg(visibleCount).arg(historyCount), false};
     }
+    // Counted outside the call: lupdate's parser does not return from a template argument list inside it.
+    const int count = int(std::min<qint64>(historyCount, INT_MAX));
     //: Footer counter: the number of clips in the history
-    return {
-        QCoreApplication::translate("Footer", "%n items", nullptr, int(qMin<qint64>(historyCount, INT_MAX))), false};
+    return {QCoreApplication::translate("Footer", "%n items", nullptr, count), false};
 }
 
 qsizetype firstFittingCandidate(const QList<double>& naturalWidths, double available)
