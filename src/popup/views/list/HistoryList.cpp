@@ -131,6 +131,14 @@ void HistoryList::follow(AppSettings* settings)
     refreshNow();
 }
 
+bool HistoryList::event(QEvent* event)
+{
+    // A new scheme, scale, accent or theme reaches the rows through the next update's token.
+    if (event->type() == EnvironmentChangeEvent::eventType() && m_model)
+        scheduleRefresh();
+    return QWidget::event(event);
+}
+
 void HistoryList::scheduleRefresh()
 {
     if (m_refreshQueued)

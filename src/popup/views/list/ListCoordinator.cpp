@@ -279,10 +279,12 @@ void ListCoordinator::scrollStackedToSelection(const std::optional<QUuid>& id)
     if (m_model)
         m_model->setWantsScrollToSelection(false);
     m_indicator->noteActivity();
+    const qsizetype before = m_render.limit();
     const bool added = m_render.ensureRendered(resultPosition(*id), m_lastFiltered.size());
-    const qsizetype limit = std::min(m_render.limit(), m_lastFiltered.size());
-    if (static_cast<qsizetype>(m_rows->rows().size()) < limit + 2 && limit != m_rows->results().size())
+    if (m_render.limit() != before) {
+        const qsizetype limit = std::min(m_render.limit(), m_lastFiltered.size());
         m_rows->reset(m_lastFiltered, EntryListLayout::rows(m_lastFiltered, m_in.showSections, limit));
+    }
     const QUuid target = *id;
     auto scroll = [this, target] {
         if (const auto row = m_rows->rowOf(target))
