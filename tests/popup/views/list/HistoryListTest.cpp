@@ -369,3 +369,32 @@ TEST_F(HistoryListTest, StackedListGrowsItsRenderWindow)
     ASSERT_TRUE(row);
     EXPECT_TRUE(view()->viewport()->rect().contains(view()->rowRect(*row)));
 }
+
+TEST_F(HistoryListTest, PixelsOfTheWashAndTheHeaders)
+{
+    QList<ClipboardEntry> entries = numberedItems(10);
+    entries[0].isPinned = true;
+    open(entries);
+    // Rows: pinned header (24), P, recent header (32), then the rest.
+    EXPECT_EQ(view()->rowRect(0), QRect(0, 2, 480, 24));
+    EXPECT_EQ(view()->rowRect(2), QRect(0, 58, 480, 32));
+    model->setLastInteraction(PopupInteractionSource::Mouse);
+    model->setHoveredID(idAtRow(4));
+    settle();
+    EXPECT_EQ(view()->washedRow(), 4);
+    const QImage image = view()->viewport()->grab().toImage();
+    const int y = view()->rowRect(4).center().y();
+    const QColor wash = QColor::fromRgbF(0.898F, 0.898F, 0.9137F);
+    EXPECT_EQ(image.pixelColor(7, y).rgb(), wash.rgb()); // inside the 5-point inset
+    EXPECT_NE(image.pixelColor(3, y).rgb(), wash.rgb());
+    EXPECT_NE(image.pixelColor(477, y).rgb(), wash.rgb());
+    // The row above the hovered one is not washed.
+    EXPECT_NE(image.pixelColor(7, view()->rowRect(3).center().y()).rgb(), wash.rgb());
+
+    // The headers' ink: the faint text at 0.38 somewhere in the title's box.
+    bool inked = false;
+    for (int x = 11; x < 120 && !inked; ++x)
+        for (int yy = 60; yy < 88 && !inked; ++yy)
+            inked = image.pixelColor(x, yy).alpha() > 0;
+    EXPECT_TRUE(inked);
+}
