@@ -2,6 +2,7 @@
 
 #include "clipboard/FileContentPreviewPolicy.h"
 #include "core/keys/KeyDisplay.h"
+#include "popup/model/RowNoteLine.h"
 #include "popup/views/rows/RowFonts.h"
 #include "settings/ThemePalette.h"
 #include "ui/Keycap.h"
@@ -238,44 +239,42 @@ ClipRowLayout ClipRowLayout::compute(const ClipRowRender& row, const ClipRowText
     const double lineHeight = RowFonts::height(layout.lineFont);
 
     const bool noteVisible = row.editingNote || text.hasNote();
+    const RowNoteLine::Metrics noteMetrics = RowNoteLine::metrics(s);
+    const QFont noteFont = RowFonts::note(s);
+    const double noteHeight = RowFonts::height(noteFont);
+    double noteContentWidth = 0;
     double noteWidth = 0;
-    ClipRowNoteLayout note;
     if (noteVisible) {
-        const double glyph = s <= 1 ? 9.5 : 9.5 * s;
-        const QFont noteFont = RowFonts::note(s);
+        noteContentWidth = row.editingNote
+            ? RowNoteLine::fieldWidth(RowFonts::width(noteFont, text.noteEditingText))
+            : std::min(noteMetrics.maxTextWidth, RowFonts::width(noteFont, text.noteDisplay));
+        noteWidth = RowNoteLine::layout(noteMetrics, 0, 0, noteContentWidth, noteHeight, row.editingNote).width();
         if (row.editingNote) {
-            // The field's own width is the list's; the box holds it at its widest here.
-            const double field = noteMaxTextWidth;
-            noteWidth = std::min(noteEditingMaxWidth, 1 + 6 + 3 + glyph + 4 + field + 3);
-        } else {
-            const double textWidth = std::min(noteMaxTextWidth, RowFonts::width(noteFont, text.noteDisplay));
-            noteWidth = 1 + 6 + 3 + glyph + 4 + textWidth + 3;
+            noteWidth = std::min(noteWidth, noteMetrics.maxEditingWidth);
         }
-        noteWidth = std::min(noteWidth, std::max(0.0, available - spacing));
+        // A narrow row shrinks the note before the line vanishes altogether.
+        const double room = std::max(0.0, available - spacing);
+        if (noteWidth > room) {
+            noteContentWidth = std::max(0.0, noteContentWidth - (noteWidth - room));
+            noteWidth = room;
+        }
     }
     const double lineSpace = noteVisible ? std::max(0.0, available - noteWidth - spacing) : available;
     const double lineWidth = std::min(layout.lineNaturalWidth, lineSpace);
     layout.line = QRectF(x, centreY - lineHeight / 2, lineWidth, lineHeight);
     if (noteVisible) {
         const double noteX = x + lineWidth + spacing;
-        const double glyph = s <= 1 ? 9.5 : 9.5 * s;
-        const QFont noteFont = RowFonts::note(s);
-        const double noteHeight = RowFonts::height(noteFont);
-        note.whole = QRectF(noteX, layout.box.top(), noteWidth, layout.box.height());
-        note.rail = QRectF(noteX, centreY - 8 * s, 1, 16 * s);
-        const double contentX = noteX + 1 + 6;
-        const double contentRight = noteX + noteWidth;
+        const RowNoteLine::Geometry geometry
+            = RowNoteLine::layout(noteMetrics, noteX, centreY, noteContentWidth, noteHeight, row.editingNote);
+        ClipRowNoteLayout note;
+        note.whole = QRectF(noteX, layout.box.top(), geometry.width(), layout.box.height());
+        note.rail = geometry.rule;
+        note.glyph = geometry.glyph;
         if (row.editingNote) {
-            const double boxHeight = noteHeight + 4;
-            note.editorBox
-                = QRectF(contentX, centreY - boxHeight / 2, std::max(0.0, contentRight - contentX), boxHeight);
-            note.glyph = centredSquare(contentX + 3, glyph, centreY);
-            const double fieldX = note.glyph.right() + 4;
-            note.field = QRectF(fieldX, centreY - noteHeight / 2, std::max(0.0, contentRight - 3 - fieldX), noteHeight);
+            note.editorBox = geometry.box;
+            note.field = geometry.content;
         } else {
-            note.glyph = centredSquare(contentX + 3, glyph, centreY);
-            const double textX = note.glyph.right() + 4;
-            note.text = QRectF(textX, centreY - noteHeight / 2, std::max(0.0, contentRight - 3 - textX), noteHeight);
+            note.text = geometry.content;
         }
         layout.note = note;
     }

@@ -2,6 +2,8 @@
 
 #include "core/TextHelpers.h"
 #include "core/keys/KeyDisplay.h"
+#include "popup/model/RowNoteLine.h"
+#include "popup/views/rows/ClipRowActions.h"
 #include "popup/views/rows/CornerTagShape.h"
 #include "popup/views/rows/EntryThumbnail.h"
 #include "popup/views/rows/RowFonts.h"
@@ -77,28 +79,28 @@ void paintBackground(
     painter.restore();
 }
 
-void paintNote(QPainter& painter, const ClipRowNoteLayout& note, const ClipRowRender& row, const ClipRowText& text,
-    const ViewEnvironment& env, bool onFill)
+void paintNote(
+    QPainter& painter, const ClipRowNoteLayout& note, const ClipRowText& text, const ViewEnvironment& env, bool onFill)
 {
     const double s = env.uiScale;
-    painter.fillRect(note.rail, onFill ? white(0.22) : env.resolve(Palette::hairline()));
-    const double glyph = s <= 1 ? 9.5 : 9.5 * s;
+    const RowNoteLine::Metrics metrics = RowNoteLine::metrics(s);
+    const RowNoteLine::Colors colors = RowNoteLine::colors(env.colorScheme, env.theme, onFill);
+    painter.fillRect(note.rail, colors.rule);
     if (note.editorBox) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor accent = env.theme.noteAccent;
-        painter.setBrush(onFill ? white(0.14) : colorAt(accent, 0.1));
-        painter.setPen(QPen(onFill ? white(0.5) : colorAt(accent, 0.5), 1));
-        painter.drawRoundedRect(note.editorBox->adjusted(0.5, 0.5, -0.5, -0.5), 4.5, 4.5);
+        const double half = metrics.editorBorder / 2;
+        painter.setBrush(colors.editorFill);
+        painter.setPen(QPen(colors.editorBorder, metrics.editorBorder));
+        painter.drawRoundedRect(note.editorBox->adjusted(half, half, -half, -half), metrics.editorRadius - half,
+            metrics.editorRadius - half);
         painter.restore();
     }
-    drawSymbol(painter, note.glyph, u"text.quote", glyph, onFill ? white() : env.theme.noteAccent);
+    drawSymbol(painter, note.glyph, u"text.quote", metrics.glyphSize, colors.glyph);
     if (!note.editorBox) {
-        const RowLineStyle style = row.query.isEmpty()
-            ? RowLineStyle::build(text.note.value_or(QString()), {}, {})
-            : RowLineStyle::build(text.noteDisplay, text.noteRanges, matchHighlightColor(env.colorScheme));
-        drawRowLine(painter, style, note.text, RowFonts::note(s),
-            onFill ? white(0.96) : colorAt(env.resolve(Palette::textPrimary()), 0.82));
+        const RowLineStyle style
+            = RowLineStyle::build(text.noteDisplay, text.noteRanges, matchHighlightColor(env.colorScheme));
+        drawRowLine(painter, style, note.text, RowFonts::note(s), colors.text);
     }
 }
 
@@ -145,19 +147,10 @@ void paintMarkers(QPainter& painter, const ClipRowLayout& layout, const ClipRowR
     }
 }
 
-QString pinSymbol(const ClipRowRender& row)
-{
-    if (row.bulkCount >= 2) {
-        return row.pinAllTarget ? QStringLiteral("pin") : QStringLiteral("pin.slash");
-    }
-    return row.entry.isPinned ? QStringLiteral("pin.slash") : QStringLiteral("pin");
-}
-
 void paintActions(QPainter& painter, const ClipRowLayout& layout, const ClipRowRender& row,
     const ClipRowPaintContext& context, const Inks& inks)
 {
     const ViewEnvironment& env = context.environment;
-    const QString symbols[3] = {QStringLiteral("chevron.right"), QStringLiteral("doc.on.doc"), pinSymbol(row)};
     const QColor color = inks.onFill ? white() : env.resolve(Palette::textTertiary());
     for (int i = 0; i < 3; ++i) {
         const auto action = static_cast<RowHoverAction>(i);
@@ -172,7 +165,7 @@ void paintActions(QPainter& painter, const ClipRowLayout& layout, const ClipRowR
         painter.translate(box.center());
         painter.scale(scale, scale);
         painter.translate(-box.center());
-        drawSymbol(painter, box, symbols[i], 12 * env.uiScale, color);
+        drawSymbol(painter, box, ClipRowActions::hoverActionSymbol(action, row), 12 * env.uiScale, color);
         painter.restore();
     }
 }
@@ -246,7 +239,7 @@ void ClipRowPainter::paint(QPainter& painter, const ClipRowLayout& layout, const
     drawRowLine(painter, style, layout.line, layout.lineFont, inks.line);
 
     if (layout.note) {
-        paintNote(painter, *layout.note, row, text, env, inks.onFill);
+        paintNote(painter, *layout.note, text, env, inks.onFill);
     }
 
     switch (layout.front) {

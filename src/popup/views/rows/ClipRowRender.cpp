@@ -1,6 +1,32 @@
 #include "popup/views/rows/ClipRowRender.h"
 
+#include "popup/model/RowLineCache.h"
+#include "popup/model/RowNoteLine.h"
+
 namespace tovanel {
+
+ClipRowText ClipRowText::fromCache(
+    const ClipboardEntry& entry, bool maskSensitive, bool maskLinks, const QString& query)
+{
+    ClipRowText text;
+    if (auto evidence = RowLineCache::ocrEvidence(entry, maskSensitive, maskLinks, query)) {
+        text.line = evidence->display;
+        text.lineRanges = evidence->highlightRanges;
+    } else {
+        RowLineCache::LineHighlight highlight = RowLineCache::lineHighlight(entry, maskSensitive, maskLinks, query);
+        text.line = std::move(highlight.line);
+        text.lineRanges = std::move(highlight.ranges);
+    }
+    text.note = RowLineCache::note(entry, maskSensitive, maskLinks);
+    if (RowNoteLine::hasNote(text.note)) {
+        const auto excerpt
+            = query.isEmpty() ? std::nullopt : RowLineCache::rowExcerpt(entry, maskSensitive, maskLinks, query);
+        RowNoteLine::Styled styled = RowNoteLine::lineStyle(text.note, excerpt, query);
+        text.noteDisplay = std::move(styled.text);
+        text.noteRanges = std::move(styled.ranges);
+    }
+    return text;
+}
 
 ClipRowText ClipRowText::plain(const ClipboardEntry& entry)
 {

@@ -25,10 +25,16 @@ struct ClipRowText {
     QString noteDisplay;
     QList<HistorySearch::HighlightRange> noteRanges;
 
+    // While the note is edited in place: the field's text, which sizes the field.
+    QString noteEditingText;
+
     bool hasNote() const { return note.has_value() && !note->isEmpty(); }
     bool operator==(const ClipRowText&) const = default;
 
-    // Without the row line cache: the item's row line and note, unmarked (tests, galleries, the grid's first cut).
+    // From the row line cache: the recognised-text evidence of an image when only it holds a hit, else the display
+    // line with its hits; the display note with its excerpt during a search.
+    static ClipRowText fromCache(const ClipboardEntry& entry, bool maskSensitive, bool maskLinks, const QString& query);
+    // Without the row line cache: the item's row line and note, unmarked (tests, galleries).
     static ClipRowText plain(const ClipboardEntry& entry);
 };
 
