@@ -11,6 +11,8 @@
 #include "popup/views/list/InlineNoteField.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListTableView.h"
+#include "popup/views/rows/RowDrag.h"
+#include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/SelectionBackground.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
@@ -82,6 +84,7 @@ ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mo
     m_view->onRowPressed = [this](qsizetype row, const QPointF& point, const QRectF& rect, Qt::MouseButton button) {
         rowPressed(row, point, rect, button);
     };
+    m_view->onRowDragged = [this](qsizetype row) { rowDragged(row); };
     m_view->onUserScroll = [this] { userScrolled(); };
     m_view->onBoundsChanged = [this] { clipBoundsDidChange(); };
     m_view->onWindowMoved = [this] { anchorsAfterWindowMove(); };
@@ -99,6 +102,16 @@ ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mo
         if (m_model && m_fieldEditingID)
             m_model->finishInlineNoteEdit(*m_fieldEditingID);
     };
+
+    m_flashClock.start();
+    m_flashTimer.setInterval(16);
+    connect(&m_flashTimer, &QTimer::timeout, this, [this] {
+        m_view->viewport()->update();
+        if (!m_flash.isActive(flashClock())) {
+            m_flash.prune(flashClock());
+            m_flashTimer.stop();
+        }
+    });
 
     m_clock = [] { return Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()); };
     m_modifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
@@ -678,16 +691,18 @@ void ListCoordinator::paintRow(QPainter& painter, const QRectF& rect, qsizetype 
     }
     const ClipRowRender render = renderFor(row);
     const ClipRowText text = textFor(render.entry);
-    const ClipRowPaintContext context = paintContext();
+    ClipRowPaintContext context = paintContext();
+    const double now = flashClock();
+    context.copiedShowing = m_flash.isShowing(render.entry.id, now);
+    context.copiedBadge = m_flash.look(render.entry.id, now, context.environment.reduceMotion);
     const ClipRowLayout layout = ClipRowPainter::layout(render, text, rect, context);
     ClipRowPainter::paint(painter, layout, render, text, context);
-    if (render.measuresTruncation && m_callbacks.onRowTruncation) {
-        const bool truncated = truncationReading(layout.lineNaturalWidth, layout.line.width());
-        const std::pair<QUuid, bool> reading {render.entry.id, truncated};
-        if (m_lastTruncation != reading) {
-            m_lastTruncation = reading;
-            m_callbacks.onRowTruncation(reading.first, reading.second);
-        }
+    if (render.measuresTruncation) {
+        m_truncation.measure(
+            render.entry.id, layout.lineNaturalWidth, layout.line.width(), [this](const QUuid& id, bool truncated) {
+                if (m_callbacks.onRowTruncation)
+                    m_callbacks.onRowTruncation(id, truncated);
+            });
     }
 }
 
@@ -723,10 +738,19 @@ void ListCoordinator::paintHeader(QPainter& painter, const QRectF& rect, bool pi
 void ListCoordinator::rowPressed(qsizetype row, const QPointF& point, const QRectF& rect, Qt::MouseButton button)
 {
     const ClipboardEntry* entry = m_rows->entryAt(row);
-    if (!entry || button != Qt::LeftButton)
+    if (!entry)
         return;
     const ClipboardEntry e = *entry;
     const ClipRowRender render = renderFor(row);
+    if (RowMenuTarget::opensMenu(button, m_modifiers())) {
+        const RowMenuConfiguration configuration = ClipRowActions::menuConfiguration(
+            render, rowSettings(), rowCallbacks(e), [this, e] { copyWithFlash(e); });
+        const QPoint global = m_view->viewport()->mapToGlobal((rect.topLeft() + point).toPoint());
+        RowMenuTarget::popUp(configuration, global, m_view);
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
     const ClipRowLayout layout
         = ClipRowPainter::layout(render, textFor(e), QRectF(QPointF(0, 0), rect.size()), paintContext());
     if (layout.front == ClipRowLayout::Front::actions) {
@@ -737,8 +761,7 @@ void ListCoordinator::rowPressed(qsizetype row, const QPointF& point, const QRec
                     m_callbacks.onPreview(e);
                 return;
             case RowHoverAction::copy:
-                if (m_callbacks.onCopyEntry)
-                    m_callbacks.onCopyEntry(e);
+                copyWithFlash(e);
                 return;
             case RowHoverAction::pin:
                 if (m_model)
@@ -748,6 +771,87 @@ void ListCoordinator::rowPressed(qsizetype row, const QPointF& point, const QRec
         }
     }
     handleTap(e);
+}
+
+void ListCoordinator::rowDragged(qsizetype row)
+{
+    const ClipboardEntry* entry = m_rows->entryAt(row);
+    if (!entry)
+        return;
+    startRowDrag(m_view->viewport(), *entry, m_in.preserveRichContent);
+}
+
+void ListCoordinator::copyWithFlash(const ClipboardEntry& entry)
+{
+    if (m_callbacks.onCopyEntry)
+        m_callbacks.onCopyEntry(entry);
+    m_flash.start(entry.id, flashClock());
+    m_flashTimer.start();
+    m_view->viewport()->update();
+}
+
+ClipRowSettings ListCoordinator::rowSettings() const
+{
+    ClipRowSettings settings;
+    if (const AppSettings* app = m_in.environment.settings) {
+        settings.webSearchEngine = app->webSearchEngine();
+        settings.bindings = app->popupBindings();
+        settings.enterCopies = app->enterCopiesInsteadOfPastes();
+        settings.preserveRichContent = app->preserveRichContent();
+    }
+    return settings;
+}
+
+ClipRowCallbacks ListCoordinator::rowCallbacks(const ClipboardEntry& entry)
+{
+    ClipRowCallbacks c;
+    const QPointer<PopupModel> model = m_model;
+    const ListCallbacks& list = m_callbacks;
+    const QUuid id = entry.id;
+    const auto forward = [entry](const ListCallbacks::EntryAction& action) -> ClipRowCallbacks::Action {
+        return [action, entry] {
+            if (action)
+                action(entry);
+        };
+    };
+    const auto onModel = [model](std::function<void(PopupModel&)> action) -> ClipRowCallbacks::Action {
+        return [model, action] {
+            if (model)
+                action(*model);
+        };
+    };
+    c.onPreview = forward(list.onPreview);
+    c.onAddNote = forward(list.onAddNote);
+    c.onEditContent = forward(list.onEditContent);
+    c.onSave = forward(list.onSave);
+    c.onSearchWeb = forward(list.onSearchWeb);
+    c.onCopy = forward(list.onCopyEntry);
+    c.onPaste = forward(list.onPasteEntry);
+    c.onPastePlain = forward(list.onPastePlainText);
+    c.onCopyPlain = forward(list.onCopyPlain);
+    c.onShare = forward(list.onShare);
+    c.onTogglePin = onModel([id](PopupModel& m) { m.togglePinTargets(id); });
+    c.onMovePinUp = onModel([id](PopupModel& m) { m.movePinnedSelection(id, -1); });
+    c.onMovePinDown = onModel([id](PopupModel& m) { m.movePinnedSelection(id, 1); });
+    c.onMovePinTop = onModel([id](PopupModel& m) { m.movePinnedToTop(id); });
+    c.onMovePinBottom = onModel([id](PopupModel& m) { m.movePinnedToBottom(id); });
+    c.onDelete = onModel([id](PopupModel& m) { m.deleteTargets(id); });
+    c.onNewManualCollection = onModel([id](PopupModel& m) { m.openNewCollectionEditorWithTargets(id); });
+    c.onOpenAddPicker = onModel([id](PopupModel& m) { m.openAddPicker(id); });
+    c.onContextMenuFocus = onModel([id](PopupModel& m) { m.focusRow(id); });
+    c.manualCollectionsProvider = [model]() -> QList<SmartCollection> {
+        if (!model || !model->collections())
+            return {};
+        return model->collections()->manualCollectionsInRecencyOrder();
+    };
+    c.isMemberProvider = [model, id](const QUuid& collection) {
+        return model && model->collections() && model->collections()->isManualMember(id, collection);
+    };
+    c.onToggleMembership = [model, id](const QUuid& collection) {
+        if (model)
+            model->addTargetsToCollection(id, collection);
+    };
+    return c;
 }
 
 void ListCoordinator::handleTap(const ClipboardEntry& entry)
@@ -789,10 +893,13 @@ void ListCoordinator::syncHoverProbes()
         if (it != m_probes.end()) {
             probe = std::move(it->second);
         } else {
-            probe = std::make_unique<LogicalHoverProbe>(m_view->viewport(), [this, id](bool hovered) {
-                if (m_model)
-                    m_model->handleRowHover(id, hovered, pointerOnScreen());
-            });
+            probe = std::make_unique<LogicalHoverProbe>(
+                m_view->viewport(),
+                [this, id](bool hovered) {
+                    if (m_model)
+                        m_model->handleRowHover(id, hovered, pointerOnScreen());
+                },
+                m_mode == Mode::stacked);
         }
         probe->setRect(QRectF(m_view->rowRect(row)));
         kept.emplace(id, std::move(probe));

@@ -4,12 +4,17 @@
 #include "popup/model/ListWindow.h"
 #include "popup/model/RowClick.h"
 #include "popup/views/list/ListInputs.h"
+#include "popup/views/rows/ClipRowActions.h"
 #include "popup/views/rows/ClipRowLayout.h"
 #include "popup/views/rows/ClipRowPainter.h"
 #include "popup/views/rows/ClipRowRender.h"
+#include "popup/views/rows/CopiedFlash.h"
+#include "popup/views/rows/RowTruncationProbe.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -65,6 +70,12 @@ public:
     ClipRowPaintContext paintContext() const;
     void paintRow(QPainter& painter, const QRectF& rect, qsizetype row);
 
+    // What a row's hover buttons, menu and accessible element do with its item.
+    ClipRowCallbacks rowCallbacks(const ClipboardEntry& entry);
+    ClipRowSettings rowSettings() const;
+    // The row's own copy: the copy, then the "Copied" flash on its row.
+    void copyWithFlash(const ClipboardEntry& entry);
+
     // Grows the window so that the result at `index` gets a row; true when it rebuilt.
     bool growWindow(qsizetype index);
     // A click on an item row: commits an open note edit, then marks, extends or selects (and activates on the
@@ -106,6 +117,8 @@ private:
     std::optional<QRectF> rowRectInWindow(qsizetype row) const;
 
     void rowPressed(qsizetype row, const QPointF& point, const QRectF& rect, Qt::MouseButton button);
+    void rowDragged(qsizetype row);
+    double flashClock() const { return static_cast<double>(m_flashClock.nsecsElapsed()) / 1e9; }
     void syncHoverProbes();
     void placeNoteField();
     void paintHeader(QPainter& painter, const QRectF& rect, bool pinned) const;
@@ -145,7 +158,10 @@ private:
     QList<std::optional<QUuid>> m_deferredPlainIDs;
     bool m_deferredScheduled = false;
 
-    std::optional<std::pair<QUuid, bool>> m_lastTruncation;
+    RowTruncationProbe m_truncation;
+    CopiedFlash m_flash;
+    QElapsedTimer m_flashClock;
+    QTimer m_flashTimer;
     std::map<QUuid, std::unique_ptr<LogicalHoverProbe>> m_probes;
 
     std::function<Timestamp()> m_clock;
