@@ -398,3 +398,40 @@ TEST_F(HistoryListTest, PixelsOfTheWashAndTheHeaders)
             inked = image.pixelColor(x, yy).alpha() > 0;
     EXPECT_TRUE(inked);
 }
+
+TEST_F(HistoryListTest, NoteEditingHoldsWindowGrowthUntilItEnds)
+{
+    open(numberedItems(10000));
+    model->beginInlineNoteEdit(idAtRow(0));
+    settle();
+    view()->verticalScrollBar()->setValue(2790 * 32);
+    settle();
+    EXPECT_EQ(list->coordinator()->windowLimit(), 3000);
+    model->commitInlineNoteEdit(false);
+    settle();
+    // The next scroll after the edit grows the window.
+    view()->verticalScrollBar()->setValue(2791 * 32);
+    settle();
+    EXPECT_EQ(list->coordinator()->windowLimit(), 6000);
+}
+
+TEST_F(HistoryListTest, AResetWhileHiddenScrollsToTheTopUntilShown)
+{
+    open(numberedItems(200));
+    view()->verticalScrollBar()->setValue(1000);
+    window->hide();
+    ListInputs in = list->coordinator()->inputs();
+    in.resetID += 1;
+    list->coordinator()->update(in);
+    EXPECT_EQ(view()->verticalScrollBar()->value(), 0);
+    view()->verticalScrollBar()->setValue(1000);
+    list->coordinator()->update(in); // still hidden: to the top again
+    EXPECT_EQ(view()->verticalScrollBar()->value(), 0);
+    window->show();
+    settle();
+    list->coordinator()->update(in); // shown: adopted
+    view()->verticalScrollBar()->setValue(1000);
+    list->coordinator()->update(in);
+    EXPECT_EQ(view()->verticalScrollBar()->value(), 1000);
+    EXPECT_EQ(counter->resets, 0);
+}
