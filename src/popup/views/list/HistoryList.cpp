@@ -121,6 +121,10 @@ void HistoryList::follow(AppSettings* settings)
                 &PopupModel::uiSuspendedChanged, &PopupModel::keyboardBrowseArmedChanged})
             connect(model, signal, this, &HistoryList::scheduleRefresh);
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);
+        connect(model, &PopupModel::rowsSourceReplaced, this, [this] {
+            if (m_model)
+                m_coordinator->replaceRowsSource(m_model->filteredEntries());
+        });
     }
     if (m_settings) {
         for (const auto signal : {&AppSettings::blurSensitiveChanged, &AppSettings::blurSensitiveLinksChanged,

@@ -435,3 +435,17 @@ TEST_F(HistoryListTest, AResetWhileHiddenScrollsToTheTopUntilShown)
     EXPECT_EQ(view()->verticalScrollBar()->value(), 1000);
     EXPECT_EQ(counter->resets, 0);
 }
+
+TEST_F(HistoryListTest, KeptRowsLetGoOfTheHistorysListWhenTheModelDoes)
+{
+    open(numberedItems(2000));
+    EXPECT_EQ(rows()->results().source().constData(), history.entries().constData());
+    model->noteDismissed();
+    model->suspendUI();
+    runJobs();
+    settle();
+    // Nothing the list keeps shares the history's list any more, and nothing was reloaded.
+    EXPECT_TRUE(history.entries().isDetached());
+    EXPECT_NE(rows()->results().source().constData(), history.entries().constData());
+    EXPECT_EQ(counter->resets, 0);
+}
