@@ -9,11 +9,14 @@
 #include "popup/model/RowNoteLine.h"
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/list/InlineNoteField.h"
+#include "popup/views/list/ListAccessible.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListTableView.h"
+#include "popup/views/rows/ClipRowAccessible.h"
 #include "popup/views/rows/RowDrag.h"
 #include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/SelectionBackground.h"
+#include "popup/views/rows/SpokenLabels.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
 #include "ui/LogicalHoverProbe.h"
@@ -91,6 +94,7 @@ ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mo
     if (m_mode == Mode::stacked)
         m_view->onRowsPainted = [this](qsizetype first, qsizetype last) { stackedRowsPainted(first, last); };
     m_indicator = OverlayScrollIndicator::install(m_view);
+    ListAccessible::install(m_view->viewport(), this);
 
     m_noteField = new InlineNoteField(m_view->viewport());
     m_noteField->hide();
@@ -117,7 +121,62 @@ ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mo
     m_modifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
 }
 
-ListCoordinator::~ListCoordinator() = default;
+ListCoordinator::~ListCoordinator()
+{
+    for (const QAccessible::Id id : std::as_const(m_accessibleRows))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QList<int> ListCoordinator::visibleItemRows() const
+{
+    QList<int> rows;
+    const auto [first, end] = m_view->visibleRows();
+    for (qsizetype row = first; row < end; ++row) {
+        if (m_rows->isEntryRow(row))
+            rows.append(static_cast<int>(row));
+    }
+    return rows;
+}
+
+QAccessibleInterface* ListCoordinator::accessibleRow(int row)
+{
+    const ClipboardEntry* entry = m_rows->entryAt(row);
+    if (!entry)
+        return nullptr;
+    const QUuid id = entry->id;
+    if (const auto it = m_accessibleRows.constFind(id); it != m_accessibleRows.cend())
+        return QAccessible::accessibleInterface(*it);
+    const QPointer<ListCoordinator> self(this);
+    auto* element = new ClipRowAccessible(m_view->viewport(), [self, id]() -> std::optional<ClipRowAccessibleState> {
+        if (!self)
+            return std::nullopt;
+        const auto at = self->m_rows->rowOf(id);
+        if (!at)
+            return std::nullopt;
+        const ClipRowRender render = self->renderFor(*at);
+        const ClipRowText text = self->textFor(render.entry);
+        const ClipRowSettings settings = self->rowSettings();
+        const ClipboardEntry item = render.entry;
+        ClipRowAccessibleState state;
+        state.label = SpokenLabels::entryRowAccessibilityLabel(
+            item, text.line, render.maskSensitive, render.maskLinks, QDateTime::currentDateTime());
+        state.hint = SpokenLabels::entryRowAccessibilityHint(settings.bindings);
+        state.selected = render.selected;
+        state.identifier = ClipRowActions::accessibilityIdentifier(id);
+        state.rect = self->m_view->rowRect(*at);
+        state.actions = ClipRowActions::spokenActions(
+            render, ClipRowActions::webVerb(item, settings.webSearchEngine), self->rowCallbacks(item), [self, item] {
+                if (self)
+                    self->copyWithFlash(item);
+            });
+        if (render.editingNote && self->m_noteField->isVisible())
+            state.noteField = self->m_noteField;
+        return state;
+    });
+    const QAccessible::Id handle = QAccessible::registerAccessibleInterface(element);
+    m_accessibleRows.insert(id, handle);
+    return element;
+}
 
 // --- Update ---
 

@@ -11,6 +11,7 @@
 #include "popup/views/rows/CopiedFlash.h"
 #include "popup/views/rows/RowTruncationProbe.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -78,6 +79,10 @@ public:
     ClipRowSettings rowSettings() const;
     // The row's own copy: the copy, then the "Copied" flash on its row.
     void copyWithFlash(const ClipboardEntry& entry);
+
+    // The accessible elements: the visible item rows, and the element of one row (made once per item).
+    QList<int> visibleItemRows() const;
+    QAccessibleInterface* accessibleRow(int row);
 
     // Grows the window so that the result at `index` gets a row; true when it rebuilt.
     bool growWindow(qsizetype index);
@@ -162,6 +167,7 @@ private:
     bool m_deferredScheduled = false;
 
     RowTruncationProbe m_truncation;
+    QHash<QUuid, QAccessible::Id> m_accessibleRows;
     CopiedFlash m_flash;
     QElapsedTimer m_flashClock;
     QTimer m_flashTimer;

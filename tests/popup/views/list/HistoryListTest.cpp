@@ -449,3 +449,21 @@ TEST_F(HistoryListTest, KeptRowsLetGoOfTheHistorysListWhenTheModelDoes)
     EXPECT_NE(rows()->results().source().constData(), history.entries().constData());
     EXPECT_EQ(counter->resets, 0);
 }
+
+TEST_F(HistoryListTest, VisibleRowsAreAccessibleElements)
+{
+    open(numberedItems(50));
+    model->setSelectedID(idAtRow(1));
+    settle();
+    QAccessibleInterface* listElement = QAccessible::queryAccessibleInterface(view()->viewport());
+    ASSERT_NE(listElement, nullptr);
+    EXPECT_EQ(listElement->role(), QAccessible::List);
+    EXPECT_EQ(listElement->childCount(), static_cast<int>(list->coordinator()->visibleItemRows().size()));
+    QAccessibleInterface* second = listElement->child(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(QAccessible::UserText),
+        QStringLiteral("popup.row.") + idAtRow(1).toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_TRUE(second->text(QAccessible::Name).contains(QStringLiteral("row 1")));
+    EXPECT_EQ(listElement->indexOfChild(second), 1);
+}
