@@ -19,6 +19,7 @@
 #include "popup/views/rows/SpokenLabels.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
+#include "ui/HoverHint.h"
 #include "ui/LogicalHoverProbe.h"
 #include "ui/ScrollIndicator.h"
 #include "ui/SectionHeader.h"
@@ -994,6 +995,54 @@ void ListCoordinator::syncHoverProbes()
         kept.emplace(id, std::move(probe));
     }
     m_probes = std::move(kept);
+    syncNoteHint();
+}
+
+void ListCoordinator::syncNoteHint()
+{
+    std::optional<QRectF> noteRect;
+    std::optional<QString> note;
+    const auto row = m_rows->rowOf(m_in.hoveredID);
+    if (row && m_view->isVisible() && !m_in.hoverInactive && !sameID(m_in.editingNoteID, *m_in.hoveredID)) {
+        const ClipRowRender render = renderFor(*row);
+        const ClipRowText text = textFor(render.entry);
+        if (text.hasNote()) {
+            const ClipRowLayout layout = ClipRowPainter::layout(render, text, m_view->rowRect(*row), paintContext());
+            if (layout.note) {
+                noteRect = layout.note->text;
+                note = text.note;
+            }
+        }
+    }
+    if (!noteRect) {
+        m_noteHintProbe.reset();
+        m_noteHint.reset();
+        m_noteHintID.reset();
+        return;
+    }
+    m_noteHintRect = *noteRect;
+    if (m_noteHintID != m_in.hoveredID || !m_noteHint) {
+        m_noteHintProbe.reset();
+        m_noteHintID = m_in.hoveredID;
+        const QPointer<QWidget> viewport = m_view->viewport();
+        HintAnchor anchor;
+        anchor.center = [viewport]() -> HintCenter* {
+            return viewport ? ViewEnvironment::of(viewport).hintCenter.data() : nullptr;
+        };
+        anchor.frameInWindow = [this, viewport]() -> QRectF {
+            if (!viewport)
+                return {};
+            return m_noteHintRect.translated(QPointF(viewport->mapTo(viewport->window(), QPoint(0, 0))));
+        };
+        m_noteHint = std::make_unique<ProbeHint>(
+            anchor, RowNoteLine::hintText(note), QVariant::fromValue(*m_noteHintID), true, HintAlignment::leading);
+        ProbeHint* hint = m_noteHint.get();
+        m_noteHintProbe = std::make_unique<LogicalHoverProbe>(
+            m_view->viewport(), [hint](bool hovered) { hint->setProbeHovered(hovered); });
+    } else {
+        m_noteHint->setText(RowNoteLine::hintText(note));
+    }
+    m_noteHintProbe->setRect(m_noteHintRect);
 }
 
 // --- Inline note ---

@@ -28,6 +28,7 @@ class ListTableView;
 class LogicalHoverProbe;
 class OverlayScrollIndicator;
 class PopupModel;
+class ProbeHint;
 
 // Drives one painted list: turns each update of the inputs into the least work that shows them. In the table form
 // it rebuilds every row (a model reset) only when the reload token changed and the rows no longer show the results,
@@ -128,6 +129,7 @@ private:
     void rowDragged(qsizetype row);
     double flashClock() const { return static_cast<double>(m_flashClock.nsecsElapsed()) / 1e9; }
     void syncHoverProbes();
+    void syncNoteHint();
     void placeNoteField();
     void paintHeader(QPainter& painter, const QRectF& rect, bool pinned) const;
     qsizetype resultPosition(const QUuid& id) const;
@@ -172,6 +174,11 @@ private:
     QElapsedTimer m_flashClock;
     QTimer m_flashTimer;
     std::map<QUuid, std::unique_ptr<LogicalHoverProbe>> m_probes;
+    // The hovered row's note line shows the whole note as a hint.
+    std::optional<QUuid> m_noteHintID;
+    std::unique_ptr<ProbeHint> m_noteHint;
+    std::unique_ptr<LogicalHoverProbe> m_noteHintProbe;
+    QRectF m_noteHintRect;
 
     std::function<Timestamp()> m_clock;
     std::function<Qt::KeyboardModifiers()> m_modifiers;
