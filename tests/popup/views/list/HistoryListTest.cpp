@@ -467,3 +467,27 @@ TEST_F(HistoryListTest, VisibleRowsAreAccessibleElements)
     EXPECT_TRUE(second->text(QAccessible::Name).contains(QStringLiteral("row 1")));
     EXPECT_EQ(listElement->indexOfChild(second), 1);
 }
+
+TEST_F(HistoryListTest, PreviewTargetRefreshesItsRowsAloneAndRelativeTimesEveryVisibleRow)
+{
+    open(numberedItems(50));
+    ListInputs in = list->coordinator()->inputs();
+    in.previewTargetID = idAtRow(6);
+    list->coordinator()->update(in);
+    EXPECT_TRUE(counter->changedRows.isEmpty()); // queued with the hover changes
+    settle();
+    EXPECT_EQ(counter->sortedRows(), (QList<int> {6}));
+    counter->clear();
+    // With a selection change in the same update it goes along at once, still without the row above.
+    in.previewTargetID = idAtRow(10);
+    in.selectedID = idAtRow(20);
+    list->coordinator()->update(in);
+    ASSERT_EQ(model->selectedID(), idAtRow(0)); // the old selection: the first row, with no row above it
+    EXPECT_EQ(counter->sortedRows(), (QList<int> {0, 6, 10, 19, 20}));
+    counter->clear();
+    in.relativeTimeToken += 1;
+    list->coordinator()->update(in);
+    const auto [first, end] = view()->visibleRows();
+    EXPECT_EQ(counter->changedRows.size(), end - first);
+    EXPECT_EQ(counter->resets, 0);
+}
