@@ -73,6 +73,8 @@ public:
     ClipRowRender renderFor(qsizetype row);
     ClipRowText textFor(const ClipboardEntry& entry) const;
     ClipRowPaintContext paintContext() const;
+    // A section header's title as drawn: "PINNED" or "RECENT" in English.
+    static QString sectionTitle(bool pinned);
     void paintRow(QPainter& painter, const QRectF& rect, qsizetype row);
 
     // What a row's hover buttons, menu and accessible element do with its item.

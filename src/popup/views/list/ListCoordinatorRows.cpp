@@ -166,12 +166,18 @@ void ListCoordinator::paintRow(QPainter& painter, const QRectF& rect, qsizetype 
     }
 }
 
+QString ListCoordinator::sectionTitle(bool pinned)
+{
+    return sectionHeaderText(pinned ? tr("Pinned", "List section header for pinned clips.")
+                                    : tr("Recent", "List section header for recent (non-pinned) clips."),
+        true);
+}
+
 void ListCoordinator::paintHeader(QPainter& painter, const QRectF& rect, bool pinned) const
 {
     const double s = m_in.environment.uiScale;
     const QColor ink = Palette::textQuaternary().resolve(m_in.environment.scheme);
-    const QString title = pinned ? tr("Pinned", "List section header for pinned clips.")
-                                 : tr("Recent", "List section header for recent (non-pinned) clips.");
+    const QString title = sectionTitle(pinned);
     const QFont font = sectionHeaderFont(10 * s);
     const QFontMetricsF metrics(font);
     const double bottom = rect.bottom() - 3;
@@ -188,8 +194,8 @@ void ListCoordinator::paintHeader(QPainter& painter, const QRectF& rect, bool pi
     }
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(x, textTop, rect.right() - x - 11, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-        sectionHeaderText(title, true));
+    painter.drawText(
+        QRectF(x, textTop, rect.right() - x - 11, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include "popup/views/list/ListEmptyStateView.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListTableView.h"
+#include "settings/ThemePalette.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
@@ -391,12 +392,18 @@ TEST_F(HistoryListTest, PixelsOfTheWashAndTheHeaders)
     // The row above the hovered one is not washed.
     EXPECT_NE(image.pixelColor(7, view()->rowRect(3).center().y()).rgb(), wash.rgb());
 
-    // The headers' ink: the faint text at 0.38 somewhere in the title's box.
-    bool inked = false;
-    for (int x = 11; x < 120 && !inked; ++x)
-        for (int yy = 60; yy < 88 && !inked; ++yy)
-            inked = image.pixelColor(x, yy).alpha() > 0;
-    EXPECT_TRUE(inked);
+    EXPECT_EQ(ListCoordinator::sectionTitle(true), QStringLiteral("PINNED"));
+    EXPECT_EQ(ListCoordinator::sectionTitle(false), QStringLiteral("RECENT"));
+    // The headers' ink: the faint text, at 0.38 where a glyph covers a pixel fully.
+    QColor strongest(Qt::transparent);
+    for (int x = 11; x < 120; ++x)
+        for (int yy = 60; yy < 88; ++yy)
+            if (image.pixelColor(x, yy).alpha() > strongest.alpha())
+                strongest = image.pixelColor(x, yy);
+    EXPECT_NEAR(strongest.alphaF(), 0.38, 0.02);
+    const QColor ink = Palette::textQuaternary().resolve(ColorScheme::light);
+    EXPECT_NEAR(strongest.redF(), ink.redF(), 0.02);
+    EXPECT_NEAR(strongest.blueF(), ink.blueF(), 0.02);
 }
 
 TEST_F(HistoryListTest, NoteEditingHoldsWindowGrowthUntilItEnds)
