@@ -287,7 +287,9 @@ void ListCoordinator::placeNoteField()
     if (starting)
         m_noteField->setFontSize(RowNoteLine::metrics(m_in.environment.uiScale).fontSize);
     m_noteField->setBoundText(m_in.editingNoteText);
-    m_noteField->setGeometry(field->toAlignedRect());
+    // A line edit keeps 2 pixels on each side of its text and one for the cursor: the text starts where the note
+    // line puts it and fits the width measured for it.
+    m_noteField->setGeometry(field->adjusted(-2, 0, 3, 0).toAlignedRect());
     if (!m_noteField->isVisible())
         m_noteField->show();
     if (starting)
