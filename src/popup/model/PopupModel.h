@@ -337,6 +337,8 @@ public:
     const std::optional<qint64>& shownStoreVersion() const;
     // True while the model makes a change that views show without animating it (a reset at a show).
     bool changeIsUnanimated() const;
+    // Runs the change as one the views show without animating it (changeIsUnanimated holds meanwhile).
+    void withoutAnimation(const std::function<void()>& change);
 
     // --- Freeze while hidden (PopupModelFreeze.cpp) ---
     void suspendUI();
@@ -455,6 +457,10 @@ public:
     };
     void toggleMark(const QUuid& id);
     void extendMarksToRow(const QUuid& id);
+    // Shift+↑/↓: extends the marked range from the anchor to the row `step` rows from the selected one (clamped to
+    // the list), selects that row, asks for scrolling and records keyboard interaction. Nothing without a selected
+    // row on the list.
+    void extendMarksByStep(qint64 step);
     void focusRow(const QUuid& id);
     void markAllFiltered();
     void clearMarks();
@@ -629,8 +635,6 @@ private:
     std::optional<qsizetype> indexOfSelection(const PopupRows& rows) const;
     qint64 effectiveGridColumns() const;
     std::optional<ClipboardEntry> entryAtPosition(qint64 position, bool pinned);
-    // Runs the change as one the views show without animating it.
-    void withoutAnimation(const std::function<void()>& change);
     void startFreshOnShow();
     void bringNewCaptureIntoView();
     // The narrowing and the query back to none.
