@@ -8,6 +8,7 @@
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/root/PopupModelPort.h"
 #include "popup/views/root/PopupRootView.h"
+#include "popup/views/send/PopupSendingOut.h"
 
 namespace tovanel {
 
@@ -16,7 +17,14 @@ PopupActionsPort::PopupActionsPort(PopupRootView& root, FilterMenuSession& sessi
     , m_session(session)
     , m_services(std::move(services))
     , m_actions(std::make_unique<PopupActions>(*this))
-{ }
+    , m_sendingOut(std::make_unique<PopupSendingOut>(static_cast<SendHost&>(*this)))
+{
+    PopupSendingOut* out = m_sendingOut.get();
+    onSearchWeb = [out](const ClipboardEntry& entry) { out->searchWeb(entry); };
+    onSaveToFile = [out](const ClipboardEntry& entry) { out->saveToFile(entry); };
+    onShareActive = [out] { out->shareActive(); };
+    onShowRowActions = [out] { out->openRowActionsForSelection(); };
+}
 
 PopupActionsPort::~PopupActionsPort() = default;
 
@@ -259,6 +267,34 @@ void PopupActionsPort::perfLogMark(const QString& step)
 {
     if (m_services.perfLogMark)
         m_services.perfLogMark(step);
+}
+
+// --- SendHost ---
+
+bool PopupActionsPort::showsGrid()
+{
+    return m_root.showsGrid();
+}
+
+RowAnchorSnapshot PopupActionsPort::rowAnchor()
+{
+    const RowAnchorStore& store = m_root.state().rowAnchor;
+    return RowAnchorSnapshot {store.y, store.selectedRect, store.selectedRectID, store.gridRect, store.gridRectID};
+}
+
+ShareAnchorStore& PopupActionsPort::detailShareAnchor()
+{
+    return m_detailShareAnchor;
+}
+
+void PopupActionsPort::copyTargets(const ClipboardEntry& entry)
+{
+    m_actions->copyTargets(entry);
+}
+
+void PopupActionsPort::copyTargetsAsPlainText(const ClipboardEntry& entry)
+{
+    m_actions->copyTargetsAsPlainText(entry);
 }
 
 } // namespace tovanel

@@ -3,6 +3,8 @@
 #include "popup/views/actions/PopupActionsHost.h"
 #include "popup/views/root/PopupRootPorts.h"
 #include "popup/views/root/PopupRootServices.h"
+#include "popup/views/send/SendHost.h"
+#include "popup/views/send/SharePresenter.h"
 
 #include <memory>
 
@@ -11,18 +13,19 @@ namespace tovanel {
 class FilterMenuSession;
 class PopupActions;
 class PopupRootView;
+class PopupSendingOut;
 
 // The root view's side of the popup actions: it is their host (the state, the focus, the controller's closures and
 // the pipeline's writes) and hands the dispatch's calls on to them. Sending out (web search, save, share, the row
 // actions menu) and the detail page's find are seams that their own views fill.
-class PopupActionsPort final : public PopupRootActions, public PopupActionsHost {
+class PopupActionsPort final : public PopupRootActions, public PopupActionsHost, public SendHost {
 public:
     PopupActionsPort(PopupRootView& root, FilterMenuSession& session, PopupRootServices services);
     ~PopupActionsPort() override;
 
     PopupActions& handlers() const { return *m_actions; }
 
-    // Seams for the sending-out views.
+    // Seams for the sending-out views; filled with the popup's own sending-out (PopupSendingOut) at construction.
     std::function<void(const ClipboardEntry&)> onSearchWeb;
     std::function<void(const ClipboardEntry&)> onSaveToFile;
     std::function<void()> onShareActive;
@@ -79,11 +82,20 @@ public:
     void perfLogOpen(const QString& name) override;
     void perfLogMark(const QString& step) override;
 
+    // SendHost (the rest is shared with PopupActionsHost)
+    bool showsGrid() override;
+    RowAnchorSnapshot rowAnchor() override;
+    ShareAnchorStore& detailShareAnchor() override;
+    void copyTargets(const ClipboardEntry& entry) override;
+    void copyTargetsAsPlainText(const ClipboardEntry& entry) override;
+
 private:
     PopupRootView& m_root;
     FilterMenuSession& m_session;
     PopupRootServices m_services;
     std::unique_ptr<PopupActions> m_actions;
+    ShareAnchorStore m_detailShareAnchor;
+    std::unique_ptr<PopupSendingOut> m_sendingOut;
 };
 
 } // namespace tovanel

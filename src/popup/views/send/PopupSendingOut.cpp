@@ -63,14 +63,4 @@ void PopupSendingOut::openRowActionsForSelection()
     m_rowActions->openRowActionsForSelection();
 }
 
-void PopupSendingOut::togglePinActive()
-{
-    tovanel::togglePinActive(m_host);
-}
-
-void PopupSendingOut::deleteActive()
-{
-    tovanel::deleteActive(m_host);
-}
-
 } // namespace tovanel

@@ -33,8 +33,6 @@ public:
     void saveToFile(const ClipboardEntry& entry);
     void shareActive();
     void openRowActionsForSelection();
-    void togglePinActive();
-    void deleteActive();
 
     WebCommand& web() const { return *m_web; }
     ShareCommand& share() const { return *m_share; }
