@@ -1,0 +1,212 @@
+// Sending clips out of the real tovanel's popup on the test desktop: Ctrl+L hands a text clip's search address to
+// the desktop's https handler (a recorder named in a test mimeapps.list) and hides the popup; Ctrl+Return opens the
+// row actions menu at the selected row, Escape closes it and typing lands in the search field again; Ctrl+S writes
+// the clip under its proposed dated name into the downloads folder.
+
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace tovanel::e2e {
+namespace {
+
+std::optional<quint64> activeWindow()
+{
+    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
+    bool ok = false;
+    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
+    return ok ? std::optional(window) : std::nullopt;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class SendingOutEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable())
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            GTEST_SKIP() << "needs xdg-open (xdg-utils, scripts/install-deps.sh)";
+        home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+        // The desktop's handlers: https and mailto links are recorded, not opened.
+        const QString apps = scratch.filePath("data/applications");
+        // xdg-open splits Exec= at blanks, so each recorder is a script of its own.
+        for (const char* scheme : {"https", "mailto"}) {
+            const QString log = scratch.filePath(QStringLiteral("%1.log").arg(QLatin1String(scheme)));
+            const QString script = scratch.filePath(QStringLiteral("record-%1.sh").arg(QLatin1String(scheme)));
+            writeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(log).toUtf8());
+            QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            writeFile(apps + QStringLiteral("/record-%1.desktop").arg(QLatin1String(scheme)),
+                QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1 %u\n"
+                               "MimeType=x-scheme-handler/%2;\n")
+                    .arg(script, QLatin1String(scheme))
+                    .toUtf8());
+        }
+        writeFile(home.configHome() + "/mimeapps.list",
+            "[Default Applications]\nx-scheme-handler/https=record-https.desktop\n"
+            "x-scheme-handler/mailto=record-mailto.desktop\n");
+        writeFile(home.configHome() + "/user-dirs.dirs",
+            QStringLiteral("XDG_DOWNLOAD_DIR=\"%1\"\n").arg(scratch.filePath("Downloads")).toUtf8());
+        QDir().mkpath(scratch.filePath("Downloads"));
+    }
+
+    QMap<QString, QString> environment() const
+    {
+        return {{QStringLiteral("XDG_DATA_HOME"), scratch.filePath("data")},
+            {QStringLiteral("TOVANEL_DEBUG_ANCHOR"), QString("")}};
+    }
+
+    // tovanel started, with one text clip copied and captured, the source window in front.
+    bool launchWithClip(TovanelProcess& tovanel, SourceWindow& source, const QByteArray& text)
+    {
+        if (!source.started() || !tovanel.start()
+            || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) < 0)
+            return false;
+        if (!source.offer({{QStringLiteral("UTF8_STRING"), text}}))
+            return false;
+        if (!waitUntil(
+                [&] {
+                    const auto history = readHistory(home);
+                    return history && !history->isEmpty();
+                },
+                15000))
+            return false;
+        return source.activate();
+    }
+
+    std::optional<quint64> openPopup(TovanelProcess& tovanel)
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
+        std::optional<quint64> panel;
+        waitUntil(
+            [&] {
+                const std::optional<quint64> active = activeWindow();
+                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
+                    panel = active;
+                    return true;
+                }
+                return false;
+            },
+            10000);
+        QThread::msleep(400);
+        return panel;
+    }
+
+    TovanelHome home;
+    QTemporaryDir scratch;
+};
+
+TEST_F(SendingOutEndToEnd, CtrlLSearchesTheWebThroughTheHttpsHandlerAndHidesThePopup)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "zebra crossing")) << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("searchWeb: kind=text")), 5000), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    const QString log = scratch.filePath("https.log");
+    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000));
+    EXPECT_EQ(readText(log).trimmed(), "https://www.google.com/search?q=zebra%20crossing");
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFieldTheKeyboardBack)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "zebra crossing")) << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QRect> panelFrame = windowGeometry(*panel);
+    ASSERT_TRUE(panelFrame);
+
+    const int from = static_cast<int>(tovanel.lines().size());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Return")});
+    const int line = tovanel.waitForLine(QRegularExpression(QStringLiteral("pop: acting=")), 5000, from);
+    ASSERT_GE(line, 0) << tovanel.logText().toStdString();
+    const QRegularExpressionMatch point
+        = QRegularExpression(QStringLiteral("point=\\(([-0-9.]+), ([-0-9.]+)\\)")).match(tovanel.lines().at(line));
+    ASSERT_TRUE(point.hasMatch());
+    std::optional<quint64> menu;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                if (window != *panel)
+                    menu = window;
+            }
+            return menu.has_value();
+        },
+        5000));
+    QThread::msleep(300);
+    const std::optional<QRect> menuFrame = windowGeometry(*menu);
+    ASSERT_TRUE(menuFrame);
+    // The one screen is 1080 high: the y-up point's y-down top is 1080 − y; the menu starts 16 in from the panel.
+    EXPECT_NEAR(menuFrame->x(), panelFrame->x() + 16, 2);
+    EXPECT_NEAR(menuFrame->x(), point.captured(1).toDouble(), 2);
+    EXPECT_NEAR(menuFrame->y(), 1080 - point.captured(2).toDouble(), 2);
+    EXPECT_GT(menuFrame->y(), panelFrame->y()) << "below the row, inside the panel's height";
+    EXPECT_TRUE(findWord(readScreenWords(*menuFrame), QStringLiteral("Paste")).has_value());
+
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    QThread::msleep(300);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Escape closed only the menu";
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("giraffe")});
+    QThread::msleep(400);
+    EXPECT_TRUE(findWord(readScreenWords(*panelFrame), QStringLiteral("giraffe")).has_value())
+        << joinedWords(readScreenWords(*panelFrame)).toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, CtrlSWritesTheClipUnderItsDatedNameInTheDownloadsFolder)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "saved words")) << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    const int from = static_cast<int>(tovanel.lines().size());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    const int line
+        = tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=1 kind=text")), 5000, from);
+    ASSERT_GE(line, 0) << tovanel.logText().toStdString();
+    const QString name = QRegularExpression(QStringLiteral("name=(.*)$")).match(tovanel.lines().at(line)).captured(1);
+    EXPECT_TRUE(name.startsWith("Editor ")) << name.toStdString();
+    // The dialog takes the keyboard with the name proposed; Return saves.
+    QThread::msleep(1500);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=1 saved=1")), 10000, from), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_EQ(readText(scratch.filePath("Downloads/" + name)), "saved words");
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "a save leaves the popup up";
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+} // namespace
+} // namespace tovanel::e2e
