@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -205,6 +206,75 @@ TEST_F(SendingOutEndToEnd, CtrlSWritesTheClipUnderItsDatedNameInTheDownloadsFold
         << tovanel.logText().toStdString();
     EXPECT_EQ(readText(scratch.filePath("Downloads/" + name)), "saved words");
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "a save leaves the popup up";
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipboardAndEmailReachesTheMailHandler)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "shared words")) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QRect> panelFrame = windowGeometry(*panel);
+    ASSERT_TRUE(panelFrame);
+
+    // The picker: beside the row, 16 in from the panel's left edge; Escape closes it and leaves the popup open.
+    const auto picker = [&]() -> std::optional<quint64> {
+        std::optional<quint64> found;
+        waitUntil(
+            [&] {
+                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                    if (window != *panel)
+                        found = window;
+                }
+                return found.has_value();
+            },
+            5000);
+        QThread::msleep(300);
+        return found;
+    };
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+ctrl+s")});
+    std::optional<quint64> menu = picker();
+    ASSERT_TRUE(menu) << tovanel.logText().toStdString();
+    const std::optional<QRect> menuFrame = windowGeometry(*menu);
+    ASSERT_TRUE(menuFrame);
+    EXPECT_NEAR(menuFrame->x(), panelFrame->x() + 16, 2);
+    EXPECT_GT(menuFrame->y(), panelFrame->y());
+    const QString words = joinedWords(readScreenWords(*menuFrame));
+    EXPECT_TRUE(words.contains("Copy")) << words.toStdString();
+    EXPECT_TRUE(words.contains("Email")) << "a mailto handler exists: " << words.toStdString();
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    QThread::msleep(300);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "cancelling keeps the popup";
+
+    // Copy: the clipboard holds the clip and the popup hides.
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+ctrl+s")});
+    menu = picker();
+    ASSERT_TRUE(menu);
+    xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    QProcess xclip;
+    xclip.start(
+        QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    ASSERT_TRUE(xclip.waitForFinished(5000));
+    EXPECT_EQ(xclip.readAllStandardOutput(), "shared words");
+
+    // Send by Email…: xdg-email hands the body to the mailto handler.
+    ASSERT_TRUE(source.activate());
+    panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+ctrl+s")});
+    menu = picker();
+    ASSERT_TRUE(menu);
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const QString log = scratch.filePath("mailto.log");
+    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(readText(log).startsWith("mailto:")) << readText(log).toStdString();
+    EXPECT_TRUE(readText(log).contains("body=shared%20words")) << readText(log).toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 
