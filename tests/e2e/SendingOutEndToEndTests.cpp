@@ -278,5 +278,79 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     EXPECT_TRUE(tovanel.terminate());
 }
 
+// The row actions menu in the popup for a text clip, a file clip and three marked clips, and the share picker, light
+// and dark; with TOVANEL_E2E_SCREENSHOTS set each reading of the screen is kept there for a look.
+TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
+{
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome themed;
+        themed.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+        themed.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+        TovanelProcess tovanel(themed, environment());
+        ASSERT_TRUE(source.started() && tovanel.start());
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0);
+        const QList<std::pair<QString, QByteArray>> copies {{QStringLiteral("UTF8_STRING"), "A third clip"},
+            {QStringLiteral("text/uri-list"), "file:///etc/hostname\r\n"},
+            {QStringLiteral("UTF8_STRING"), "Meeting notes for Thursday"}};
+        for (qsizetype i = 0; i < copies.size(); ++i) {
+            ASSERT_TRUE(source.offer({copies[i]}));
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    const auto history = readHistory(themed);
+                    return history && history->size() == i + 1;
+                },
+                15000));
+        }
+        ASSERT_TRUE(source.activate());
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
+        std::optional<quint64> panel;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const std::optional<quint64> active = activeWindow();
+                panel = active && visibleWindowsOf(tovanel.pid()).contains(*active) ? active : std::nullopt;
+                return panel.has_value();
+            },
+            10000));
+        QThread::msleep(500);
+        const QRect panelFrame = windowGeometry(*panel).value_or(QRect());
+
+        // Opens a menu with the keys, reads the panel with the menu over it, and closes the menu.
+        const auto look = [&](const QString& keys, const QString& word) {
+            xdotool({QStringLiteral("key"), keys});
+            std::optional<quint64> menu;
+            waitUntil(
+                [&] {
+                    for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                        if (window != *panel)
+                            menu = window;
+                    }
+                    return menu.has_value();
+                },
+                5000);
+            ASSERT_TRUE(menu) << keys.toStdString();
+            QThread::msleep(400);
+            const QRect menuFrame = windowGeometry(*menu).value_or(QRect());
+            const QString words = joinedWords(readScreenWords(panelFrame.united(menuFrame)));
+            EXPECT_TRUE(words.contains(word)) << words.toStdString();
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+            QThread::msleep(300);
+        };
+        look(QStringLiteral("ctrl+Return"), QStringLiteral("Search web"));
+        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+        QThread::msleep(300);
+        look(QStringLiteral("ctrl+Return"), QStringLiteral("File Manager"));
+        xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+        xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
+        xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
+        QThread::msleep(300);
+        look(QStringLiteral("ctrl+Return"), QStringLiteral("3 Clips"));
+        look(QStringLiteral("shift+ctrl+s"), QStringLiteral("Copy"));
+        EXPECT_TRUE(tovanel.terminate());
+    }
+}
+
 } // namespace
 } // namespace tovanel::e2e
