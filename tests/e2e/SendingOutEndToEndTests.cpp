@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,33 @@ QString readText(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+
+// The file manager's stand-in on the desktop's session bus (tests/e2e/helpers/DBusStandIn.cpp): it answers ShowItems
+// and prints every call it receives.
+class FileManagerStandIn {
+public:
+    FileManagerStandIn()
+    {
+        m_process.start(QStringLiteral(TOVANEL_E2E_DBUS_STAND_IN), {QStringLiteral("file-manager")});
+        m_ready = m_process.waitForStarted(5000) && waitUntil([&] { return output().contains("ready"); }, 5000);
+    }
+    ~FileManagerStandIn()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool ready() const { return m_ready; }
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_output;
+    }
+
+private:
+    QProcess m_process;
+    QString m_output;
+    bool m_ready = false;
+};
 
 class SendingOutEndToEnd : public ::testing::Test {
 protected:
@@ -79,12 +107,13 @@ protected:
     }
 
     // tovanel started, with one text clip copied and captured, the source window in front.
-    bool launchWithClip(TovanelProcess& tovanel, SourceWindow& source, const QByteArray& text)
+    bool launchWithClip(TovanelProcess& tovanel, SourceWindow& source, const QByteArray& text,
+        const QString& target = QStringLiteral("UTF8_STRING"))
     {
         if (!source.started() || !tovanel.start()
             || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) < 0)
             return false;
-        if (!source.offer({{QStringLiteral("UTF8_STRING"), text}}))
+        if (!source.offer({{target, text}}))
             return false;
         if (!waitUntil(
                 [&] {
@@ -275,6 +304,56 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000)) << tovanel.logText().toStdString();
     EXPECT_TRUE(readText(log).startsWith("mailto:")) << readText(log).toStdString();
     EXPECT_TRUE(readText(log).contains("body=shared%20words")) << readText(log).toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, CtrlLShowsAFileThroughTheFileManagerAndAMovedFileIsReported)
+{
+    FileManagerStandIn fileManager;
+    ASSERT_TRUE(fileManager.ready());
+    const QString present = scratch.filePath("shown file.txt");
+    writeFile(present, "x");
+    const QString moved = scratch.filePath("moved.txt");
+    writeFile(moved, "x");
+
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(
+        tovanel, source, QUrl::fromLocalFile(moved).toEncoded() + "\r\n", QStringLiteral("text/uri-list")))
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(source.offer({{QStringLiteral("text/uri-list"), QUrl::fromLocalFile(present).toEncoded() + "\r\n"}}));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto history = readHistory(home);
+            return history && history->size() == 2;
+        },
+        15000));
+    ASSERT_TRUE(source.activate());
+
+    // The older clip's file was moved: the toast, and the popup stays.
+    ASSERT_TRUE(QFile::remove(moved));
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    const QRect frame = windowGeometry(*panel).value_or(QRect());
+    xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+    QThread::msleep(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
+    QThread::msleep(600);
+    const QString words = joinedWords(readScreenWords(frame));
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("cantfindthatfile"), 2))
+        << words.toStdString();
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
+    EXPECT_FALSE(fileManager.output().contains("ShowItems"));
+
+    // The newest clip, the present file: the file manager is asked to show it and the popup hides.
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    QThread::msleep(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
+    EXPECT_TRUE(waitUntil([&] { return fileManager.output().contains("ShowItems"); }, 10000))
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(fileManager.output().contains(QUrl::fromLocalFile(present).toString(QUrl::FullyEncoded)))
+        << fileManager.output().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
     EXPECT_TRUE(tovanel.terminate());
 }
 
