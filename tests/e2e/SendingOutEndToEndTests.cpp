@@ -357,6 +357,114 @@ TEST_F(SendingOutEndToEnd, CtrlLShowsAFileThroughTheFileManagerAndAMovedFileIsRe
     EXPECT_TRUE(tovanel.terminate());
 }
 
+TEST_F(SendingOutEndToEnd, WithThreeMarksCtrlSSavesIntoTheFolderBesideWhatIsThere)
+{
+    const QString downloads = scratch.filePath("Downloads");
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "first")) << tovanel.logText().toStdString();
+    for (const QByteArray& text : {QByteArray("second"), QByteArray("third")}) {
+        ASSERT_TRUE(source.offer({{QStringLiteral("UTF8_STRING"), text}}));
+        QThread::msleep(1100); // a second apart, so their dated names differ
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto history = readHistory(home);
+            return history && history->size() == 3;
+        },
+        15000));
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home);
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(source.activate());
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    // What the folder holds already stays.
+    writeFile(downloads + "/notes.txt", "old");
+
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
+    QThread::msleep(300);
+    const int from = static_cast<int>(tovanel.lines().size());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 5000, from), 0)
+        << tovanel.logText().toStdString();
+    std::optional<quint64> dialog;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                if (window != *panel)
+                    dialog = window;
+            }
+            return dialog.has_value();
+        },
+        5000));
+    QThread::msleep(800);
+    const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
+    ASSERT_TRUE(dialogFrame);
+    const QString words = joinedWords(readScreenWords(*dialogFrame));
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("save3clips"), 1)) << words.toStdString();
+    // The dialog starts in the downloads folder; Return takes it.
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: saved=3 failed=0")), 10000, from), 0)
+        << tovanel.logText().toStdString();
+    QStringList written = QDir(downloads).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written.size(), 4) << written.join(", ").toStdString();
+    EXPECT_EQ(readText(downloads + "/notes.txt"), "old");
+    QStringList contents;
+    for (const QString& name : written) {
+        if (name != "notes.txt")
+            contents.append(readText(downloads + "/" + name));
+    }
+    contents.sort();
+    EXPECT_EQ(contents, (QStringList {"first", "second", "third"}));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, DownThenCtrlReturnAtOnceOpensTheMenuAtTheNewRow)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "older")) << tovanel.logText().toStdString();
+    ASSERT_TRUE(source.offer({{QStringLiteral("UTF8_STRING"), QByteArray("newer")}}));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto history = readHistory(home);
+            return history && history->size() == 2;
+        },
+        15000));
+    ASSERT_TRUE(source.activate());
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    const auto menuTop = [&](const QString& keys) -> std::optional<int> {
+        xdotool(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} + keys.split(' '));
+        std::optional<quint64> menu;
+        waitUntil(
+            [&] {
+                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                    if (window != *panel)
+                        menu = window;
+                }
+                return menu.has_value();
+            },
+            5000);
+        if (!menu)
+            return std::nullopt;
+        QThread::msleep(300);
+        const std::optional<QRect> frame = windowGeometry(*menu);
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+        QThread::msleep(300);
+        return frame ? std::optional<int>(frame->y()) : std::nullopt;
+    };
+    const std::optional<int> first = menuTop(QStringLiteral("ctrl+Return"));
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    QThread::msleep(300);
+    const std::optional<int> second = menuTop(QStringLiteral("Down ctrl+Return"));
+    ASSERT_TRUE(first && second) << tovanel.logText().toStdString();
+    EXPECT_EQ(*second - *first, 32) << "one row further down";
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 // The row actions menu in the popup for a text clip, a file clip and three marked clips, and the share picker, light
 // and dark; with TOVANEL_E2E_SCREENSHOTS set each reading of the screen is kept there for a look.
 TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
