@@ -3,7 +3,8 @@
 // the same items, which must move every item into a new allocation at the first capture. A third case keeps the
 // popup open on a query that matches no item, reading its rows after every capture as the view does: its empty
 // result must not hold the history's list, or every capture copies all of it. A fourth case lists every item once and
-// hides the popup: its frozen rows still hold the list, so the first capture after the hide copies it.
+// hides the popup: its frozen rows must not hold the history's list then, or the first capture after the hide copies
+// it on the GUI thread.
 //
 // Counters: first_us is the first capture's main-thread time, max_us the longest of all, median_us the median.
 
@@ -79,6 +80,7 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
                     return;
                 }
                 popup->suspendUI();
+                QCoreApplication::processEvents(); // the hide's turn of the event loop ends before the next copy
             } else if (showRows() != 0) {
                 state.SkipWithError("the query matched an item");
                 return;

@@ -94,6 +94,33 @@
     </message>
 </context>
 <context>
+    <name>tovanel::PopupActions</name>
+    <message numerus="yes">
+        <source>Copying %n clips…</source>
+        <extracomment>Toast while the images of several clips load for a copy or paste; %n is the number of clips</extracomment>
+        <translation>
+            <numerusform>Copying %n clip…</numerusform>
+            <numerusform>Copying %n clips…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n clips</source>
+        <extracomment>Toast after several clips were copied; %n is the number of clips</extracomment>
+        <translation>
+            <numerusform>Copied %n clip</numerusform>
+            <numerusform>Copied %n clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n clips — %1 images as text</source>
+        <extracomment>Toast after several clips were copied, some images as their recognised text; %n is the number of clips, %1 the number of images copied as text</extracomment>
+        <translation>
+            <numerusform>Copied %n clip — %1 images as text</numerusform>
+            <numerusform>Copied %n clips — %1 images as text</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tovanel::SaveCommand</name>
     <message numerus="yes">
         <source>Save %n Clips</source>
@@ -211,33 +238,6 @@
         <translation>
             <numerusform>In %n collection</numerusform>
             <numerusform>In %n collections</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>tovanel::PopupActions</name>
-    <message numerus="yes">
-        <source>Copying %n clips…</source>
-        <extracomment>Toast while the images of several clips load for a copy or paste; %n is the number of clips</extracomment>
-        <translation>
-            <numerusform>Copying %n clip…</numerusform>
-            <numerusform>Copying %n clips…</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %n clips</source>
-        <extracomment>Toast after several clips were copied; %n is the number of clips</extracomment>
-        <translation>
-            <numerusform>Copied %n clip</numerusform>
-            <numerusform>Copied %n clips</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %n clips — %1 images as text</source>
-        <extracomment>Toast after several clips were copied, some images as their recognised text; %n is the number of clips, %1 the number of images copied as text</extracomment>
-        <translation>
-            <numerusform>Copied %n clip — %1 images as text</numerusform>
-            <numerusform>Copied %n clips — %1 images as text</numerusform>
         </translation>
     </message>
 </context>

@@ -220,7 +220,8 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
                     ConcurrentPool::shared().post(Priority::Utility, [database] {
                         StorageResult<qint64> rows = database->sealUnsealedRows(kSealingBatchRows).result();
                         const qint64 sealedRows = rows ? rows.value() : 0;
-                        const qint64 sealedBlobs = database->blobStore().sealUnsealedFiles();
+                        const qint64 sealedBlobs = database->blobStore().sealUnsealedFiles(
+                            [&database] { return database->maintenanceStopped(); });
                         if ((sealedRows > 0 || sealedBlobs > 0) && diagnosticsEnabled())
                             storageLog().notice(
                                 QStringLiteral("atRest: sealed %1 rows, %2 blobs").arg(sealedRows).arg(sealedBlobs));

@@ -292,7 +292,8 @@ void PasteJob::afterWait()
         // The target reads what we pasted only once it handles the stroke: the restore waits for that read.
         m_servedConnection
             = QObject::connect(&o.m_pasteboard, &Pasteboard::ownDataServed, &o.m_pasteboard, [weak = weak_from_this()] {
-                  if (const std::shared_ptr<PasteJob> self = weak.lock()) {
+                  const std::shared_ptr<PasteJob> self = weak.lock();
+                  if (self && self->orchestratorAlive()) {
                       self->m_targetRead = true;
                       if (self->m_restoreWaitOver) {
                           self->awaitTargetRead();

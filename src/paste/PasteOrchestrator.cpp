@@ -56,14 +56,14 @@ PasteOrchestrator::PasteOrchestrator(PasteHost& host, Services services, QString
           services.pasteboard, *m_service, [&host] { host.adoptPasteboardChangeCount(); }))
     , m_loads(PasteLoads::Loaders {}, {})
 {
-    setLoadersForTesting(PasteLoads::Loaders {
+    setLoaders(PasteLoads::Loaders {
         [&host](const QString& name, PasteLoads::Done<QImage> done) { host.loadFullImage(name, std::move(done)); },
         &PasteLoads::loadRichSnapshot,
         &PasteLoads::loadReadablePath,
     });
 }
 
-void PasteOrchestrator::setLoadersForTesting(PasteLoads::Loaders loaders)
+void PasteOrchestrator::setLoaders(PasteLoads::Loaders loaders)
 {
     // The loads' time limit runs on whatever schedule the orchestrator has when they start.
     m_loads = PasteLoads(std::move(loaders),

@@ -64,7 +64,7 @@ public:
     void setSchedule(Schedule schedule) { m_schedule = std::move(schedule); }
     void setScheduleForTesting(Schedule schedule) { setSchedule(std::move(schedule)); }
     // The loads of pictures, rich contents and readable copies (by default: the host's image cache and the blobs).
-    void setLoadersForTesting(PasteLoads::Loaders loaders);
+    void setLoaders(PasteLoads::Loaders loaders);
     // Where queued jobs start (by default: a later turn of the main event loop).
     void setQueuePostForTesting(SerialAsyncQueue::Post post);
 

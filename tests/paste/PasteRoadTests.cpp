@@ -1,10 +1,17 @@
 #include "PasteTestSupport.h"
+#include "clipboard/RichPasteboardPayload.h"
 #include "paste/BulkPasteHandoff.h"
 #include "paste/OwnPasteboardWrites.h"
 #include "paste/PasteService.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/testing/LogCapture.h"
+#include "storage/BlobStore.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +85,7 @@ protected:
             timers.append({milliseconds, std::move(work)});
         });
         orchestrator.setQueuePostForTesting([this](std::function<void()> work) { posted.append(std::move(work)); });
-        orchestrator.setLoadersForTesting(PasteLoads::Loaders {
+        orchestrator.setLoaders(PasteLoads::Loaders {
             [this](const QString& name, PasteLoads::Done<QImage> done) { rig.host.loadFullImage(name, done); },
             [this](const QString& name, PasteLoads::Done<RichSnapshot> done) {
                 richLoads << name;
@@ -549,6 +556,66 @@ TEST_F(PasteRestoreTest, RestoringOffTakesNoSnapshotAndARefusalSettlesIt)
     paste(second);
     EXPECT_EQ(stringOn(rig.pasteboard), QStringLiteral("second"));
     EXPECT_FALSE(orchestrator.restoreLedger().pending);
+}
+
+TEST_F(PasteRoadTest, HandingTheKeyboardAwayDuringAPasteKeepsThePopupFromTakingItBack)
+{
+    orchestrator.rememberPasteTarget(kEditor);
+    rig.frontmost.setFrontmost(kUs);
+    host.keepOpen = true;
+    paste(first);
+    rig.frontmost.setFrontmost(kEditor);
+    rig.focus.answer(rig.focus.reads.size() - 1, FocusedWindow {11, 0});
+    turn();
+    // The user presses the hot key while the paste waits: the keyboard goes to the target for good.
+    orchestrator.yieldFocus();
+    elapse(90);
+    EXPECT_EQ(rig.keys.strokes().size(), 1);
+    EXPECT_FALSE(host.steps.contains(QStringLiteral("makePanelKey")));
+}
+
+TEST(PasteLoadsTest, TheRichContentsAndTheReadableCopyComeFromTheSharedBlobs)
+{
+    QTemporaryDir root;
+    const QString blobs = root.filePath(QStringLiteral("blobs"));
+    const QByteArray key(32, '\x22');
+    BlobStore::setStageRootForTesting(root.filePath(QStringLiteral("runtime")));
+    BlobStore::configureShared(key, blobs);
+    const BlobStore store(blobs, key);
+    const RichSnapshot snapshot {{{QString(pasteboard_type::kHTML), "<b>x</b>"}, {QString(kString), "x"}}};
+    ASSERT_TRUE(store.write(*RichPasteboardPayload::encode(snapshot), QStringLiteral("item.pbrich")).ok());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    redPixel().save(&buffer, "PNG");
+    ASSERT_TRUE(store.write(png, QStringLiteral("item.png")).ok());
+
+    std::optional<std::optional<RichSnapshot>> rich;
+    PasteLoads::loadRichSnapshot(
+        QStringLiteral("item.pbrich"), [&](std::optional<RichSnapshot> loaded) { rich = loaded; });
+    std::optional<std::optional<RichSnapshot>> missing;
+    PasteLoads::loadRichSnapshot(
+        QStringLiteral("gone.pbrich"), [&](std::optional<RichSnapshot> loaded) { missing = loaded; });
+    std::optional<std::optional<QString>> path;
+    PasteLoads::loadReadablePath(QStringLiteral("item.png"), [&](std::optional<QString> loaded) { path = loaded; });
+    // Answered on the main thread, later.
+    EXPECT_FALSE(rich || missing || path);
+    for (int round = 0; round < 200 && !(rich && missing && path); ++round) {
+        ConcurrentPool::shared().drain();
+        drainMainThread(50);
+    }
+    ASSERT_TRUE(rich && missing && path);
+    EXPECT_EQ(*rich, snapshot);
+    EXPECT_FALSE(*missing);
+    ASSERT_TRUE(*path);
+    // The sealed blob is not readable by others: the copy is, in the runtime folder, with the plain bytes.
+    EXPECT_TRUE((*path)->startsWith(root.filePath(QStringLiteral("runtime"))));
+    QFile copy(**path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), png);
+    BlobStore::removeStagedCopies();
+    BlobStore::setStageRootForTesting(QString());
+    BlobStore::configureShared(std::nullopt, BlobStore::defaultDirectory());
 }
 
 TEST(OwnPasteboardWritesTest, WritesRunTheHookAndNothingWritableLeavesThePasteboardAlone)

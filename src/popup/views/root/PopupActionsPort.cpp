@@ -17,14 +17,8 @@ PopupActionsPort::PopupActionsPort(PopupRootView& root, FilterMenuSession& sessi
     , m_session(session)
     , m_services(std::move(services))
     , m_actions(std::make_unique<PopupActions>(*this))
-    , m_sendingOut(std::make_unique<PopupSendingOut>(static_cast<SendHost&>(*this)))
-{
-    PopupSendingOut* out = m_sendingOut.get();
-    onSearchWeb = [out](const ClipboardEntry& entry) { out->searchWeb(entry); };
-    onSaveToFile = [out](const ClipboardEntry& entry) { out->saveToFile(entry); };
-    onShareActive = [out] { out->shareActive(); };
-    onShowRowActions = [out] { out->openRowActionsForSelection(); };
-}
+    , m_sending(std::make_unique<PopupSendingOut>(static_cast<SendHost&>(*this)))
+{ }
 
 PopupActionsPort::~PopupActionsPort() = default;
 
@@ -115,38 +109,27 @@ bool PopupActionsPort::bulkPasteInFlight() const
 
 void PopupActionsPort::searchWeb(const ClipboardEntry& entry)
 {
-    if (onSearchWeb)
-        onSearchWeb(entry);
+    m_sending->searchWeb(entry);
 }
-
 void PopupActionsPort::saveToFile(const ClipboardEntry& entry)
 {
-    if (onSaveToFile)
-        onSaveToFile(entry);
+    m_sending->saveToFile(entry);
 }
-
 void PopupActionsPort::shareActiveEntry()
 {
-    if (onShareActive)
-        onShareActive();
+    m_sending->shareActive();
 }
-
 void PopupActionsPort::togglePinActiveEntry()
 {
-    if (const std::optional<ClipboardEntry> active = activeEntry())
-        m_root.model().togglePinTargets(active->id);
+    m_sending->togglePinActive();
 }
-
 void PopupActionsPort::deleteActiveEntry()
 {
-    if (const std::optional<ClipboardEntry> active = activeEntry())
-        m_root.model().deleteTargets(active->id);
+    m_sending->deleteActive();
 }
-
 void PopupActionsPort::showRowActions()
 {
-    if (onShowRowActions)
-        onShowRowActions();
+    m_sending->openRowActionsForSelection();
 }
 
 void PopupActionsPort::endTextEditing()
@@ -269,7 +252,7 @@ void PopupActionsPort::perfLogMark(const QString& step)
         m_services.perfLogMark(step);
 }
 
-// --- SendHost ---
+// --- Sending out ---
 
 bool PopupActionsPort::showsGrid()
 {
@@ -278,20 +261,18 @@ bool PopupActionsPort::showsGrid()
 
 RowAnchorSnapshot PopupActionsPort::rowAnchor()
 {
-    const RowAnchorStore& store = m_root.state().rowAnchor;
-    return RowAnchorSnapshot {store.y, store.selectedRect, store.selectedRectID, store.gridRect, store.gridRectID};
+    const RowAnchorStore& anchor = m_root.state().rowAnchor;
+    return RowAnchorSnapshot {anchor.y, anchor.selectedRect, anchor.selectedRectID, anchor.gridRect, anchor.gridRectID};
 }
 
 ShareAnchorStore& PopupActionsPort::detailShareAnchor()
 {
     return m_detailShareAnchor;
 }
-
 void PopupActionsPort::copyTargets(const ClipboardEntry& entry)
 {
     m_actions->copyTargets(entry);
 }
-
 void PopupActionsPort::copyTargetsAsPlainText(const ClipboardEntry& entry)
 {
     m_actions->copyTargetsAsPlainText(entry);

@@ -15,21 +15,16 @@ class PopupActions;
 class PopupRootView;
 class PopupSendingOut;
 
-// The root view's side of the popup actions: it is their host (the state, the focus, the controller's closures and
-// the pipeline's writes) and hands the dispatch's calls on to them. Sending out (web search, save, share, the row
-// actions menu) and the detail page's find are seams that their own views fill.
+// The root view's side of the popup actions and of sending clips out: it is their host (the state, the focus, the
+// controller's closures and the pipeline's writes) and hands the dispatch's calls on to them. The detail page's find
+// is a seam its own view fills.
 class PopupActionsPort final : public PopupRootActions, public PopupActionsHost, public SendHost {
 public:
     PopupActionsPort(PopupRootView& root, FilterMenuSession& session, PopupRootServices services);
     ~PopupActionsPort() override;
 
     PopupActions& handlers() const { return *m_actions; }
-
-    // Seams for the sending-out views; filled with the popup's own sending-out (PopupSendingOut) at construction.
-    std::function<void(const ClipboardEntry&)> onSearchWeb;
-    std::function<void(const ClipboardEntry&)> onSaveToFile;
-    std::function<void()> onShareActive;
-    std::function<void()> onShowRowActions;
+    PopupSendingOut& sending() const { return *m_sending; }
 
     // PopupRootActions
     bool filterMenuOpen() const override;
@@ -82,7 +77,7 @@ public:
     void perfLogOpen(const QString& name) override;
     void perfLogMark(const QString& step) override;
 
-    // SendHost (the rest is shared with PopupActionsHost)
+    // SendHost (the rest is shared with the popup actions' host)
     bool showsGrid() override;
     RowAnchorSnapshot rowAnchor() override;
     ShareAnchorStore& detailShareAnchor() override;
@@ -95,7 +90,7 @@ private:
     PopupRootServices m_services;
     std::unique_ptr<PopupActions> m_actions;
     ShareAnchorStore m_detailShareAnchor;
-    std::unique_ptr<PopupSendingOut> m_sendingOut;
+    std::unique_ptr<PopupSendingOut> m_sending;
 };
 
 } // namespace tovanel

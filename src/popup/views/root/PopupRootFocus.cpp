@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
+#include "popup/views/QtScreenLayout.h"
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
@@ -50,9 +51,12 @@ void PopupRootView::connectModel()
     // The search field itself reports each edit to the model (queryDidChange).
     connect(model, &PopupModel::resultsChanged, this, [this] {
         handleStoreVersionChange();
-        if (!m_model.uiSuspended())
+        if (!m_model.uiSuspended()) {
             updateFooter();
+            updatePages();
+        }
     });
+    connect(&m_settings, &AppSettings::gridViewEnabledChanged, this, [this] { updatePages(); });
     connect(model, &PopupModel::keepWindowOpenChanged, this, [this] { updateFooter(); });
     connect(model, &PopupModel::dismissalSweepIDChanged, this, [this] { handleDismissalSweep(); });
     connect(model, &PopupModel::lightboxOpenChanged, this, [this] { syncLightbox(); });
@@ -176,6 +180,7 @@ void PopupRootView::handleRouteChange()
     m_state.detailNoteFieldFocused = false;
     m_state.detailActiveColumn = DetailColumn::content;
     Q_EMIT stateChanged(RootStateChange::detailActiveColumn);
+    updatePages();
     if (isList) {
         m_state.detailFindStatus.reset();
         m_model.setNoteFocusRequestID(std::nullopt);
@@ -190,7 +195,6 @@ void PopupRootView::handleRouteChange()
         m_state.pendingBackRefocus = false;
         m_state.backRefocusGeneration += 1;
     }
-    m_wasList = isList;
     refreshLayers();
 }
 
@@ -314,8 +318,9 @@ void PopupRootView::keyboardTakesOverFromPointer()
         QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
         m_pointerHidden = true;
     }
-    const QPoint pointer = QCursor::pos();
-    m_model.noteKeyboardInput(PopupModel::ScreenPoint {double(pointer.x()), double(pointer.y())});
+    // Parked where the show recorded the resting pointer: y-up, as every popup point.
+    const QPointF pointer = QtScreenLayout().mouseLocation();
+    m_model.noteKeyboardInput(PopupModel::ScreenPoint {pointer.x(), pointer.y()});
     QToolTip::hideText();
 }
 

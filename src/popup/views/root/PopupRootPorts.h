@@ -83,7 +83,7 @@ public:
 };
 
 // The popup actions the root view dispatches to: filter menus, find, marks, copies, bulk paste, sending out, and the
-// search field's focus. The popup actions fill it; until then the root view's own stand-in does.
+// search field's focus. PopupActionsPort hands them to the popup actions; the dispatch's tests record them.
 class PopupRootActions {
 public:
     virtual ~PopupRootActions() = default;

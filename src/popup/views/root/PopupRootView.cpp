@@ -128,7 +128,6 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     new PaintedEdgeProbe(this);
     m_rim = new RimLayer(*this);
 
-    m_wasList = model.route().isList();
     m_seenStoreVersion = model.effectiveStoreVersion();
     m_editingWasOpen = model.editing().has_value();
     m_contextEditorWasOpen = model.editingContext().has_value();
@@ -188,14 +187,20 @@ void PopupRootView::buildBands()
     m_searchField = m_filterBar->searchField()->lineEdit();
     m_columnLayout->addWidget(header);
 
-    m_list = new HistoryList(&m_model, m_settings.tableViewList(), m_column);
+    // The content region: the scope bar section over the list (or the grid), and the detail body in their place.
+    m_contentArea = new QWidget(m_column);
+    m_contentLayout = new QVBoxLayout(m_contentArea);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout->setSpacing(0);
+    m_columnLayout->addWidget(m_contentArea, 1);
+    m_list = new HistoryList(&m_model, m_settings.tableViewList(), m_contentArea);
     m_list->setCallbacks(listCallbacks());
     m_list->setResetAction([this] {
         m_model.clearQuery();
         m_model.resetNarrowing();
     });
     m_list->follow(&m_settings);
-    m_columnLayout->addWidget(m_list, 1);
+    m_contentLayout->addWidget(m_list, 1);
 
     PopupFooterShell::Callbacks footerCallbacks;
     footerCallbacks.onCheatSheet = [this] { m_model.setCheatSheetOpen(!m_model.cheatSheetOpen()); };
@@ -315,6 +320,61 @@ bool PopupRootView::event(QEvent* event)
         }
     }
     return QWidget::event(event);
+}
+
+// --- Pages ---
+
+void PopupRootView::setDetailPage(const DetailPageViews& views)
+{
+    m_detail = views;
+    if (views.topBar)
+        static_cast<PopupHeaderShell*>(m_header)->addLayer(views.topBar);
+    if (views.body)
+        m_contentLayout->addWidget(views.body, 1);
+    if (views.footer)
+        m_footer->addLayer(views.footer);
+    updatePages();
+}
+
+void PopupRootView::setGrid(QWidget* grid)
+{
+    m_grid = grid;
+    if (grid)
+        m_contentLayout->insertWidget(m_contentLayout->indexOf(m_list) + 1, grid, 1);
+    updatePages();
+}
+
+void PopupRootView::setScopeBar(QWidget* bar, std::function<bool()> hasChips)
+{
+    m_scopeBar = bar;
+    m_scopeBarHasChips = std::move(hasChips);
+    if (bar)
+        m_contentLayout->insertWidget(0, bar);
+    updatePages();
+}
+
+void PopupRootView::updatePages()
+{
+    if (m_model.uiSuspended())
+        return;
+    const bool detail = !m_model.route().isList();
+    const bool detailShown = detail && m_detail.body;
+    // The grid replaces the list only while it has tiles to show; the list draws the empty states.
+    const bool grid = !detailShown && m_grid && showsGrid() && !m_model.filteredEntries().isEmpty();
+    m_list->setVisible(!detailShown && !grid);
+    if (m_grid)
+        m_grid->setVisible(grid);
+    if (m_scopeBar)
+        m_scopeBar->setVisible(!detailShown && m_scopeBarHasChips && m_scopeBarHasChips());
+    if (m_detail.body)
+        m_detail.body->setVisible(detailShown);
+    if (m_detail.topBar)
+        m_detail.topBar->setVisible(detailShown);
+    m_filterBar->setVisible(!detailShown);
+    if (m_detail.footer)
+        m_detail.footer->setVisible(detailShown);
+    // On the detail page the footer bar keeps its place but shows nothing.
+    m_footerBar->setVisible(!detailShown);
 }
 
 // --- Layers ---

@@ -80,6 +80,20 @@ public:
     // The search field the focus rules give the keyboard to.
     QLineEdit* searchField() const { return m_searchField; }
 
+    // The later pages and bands, seams their own views fill: the detail page (its top bar over the filter bar, its
+    // body in place of the list, its footer over the footer bar), the grid (in place of the list while the grid is
+    // shown and there are results) and the scope bar (above the list while it has chips). Not owned before given.
+    struct DetailPageViews {
+        QWidget* topBar = nullptr;
+        QWidget* body = nullptr;
+        QWidget* footer = nullptr;
+    };
+    void setDetailPage(const DetailPageViews& views);
+    void setGrid(QWidget* grid);
+    void setScopeBar(QWidget* bar, std::function<bool()> hasChips);
+    // Shows the page of the route and the list or the grid; called on every change they depend on.
+    void updatePages();
+
     // Puts a view into a layer and raises the layers in their order.
     void setLayerWidget(Layer layer, QWidget* widget, LayerMode mode = LayerMode::whileShown);
     QWidget* layerWidget(Layer layer) const;
@@ -181,6 +195,12 @@ private:
     QWidget* m_column = nullptr;
     QVBoxLayout* m_columnLayout = nullptr;
     QWidget* m_header = nullptr;
+    QWidget* m_contentArea = nullptr;
+    QVBoxLayout* m_contentLayout = nullptr;
+    DetailPageViews m_detail;
+    QPointer<QWidget> m_grid;
+    QPointer<QWidget> m_scopeBar;
+    std::function<bool()> m_scopeBarHasChips;
     FilterControlsBar* m_filterBar = nullptr;
     HistoryList* m_list = nullptr;
     PopupFooterShell* m_footer = nullptr;
@@ -194,7 +214,6 @@ private:
     HintCenter* m_hintCenter = nullptr;
 
     bool m_compositing = false;
-    bool m_wasList = true;
     qint64 m_seenStoreVersion = -1;
     bool m_editingWasOpen = false;
     bool m_contextEditorWasOpen = false;

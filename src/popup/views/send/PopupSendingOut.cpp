@@ -1,5 +1,6 @@
 #include "popup/views/send/PopupSendingOut.h"
 
+#include "popup/model/PopupModel.h"
 #include "popup/views/send/FileRevealer.h"
 #include "popup/views/send/RowActionsMenu.h"
 #include "popup/views/send/SaveCommand.h"
@@ -61,6 +62,18 @@ void PopupSendingOut::shareActive()
 void PopupSendingOut::openRowActionsForSelection()
 {
     m_rowActions->openRowActionsForSelection();
+}
+
+void PopupSendingOut::togglePinActive()
+{
+    if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
+        m_host.model().togglePinTargets(active->id);
+}
+
+void PopupSendingOut::deleteActive()
+{
+    if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
+        m_host.model().deleteTargets(active->id);
 }
 
 } // namespace tovanel

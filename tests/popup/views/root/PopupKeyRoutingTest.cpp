@@ -1,6 +1,7 @@
 #include "RootViewTestSupport.h"
 #include "core/keys/KeyIdentity.h"
 #include "platform/testing/LogCapture.h"
+#include "popup/model/PopupKeyResolver.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -186,6 +187,67 @@ TEST_F(KeyRoutingTest, MonitorsAreInstalledOncePerShowAndRemovedOnHide)
     EXPECT_EQ(log.lines, (QStringList {"onSidePreview(none, 0)", "onLightbox(none)"}));
     show();
     EXPECT_EQ(root->monitors()->installCount(), 2);
+}
+
+} // namespace
+} // namespace tovanel::testing
+
+namespace tovanel::testing {
+namespace {
+
+// The router alone, with a host that records what it performs.
+class RecordingRouterHost final : public PopupKeyRouterHost {
+public:
+    PopupKeyState state;
+    PopupBindings keyBindings;
+    QList<PopupKeyAction> performed;
+    int takeovers = 0;
+
+    PopupKeyState keyState() override { return state; }
+    const PopupBindings& bindings() const override { return keyBindings; }
+    void perform(const PopupKeyAction& action) override { performed.append(action); }
+    void keyboardTakesOverFromPointer() override { takeovers += 1; }
+    bool readOnlyTextHasSelection() const override { return false; }
+    void copyReadOnlySelection() override { }
+};
+
+TEST(PopupKeyRouterTest, AReservedChordIsNotTriedAgainWithTheTypedCharacter)
+{
+    RecordingLog log;
+    RecordingActions actions(log);
+    PopupRootState rootState;
+    RecordingRouterHost host;
+    host.state.isList = true;
+    host.state.queryIsEmpty = true;
+    host.state.hasActiveEntry = true;
+    PopupChord chord;
+    chord.key = QStringLiteral("в");
+    chord.command = true;
+    host.keyBindings.setOverride(chord, PopupShortcut::togglePin);
+    PopupKeyRouter router(host, rootState, actions);
+
+    // The D key of a Cyrillic layout types "в"; with nothing selected, Ctrl+D does nothing but stays reserved.
+    KeyIdentity::setLayoutCharacterProvider(
+        [](quint32 keyCode, bool) { return keyCode == 2 ? std::optional(QChar(u'd')) : std::nullopt; });
+    RoutedKeyPress press {KeyWindowRole::popupPanel, 0x0412, Qt::ControlModifier, QStringLiteral("в"), 40};
+    const KeyChord typed {
+        KeyChord::Key::ofCharacter(QStringLiteral("в")), KeyChord::Modifiers(KeyChord::Modifiers::Command)};
+    ASSERT_EQ(
+        resolvePopupKeyAction(typed, host.state, host.keyBindings), PopupKeyAction(PopupKeyAction::Kind::togglePin))
+        << "the typed character alone would act here";
+    EXPECT_FALSE(router.handleKeyDown(press));
+    EXPECT_TRUE(host.performed.isEmpty());
+
+    // Without the layout's character the chord is nobody's, and the typed character finds the binding.
+    KeyIdentity::setLayoutCharacterProvider({});
+    EXPECT_TRUE(router.handleKeyDown(press));
+    EXPECT_EQ(host.performed, QList<PopupKeyAction> {PopupKeyAction::Kind::togglePin});
+    EXPECT_EQ(host.takeovers, 2) << "the keyboard takes over for every key of the panel";
+
+    // A foreign window's key is never looked at.
+    press.window = KeyWindowRole::other;
+    EXPECT_FALSE(router.handleKeyDown(press));
+    EXPECT_EQ(host.takeovers, 2);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "RootViewTestSupport.h"
 #include "platform/testing/LogCapture.h"
 #include "popup/model/FilterMenuSession.h"
+#include "popup/views/header/FooterBar.h"
+#include "popup/views/header/PopupChromeShells.h"
+#include "popup/views/list/HistoryList.h"
 #include "popup/views/root/SourceAppTallies.h"
 
 #include <QCursor>
@@ -128,6 +131,40 @@ TEST_F(RootFocusTest, InlineNoteEndRestoresTheArrowWithOneCursorLine)
     EXPECT_TRUE(capture.messages("cursor").isEmpty()) << "never without diagnostics";
 }
 
+TEST_F(RootFocusTest, DeletedDetailClipReturnsToTheListAndShowsTheCheatSheetAgain)
+{
+    show();
+    const QUuid id = *model->selectedID();
+    model->openDetail(id);
+    model->setCheatSheetOpen(true);
+    log.lines.clear();
+    history.deleteEntry(id);
+    drainMainThread();
+    EXPECT_TRUE(model->route().isList());
+    EXPECT_TRUE(log.lines.contains("onCheatSheet(1)")) << log.lines.join(" | ").toStdString();
+}
+
+TEST_F(RootFocusTest, LightboxFollowsTheFlagAndRouteChangesCloseTheSidePreview)
+{
+    show();
+    const QUuid id = *model->selectedID();
+    root->state().detailFindStatus = DetailFindStatus {3, 1, false};
+    log.lines.clear();
+    model->openDetail(id);
+    EXPECT_EQ(log.lines.value(0), "onSidePreview(none, 0)") << "every route change closes the side preview";
+    EXPECT_TRUE(root->state().detailFindStatus) << "opening a detail page keeps the find status";
+    log.lines.clear();
+    model->setLightboxOpen(true);
+    EXPECT_EQ(log.lines, QStringList {"onLightbox(alpha)"});
+    log.lines.clear();
+    model->setRoute(PopupRoute::list());
+    EXPECT_FALSE(root->state().detailFindStatus) << "leaving the detail page clears it";
+    EXPECT_TRUE(log.lines.contains("onSidePreview(none, 0)"));
+    log.lines.clear();
+    model->setLightboxOpen(true);
+    EXPECT_EQ(log.lines, QStringList {"onLightbox(none)"}) << "no lightbox on the list";
+}
+
 TEST(SourceAppTallies, CaseInsensitiveKeysFirstSpellingCountOrderAndNames)
 {
     const auto from = [](const QString& bundleID, const QString& name) {
@@ -153,6 +190,56 @@ TEST(SourceAppTallies, CaseInsensitiveKeysFirstSpellingCountOrderAndNames)
     EXPECT_EQ(tallies[1], (SourceAppTally {{"org.alpha.Mail", "mail"}, 1}));
     EXPECT_EQ(tallies[2], (SourceAppTally {{"org.beta.Notes", "org.beta.Notes"}, 1}));
     EXPECT_TRUE(tallySourceApps({from(QString(), "x")}).isEmpty());
+}
+
+} // namespace
+} // namespace tovanel::testing
+
+namespace tovanel::testing {
+namespace {
+
+class RootPagesTest : public RootViewFixture { };
+
+TEST_F(RootPagesTest, TheRouteAndTheGridChooseWhatTheContentShows)
+{
+    show();
+    auto* body = new QWidget;
+    auto* topBar = new QWidget;
+    auto* footer = new QWidget;
+    root->setDetailPage({topBar, body, footer});
+    auto* grid = new QWidget;
+    root->setGrid(grid);
+    auto* scope = new QWidget;
+    bool chips = false;
+    root->setScopeBar(scope, [&chips] { return chips; });
+    const auto shown = [](QWidget* widget) { return widget->isVisibleTo(widget->window()); };
+
+    EXPECT_TRUE(shown(root->list()));
+    EXPECT_FALSE(shown(grid));
+    EXPECT_FALSE(shown(body));
+    EXPECT_FALSE(shown(scope));
+
+    model->openDetail(*model->selectedID());
+    EXPECT_TRUE(shown(body));
+    EXPECT_TRUE(shown(topBar));
+    EXPECT_TRUE(shown(footer));
+    EXPECT_FALSE(shown(root->list()));
+    EXPECT_FALSE(shown(root->footerBar())) << "the footer bar keeps its place, unseen";
+    EXPECT_TRUE(shown(root->footer()));
+
+    model->setRoute(PopupRoute::list());
+    chips = true;
+    // The grid only with the grid setting, a grid kind and some tiles: an image filter with no images keeps the list.
+    settings.setGridViewEnabled(true);
+    model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    drainMainThread();
+    EXPECT_TRUE(shown(root->list()));
+    EXPECT_FALSE(shown(grid));
+    EXPECT_TRUE(shown(scope));
+    history.setEntries({item("picture", false, ClipboardContentType::Image)});
+    drainMainThread();
+    EXPECT_TRUE(shown(grid));
+    EXPECT_FALSE(shown(root->list()));
 }
 
 } // namespace
