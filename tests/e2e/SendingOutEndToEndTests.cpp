@@ -519,7 +519,10 @@ TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
             ASSERT_TRUE(menu) << keys.toStdString();
             QThread::msleep(400);
             const QRect menuFrame = windowGeometry(*menu).value_or(QRect());
-            const QString words = joinedWords(readScreenWords(panelFrame.united(menuFrame)));
+            // The panel with the menu over it is kept for a look; the menu alone is read.
+            if (qEnvironmentVariableIsSet("TOVANEL_E2E_SCREENSHOTS"))
+                readScreenWords(panelFrame.united(menuFrame));
+            const QString words = joinedWords(readScreenWords(menuFrame));
             EXPECT_TRUE(words.contains(word)) << words.toStdString();
             xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
             waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
