@@ -58,7 +58,9 @@ def main():
         scratch = os.path.join(work, "scratch.ts")
         shutil.copyfile(args.ts, scratch)
         try:
-            run = subprocess.run([args.lupdate, "-silent", "-locations", "absolute", args.src, "-ts", scratch],
+            # The sources include each other from the source root; without it lupdate misses the namespaces.
+            command = [args.lupdate, "-silent", "-locations", "absolute", "-I", args.src, args.src, "-ts", scratch]
+            run = subprocess.run(command,
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=LUPDATE_SECONDS)
         except subprocess.TimeoutExpired:
             # lupdate's parser loops for ever on some constructs, such as a template argument list (std::min<T>(...))
