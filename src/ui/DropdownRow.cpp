@@ -139,10 +139,10 @@ QString DropdownRow::accessibleValue(const std::optional<qint64>& count)
 {
     if (!count)
         return {};
-    // Counted outside the call: lupdate's parser does not return from a template argument list inside it.
-    const int shown = int(std::min<qint64>(*count, INT_MAX));
-    //: VoiceOver value: number of clips for a dropdown row.
-    return QCoreApplication::translate("DropdownRow", "%n items", nullptr, shown);
+    // Counted apart from the call: lupdate's parser never returns from a template argument list inside it.
+    const int items = static_cast<int>(std::min<qint64>(*count, INT_MAX));
+    //: Screen reader value: number of clips for a dropdown row.
+    return QCoreApplication::translate("DropdownRow", "%n items", nullptr, items);
 }
 
 QSizeF DropdownRow::naturalSize(const DropdownRowFace& face, double s)

@@ -24,7 +24,7 @@ QString spokenKey(const QString& token)
 
 QString footerHintSpokenLabel(const QString& verb, const QString& keyToken)
 {
-    //: VoiceOver footer hint joining a verb and its spoken key, e.g. 'Paste: Return'.
+    //: Screen reader footer hint joining a verb and its spoken key, e.g. 'Paste: Return'.
     return QCoreApplication::translate("FooterHintSpeech", "%1: %2").arg(verb, spokenKey(keyToken));
 }
 
