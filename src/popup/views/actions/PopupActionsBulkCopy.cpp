@@ -9,7 +9,6 @@
 #include "popup/views/actions/PopupActions.h"
 #include "settings/AppSettings.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace tovanel {
@@ -293,14 +292,10 @@ void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imag
     const int count = int(targets.size());
     if (imagesAsText < 1) {
         //: Toast after several clips were copied. %n = count.
-        showToast(QCoreApplication::translate("tovanel::PopupActions", "Copied %n clips", nullptr, count),
-            kCheckmarkSymbol, true);
+        showToast(tr("Copied %n clips", nullptr, count), kCheckmarkSymbol, true);
     } else {
         //: Toast after several clips were copied, some images as their recognised text. %n = clips, %1 = images.
-        showToast(
-            QCoreApplication::translate("tovanel::PopupActions", "Copied %n clips — %1 images as text", nullptr, count)
-                .arg(imagesAsText),
-            kCheckmarkSymbol, true);
+        showToast(tr("Copied %n clips — %1 images as text", nullptr, count).arg(imagesAsText), kCheckmarkSymbol, true);
     }
 }
 
@@ -312,12 +307,9 @@ void PopupActions::showNothingToCopy()
 
 void PopupActions::showCopyingProgress(const QList<ClipboardEntry>& targets)
 {
-    // The context is spelled out: lupdate cannot follow this file's nested definition back to the class.
-    const int count = int(targets.size());
     if (std::any_of(targets.cbegin(), targets.cend(), hasImageToLoad))
         //: Toast while the images of several clips load for a copy or paste. %n = count.
-        showToast(QCoreApplication::translate("tovanel::PopupActions", "Copying %n clips…", nullptr, count),
-            kClipboardSymbol, true);
+        showToast(tr("Copying %n clips…", nullptr, int(targets.size())), kClipboardSymbol, true);
 }
 
 } // namespace tovanel
