@@ -22,6 +22,9 @@ struct SymbolEntry {
 constexpr std::array kSymbols {
     SymbolEntry {u"app.dashed", 0xe3c2}, // crop_free
     SymbolEntry {u"arrow.counterclockwise.circle.fill", 0xe8b3}, // restore
+    SymbolEntry {u"arrow.down", 0xe5db}, // arrow_downward
+    SymbolEntry {u"arrow.down.to.line", 0xe258}, // vertical_align_bottom
+    SymbolEntry {u"arrow.up", 0xe5d8}, // arrow_upward
     SymbolEntry {u"arrow.up.forward.app", 0xe89e}, // open_in_new
     SymbolEntry {u"arrow.up.left.and.arrow.down.right", 0xf1ce}, // open_in_full
     SymbolEntry {u"arrow.up.to.line", 0xe25a}, // vertical_align_top
