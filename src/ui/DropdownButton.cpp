@@ -91,8 +91,8 @@ void paintFace(QPainter& painter, const QRectF& rect, const DropdownButtonFace& 
             painter.rotate(180);
             painter.translate(-chevronRect.center());
         }
-        // The symbol font draws its glyphs a little larger than the em asks; a semibold chevron is not in the font.
-        drawSymbol(painter, chevronRect.adjusted(-2, -2, 2, 2), u"chevron.down", chevron * 1.4,
+        // The icon font has one weight: the chevron is drawn at its regular one.
+        drawSymbol(painter, chevronRect.adjusted(-2, -2, 2, 2), u"chevron.down", chevron,
             colorAt(foreground, foreground.alphaF() * 0.55));
         painter.restore();
     }
@@ -193,7 +193,9 @@ void DropdownButton::hideEvent(QHideEvent* event)
 
 bool DropdownButton::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType()) {
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish) {
         // The popup hid during a press: the next press fires normally.
         const bool armed = ViewEnvironment::of(this).animationsArmed;
         if (m_wasArmed && !armed)

@@ -71,7 +71,7 @@ FilterControlsBar::FilterControlsBar(
     m_grid->setContent(new PaintedView(
         [](const ViewEnvironment& env) { return QSizeF(kGridToggle * env.uiScale, kGridToggle * env.uiScale); },
         [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
-            drawSymbol(painter, rect, gridToggleSymbol(m_settings.gridViewEnabled()), 12 * env.uiScale * 1.2,
+            drawSymbol(painter, rect, gridToggleSymbol(m_settings.gridViewEnabled()), 12 * env.uiScale,
                 env.resolve(Palette::textTertiary()));
         }));
     connect(m_grid, &QAbstractButton::clicked, this,
@@ -230,7 +230,9 @@ void FilterControlsBar::moveEvent(QMoveEvent*)
 
 bool FilterControlsBar::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         relayout();
     return QWidget::event(e);
 }

@@ -31,8 +31,8 @@ PaintedView* footerSymbol(const QString& symbol)
 {
     return new PaintedView([](const ViewEnvironment& env) { return QSizeF(13 * env.uiScale, 13 * env.uiScale); },
         [symbol](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
-            drawSymbol(painter, rect.adjusted(-2, -2, 2, 2), symbol, 13 * env.uiScale * 1.2,
-                env.resolve(Palette::textTertiary()));
+            drawSymbol(
+                painter, rect.adjusted(-2, -2, 2, 2), symbol, 13 * env.uiScale, env.resolve(Palette::textTertiary()));
         });
 }
 
@@ -87,7 +87,9 @@ void PopupHeaderShell::resizeEvent(QResizeEvent*)
 
 bool PopupHeaderShell::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         setFixedHeight(scaledHeight(kHeight, this));
     return QWidget::event(e);
 }
@@ -119,7 +121,7 @@ PopupFooterShell::PopupFooterShell(
             capsule.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
             painter.fillPath(capsule, env.resolve(env.accent.soft));
             drawSymbol(painter, rect.adjusted(6 * s - 2, 3 * s - 2, -6 * s + 2, -3 * s + 2),
-                u"rectangle.inset.filled.on.rectangle", 11 * s * 1.2, env.resolve(env.accent.base));
+                u"rectangle.inset.filled.on.rectangle", 11 * s, env.resolve(env.accent.base));
         }));
     m_keepOpenHint = new HoverHint(m_keepOpen, keepOnTopHintText(QString()));
     connect(m_keepOpen, &QAbstractButton::clicked, this, [this] {
@@ -229,7 +231,9 @@ bool PopupFooterShell::event(QEvent* e)
     // A hint that changed its size (a new paste target) asks for a new layout.
     if (e->type() == QEvent::LayoutRequest)
         relayout();
-    if (e->type() == EnvironmentChangeEvent::eventType()) {
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish) {
         setFixedHeight(scaledHeight(kHeight, this));
         relayout();
     }

@@ -182,7 +182,9 @@ bool SearchField::eventFilter(QObject* watched, QEvent* event)
 
 bool SearchField::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         applyEnvironment();
     return QWidget::event(e);
 }
