@@ -154,9 +154,12 @@ TEST_F(HeaderFixture, KeepOnTopIndicatorShowsOnlyWhileOnAndTurnsItOff)
     int offs = 0;
     PopupFooterShell::Callbacks callbacks;
     callbacks.onKeepOpenOff = [&offs] { ++offs; };
-    PopupFooterShell shell(settings, nullptr, callbacks);
+    QWidget window;
+    bool armed = false;
+    ViewEnvironment::setOverride(&window, [&armed](ViewEnvironment& env) { env.animationsArmed = armed; });
+    PopupFooterShell& shell = *new PopupFooterShell(settings, nullptr, callbacks, &window);
     shell.resize(480, 38);
-    shell.show();
+    window.show();
     const QRect without = shell.contentRect();
     EXPECT_FALSE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
 
@@ -171,6 +174,17 @@ TEST_F(HeaderFixture, KeepOnTopIndicatorShowsOnlyWhileOnAndTurnsItOff)
 
     shell.setInputs({false, "⌃⌘K", std::nullopt});
     EXPECT_FALSE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
+    EXPECT_EQ(shell.contentRect(), without);
+
+    // Armed, it leaves over the quick curve and the content widens with it.
+    armed = true;
+    ViewEnvironment::setOverride(&window, [&armed](ViewEnvironment& env) { env.animationsArmed = armed; });
+    shell.setInputs({true, "⌃⌘K", std::nullopt});
+    EXPECT_TRUE(waitUntil([&] { return shell.keepOnTopPresence() == 1.0; }, 2000));
+    shell.setInputs({false, "⌃⌘K", std::nullopt});
+    EXPECT_TRUE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
+    EXPECT_TRUE(waitUntil([&] { return shell.keepOnTopPresence() > 0 && shell.keepOnTopPresence() < 1; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !shell.keepOnTopIndicator()->isVisibleTo(&shell); }, 2000));
     EXPECT_EQ(shell.contentRect(), without);
 
     EXPECT_EQ(shell.cheatSheetButton()->toolTip(), "Keyboard shortcuts (Ctrl+?)");
