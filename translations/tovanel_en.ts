@@ -94,6 +94,60 @@
     </message>
 </context>
 <context>
+    <name>tovanel::PopupActions</name>
+    <message numerus="yes">
+        <source>Copying %n clips…</source>
+        <extracomment>Toast while the images of several clips load for a copy or paste; %n is the number of clips</extracomment>
+        <translation>
+            <numerusform>Copying %n clip…</numerusform>
+            <numerusform>Copying %n clips…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n clips</source>
+        <extracomment>Toast after several clips were copied; %n is the number of clips</extracomment>
+        <translation>
+            <numerusform>Copied %n clip</numerusform>
+            <numerusform>Copied %n clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n clips — %1 images as text</source>
+        <extracomment>Toast after several clips were copied, some images as their recognised text; %n is the number of clips, %1 the number of images copied as text</extracomment>
+        <translation>
+            <numerusform>Copied %n clip — %1 images as text</numerusform>
+            <numerusform>Copied %n clips — %1 images as text</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tovanel::SaveCommand</name>
+    <message numerus="yes">
+        <source>Save %n Clips</source>
+        <extracomment>Folder save: the dialog&apos;s default button</extracomment>
+        <translation>
+            <numerusform>Save %n Clip</numerusform>
+            <numerusform>Save %n Clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n files</source>
+        <extracomment>Folder save: every clip was saved</extracomment>
+        <translation>
+            <numerusform>Saved %n file</numerusform>
+            <numerusform>Saved %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 of %n files</source>
+        <extracomment>Folder save: %1 files of %n were saved</extracomment>
+        <translation>
+            <numerusform>Saved %1 of %n file</numerusform>
+            <numerusform>Saved %1 of %n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RowMenu</name>
     <message numerus="yes">
         <source>Copy %n Clips</source>
