@@ -1,7 +1,7 @@
 // The popup's header and footer in the real tovanel on the test desktop: typing narrows the list at once and the
 // footer counter follows; the clear button empties the search; Types, then Image, filters the list and Escape closes
-// the menu; Keep on Top shows its indicator, a press on the search area moves the kept popup, and a click on the
-// indicator turns Keep on Top off.
+// the menu; a press on the search area moves the popup, which keeps the keyboard; Keep on Top shows its indicator,
+// and a click on the indicator turns Keep on Top off.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -36,6 +36,20 @@ void typeText(const QString& text)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
     QThread::msleep(400);
+}
+
+// Presses at the point, moves the pointer by the offset in two steps and lets go.
+void dragBy(const QPoint& from, const QPoint& offset)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+    QThread::msleep(300);
+    for (const QPoint step : {offset / 2, offset}) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + step.x()),
+            QString::number(from.y() + step.y())});
+        QThread::msleep(250);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 void clickAt(const QPoint& point)
@@ -147,14 +161,28 @@ TEST_F(PopupHeaderEndToEnd, TypingNarrowsClearingEmptiesAndTypesImageFiltersWhil
     EXPECT_TRUE(tovanel.terminate());
 }
 
-TEST_F(PopupHeaderEndToEnd, KeepOnTopShowsItsIndicatorTheSearchAreaMovesThePopupAndTheIndicatorTurnsItOff)
+TEST_F(PopupHeaderEndToEnd, TheSearchAreaMovesThePopupAndKeepOnTopShowsItsIndicatorThatTurnsItOff)
 {
     SourceWindow source(kPermittedName, kPermittedId);
     TovanelProcess tovanel(home, {{QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")}});
     const std::optional<quint64> panel = launchWithHistory(tovanel, source);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    const std::optional<QRect> frame = windowGeometry(*panel);
+    std::optional<QRect> frame = windowGeometry(*panel);
     ASSERT_TRUE(frame);
+    // A press on the search area hands the move to the window manager: the popup follows the pointer, and stays up
+    // with the keyboard once the move is over.
+    dragBy(QPoint(frame->left() + 200, frame->top() + 23), QPoint(60, -50));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> now = windowGeometry(*panel);
+            return now && now->topLeft() == frame->topLeft() + QPoint(60, -50);
+        },
+        5000));
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 3000)) << "the moved popup lost the keyboard";
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+    frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+
     // The footer's trailing end: the cheat-sheet and settings buttons, and the indicator's place before them.
     const QRect footerEnd(frame->right() - 120, frame->bottom() - 36, 118, 34);
     const QImage without = screenPicture(footerEnd);
@@ -163,32 +191,9 @@ TEST_F(PopupHeaderEndToEnd, KeepOnTopShowsItsIndicatorTheSearchAreaMovesThePopup
     QThread::msleep(400);
     EXPECT_NE(screenPicture(footerEnd), without) << "no Keep on Top indicator came";
 
-    // A press on the search area hands the move to the window manager: the popup follows the pointer.
-    const QPoint grip(frame->left() + 200, frame->top() + 23);
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(grip.x()),
-        QString::number(grip.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
-    QThread::msleep(300);
-    for (const QPoint step : {QPoint(-50, -40), QPoint(-100, -80)}) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(grip.x() + step.x()),
-            QString::number(grip.y() + step.y())});
-        QThread::msleep(250);
-    }
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    std::optional<QRect> moved;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            moved = windowGeometry(*panel);
-            return moved && moved->topLeft() == frame->topLeft() + QPoint(-100, -80);
-        },
-        5000))
-        << "the popup is at " << (moved ? moved->x() : -1) << "," << (moved ? moved->y() : -1);
-    ASSERT_TRUE(moved);
-    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
-
     // The indicator sits before the cheat-sheet and settings buttons (10 padding, two 25-point buttons, 8 apart).
-    const QRect footerEndMoved = footerEnd.translated(moved->topLeft() - frame->topLeft());
-    clickAt(QPoint(moved->right() - 10 - 25 - 8 - 25 - 8 - 12, moved->bottom() - 19));
-    EXPECT_TRUE(waitUntil([&] { return screenPicture(footerEndMoved) == without; }, 3000)) << "the indicator stayed";
+    clickAt(QPoint(frame->right() - 10 - 25 - 8 - 25 - 8 - 12, frame->bottom() - 19));
+    EXPECT_TRUE(waitUntil([&] { return screenPicture(footerEnd) == without; }, 3000)) << "the indicator stayed";
 
     EXPECT_TRUE(tovanel.terminate());
 }
