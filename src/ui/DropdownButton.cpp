@@ -121,7 +121,7 @@ DropdownButton::DropdownButton(const QString& id, std::function<void()> action, 
 
 QString DropdownButton::accessibleLabel(const QString& label)
 {
-    //: VoiceOver label for a filter dropdown button: '<name> filter'.
+    //: Screen reader label for a filter dropdown button: '<name> filter'.
     return QCoreApplication::translate("DropdownButton", "%1 filter").arg(label);
 }
 

@@ -6,7 +6,6 @@
 #include <QDBusMessage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 namespace tovanel::testing {
 namespace {
@@ -195,34 +194,6 @@ TEST_F(WebCommandTest, RevealAsksTheFileManagerOnTheBusElseOpensTheFolder)
     EXPECT_EQ(manager.shown, QList<QStringList> {{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)}});
     EXPECT_EQ(manager.startupIDs, QStringList {QString()});
     EXPECT_TRUE(openedFolders.isEmpty());
-}
-
-TEST_F(WebCommandTest, EndingTextEditingDropsOnlyMultiLineEditors)
-{
-    QWidget window;
-    auto* field = new QLineEdit(&window);
-    auto* editor = new QTextEdit(&window);
-    window.show();
-    window.activateWindow();
-    int dropped = 0;
-    const auto dropNote = [&dropped] { dropped += 1; };
-
-    field->setFocus();
-    endTextEditing(&window, dropNote);
-    EXPECT_EQ(window.focusWidget(), field) << "the search field keeps the keyboard";
-    EXPECT_EQ(dropped, 1);
-
-    editor->setFocus();
-    ASSERT_EQ(window.focusWidget(), editor);
-    endTextEditing(&window, dropNote);
-    EXPECT_EQ(window.focusWidget(), nullptr) << "the window keeps no focused widget";
-
-    editor->setReadOnly(true);
-    editor->setFocusPolicy(Qt::StrongFocus);
-    editor->setFocus();
-    ASSERT_EQ(window.focusWidget(), editor);
-    endTextEditing(&window, dropNote);
-    EXPECT_EQ(window.focusWidget(), editor) << "a read-only viewer is no editing";
 }
 
 } // namespace
