@@ -111,7 +111,9 @@ void DropdownPanelChrome::paintEvent(QPaintEvent*)
 
 bool DropdownPanelChrome::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         applyWidth();
     return QWidget::event(e);
 }

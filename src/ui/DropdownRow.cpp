@@ -55,12 +55,12 @@ void paintRow(QPainter& painter, const QRectF& rect, const DropdownRowFace& face
     if (face.checkSlot) {
         const QRectF column(x, rect.top(), kColumn * s, rect.height());
         if (face.selected)
-            drawSymbol(painter, column, u"checkmark", 10 * std::max(1.0, s) * 1.3, env.resolve(env.accent.base));
+            drawSymbol(painter, column, u"checkmark", 10 * std::max(1.0, s), env.resolve(env.accent.base));
         x += column.width() + kSpacing;
     }
     if (face.systemImage) {
         const QRectF column(x, rect.top(), kColumn * s, rect.height());
-        drawSymbol(painter, column, *face.systemImage, 12 * s * 1.15, secondary);
+        drawSymbol(painter, column, *face.systemImage, 12 * s, secondary);
         x += column.width() + kSpacing;
     }
 

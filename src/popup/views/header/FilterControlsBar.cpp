@@ -8,7 +8,9 @@
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
 #include "ui/AppIconCache.h"
+#include "ui/ButtonStyle.h"
 #include "ui/DropdownButton.h"
+#include "ui/EasedFlag.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/TovanelButton.h"
@@ -55,6 +57,8 @@ FilterControlsBar::FilterControlsBar(
     , m_types(new DropdownButton(
           QStringLiteral("types"), [this] { toggle(FilterMenu::types); }, this))
     , m_grid(new TovanelButton(ButtonStyle::iconFlush(), this))
+    , m_tint(new EasedFlag(
+          buttonHoverMotion(), [this] { update(); }, this))
 {
     m_search->setQuery(model.query());
     m_search->onSubmitIME = [this] {
@@ -71,7 +75,7 @@ FilterControlsBar::FilterControlsBar(
     m_grid->setContent(new PaintedView(
         [](const ViewEnvironment& env) { return QSizeF(kGridToggle * env.uiScale, kGridToggle * env.uiScale); },
         [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
-            drawSymbol(painter, rect, gridToggleSymbol(m_settings.gridViewEnabled()), 12 * env.uiScale * 1.2,
+            drawSymbol(painter, rect, gridToggleSymbol(m_settings.gridViewEnabled()), 12 * env.uiScale,
                 env.resolve(Palette::textTertiary()));
         }));
     connect(m_grid, &QAbstractButton::clicked, this,
@@ -146,6 +150,7 @@ void FilterControlsBar::refresh()
     const std::optional<QIcon> icon = scope ? AppIconCache::shared().icon(scope->app.bundleID) : std::nullopt;
     m_scopeIcon = icon.value_or(QIcon());
     m_search->setShowsActiveIndicator(showsActiveIndicator());
+    m_tint->set(showsActiveIndicator(), ViewEnvironment::of(this).animates());
     m_grid->setVisible(m_model.isGridEligible());
     const bool gridOn = m_settings.gridViewEnabled();
     m_grid->setAccessibleName(gridToggleName(gridOn));
@@ -230,18 +235,20 @@ void FilterControlsBar::moveEvent(QMoveEvent*)
 
 bool FilterControlsBar::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         relayout();
     return QWidget::event(e);
 }
 
 void FilterControlsBar::paintEvent(QPaintEvent*)
 {
-    if (!showsActiveIndicator())
+    if (m_tint->value() <= 0)
         return;
     const ViewEnvironment env = ViewEnvironment::of(this);
     QPainter painter(this);
-    painter.fillRect(rect(), colorAt(env.resolve(env.accent.base), 0.05));
+    painter.fillRect(rect(), colorAt(env.resolve(env.accent.base), 0.05 * m_tint->value()));
 }
 
 } // namespace tovanel

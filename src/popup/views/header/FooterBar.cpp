@@ -152,7 +152,9 @@ void FooterBar::resizeEvent(QResizeEvent*)
 
 bool FooterBar::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         refresh();
     return QWidget::event(e);
 }

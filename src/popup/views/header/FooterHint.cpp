@@ -92,7 +92,9 @@ void FooterHint::paintEvent(QPaintEvent*)
 
 bool FooterHint::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         updateGeometry();
     return QWidget::event(e);
 }

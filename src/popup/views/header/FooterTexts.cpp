@@ -2,7 +2,7 @@
 
 #include "core/keys/KeyDisplay.h"
 #include "popup/views/header/FilterBarLabels.h"
-#include "popup/views/header/FooterHintSpokenLabel.h"
+#include "popup/views/rows/SpokenLabels.h"
 
 #include <QCoreApplication>
 
@@ -92,7 +92,7 @@ QString keepOnTopHintText(const QString& shortcutCaps)
 QString footerHintAccessibleName(const QString& verb, const QString& cap, const std::optional<QString>& appName)
 {
     const QString spokenVerb = appName ? verb + QLatin1Char(' ') + *appName : verb;
-    return cap.isEmpty() ? spokenVerb : footerHintSpokenLabel(spokenVerb, cap);
+    return cap.isEmpty() ? spokenVerb : SpokenLabels::footerHintSpokenLabel(spokenVerb, cap);
 }
 
 } // namespace tovanel

@@ -3,34 +3,54 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace tovanel {
 
 namespace {
 
 const QString kEllipsis = QStringLiteral("…");
 
-// The grapheme boundaries of a text, found lazily from the start: a long label is only walked as far as the
-// measurements need.
+// The grapheme boundaries of a text, found from the start as far as the measurements need: the finder works on a
+// window at the head of the text that doubles when more graphemes are asked for (a finder over the whole text would
+// analyse all of a very long label at once).
 class GraphemeEnds {
 public:
     explicit GraphemeEnds(const QString& text)
-        : m_finder(QTextBoundaryFinder::Grapheme, text)
+        : m_text(text)
     { }
 
     // The end (in UTF-16 units) of the first `count` graphemes, or -1 when the text has fewer.
     qsizetype endOf(qsizetype count)
     {
         while (m_ends.size() < count) {
-            const qsizetype next = m_finder.toNextBoundary();
-            if (next <= 0)
+            if (!extend())
                 return -1;
-            m_ends.append(next);
         }
         return count == 0 ? 0 : m_ends.at(count - 1);
     }
 
 private:
-    QTextBoundaryFinder m_finder;
+    // Finds the boundaries of a window twice as long; false when the whole text is already done.
+    bool extend()
+    {
+        if (m_window >= m_text.size())
+            return false;
+        m_window = std::min(m_text.size(), std::max<qsizetype>(256, m_window * 2));
+        const QStringView head = QStringView(m_text).left(m_window);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, head.data(), head.size());
+        m_ends.clear();
+        for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary())
+            m_ends.append(next);
+        // The window's end is a boundary of the window but may cut a grapheme of the text: it counts only at the
+        // text's end.
+        if (m_window < m_text.size() && !m_ends.isEmpty())
+            m_ends.removeLast();
+        return true;
+    }
+
+    const QString& m_text;
+    qsizetype m_window = 0;
     QList<qsizetype> m_ends;
 };
 

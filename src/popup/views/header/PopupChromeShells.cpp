@@ -4,6 +4,7 @@
 #include "popup/views/header/FooterHint.h"
 #include "popup/views/header/FooterTexts.h"
 #include "settings/ThemePalette.h"
+#include "ui/EasedFlag.h"
 #include "ui/HoverHint.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
@@ -31,8 +32,8 @@ PaintedView* footerSymbol(const QString& symbol)
 {
     return new PaintedView([](const ViewEnvironment& env) { return QSizeF(13 * env.uiScale, 13 * env.uiScale); },
         [symbol](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
-            drawSymbol(painter, rect.adjusted(-2, -2, 2, 2), symbol, 13 * env.uiScale * 1.2,
-                env.resolve(Palette::textTertiary()));
+            drawSymbol(
+                painter, rect.adjusted(-2, -2, 2, 2), symbol, 13 * env.uiScale, env.resolve(Palette::textTertiary()));
         });
 }
 
@@ -87,7 +88,9 @@ void PopupHeaderShell::resizeEvent(QResizeEvent*)
 
 bool PopupHeaderShell::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         setFixedHeight(scaledHeight(kHeight, this));
     return QWidget::event(e);
 }
@@ -101,6 +104,8 @@ PopupFooterShell::PopupFooterShell(
     , m_keepOpen(new TovanelButton(ButtonStyle::bare(), this))
     , m_cheatSheet(new TovanelButton(ButtonStyle::icon(), this))
     , m_settings(new TovanelButton(ButtonStyle::icon(), this))
+    , m_keepOpenEase(new EasedFlag(
+          Motion::expand(), [this] { relayout(); }, this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(scaledHeight(kHeight, this));
@@ -113,13 +118,14 @@ PopupFooterShell::PopupFooterShell(
             const double s = env.uiScale;
             return QSizeF(11 * s + 2 * 6 * s, 11 * s + 2 * 3 * s);
         },
-        [](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
+        [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
             const double s = env.uiScale;
+            painter.setOpacity(m_keepOpenEase->value());
             QPainterPath capsule;
             capsule.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
             painter.fillPath(capsule, env.resolve(env.accent.soft));
             drawSymbol(painter, rect.adjusted(6 * s - 2, 3 * s - 2, -6 * s + 2, -3 * s + 2),
-                u"rectangle.inset.filled.on.rectangle", 11 * s * 1.2, env.resolve(env.accent.base));
+                u"rectangle.inset.filled.on.rectangle", 11 * s, env.resolve(env.accent.base));
         }));
     m_keepOpenHint = new HoverHint(m_keepOpen, keepOnTopHintText(QString()));
     connect(m_keepOpen, &QAbstractButton::clicked, this, [this] {
@@ -154,6 +160,8 @@ void PopupFooterShell::setInputs(const Inputs& inputs)
 {
     m_inputs = inputs;
     m_keepOpenHint->setText(keepOnTopHintText(inputs.keepOpenShortcutCaps));
+    // The indicator and the content's width move together over the quick curve.
+    m_keepOpenEase->set(inputs.keepOpenActive, ViewEnvironment::of(this).animates());
     if (inputs.primaryVerbOverride)
         m_override->setHint(QStringLiteral("↵"), *inputs.primaryVerbOverride);
     relayout();
@@ -165,6 +173,11 @@ void PopupFooterShell::addLayer(QWidget* layer)
     m_layers.append(layer);
     layer->setGeometry(m_contentRect);
     layer->show();
+}
+
+double PopupFooterShell::keepOnTopPresence() const
+{
+    return m_keepOpenEase->value();
 }
 
 FooterHint* PopupFooterShell::returnHint() const
@@ -183,7 +196,10 @@ void PopupFooterShell::relayout()
     FooterHint* hint = returnHint();
     m_primary->setVisible(hint == m_primary);
     m_override->setVisible(hint == m_override);
-    m_keepOpen->setVisible(m_inputs.keepOpenActive);
+    const double presence = m_keepOpenEase->value();
+    m_keepOpen->setVisible(presence > 0);
+    // Only the indicator that is in (or coming in) takes clicks.
+    m_keepOpen->setEnabled(m_inputs.keepOpenActive);
 
     auto centred = [h](QWidget* widget, double x) {
         const QSize size = widget->sizeHint();
@@ -201,8 +217,12 @@ void PopupFooterShell::relayout()
     };
     fromRight(m_settings);
     fromRight(m_cheatSheet);
-    if (m_inputs.keepOpenActive)
-        fromRight(m_keepOpen);
+    if (presence > 0) {
+        const QSize size = m_keepOpen->sizeHint();
+        centred(m_keepOpen, right - size.width());
+        right -= (size.width() + kSpacing) * presence;
+    }
+    m_keepOpen->update();
     m_contentRect = QRect(int(std::lround(left)), 0, std::max(0, int(std::lround(right - left))), h);
     for (const QPointer<QWidget>& layer : std::as_const(m_layers)) {
         if (layer)
@@ -229,7 +249,9 @@ bool PopupFooterShell::event(QEvent* e)
     // A hint that changed its size (a new paste target) asks for a new layout.
     if (e->type() == QEvent::LayoutRequest)
         relayout();
-    if (e->type() == EnvironmentChangeEvent::eventType()) {
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish) {
         setFixedHeight(scaledHeight(kHeight, this));
         relayout();
     }

@@ -191,7 +191,9 @@ void ToastView::relayout()
     const double available = std::max(20.0, m_maxWidth - shadow.left() - shadow.right() - fixed);
     const double natural = QFontMetricsF(messageFont).horizontalAdvance(m_toast.message);
     const double messageWidth = std::ceil(std::min(natural, available));
-    m_lines = wrapMessage(m_toast.message, messageFont, messageWidth);
+    // A message that fits stays one line; the layout's own measure may differ from the natural width by a hair.
+    m_lines = natural <= available ? QStringList {m_toast.message}
+                                   : wrapMessage(m_toast.message, messageFont, messageWidth);
     const double lineHeight = QFontMetricsF(messageFont).lineSpacing();
     double contentHeight = std::max({kIconSize, lineHeight * std::max<qsizetype>(1, m_lines.size()),
         double(undo.height()), double(action.height())});
@@ -242,7 +244,7 @@ void ToastView::paintEvent(QPaintEvent*)
     const double midY = capsule.center().y();
     const double x = capsule.left() + kPaddingX;
     drawSymbol(painter, QRectF(x - 2, midY - kIconSize / 2 - 2, kIconSize + 4, kIconSize + 4), m_toast.systemImage,
-        kIconSize * 1.2, m_toast.tint);
+        kIconSize, m_toast.tint);
     const QFont messageFont = uiFont(kMessageSize, QFont::Medium);
     const double lineHeight = QFontMetricsF(messageFont).lineSpacing();
     double y = midY - lineHeight * m_lines.size() / 2;
@@ -257,7 +259,9 @@ void ToastView::paintEvent(QPaintEvent*)
 
 bool ToastView::event(QEvent* e)
 {
-    if (e->type() == EnvironmentChangeEvent::eventType())
+    // A widget built before it joined its window reads the window's environment once it is attached.
+    if (e->type() == EnvironmentChangeEvent::eventType() || e->type() == QEvent::ParentChange
+        || e->type() == QEvent::Polish)
         relayout();
     return QWidget::event(e);
 }

@@ -55,6 +55,15 @@ TEST(LabelTruncation, KeepsGraphemesWholeAndMeasuresAVeryLongNameAFewTimes)
     const QString accented = QStringLiteral("e\u0301e\u0301e\u0301e\u0301");
     EXPECT_EQ(fitLabelToWidth(accented, 50, fixedWidth).text, QStringLiteral("e\u0301e\u0301…"));
 
+    // Far past the first window of boundaries, with graphemes that straddle every window's end: each counts once.
+    const QString pairs = QStringLiteral("e\u0301").repeated(700);
+    const auto perGrapheme = [](const QString& text) {
+        return double(text.count(QChar(0x0301))) + (text.endsWith(QChar(0x2026)) ? 1 : 0);
+    };
+    const FittedLabel cut = fitLabelToWidth(pairs, 400, perGrapheme);
+    EXPECT_EQ(cut.text, QStringLiteral("e\u0301").repeated(399) + QStringLiteral("…"));
+    EXPECT_EQ(fitLabelToWidth(pairs, 700, perGrapheme).text, pairs);
+
     int measurements = 0;
     const QString longName(100000, QLatin1Char('x'));
     const FittedLabel fitted = fitLabelToWidth(longName, 130, [&](const QString& text) {

@@ -4,19 +4,31 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace tovanel::testing {
 namespace {
 
-// A private session bus for the stand-in file manager.
+// A private bus for the stand-in file manager. It starts no service of its own: a file manager installed on the
+// machine would otherwise be started by the first ShowItems and own the name the stand-in wants.
 class PrivateBus {
 public:
     PrivateBus()
     {
+        QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
+        if (!m_folder.isValid() || !config.open(QIODevice::WriteOnly))
+            return;
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>\n"
+                     "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        config.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+            {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                QStringLiteral("--print-address")});
         if (!m_daemon.waitForStarted(3000) || !m_daemon.waitForReadyRead(3000))
             return;
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -36,6 +48,7 @@ public:
     bool ready() const { return !m_address.isEmpty(); }
 
 private:
+    QTemporaryDir m_folder;
     QProcess m_daemon;
     QString m_address;
     QStringList m_names;
