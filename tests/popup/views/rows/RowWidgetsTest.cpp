@@ -167,6 +167,19 @@ TEST(RowDrag, OffersByTheTable)
     EXPECT_EQ(mime->text(), "#FF8000");
 }
 
+TEST(RowDrag, GestureStartsBeyondTheDragDistance)
+{
+    RowDragGesture gesture;
+    const int distance = QApplication::startDragDistance();
+    EXPECT_FALSE(gesture.moveStartsDrag(QPoint(100, 100)));
+    gesture.press(QPoint(0, 0), Qt::RightButton);
+    EXPECT_FALSE(gesture.moveStartsDrag(QPoint(100, 100)));
+    gesture.press(QPoint(0, 0), Qt::LeftButton);
+    EXPECT_FALSE(gesture.moveStartsDrag(QPoint(distance - 1, 0)));
+    EXPECT_TRUE(gesture.moveStartsDrag(QPoint(distance, 0)));
+    EXPECT_FALSE(gesture.moveStartsDrag(QPoint(2 * distance, 0))); // once per press
+}
+
 TEST(RowDrag, SealedImageIsStagedUnderTheRuntimeFolder)
 {
     QTemporaryDir blobs;
