@@ -227,6 +227,11 @@ void PopupPresenter::showPopup(quint64 time)
         }
     });
     if (!model.query().isEmpty() && !model.isShowingDetail()) {
+        // Selected at once, so a key typed before the window system's focus reaches the field replaces the query;
+        // the attempts that follow select it again once the field has the keyboard.
+        if (QLineEdit* field = panel.searchField()) {
+            field->selectAll();
+        }
         selectKeptQuery(model.query(), 0);
     }
     if (m_s.outsideClicks != nullptr && !m_clicksArmed) {
