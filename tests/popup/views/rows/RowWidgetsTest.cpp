@@ -251,6 +251,25 @@ TEST(ClipRowAccessible, AnswersNameDescriptionIdentifierAndActions)
     QAccessible::deleteAccessibleInterface(handle);
 }
 
+TEST(ClipRowAccessible, StateOfARow)
+{
+    ClipRowRender row = rowOf(ClipboardContentType::Text, "hello there");
+    row.selected = true;
+    row.editingNote = true;
+    QLineEdit field;
+    const QDateTime now = QDateTime::currentDateTime();
+    row.entry.copiedAt = Timestamp::fromDateTime(now.addSecs(-120));
+    const auto state
+        = ClipRowAccessibleState::forRow(row, ClipRowSettings {}, {}, {}, QRect(0, 0, 10, 10), &field, now);
+    EXPECT_EQ(state.label, "Text, hello there, 2 minutes ago");
+    EXPECT_TRUE(state.hint.startsWith("Return pastes."));
+    EXPECT_TRUE(state.selected);
+    EXPECT_EQ(state.noteField, &field);
+    EXPECT_EQ(state.actions.size(), 7); // with "Search web"
+    row.editingNote = false;
+    EXPECT_EQ(ClipRowAccessibleState::forRow(row, ClipRowSettings {}, {}, {}, QRect(), &field, now).noteField, nullptr);
+}
+
 TEST(ClipRowPainter, BackgroundPrecedence)
 {
     ViewEnvironment env;
