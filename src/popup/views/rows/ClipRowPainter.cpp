@@ -8,6 +8,7 @@
 #include "popup/views/rows/EntryThumbnail.h"
 #include "popup/views/rows/RowFonts.h"
 #include "popup/views/rows/RowLineStyle.h"
+#include "popup/views/rows/RowPixmapCache.h"
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "popup/views/rows/SelectionBackground.h"
 #include "settings/ThemePalette.h"
@@ -140,7 +141,14 @@ void paintMarkers(QPainter& painter, const ClipRowLayout& layout, const ClipRowR
     drawTextRuns(painter, {RowFonts::time(layout.timeText, s)}, layout.time, inks.time, Qt::AlignLeft);
     if (layout.keycap) {
         const KeycapColors colors = keycapColors(env.colorScheme, env.theme.selection, env.accent, row.selected, false);
-        paintKeycap(painter, *layout.keycap, displayKeyText(layout.keycapLabel), keycapFontSize, s, colors);
+        const QString label = displayKeyText(layout.keycapLabel);
+        const QString key = QStringLiteral("keycap|%1|%2|%3|%4")
+                                .arg(label)
+                                .arg(colors.text.rgba64().toArgb32())
+                                .arg(colors.fill.rgba64().toArgb32())
+                                .arg(s);
+        RowPixmapCache::draw(painter, *layout.keycap, key,
+            [&](QPainter& piece, const QRectF& local) { paintKeycap(piece, local, label, keycapFontSize, s, colors); });
     }
     if (layout.pin) {
         drawSymbol(painter, *layout.pin, u"pin.fill", 9.5 * s, inks.onFill ? white() : env.theme.accent);
