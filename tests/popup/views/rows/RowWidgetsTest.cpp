@@ -79,6 +79,15 @@ TEST(RowContextMenu, HintsAfterATabAndTheReturnRule)
     press(menu.get(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
     EXPECT_EQ(copies, 1);
     EXPECT_FALSE(menu->isVisible());
+
+    // And a submenu item's key works from the top menu: Alt+Ctrl+A chooses a collection.
+    int pickers = 0;
+    c.onOpenAddPicker = [&] { ++pickers; };
+    target.update(c);
+    menu.reset(target.buildMenu());
+    menu->popup(QPoint(10, 10));
+    press(menu.get(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("a"));
+    EXPECT_EQ(pickers, 1);
 }
 
 TEST(RowContextMenu, MembershipNeedsAUuidAndTheTriggerButtons)
