@@ -33,29 +33,6 @@ QColor white(double opacity = 1)
     return QColor::fromRgbF(1, 1, 1, opacity);
 }
 
-struct Inks {
-    bool onFill = false;
-    QColor line;
-    QColor glyph;
-    QColor secondaryText;
-    QColor time;
-};
-
-Inks inksFor(const ClipRowRender& row, const ViewEnvironment& env)
-{
-    Inks inks;
-    inks.onFill = row.selected && selectionIsFilled(env.theme.selection);
-    if (row.isImageOrFile()) {
-        inks.line = inks.onFill ? white(0.88) : env.resolve(Palette::textSecondary());
-    } else {
-        inks.line = inks.onFill ? white() : env.resolve(Palette::textPrimary());
-    }
-    inks.glyph = inks.onFill ? white(0.85) : env.resolve(Palette::textTertiary());
-    inks.secondaryText = inks.onFill ? white(0.78) : env.resolve(Palette::textTertiary());
-    inks.time = row.selected ? inks.secondaryText : env.resolve(Palette::textQuaternary());
-    return inks;
-}
-
 void paintBackground(
     QPainter& painter, const ClipRowLayout& layout, const ClipRowRender& row, const ViewEnvironment& env)
 {
@@ -106,7 +83,7 @@ void paintNote(
 }
 
 void paintMarkers(QPainter& painter, const ClipRowLayout& layout, const ClipRowRender& row,
-    const ClipRowPaintContext& context, RowThumbnailSource& source, const Inks& inks)
+    const ClipRowPaintContext& context, RowThumbnailSource& source, const ClipRowInks& inks)
 {
     const ViewEnvironment& env = context.environment;
     const double s = env.uiScale;
@@ -156,7 +133,7 @@ void paintMarkers(QPainter& painter, const ClipRowLayout& layout, const ClipRowR
 }
 
 void paintActions(QPainter& painter, const ClipRowLayout& layout, const ClipRowRender& row,
-    const ClipRowPaintContext& context, const Inks& inks)
+    const ClipRowPaintContext& context, const ClipRowInks& inks)
 {
     const ViewEnvironment& env = context.environment;
     const QColor color = inks.onFill ? white() : env.resolve(Palette::textTertiary());
@@ -211,6 +188,21 @@ ClipRowFrame frameFor(const ClipRowRender& row, const QRectF& rect, const ClipRo
 
 } // namespace
 
+ClipRowInks ClipRowInks::of(const ClipRowRender& row, const ViewEnvironment& env)
+{
+    ClipRowInks inks;
+    inks.onFill = row.selected && selectionIsFilled(env.theme.selection);
+    if (row.isImageOrFile()) {
+        inks.line = inks.onFill ? white(0.88) : env.resolve(Palette::textSecondary());
+    } else {
+        inks.line = inks.onFill ? white() : env.resolve(Palette::textPrimary());
+    }
+    inks.glyph = inks.onFill ? white(0.85) : env.resolve(Palette::textTertiary());
+    inks.secondaryText = inks.onFill ? white(0.78) : env.resolve(Palette::textTertiary());
+    inks.time = row.selected ? inks.secondaryText : env.resolve(Palette::textQuaternary());
+    return inks;
+}
+
 ClipRowLayout ClipRowPainter::layout(
     const ClipRowRender& row, const ClipRowText& text, const QRectF& rect, const ClipRowPaintContext& context)
 {
@@ -229,7 +221,7 @@ void ClipRowPainter::paint(QPainter& painter, const ClipRowLayout& layout, const
     const ViewEnvironment& env = context.environment;
     const double s = env.uiScale;
     RowThumbnailSource& source = context.thumbnails != nullptr ? *context.thumbnails : RowThumbnailSource::shared();
-    const Inks inks = inksFor(row, env);
+    const ClipRowInks inks = ClipRowInks::of(row, env);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
 

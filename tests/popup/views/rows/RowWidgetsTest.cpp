@@ -4,6 +4,7 @@
 #include "popup/views/rows/RowDrag.h"
 #include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/RowTestSupport.h"
+#include "settings/ThemePalette.h"
 #include "storage/BlobStore.h"
 
 #include <QAccessible>
@@ -277,6 +278,46 @@ TEST(ClipRowAccessible, StateOfARow)
     EXPECT_EQ(state.actions.size(), 7); // with "Search web"
     row.editingNote = false;
     EXPECT_EQ(ClipRowAccessibleState::forRow(row, ClipRowSettings {}, {}, {}, QRect(), &field, now).noteField, nullptr);
+}
+
+TEST(ClipRowPainter, DerivedInks)
+{
+    const auto inksUnder = [](SelectionStyle style, ClipboardContentType kind, bool selected, ColorScheme scheme) {
+        ViewEnvironment env;
+        env.colorScheme = scheme;
+        env.theme.selection = style;
+        ClipRowRender row = rowOf(kind, "x");
+        row.selected = selected;
+        return ClipRowInks::of(row, env);
+    };
+    const SelectionStyle solid {SelectionStyle::Solid {Qt::blue}};
+    const SelectionStyle gradient {SelectionStyle::Gradient {Qt::blue, Qt::red}};
+    const SelectionStyle card {SelectionStyle::RaisedCard {Qt::white}};
+    const SelectionStyle tint {SelectionStyle::Tint {Qt::gray, std::nullopt, Qt::black}};
+    const auto light = ColorScheme::light;
+    const QColor primary = Palette::textPrimary().light;
+    const QColor muted = Palette::textSecondary().light;
+    const QColor secondary = Palette::textTertiary().light;
+    const QColor tertiary = Palette::textQuaternary().light;
+
+    ClipRowInks inks = inksUnder(solid, ClipboardContentType::Text, true, light);
+    EXPECT_EQ(inks.line, QColor(Qt::white));
+    EXPECT_NEAR(inks.glyph.alphaF(), 0.85, 1e-3);
+    EXPECT_NEAR(inks.time.alphaF(), 0.78, 1e-3);
+    inks = inksUnder(gradient, ClipboardContentType::Image, true, light);
+    EXPECT_EQ(inks.line.rgb(), QColor(Qt::white).rgb());
+    EXPECT_NEAR(inks.line.alphaF(), 0.88, 1e-3);
+    for (const SelectionStyle& kept : {card, tint}) {
+        inks = inksUnder(kept, ClipboardContentType::Text, true, light);
+        EXPECT_FALSE(inks.onFill);
+        EXPECT_EQ(inks.line, primary);
+        EXPECT_EQ(inks.glyph, secondary);
+        EXPECT_EQ(inks.time, secondary); // selected: the secondary text colour
+    }
+    inks = inksUnder(solid, ClipboardContentType::File, false, light);
+    EXPECT_EQ(inks.line, muted);
+    EXPECT_EQ(inks.time, tertiary);
+    EXPECT_EQ(inksUnder(solid, ClipboardContentType::Text, false, ColorScheme::dark).line, Palette::textPrimary().dark);
 }
 
 TEST(ClipRowPainter, BackgroundPrecedence)
