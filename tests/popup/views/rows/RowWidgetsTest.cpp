@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -132,6 +134,50 @@ TEST(RowContextMenu, PopUpOpensTheTargetsMenuModallyAtThePointer)
     EXPECT_EQ(focuses, 1);
     EXPECT_EQ(seen.first(), "Open Details");
     EXPECT_TRUE(seen.contains("Add to Collection"));
+}
+
+// One painted row the way a list hosts it: painted by the painter, a press that opens the menu goes to the Target.
+class PaintedRowHost final : public QWidget {
+public:
+    ClipRowRender row = rowOf(ClipboardContentType::Text, "painted row");
+    RowMenuConfiguration configuration;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        ClipRowPaintContext context;
+        ClipRowPainter::paint(painter, QRectF(rect()), row, ClipRowText::plain(row.entry), context);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (RowMenuTarget::opensMenu(event->button(), event->modifiers())) {
+            RowMenuTarget::popUp(configuration, event->globalPosition().toPoint(), this);
+        }
+    }
+};
+
+TEST(RowContextMenu, RightClickOverAPaintedRowOpensTheMenu)
+{
+    PaintedRowHost host;
+    host.resize(400, 32);
+    host.configuration.isPinned = true;
+    int copies = 0;
+    host.configuration.onCopy = [&] { ++copies; };
+    host.show();
+    QString pinTitle;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        pinTitle = actionTitled(menu, "Unpin") != nullptr ? "Unpin" : "";
+        actionTitled(menu, "Copy\t")->trigger();
+        menu->close();
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 16), host.mapToGlobal(QPointF(100, 16)), Qt::RightButton,
+        Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&host, &press);
+    EXPECT_EQ(pinTitle, "Unpin");
+    EXPECT_EQ(copies, 1);
 }
 
 TEST(RowDrag, OffersByTheTable)
