@@ -9,9 +9,12 @@
 #include "core/keys/KeyDisplay.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
+#include "paste/UnfocusedPasteChords.h"
 #include "platform/Clock.h"
 #include "platform/GlobalHotKey.h"
+#include "platform/KeyStrokeSink.h"
 #include "platform/WindowFocus.h"
+#include "platform/linux/BootTimeTimer.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
@@ -42,6 +45,13 @@ public:
     }
     void placeOnAllDesktops(quint64) override { }
     bool hasTerminated(const RunningApplication&) const override { return false; }
+};
+
+// Types nothing: the stand-in when the application was given no key-stroke sink (tests without a desktop).
+class NoKeyStrokes final : public KeyStrokeSink {
+public:
+    bool canPost() const override { return false; }
+    bool post(const KeyStroke&) override { return false; }
 };
 
 // The words of the other desktop in a sentence, as users read them here.
@@ -85,34 +95,44 @@ void MenuBarController::setUpPopupWindow()
         m_ownWindowFocus = std::make_unique<NoWindowFocus>();
         focus = m_ownWindowFocus.get();
     }
+    KeyStrokeSink* keys = m_services.keyStrokes;
+    if (keys == nullptr) {
+        m_ownKeyStrokes = std::make_unique<NoKeyStrokes>();
+        keys = m_ownKeyStrokes.get();
+    }
     m_pasteTargetTracker = std::make_unique<PasteTargetTracker>();
     QPointer<MenuBarController> self(this);
-    PasteOrchestrator::Host host;
-    // Re-scoping the popup to the new target arrives with the narrowing of the popup.
-    host.retargetScope = [] {};
-    host.closeCheatSheet = [self] {
-        if (self && self->m_popupModel) {
-            self->m_popupModel->closeCheatSheet();
+    m_pasteOrchestrator = std::make_unique<PasteOrchestrator>(*this,
+        PasteOrchestrator::Services {
+            *m_settings,
+            *m_store,
+            *m_pasteTargetTracker,
+            m_services.frontmost,
+            *focus,
+            m_services.pasteboard,
+            *keys,
+            m_services.clock,
+        });
+    // The paste's waits count on the clock that keeps running across a suspend: one single-shot timer per wait.
+    m_pasteOrchestrator->setSchedule([self](int milliseconds, std::function<void()> work) {
+        if (!self) {
+            return;
         }
-    };
-    host.hidePopup = [self](bool passive) {
-        if (self) {
-            self->hidePopup(passive);
+        if (milliseconds <= 0) {
+            QTimer::singleShot(0, self.data(), std::move(work));
+            return;
         }
-    };
-    host.resignPanelKeepingItVisible = [self] {
-        PopupPanel* panel = self && self->m_popupPresenter ? self->m_popupPresenter->panel() : nullptr;
-        if (panel != nullptr && panel->isVisible()) {
-            // The window manager moves the keyboard to the target the orchestrator activates; the panel stays mapped.
-            panel->clearFocus();
-        }
-    };
-    host.panelVisibleAndNotKey = [self] {
-        return self && self->m_popupPresenter && self->m_popupPresenter->panelVisible()
-            && !self->m_popupPresenter->panelIsKey();
-    };
-    m_pasteOrchestrator
-        = std::make_unique<PasteOrchestrator>(std::move(host), *m_pasteTargetTracker, m_services.frontmost, *focus);
+        auto* timer = new BootTimeTimer(self.data());
+        auto fired = std::make_shared<bool>(false);
+        connect(timer, &RepeatingTimer::fired, timer, [timer, fired, work = std::move(work)] {
+            if (std::exchange(*fired, true)) {
+                return;
+            }
+            timer->deleteLater();
+            work();
+        });
+        timer->start(milliseconds / 1000.0, 0.0);
+    });
     m_pasteOrchestrator->observeFrontmostApp();
 
     m_screens = std::make_unique<QtScreenLayout>();
@@ -125,6 +145,7 @@ void MenuBarController::setUpPopupWindow()
         m_services.outsideClicks,
         *m_screens,
         m_services.clock,
+        {},
         {},
         {},
         {},
@@ -151,6 +172,11 @@ void MenuBarController::setUpPopupWindow()
     services.applyFollowAppScope = [self](bool wasVisible) {
         if (self) {
             self->applyFollowAppScope(wasVisible);
+        }
+    };
+    services.panelStateChanged = [self] {
+        if (self && self->m_unfocusedChords) {
+            self->m_unfocusedChords->scheduleSync();
         }
     };
     services.perfOpen = [] { perflog::open(QStringLiteral("popup-show")); };

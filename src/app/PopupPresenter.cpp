@@ -103,18 +103,26 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
             dismissLogger().debug(
                 QStringLiteral("resignKey: object=PopupPanel isPanel=1 panelVisible=%1").arg(panelVisible() ? 1 : 0));
         }
-        // The unfocused paste chords are re-synced here once they exist.
+        notePanelState();
         autoHideAfterResign();
     });
     connect(m_panel.get(), &PopupPanel::becameKey, this, [this] {
         if (diagnosticsEnabled()) {
             dismissLogger().debug(QStringLiteral("becameKey: object=PopupPanel isPanel=1"));
         }
+        notePanelState();
     });
     // The native window exists from here on, unmapped: the first show only maps it.
     m_panel->winId();
     m_s.focus.placeOnAllDesktops(m_panel->winId());
     return *m_panel;
+}
+
+void PopupPresenter::notePanelState() const
+{
+    if (m_s.panelStateChanged) {
+        m_s.panelStateChanged();
+    }
 }
 
 bool PopupPresenter::panelVisible() const
@@ -234,6 +242,7 @@ void PopupPresenter::showPopup(quint64 time)
         }
         selectKeptQuery(model.query(), 0);
     }
+    notePanelState();
     if (m_s.outsideClicks != nullptr && !m_clicksArmed) {
         trace("armClicks");
         m_clicksArmed = true;
@@ -364,6 +373,7 @@ void PopupPresenter::hidePopup(bool passive)
     model.closeLightbox();
     trace("suspendUI");
     model.suspendUI();
+    notePanelState();
     if (!passive && wasActive) {
         trace("scheduleHandBack");
         const quint64 generation = m_hideShowGeneration;
@@ -441,9 +451,9 @@ bool PopupPresenter::popupIsHeldOpen()
     PopupDismissRules::HoldOpenFacts facts;
     facts.settingsIsOpen = m_settingsIsOpen;
     facts.modalWindow = QApplication::activeModalWidget() != nullptr;
-    // A paste in flight and Quick Look arrive with the paste pipeline and the previews.
-    facts.pasteInFlight = false;
-    facts.pasteClosesPopup = m_s.settings.pasteAndClose() && !model.keepWindowOpen();
+    // Quick Look arrives with the previews.
+    facts.pasteInFlight = m_s.orchestrator.pasteInFlight();
+    facts.pasteClosesPopup = m_s.orchestrator.pasteClosesPopup();
     facts.shareFlowActive = model.shareFlowActive();
     facts.inputMethodVisible = QGuiApplication::inputMethod()->isVisible();
     facts.keepWindowOpen = model.keepWindowOpen();
