@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -72,6 +73,9 @@ class UserDefaults;
 //
 // Main thread only. Every closure it hands to another object holds it through a QPointer and does nothing once it is
 // gone.
+class PopupRootView;
+class WindowFocus;
+
 class MenuBarController final : public QObject, public PasteHost {
     Q_OBJECT
 
@@ -261,6 +265,8 @@ private:
     PermissionsService& permissions();
     void setUpHotKey();
     void setUpPopupWindow();
+    // The popup's root view, built once when the panel is first made.
+    PopupRootView* makePopupRootView(WindowFocus& focus);
     void setUpUnfocusedPaste();
     void applyFollowAppScope(bool wasVisible);
     void presentHotKeyConflictAlert(const HotKeyCombo& combo);
@@ -317,6 +323,9 @@ private:
     std::unique_ptr<PasteOrchestrator> m_pasteOrchestrator;
     std::unique_ptr<QtScreenLayout> m_screens;
     std::unique_ptr<PopupPresenter> m_popupPresenter;
+    QPointer<PopupRootView> m_popupRoot;
+    // Whether a compositing manager draws translucent windows (else the popup is opaque and shaped).
+    bool m_compositingAvailable = false;
     std::unique_ptr<PopupHotKeyBinding> m_hotKeyBinding;
     std::unique_ptr<UnfocusedPasteChords> m_unfocusedChords;
     QStringList m_archivesAwaitingRestore;

@@ -7,6 +7,7 @@
 #include "collections/ContextStore.h"
 #include "core/keys/HotKeyCombo.h"
 #include "core/keys/KeyDisplay.h"
+#include "paste/OwnPasteboardWrites.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
 #include "paste/UnfocusedPasteChords.h"
@@ -15,9 +16,11 @@
 #include "platform/KeyStrokeSink.h"
 #include "platform/WindowFocus.h"
 #include "platform/linux/BootTimeTimer.h"
+#include "platform/linux/X11CompositingProbe.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
+#include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
 #include "settings/FollowAppScope.h"
 
@@ -154,6 +157,7 @@ void MenuBarController::setUpPopupWindow()
         {},
         {},
         {},
+        {},
     };
     services.trayIconGeometry = [self] { return self ? self->m_statusItem->geometry() : QRect(); };
     services.limitsAreStale = [self] { return self && self->limitsAreStale(self->m_services.clock.now()); };
@@ -179,11 +183,69 @@ void MenuBarController::setUpPopupWindow()
             self->m_unfocusedChords->scheduleSync();
         }
     };
+    services.makeContent = [self, focus]() -> QWidget* { return self ? self->makePopupRootView(*focus) : nullptr; };
     services.perfOpen = [] { perflog::open(QStringLiteral("popup-show")); };
     services.perfFirstFrame = [] { perflog::firstFrame(); };
     m_popupPresenter = std::make_unique<PopupPresenter>(std::move(services));
+    // Without a compositing manager a translucent window shows black corners: the popup goes opaque and shaped.
+    probeCompositingManager([self](bool available) {
+        if (!self)
+            return;
+        self->m_compositingAvailable = available;
+        if (self->m_popupRoot)
+            self->m_popupRoot->setCompositingAvailable(available);
+    });
     connect(
         this, &MenuBarController::storageBootstrapFinished, this, [this] { m_popupPresenter->setStorageReady(true); });
+}
+
+PopupRootView* MenuBarController::makePopupRootView(WindowFocus& focus)
+{
+    // Each callback holds the controller weakly and does nothing once it is gone.
+    PopupRootCallbacks callbacks;
+    using Self = MenuBarController;
+    callbacks.onPaste = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->enqueuePaste(entry); });
+    callbacks.onCopyClip = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->enqueueCopy(entry); });
+    callbacks.onRecognize = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.recognizeTextInImage(entry); });
+    callbacks.onCopyImage = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->copyImage(entry); });
+    callbacks.onOpenSettings = PopupRootCallbacks::guarded<Self, std::optional<int>>(
+        this, [](Self& self, std::optional<int>) { self.openSettings(); });
+    callbacks.onDismiss = PopupRootCallbacks::guarded<Self>(this, [](Self& self) { self.hidePopup(false); });
+    // The side preview, the lightbox, the file preview and the cheat sheet have no windows yet.
+
+    QPointer<MenuBarController> self(this);
+    PopupRootServices services;
+    services.pasteboardWriteString = [self](const QString& text) {
+        if (self)
+            self->m_pasteOrchestrator->ownWrites().writeString(text);
+    };
+    services.pasteboardWriteObjects = [self](const QList<PasteboardItemData>& items) {
+        if (!self || items.isEmpty())
+            return;
+        self->m_services.pasteboard.writeItems(items);
+        self->adoptPasteboardChangeCount();
+    };
+    services.pasteboardWriteAnyObjects = [self](const QList<BulkPasteboardObject>& objects) {
+        if (self)
+            self->m_pasteOrchestrator->ownWrites().writeObjects(objects);
+    };
+    services.rememberedPasteTarget = [self]() -> std::optional<RunningApplication> {
+        return self ? self->m_pasteOrchestrator->previousApp() : std::nullopt;
+    };
+    services.applicationHasEnded
+        = [&focus](const RunningApplication& application) { return focus.hasTerminated(application); };
+    services.perfLogOpen = [](const QString& name) { perflog::open(name); };
+    services.perfLogMark = [](const QString& step) { perflog::mark(step); };
+
+    auto* root = new PopupRootView(
+        popupModel(), *m_settings, m_pasteTargetTracker.get(), std::move(callbacks), std::move(services));
+    root->setCompositingAvailable(m_compositingAvailable);
+    m_popupRoot = root;
+    return root;
 }
 
 void MenuBarController::applyFollowAppScope(bool wasVisible)

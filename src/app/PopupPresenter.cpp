@@ -76,7 +76,7 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
         return *m_panel;
     }
     PopupModel& model = m_s.model();
-    m_panel = std::make_unique<PopupPanel>(new PopupSearchContent(model));
+    m_panel = std::make_unique<PopupPanel>(m_s.makeContent ? m_s.makeContent() : new PopupSearchContent(model));
     QPointer<PopupPresenter> self(this);
     m_panel->onClose = [self] {
         if (!self) {

@@ -57,6 +57,8 @@ public:
         std::function<void(const char*)> trace;
         // After every show and hide and every change of the panel's key state (the numbered paste chords follow them).
         std::function<void()> panelStateChanged;
+        // Builds the view the panel hosts, once (none: the search field alone).
+        std::function<QWidget*()> makeContent;
     };
 
     explicit PopupPresenter(Services services, QObject* parent = nullptr);

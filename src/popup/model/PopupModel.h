@@ -328,6 +328,9 @@ public:
     ViewFingerprint viewFingerprint() const;
     bool hasNarrowingOrSearch() const;
     void noteMouseInteraction();
+    // A command the user started counts as interaction with this showing (a share, the row actions menu), so a late
+    // capture no longer moves the selection under it.
+    void noteShowInteraction();
     qint64 showInteractionGeneration() const;
     // The continuous time of a dismissal no show has consumed yet; minus infinity after a finishing action.
     const std::optional<double>& dismissedAt() const;
@@ -335,6 +338,8 @@ public:
     const std::optional<qint64>& shownStoreVersion() const;
     // True while the model makes a change that views show without animating it (a reset at a show).
     bool changeIsUnanimated() const;
+    // Runs the change as one the views show without animating it (changeIsUnanimated holds meanwhile).
+    void withoutAnimation(const std::function<void()>& change);
 
     // --- The history's list held by the rows (PopupModelRowsDetach.cpp) ---
     // Rows taken from the history's list share it, so the history's next change would copy the whole list on the GUI
@@ -463,6 +468,10 @@ public:
     };
     void toggleMark(const QUuid& id);
     void extendMarksToRow(const QUuid& id);
+    // Shift+↑/↓: extends the marked range from the anchor to the row `step` rows from the selected one (clamped to
+    // the list), selects that row, asks for scrolling and records keyboard interaction. Nothing without a selected
+    // row on the list.
+    void extendMarksByStep(qint64 step);
     void focusRow(const QUuid& id);
     void markAllFiltered();
     void clearMarks();
@@ -640,8 +649,6 @@ private:
     std::optional<qsizetype> indexOfSelection(const PopupRows& rows) const;
     qint64 effectiveGridColumns() const;
     std::optional<ClipboardEntry> entryAtPosition(qint64 position, bool pinned);
-    // Runs the change as one the views show without animating it.
-    void withoutAnimation(const std::function<void()>& change);
     void startFreshOnShow();
     void bringNewCaptureIntoView();
     // The narrowing and the query back to none.

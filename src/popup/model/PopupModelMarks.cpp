@@ -4,6 +4,8 @@
 #include "history/ClipboardStore.h"
 #include "popup/model/PopupModel.h"
 
+#include <algorithm>
+
 namespace tovanel {
 
 void PopupModel::toggleMark(const QUuid& id)
@@ -21,6 +23,30 @@ void PopupModel::extendMarksToRow(const QUuid& id)
         order.append(row.id);
     if (m_marks->extendRange(id, order, m_selectedID))
         setSelectedID(id);
+}
+
+void PopupModel::extendMarksByStep(qint64 step)
+{
+    assertMainThread();
+    if (!m_selectedID)
+        return;
+    const PopupRows rows = filteredEntries();
+    qsizetype selected = -1;
+    qsizetype index = 0;
+    for (const ClipboardEntry& row : rows) {
+        if (row.id == *m_selectedID) {
+            selected = index;
+            break;
+        }
+        ++index;
+    }
+    if (selected < 0)
+        return;
+    const qint64 last = qint64(rows.size()) - 1;
+    const qint64 target = std::clamp(qint64(selected) + step, qint64(0), last);
+    extendMarksToRow(rows.at(qsizetype(target)).id);
+    setWantsScrollToSelection(true);
+    setLastInteraction(InteractionSource::Keyboard);
 }
 
 void PopupModel::focusRow(const QUuid& id)

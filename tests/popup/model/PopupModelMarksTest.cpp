@@ -165,5 +165,66 @@ TEST_F(PopupModelMarks, SummariesOfManyRowsWalkTheListOncePerChange)
     EXPECT_EQ(model->markedMetaWalks(), walks + 3);
 }
 
+// Shift+↑/↓ from the selected row: the range grows and shrinks around its anchor, clamps at the list's ends and still
+// asks for scrolling there; without a selected row on the list nothing changes, not even the interaction source.
+TEST_F(PopupModelMarks, RangeStepsGrowAndShrinkAroundTheAnchor)
+{
+    struct Step {
+        qint64 step;
+        QSet<QUuid> marks;
+        int selected;
+    };
+    model->setSelectedID(rows[1].id);
+    const QList<Step> steps {
+        {+1, marked({1, 2}), 2},
+        {+1, marked({1, 2, 3}), 3},
+        {-1, marked({1, 2}), 2},
+        {-1, marked({1}), 1},
+        {-1, marked({0, 1}), 0},
+        {-1, marked({0, 1}), 0},
+    };
+    for (const Step& step : steps) {
+        model->setWantsScrollToSelection(false);
+        Emissions interaction(model.get(), &PopupModel::lastInteractionChanged);
+        model->extendMarksByStep(step.step);
+        EXPECT_EQ(model->marks().markedIDs(), step.marks);
+        EXPECT_EQ(model->selectedID(), rows[step.selected].id);
+        EXPECT_TRUE(model->wantsScrollToSelection());
+        EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
+        EXPECT_EQ(interaction.count(), 1);
+    }
+
+    // The last row selected: ↓ keeps it and recomputes the range from the anchor.
+    makeModel();
+    model->setSelectedID(rows[7].id);
+    model->extendMarksByStep(+1);
+    EXPECT_EQ(model->marks().markedIDs(), marked({7}));
+    EXPECT_EQ(model->selectedID(), rows[7].id);
+    EXPECT_TRUE(model->wantsScrollToSelection());
+
+    const auto unchanged = [this](const std::function<void()>& setUp) {
+        makeModel();
+        setUp();
+        model->setWantsScrollToSelection(false);
+        Emissions interaction(model.get(), &PopupModel::lastInteractionChanged);
+        Emissions selection(model.get(), &PopupModel::selectedIDChanged);
+        model->extendMarksByStep(+1);
+        EXPECT_FALSE(model->marks().hasMarks());
+        EXPECT_FALSE(model->wantsScrollToSelection());
+        EXPECT_EQ(interaction.count() + selection.count(), 0);
+    };
+    unchanged([this] { model->setSelectedID(std::nullopt); });
+    unchanged([this] {
+        type(QStringLiteral("row 5"));
+        model->flushQuery();
+        ASSERT_EQ(ids(model->filteredEntries()), QList<QUuid> {rows[5].id});
+        model->setSelectedID(rows[2].id);
+    });
+    unchanged([this] {
+        setHistory({});
+        model->setSelectedID(rows[0].id);
+    });
+}
+
 } // namespace
 } // namespace tovanel::testing

@@ -1,0 +1,315 @@
+// Copying one clip or the marked clips, with formatting or as plain text, and pasting several clips at once through
+// the bulk-paste hand-off.
+
+#include "clipboard/RichPasteboardPayload.h"
+#include "history/ClipboardStore.h"
+#include "paste/BulkPasteHandoff.h"
+#include "paste/PasteTargetTracker.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/actions/PopupActions.h"
+#include "settings/AppSettings.h"
+
+#include <QPointer>
+
+namespace tovanel {
+
+namespace {
+
+const QString kClipboardSymbol = QStringLiteral("doc.on.clipboard");
+const QString kCheckmarkSymbol = QStringLiteral("checkmark.circle.fill");
+
+bool hasImageToLoad(const ClipboardEntry& entry)
+{
+    return entry.kind == ClipboardContentType::Image && entry.blobFilename.has_value();
+}
+
+QList<QUuid> idsOf(const QList<ClipboardEntry>& targets)
+{
+    QList<QUuid> ids;
+    ids.reserve(targets.size());
+    for (const ClipboardEntry& target : targets)
+        ids.append(target.id);
+    return ids;
+}
+
+} // namespace
+
+// One image load after another, in target order, the task resumed on the main thread after each.
+struct PopupActions::BulkLoad {
+    QPointer<PopupActions> actions;
+    QList<ClipboardEntry> targets;
+    QList<BulkItem> pairs;
+    int loads = 0;
+    std::function<void(QList<BulkItem>)> done;
+};
+
+void PopupActions::copyActiveClip()
+{
+    if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
+        copyTargets(*active);
+}
+
+void PopupActions::copyTargets(const ClipboardEntry& entry)
+{
+    const QList<ClipboardEntry> targets = m_host.model().actionTargetEntries(entry.id);
+    if (targets.size() < 2)
+        copyClip(entry);
+    else
+        bulkCopy(targets);
+}
+
+void PopupActions::copyTargetsAsPlainText(const ClipboardEntry& entry)
+{
+    const QList<ClipboardEntry> targets = m_host.model().actionTargetEntries(entry.id);
+    if (targets.size() < 2) {
+        copyClipAsPlainText(entry);
+        return;
+    }
+    QStringList texts;
+    texts.reserve(targets.size());
+    for (const ClipboardEntry& target : targets)
+        texts.append(target.plainTextForPaste());
+    if (!containsNonEmptyText(texts)) {
+        showNothingToCopy();
+        return;
+    }
+    m_host.pasteboardWriteString(texts.join(QLatin1Char('\n')));
+    finishBulkCopy(targets, 0, true);
+}
+
+void PopupActions::copyClip(const ClipboardEntry& entry)
+{
+    if (!m_host.settings().preserveRichContent() || !entry.richBlobFilename) {
+        copyPlainTextOf(entry);
+        return;
+    }
+    // The task finishes whatever happens to the popup meanwhile: the formatting is still written and the clip marked
+    // used when the load ends.
+    QPointer<PopupActions> self(this);
+    m_services.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
+        if (!self)
+            return;
+        const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(snapshot);
+        if (items.isEmpty()) {
+            self->copyPlainTextOf(entry);
+            return;
+        }
+        self->m_host.pasteboardWriteObjects(items);
+        self->finishClipCopy(entry);
+    });
+}
+
+void PopupActions::copyClipAsPlainText(const ClipboardEntry& entry)
+{
+    copyPlainTextOf(entry);
+}
+
+void PopupActions::copyPlainTextOf(const ClipboardEntry& entry)
+{
+    const QString text = entry.plainTextForPaste();
+    if (text.isEmpty()) {
+        showNothingToCopy();
+        return;
+    }
+    m_host.pasteboardWriteString(text);
+    finishClipCopy(entry);
+}
+
+void PopupActions::bulkCopy(const QList<ClipboardEntry>& targets)
+{
+    QList<ClipboardContentType> kinds;
+    QStringList texts;
+    for (const ClipboardEntry& target : targets) {
+        kinds.append(target.kind);
+        texts.append(target.plainTextForPaste());
+    }
+    // Text-like sets are written at once, without a task or an image load, and never with formatting.
+    if (const std::optional<QString> joined = bulkPlainText(kinds, texts)) {
+        if (!containsNonEmptyText(texts)) {
+            showNothingToCopy();
+            return;
+        }
+        m_host.pasteboardWriteString(*joined);
+        finishBulkCopy(targets, 0, true);
+        return;
+    }
+    const QList<QUuid> targetIDs = idsOf(targets);
+    showCopyingProgress(targets);
+    QPointer<PopupActions> self(this);
+    loadBulkImages(targets, [self, targets, targetIDs](const QList<BulkItem>& pairs) {
+        if (self)
+            self->finishBulkCopyTask(targets, targetIDs, self->bulkObjects(pairs));
+    });
+}
+
+void PopupActions::finishBulkCopyTask(
+    const QList<ClipboardEntry>& targets, const QList<QUuid>& targetIDs, const BulkPasteboardPayload& payload)
+{
+    if (payload.objects.isEmpty()) {
+        showNothingToCopy();
+        return;
+    }
+    // The marks may have moved while the images loaded. Unchanged: write. Emptied (the popup closed, which clears
+    // them): write, and leave the marks alone. Changed otherwise: the user chose something else; refuse.
+    const QList<QUuid> marked = m_host.model().markedIDsInListOrder();
+    if (marked == targetIDs) {
+        m_host.pasteboardWriteAnyObjects(payload.objects);
+        finishBulkCopy(targets, payload.imagesReplacedByText, true);
+    } else if (!marked.isEmpty()) {
+        //: Toast: the marks changed while a copy of several clips loaded its images, so nothing was copied.
+        showToast(tr("Copy cancelled — selection changed"), kClipboardSymbol, false);
+    } else {
+        m_host.pasteboardWriteAnyObjects(payload.objects);
+        finishBulkCopy(targets, payload.imagesReplacedByText, false);
+    }
+}
+
+void PopupActions::bulkPaste(const QList<ClipboardEntry>& targets, const ClipboardEntry& entry)
+{
+    showCopyingProgress(targets);
+    std::optional<RunningApplication> target;
+    if (PasteTargetTracker* tracker = m_host.pasteTracker(); tracker && tracker->target())
+        target = runningTargetApplication(tracker->target()->bundleID);
+    BulkPasteHandoff& handoff = BulkPasteHandoff::shared();
+    const qint64 generation = handoff.generation();
+    handoff.setAssembling(true);
+    QPointer<PopupActions> self(this);
+    loadBulkImages(targets, [self, targets, entry, generation, target](const QList<BulkItem>& pairs) {
+        if (self) {
+            self->finishBulkPasteTask(targets, entry, generation, target, self->bulkObjects(pairs));
+        } else if (BulkPasteHandoff::shared().generation() == generation) {
+            BulkPasteHandoff::shared().setAssembling(false);
+        }
+    });
+}
+
+void PopupActions::finishBulkPasteTask(const QList<ClipboardEntry>& targets, const ClipboardEntry& entry,
+    qint64 generation, const std::optional<RunningApplication>& target, const BulkPasteboardPayload& payload)
+{
+    BulkPasteHandoff& handoff = BulkPasteHandoff::shared();
+    if (handoff.generation() != generation) {
+        // The popup dropped the hand-off meanwhile (hidden, shown again, or another paste ran), which also ended
+        // this assembly: a newer bulk paste may own the Return guard now, so it is left as it is.
+        //: Toast: the popup closed or another paste ran while a paste of several clips was prepared.
+        showToast(tr("Paste cancelled"), kClipboardSymbol, false);
+        return;
+    }
+    if (payload.objects.isEmpty()) {
+        //: Toast: the marked clips gave nothing that could be pasted.
+        showToast(tr("Nothing to paste"), kClipboardSymbol, false);
+    } else {
+        m_host.model().clearMarks();
+        handoff.stash(BulkPastePayload {payload.objects, idsOf(targets), target});
+        m_host.onPaste(entry);
+    }
+    // The paste normally dropped the hand-off itself; only an assembly that is still current ends here.
+    if (handoff.generation() == generation)
+        handoff.setAssembling(false);
+}
+
+std::optional<RunningApplication> PopupActions::runningTargetApplication(const QString& bundleID)
+{
+    const std::optional<RunningApplication> remembered = m_host.rememberedPasteTarget();
+    if (!remembered || remembered->bundleIdentifier != bundleID || m_host.applicationHasEnded(*remembered))
+        return std::nullopt;
+    return remembered;
+}
+
+bool PopupActions::movesUsedClipToTop() const
+{
+    return m_host.settings().moveUsedClipsToTop() && !m_host.model().keepWindowOpen();
+}
+
+void PopupActions::loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done)
+{
+    auto load = std::make_shared<BulkLoad>();
+    load->actions = this;
+    load->targets = targets;
+    load->pairs.reserve(targets.size());
+    load->done = std::move(done);
+    continueBulkLoad(load);
+}
+
+void PopupActions::continueBulkLoad(const std::shared_ptr<BulkLoad>& load)
+{
+    while (load->pairs.size() < load->targets.size()) {
+        const ClipboardEntry& target = load->targets.at(load->pairs.size());
+        if (hasImageToLoad(target) && load->loads < kBulkImageLoadBudget) {
+            if (!load->actions) {
+                load->done({});
+                return;
+            }
+            // A load counts towards the budget whether or not it gives an image.
+            load->loads += 1;
+            load->actions->m_services.loadFullImage(*target.blobFilename, [load](std::optional<QImage> image) {
+                BulkItem pair {load->targets.at(load->pairs.size()), std::nullopt};
+                if (image && !image->isNull())
+                    pair.picture = std::move(*image);
+                load->pairs.append(std::move(pair));
+                continueBulkLoad(load);
+            });
+            return;
+        }
+        load->pairs.append(BulkItem {target, std::nullopt});
+    }
+    load->done(load->pairs);
+}
+
+BulkPasteboardPayload PopupActions::bulkObjects(const QList<BulkItem>& pairs) const
+{
+    return bulkPasteboardObjects(pairs, *m_services.fileProbe);
+}
+
+void PopupActions::finishClipCopy(const ClipboardEntry& entry)
+{
+    PopupModel& model = m_host.model();
+    model.store().markUsed(entry.id, model.clock().now(), movesUsedClipToTop());
+    if (m_host.settings().dismissAfterCopy() && !model.keepWindowOpen()) {
+        model.noteActionCompleted();
+        m_host.onDismiss();
+        return;
+    }
+    //: Toast after one image clip was copied as its recognised text.
+    const QString imageText = tr("Text copied");
+    //: Toast after one clip was copied.
+    const QString copied = tr("Copied");
+    showToast(entry.kind == ClipboardContentType::Image ? imageText : copied, kCheckmarkSymbol, true);
+}
+
+void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks)
+{
+    PopupModel& model = m_host.model();
+    const bool moveToTop = movesUsedClipToTop();
+    for (auto it = targets.crbegin(); it != targets.crend(); ++it)
+        model.store().markUsed(it->id, model.clock().now(), moveToTop);
+    if (clearMarks)
+        model.clearMarks();
+    if (m_host.settings().dismissAfterCopy() && !model.keepWindowOpen()) {
+        model.noteActionCompleted();
+        m_host.onDismiss();
+        return;
+    }
+    const int count = int(targets.size());
+    if (imagesAsText < 1) {
+        //: Toast after several clips were copied. %n = count.
+        showToast(tr("Copied %n clips", nullptr, count), kCheckmarkSymbol, true);
+    } else {
+        //: Toast after several clips were copied, some images as their recognised text. %n = clips, %1 = images.
+        showToast(tr("Copied %n clips — %1 images as text", nullptr, count).arg(imagesAsText), kCheckmarkSymbol, true);
+    }
+}
+
+void PopupActions::showNothingToCopy()
+{
+    //: Toast: the clips to copy gave nothing to write.
+    showToast(tr("Nothing to copy"), kClipboardSymbol, false);
+}
+
+void PopupActions::showCopyingProgress(const QList<ClipboardEntry>& targets)
+{
+    if (std::any_of(targets.cbegin(), targets.cend(), hasImageToLoad))
+        //: Toast while the images of several clips load for a copy or paste. %n = count.
+        showToast(tr("Copying %n clips…", nullptr, int(targets.size())), kClipboardSymbol, true);
+}
+
+} // namespace tovanel

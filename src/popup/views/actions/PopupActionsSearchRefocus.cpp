@@ -1,0 +1,164 @@
+// Giving the keyboard back to the search field: the rule that decides when it may take it back, the routine that
+// gives it back, and the popup panel's handlers for gaining and losing the keyboard. A focused QLineEdit is a
+// single-line field's editor; QTextEdit and QPlainTextEdit are the multi-line editors.
+
+#include "popup/model/PopupModel.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/actions/PopupActions.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+namespace tovanel {
+
+namespace {
+
+// The keyboard's widget in the active window when it is a text view; none otherwise.
+QWidget* focusedTextView()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->window()->isActiveWindow())
+        return nullptr;
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus))
+        return focus;
+    return nullptr;
+}
+
+// An empty caret at the end of the text in place of a selection.
+void collapseSelectionToEnd(QWidget* textView)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(textView)) {
+        if (line->hasSelectedText())
+            line->setCursorPosition(int(line->text().size()));
+        return;
+    }
+    const auto collapse = [](auto* editor) {
+        QTextCursor cursor = editor->textCursor();
+        if (!cursor.hasSelection())
+            return;
+        cursor.movePosition(QTextCursor::End);
+        editor->setTextCursor(cursor);
+    };
+    if (auto* rich = qobject_cast<QTextEdit*>(textView))
+        collapse(rich);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(textView))
+        collapse(plain);
+}
+
+} // namespace
+
+bool PopupActions::searchRefocusAllowed()
+{
+    const PopupModel& model = m_host.model();
+    return !model.editing() && !model.editingContext() && !model.addPickerOpen() && !model.filterMenuOpen()
+        && !model.editingNoteID() && !model.detailFindQuery();
+}
+
+void PopupActions::refocusSearch()
+{
+    QWidget* textView = focusedTextView();
+    const PopupModel& model = m_host.model();
+    const bool otherEditorHolds
+        = model.editingNoteID() || model.editing() || model.editingContext() || m_host.textEditorHasFocus();
+    const bool blocked = otherEditorHolds || m_host.detailFindFocused();
+    const bool editorReady = textView && !blocked;
+    if (editorReady)
+        collapseSelectionToEnd(textView);
+    if (editorReady || !m_host.searchFocused()) {
+        m_host.setSearchFocused(true);
+        return;
+    }
+    // The state says the field has the keyboard but no usable editor holds it: off now, on again next turn.
+    m_host.setSearchFocused(false);
+    QPointer<PopupActions> self(this);
+    QTimer::singleShot(0, m_host.deferralContext(), [self] {
+        if (self)
+            self->focusSearchIfListed();
+    });
+}
+
+void PopupActions::focusSearchIfListed()
+{
+    if (m_host.model().route().isList() && searchRefocusAllowed())
+        m_host.setSearchFocused(true);
+}
+
+void PopupActions::focusWindowChanged(QWindow* window)
+{
+    QWindow* previous = m_keyWindow;
+    if (previous == window)
+        return;
+    m_keyWindow = window;
+    if (previous && isPopupPanelWindow(previous))
+        panelDidResignKey(previous);
+    if (window && isPopupPanelWindow(window))
+        panelDidBecomeKey(window);
+}
+
+void PopupActions::panelDidBecomeKey(QWindow* window)
+{
+    if (!isPopupPanelWindow(window))
+        return;
+    QPointer<PopupActions> self(this);
+    if (!m_host.model().route().isList()) {
+        QTimer::singleShot(0, m_host.deferralContext(), [self] {
+            if (self)
+                self->releaseFieldEditorOnDetail();
+        });
+        return;
+    }
+    if (!searchRefocusAllowed())
+        return;
+    PopupPanel* panel = m_host.panel();
+    m_host.setSearchFocused(panel && panel->focusSearchField());
+    QTimer::singleShot(0, m_host.deferralContext(), [self] {
+        if (self)
+            self->focusSearchIfListed();
+    });
+}
+
+void PopupActions::releaseFieldEditorOnDetail()
+{
+    PopupPanel* panel = m_host.panel();
+    const PopupModel& model = m_host.model();
+    if (!panel || !panel->isKey() || model.route().isList() || m_host.textEditorHasFocus())
+        return;
+    if (model.detailFindQuery() && m_host.detailFindFocused())
+        return;
+    QWidget* focus = panel->focusWidget();
+    if (focus && focus != panel && qobject_cast<QLineEdit*>(focus)) {
+        focus->clearFocus();
+        panel->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void PopupActions::panelDidResignKey(QWindow* window)
+{
+    if (!isPopupPanelWindow(window))
+        return;
+    // Choosing among an input method's candidates takes the window system's focus for a moment; the field keeps it.
+    if (m_services.inputMethodPanelVisible())
+        return;
+    if (m_host.searchFocused())
+        m_host.setSearchFocused(false);
+    if (PopupPanel* panel = m_host.panel())
+        panel->resignSearchField();
+}
+
+bool PopupActions::isPopupPanelWindow(QWindow* window) const
+{
+    if (!window)
+        return false;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        if (topLevel->windowHandle() == window)
+            return qobject_cast<PopupPanel*>(topLevel) != nullptr;
+    }
+    return false;
+}
+
+} // namespace tovanel
