@@ -2,36 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
-    <name>DropdownRow</name>
-    <message numerus="yes">
-        <source>%n items</source>
-        <extracomment>VoiceOver value: number of clips for a dropdown row.</extracomment>
-        <translation>
-            <numerusform>%n item</numerusform>
-            <numerusform>%n items</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>Footer</name>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <extracomment>Footer counter: how many clips are marked</extracomment>
-        <translation>
-            <numerusform>%n selected</numerusform>
-            <numerusform>%n selected</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items</source>
-        <extracomment>Footer counter: the number of clips in the history</extracomment>
-        <translation>
-            <numerusform>%n item</numerusform>
-            <numerusform>%n items</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>SidePreview</name>
     <message numerus="yes">
         <source>%n chars</source>
@@ -238,6 +208,63 @@
         <translation>
             <numerusform>In %n collection</numerusform>
             <numerusform>In %n collections</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DropdownRow</name>
+    <message numerus="yes">
+        <source>%n items</source>
+        <extracomment>VoiceOver value: number of clips for a dropdown row.</extracomment>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <extracomment>Footer counter: how many clips are marked</extracomment>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <extracomment>Footer counter: the number of clips in the history</extracomment>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tovanel::PopupActions</name>
+    <message numerus="yes">
+        <source>Copying %n clips…</source>
+        <extracomment>Toast while the images of several clips load for a copy or paste; %n is the number of clips</extracomment>
+        <translation>
+            <numerusform>Copying %n clip…</numerusform>
+            <numerusform>Copying %n clips…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n clips</source>
+        <extracomment>Toast after several clips were copied; %n is the number of clips</extracomment>
+        <translation>
+            <numerusform>Copied %n clip</numerusform>
+            <numerusform>Copied %n clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n clips — %1 images as text</source>
+        <extracomment>Toast after several clips were copied, some images as their recognised text; %n is the number of clips, %1 the number of images copied as text</extracomment>
+        <translation>
+            <numerusform>Copied %n clip — %1 images as text</numerusform>
+            <numerusform>Copied %n clips — %1 images as text</numerusform>
         </translation>
     </message>
 </context>
