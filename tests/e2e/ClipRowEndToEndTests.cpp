@@ -199,7 +199,7 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
     TovanelProcess tovanel(home, diagnostics);
     QString why;
     ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
-    ASSERT_TRUE(tovanel.waitForLine(QRegularExpression(QStringLiteral("atRest=true")), 1000) >= 0)
+    ASSERT_TRUE(tovanel.waitForLine(QRegularExpression(QStringLiteral("atRest=sealed")), 1000) >= 0)
         << "the history is not sealed\n"
         << tovanel.logText().toStdString();
     const QByteArray png = solidImage(96, 64, 0xCC5533);
