@@ -109,3 +109,20 @@ TEST(ThemePalette, HighlightsAndCollectionColors)
     EXPECT_EQ(Motion::slide().easingCurve().type(), QEasingCurve::BezierSpline);
     EXPECT_EQ(Motion::quick().durationMilliseconds(), 120);
 }
+
+namespace tovanel {
+namespace {
+
+TEST(CollectionMenuSwatch, FilledCircleOrRing)
+{
+    const QImage blue = CollectionColor::menuSwatchImage(QStringLiteral("blue"), 12, 2, ColorScheme::light);
+    EXPECT_EQ(blue.size(), QSize(24, 24));
+    EXPECT_EQ(blue.pixelColor(12, 12).rgb(), CollectionColor::color(QStringLiteral("blue"))->rgb());
+    EXPECT_EQ(blue.pixelColor(0, 12).alpha(), 0); // inset by one point
+    const QImage ring = CollectionColor::menuSwatchImage(std::nullopt, 12, 1, ColorScheme::dark);
+    EXPECT_EQ(ring.pixelColor(6, 6).alpha(), 0); // hollow
+    EXPECT_GT(ring.pixelColor(6, 1).alpha(), 0);
+}
+
+} // namespace
+} // namespace tovanel

@@ -6,6 +6,7 @@
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
+#include "ui/AppIconCache.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
@@ -43,9 +44,34 @@ QByteArray samplePicture()
     return bytes;
 }
 
+// A stand-in application icon: a rounded square with a letter.
+std::optional<QIcon> editorIcon(const QString& identity)
+{
+    if (identity != QStringLiteral("org.example.Editor")) {
+        return std::nullopt;
+    }
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(52, 120, 246));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(4, 4, 56, 56), 14, 14);
+    p.setPen(Qt::white);
+    QFont font = p.font();
+    font.setPixelSize(40);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(4, 4, 56, 56), Qt::AlignCenter, QStringLiteral("E"));
+    p.end();
+    return QIcon(pixmap);
+}
+
 ClipboardEntry entry(ClipboardContentType kind, const QString& text, int minutesAgo = 5)
 {
     ClipboardEntry e;
+    e.sourceApp = QStringLiteral("Editor");
+    e.sourceAppBundleID = QStringLiteral("org.example.Editor");
     e.id = QUuid::createUuidV5(QUuid(), text);
     e.kind = kind;
     e.text = text;
@@ -182,7 +208,10 @@ bool renderRows(const QString& out, ColorScheme scheme, double scale)
     const QString suffix = QStringLiteral("%1-%2").arg(scheme == ColorScheme::dark ? "dark" : "light").arg(scale);
     for (const Sample& s : list) {
         const double h = ClipRowMetrics::metrics(s.row.entry, s.row.largeImageThumbnail, scale).rowHeight;
+        static AppIconCache icons(editorIcon);
+        static RowThumbnailSource source(nullptr, nullptr, &icons);
         ClipRowPaintContext context;
+        context.thumbnails = &source;
         context.environment = environment(scheme, scale, s.theme);
         context.copiedShowing = s.copied;
         if (s.copied) {

@@ -7,12 +7,17 @@
 //   window <id>            once the window is shown
 //   text <text>            whenever the field's text changes (line breaks written as \n)
 //   key <modifiers>+<key>  for each key the field receives while Ctrl, Alt or Super is held (e.g. "key ctrl+1")
+//   drop <formats>         for each drop on the field, its MIME types joined by ";" (text drops are then inserted)
+//   url <url>              for each URL of a drop, which the field accepts too
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -59,6 +64,36 @@ protected:
     }
 };
 
+// Reports what is dropped on the field; a drop of URLs alone is accepted and reported, text drops go on to the field.
+class DropReporter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (drag->mimeData()->hasUrls() && !drag->mimeData()->hasText()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            say(QStringLiteral("drop ") + drop->mimeData()->formats().join(QLatin1Char(';')));
+            for (const QUrl& url : drop->mimeData()->urls()) {
+                say(QStringLiteral("url ") + url.toString());
+            }
+            if (!drop->mimeData()->hasText()) {
+                drop->acceptProposedAction();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,6 +107,8 @@ int main(int argc, char** argv)
     layout->addWidget(field);
     KeyReporter reporter;
     field->installEventFilter(&reporter);
+    DropReporter drops;
+    field->installEventFilter(&drops);
     QObject::connect(field, &QLineEdit::textChanged, [](const QString& text) {
         QString escaped = text;
         escaped.replace(QLatin1Char('\n'), QStringLiteral("\\n"));

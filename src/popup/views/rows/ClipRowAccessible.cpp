@@ -1,8 +1,30 @@
 #include "popup/views/rows/ClipRowAccessible.h"
 
+#include "popup/model/RowLineCache.h"
+#include "popup/views/rows/SpokenLabels.h"
+
 #include <QWindow>
 
 namespace tovanel {
+
+ClipRowAccessibleState ClipRowAccessibleState::forRow(const ClipRowRender& row, const ClipRowSettings& settings,
+    const ClipRowCallbacks& callbacks, std::function<void()> copyWithFlash, const QRect& rect, QWidget* noteField,
+    const QDateTime& now)
+{
+    ClipRowAccessibleState state;
+    const QString line = RowLineCache::line(row.entry, row.maskSensitive, row.maskLinks);
+    state.label = SpokenLabels::entryRowAccessibilityLabel(row.entry, line, row.maskSensitive, row.maskLinks, now);
+    state.hint = SpokenLabels::entryRowAccessibilityHint(settings.bindings);
+    state.selected = row.selected;
+    state.identifier = ClipRowActions::accessibilityIdentifier(row.entry.id);
+    state.rect = rect;
+    state.actions = ClipRowActions::spokenActions(
+        row, ClipRowActions::webVerb(row.entry, settings.webSearchEngine), callbacks, std::move(copyWithFlash));
+    if (row.editingNote) {
+        state.noteField = noteField;
+    }
+    return state;
+}
 
 ClipRowAccessible::ClipRowAccessible(QWidget* host, StateProvider provider)
     : m_host(host)

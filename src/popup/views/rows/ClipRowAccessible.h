@@ -4,6 +4,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QDateTime>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -24,6 +25,12 @@ struct ClipRowAccessibleState {
     QList<ClipRowActions::SpokenAction> actions;
     // While the row's note is edited in place: the field, the row's one child.
     QPointer<QWidget> noteField;
+
+    // The state of a row as it stands: the label from the row line cache's display line with the row's masking, the
+    // hint from the bindings, the named actions. `noteField` is the inline field while the row's note is edited.
+    static ClipRowAccessibleState forRow(const ClipRowRender& row, const ClipRowSettings& settings,
+        const ClipRowCallbacks& callbacks, std::function<void()> copyWithFlash, const QRect& rect,
+        QWidget* noteField = nullptr, const QDateTime& now = QDateTime::currentDateTime());
 };
 
 // The accessible element of one painted row of a list or grid (rows have no widget of their own): name = the spoken

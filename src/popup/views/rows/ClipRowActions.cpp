@@ -175,6 +175,27 @@ QString collectionDotsHelp(int count)
         "ClipRow", "In %n collections", nullptr, count);
 }
 
+QList<HintRegion> hintRegions(const ClipRowLayout& layout, const ClipRowRender& row)
+{
+    QList<HintRegion> regions;
+    if (layout.front == ClipRowLayout::Front::actions) {
+        for (int i = 0; i < 3; ++i) {
+            const auto action = static_cast<RowHoverAction>(i);
+            regions.append({layout.actions[i], hoverActionHelp(action, row), true});
+        }
+        return regions;
+    }
+    const bool markersActive = row.hoverActive() && layout.front == ClipRowLayout::Front::markers;
+    if (layout.sourceIcon) {
+        regions.append({*layout.sourceIcon, sourceIconHelp(row.entry), markersActive});
+    }
+    if (layout.dotsGroup) {
+        regions.append(
+            {*layout.dotsGroup, collectionDotsHelp(static_cast<int>(row.membershipColorIDs.size())), markersActive});
+    }
+    return regions;
+}
+
 QString accessibilityIdentifier(const QUuid& id)
 {
     return QStringLiteral("popup.row.") + id.toString(QUuid::WithoutBraces).toUpper();

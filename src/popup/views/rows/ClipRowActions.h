@@ -80,6 +80,16 @@ QString hoverActionSymbol(RowHoverAction action, const ClipRowRender& row);
 QString sourceIconHelp(const ClipboardEntry& entry);
 QString collectionDotsHelp(int count);
 
+// A place of the row that shows a hover hint while the pointer rests on it: the three hover actions while they
+// show (always active), and the source icon and collection dots of the markers (active only while the row is hovered
+// and they are not the hidden stand-ins behind the actions, so in a list row never).
+struct HintRegion {
+    QRectF rect;
+    QString text;
+    bool active = false;
+};
+QList<HintRegion> hintRegions(const ClipRowLayout& layout, const ClipRowRender& row);
+
 // The accessible identifier of a row: "popup.row." and the item's UUID in upper case.
 QString accessibilityIdentifier(const QUuid& id);
 

@@ -8,6 +8,7 @@
 #include "popup/views/rows/EntryThumbnail.h"
 #include "popup/views/rows/RowFonts.h"
 #include "popup/views/rows/RowLineStyle.h"
+#include "popup/views/rows/RowPixmapCache.h"
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "popup/views/rows/SelectionBackground.h"
 #include "settings/ThemePalette.h"
@@ -30,29 +31,6 @@ std::optional<QString> bundleIDOf(const ClipboardEntry& entry)
 QColor white(double opacity = 1)
 {
     return QColor::fromRgbF(1, 1, 1, opacity);
-}
-
-struct Inks {
-    bool onFill = false;
-    QColor line;
-    QColor glyph;
-    QColor secondaryText;
-    QColor time;
-};
-
-Inks inksFor(const ClipRowRender& row, const ViewEnvironment& env)
-{
-    Inks inks;
-    inks.onFill = row.selected && selectionIsFilled(env.theme.selection);
-    if (row.isImageOrFile()) {
-        inks.line = inks.onFill ? white(0.88) : env.resolve(Palette::textSecondary());
-    } else {
-        inks.line = inks.onFill ? white() : env.resolve(Palette::textPrimary());
-    }
-    inks.glyph = inks.onFill ? white(0.85) : env.resolve(Palette::textTertiary());
-    inks.secondaryText = inks.onFill ? white(0.78) : env.resolve(Palette::textTertiary());
-    inks.time = row.selected ? inks.secondaryText : env.resolve(Palette::textQuaternary());
-    return inks;
 }
 
 void paintBackground(
@@ -105,7 +83,7 @@ void paintNote(
 }
 
 void paintMarkers(QPainter& painter, const ClipRowLayout& layout, const ClipRowRender& row,
-    const ClipRowPaintContext& context, RowThumbnailSource& source, const Inks& inks)
+    const ClipRowPaintContext& context, RowThumbnailSource& source, const ClipRowInks& inks)
 {
     const ViewEnvironment& env = context.environment;
     const double s = env.uiScale;
@@ -140,7 +118,14 @@ void paintMarkers(QPainter& painter, const ClipRowLayout& layout, const ClipRowR
     drawTextRuns(painter, {RowFonts::time(layout.timeText, s)}, layout.time, inks.time, Qt::AlignLeft);
     if (layout.keycap) {
         const KeycapColors colors = keycapColors(env.colorScheme, env.theme.selection, env.accent, row.selected, false);
-        paintKeycap(painter, *layout.keycap, displayKeyText(layout.keycapLabel), keycapFontSize, s, colors);
+        const QString label = displayKeyText(layout.keycapLabel);
+        const QString key = QStringLiteral("keycap|%1|%2|%3|%4")
+                                .arg(label)
+                                .arg(colors.text.rgba64().toArgb32())
+                                .arg(colors.fill.rgba64().toArgb32())
+                                .arg(s);
+        RowPixmapCache::draw(painter, *layout.keycap, key,
+            [&](QPainter& piece, const QRectF& local) { paintKeycap(piece, local, label, keycapFontSize, s, colors); });
     }
     if (layout.pin) {
         drawSymbol(painter, *layout.pin, u"pin.fill", 9.5 * s, inks.onFill ? white() : env.theme.accent);
@@ -148,7 +133,7 @@ void paintMarkers(QPainter& painter, const ClipRowLayout& layout, const ClipRowR
 }
 
 void paintActions(QPainter& painter, const ClipRowLayout& layout, const ClipRowRender& row,
-    const ClipRowPaintContext& context, const Inks& inks)
+    const ClipRowPaintContext& context, const ClipRowInks& inks)
 {
     const ViewEnvironment& env = context.environment;
     const QColor color = inks.onFill ? white() : env.resolve(Palette::textTertiary());
@@ -203,6 +188,21 @@ ClipRowFrame frameFor(const ClipRowRender& row, const QRectF& rect, const ClipRo
 
 } // namespace
 
+ClipRowInks ClipRowInks::of(const ClipRowRender& row, const ViewEnvironment& env)
+{
+    ClipRowInks inks;
+    inks.onFill = row.selected && selectionIsFilled(env.theme.selection);
+    if (row.isImageOrFile()) {
+        inks.line = inks.onFill ? white(0.88) : env.resolve(Palette::textSecondary());
+    } else {
+        inks.line = inks.onFill ? white() : env.resolve(Palette::textPrimary());
+    }
+    inks.glyph = inks.onFill ? white(0.85) : env.resolve(Palette::textTertiary());
+    inks.secondaryText = inks.onFill ? white(0.78) : env.resolve(Palette::textTertiary());
+    inks.time = row.selected ? inks.secondaryText : env.resolve(Palette::textQuaternary());
+    return inks;
+}
+
 ClipRowLayout ClipRowPainter::layout(
     const ClipRowRender& row, const ClipRowText& text, const QRectF& rect, const ClipRowPaintContext& context)
 {
@@ -221,7 +221,7 @@ void ClipRowPainter::paint(QPainter& painter, const ClipRowLayout& layout, const
     const ViewEnvironment& env = context.environment;
     const double s = env.uiScale;
     RowThumbnailSource& source = context.thumbnails != nullptr ? *context.thumbnails : RowThumbnailSource::shared();
-    const Inks inks = inksFor(row, env);
+    const ClipRowInks inks = ClipRowInks::of(row, env);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
 

@@ -29,6 +29,19 @@ struct ClipRowPaintContext {
     RowThumbnailSource* thumbnails = nullptr;
 };
 
+// The inks of a row's content. On a filled selection (solid or gradient) content turns white; on a raised card or a
+// tint it keeps its usual inks.
+struct ClipRowInks {
+    bool onFill = false;
+    QColor line; // white (0.88 for images and files) on a fill; else primary ink (muted ink for images and files)
+    QColor glyph; // the kind glyph: white at 0.85 on a fill, else secondary ink
+    QColor secondaryText; // white at 0.78 on a fill, else secondary ink
+    QColor time; // the age and "+k": the secondary text colour when selected, else tertiary ink
+    bool operator==(const ClipRowInks&) const = default;
+
+    static ClipRowInks of(const ClipRowRender& row, const ViewEnvironment& environment);
+};
+
 // Paints clip rows: one call per row, no widget per row. The list's delegate (and later the grid) calls it with the
 // row's rectangle; the painter lays the row out and draws every element in the order the row stacks them:
 // background, leading visual, line, note line, trailing zone, wedge, divider.

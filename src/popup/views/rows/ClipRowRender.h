@@ -25,7 +25,7 @@ struct ClipRowText {
     QString noteDisplay;
     QList<HistorySearch::HighlightRange> noteRanges;
 
-    // While the note is edited in place: the field's text, which sizes the field.
+    // While the note is edited in place: the field's sample (its text, else its placeholder), which sizes the field.
     QString noteEditingText;
 
     bool hasNote() const { return note.has_value() && !note->isEmpty(); }

@@ -2,6 +2,7 @@
 
 #include "core/ColorHelpers.h"
 #include "popup/views/rows/RowFonts.h"
+#include "popup/views/rows/RowPixmapCache.h"
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "settings/ThemePalette.h"
 #include "ui/SystemSymbols.h"
@@ -101,11 +102,20 @@ bool drawsNearestNeighbour(const QSize& imageSize)
     return std::max(imageSize.width(), imageSize.height()) <= 32;
 }
 
-void paint(QPainter& painter, const QPointF& origin, const ClipboardEntry& entry, double size,
-    const ViewEnvironment& env, RowThumbnailSource& source)
+namespace {
+
+// The longest stretch of a code item's text the miniature can show: three lines cut at the square's edge.
+constexpr qsizetype kCodeHead = 4096;
+
+struct Inputs {
+    std::optional<QImage> image;
+    QIcon fileIcon;
+};
+
+void paintContent(QPainter& painter, const QRectF& square, const ClipboardEntry& entry, double size,
+    const ViewEnvironment& env, const Inputs& inputs)
 {
     const double s = env.uiScale;
-    const QRectF square(origin, QSizeF(size * s, size * s));
     const bool dark = env.colorScheme == ColorScheme::dark;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -136,7 +146,7 @@ void paint(QPainter& painter, const QPointF& origin, const ClipboardEntry& entry
         double y = square.top() + 4 * s;
         const double x = square.left() + 5 * s;
         const double width = square.width() - 10 * s;
-        for (const QString& piece : codeLines(entry.text)) {
+        for (const QString& piece : codeLines(entry.text.left(kCodeHead))) {
             const QString shown = piece.isEmpty() ? QStringLiteral(" ") : piece;
             painter.drawText(QRectF(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                 metrics.elidedText(shown, Qt::ElideRight, width));
@@ -145,7 +155,7 @@ void paint(QPainter& painter, const QPointF& origin, const ClipboardEntry& entry
         break;
     }
     case ClipboardContentType::Image: {
-        if (auto image = source.image(entry); image && !image->isNull()) {
+        if (const auto& image = inputs.image; image && !image->isNull()) {
             QSizeF drawn = QSizeF(image->size());
             drawn.scale(square.size(), Qt::KeepAspectRatioByExpanding);
             const QRectF target(square.center().x() - drawn.width() / 2, square.center().y() - drawn.height() / 2,
@@ -177,7 +187,7 @@ void paint(QPainter& painter, const QPointF& origin, const ClipboardEntry& entry
     }
     case ClipboardContentType::File: {
         painter.fillRect(square, env.resolve(Palette::thumbnailBackdrop()));
-        const QIcon icon = source.fileIcon(entry.text);
+        const QIcon& icon = inputs.fileIcon;
         const double side = 16 * s;
         const QRectF frame(square.center().x() - side / 2, square.center().y() - side / 2, side, side);
         const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
@@ -194,6 +204,45 @@ void paint(QPainter& painter, const QPointF& origin, const ClipboardEntry& entry
     }
     }
     painter.restore();
+}
+
+} // namespace
+
+void paint(QPainter& painter, const QPointF& origin, const ClipboardEntry& entry, double size,
+    const ViewEnvironment& env, RowThumbnailSource& source)
+{
+    const double s = env.uiScale;
+    const QRectF square(origin, QSizeF(size * s, size * s));
+    Inputs inputs;
+    QString key = QStringLiteral("thumb|%1|%2|%3|%4|")
+                      .arg(static_cast<int>(entry.kind))
+                      .arg(size)
+                      .arg(s)
+                      .arg(env.colorScheme == ColorScheme::dark ? 1 : 0);
+    switch (entry.kind) {
+    case ClipboardContentType::Text:
+        key += letter(entry) + u'|' + QString::number(env.resolve(env.accent.soft).rgba64().toArgb32()) + u'|'
+            + QString::number(env.resolve(env.accent.base).rgba64().toArgb32());
+        break;
+    case ClipboardContentType::Link:
+        break;
+    case ClipboardContentType::Code:
+        key += QString::number(qHash(QStringView(entry.text).left(kCodeHead)));
+        break;
+    case ClipboardContentType::Image:
+        inputs.image = source.image(entry);
+        key += inputs.image ? QString::number(inputs.image->cacheKey()) : QStringLiteral("placeholder");
+        break;
+    case ClipboardContentType::Color:
+        key += entry.text;
+        break;
+    case ClipboardContentType::File:
+        inputs.fileIcon = source.fileIcon(entry.text);
+        key += QString::number(inputs.fileIcon.cacheKey());
+        break;
+    }
+    RowPixmapCache::draw(painter, square, key,
+        [&](QPainter& piece, const QRectF& local) { paintContent(piece, local, entry, size, env, inputs); });
 }
 
 } // namespace tovanel::EntryThumbnail

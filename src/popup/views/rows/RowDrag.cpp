@@ -6,6 +6,7 @@
 #include "storage/BlobStore.h"
 #include "ui/HoverArbiter.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QFileInfo>
 #include <QMimeData>
@@ -110,6 +111,24 @@ QMimeData* RowDragOffer::makeMimeData() const
         mime->setText(*text);
     }
     return mime;
+}
+
+void RowDragGesture::press(const QPoint& position, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) {
+        m_origin = position;
+    } else {
+        m_origin.reset();
+    }
+}
+
+bool RowDragGesture::moveStartsDrag(const QPoint& position)
+{
+    if (!m_origin || (position - *m_origin).manhattanLength() < QApplication::startDragDistance()) {
+        return false;
+    }
+    m_origin.reset();
+    return true;
 }
 
 Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent)

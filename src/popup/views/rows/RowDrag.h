@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QPoint>
 #include <QString>
 #include <QUrl>
 
@@ -49,6 +50,19 @@ RichSnapshotItem mergeRichItems(const RichSnapshot& snapshot);
 // The MIME types a pasteboard type is offered under in a drag: the MIME-shaped targets of the target table (plain
 // text as text/plain;charset=utf-8 and text/plain), else the type's own name.
 QStringList dragMimeTypesForType(const QString& type);
+
+// When a press on a row becomes a drag: the left button went down on the row and the pointer then moved at least
+// the desktop's start-drag distance.
+class RowDragGesture {
+public:
+    void press(const QPoint& position, Qt::MouseButton button);
+    // Whether the move starts the drag (once per press).
+    bool moveStartsDrag(const QPoint& position);
+    void release() { m_origin.reset(); }
+
+private:
+    std::optional<QPoint> m_origin;
+};
 
 // Starts the drag of an item from a row or tile: the hover arbiter is told first, then the drag runs (modal) and
 // returns the drop's action.

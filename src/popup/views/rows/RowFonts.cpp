@@ -92,7 +92,23 @@ QString copiedText()
 
 double width(const QFont& font, const QString& text)
 {
-    return metricsFor(font).horizontalAdvance(text);
+    // Short texts are measured at once; long lines are shaped once per font and kept, as every repaint asks again.
+    if (text.size() < 24) {
+        return metricsFor(font).horizontalAdvance(text);
+    }
+    static QHash<QPair<QString, QString>, double> widths;
+    static QList<QPair<QString, QString>> order;
+    const QPair<QString, QString> key {font.key(), text};
+    if (auto found = widths.constFind(key); found != widths.constEnd()) {
+        return *found;
+    }
+    const double measured = metricsFor(font).horizontalAdvance(text);
+    if (widths.size() >= 1024) {
+        widths.remove(order.takeFirst());
+    }
+    widths.insert(key, measured);
+    order.append(key);
+    return measured;
 }
 
 double height(const QFont& font)

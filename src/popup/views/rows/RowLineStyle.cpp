@@ -1,8 +1,11 @@
 #include "popup/views/rows/RowLineStyle.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <memory>
 
 namespace tovanel {
 
@@ -58,32 +61,84 @@ double layOut(QTextLayout& layout, const QString& text, const QList<RowLineStyle
 
 } // namespace
 
-double drawRowLine(
-    QPainter& painter, const RowLineStyle& style, const QRectF& rect, const QFont& font, const QColor& color)
+namespace {
+
+// A line laid out and elided for one width, kept for the next paint of the same row: shaping a long line is the
+// costly part of a row, and a repaint draws the same lines again.
+struct PreparedLine {
+    std::shared_ptr<QTextLayout> layout;
+    double natural = 0;
+};
+
+struct LineKey {
+    QString text;
+    QList<RowLineStyle::Mark> marks;
+    QRgb markColor = 0;
+    QString font;
+    qint64 width = 0; // in 1/64 points
+    qreal ratio = 1;
+    bool operator==(const LineKey&) const = default;
+};
+
+size_t qHash(const LineKey& key, size_t seed = 0) noexcept
 {
-    QTextLayout layout(style.text, font, painter.device());
-    const double natural = layOut(layout, style.text, style.marks, style.markColor);
-    QString shown = style.text;
-    if (natural > rect.width() + 0.5) {
+    return ::qHashMulti(seed, key.text, key.marks.size(), key.markColor, key.font, key.width, key.ratio);
+}
+
+constexpr qsizetype kPreparedLines = 512;
+
+PreparedLine prepare(const RowLineStyle& style, double width, const QFont& font, QPaintDevice* device)
+{
+    static QHash<LineKey, PreparedLine> cache;
+    static QList<LineKey> order;
+    LineKey key {style.text, style.marks, style.markColor.rgba(), font.key(), qRound64(width * 64),
+        device != nullptr ? device->devicePixelRatioF() : 1.0};
+    if (auto found = cache.constFind(key); found != cache.constEnd()) {
+        return *found;
+    }
+    PreparedLine prepared;
+    prepared.layout = std::make_shared<QTextLayout>(style.text, font, device);
+    QTextLayout& layout = *prepared.layout;
+    prepared.natural = layOut(layout, style.text, style.marks, style.markColor);
+    if (prepared.natural > width + 0.5) {
         // Keep the longest head (on a character boundary) that fits with the ellipsis after it.
-        const QFontMetricsF metrics(font, painter.device());
-        const double room = rect.width() - metrics.horizontalAdvance(kEllipsis);
+        const QFontMetricsF metrics(font, device);
+        const double room = width - metrics.horizontalAdvance(kEllipsis);
         QTextLine line = layout.lineAt(0);
         int cut = room > 0 ? line.xToCursor(room, QTextLine::CursorOnCharacter) : 0;
         while (cut > 0 && line.cursorToX(cut) > room) {
             cut = layout.previousCursorPosition(cut);
         }
-        shown = style.text.left(cut) + kEllipsis;
-        layOut(layout, shown, style.marks, style.markColor);
+        QList<RowLineStyle::Mark> kept;
+        for (const auto& mark : style.marks) {
+            if (mark.start < cut) {
+                kept.append({mark.start, std::min<qsizetype>(mark.end, cut)});
+            }
+        }
+        layOut(layout, style.text.left(cut) + kEllipsis, kept, style.markColor);
     }
+    if (cache.size() >= kPreparedLines) {
+        cache.remove(order.takeFirst());
+    }
+    cache.insert(key, prepared);
+    order.append(key);
+    return prepared;
+}
+
+} // namespace
+
+double drawRowLine(
+    QPainter& painter, const RowLineStyle& style, const QRectF& rect, const QFont& font, const QColor& color)
+{
+    const PreparedLine prepared = prepare(style, rect.width(), font, painter.device());
     painter.save();
     painter.setPen(color);
     painter.setClipRect(rect.adjusted(0, -2, 1, 2), Qt::IntersectClip);
-    const QTextLine line = layout.lineAt(0);
+    const QTextLine line = prepared.layout->lineAt(0);
     const double y = rect.top() + (rect.height() - line.height()) / 2;
-    layout.draw(&painter, QPointF(rect.left(), y));
+    prepared.layout->draw(&painter, QPointF(rect.left(), y));
     painter.restore();
-    return natural;
+    return prepared.natural;
 }
 
 } // namespace tovanel

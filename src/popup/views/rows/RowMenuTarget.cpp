@@ -78,7 +78,12 @@ void RowContextMenu::keyPressEvent(QKeyEvent* event)
         paste->trigger();
         return;
     }
-    for (const auto& [action, key] : m_keys) {
+    // Keys of the submenu's items work from here too, as they would from a menu bar.
+    QList<QPair<QPointer<QAction>, RowMenuKey>> keys = m_keys;
+    for (const RowContextMenu* submenu : findChildren<RowContextMenu*>()) {
+        keys += submenu->m_keys;
+    }
+    for (const auto& [action, key] : keys) {
         if (action && action->isEnabled() && key.matches(press)) {
             // Close the whole menu first, as a click on the item would, then act.
             QWidget* top = this;

@@ -142,6 +142,24 @@ TEST(ClipRowActions, HoverTables)
     EXPECT_EQ(ClipRowActions::collectionDotsHelp(4), "In 4 collections");
 }
 
+TEST(ClipRowActions, HintRegions)
+{
+    ClipRowRender row = rowOf(ClipboardContentType::Text, "x");
+    row.membershipColorIDs = {QStringLiteral("red")};
+    ClipRowFrame frame;
+    frame.rect = QRectF(0, 0, 400, 32);
+    frame.hasSourceIcon = true;
+    auto regions = ClipRowActions::hintRegions(ClipRowLayout::compute(row, ClipRowText::plain(row.entry), frame), row);
+    ASSERT_EQ(regions.size(), 2);
+    EXPECT_FALSE(regions.at(0).active);
+    EXPECT_EQ(regions.at(1).text, "In 1 collection");
+    row.hovered = true;
+    regions = ClipRowActions::hintRegions(ClipRowLayout::compute(row, ClipRowText::plain(row.entry), frame), row);
+    ASSERT_EQ(regions.size(), 3);
+    EXPECT_EQ(regions.at(2).text, "Pin");
+    EXPECT_TRUE(regions.at(2).active);
+}
+
 TEST(SpokenLabels, KeysHintsAndFooter)
 {
     using namespace SpokenLabels;

@@ -4,6 +4,7 @@
 #include "popup/views/rows/RowDrag.h"
 #include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/RowTestSupport.h"
+#include "settings/ThemePalette.h"
 #include "storage/BlobStore.h"
 
 #include <QAccessible>
@@ -13,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -79,6 +82,15 @@ TEST(RowContextMenu, HintsAfterATabAndTheReturnRule)
     press(menu.get(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
     EXPECT_EQ(copies, 1);
     EXPECT_FALSE(menu->isVisible());
+
+    // And a submenu item's key works from the top menu: Alt+Ctrl+A chooses a collection.
+    int pickers = 0;
+    c.onOpenAddPicker = [&] { ++pickers; };
+    target.update(c);
+    menu.reset(target.buildMenu());
+    menu->popup(QPoint(10, 10));
+    press(menu.get(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("a"));
+    EXPECT_EQ(pickers, 1);
 }
 
 TEST(RowContextMenu, MembershipNeedsAUuidAndTheTriggerButtons)
@@ -124,6 +136,50 @@ TEST(RowContextMenu, PopUpOpensTheTargetsMenuModallyAtThePointer)
     EXPECT_TRUE(seen.contains("Add to Collection"));
 }
 
+// One painted row the way a list hosts it: painted by the painter, a press that opens the menu goes to the Target.
+class PaintedRowHost final : public QWidget {
+public:
+    ClipRowRender row = rowOf(ClipboardContentType::Text, "painted row");
+    RowMenuConfiguration configuration;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        ClipRowPaintContext context;
+        ClipRowPainter::paint(painter, QRectF(rect()), row, ClipRowText::plain(row.entry), context);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (RowMenuTarget::opensMenu(event->button(), event->modifiers())) {
+            RowMenuTarget::popUp(configuration, event->globalPosition().toPoint(), this);
+        }
+    }
+};
+
+TEST(RowContextMenu, RightClickOverAPaintedRowOpensTheMenu)
+{
+    PaintedRowHost host;
+    host.resize(400, 32);
+    host.configuration.isPinned = true;
+    int copies = 0;
+    host.configuration.onCopy = [&] { ++copies; };
+    host.show();
+    QString pinTitle;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        pinTitle = actionTitled(menu, "Unpin") != nullptr ? "Unpin" : "";
+        actionTitled(menu, "Copy\t")->trigger();
+        menu->close();
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 16), host.mapToGlobal(QPointF(100, 16)), Qt::RightButton,
+        Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&host, &press);
+    EXPECT_EQ(pinTitle, "Unpin");
+    EXPECT_EQ(copies, 1);
+}
+
 TEST(RowDrag, OffersByTheTable)
 {
     RowDragOffer::Sources sources;
@@ -165,6 +221,19 @@ TEST(RowDrag, OffersByTheTable)
     const ClipboardEntry color = entryOf(ClipboardContentType::Color, "#FF8000");
     mime.reset(RowDragOffer::forEntry(color, false, sources).makeMimeData());
     EXPECT_EQ(mime->text(), "#FF8000");
+}
+
+TEST(RowDrag, GestureStartsBeyondTheDragDistance)
+{
+    RowDragGesture gesture;
+    const int distance = QApplication::startDragDistance();
+    EXPECT_FALSE(gesture.moveStartsDrag(QPoint(100, 100)));
+    gesture.press(QPoint(0, 0), Qt::RightButton);
+    EXPECT_FALSE(gesture.moveStartsDrag(QPoint(100, 100)));
+    gesture.press(QPoint(0, 0), Qt::LeftButton);
+    EXPECT_FALSE(gesture.moveStartsDrag(QPoint(distance - 1, 0)));
+    EXPECT_TRUE(gesture.moveStartsDrag(QPoint(distance, 0)));
+    EXPECT_FALSE(gesture.moveStartsDrag(QPoint(2 * distance, 0))); // once per press
 }
 
 TEST(RowDrag, SealedImageIsStagedUnderTheRuntimeFolder)
@@ -236,6 +305,65 @@ TEST(ClipRowAccessible, AnswersNameDescriptionIdentifierAndActions)
     EXPECT_EQ(row->child(0)->object(), &edit);
     EXPECT_EQ(row->parent(), QAccessible::queryAccessibleInterface(&host));
     QAccessible::deleteAccessibleInterface(handle);
+}
+
+TEST(ClipRowAccessible, StateOfARow)
+{
+    ClipRowRender row = rowOf(ClipboardContentType::Text, "hello there");
+    row.selected = true;
+    row.editingNote = true;
+    QLineEdit field;
+    const QDateTime now = QDateTime::currentDateTime();
+    row.entry.copiedAt = Timestamp::fromDateTime(now.addSecs(-120));
+    const auto state
+        = ClipRowAccessibleState::forRow(row, ClipRowSettings {}, {}, {}, QRect(0, 0, 10, 10), &field, now);
+    EXPECT_EQ(state.label, "Text, hello there, 2 minutes ago");
+    EXPECT_TRUE(state.hint.startsWith("Return pastes."));
+    EXPECT_TRUE(state.selected);
+    EXPECT_EQ(state.noteField, &field);
+    EXPECT_EQ(state.actions.size(), 7); // with "Search web"
+    row.editingNote = false;
+    EXPECT_EQ(ClipRowAccessibleState::forRow(row, ClipRowSettings {}, {}, {}, QRect(), &field, now).noteField, nullptr);
+}
+
+TEST(ClipRowPainter, DerivedInks)
+{
+    const auto inksUnder = [](SelectionStyle style, ClipboardContentType kind, bool selected, ColorScheme scheme) {
+        ViewEnvironment env;
+        env.colorScheme = scheme;
+        env.theme.selection = style;
+        ClipRowRender row = rowOf(kind, "x");
+        row.selected = selected;
+        return ClipRowInks::of(row, env);
+    };
+    const SelectionStyle solid {SelectionStyle::Solid {Qt::blue}};
+    const SelectionStyle gradient {SelectionStyle::Gradient {Qt::blue, Qt::red}};
+    const SelectionStyle card {SelectionStyle::RaisedCard {Qt::white}};
+    const SelectionStyle tint {SelectionStyle::Tint {Qt::gray, std::nullopt, Qt::black}};
+    const auto light = ColorScheme::light;
+    const QColor primary = Palette::textPrimary().light;
+    const QColor muted = Palette::textSecondary().light;
+    const QColor secondary = Palette::textTertiary().light;
+    const QColor tertiary = Palette::textQuaternary().light;
+
+    ClipRowInks inks = inksUnder(solid, ClipboardContentType::Text, true, light);
+    EXPECT_EQ(inks.line, QColor(Qt::white));
+    EXPECT_NEAR(inks.glyph.alphaF(), 0.85, 1e-3);
+    EXPECT_NEAR(inks.time.alphaF(), 0.78, 1e-3);
+    inks = inksUnder(gradient, ClipboardContentType::Image, true, light);
+    EXPECT_EQ(inks.line.rgb(), QColor(Qt::white).rgb());
+    EXPECT_NEAR(inks.line.alphaF(), 0.88, 1e-3);
+    for (const SelectionStyle& kept : {card, tint}) {
+        inks = inksUnder(kept, ClipboardContentType::Text, true, light);
+        EXPECT_FALSE(inks.onFill);
+        EXPECT_EQ(inks.line, primary);
+        EXPECT_EQ(inks.glyph, secondary);
+        EXPECT_EQ(inks.time, secondary); // selected: the secondary text colour
+    }
+    inks = inksUnder(solid, ClipboardContentType::File, false, light);
+    EXPECT_EQ(inks.line, muted);
+    EXPECT_EQ(inks.time, tertiary);
+    EXPECT_EQ(inksUnder(solid, ClipboardContentType::Text, false, ColorScheme::dark).line, Palette::textPrimary().dark);
 }
 
 TEST(ClipRowPainter, BackgroundPrecedence)

@@ -1,0 +1,242 @@
+// Clip rows of the real tovanel's popup on the test desktop: a right click on a row opens its menu, whose Copy puts
+// the item on the clipboard; dragging a text row onto another application's field delivers its text; dragging an
+// image row of a sealed history delivers a readable file under the runtime folder.
+
+#include "E2eCapture.h"
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+#include "E2eTextField.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+#include <list>
+
+namespace tovanel::e2e {
+namespace {
+
+std::optional<quint64> activeWindow()
+{
+    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
+    if (!out) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const quint64 window = out->trimmed().toULongLong(&ok);
+    return ok ? std::optional(window) : std::nullopt;
+}
+
+QString clipboardText()
+{
+    QProcess xclip;
+    xclip.start(
+        QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    if (!xclip.waitForFinished(5000)) {
+        xclip.kill();
+        return {};
+    }
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void drag(const QPoint& from, const QPoint& to)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+    // Past the start-drag distance in small steps, then over the target, where the drop happens.
+    for (int step = 1; step <= 4; ++step) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 4 * step),
+            QString::number(from.y() + 2 * step)});
+        QThread::msleep(50);
+    }
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint at = from + (to - from) * step / 10;
+        xdotool(
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+        QThread::msleep(60);
+    }
+    QThread::msleep(300);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QThread::msleep(500);
+}
+
+class ClipRowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable()) {
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        }
+        home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+    }
+
+    std::optional<quint64> showPanel(TovanelProcess& tovanel)
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
+        std::optional<quint64> panel;
+        waitUntil(
+            [&] {
+                const std::optional<quint64> active = activeWindow();
+                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
+                    panel = active;
+                    return true;
+                }
+                return false;
+            },
+            10000);
+        return panel;
+    }
+
+    // The centre of a word shown in the panel, once it shows.
+    std::optional<QPoint> wordInPanel(quint64 panel, const QString& word)
+    {
+        std::optional<QPoint> found;
+        waitUntil(
+            [&] {
+                const std::optional<QRect> frame = windowGeometry(panel);
+                if (!frame) {
+                    return false;
+                }
+                if (const auto hit = findWord(readScreenWords(*frame), word)) {
+                    found = hit->box.center();
+                    return true;
+                }
+                return false;
+            },
+            8000);
+        return found;
+    }
+
+    TovanelHome home;
+    const QMap<QString, QString> diagnostics {{QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")}};
+    std::list<XclipCopy> copies;
+};
+
+TEST_F(ClipRowEndToEnd, RightClickCopyPutsTheItemOnTheClipboard)
+{
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, diagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back("zebra crossing alpha"); }),
+        QStringLiteral("CAPTURED kind=text"));
+    ASSERT_EQ(
+        copyVerdict(tovanel, [&] { copies.emplace_back("walrus beach later"); }), QStringLiteral("CAPTURED kind=text"));
+    ASSERT_TRUE(source.activate());
+
+    const std::optional<quint64> panel = showPanel(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("zebra"));
+    ASSERT_TRUE(row) << joinedWords(readScreenWords(*windowGeometry(*panel))).toStdString();
+
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(row->x()),
+        QString::number(row->y()), QStringLiteral("click"), QStringLiteral("3")});
+    // The menu: a window of tovanel's besides the panel, with "Copy" in it.
+    std::optional<QPoint> copy;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                if (window == *panel) {
+                    continue;
+                }
+                const std::optional<QRect> frame = windowGeometry(window);
+                if (!frame) {
+                    continue;
+                }
+                if (const auto word = findWord(readScreenWords(*frame), QStringLiteral("Copy"))) {
+                    copy = word->box.center();
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000))
+        << "no row menu\n"
+        << joinedWords(readScreenWords(QRect(0, 0, 1920, 1080))).toStdString() << "\n"
+        << visibleWindowsOf(tovanel.pid()).size() << "\n"
+        << tovanel.logText().toStdString();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(copy->x()),
+        QString::number(copy->y()), QStringLiteral("click"), QStringLiteral("1")});
+
+    EXPECT_TRUE(waitUntil([&] { return clipboardText() == QStringLiteral("zebra crossing alpha"); }, 8000))
+        << clipboardText().toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(ClipRowEndToEnd, DraggingATextRowOntoAFieldDeliversPlainText)
+{
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, diagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back("giraffe dragged text"); }),
+        QStringLiteral("CAPTURED kind=text"));
+    TextField field;
+    ASSERT_NE(field.window(), 0u);
+    const std::optional<QRect> target = windowGeometry(field.window());
+    ASSERT_TRUE(target);
+
+    const std::optional<quint64> panel = showPanel(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("giraffe"));
+    ASSERT_TRUE(row);
+    drag(*row, target->center());
+
+    EXPECT_TRUE(waitUntil([&] { return field.text() == QStringLiteral("giraffe dragged text"); }, 5000))
+        << field.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(field.lines().filter(QRegularExpression(QStringLiteral("^drop .*text/plain"))).size() == 1)
+        << field.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileInTheRuntimeFolder)
+{
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, diagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    ASSERT_TRUE(tovanel.waitForLine(QRegularExpression(QStringLiteral("atRest=sealed")), 1000) >= 0)
+        << "the history is not sealed\n"
+        << tovanel.logText().toStdString();
+    const QByteArray png = solidImage(96, 64, 0xCC5533);
+    ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(png, QStringLiteral("image/png")); }),
+        QStringLiteral("CAPTURED kind=image"));
+    TextField field;
+    ASSERT_NE(field.window(), 0u);
+    const std::optional<QRect> target = windowGeometry(field.window());
+    ASSERT_TRUE(target);
+
+    const std::optional<quint64> panel = showPanel(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    // The image row reads "96 × 64 · PNG ..."; its line starts with the pixel size.
+    const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("PNG"));
+    ASSERT_TRUE(row) << joinedWords(readScreenWords(*windowGeometry(*panel))).toStdString();
+    drag(*row, target->center());
+
+    QString url;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QString& line : field.lines()) {
+                if (line.startsWith(QStringLiteral("url "))) {
+                    url = line.mid(4);
+                    return true;
+                }
+            }
+            return false;
+        },
+        5000))
+        << field.lines().join(u'\n').toStdString();
+    const QString path = QUrl(url).toLocalFile();
+    EXPECT_TRUE(path.startsWith(home.runtimeDirectory() + QStringLiteral("/tovanel/"))) << path.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(file.readAll(), png);
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+} // namespace
+} // namespace tovanel::e2e
