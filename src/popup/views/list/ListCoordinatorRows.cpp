@@ -124,6 +124,12 @@ ClipRowText ListCoordinator::textFor(const ClipboardEntry& entry) const
         = RowNoteLine::lineStyle(text.note, RowLineCache::rowExcerpt(entry, ms, ml, query), query);
     text.noteDisplay = note.text;
     text.noteRanges = note.ranges;
+    // The note field is sized by what it shows: the text typed so far, else its placeholder.
+    if (sameID(m_in.editingNoteID, entry.id)) {
+        text.noteEditingText = !m_in.editingNoteText.isEmpty() ? m_in.editingNoteText
+            : m_noteField                                      ? m_noteField->placeholderText()
+                                                               : QString();
+    }
     return text;
 }
 
