@@ -1,5 +1,7 @@
 #include "history/ClipboardStore.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace tovanel {
@@ -45,6 +47,77 @@ QList<QUuid> ClipboardStore::pinnedIDsInOrder() const
         }
     }
     return ids;
+}
+
+void ClipboardStore::markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& uses, bool moveToTop)
+{
+    QHash<QUuid, qsizetype> indexes;
+    indexes.reserve(uses.size());
+    for (const auto& use : uses) {
+        indexes.insert(use.first, -1);
+    }
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        auto found = indexes.find(m_entries[i].id);
+        if (found != indexes.end() && found.value() < 0) {
+            found.value() = i;
+        }
+    }
+    // Each unpinned item moved to the top lands above those moved before it, as one markUsed after another would
+    // leave them; the last use of an item decides its place.
+    QHash<QUuid, qsizetype> lastMove;
+    bool changed = false;
+    for (qsizetype turn = 0; turn < uses.size(); ++turn) {
+        const auto& [id, date] = uses[turn];
+        const qsizetype index = indexes.value(id, -1);
+        if (index < 0) {
+            continue;
+        }
+        changed = true;
+        ClipboardEntry& entry = m_entries[index];
+        entry.copyCount += 1;
+        if (moveToTop) {
+            const Timestamp usedAt = std::max(date, entry.copiedAt);
+            entry.copiedAt = usedAt;
+            if (!entry.isPinned) {
+                lastMove.insert(id, turn);
+            }
+            m_writeThrough.persist(
+                QStringLiteral("persistMarkUsed"),
+                [id, usedAt](HistoryStore& store) { store.markUsedSync(id, usedAt, true); }, false,
+                [id, usedAt](HistoryStore& store) { return store.markUsed(id, usedAt, true); });
+        } else {
+            m_writeThrough.persist(
+                QStringLiteral("persistMarkUsed"),
+                [id, date](HistoryStore& store) { store.markUsedSync(id, date, false); }, false,
+                [id, date](HistoryStore& store) { return store.markUsed(id, date, false); });
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    m_reuseVersion += 1;
+    Q_EMIT reuseVersionChanged();
+    if (!lastMove.isEmpty()) {
+        QList<ClipboardEntry> moved;
+        moved.reserve(lastMove.size());
+        qsizetype write = 0;
+        for (qsizetype read = 0; read < m_entries.size(); ++read) {
+            if (lastMove.contains(m_entries[read].id)) {
+                moved.append(std::move(m_entries[read]));
+            } else {
+                m_entries[write++] = std::move(m_entries[read]);
+            }
+        }
+        m_entries.erase(m_entries.begin() + write, m_entries.end());
+        std::sort(moved.begin(), moved.end(), [&lastMove](const ClipboardEntry& a, const ClipboardEntry& b) {
+            return lastMove.value(a.id) > lastMove.value(b.id);
+        });
+        m_entries.reserve(m_entries.size() + moved.size());
+        m_entries.append(std::move(moved));
+        std::rotate(m_entries.begin(), m_entries.end() - lastMove.size(), m_entries.end());
+    }
+    didChangeEntries();
+    scheduleSave();
 }
 
 void ClipboardStore::togglePin(const QUuid& id)

@@ -279,9 +279,12 @@ void PopupActions::finishClipCopy(const ClipboardEntry& entry)
 void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks)
 {
     PopupModel& model = m_host.model();
-    const bool moveToTop = movesUsedClipToTop();
+    // From the last target to the first, each at the time it is marked; one change of the history for all of them.
+    QList<std::pair<QUuid, Timestamp>> uses;
+    uses.reserve(targets.size());
     for (auto it = targets.crbegin(); it != targets.crend(); ++it)
-        model.store().markUsed(it->id, model.clock().now(), moveToTop);
+        uses.append({it->id, model.clock().now()});
+    model.store().markUsedInOrder(uses, movesUsedClipToTop());
     if (clearMarks)
         model.clearMarks();
     if (m_host.settings().dismissAfterCopy() && !model.keepWindowOpen()) {
