@@ -3,6 +3,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace tovanel {
 
@@ -64,7 +66,8 @@ void ClipboardStore::markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& u
     }
     // Each unpinned item moved to the top lands above those moved before it, as one markUsed after another would
     // leave them; the last use of an item decides its place.
-    QHash<QUuid, qsizetype> lastMove;
+    std::vector<qsizetype> lastMove(moveToTop ? size_t(m_entries.size()) : 0, -1);
+    qsizetype movedCount = 0;
     bool changed = false;
     for (qsizetype turn = 0; turn < uses.size(); ++turn) {
         const auto& [id, date] = uses[turn];
@@ -79,7 +82,8 @@ void ClipboardStore::markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& u
             const Timestamp usedAt = std::max(date, entry.copiedAt);
             entry.copiedAt = usedAt;
             if (!entry.isPinned) {
-                lastMove.insert(id, turn);
+                movedCount += lastMove[size_t(index)] < 0 ? 1 : 0;
+                lastMove[size_t(index)] = turn;
             }
             m_writeThrough.persist(
                 QStringLiteral("persistMarkUsed"),
@@ -97,24 +101,26 @@ void ClipboardStore::markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& u
     }
     m_reuseVersion += 1;
     Q_EMIT reuseVersionChanged();
-    if (!lastMove.isEmpty()) {
-        QList<ClipboardEntry> moved;
-        moved.reserve(lastMove.size());
-        qsizetype write = 0;
-        for (qsizetype read = 0; read < m_entries.size(); ++read) {
-            if (lastMove.contains(m_entries[read].id)) {
-                moved.append(std::move(m_entries[read]));
-            } else {
-                m_entries[write++] = std::move(m_entries[read]);
+    if (movedCount > 0) {
+        std::vector<std::pair<qsizetype, qsizetype>> moved; // (turn, index)
+        moved.reserve(size_t(movedCount));
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (lastMove[size_t(i)] >= 0) {
+                moved.emplace_back(lastMove[size_t(i)], i);
             }
         }
-        m_entries.erase(m_entries.begin() + write, m_entries.end());
-        std::sort(moved.begin(), moved.end(), [&lastMove](const ClipboardEntry& a, const ClipboardEntry& b) {
-            return lastMove.value(a.id) > lastMove.value(b.id);
-        });
-        m_entries.reserve(m_entries.size() + moved.size());
-        m_entries.append(std::move(moved));
-        std::rotate(m_entries.begin(), m_entries.end() - lastMove.size(), m_entries.end());
+        std::sort(moved.begin(), moved.end(), std::greater<>());
+        QList<ClipboardEntry> reordered;
+        reordered.reserve(m_entries.size());
+        for (const auto& [turn, index] : moved) {
+            reordered.append(std::move(m_entries[index]));
+        }
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (lastMove[size_t(i)] < 0) {
+                reordered.append(std::move(m_entries[i]));
+            }
+        }
+        m_entries = std::move(reordered);
     }
     didChangeEntries();
     scheduleSave();
