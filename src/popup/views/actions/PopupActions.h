@@ -7,6 +7,7 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "platform/FrontmostApplication.h"
+#include "popup/model/FilterMenuSession.h"
 #include "popup/views/actions/PopupActionsHost.h"
 
 #include <QImage>
@@ -23,7 +24,6 @@ namespace tovanel {
 
 class BoundedFileProbe;
 class PopupKeyAction;
-enum class FilterMenu;
 
 // The popup's action handlers that the root view dispatches to: copying one clip or the marked clips and pasting
 // several at once (PopupActionsBulkCopy.cpp), marking from the keyboard (PopupActionsMarks.cpp), the filter menus'
@@ -135,8 +135,6 @@ public:
     void releaseFieldEditorOnDetail();
 
 private:
-    struct BulkLoad;
-    static void continueBulkLoad(const std::shared_ptr<BulkLoad>& load);
     void loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done);
     BulkPasteboardPayload bulkObjects(const QList<BulkItem>& pairs) const;
     void copyPlainTextOf(const ClipboardEntry& entry);

@@ -32,16 +32,43 @@ QList<QUuid> idsOf(const QList<ClipboardEntry>& targets)
     return ids;
 }
 
-} // namespace
-
-// One image load after another, in target order, the task resumed on the main thread after each.
-struct PopupActions::BulkLoad {
-    QPointer<PopupActions> actions;
+// One image load after another, in target order, the task resumed on the main thread after each. The loads stop when
+// the actions' owner is gone.
+struct BulkImageLoad {
+    QPointer<QObject> owner;
+    std::function<void(const QString&, PopupActions::ImageDone)> loadFullImage;
     QList<ClipboardEntry> targets;
     QList<BulkItem> pairs;
     int loads = 0;
     std::function<void(QList<BulkItem>)> done;
 };
+
+void continueBulkImageLoad(const std::shared_ptr<BulkImageLoad>& load)
+{
+    while (load->pairs.size() < load->targets.size()) {
+        const ClipboardEntry& target = load->targets.at(load->pairs.size());
+        if (hasImageToLoad(target) && load->loads < PopupActions::kBulkImageLoadBudget) {
+            if (!load->owner) {
+                load->done({});
+                return;
+            }
+            // A load counts towards the budget whether or not it gives an image.
+            load->loads += 1;
+            load->loadFullImage(*target.blobFilename, [load](std::optional<QImage> image) {
+                BulkItem pair {load->targets.at(load->pairs.size()), std::nullopt};
+                if (image && !image->isNull())
+                    pair.picture = std::move(*image);
+                load->pairs.append(std::move(pair));
+                continueBulkImageLoad(load);
+            });
+            return;
+        }
+        load->pairs.append(BulkItem {target, std::nullopt});
+    }
+    load->done(load->pairs);
+}
+
+} // namespace
 
 void PopupActions::copyActiveClip()
 {
@@ -222,37 +249,13 @@ bool PopupActions::movesUsedClipToTop() const
 
 void PopupActions::loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done)
 {
-    auto load = std::make_shared<BulkLoad>();
-    load->actions = this;
+    auto load = std::make_shared<BulkImageLoad>();
+    load->owner = this;
+    load->loadFullImage = m_services.loadFullImage;
     load->targets = targets;
     load->pairs.reserve(targets.size());
     load->done = std::move(done);
-    continueBulkLoad(load);
-}
-
-void PopupActions::continueBulkLoad(const std::shared_ptr<BulkLoad>& load)
-{
-    while (load->pairs.size() < load->targets.size()) {
-        const ClipboardEntry& target = load->targets.at(load->pairs.size());
-        if (hasImageToLoad(target) && load->loads < kBulkImageLoadBudget) {
-            if (!load->actions) {
-                load->done({});
-                return;
-            }
-            // A load counts towards the budget whether or not it gives an image.
-            load->loads += 1;
-            load->actions->m_services.loadFullImage(*target.blobFilename, [load](std::optional<QImage> image) {
-                BulkItem pair {load->targets.at(load->pairs.size()), std::nullopt};
-                if (image && !image->isNull())
-                    pair.picture = std::move(*image);
-                load->pairs.append(std::move(pair));
-                continueBulkLoad(load);
-            });
-            return;
-        }
-        load->pairs.append(BulkItem {target, std::nullopt});
-    }
-    load->done(load->pairs);
+    continueBulkImageLoad(load);
 }
 
 BulkPasteboardPayload PopupActions::bulkObjects(const QList<BulkItem>& pairs) const
