@@ -54,8 +54,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         scratch = os.path.join(work, "scratch.ts")
         shutil.copyfile(args.ts, scratch)
-        # The sources include from the src/ root, as the build does; deeper folders need it to find their classes.
-        run = subprocess.run([args.lupdate, "-silent", "-locations", "absolute", "-I", args.src, args.src, "-ts", scratch],
+        run = subprocess.run([args.lupdate, "-silent", "-locations", "absolute", args.src, "-ts", scratch],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
             print(f"check-plurals: lupdate failed:\n{run.stdout}", file=sys.stderr)

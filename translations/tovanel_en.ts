@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>DropdownRow</name>
+    <message numerus="yes">
+        <source>%n items</source>
+        <extracomment>VoiceOver value: number of clips for a dropdown row.</extracomment>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <extracomment>Footer counter: how many clips are marked</extracomment>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <extracomment>Footer counter: the number of clips in the history</extracomment>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SidePreview</name>
     <message numerus="yes">
         <source>%n chars</source>
@@ -87,6 +117,100 @@
         <translation>
             <numerusform>Copied %n clip — %1 images as text</numerusform>
             <numerusform>Copied %n clips — %1 images as text</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message numerus="yes">
+        <source>Copy %n Clips</source>
+        <extracomment>Row menu, bulk copy. %n = count</extracomment>
+        <translation>
+            <numerusform>Copy %n Clip</numerusform>
+            <numerusform>Copy %n Clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n as Plain Text</source>
+        <extracomment>raw text, no rich payload; %n = count</extracomment>
+        <translation>
+            <numerusform>Copy %n as Plain Text</numerusform>
+            <numerusform>Copy %n as Plain Text</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pin %n Clips</source>
+        <extracomment>Row menu, bulk pin. %n = count</extracomment>
+        <translation>
+            <numerusform>Pin %n Clip</numerusform>
+            <numerusform>Pin %n Clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unpin %n Clips</source>
+        <extracomment>Row menu, bulk unpin. %n = count</extracomment>
+        <translation>
+            <numerusform>Unpin %n Clip</numerusform>
+            <numerusform>Unpin %n Clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %n Clips…</source>
+        <extracomment>Row menu, bulk save to a file the user picks. %n = count</extracomment>
+        <translation>
+            <numerusform>Save %n Clip…</numerusform>
+            <numerusform>Save %n Clips…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Share %n Clips</source>
+        <extracomment>Row menu, bulk share. %n = count</extracomment>
+        <translation>
+            <numerusform>Share %n Clip</numerusform>
+            <numerusform>Share %n Clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Clips</source>
+        <extracomment>Row menu, bulk delete. %n = count</extracomment>
+        <translation>
+            <numerusform>Delete %n Clip</numerusform>
+            <numerusform>Delete %n Clips</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipRow</name>
+    <message numerus="yes">
+        <source>Copy %n items</source>
+        <extracomment>Row hover action tooltip: copy N clips in bulk. %n = count.</extracomment>
+        <translation>
+            <numerusform>Copy %n item</numerusform>
+            <numerusform>Copy %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pin %n items</source>
+        <extracomment>Row hover action tooltip: pin N clips in bulk. %n = count.</extracomment>
+        <translation>
+            <numerusform>Pin %n item</numerusform>
+            <numerusform>Pin %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unpin %n items</source>
+        <extracomment>Row hover action tooltip: unpin N clips in bulk. %n = count.</extracomment>
+        <translation>
+            <numerusform>Unpin %n item</numerusform>
+            <numerusform>Unpin %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n collections</source>
+        <extracomment>Tooltip on clip membership dots. %n = collection count.</extracomment>
+        <translation>
+            <numerusform>In %n collection</numerusform>
+            <numerusform>In %n collections</numerusform>
         </translation>
     </message>
 </context>

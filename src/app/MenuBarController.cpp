@@ -22,6 +22,7 @@
 #include "platform/ScreenLockMonitor.h"
 #include "platform/WindowFocus.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/RowLineCache.h"
 #include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
 #include "storage/BlobStore.h"
@@ -64,6 +65,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     , m_store(std::make_unique<ClipboardStore>(QList<ClipboardEntry>(), m_services.clock))
 {
     perflog::useDefaults(&m_services.defaults);
+    m_store->setRowLineCacheHooks(RowLineCache::invalidate, RowLineCache::removeAll);
 
     m_settings
         = std::make_unique<AppSettings>(m_services.defaults, AppSettings::preferredLanguages(m_services.defaults),

@@ -1,6 +1,9 @@
 #include "settings/ThemePalette.h"
 
+#include <QPainter>
 #include <QPointF>
+
+#include <cmath>
 
 namespace tovanel {
 
@@ -116,6 +119,27 @@ std::optional<QColor> color(const std::optional<QString>& colorID)
     if (found == palette().constEnd())
         return std::nullopt;
     return *found;
+}
+
+QImage menuSwatchImage(const std::optional<QString>& colorID, double size, double devicePixelRatio, ColorScheme scheme)
+{
+    const int side = std::max(1, static_cast<int>(std::ceil(size * devicePixelRatio)));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF inset(1, 1, size - 2, size - 2);
+    if (const auto fill = color(colorID)) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(*fill);
+        painter.drawEllipse(inset);
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Palette::textQuaternary().resolve(scheme), 1));
+        painter.drawEllipse(inset.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    return image;
 }
 
 } // namespace CollectionColor

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QEasingCurve>
+#include <QImage>
 #include <QMap>
 #include <QStringList>
 
@@ -47,6 +48,9 @@ const QStringList& order();
 const QMap<QString, QColor>& palette();
 // No colour for an absent or unknown identifier.
 std::optional<QColor> color(const std::optional<QString>& colorID);
+// The swatch of a collection's menu item, `size` points square at the device pixel ratio: a filled circle of its
+// colour inset by 1 point, or, without a palette colour, a 1-point ring in the scheme's tertiary ink.
+QImage menuSwatchImage(const std::optional<QString>& colorID, double size, double devicePixelRatio, ColorScheme scheme);
 } // namespace CollectionColor
 
 // Shared lengths, in points; views that scale multiply them by the interface scale where they say so.

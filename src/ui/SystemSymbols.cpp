@@ -22,17 +22,24 @@ struct SymbolEntry {
 constexpr std::array kSymbols {
     SymbolEntry {u"app.dashed", 0xe3c2}, // crop_free
     SymbolEntry {u"arrow.counterclockwise.circle.fill", 0xe8b3}, // restore
+    SymbolEntry {u"arrow.down", 0xe5db}, // arrow_downward
+    SymbolEntry {u"arrow.down.to.line", 0xe258}, // vertical_align_bottom
+    SymbolEntry {u"arrow.up", 0xe5d8}, // arrow_upward
     SymbolEntry {u"arrow.up.forward.app", 0xe89e}, // open_in_new
     SymbolEntry {u"arrow.up.left.and.arrow.down.right", 0xf1ce}, // open_in_full
     SymbolEntry {u"arrow.up.to.line", 0xe25a}, // vertical_align_top
+    SymbolEntry {u"bolt", 0xea0b}, // bolt
+    SymbolEntry {u"bolt.fill", 0xea0b}, // bolt
     SymbolEntry {u"bookmark", 0xe867}, // bookmark_border
     SymbolEntry {u"checkmark", 0xe5ca}, // check
     SymbolEntry {u"checkmark.circle.fill", 0xe86c}, // check_circle
     SymbolEntry {u"chevron.down", 0xe5cf}, // expand_more
     SymbolEntry {u"chevron.left", 0xe5cb}, // chevron_left
+    SymbolEntry {u"chevron.left.forwardslash.chevron.right", 0xe86f}, // code
     SymbolEntry {u"chevron.right", 0xe5cc}, // chevron_right
     SymbolEntry {u"chevron.up.chevron.down", 0xe5d7}, // unfold_more
     SymbolEntry {u"clipboard", 0xe14f}, // content_paste
+    SymbolEntry {u"doc", 0xe24d}, // insert_drive_file
     SymbolEntry {u"doc.fill", 0xe24d}, // insert_drive_file
     SymbolEntry {u"doc.on.clipboard", 0xe14f}, // content_paste
     SymbolEntry {u"doc.on.doc", 0xe14d}, // content_copy
@@ -41,15 +48,18 @@ constexpr std::array kSymbols {
     SymbolEntry {u"eye", 0xe8f4}, // visibility
     SymbolEntry {u"folder", 0xe2c7}, // folder
     SymbolEntry {u"folder.badge.questionmark", 0xe2c8}, // folder_open
+    SymbolEntry {u"gearshape", 0xe8b8}, // settings
     SymbolEntry {u"info.circle", 0xe88f}, // info_outline
     SymbolEntry {u"keyboard", 0xe312}, // keyboard
     SymbolEntry {u"line.3.horizontal.decrease", 0xe152}, // filter_list
     SymbolEntry {u"line.3.horizontal.decrease.circle", 0xef4f}, // filter_alt
     SymbolEntry {u"link", 0xe157}, // link
+    SymbolEntry {u"list.bullet", 0xe241}, // format_list_bulleted
     SymbolEntry {u"lock.shield", 0xe8e8}, // verified_user
     SymbolEntry {u"macwindow", 0xe069}, // web_asset
     SymbolEntry {u"macwindow.on.rectangle", 0xe3e0}, // filter_none
     SymbolEntry {u"magnifyingglass", 0xe8b6}, // search
+    SymbolEntry {u"paintpalette", 0xe40a}, // palette
     SymbolEntry {u"pause.circle", 0xe036}, // pause_circle_outline
     SymbolEntry {u"pencil", 0xe3c9}, // edit
     SymbolEntry {u"photo", 0xe3f4}, // image
@@ -67,6 +77,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"square.and.arrow.down", 0xe2c4}, // file_download
     SymbolEntry {u"square.and.arrow.up", 0xe6b8}, // ios_share
     SymbolEntry {u"square.and.pencil", 0xe745}, // edit_note
+    SymbolEntry {u"square.grid.2x2", 0xe9b0}, // grid_view
     SymbolEntry {u"text.magnifyingglass", 0xe880}, // find_in_page
     SymbolEntry {u"text.quote", 0xe244}, // format_quote
     SymbolEntry {u"text.viewfinder", 0xe5fa}, // document_scanner

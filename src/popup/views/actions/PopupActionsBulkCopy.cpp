@@ -9,6 +9,7 @@
 #include "popup/views/actions/PopupActions.h"
 #include "settings/AppSettings.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace tovanel {
@@ -263,6 +264,7 @@ BulkPasteboardPayload PopupActions::bulkObjects(const QList<BulkItem>& pairs) co
     return bulkPasteboardObjects(pairs, *m_services.fileProbe);
 }
 
+// Counted texts name their context: the translation tools cannot see this class from a folder this deep.
 void PopupActions::finishClipCopy(const ClipboardEntry& entry)
 {
     PopupModel& model = m_host.model();
@@ -298,10 +300,14 @@ void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imag
     const int count = int(targets.size());
     if (imagesAsText < 1) {
         //: Toast after several clips were copied. %n = count.
-        showToast(tr("Copied %n clips", nullptr, count), kCheckmarkSymbol, true);
+        showToast(QCoreApplication::translate("tovanel::PopupActions", "Copied %n clips", nullptr, count),
+            kCheckmarkSymbol, true);
     } else {
         //: Toast after several clips were copied, some images as their recognised text. %n = clips, %1 = images.
-        showToast(tr("Copied %n clips — %1 images as text", nullptr, count).arg(imagesAsText), kCheckmarkSymbol, true);
+        showToast(
+            QCoreApplication::translate("tovanel::PopupActions", "Copied %n clips — %1 images as text", nullptr, count)
+                .arg(imagesAsText),
+            kCheckmarkSymbol, true);
     }
 }
 
@@ -315,7 +321,9 @@ void PopupActions::showCopyingProgress(const QList<ClipboardEntry>& targets)
 {
     if (std::any_of(targets.cbegin(), targets.cend(), hasImageToLoad))
         //: Toast while the images of several clips load for a copy or paste. %n = count.
-        showToast(tr("Copying %n clips…", nullptr, int(targets.size())), kClipboardSymbol, true);
+        showToast(
+            QCoreApplication::translate("tovanel::PopupActions", "Copying %n clips…", nullptr, int(targets.size())),
+            kClipboardSymbol, true);
 }
 
 } // namespace tovanel

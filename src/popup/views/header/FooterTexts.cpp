@@ -1,0 +1,94 @@
+#include "popup/views/header/FooterTexts.h"
+
+#include "core/keys/KeyDisplay.h"
+#include "popup/views/header/FilterBarLabels.h"
+#include "popup/views/rows/SpokenLabels.h"
+
+#include <QCoreApplication>
+
+namespace tovanel {
+
+QList<FooterHintText> footerHintList(
+    bool full, bool enterCopiesInsteadOfPastes, const PopupBindings& bindings, const QString& detailsKeyLabel)
+{
+    QList<FooterHintText> hints;
+    if (!enterCopiesInsteadOfPastes)
+        //: Footer hint: the key that copies the selected clip
+        hints.append({chordCaps(bindings, PopupShortcut::copySelected), QCoreApplication::translate("Footer", "Copy")});
+    //: Footer hint: the key that opens the selected clip's details
+    hints.append({detailsKeyLabel, QCoreApplication::translate("Footer", "Details")});
+    if (full)
+        //: Footer hint: the key that shows the selected clip's actions
+        hints.append(
+            {chordCaps(bindings, PopupShortcut::showRowActions), QCoreApplication::translate("Footer", "Actions")});
+    hints.removeIf([](const FooterHintText& hint) { return hint.cap.isEmpty(); });
+    return hints;
+}
+
+FooterCounter footerCounter(bool hasMarks, const std::function<int()>& liveMarkedCount, bool isFiltered,
+    qint64 visibleCount, qint64 historyCount)
+{
+    const int marked = hasMarks && liveMarkedCount ? liveMarkedCount() : 0;
+    if (marked >= 1)
+        //: Footer counter: how many clips are marked
+        return {QCoreApplication::translate("Footer", "%n selected", nullptr, marked), true};
+    if (isFiltered) {
+        if (visibleCount == 0)
+            //: Footer counter: the search and filters match nothing
+            return {QCoreApplication::translate("Footer", "No matches"), false};
+        //: Footer counter: %1 clips shown of %2 in the history
+        return {QCoreApplication::translate("Footer", "%1 of %2").arg(visibleCount).arg(historyCount), false};
+    }
+    //: Footer counter: the number of clips in the history
+    return {
+        QCoreApplication::translate("Footer", "%n items", nullptr, int(qMin<qint64>(historyCount, INT_MAX))), false};
+}
+
+qsizetype firstFittingCandidate(const QList<double>& naturalWidths, double available)
+{
+    for (qsizetype i = 0; i < naturalWidths.size(); ++i) {
+        if (naturalWidths.at(i) <= available)
+            return i;
+    }
+    return naturalWidths.size() - 1;
+}
+
+QString primaryConfirmVerb(bool copies, bool hasTargetIcon)
+{
+    if (copies)
+        //: Footer: what Return does when it copies the selected clip
+        return QCoreApplication::translate("Footer", "Copy");
+    if (hasTargetIcon)
+        //: Footer: what Return does; the paste target's icon follows right after this text
+        return QCoreApplication::translate("Footer", "Paste to");
+    //: Footer: what Return does when it pastes the selected clip
+    return QCoreApplication::translate("Footer", "Paste");
+}
+
+QString nextMatchVerb()
+{
+    //: Footer: what Return does while the detail page's find field has focus
+    return QCoreApplication::translate("Footer", "Next match");
+}
+
+QString keepOnTopName()
+{
+    //: Footer: the Keep on Top indicator's spoken name and hint
+    return QCoreApplication::translate("Footer", "Keep on Top");
+}
+
+QString keepOnTopHintText(const QString& shortcutCaps)
+{
+    if (shortcutCaps.isEmpty())
+        return keepOnTopName();
+    //: Footer: hint of the Keep on Top indicator; %1 is the shortcut that toggles it
+    return QCoreApplication::translate("Footer", "Keep on Top (%1)").arg(displayKeyText(shortcutCaps));
+}
+
+QString footerHintAccessibleName(const QString& verb, const QString& cap, const std::optional<QString>& appName)
+{
+    const QString spokenVerb = appName ? verb + QLatin1Char(' ') + *appName : verb;
+    return cap.isEmpty() ? spokenVerb : SpokenLabels::footerHintSpokenLabel(spokenVerb, cap);
+}
+
+} // namespace tovanel

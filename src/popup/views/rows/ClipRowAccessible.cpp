@@ -1,0 +1,129 @@
+#include "popup/views/rows/ClipRowAccessible.h"
+
+#include <QWindow>
+
+namespace tovanel {
+
+ClipRowAccessible::ClipRowAccessible(QWidget* host, StateProvider provider)
+    : m_host(host)
+    , m_provider(std::move(provider))
+{ }
+
+bool ClipRowAccessible::isValid() const
+{
+    return m_host && m_provider && m_provider().has_value();
+}
+
+QWindow* ClipRowAccessible::window() const
+{
+    return m_host ? m_host->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* ClipRowAccessible::parent() const
+{
+    return m_host ? QAccessible::queryAccessibleInterface(m_host) : nullptr;
+}
+
+QAccessibleInterface* ClipRowAccessible::child(int index) const
+{
+    const auto state = m_provider ? m_provider() : std::nullopt;
+    if (index != 0 || !state || !state->noteField) {
+        return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(state->noteField);
+}
+
+int ClipRowAccessible::childCount() const
+{
+    const auto state = m_provider ? m_provider() : std::nullopt;
+    return state && state->noteField ? 1 : 0;
+}
+
+int ClipRowAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto state = m_provider ? m_provider() : std::nullopt;
+    return child != nullptr && state && state->noteField && child->object() == state->noteField.data() ? 0 : -1;
+}
+
+QAccessibleInterface* ClipRowAccessible::childAt(int x, int y) const
+{
+    QAccessibleInterface* note = child(0);
+    return note != nullptr && note->rect().contains(x, y) ? note : nullptr;
+}
+
+QString ClipRowAccessible::text(QAccessible::Text t) const
+{
+    const auto state = m_provider ? m_provider() : std::nullopt;
+    if (!state) {
+        return {};
+    }
+    switch (t) {
+    case QAccessible::Name:
+        return state->label;
+    case QAccessible::Description:
+        return state->hint;
+    case kIdentifierText:
+        return state->identifier;
+    default:
+        return {};
+    }
+}
+
+QRect ClipRowAccessible::rect() const
+{
+    const auto state = m_provider ? m_provider() : std::nullopt;
+    if (!state || !m_host) {
+        return {};
+    }
+    return QRect(m_host->mapToGlobal(state->rect.topLeft()), state->rect.size());
+}
+
+QAccessible::State ClipRowAccessible::state() const
+{
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    const auto current = m_provider ? m_provider() : std::nullopt;
+    if (current && current->selected) {
+        state.selected = true;
+    }
+    return state;
+}
+
+void* ClipRowAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface) {
+        return static_cast<QAccessibleActionInterface*>(this);
+    }
+    return nullptr;
+}
+
+QStringList ClipRowAccessible::actionNames() const
+{
+    const auto state = m_provider ? m_provider() : std::nullopt;
+    QStringList names;
+    if (state) {
+        for (const auto& action : state->actions) {
+            names.append(action.name);
+        }
+    }
+    return names;
+}
+
+void ClipRowAccessible::doAction(const QString& actionName)
+{
+    const auto state = m_provider ? m_provider() : std::nullopt;
+    if (!state) {
+        return;
+    }
+    for (const auto& action : state->actions) {
+        if (action.name == actionName) {
+            if (action.run) {
+                action.run();
+            }
+            return;
+        }
+    }
+}
+
+} // namespace tovanel

@@ -1,0 +1,124 @@
+#include "popup/views/rows/RowDrag.h"
+
+#include "clipboard/RichPasteboardPayload.h"
+#include "platform/PasteboardTypes.h"
+#include "platform/linux/PasteboardTargetTable.h"
+#include "storage/BlobStore.h"
+#include "ui/HoverArbiter.h"
+
+#include <QDrag>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QWidget>
+
+namespace tovanel {
+
+RowDragOffer::Sources RowDragOffer::Sources::shared()
+{
+    Sources sources;
+    sources.readBlob = [](const QString& name) { return BlobStore::shared().read(name); };
+    sources.plaintextPath = [](const QString& name) {
+        return BlobStore::plaintextFilePath(name, BlobStore::sharedDirectory(), BlobStore::sharedKey());
+    };
+    sources.fileReadable = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.exists() && info.isReadable();
+    };
+    return sources;
+}
+
+RichSnapshotItem mergeRichItems(const RichSnapshot& snapshot)
+{
+    RichSnapshotItem merged;
+    for (const RichSnapshotItem& item : snapshot) {
+        for (auto it = item.cbegin(); it != item.cend(); ++it) {
+            if (!merged.contains(it.key())) {
+                merged.insert(it.key(), it.value());
+            }
+        }
+    }
+    return merged;
+}
+
+QStringList dragMimeTypesForType(const QString& type)
+{
+    if (type == pasteboard_type::kString) {
+        return {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")};
+    }
+    QStringList types;
+    for (const TargetForm& form : target_table::targetsForType(type)) {
+        if (form.encoding == TargetEncoding::Bytes && form.target.contains(u'/') && !types.contains(form.target)) {
+            types.append(form.target);
+        }
+    }
+    if (types.isEmpty()) {
+        types.append(type);
+    }
+    return types;
+}
+
+RowDragOffer RowDragOffer::forEntry(const ClipboardEntry& entry, bool preserveRichContent, const Sources& sources)
+{
+    RowDragOffer offer;
+    if (preserveRichContent && entry.richBlobFilename && sources.readBlob) {
+        if (const auto bytes = sources.readBlob(*entry.richBlobFilename)) {
+            const RichSnapshotItem merged = mergeRichItems(RichPasteboardPayload::decode(*bytes));
+            for (auto it = merged.cbegin(); it != merged.cend(); ++it) {
+                for (const QString& mime : dragMimeTypesForType(it.key())) {
+                    offer.data.append({mime, it.value()});
+                }
+            }
+            if (!offer.data.isEmpty()) {
+                return offer;
+            }
+        }
+    }
+    switch (entry.kind) {
+    case ClipboardContentType::Image: {
+        if (entry.blobFilename && sources.plaintextPath) {
+            if (const auto path = sources.plaintextPath(*entry.blobFilename)) {
+                offer.urls.append(QUrl::fromLocalFile(*path));
+                return offer;
+            }
+        }
+        offer.text = entry.ocrText ? *entry.ocrText : entry.text;
+        return offer;
+    }
+    case ClipboardContentType::File:
+        if (!entry.text.isEmpty() && sources.fileReadable && sources.fileReadable(entry.text)) {
+            offer.urls.append(QUrl::fromLocalFile(entry.text));
+            return offer;
+        }
+        offer.text = entry.text;
+        return offer;
+    default:
+        offer.text = entry.text;
+        return offer;
+    }
+}
+
+QMimeData* RowDragOffer::makeMimeData() const
+{
+    auto* mime = new QMimeData();
+    for (const auto& [type, bytes] : data) {
+        mime->setData(type, bytes);
+    }
+    if (!urls.isEmpty()) {
+        mime->setUrls(urls);
+    }
+    if (text) {
+        mime->setText(*text);
+    }
+    return mime;
+}
+
+Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent)
+{
+    HoverArbiter::shared().beginDragSession();
+    auto* drag = new QDrag(source);
+    drag->setMimeData(
+        RowDragOffer::forEntry(entry, preserveRichContent, RowDragOffer::Sources::shared()).makeMimeData());
+    return drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+} // namespace tovanel

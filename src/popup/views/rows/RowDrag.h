@@ -1,0 +1,57 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+#include "clipboard/RichSnapshot.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QMimeData;
+class QWidget;
+
+namespace tovanel {
+
+// What dragging an item out offers: the stored rich data type by type (while rich content is preserved), else the
+// image's readable file, the file itself, or the text. Built on the main thread when the drag starts; every failure
+// falls back quietly to the next offer.
+struct RowDragOffer {
+    // Rich representations as MIME types and their bytes, in order.
+    QList<QPair<QString, QByteArray>> data;
+    QList<QUrl> urls;
+    std::optional<QString> text;
+
+    bool operator==(const RowDragOffer&) const = default;
+
+    // Where the offer reads blobs; the defaults use the shared blob folder and at-rest key. `readBlob` gives a
+    // blob's opened bytes, `plaintextPath` a readable file for an image blob (a copy in the runtime stage folder
+    // when sealed), `fileReadable` whether a file item can still be offered as a file.
+    struct Sources {
+        std::function<std::optional<QByteArray>(const QString& name)> readBlob;
+        std::function<std::optional<QString>(const QString& name)> plaintextPath;
+        std::function<bool(const QString& path)> fileReadable;
+        static Sources shared();
+    };
+
+    static RowDragOffer forEntry(const ClipboardEntry& entry, bool preserveRichContent, const Sources& sources);
+
+    QMimeData* makeMimeData() const;
+};
+
+// The rich snapshot's items merged: every type keeps the bytes of the first item that has it.
+RichSnapshotItem mergeRichItems(const RichSnapshot& snapshot);
+
+// The MIME types a pasteboard type is offered under in a drag: the MIME-shaped targets of the target table (plain
+// text as text/plain;charset=utf-8 and text/plain), else the type's own name.
+QStringList dragMimeTypesForType(const QString& type);
+
+// Starts the drag of an item from a row or tile: the hover arbiter is told first, then the drag runs (modal) and
+// returns the drop's action.
+Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent);
+
+} // namespace tovanel

@@ -1,0 +1,71 @@
+#include "popup/views/rows/RowThumbnailSource.h"
+
+#include "ui/AppIconCache.h"
+#include "ui/FileIconCache.h"
+#include "ui/ImageCache.h"
+
+#include <QPointer>
+
+namespace tovanel {
+
+RowThumbnailSource& RowThumbnailSource::shared()
+{
+    static RowThumbnailSource* source = new RowThumbnailSource();
+    return *source;
+}
+
+RowThumbnailSource::RowThumbnailSource(
+    ImageCache* images, FileIconCache* fileIcons, AppIconCache* appIcons, QObject* parent)
+    : QObject(parent)
+    , m_images(images)
+    , m_fileIcons(fileIcons)
+    , m_appIcons(appIcons)
+{ }
+
+std::optional<QImage> RowThumbnailSource::image(const ClipboardEntry& entry)
+{
+    ImageCache& images = m_images != nullptr ? *m_images : ImageCache::shared();
+    if (!entry.blobFilename) {
+        if (entry.thumbnailData) {
+            return images.fallbackImage(*entry.thumbnailData);
+        }
+        return std::nullopt;
+    }
+    const QString name = *entry.blobFilename;
+    if (auto hit = images.cachedImage(name, kThumbnailMaxPixel)) {
+        return hit;
+    }
+    if (m_pending.contains(name) || m_failed.contains(name)) {
+        return std::nullopt;
+    }
+    m_pending.insert(name);
+    QPointer<RowThumbnailSource> self(this);
+    const QUuid id = entry.id;
+    images.entryThumbnail(name, id, kThumbnailMaxPixel, [self, name, id](std::optional<QImage> image) {
+        if (!self) {
+            return;
+        }
+        self->m_pending.remove(name);
+        if (!image) {
+            self->m_failed.insert(name);
+            return;
+        }
+        Q_EMIT self->imageReady(id);
+    });
+    return std::nullopt;
+}
+
+QIcon RowThumbnailSource::fileIcon(const QString& path)
+{
+    return (m_fileIcons != nullptr ? *m_fileIcons : FileIconCache::shared()).icon(path);
+}
+
+std::optional<QIcon> RowThumbnailSource::appIcon(const std::optional<QString>& bundleID)
+{
+    if (!bundleID || bundleID->isEmpty()) {
+        return std::nullopt;
+    }
+    return (m_appIcons != nullptr ? *m_appIcons : AppIconCache::shared()).icon(*bundleID);
+}
+
+} // namespace tovanel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace tovanel {
+
+class AppIconCache;
+class FileIconCache;
+class ImageCache;
+
+// The pictures painted rows need, without a widget per row: an image item's 160-pixel thumbnail from the shared
+// image cache (loaded in the background on first need; `imageReady` names the item when it arrives, so the host
+// repaints), file icons and source application icons. A blob that could not be loaded is not asked again, so its row
+// keeps the placeholder. Main thread.
+class RowThumbnailSource final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kThumbnailMaxPixel = 160;
+
+    static RowThumbnailSource& shared();
+    explicit RowThumbnailSource(ImageCache* images = nullptr, FileIconCache* fileIcons = nullptr,
+        AppIconCache* appIcons = nullptr, QObject* parent = nullptr);
+
+    // The image to draw now; nothing draws the placeholder (a load may be on its way).
+    std::optional<QImage> image(const ClipboardEntry& entry);
+    QIcon fileIcon(const QString& path);
+    std::optional<QIcon> appIcon(const std::optional<QString>& bundleID);
+
+Q_SIGNALS:
+    void imageReady(const QUuid& itemID);
+
+private:
+    ImageCache* m_images;
+    FileIconCache* m_fileIcons;
+    AppIconCache* m_appIcons;
+    QSet<QString> m_pending;
+    QSet<QString> m_failed;
+};
+
+} // namespace tovanel

@@ -1,0 +1,267 @@
+#include "HeaderTestSupport.h"
+#include "paste/PasteTargetTracker.h"
+#include "popup/views/header/FilterMenuOverlay.h"
+#include "popup/views/header/FooterBar.h"
+#include "popup/views/header/FooterHint.h"
+#include "popup/views/header/PopupChromeShells.h"
+#include "popup/views/header/ToastOverlay.h"
+#include "popup/views/header/ToastView.h"
+#include "popup/views/header/TypeMenu.h"
+#include "ui/DropdownRow.h"
+#include "ui/HoverHint.h"
+#include "ui/PaintedView.h"
+#include "ui/TovanelButton.h"
+#include "ui/ViewEnvironment.h"
+
+using namespace tovanel;
+using namespace tovanel::testing;
+
+namespace {
+
+class OverlayTest : public HeaderFixture {
+protected:
+    OverlayTest()
+    {
+        ViewEnvironment::setOverride(&root, [](ViewEnvironment& env) { env.animationsArmed = false; });
+        root.resize(480, 600);
+        FilterMenuOverlay::Callbacks callbacks;
+        callbacks.onClose = [this] { ++closes; };
+        callbacks.onSelectType = [this](ClipboardFilter filter) { picked.append(filter); };
+        overlay = new FilterMenuOverlay(*model, settings, session, nullptr, callbacks, &root);
+        overlay->setGeometry(root.rect());
+        overlay->setAnchors(
+            {{DropdownKind::types, QRectF(380, 11, 80, 24)}, {DropdownKind::collections, QRectF(250, 11, 120, 24)}});
+        root.show();
+    }
+
+    QWidget root;
+    FilterMenuOverlay* overlay;
+    int closes = 0;
+    QList<ClipboardFilter> picked;
+};
+
+} // namespace
+
+TEST_F(OverlayTest, BackdropExistsOnlyWhileAMenuIsOpenAndClosesOnce)
+{
+    EXPECT_FALSE(overlay->hasBackdrop());
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(overlay->panelOpacity(DropdownKind::types), 0);
+    EXPECT_FALSE(overlay->typeMenu()->isVisible());
+
+    session.present(FilterMenu::types, false, [] { return 2; });
+    EXPECT_TRUE(overlay->hasBackdrop());
+    EXPECT_FALSE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(overlay->panelOpacity(DropdownKind::types), 1); // at once: animations are not armed
+    EXPECT_TRUE(overlay->typeMenu()->isOpen());
+    EXPECT_EQ(overlay->typeMenu()->highlight(), 2);
+
+    click(overlay, QPoint(20, 500));
+    EXPECT_EQ(closes, 1);
+
+    // The panel sits under the Types button's right edge, 4 points down.
+    EXPECT_EQ(overlay->typeMenu()->panelGeometry().topLeft(), QPoint(460 - 230, 39));
+}
+
+TEST_F(OverlayTest, PickingATypeReportsItAndTheClosedMenuKeepsItsCheck)
+{
+    setHistory({item("a"), item("b"), item("#ff0000", false, ClipboardContentType::Color)});
+    session.present(FilterMenu::types, false, [] { return 0; });
+    TypeMenu* menu = overlay->typeMenu();
+    EXPECT_EQ(menu->rows().at(0).count, 3);
+    EXPECT_EQ(menu->rows().at(1).count, 2);
+    EXPECT_TRUE(menu->rows().at(6).dimmed); // no code clips
+    menu->rowWidget(2)->click();
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.first(), ClipboardFilter::ofKind(ClipboardContentType::Image));
+
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Color));
+    session.setOpenMenu(FilterMenu::none);
+    EXPECT_FALSE(menu->rows().at(5).count.has_value());
+    EXPECT_TRUE(menu->rows().at(5).selected); // shown while open, kept while closed
+    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    EXPECT_TRUE(menu->rows().at(5).selected);
+    EXPECT_FALSE(overlay->typeMenu()->isVisible());
+}
+
+TEST_F(OverlayTest, CollectionsPanelGetsItsInputsAndTheFilterEditResetsTheHighlight)
+{
+    auto* panel = new DropdownPanelChrome(270);
+    QList<CollectionsPanelInputs> seen;
+    overlay->setCollectionsPanel(panel, [&seen](const CollectionsPanelInputs& inputs) { seen.append(inputs); });
+    session.present(FilterMenu::collections, false, [] { return 3; });
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen.last().isOpen);
+    EXPECT_EQ(seen.last().highlight, 3);
+    EXPECT_DOUBLE_EQ(seen.last().maxHeight, 600 - 39 - 8);
+    EXPECT_EQ(panel->panelGeometry().left(), 480 - 270 - 8); // under the button's left edge, kept inside
+    EXPECT_EQ(overlay->panelOpacity(DropdownKind::collections), 1);
+    EXPECT_EQ(overlay->panelOpacity(DropdownKind::types), 0);
+
+    overlay->collectionsFilterEdited("wo");
+    EXPECT_EQ(session.collectionFilterText(), "wo");
+    EXPECT_EQ(seen.last().highlight, 0);
+    session.setMenuHighlight(2);
+    Emissions writes(&session, &FilterMenuSession::collectionFilterTextChanged);
+    overlay->collectionsFilterEdited("wo"); // equal text: ignored
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(session.menuHighlight(), 2);
+}
+
+TEST_F(HeaderFixture, FooterDropsActionsThenEveryHintAndKeepsTheCounter)
+{
+    FooterBar bar(settings, &model->marks(), [] { return 0; });
+    bar.setInputs({"→", 12, true, 340});
+    bar.show();
+    const QList<double> widths = bar.candidateWidths();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_GT(widths[0], widths[1]);
+    EXPECT_GT(widths[1], widths[2]);
+    struct Case {
+        double width;
+        int candidate;
+        int hints;
+    } cases[] = {{widths[0] + 20, 0, 3}, {widths[0] - 1, 1, 2}, {widths[1] - 1, 2, 0}, {10, 2, 0}};
+    for (const Case& c : cases) {
+        bar.resize(int(std::ceil(c.width)), 38);
+        EXPECT_EQ(bar.shownCandidate(), c.candidate) << c.width;
+        EXPECT_EQ(bar.shownHints().size(), c.hints);
+        EXPECT_EQ(bar.counter().text, "12 of 340");
+        // The counter keeps its natural size at the trailing edge.
+        EXPECT_EQ(bar.counterView()->geometry().right(), bar.width() - 1);
+        EXPECT_EQ(bar.counterView()->width(), bar.counterView()->sizeHint().width());
+    }
+    EXPECT_TRUE(bar.counterView()->objectName().isEmpty());
+}
+
+TEST_F(HeaderFixture, FooterCounterNamesTheMarkedCountOnly)
+{
+    setHistory(items({"a", "b", "c"}));
+    int live = 2;
+    FooterBar bar(settings, &model->marks(), [&live] { return live; });
+    bar.setInputs({"→", 3, false, 3});
+    EXPECT_EQ(bar.counter().text, "3 items");
+    model->marks().toggle(QUuid::createUuid());
+    EXPECT_EQ(bar.counter().text, "2 selected");
+    EXPECT_EQ(bar.counterView()->objectName(), "footer.selectedCount");
+    live = 0;
+    bar.setInputs({"→", 3, false, 3});
+    EXPECT_EQ(bar.counter().text, "3 items");
+}
+
+TEST_F(HeaderFixture, KeepOnTopIndicatorShowsOnlyWhileOnAndTurnsItOff)
+{
+    int offs = 0;
+    PopupFooterShell::Callbacks callbacks;
+    callbacks.onKeepOpenOff = [&offs] { ++offs; };
+    PopupFooterShell shell(settings, nullptr, callbacks);
+    shell.resize(480, 38);
+    shell.show();
+    const QRect without = shell.contentRect();
+    EXPECT_FALSE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
+
+    shell.setInputs({true, "⌃⌘K", std::nullopt});
+    EXPECT_TRUE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
+    EXPECT_LT(shell.contentRect().width(), without.width());
+    EXPECT_EQ(shell.keepOnTopIndicator()->objectName(), "footer.keepOpen");
+    EXPECT_EQ(shell.keepOnTopIndicator()->accessibleName(), "Keep on Top");
+    shell.keepOnTopIndicator()->click();
+    EXPECT_EQ(offs, 1);
+    EXPECT_TRUE(shell.keepOnTopIndicator()->isVisibleTo(&shell)); // only the next inputs take it away
+
+    shell.setInputs({false, "⌃⌘K", std::nullopt});
+    EXPECT_FALSE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
+    EXPECT_EQ(shell.contentRect(), without);
+
+    EXPECT_EQ(shell.cheatSheetButton()->toolTip(), "Keyboard shortcuts (Ctrl+?)");
+    EXPECT_EQ(shell.cheatSheetButton()->accessibleName(), "Keyboard shortcuts");
+    EXPECT_EQ(shell.settingsButton()->accessibleName(), "Settings");
+    EXPECT_TRUE(shell.settingsButton()->toolTip().isEmpty());
+}
+
+TEST_F(HeaderFixture, ReturnHintFollowsTheSettingTheTargetAndTheOverride)
+{
+    PasteTargetTracker tracker {QString()};
+    PopupFooterShell shell(settings, &tracker, {});
+    shell.resize(480, 38);
+    EXPECT_EQ(shell.returnHint()->label(), "Paste");
+    EXPECT_EQ(shell.returnHint()->accessibleName(), "Paste: Return");
+    // An application whose icon cannot be found: the plain verb, no name.
+    tracker.setTarget(PasteTargetApp {"org.example.NoSuchApplication", "Nowhere"});
+    EXPECT_EQ(shell.returnHint()->label(), "Paste");
+    EXPECT_TRUE(shell.returnHint()->toolTip().isEmpty());
+    settings.setEnterCopiesInsteadOfPastes(true);
+    EXPECT_EQ(shell.returnHint()->label(), "Copy");
+    shell.setInputs({false, "", QString("Next match")});
+    EXPECT_EQ(shell.returnHint()->label(), "Next match");
+    EXPECT_EQ(shell.returnHint()->cap(), "↵");
+    EXPECT_FALSE(shell.returnHint()->hasAppIcon());
+}
+
+TEST(ToastViewRules, UndoChordAndActionButton)
+{
+    PopupBindings bindings;
+    EXPECT_EQ(ToastView::undoChordText(bindings), "⌘Z");
+    bindings.unbind(PopupShortcut::undoDelete);
+    EXPECT_EQ(ToastView::undoChordText(bindings), "");
+    bindings.assign(PopupChord {"y", true, true, false, false}, PopupShortcut::undoDelete);
+    EXPECT_EQ(ToastView::undoChordText(bindings), "⌥⌘Y");
+
+    ToastState toast;
+    toast.action = [] {};
+    EXPECT_FALSE(ToastView::showsActionButton(toast));
+    toast.action = nullptr;
+    toast.actionLabel = "Open";
+    EXPECT_FALSE(ToastView::showsActionButton(toast));
+    toast.action = [] {};
+    EXPECT_TRUE(ToastView::showsActionButton(toast));
+    const QColor fill = ToastView::capsuleFill();
+    EXPECT_EQ(fill.rgb(), QColor(20, 20, 25).rgb());
+    EXPECT_NEAR(fill.alphaF(), 0.92, 1e-3);
+}
+
+TEST(ToastViewRules, LongMessagesEndInAnEllipsisOnTheThirdLine)
+{
+    ToastView view;
+    view.setMaximumToastWidth(300);
+    ToastState toast {
+        QUuid::createUuid(), QString("word ").repeated(80), "checkmark.circle.fill", Qt::green, {}, {}, {}};
+    view.setToast(toast, PopupBindings());
+    ASSERT_EQ(view.messageLines().size(), 3);
+    EXPECT_TRUE(view.messageLines().last().endsWith(QStringLiteral("…")));
+    EXPECT_LE(view.sizeHint().width(), 300);
+    EXPECT_EQ(view.accessibleName(), toast.message);
+}
+
+TEST_F(HeaderFixture, ToastComesInReplacesInPlaceAndRoutesItsButtons)
+{
+    QWidget content;
+    ViewEnvironment::setOverride(&content, [](ViewEnvironment& env) { env.animationsArmed = false; });
+    content.resize(480, 600);
+    ToastOverlay overlay(*model, settings, &content);
+    content.show();
+    EXPECT_FALSE(overlay.isShowing());
+    int undone = 0;
+    int acted = 0;
+    model->showToast(
+        "Deleted", "trash", Qt::red, [&undone] { ++undone; }, [&acted] { ++acted; }, QString("Open"));
+    ASSERT_TRUE(overlay.isShowing());
+    ToastView* view = overlay.view();
+    EXPECT_TRUE(view->undoButton()->isVisibleTo(view));
+    EXPECT_TRUE(view->actionButton()->isVisibleTo(view));
+    EXPECT_LT(view->undoButton()->x(), view->actionButton()->x());
+    // 48 points above the bottom edge, centred.
+    EXPECT_EQ(content.mapFromGlobal(view->mapToGlobal(view->capsuleRect().bottomLeft())).y() + 1, 600 - 48);
+    EXPECT_EQ(view->geometry(), overlay.restingGeometry());
+
+    model->showToast("Deleted", "trash", Qt::red);
+    EXPECT_EQ(overlay.view(), view);
+    EXPECT_FALSE(view->undoButton()->isVisibleTo(view));
+    EXPECT_FALSE(view->actionButton()->isVisibleTo(view));
+
+    model->showToast("Pinned", "pin.fill", Qt::yellow, [&undone] { ++undone; });
+    view->undoButton()->click();
+    EXPECT_EQ(undone, 1);
+    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(overlay.isShowing());
+}

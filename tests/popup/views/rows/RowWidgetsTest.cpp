@@ -1,0 +1,277 @@
+#include "clipboard/RichPasteboardPayload.h"
+#include "popup/views/rows/ClipRowAccessible.h"
+#include "popup/views/rows/ClipRowPainter.h"
+#include "popup/views/rows/RowDrag.h"
+#include "popup/views/rows/RowMenuTarget.h"
+#include "popup/views/rows/RowTestSupport.h"
+#include "storage/BlobStore.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+using testing_rows::entryOf;
+using testing_rows::rowOf;
+
+void press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+QAction* actionTitled(QMenu* menu, const QString& prefix)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(prefix)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+TEST(RowContextMenu, HintsAfterATabAndTheReturnRule)
+{
+    RowMenuTarget target;
+    RowMenuConfiguration c;
+    int pastes = 0;
+    int copies = 0;
+    int focuses = 0;
+    c.onPaste = [&] { ++pastes; };
+    c.onCopy = [&] { ++copies; };
+    c.onFocus = [&] { ++focuses; };
+    target.update(c);
+    std::unique_ptr<RowContextMenu> menu(target.buildMenu());
+    QAction* paste = actionTitled(menu.get(), "Paste\t");
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(paste->text(), QStringLiteral("Paste\t↵"));
+    EXPECT_EQ(actionTitled(menu.get(), "Copy as Plain")->text(), "Copy as Plain Text\tShift+Ctrl+C");
+    EXPECT_EQ(target.returnItem(), paste);
+
+    menu->popup(QPoint(10, 10));
+    EXPECT_EQ(focuses, 1);
+    // Highlighting an item takes the Return hint away; leaving every item brings it back.
+    menu->setActiveAction(actionTitled(menu.get(), "Copy\t"));
+    menu->syncReturnHint();
+    EXPECT_EQ(paste->text(), QStringLiteral("Paste"));
+    menu->setActiveAction(nullptr);
+    menu->syncReturnHint();
+    EXPECT_EQ(paste->text(), QStringLiteral("Paste\t↵"));
+
+    // Return with nothing highlighted pastes.
+    press(menu.get(), Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(pastes, 1);
+    EXPECT_FALSE(menu->isVisible());
+
+    // The hints stay live: Ctrl+C chooses Copy while the menu is open.
+    menu.reset(target.buildMenu());
+    menu->popup(QPoint(10, 10));
+    press(menu.get(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    EXPECT_EQ(copies, 1);
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST(RowContextMenu, MembershipNeedsAUuidAndTheTriggerButtons)
+{
+    RowMenuTarget target;
+    RowMenuConfiguration c;
+    QList<QUuid> toggled;
+    c.onToggleMembership = [&](const QUuid& id) { toggled.append(id); };
+    target.update(c);
+    target.perform(RowMenuAction::toggleMembership, QVariant());
+    target.perform(RowMenuAction::toggleMembership, QVariant(42));
+    target.perform(RowMenuAction::toggleMembership, QVariant(QStringLiteral("not a uuid")));
+    const QUuid id = QUuid::createUuid();
+    target.perform(RowMenuAction::toggleMembership, QVariant(id.toString(QUuid::WithoutBraces).toUpper()));
+    EXPECT_EQ(toggled, QList<QUuid> {id});
+
+    EXPECT_TRUE(RowMenuTarget::opensMenu(Qt::RightButton, Qt::NoModifier));
+    EXPECT_TRUE(RowMenuTarget::opensMenu(Qt::LeftButton, Qt::MetaModifier));
+    EXPECT_FALSE(RowMenuTarget::opensMenu(Qt::LeftButton, Qt::ControlModifier));
+    EXPECT_FALSE(RowMenuTarget::opensMenu(Qt::LeftButton, Qt::NoModifier));
+}
+
+TEST(RowContextMenu, PopUpOpensTheTargetsMenuModallyAtThePointer)
+{
+    RowMenuConfiguration c;
+    int focuses = 0;
+    c.onFocus = [&] { ++focuses; };
+    QWidget host;
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                seen << action->text().section(u'\t', 0, 0);
+            }
+        }
+        menu->close();
+    });
+    RowMenuTarget::popUp(c, QPoint(40, 40), &host);
+    EXPECT_EQ(focuses, 1);
+    EXPECT_EQ(seen.first(), "Open Details");
+    EXPECT_TRUE(seen.contains("Add to Collection"));
+}
+
+TEST(RowDrag, OffersByTheTable)
+{
+    RowDragOffer::Sources sources;
+    RichSnapshot snapshot {{{"public.html", "<b>first</b>"}, {"public.utf8-plain-text", "first"}},
+        {{"public.html", "<b>second</b>"}, {"com.example.private", "x"}}};
+    const QByteArray rich = *RichPasteboardPayload::encode(snapshot);
+    sources.readBlob = [&](const QString& name) -> std::optional<QByteArray> {
+        return name == "rich.bin" ? std::optional(rich) : std::nullopt;
+    };
+    sources.plaintextPath = [](const QString& name) -> std::optional<QString> {
+        return name == "img.png" ? std::optional(QStringLiteral("/run/user/0/tovanel/stage/img.png")) : std::nullopt;
+    };
+    sources.fileReadable = [](const QString& path) { return path == "/home/u/here.txt"; };
+
+    ClipboardEntry text = entryOf(ClipboardContentType::Text, "first");
+    text.richBlobFilename = QStringLiteral("rich.bin");
+    EXPECT_EQ(RowDragOffer::forEntry(text, false, sources).text, QStringLiteral("first"));
+    const RowDragOffer richOffer = RowDragOffer::forEntry(text, true, sources);
+    EXPECT_FALSE(richOffer.text);
+    std::unique_ptr<QMimeData> mime(richOffer.makeMimeData());
+    EXPECT_EQ(mime->data("text/html"), "<b>first</b>"); // the first item wins
+    EXPECT_EQ(mime->data("text/plain"), "first");
+    EXPECT_EQ(mime->data("com.example.private"), "x");
+    text.richBlobFilename = QStringLiteral("gone.bin");
+    EXPECT_EQ(RowDragOffer::forEntry(text, true, sources).text, QStringLiteral("first"));
+
+    ClipboardEntry image = entryOf(ClipboardContentType::Image, "");
+    image.blobFilename = QStringLiteral("img.png");
+    mime.reset(RowDragOffer::forEntry(image, false, sources).makeMimeData());
+    EXPECT_EQ(mime->urls(), QList<QUrl> {QUrl("file:///run/user/0/tovanel/stage/img.png")});
+    image.blobFilename = QStringLiteral("unreadable.png");
+    image.ocrText = QStringLiteral("recognised");
+    EXPECT_EQ(RowDragOffer::forEntry(image, false, sources).text, QStringLiteral("recognised"));
+
+    const ClipboardEntry here = entryOf(ClipboardContentType::File, "/home/u/here.txt");
+    EXPECT_EQ(RowDragOffer::forEntry(here, false, sources).urls, QList<QUrl> {QUrl("file:///home/u/here.txt")});
+    const ClipboardEntry gone = entryOf(ClipboardContentType::File, "/home/u/gone.txt");
+    EXPECT_EQ(RowDragOffer::forEntry(gone, false, sources).text, QStringLiteral("/home/u/gone.txt"));
+    const ClipboardEntry color = entryOf(ClipboardContentType::Color, "#FF8000");
+    mime.reset(RowDragOffer::forEntry(color, false, sources).makeMimeData());
+    EXPECT_EQ(mime->text(), "#FF8000");
+}
+
+TEST(RowDrag, SealedImageIsStagedUnderTheRuntimeFolder)
+{
+    QTemporaryDir blobs;
+    QTemporaryDir runtime;
+    BlobStore::setStageRootForTesting(runtime.path());
+    const QByteArray key(32, '\x07');
+    BlobStore store(blobs.path(), key);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    ASSERT_TRUE(store.write(png, QStringLiteral("pic.png")).ok());
+    RowDragOffer::Sources sources = RowDragOffer::Sources::shared();
+    sources.plaintextPath = [&](const QString& name) { return BlobStore::plaintextFilePath(name, blobs.path(), key); };
+    ClipboardEntry image = entryOf(ClipboardContentType::Image, "");
+    image.blobFilename = QStringLiteral("pic.png");
+    const RowDragOffer offer = RowDragOffer::forEntry(image, false, sources);
+    ASSERT_EQ(offer.urls.size(), 1);
+    const QString path = offer.urls.first().toLocalFile();
+    EXPECT_TRUE(path.startsWith(runtime.path()));
+    QFile staged(path);
+    ASSERT_TRUE(staged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(staged.readAll(), png);
+    BlobStore::setStageRootForTesting(QString());
+}
+
+TEST(ClipRowAccessible, AnswersNameDescriptionIdentifierAndActions)
+{
+    QWidget host;
+    host.resize(300, 200);
+    QLineEdit* field = nullptr;
+    bool selected = true;
+    int deletes = 0;
+    const QUuid id = QUuid::createUuid();
+    auto* row = new ClipRowAccessible(&host, [&]() -> std::optional<ClipRowAccessibleState> {
+        ClipRowAccessibleState state;
+        state.label = "Text, hello, 5 minutes ago";
+        state.hint = "Return pastes.";
+        state.selected = selected;
+        state.identifier = ClipRowActions::accessibilityIdentifier(id);
+        state.rect = QRect(0, 32, 300, 32);
+        state.actions = {{"Paste", [] {}}, {"Delete", [&] { ++deletes; }}};
+        state.noteField = field;
+        return state;
+    });
+    const QAccessible::Id handle = QAccessible::registerAccessibleInterface(row);
+    EXPECT_EQ(row->text(QAccessible::Name), "Text, hello, 5 minutes ago");
+    EXPECT_EQ(row->text(QAccessible::Description), "Return pastes.");
+    EXPECT_EQ(
+        row->text(ClipRowAccessible::kIdentifierText), "popup.row." + id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_TRUE(row->state().selected);
+    selected = false;
+    EXPECT_FALSE(row->state().selected);
+    auto* actions = row->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), (QStringList {"Paste", "Delete"}));
+    actions->doAction("Delete");
+    EXPECT_EQ(deletes, 1);
+    EXPECT_EQ(row->childCount(), 0);
+    QLineEdit edit(&host);
+    field = &edit;
+    EXPECT_EQ(row->childCount(), 1);
+    EXPECT_EQ(row->child(0)->object(), &edit);
+    EXPECT_EQ(row->parent(), QAccessible::queryAccessibleInterface(&host));
+    QAccessible::deleteAccessibleInterface(handle);
+}
+
+TEST(ClipRowPainter, BackgroundPrecedence)
+{
+    ViewEnvironment env;
+    env.theme.selection = SelectionStyle {SelectionStyle::Solid {QColor(0, 0, 255)}};
+    env.accent = AccentPalette::fromAccent(SchemeColor::same(QColor(255, 0, 0)));
+    const auto probe = [&](const ClipRowRender& row) {
+        QImage image(400, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        ClipRowPaintContext context;
+        context.environment = env;
+        ClipRowPainter::paint(painter, QRectF(0, 0, 400, 32), row, ClipRowText::plain(row.entry), context);
+        painter.end();
+        return image.pixelColor(200, 16); // the empty middle of the row
+    };
+    ClipRowRender row = rowOf(ClipboardContentType::Text, "x");
+    row.showTypeIcons = false;
+    EXPECT_EQ(probe(row).alpha(), 0);
+    row.selected = true;
+    row.marked = true;
+    EXPECT_EQ(probe(row).blue(), 255); // the selection wins over the mark
+    row.selected = false;
+    row.hovered = true;
+    const QColor marked = probe(row);
+    EXPECT_GT(marked.red(), 0);
+    EXPECT_EQ(marked.green(), 0); // the mark, not the wash
+    row.marked = false;
+    EXPECT_GT(probe(row).alpha(), 200); // the wash
+    row.washDrawnExternally = true;
+    EXPECT_EQ(probe(row).alpha(), 0);
+    row.washDrawnExternally = false;
+    row.hoverInactive = true;
+    EXPECT_EQ(probe(row).alpha(), 0);
+}
+
+} // namespace
+} // namespace tovanel
