@@ -2,7 +2,9 @@
 // list laid out as the start-up load lays it out (room in front for as many items as it holds) with a plain list of
 // the same items, which must move every item into a new allocation at the first capture. A third case keeps the
 // popup open on a query that matches no item, reading its rows after every capture as the view does: its empty
-// result must not hold the history's list, or every capture copies all of it.
+// result must not hold the history's list, or every capture copies all of it. A fourth case lists every item once and
+// hides the popup: its frozen rows must not hold the history's list then, or the first capture after the hide copies
+// it on the GUI thread.
 //
 // Counters: first_us is the first capture's main-thread time, max_us the longest of all, median_us the median.
 
@@ -44,6 +46,7 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
 {
     const bool roomInFront = state.range(0) != 0;
     const bool popupShowsNothing = state.range(0) == 2;
+    const bool popupShowedEverything = state.range(0) == 3;
     for (auto _ : state) {
         const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
         QList<ClipboardEntry> loaded
@@ -63,15 +66,22 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
             QCoreApplication::processEvents();
             return popup->filteredEntries().size();
         };
-        if (popupShowsNothing) {
+        if (popupShowsNothing || popupShowedEverything) {
             collections = std::make_unique<CollectionStore>(&store, QList<SmartCollection> {}, nullptr);
             contexts = std::make_unique<ContextStore>(&store, collections.get(), QList<AppContext> {}, nullptr);
             popup = std::make_unique<PopupModel>(store, collections.get(), contexts.get());
             popup->setBackgroundRunner([](std::function<void()> job) { job(); });
-            const QString query = QStringLiteral("no item holds these words");
+            const QString query = popupShowsNothing ? QStringLiteral("no item holds these words") : QString();
             popup->setQuery(query);
             popup->commitDebouncedQuery(query);
-            if (showRows() != 0) {
+            if (popupShowedEverything) {
+                if (showRows() != kLoadedCount) {
+                    state.SkipWithError("the popup did not list every item");
+                    return;
+                }
+                popup->suspendUI();
+                QCoreApplication::processEvents(); // the hide's turn of the event loop ends before the next copy
+            } else if (showRows() != 0) {
                 state.SkipWithError("the query matched an item");
                 return;
             }
@@ -85,7 +95,7 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
             timer.start();
             store.mirrorStoredCapture(captured, captured.copiedAt);
             micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
-            if (popup)
+            if (popupShowsNothing)
                 showRows();
         }
         state.counters["first_us"] = micros.front();
@@ -93,12 +103,13 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
         state.counters["median_us"] = micros[micros.size() / 2];
         state.counters["max_us"] = micros.back();
     }
-    state.SetLabel(popupShowsNothing ? "room in front, popup open showing no rows"
-            : roomInFront            ? "loaded with room in front"
-                                     : "plain loaded list");
+    state.SetLabel(popupShowedEverything ? "room in front, popup hidden after listing every item"
+            : popupShowsNothing          ? "room in front, popup open showing no rows"
+            : roomInFront                ? "loaded with room in front"
+                                         : "plain loaded list");
 }
 
-BENCHMARK(BM_CapturesIntoLoadedHistory)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CapturesIntoLoadedHistory)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -121,6 +121,33 @@
     </message>
 </context>
 <context>
+    <name>tovanel::SaveCommand</name>
+    <message numerus="yes">
+        <source>Save %n Clips</source>
+        <extracomment>Folder save: the dialog&apos;s default button</extracomment>
+        <translation>
+            <numerusform>Save %n Clip</numerusform>
+            <numerusform>Save %n Clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n files</source>
+        <extracomment>Folder save: every clip was saved</extracomment>
+        <translation>
+            <numerusform>Saved %n file</numerusform>
+            <numerusform>Saved %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 of %n files</source>
+        <extracomment>Folder save: %1 files of %n were saved</extracomment>
+        <translation>
+            <numerusform>Saved %1 of %n file</numerusform>
+            <numerusform>Saved %1 of %n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RowMenu</name>
     <message numerus="yes">
         <source>Copy %n Clips</source>

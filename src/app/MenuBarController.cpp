@@ -16,8 +16,11 @@
 #include "history/StoreCaptureHistory.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
+#include "paste/PermissionsService.h"
+#include "paste/UnfocusedPasteChords.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
+#include "platform/KeyStrokeSink.h"
 #include "platform/Log.h"
 #include "platform/ScreenLockMonitor.h"
 #include "platform/WindowFocus.h"
@@ -94,6 +97,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
 
     installBackupProviders();
     setUpPopupWindow();
+    setUpUnfocusedPaste();
     fetchStorageKeys();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EnforcedLimits.h"
 #include "clipboard/OCRService.h"
+#include "paste/PasteHost.h"
 #include "platform/Timestamp.h"
 #include "settings/SettingsValueTypes.h"
 #include "storage/PendingEditRecovery.h"
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -43,10 +45,13 @@ class BackupScheduler;
 class ClipboardStoreBackupTarget;
 struct HotKeyCombo;
 class OutsideClickMonitor;
+class KeyStrokeSink;
 class PasteOrchestrator;
 class PasteTargetTracker;
+class PermissionsService;
 class PopupHotKeyBinding;
 class PopupPresenter;
+class UnfocusedPasteChords;
 class QtScreenLayout;
 class StorageKeyFetch;
 class WindowFocus;
@@ -63,9 +68,15 @@ class UserDefaults;
 // status item and its menu, keeps the limits on a one-minute cadence, wipes the history at a screen lock when asked,
 // and writes everything out at quit.
 //
+// It is also the paste orchestrator's host: the orchestrator reaches the panel, the popup model, the monitor and the
+// image cache through it (MenuBarControllerPaste.cpp).
+//
 // Main thread only. Every closure it hands to another object holds it through a QPointer and does nothing once it is
 // gone.
-class MenuBarController final : public QObject {
+class PopupRootView;
+class WindowFocus;
+
+class MenuBarController final : public QObject, public PasteHost {
     Q_OBJECT
 
 public:
@@ -102,6 +113,9 @@ public:
         // The automatic backups, which the controller feeds its stores and tells when the definitions have loaded
         // (none: no automatic backups).
         BackupScheduler* backups = nullptr;
+        // Types the paste stroke into other applications (none: a sink that can type nothing, so a paste leaves
+        // the item on the clipboard).
+        KeyStrokeSink* keyStrokes = nullptr;
     };
 
     // One entry of the status menu.
@@ -201,11 +215,30 @@ public:
     PasteOrchestrator& pasteOrchestrator() const { return *m_pasteOrchestrator; }
     PopupHotKeyBinding& hotKeyBinding() const { return *m_hotKeyBinding; }
     void handleHotKeyPress();
-    void hidePopup(bool passive);
+    void hidePopup(bool passive) override;
+    // The numbered paste chords (MenuBarControllerUnfocusedPaste.cpp): armed while the setting is on and the popup is
+    // kept on top beside another window that has the keyboard.
+    UnfocusedPasteChords& unfocusedPasteChords() const { return *m_unfocusedChords; }
 
     // The popup's request to recognise the text in an image item (MenuBarControllerTextRecognition.cpp): only an
     // image item with a blob file is recognised; for any other nothing happens and nothing is shown.
     void recognizeTextInImage(const ClipboardEntry& item);
+
+    // --- The paste orchestrator's host (MenuBarControllerPaste.cpp) ---
+    void retargetScope() override;
+    void closeCheatSheet() override;
+    bool keepWindowOpen() const override;
+    OneShotPasteFlags pasteFlags() const override;
+    void clearPasteModifiers() override;
+    void noteActionCompleted() override;
+    void showToast(const PasteToast& toast) override;
+    void resignPanelKeepingItVisible() override;
+    bool panelVisibleAndNotKey() const override;
+    void makePanelKey() override;
+    void adoptPasteboardChangeCount() override;
+    void loadFullImage(const QString& blobName, std::function<void(std::optional<QImage>)> done) override;
+    void promptForAccessibility() override;
+    void openAccessibilitySettings() override;
 
     // --- Seams of the subsystems that arrive later ---
     void showPopup();
@@ -229,8 +262,12 @@ private:
     void observeSettings();
 
     // The popup window (MenuBarControllerPopupWindow.cpp)
+    PermissionsService& permissions();
     void setUpHotKey();
     void setUpPopupWindow();
+    // The popup's root view, built once when the panel is first made.
+    PopupRootView* makePopupRootView(WindowFocus& focus);
+    void setUpUnfocusedPaste();
     void applyFollowAppScope(bool wasVisible);
     void presentHotKeyConflictAlert(const HotKeyCombo& combo);
     void presentHotKeyRebindRejectedAlert();
@@ -280,11 +317,17 @@ private:
     std::unique_ptr<PopupModel> m_popupModel;
     ImageTextRecognition* m_textRecognition = nullptr;
     std::unique_ptr<WindowFocus> m_ownWindowFocus;
+    std::unique_ptr<KeyStrokeSink> m_ownKeyStrokes;
+    std::unique_ptr<PermissionsService> m_permissions;
     std::unique_ptr<PasteTargetTracker> m_pasteTargetTracker;
     std::unique_ptr<PasteOrchestrator> m_pasteOrchestrator;
     std::unique_ptr<QtScreenLayout> m_screens;
     std::unique_ptr<PopupPresenter> m_popupPresenter;
+    QPointer<PopupRootView> m_popupRoot;
+    // Whether a compositing manager draws translucent windows (else the popup is opaque and shaped).
+    bool m_compositingAvailable = false;
     std::unique_ptr<PopupHotKeyBinding> m_hotKeyBinding;
+    std::unique_ptr<UnfocusedPasteChords> m_unfocusedChords;
     QStringList m_archivesAwaitingRestore;
 
     std::optional<qint64> m_lastLimitsVersion;

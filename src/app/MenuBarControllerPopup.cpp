@@ -4,6 +4,7 @@
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
+#include "paste/UnfocusedPasteChords.h"
 #include "popup/model/PopupModel.h"
 #include "ui/HoverArbiter.h"
 
@@ -34,6 +35,10 @@ PopupModel& MenuBarController::popupModel()
     if (m_collections)
         connect(m_collections.get(), &CollectionStore::collectionsChanged, model,
             [model] { model->dropMissingActiveCollection(); });
+    // Keep on Top is one of the conditions of the numbered paste chords.
+    if (m_unfocusedChords)
+        connect(model, &PopupModel::keepWindowOpenChanged, m_unfocusedChords.get(),
+            [chords = m_unfocusedChords.get()] { chords->scheduleSync(); });
     return *m_popupModel;
 }
 

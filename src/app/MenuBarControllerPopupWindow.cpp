@@ -7,14 +7,20 @@
 #include "collections/ContextStore.h"
 #include "core/keys/HotKeyCombo.h"
 #include "core/keys/KeyDisplay.h"
+#include "paste/OwnPasteboardWrites.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
+#include "paste/UnfocusedPasteChords.h"
 #include "platform/Clock.h"
 #include "platform/GlobalHotKey.h"
+#include "platform/KeyStrokeSink.h"
 #include "platform/WindowFocus.h"
+#include "platform/linux/BootTimeTimer.h"
+#include "platform/linux/X11CompositingProbe.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
+#include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
 #include "settings/FollowAppScope.h"
 
@@ -42,6 +48,13 @@ public:
     }
     void placeOnAllDesktops(quint64) override { }
     bool hasTerminated(const RunningApplication&) const override { return false; }
+};
+
+// Types nothing: the stand-in when the application was given no key-stroke sink (tests without a desktop).
+class NoKeyStrokes final : public KeyStrokeSink {
+public:
+    bool canPost() const override { return false; }
+    bool post(const KeyStroke&) override { return false; }
 };
 
 // The words of the other desktop in a sentence, as users read them here.
@@ -85,34 +98,44 @@ void MenuBarController::setUpPopupWindow()
         m_ownWindowFocus = std::make_unique<NoWindowFocus>();
         focus = m_ownWindowFocus.get();
     }
+    KeyStrokeSink* keys = m_services.keyStrokes;
+    if (keys == nullptr) {
+        m_ownKeyStrokes = std::make_unique<NoKeyStrokes>();
+        keys = m_ownKeyStrokes.get();
+    }
     m_pasteTargetTracker = std::make_unique<PasteTargetTracker>();
     QPointer<MenuBarController> self(this);
-    PasteOrchestrator::Host host;
-    // Re-scoping the popup to the new target arrives with the narrowing of the popup.
-    host.retargetScope = [] {};
-    host.closeCheatSheet = [self] {
-        if (self && self->m_popupModel) {
-            self->m_popupModel->closeCheatSheet();
+    m_pasteOrchestrator = std::make_unique<PasteOrchestrator>(*this,
+        PasteOrchestrator::Services {
+            *m_settings,
+            *m_store,
+            *m_pasteTargetTracker,
+            m_services.frontmost,
+            *focus,
+            m_services.pasteboard,
+            *keys,
+            m_services.clock,
+        });
+    // The paste's waits count on the clock that keeps running across a suspend: one single-shot timer per wait.
+    m_pasteOrchestrator->setSchedule([self](int milliseconds, std::function<void()> work) {
+        if (!self) {
+            return;
         }
-    };
-    host.hidePopup = [self](bool passive) {
-        if (self) {
-            self->hidePopup(passive);
+        if (milliseconds <= 0) {
+            QTimer::singleShot(0, self.data(), std::move(work));
+            return;
         }
-    };
-    host.resignPanelKeepingItVisible = [self] {
-        PopupPanel* panel = self && self->m_popupPresenter ? self->m_popupPresenter->panel() : nullptr;
-        if (panel != nullptr && panel->isVisible()) {
-            // The window manager moves the keyboard to the target the orchestrator activates; the panel stays mapped.
-            panel->clearFocus();
-        }
-    };
-    host.panelVisibleAndNotKey = [self] {
-        return self && self->m_popupPresenter && self->m_popupPresenter->panelVisible()
-            && !self->m_popupPresenter->panelIsKey();
-    };
-    m_pasteOrchestrator
-        = std::make_unique<PasteOrchestrator>(std::move(host), *m_pasteTargetTracker, m_services.frontmost, *focus);
+        auto* timer = new BootTimeTimer(self.data());
+        auto fired = std::make_shared<bool>(false);
+        connect(timer, &RepeatingTimer::fired, timer, [timer, fired, work = std::move(work)] {
+            if (std::exchange(*fired, true)) {
+                return;
+            }
+            timer->deleteLater();
+            work();
+        });
+        timer->start(milliseconds / 1000.0, 0.0);
+    });
     m_pasteOrchestrator->observeFrontmostApp();
 
     m_screens = std::make_unique<QtScreenLayout>();
@@ -125,6 +148,8 @@ void MenuBarController::setUpPopupWindow()
         m_services.outsideClicks,
         *m_screens,
         m_services.clock,
+        {},
+        {},
         {},
         {},
         {},
@@ -153,11 +178,74 @@ void MenuBarController::setUpPopupWindow()
             self->applyFollowAppScope(wasVisible);
         }
     };
+    services.panelStateChanged = [self] {
+        if (self && self->m_unfocusedChords) {
+            self->m_unfocusedChords->scheduleSync();
+        }
+    };
+    services.makeContent = [self, focus]() -> QWidget* { return self ? self->makePopupRootView(*focus) : nullptr; };
     services.perfOpen = [] { perflog::open(QStringLiteral("popup-show")); };
     services.perfFirstFrame = [] { perflog::firstFrame(); };
     m_popupPresenter = std::make_unique<PopupPresenter>(std::move(services));
+    // Without a compositing manager a translucent window shows black corners: the popup goes opaque and shaped.
+    probeCompositingManager([self](bool available) {
+        if (!self)
+            return;
+        self->m_compositingAvailable = available;
+        if (self->m_popupRoot)
+            self->m_popupRoot->setCompositingAvailable(available);
+    });
     connect(
         this, &MenuBarController::storageBootstrapFinished, this, [this] { m_popupPresenter->setStorageReady(true); });
+}
+
+PopupRootView* MenuBarController::makePopupRootView(WindowFocus& focus)
+{
+    // Each callback holds the controller weakly and does nothing once it is gone.
+    PopupRootCallbacks callbacks;
+    using Self = MenuBarController;
+    callbacks.onPaste = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->enqueuePaste(entry); });
+    callbacks.onCopyClip = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->enqueueCopy(entry); });
+    callbacks.onRecognize = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.recognizeTextInImage(entry); });
+    callbacks.onCopyImage = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->copyImage(entry); });
+    callbacks.onOpenSettings = PopupRootCallbacks::guarded<Self, std::optional<int>>(
+        this, [](Self& self, std::optional<int>) { self.openSettings(); });
+    callbacks.onDismiss = PopupRootCallbacks::guarded<Self>(this, [](Self& self) { self.hidePopup(false); });
+    // The side preview, the lightbox, the file preview and the cheat sheet have no windows yet.
+
+    QPointer<MenuBarController> self(this);
+    PopupRootServices services;
+    services.pasteboardWriteString = [self](const QString& text) {
+        if (self)
+            self->m_pasteOrchestrator->ownWrites().writeString(text);
+    };
+    services.pasteboardWriteObjects = [self](const QList<PasteboardItemData>& items) {
+        if (!self || items.isEmpty())
+            return;
+        self->m_services.pasteboard.writeItems(items);
+        self->adoptPasteboardChangeCount();
+    };
+    services.pasteboardWriteAnyObjects = [self](const QList<BulkPasteboardObject>& objects) {
+        if (self)
+            self->m_pasteOrchestrator->ownWrites().writeObjects(objects);
+    };
+    services.rememberedPasteTarget = [self]() -> std::optional<RunningApplication> {
+        return self ? self->m_pasteOrchestrator->previousApp() : std::nullopt;
+    };
+    services.applicationHasEnded
+        = [&focus](const RunningApplication& application) { return focus.hasTerminated(application); };
+    services.perfLogOpen = [](const QString& name) { perflog::open(name); };
+    services.perfLogMark = [](const QString& step) { perflog::mark(step); };
+
+    auto* root = new PopupRootView(
+        popupModel(), *m_settings, m_pasteTargetTracker.get(), std::move(callbacks), std::move(services));
+    root->setCompositingAvailable(m_compositingAvailable);
+    m_popupRoot = root;
+    return root;
 }
 
 void MenuBarController::applyFollowAppScope(bool wasVisible)

@@ -5,6 +5,7 @@
 #include "history/ClipboardStore.h"
 #include "popup/model/PopupModel.h"
 #include "storage/BlobStore.h"
+#include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
 
 namespace tovanel {
@@ -19,6 +20,9 @@ void MenuBarController::shutdown()
     // Nothing is captured after the history has been written out.
     if (m_monitor)
         m_monitor->stop();
+    // A first sealing pass over a large history may still be running: it ends at its next batch.
+    if (m_database)
+        m_database->stopMaintenancePasses();
 
     // The popup's open inline note and staged detail edits are written first; those the store cannot take now are
     // journalled ahead of the recovered ones.

@@ -6,10 +6,12 @@
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
 #include "history/SQLiteCaptureDatabase.h"
+#include "paste/PasteTargetTracker.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/HeapRelease.h"
 #include "platform/Log.h"
+#include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
 #include "storage/ClipQueries.h"
 #include "storage/DataDirectory.h"
@@ -218,7 +220,8 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
                     ConcurrentPool::shared().post(Priority::Utility, [database] {
                         StorageResult<qint64> rows = database->sealUnsealedRows(kSealingBatchRows).result();
                         const qint64 sealedRows = rows ? rows.value() : 0;
-                        const qint64 sealedBlobs = database->blobStore().sealUnsealedFiles();
+                        const qint64 sealedBlobs = database->blobStore().sealUnsealedFiles(
+                            [&database] { return database->maintenanceStopped(); });
                         if ((sealedRows > 0 || sealedBlobs > 0) && diagnosticsEnabled())
                             storageLog().notice(
                                 QStringLiteral("atRest: sealed %1 rows, %2 blobs").arg(sealedRows).arg(sealedBlobs));
@@ -299,11 +302,24 @@ void MenuBarController::installBackupHooks()
     hooks.collectionsForExport
         = [self] { return self ? self->m_collections->collections() : QList<SmartCollection>(); };
     hooks.contextsForExport = [self] { return self ? self->m_contextStore->contexts() : QList<AppContext>(); };
+    // Once definitions are adopted, a popup that names a collection or context no longer there lets go of it.
     hooks.collectionsImporter = [self](const QList<SmartCollection>& restored, ImportMode mode) {
-        return self ? self->m_collections->restoreFromBackup(restored, mode) : QtFuture::makeReadyFuture(false);
+        if (!self)
+            return QtFuture::makeReadyFuture(false);
+        return self->m_collections->restoreFromBackup(restored, mode).then(self.data(), [self](bool adopted) {
+            if (adopted && self && self->m_popupModel)
+                self->m_popupModel->dropMissingActiveCollection();
+            return adopted;
+        });
     };
     hooks.contextsImporter = [self](const QList<AppContext>& restored, ImportMode mode) {
-        return self ? self->m_contextStore->restoreFromBackup(restored, mode) : QtFuture::makeReadyFuture(false);
+        if (!self)
+            return QtFuture::makeReadyFuture(false);
+        return self->m_contextStore->restoreFromBackup(restored, mode).then(self.data(), [self](bool adopted) {
+            if (adopted && self && self->m_popupModel && self->m_pasteTargetTracker)
+                self->m_popupModel->reconcileSourceScopeWithContexts(self->m_pasteTargetTracker->target());
+            return adopted;
+        });
     };
 }
 

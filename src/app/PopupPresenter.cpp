@@ -76,7 +76,7 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
         return *m_panel;
     }
     PopupModel& model = m_s.model();
-    m_panel = std::make_unique<PopupPanel>(new PopupSearchContent(model));
+    m_panel = std::make_unique<PopupPanel>(m_s.makeContent ? m_s.makeContent() : new PopupSearchContent(model));
     QPointer<PopupPresenter> self(this);
     m_panel->onClose = [self] {
         if (!self) {
@@ -103,18 +103,26 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
             dismissLogger().debug(
                 QStringLiteral("resignKey: object=PopupPanel isPanel=1 panelVisible=%1").arg(panelVisible() ? 1 : 0));
         }
-        // The unfocused paste chords are re-synced here once they exist.
+        notePanelState();
         autoHideAfterResign();
     });
     connect(m_panel.get(), &PopupPanel::becameKey, this, [this] {
         if (diagnosticsEnabled()) {
             dismissLogger().debug(QStringLiteral("becameKey: object=PopupPanel isPanel=1"));
         }
+        notePanelState();
     });
     // The native window exists from here on, unmapped: the first show only maps it.
     m_panel->winId();
     m_s.focus.placeOnAllDesktops(m_panel->winId());
     return *m_panel;
+}
+
+void PopupPresenter::notePanelState() const
+{
+    if (m_s.panelStateChanged) {
+        m_s.panelStateChanged();
+    }
 }
 
 bool PopupPresenter::panelVisible() const
@@ -227,8 +235,14 @@ void PopupPresenter::showPopup(quint64 time)
         }
     });
     if (!model.query().isEmpty() && !model.isShowingDetail()) {
+        // Selected at once, so a key typed before the window system's focus reaches the field replaces the query;
+        // the attempts that follow select it again once the field has the keyboard.
+        if (QLineEdit* field = panel.searchField()) {
+            field->selectAll();
+        }
         selectKeptQuery(model.query(), 0);
     }
+    notePanelState();
     if (m_s.outsideClicks != nullptr && !m_clicksArmed) {
         trace("armClicks");
         m_clicksArmed = true;
@@ -359,6 +373,7 @@ void PopupPresenter::hidePopup(bool passive)
     model.closeLightbox();
     trace("suspendUI");
     model.suspendUI();
+    notePanelState();
     if (!passive && wasActive) {
         trace("scheduleHandBack");
         const quint64 generation = m_hideShowGeneration;
@@ -436,9 +451,9 @@ bool PopupPresenter::popupIsHeldOpen()
     PopupDismissRules::HoldOpenFacts facts;
     facts.settingsIsOpen = m_settingsIsOpen;
     facts.modalWindow = QApplication::activeModalWidget() != nullptr;
-    // A paste in flight and Quick Look arrive with the paste pipeline and the previews.
-    facts.pasteInFlight = false;
-    facts.pasteClosesPopup = m_s.settings.pasteAndClose() && !model.keepWindowOpen();
+    // Quick Look arrives with the previews.
+    facts.pasteInFlight = m_s.orchestrator.pasteInFlight();
+    facts.pasteClosesPopup = m_s.orchestrator.pasteClosesPopup();
     facts.shareFlowActive = model.shareFlowActive();
     facts.inputMethodVisible = QGuiApplication::inputMethod()->isVisible();
     facts.keepWindowOpen = model.keepWindowOpen();

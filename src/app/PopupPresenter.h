@@ -55,6 +55,10 @@ public:
         std::function<void()> perfFirstFrame;
         // Steps of the show and hide, by name, for tests.
         std::function<void(const char*)> trace;
+        // After every show and hide and every change of the panel's key state (the numbered paste chords follow them).
+        std::function<void()> panelStateChanged;
+        // Builds the view the panel hosts, once (none: the search field alone).
+        std::function<QWidget*()> makeContent;
     };
 
     explicit PopupPresenter(Services services, QObject* parent = nullptr);
@@ -98,6 +102,7 @@ private:
     std::optional<UpRect> panelVisibleFrame() const;
     UpRect panelFrame() const;
     void trace(const char* step) const;
+    void notePanelState() const;
 
     Services m_s;
     std::unique_ptr<PopupPanel> m_panel;

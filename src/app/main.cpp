@@ -24,6 +24,7 @@
 #include "platform/linux/LogindWakeMonitor.h"
 #include "platform/linux/X11FrontmostApplication.h"
 #include "platform/linux/X11HotKeyGrabber.h"
+#include "platform/linux/X11KeyStrokeSink.h"
 #include "platform/linux/X11OutsideClickMonitor.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11WindowFocus.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv)
         [&hotKeys](quint32 keyCode, bool shift) { return hotKeys.layoutCharacter(keyCode, shift); });
     X11WindowFocus windowFocus;
     X11OutsideClickMonitor outsideClicks;
+    X11KeyStrokeSink keyStrokes;
 
     // The computer's name asks the system bus: worked out off the main thread before the first archive needs it.
     BackupArchiveName::setComputerNameSource([] { return linuxComputerName(); });
@@ -150,6 +152,7 @@ int main(int argc, char** argv)
         &outsideClicks,
     };
     services.backups = &backups;
+    services.keyStrokes = &keyStrokes;
     auto controller = std::make_unique<MenuBarController>(std::move(services));
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.
@@ -161,12 +164,13 @@ int main(int argc, char** argv)
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({
         [&controller] { controller->shutdown(); },
-        [&pasteboard, &frontmost, &hotKeys, &windowFocus, &outsideClicks] {
+        [&pasteboard, &frontmost, &hotKeys, &windowFocus, &outsideClicks, &keyStrokes] {
             pasteboard.closeConnection();
             frontmost.closeConnection();
             hotKeys.closeConnection();
             windowFocus.closeConnection();
             outsideClicks.closeConnection();
+            keyStrokes.closeConnection();
         },
     });
 

@@ -1,8 +1,17 @@
 #include "paste/PasteOrchestrator.h"
 
+#include "clipboard/BoundedFileProbe.h"
+#include "history/ClipboardStore.h"
+#include "paste/CopyJob.h"
+#include "paste/OwnPasteboardWrites.h"
+#include "paste/PasteHost.h"
+#include "paste/PasteJob.h"
+#include "paste/PasteService.h"
 #include "paste/PasteTargetTracker.h"
+#include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "settings/AppSettings.h"
 
 #include <QTimer>
 
@@ -27,18 +36,44 @@ log::Logger pasteLogger()
 
 } // namespace
 
-PasteOrchestrator::PasteOrchestrator(Host host, PasteTargetTracker& tracker, FrontmostApplication& frontmost,
-    WindowFocus& focus, QString ownBundleIdentifier, QObject* parent)
+PasteOrchestrator::PasteOrchestrator(PasteHost& host, Services services, QString ownBundleIdentifier, QObject* parent)
     : QObject(parent)
-    , m_host(std::move(host))
-    , m_tracker(tracker)
-    , m_frontmost(frontmost)
-    , m_focus(focus)
+    , m_host(host)
+    , m_settings(services.settings)
+    , m_store(services.store)
+    , m_tracker(services.tracker)
+    , m_frontmost(services.frontmost)
+    , m_focus(services.focus)
+    , m_pasteboard(services.pasteboard)
+    , m_keys(services.keys)
+    , m_clock(services.clock)
     , m_ownBundleIdentifier(std::move(ownBundleIdentifier))
     , m_schedule([this](int milliseconds, std::function<void()> work) {
         QTimer::singleShot(milliseconds, this, std::move(work));
     })
-{ }
+    , m_service(std::make_unique<PasteService>(services.pasteboard, services.keys, services.frontmost))
+    , m_ownWrites(std::make_unique<OwnPasteboardWrites>(
+          services.pasteboard, *m_service, [&host] { host.adoptPasteboardChangeCount(); }))
+    , m_loads(PasteLoads::Loaders {}, {})
+{
+    setLoaders(PasteLoads::Loaders {
+        [&host](const QString& name, PasteLoads::Done<QImage> done) { host.loadFullImage(name, std::move(done)); },
+        &PasteLoads::loadRichSnapshot,
+        &PasteLoads::loadReadablePath,
+    });
+}
+
+void PasteOrchestrator::setLoaders(PasteLoads::Loaders loaders)
+{
+    // The loads' time limit runs on whatever schedule the orchestrator has when they start.
+    m_loads = PasteLoads(std::move(loaders),
+        [this](int milliseconds, std::function<void()> work) { m_schedule(milliseconds, std::move(work)); });
+}
+
+void PasteOrchestrator::setQueuePostForTesting(SerialAsyncQueue::Post post)
+{
+    m_pasteQueue.setPost(std::move(post));
+}
 
 PasteOrchestrator::~PasteOrchestrator()
 {
@@ -83,9 +118,7 @@ void PasteOrchestrator::takeTarget(const RunningApplication& application)
 {
     m_previousApp = application;
     m_tracker.noteApp(application);
-    if (m_host.retargetScope) {
-        m_host.retargetScope();
-    }
+    m_host.retargetScope();
 }
 
 void PasteOrchestrator::adoptPreviousApp(const std::optional<RunningApplication>& application)
@@ -186,23 +219,17 @@ void PasteOrchestrator::yieldFocus(quint64 time)
         if (diagnosticsEnabled()) {
             pasteLogger().info(QStringLiteral("yieldFocus: no usable target — hiding instead"));
         }
-        if (m_host.hidePopup) {
-            m_host.hidePopup(false);
-        }
+        m_host.hidePopup(false);
         return;
     }
     if (diagnosticsEnabled()) {
         pasteLogger().info(QStringLiteral("yieldFocus: handing key to %1").arg(*m_previousApp->bundleIdentifier));
     }
     ++m_focusYieldGeneration;
-    if (m_host.closeCheatSheet) {
-        m_host.closeCheatSheet();
-    }
+    m_host.closeCheatSheet();
     const RunningApplication target = *m_previousApp;
     rememberPasteTarget(target);
-    if (m_host.resignPanelKeepingItVisible) {
-        m_host.resignPanelKeepingItVisible();
-    }
+    m_host.resignPanelKeepingItVisible();
     if (target.window != 0) {
         m_focus.activate(target.window, time, {});
     }
@@ -213,10 +240,104 @@ void PasteOrchestrator::yieldFocus(quint64 time)
             return;
         }
         // The panel became key again, or hid, meanwhile: nothing is raised.
-        if (m_host.panelVisibleAndNotKey && m_host.panelVisibleAndNotKey()) {
+        if (m_host.panelVisibleAndNotKey()) {
             raiseWindow(window);
         }
     });
+}
+
+bool PasteOrchestrator::pasteClosesPopup() const
+{
+    return m_settings.pasteAndClose() && !m_host.keepWindowOpen();
+}
+
+bool PasteOrchestrator::moveUsedToTop() const
+{
+    return m_settings.moveUsedClipsToTop() && !m_host.keepWindowOpen();
+}
+
+std::optional<QString> PasteOrchestrator::livePreviousIdentifier() const
+{
+    if (!m_previousApp || previousAppTerminated()) {
+        return std::nullopt;
+    }
+    return m_previousApp->bundleIdentifier;
+}
+
+void PasteOrchestrator::enqueuePaste(const ClipboardEntry& entry)
+{
+    std::optional<BulkPastePayload> payload = BulkPasteHandoff::shared().take();
+    const OneShotPasteFlags flags = m_host.pasteFlags();
+    PasteOptions options;
+    options.verbatim = flags.verbatim;
+    options.plainText = flags.plainText;
+    options.terminalImage = flags.terminalImage;
+    if (payload) {
+        options.target = payload->target;
+    }
+    options.bulk = std::move(payload);
+    // The flags belong to this request: read now, not when the job starts.
+    m_host.clearPasteModifiers();
+    enqueuePasteWithOptions(entry, std::move(options));
+}
+
+void PasteOrchestrator::enqueueChordPaste(const ClipboardEntry& entry, const RunningApplication& application)
+{
+    PasteOptions options;
+    options.unfocused = true;
+    options.target = application;
+    enqueuePasteWithOptions(entry, std::move(options));
+}
+
+void PasteOrchestrator::enqueuePasteWithOptions(const ClipboardEntry& entry, PasteOptions options)
+{
+    std::weak_ptr<bool> alive = m_alive;
+    m_pasteQueue.enqueue([this, alive, entry, options = std::move(options)](SerialAsyncQueue::Done done) {
+        const std::shared_ptr<bool> living = alive.lock();
+        if (!living || !*living) {
+            return;
+        }
+        PasteJob::run(*this, entry, options, std::move(done));
+    });
+}
+
+void PasteOrchestrator::enqueueCopy(const ClipboardEntry& entry)
+{
+    std::weak_ptr<bool> alive = m_alive;
+    m_pasteQueue.enqueue([this, alive, entry](SerialAsyncQueue::Done done) {
+        const std::shared_ptr<bool> living = alive.lock();
+        if (!living || !*living) {
+            return;
+        }
+        CopyJob::runCopy(*this, entry, std::move(done));
+    });
+}
+
+void PasteOrchestrator::copyImage(const ClipboardEntry& entry)
+{
+    CopyJob::runCopyImage(*this, entry);
+}
+
+void PasteOrchestrator::writeClip(const ClipboardEntry& entry, const PasteOptions& options,
+    const std::optional<QImage>& image, const std::optional<RichSnapshot>& richSnapshot, bool trim, bool straighten)
+{
+    if (options.bulk) {
+        m_service->writeObjects(options.bulk->items);
+        return;
+    }
+    m_service->write(entry, image, richSnapshot, trim, straighten, options.plainText, BoundedFileProbe::shared());
+}
+
+void PasteOrchestrator::markPasted(const ClipboardEntry& entry, const PasteOptions& options, bool moveToTop)
+{
+    if (!options.bulk) {
+        m_store.markUsed(entry.id, m_clock.now(), moveToTop);
+        return;
+    }
+    const QList<QUuid>& ids = options.bulk->useIDs;
+    for (auto id = ids.crbegin(); id != ids.crend(); ++id) {
+        m_store.markUsed(*id, m_clock.now(), moveToTop);
+    }
 }
 
 } // namespace tovanel

@@ -1,8 +1,28 @@
 #include "platform/Pasteboard.h"
 
+#include "platform/MainThread.h"
 #include "platform/PasteboardTypes.h"
 
 namespace tovanel {
+
+void Pasteboard::snapshotItems(int timeLimitMs, std::function<void(QList<PasteboardItemData>)> done)
+{
+    Q_UNUSED(timeLimitMs);
+    QList<PasteboardItemData> items;
+    for (int item = 0; item < itemCount(); ++item) {
+        PasteboardItemData copy;
+        for (const QString& type : itemTypes(item)) {
+            const ReadResult bytes = itemData(item, type);
+            if (bytes.ok()) {
+                copy.append(PasteboardTypeData {type, bytes.value()});
+            }
+        }
+        if (!copy.isEmpty()) {
+            items.append(copy);
+        }
+    }
+    postToMain([done = std::move(done), items = std::move(items)] { done(items); });
+}
 
 QStringList Pasteboard::types() const
 {

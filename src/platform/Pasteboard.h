@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace tovanel {
@@ -72,6 +73,12 @@ public:
     // itself (see the monitor's own-write hook).
     virtual void writeItems(const QList<PasteboardItemData>& items) = 0;
 
+    // A copy of every item with the bytes of each of its types, for putting back later. Read without holding up the
+    // caller's thread; a type whose bytes do not come within the time limit (counted over the whole copy) is left
+    // out like a type without data, and so is an item left with no type. `done` runs on the main thread, later,
+    // never inside the call. This reads what is there now, synchronously; X11 reads on its own thread.
+    virtual void snapshotItems(int timeLimitMs, std::function<void(QList<PasteboardItemData>)> done);
+
     // The types of all items, each once, in order of first appearance (none when the pasteboard is empty).
     QStringList types() const;
     // The bytes of a type from the first item that lists it.
@@ -95,6 +102,9 @@ Q_SIGNALS:
     // The contents changed in another application, or became readable: poll now instead of at the next interval.
     // Not emitted for the application's own writes.
     void changed();
+    // Another application asked for the bytes of our latest own write and has been answered (a paste reading what
+    // we wrote). Not emitted for the list of types alone.
+    void ownDataServed();
 };
 
 } // namespace tovanel

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
 #include <sodium.h>
 #include <vector>
 
@@ -62,24 +63,58 @@ private:
     bool m_kept = false;
 };
 
-StorageResult<void> writePlainArchive(const QString& containerPath, const QString& archivePath)
+// The container to read and the archive to write, opened with the archive's header written; both writers start here.
+struct ArchiveWrite {
+    qint64 containerSize = 0;
+    std::unique_ptr<QFile> container;
+    std::unique_ptr<QFile> archive;
+};
+
+StorageResult<ArchiveWrite> openArchiveWrite(
+    const QString& containerPath, const QString& archivePath, const QByteArray& header)
 {
     QFileInfo info(containerPath);
     if (!info.exists()) {
         return StorageError::importFailed(QStringLiteral("cannot size export container"));
     }
-    const qint64 size = info.size();
-    QFile container(containerPath);
-    if (!container.open(QIODevice::ReadOnly)) {
+    ArchiveWrite write;
+    write.containerSize = info.size();
+    write.container = std::make_unique<QFile>(containerPath);
+    if (!write.container->open(QIODevice::ReadOnly)) {
         return StorageError::importFailed(QStringLiteral("cannot read export container"));
     }
-    QFile archive(archivePath);
-    if (!archive.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return fileError(archive, "cannot create");
+    write.archive = std::make_unique<QFile>(archivePath);
+    if (!write.archive->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return fileError(*write.archive, "cannot create");
     }
-    if (!writeAll(archive, encodeHeader(KeyKind::None, {}, 0, 0, {}))) {
+    if (!writeAll(*write.archive, header)) {
+        return fileError(*write.archive, "cannot write");
+    }
+    return write;
+}
+
+// Flushes and closes the written archive; a failure at either step is the write's failure.
+StorageResult<void> finishArchiveWrite(QFile& archive)
+{
+    if (!archive.flush()) {
         return fileError(archive, "cannot write");
     }
+    archive.close();
+    if (archive.error() != QFileDevice::NoError) {
+        return fileError(archive, "cannot close");
+    }
+    return {};
+}
+
+StorageResult<void> writePlainArchive(const QString& containerPath, const QString& archivePath)
+{
+    auto opened = openArchiveWrite(containerPath, archivePath, encodeHeader(KeyKind::None, {}, 0, 0, {}));
+    if (!opened) {
+        return opened.error();
+    }
+    const qint64 size = opened.value().containerSize;
+    QFile& container = *opened.value().container;
+    QFile& archive = *opened.value().archive;
     QByteArray piece(kWritePieceLength, Qt::Uninitialized);
     qint64 done = 0;
     do {
@@ -94,14 +129,7 @@ StorageResult<void> writePlainArchive(const QString& containerPath, const QStrin
         }
         done += length;
     } while (done < size);
-    if (!archive.flush()) {
-        return fileError(archive, "cannot write");
-    }
-    archive.close();
-    if (archive.error() != QFileDevice::NoError) {
-        return fileError(archive, "cannot close");
-    }
-    return {};
+    return finishArchiveWrite(archive);
 }
 
 StorageResult<QByteArray> keyForReading(
@@ -218,22 +246,13 @@ StorageResult<void> writeArchive(const QString& containerPath, const QString& ar
     const QByteArray header = encodeHeader(material.value().kind, material.value().salt, material.value().opsLimit,
         material.value().memLimit, streamHeader);
 
-    QFileInfo info(containerPath);
-    if (!info.exists()) {
-        return StorageError::importFailed(QStringLiteral("cannot size export container"));
+    auto opened = openArchiveWrite(containerPath, archivePath, header);
+    if (!opened) {
+        return opened.error();
     }
-    const qint64 size = info.size();
-    QFile container(containerPath);
-    if (!container.open(QIODevice::ReadOnly)) {
-        return StorageError::importFailed(QStringLiteral("cannot read export container"));
-    }
-    QFile archive(archivePath);
-    if (!archive.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return fileError(archive, "cannot create");
-    }
-    if (!writeAll(archive, header)) {
-        return fileError(archive, "cannot write");
-    }
+    const qint64 size = opened.value().containerSize;
+    QFile& container = *opened.value().container;
+    QFile& archive = *opened.value().archive;
 
     QByteArray piece(kWritePieceLength, Qt::Uninitialized);
     QByteArray message(4 + kWritePieceLength + kMessageOverhead, Qt::Uninitialized);
@@ -265,14 +284,7 @@ StorageResult<void> writeArchive(const QString& containerPath, const QString& ar
         done += length;
     } while (done < size);
     sodium_memzero(&state, sizeof state);
-    if (!archive.flush()) {
-        return fileError(archive, "cannot write");
-    }
-    archive.close();
-    if (archive.error() != QFileDevice::NoError) {
-        return fileError(archive, "cannot close");
-    }
-    return {};
+    return finishArchiveWrite(archive);
 }
 
 StorageResult<void> readArchive(const QString& archivePath, const QString& containerPath, const ArchiveKey& key)

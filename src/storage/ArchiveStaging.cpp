@@ -179,30 +179,18 @@ StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
             return statement.error();
         }
         Statement* s = statement.value();
-        const SealedClipRowReader decoder(*s);
         QList<ClipRow> list;
-        for (;;) {
-            auto stepped = s->step();
-            if (!stepped) {
-                s->reset();
-                return stepped.error();
-            }
-            if (stepped.value() == Statement::Step::Done) {
-                break;
-            }
-            auto row = decoder.read(*s);
-            if (!row) {
-                s->reset();
-                return row.error();
-            }
+        auto read = readSealedClipRows(*s, [&list](SealedClipRow&& row) -> StorageResult<void> {
             // In memory a non-canonical id would get a fresh one, and later edits of the item would be lost.
-            if (!isCanonicalID(row.value().id)) {
-                s->reset();
+            if (!isCanonicalID(row.id)) {
                 return StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id"));
             }
-            list.append(row.value().unsealed(std::nullopt));
+            list.append(row.unsealed(std::nullopt));
+            return {};
+        });
+        if (!read) {
+            return read.error();
         }
-        s->reset();
         return list;
     });
     if (!rows) {

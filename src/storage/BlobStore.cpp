@@ -196,7 +196,7 @@ void BlobStore::removeOrphans(const QSet<QString>& referenced) const
     }
 }
 
-int BlobStore::sealUnsealedFiles() const
+int BlobStore::sealUnsealedFiles(const std::function<bool()>& stopRequested) const
 {
     if (!m_atRestKey) {
         return 0;
@@ -204,6 +204,9 @@ int BlobStore::sealUnsealedFiles() const
     int sealedCount = 0;
     const QSet<QString> names = fileNames();
     for (const QString& name : names) {
+        if (stopRequested && stopRequested()) {
+            break;
+        }
         const QString path = joined(m_directory, name);
         if (!QFileInfo(path).isFile()) {
             continue;

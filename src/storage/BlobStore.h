@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tovanel {
@@ -57,8 +58,9 @@ public:
     void removeOrphans(const QSet<QString>& referenced) const;
     // Entry names of the folder, without those beginning with "."; empty when the folder cannot be listed.
     QSet<QString> fileNames() const;
-    // Seals every plain file in place; without a key does nothing. Result: the number of files sealed.
-    int sealUnsealedFiles() const;
+    // Seals every plain file in place; without a key does nothing. Result: the number of files sealed. Stops before
+    // the next file once `stopRequested` answers true.
+    int sealUnsealedFiles(const std::function<bool()>& stopRequested = {}) const;
 
     // --- Readers without a store (thumbnails, previews, paste, drag-out) ---
 

@@ -115,26 +115,15 @@ StorageResult<QList<SealedClipRow>> ClipQueries::sealedRows(
         s->reset();
         return bound.error();
     }
-    const SealedClipRowReader reader(*s);
     QList<SealedClipRow> rows;
     rows.reserve(expectedRows); // rows are large: growing the list would move every row again
-    for (;;) {
-        auto stepped = s->step();
-        if (!stepped) {
-            s->reset();
-            return stepped.error();
-        }
-        if (stepped.value() == Statement::Step::Done) {
-            break;
-        }
-        auto row = reader.read(*s);
-        if (!row) {
-            s->reset();
-            return row.error();
-        }
-        rows.append(std::move(row).value());
+    auto read = readSealedClipRows(*s, [&rows](SealedClipRow&& row) -> StorageResult<void> {
+        rows.append(std::move(row));
+        return {};
+    });
+    if (!read) {
+        return read.error();
     }
-    s->reset();
     return rows;
 }
 

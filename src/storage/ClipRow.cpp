@@ -278,3 +278,34 @@ StorageResult<SealedClipRow> SealedClipRowReader::read(const Statement& s) const
 }
 
 } // namespace tovanel
+
+namespace tovanel {
+
+StorageResult<void> readSealedClipRows(
+    Statement& statement, const std::function<StorageResult<void>(SealedClipRow&& row)>& onRow)
+{
+    const SealedClipRowReader reader(statement);
+    for (;;) {
+        auto stepped = statement.step();
+        if (!stepped) {
+            statement.reset();
+            return stepped.error();
+        }
+        if (stepped.value() == Statement::Step::Done) {
+            break;
+        }
+        auto row = reader.read(statement);
+        if (!row) {
+            statement.reset();
+            return row.error();
+        }
+        if (auto taken = onRow(std::move(row).value()); !taken) {
+            statement.reset();
+            return taken;
+        }
+    }
+    statement.reset();
+    return {};
+}
+
+} // namespace tovanel

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace tovanel {
@@ -138,6 +139,11 @@ public:
 private:
     int m_index[kClipColumnCount];
 };
+
+// Steps the bound statement to its end and hands each decoded row to `onRow`; the first failure (of a step, of a
+// row's decoding, or one `onRow` returns) ends the reading and is returned. The statement is reset either way.
+StorageResult<void> readSealedClipRows(
+    Statement& statement, const std::function<StorageResult<void>(SealedClipRow&& row)>& onRow);
 
 // Identifier texts used when rows are addressed by id: the upper-case 36-character UUID form.
 QString clipIDText(const QUuid& id);

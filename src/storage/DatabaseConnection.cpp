@@ -322,9 +322,13 @@ StorageResult<Statement*> DatabaseConnection::cachedStatement(const QString& sql
     return raw;
 }
 
-StorageResult<void> DatabaseConnection::execute(const QString& sql, const StatementArguments& arguments)
+namespace {
+
+// One statement run with its arguments bound by position or by name.
+template<typename Arguments>
+StorageResult<void> executeBound(DatabaseConnection& db, const QString& sql, const Arguments& arguments)
 {
-    auto statement = cachedStatement(sql);
+    auto statement = db.cachedStatement(sql);
     if (!statement) {
         return statement.error();
     }
@@ -338,20 +342,16 @@ StorageResult<void> DatabaseConnection::execute(const QString& sql, const Statem
     return ran;
 }
 
+} // namespace
+
+StorageResult<void> DatabaseConnection::execute(const QString& sql, const StatementArguments& arguments)
+{
+    return executeBound(*this, sql, arguments);
+}
+
 StorageResult<void> DatabaseConnection::execute(const QString& sql, const NamedArguments& arguments)
 {
-    auto statement = cachedStatement(sql);
-    if (!statement) {
-        return statement.error();
-    }
-    Statement* s = statement.value();
-    if (auto bound = s->bind(arguments); !bound) {
-        s->reset();
-        return bound;
-    }
-    auto ran = s->run();
-    s->reset();
-    return ran;
+    return executeBound(*this, sql, arguments);
 }
 
 StorageResult<void> DatabaseConnection::forEachRow(

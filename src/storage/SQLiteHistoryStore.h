@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -81,6 +82,10 @@ public:
     StorageFuture<qint64> sealUnsealedRows(int batchSize) override;
     // The same pass on the calling thread.
     StorageResult<qint64> sealUnsealedRowsBlocking(int batchSize);
+    // Ends the sealing passes at their next batch or file, for good: a quit does not wait for a first pass over a
+    // large history. What is left stays as it was and is sealed by the next launch's pass.
+    void stopMaintenancePasses() { m_maintenanceStopped.store(true, std::memory_order_relaxed); }
+    bool maintenanceStopped() const { return m_maintenanceStopped.load(std::memory_order_relaxed); }
 
     StorageFuture<void> setOCRText(
         const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence, const QUuid& id) override;
@@ -136,6 +141,7 @@ private:
     std::optional<QByteArray> m_fileKey;
     QString m_databasePath;
     std::optional<StorageError> m_encryptionFailure;
+    std::atomic<bool> m_maintenanceStopped {false};
 };
 
 } // namespace tovanel

@@ -117,7 +117,7 @@ StorageResult<qint64> SQLiteHistoryStore::sealUnsealedRowsBlocking(int batchSize
     QString cursor;
     qint64 sealed = 0;
     qint64 untouched = 0;
-    for (;;) {
+    while (!maintenanceStopped()) {
         auto batch = m_database->pool().writeSync(
             [&](DatabaseConnection& db) { return ClipWrites(db, m_sealer).sealPlaintext(cursor, batchSize); });
         if (!batch) {

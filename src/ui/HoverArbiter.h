@@ -64,6 +64,8 @@ public:
     void noteScrollActivity();
     // A primary click happened within the last 0.5 s.
     bool primaryClickIsRecent() const;
+    // The keyboard took over: the last primary click no longer counts as recent.
+    void forgetPrimaryClick() { m_lastPrimaryClickAt = -std::numeric_limits<double>::infinity(); }
     // False during a live resize; otherwise records a non-arrow cursor as one the application owns.
     bool claimCursor(CursorKind cursor);
     // The focused editor's band of a window, in screen coordinates.

@@ -919,6 +919,14 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
 
     app.store().clearAll();
     app.collections().deleteCollection(collection.id);
+    // A collection the archive does not hold, active in the popup: the replacing restore takes it away.
+    SmartCollection unarchived;
+    unarchived.id = QUuid::createUuid();
+    unarchived.name = QStringLiteral("Made after the backup");
+    unarchived.kind = CollectionKind::manual;
+    app.collections().add(unarchived);
+    app.popupModel().activateCollection(unarchived.id);
+    ASSERT_EQ(app.popupModel().activeCollectionID(), unarchived.id);
     ASSERT_TRUE(waitUntil([&] { return app.store().entries().isEmpty(); }));
     // The clearing reaches the database before the restore measures it (a change after that refuses the restore).
     auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.store().sqlite());
@@ -950,6 +958,8 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     EXPECT_EQ(restoredTexts, (QStringList {QStringLiteral("first keepsake"), QStringLiteral("second keepsake")}));
     ASSERT_TRUE(app.collections().collection(collection.id).has_value());
     EXPECT_EQ(app.collections().collection(collection.id)->members, collection.members);
+    EXPECT_FALSE(app.collections().collection(unarchived.id).has_value());
+    EXPECT_FALSE(app.popupModel().activeCollectionID().has_value());
     EXPECT_FALSE(app.store().sidecarRestoreInFlight());
 }
 

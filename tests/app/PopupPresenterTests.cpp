@@ -1,9 +1,12 @@
 #include "app/PopupPresenter.h"
 #include "history/ClipboardStore.h"
+#include "paste/PasteHost.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
 #include "platform/OutsideClickMonitor.h"
 #include "platform/testing/FakeFrontmostApplication.h"
+#include "platform/testing/FakeKeyStrokeSink.h"
+#include "platform/testing/FakePasteboard.h"
 #include "platform/testing/FakeWindowFocus.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/ManualClock.h"
@@ -30,6 +33,26 @@ public:
     bool armed = false;
 };
 
+// The presenter's tests paste nothing: a host that answers every question with "no".
+class NullPasteHost final : public PasteHost {
+public:
+    void retargetScope() override { }
+    void closeCheatSheet() override { }
+    bool keepWindowOpen() const override { return false; }
+    OneShotPasteFlags pasteFlags() const override { return {}; }
+    void clearPasteModifiers() override { }
+    void noteActionCompleted() override { }
+    void showToast(const PasteToast&) override { }
+    void hidePopup(bool) override { }
+    void resignPanelKeepingItVisible() override { }
+    bool panelVisibleAndNotKey() const override { return false; }
+    void makePanelKey() override { }
+    void adoptPasteboardChangeCount() override { }
+    void loadFullImage(const QString&, std::function<void(std::optional<QImage>)> done) override { done(std::nullopt); }
+    void promptForAccessibility() override { }
+    void openAccessibilitySettings() override { }
+};
+
 void pump()
 {
     for (int i = 0; i < 5; ++i) {
@@ -42,9 +65,10 @@ protected:
     PopupPresenterTest()
     {
         PopupPresenter::Services services {settings, [this]() -> PopupModel& { return model; }, orchestrator, frontmost,
-            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}};
+            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         services.trayIconGeometry = [] { return QRect(0, 0, 22, 22); };
         services.trace = [this](const char* step) { steps << QString::fromLatin1(step); };
+        services.panelStateChanged = [this] { ++panelStateNotes; };
         presenter = std::make_unique<PopupPresenter>(std::move(services));
     }
 
@@ -57,11 +81,16 @@ protected:
     PasteTargetTracker tracker;
     FakeFrontmostApplication frontmost;
     testing::FakeWindowFocus focus;
-    PasteOrchestrator orchestrator {PasteOrchestrator::Host {}, tracker, frontmost, focus};
+    FakePasteboard pasteboard;
+    testing::FakeKeyStrokeSink keys;
+    testing::ManualClock clock;
+    NullPasteHost pasteHost;
+    PasteOrchestrator orchestrator {
+        pasteHost, PasteOrchestrator::Services {settings, history, tracker, frontmost, focus, pasteboard, keys, clock}};
     FakeOutsideClicks clicks;
     QtScreenLayout screens;
-    testing::ManualClock clock;
     QStringList steps;
+    int panelStateNotes = 0;
     std::unique_ptr<PopupPresenter> presenter;
 };
 
@@ -86,6 +115,15 @@ TEST_F(PopupPresenterTest, ShowAndHideRunTheirStepsInOrder)
         (QStringList {"disarmClicks", "flushEdits", "orderOut", "closeTransientLayers", "noteDismissed", "suspendUI"}));
     EXPECT_FALSE(presenter->panelVisible());
     EXPECT_FALSE(clicks.armed);
+}
+
+TEST_F(PopupPresenterTest, EveryShowAndHideIsToldToWhoFollowsThePanel)
+{
+    presenter->showPopup();
+    const int afterShow = panelStateNotes;
+    EXPECT_GE(afterShow, 1);
+    presenter->hidePopup(true);
+    EXPECT_GE(panelStateNotes, afterShow + 1);
 }
 
 TEST_F(PopupPresenterTest, AVisibleKeepOnTopPopupStaysWhereItIsAndASmallStoredSizeIsRaised)

@@ -124,9 +124,12 @@ TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHand
     EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
 
-    // Escape does the same.
+    // Escape does the same once the search is empty: the shown query (kept from the last show) goes first.
     pressHotKey();
     ASSERT_TRUE(waitForActivePanel(tovanel));
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QThread::msleep(300);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the first Escape clears the search";
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
@@ -158,7 +161,9 @@ TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQuerySelectedAndAfterEscapeItSt
     EXPECT_TRUE(findWord(replaced, QStringLiteral("lion")).has_value()) << joinedWords(replaced).toStdString();
     EXPECT_FALSE(findWord(replaced, QStringLiteral("zebralion")).has_value()) << joinedWords(replaced).toStdString();
 
-    // Escape puts the query away with the panel: the next show starts with the empty field.
+    // Escape clears the query, a second one puts the panel away: the next show starts with the empty field.
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QThread::msleep(300);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     ASSERT_TRUE(panelHidden(tovanel, *panel));
     pressHotKey();

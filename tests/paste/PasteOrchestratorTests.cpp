@@ -1,7 +1,4 @@
-#include "paste/PasteOrchestrator.h"
-#include "paste/PasteTargetTracker.h"
-#include "platform/testing/FakeFrontmostApplication.h"
-#include "platform/testing/FakeWindowFocus.h"
+#include "PasteTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +21,6 @@ RunningApplication app(const QString& identity, qint64 pid, quint64 window = 0, 
 class PasteOrchestratorTest : public ::testing::Test {
 protected:
     PasteOrchestratorTest()
-        : tracker(kOwn)
-        , orchestrator(host(), tracker, frontmost, focus, kOwn)
     {
         orchestrator.setScheduleForTesting([this](int milliseconds, std::function<void()> work) {
             EXPECT_EQ(milliseconds, 600);
@@ -33,26 +28,15 @@ protected:
         });
     }
 
-    PasteOrchestrator::Host host()
-    {
-        PasteOrchestrator::Host h;
-        h.retargetScope = [this] { ++retargets; };
-        h.closeCheatSheet = [this] { steps << QStringLiteral("closeCheatSheet"); };
-        h.hidePopup
-            = [this](bool passive) { steps << (passive ? QStringLiteral("hide passive") : QStringLiteral("hide")); };
-        h.resignPanelKeepingItVisible = [this] { steps << QStringLiteral("resignPanel"); };
-        h.panelVisibleAndNotKey = [this] { return panelVisibleAndNotKey; };
-        return h;
-    }
-
-    PasteTargetTracker tracker;
-    FakeFrontmostApplication frontmost;
-    testing::FakeWindowFocus focus;
-    PasteOrchestrator orchestrator;
+    testing::PasteRig rig {kOwn};
+    PasteTargetTracker& tracker = rig.tracker;
+    FakeFrontmostApplication& frontmost = rig.frontmost;
+    testing::FakeWindowFocus& focus = rig.focus;
+    PasteOrchestrator& orchestrator = rig.orchestrator;
     QList<std::function<void()>> timers;
-    QStringList steps;
-    int retargets = 0;
-    bool panelVisibleAndNotKey = true;
+    QStringList& steps = rig.host.steps;
+    int& retargets = rig.host.retargets;
+    bool& panelVisibleAndNotKey = rig.host.panelVisibleNotKey;
 };
 
 TEST_F(PasteOrchestratorTest, AdoptionTakesOnlyANewRegularForeignApplicationAndClearsTheWindowWithoutARead)

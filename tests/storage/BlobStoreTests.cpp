@@ -154,6 +154,8 @@ TEST_F(BlobStoreTest, SealsPlainFilesOnce)
 
     EXPECT_EQ(plain.sealUnsealedFiles(), 0); // no key
     const BlobStore sealed(blobs(), kKey);
+    EXPECT_EQ(sealed.sealUnsealedFiles([] { return true; }), 0); // stopped (a quit) before the first file
+    EXPECT_EQ(plain.read("two"), QByteArray("plain two"));
     EXPECT_EQ(sealed.sealUnsealedFiles(), 4);
     EXPECT_EQ(sealed.sealUnsealedFiles(), 0);
     EXPECT_EQ(sealed.read("two"), QByteArray("plain two"));

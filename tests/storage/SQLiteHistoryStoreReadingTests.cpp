@@ -189,6 +189,12 @@ TEST_F(StoreReadingTest, SealingLegacyRowsInBatches)
     }
     const QByteArray key = testing::testKey('r');
     m_store.reset();
+    // A quit stops the pass before its next batch: the rows stay as they were for the next launch to seal.
+    m_store = openStore(key);
+    m_store->stopMaintenancePasses();
+    EXPECT_EQ(await(m_store->sealUnsealedRows(100)).value(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM clip WHERE typeof(contentText) = 'text'")).toInteger(), 400);
+    m_store.reset();
     m_store = openStore(key);
     EXPECT_EQ(await(m_store->sealUnsealedRows(400)).value(), 400);
     EXPECT_EQ(value(QStringLiteral(

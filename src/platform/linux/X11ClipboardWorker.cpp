@@ -75,6 +75,11 @@ void X11ClipboardWorker::started(Display* display)
 
     m_reader.emplace(display, m_window, m_clipboard, *m_atoms, m_options.responseTimeoutMs);
     m_owner.emplace(display, m_window, m_clipboard, *m_atoms, m_options.chunkBytes, m_options.transferTimeoutMs);
+    m_owner->setDataServedHandler([this] {
+        if (m_callbacks.ownDataServed) {
+            m_callbacks.ownDataServed(m_epoch);
+        }
+    });
 
     int errorBase = 0;
     if (XFixesQueryExtension(display, &m_fixesEventBase, &errorBase)) {

@@ -27,6 +27,8 @@ public:
         std::function<void(std::shared_ptr<X11SelectionSnapshot>, quint64 epoch, bool initial)> typesKnown;
         // Every read-ahead of the snapshot has ended.
         std::function<void(std::shared_ptr<X11SelectionSnapshot>)> settled;
+        // Another client was answered with the data of our own write number `epoch`.
+        std::function<void(quint64 epoch)> ownDataServed;
     };
 
     X11ClipboardWorker(Options options, Callbacks callbacks);

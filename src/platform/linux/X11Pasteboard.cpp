@@ -1,12 +1,17 @@
 #include "platform/linux/X11Pasteboard.h"
 
+#include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11ClipboardWorker.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11SelectionSnapshot.h"
 
 #include <QMetaObject>
+
+#include <algorithm>
+#include <chrono>
 
 namespace tovanel {
 
@@ -60,6 +65,16 @@ X11Pasteboard::X11Pasteboard(const Options& options, QObject* parent)
     callbacks.settled = [this](std::shared_ptr<X11SelectionSnapshot> snapshot) {
         QMetaObject::invokeMethod(
             this, [this, snapshot] { settled(snapshot); }, Qt::QueuedConnection);
+    };
+    callbacks.ownDataServed = [this](quint64 epoch) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, epoch] {
+                if (epoch == m_writeEpoch) {
+                    Q_EMIT ownDataServed();
+                }
+            },
+            Qt::QueuedConnection);
     };
     m_worker = std::make_unique<X11ClipboardWorker>(options.worker, std::move(callbacks));
     m_connection = std::make_unique<X11Connection>(options.displayName, QStringLiteral("tovanel-clipbd"));
@@ -277,8 +292,82 @@ void X11Pasteboard::dropQueuedChanges()
     show(std::move(newest));
 }
 
+void X11Pasteboard::snapshotItems(int timeLimitMs, std::function<void(QList<PasteboardItemData>)> done)
+{
+    using State = X11SelectionSnapshot::State;
+    const std::shared_ptr<X11SelectionSnapshot> snapshot = m_current;
+    // A copy replaced before its read-ahead ended is never announced as settled.
+    m_fetchWhenSettled.removeIf([](const std::shared_ptr<X11SelectionSnapshot>& waiting) {
+        std::lock_guard lock(waiting->mutex);
+        return waiting->superseded;
+    });
+    if (isSettled(*snapshot)) {
+        fetchAll(snapshot);
+    } else if (!m_fetchWhenSettled.contains(snapshot)) {
+        m_fetchWhenSettled.append(snapshot);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
+    // The pool thread holds only the snapshot, which outlives this pasteboard if it must.
+    ConcurrentPool::shared().post(Priority::UserInitiated, [snapshot, deadline, done = std::move(done)] {
+        PasteboardItemData item;
+        {
+            std::unique_lock lock(snapshot->mutex);
+            snapshot->stateChanged.wait_until(lock, deadline, [&] {
+                if (snapshot->superseded) {
+                    return true;
+                }
+                if (!snapshot->settled) {
+                    return false;
+                }
+                return std::all_of(
+                    snapshot->entries.cbegin(), snapshot->entries.cend(), [](const X11SelectionSnapshot::Entry& entry) {
+                        return entry.state != State::Pending && !entry.queued;
+                    });
+            });
+            for (const X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+                if (entry.state == State::Ready) {
+                    item.append(PasteboardTypeData {entry.type, entry.data});
+                }
+            }
+        }
+        QList<PasteboardItemData> items;
+        if (!item.isEmpty()) {
+            items.append(item);
+        }
+        postToMain([done, items] { done(items); });
+    });
+}
+
+void X11Pasteboard::fetchAll(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
+{
+    using State = X11SelectionSnapshot::State;
+    if (!m_connection->isOpen()) {
+        return;
+    }
+    QStringList types;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        if (snapshot->superseded) {
+            return;
+        }
+        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.state == State::Ready || entry.state == State::NoData || entry.queued) {
+                continue;
+            }
+            entry.queued = true;
+            types.append(entry.type);
+        }
+    }
+    for (const QString& type : types) {
+        m_connection->post([worker = m_worker.get(), snapshot, type] { worker->fetch(snapshot, type); });
+    }
+}
+
 void X11Pasteboard::settled(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
 {
+    if (m_fetchWhenSettled.removeAll(snapshot) > 0) {
+        fetchAll(snapshot);
+    }
     if (snapshot == m_current) {
         Q_EMIT changed();
     }

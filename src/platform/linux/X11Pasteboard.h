@@ -63,12 +63,16 @@ public:
     // Several items become one: file URLs are joined into one list, plain texts into lines, and any other type is
     // taken from the first item that has it (the X11 clipboard holds one set of targets).
     void writeItems(const QList<PasteboardItemData>& items) override;
+    // Waits on a pool thread for the copy to be read in full (every type is asked for), at most the time limit.
+    void snapshotItems(int timeLimitMs, std::function<void(QList<PasteboardItemData>)> done) override;
 
     static PasteboardItemData mergeItems(const QList<PasteboardItemData>& items);
 
 private:
     void adopt(const std::shared_ptr<X11SelectionSnapshot>& snapshot, quint64 epoch, bool initial);
     void settled(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
+    // Asks the X thread for every type of the snapshot that is not read (or failed), once it is settled.
+    void fetchAll(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
     void show(std::shared_ptr<X11SelectionSnapshot> snapshot);
     void enqueue(std::shared_ptr<X11SelectionSnapshot> snapshot);
     bool pollIsRunning() const;
@@ -83,6 +87,8 @@ private:
     bool m_shownCopyPolled = true;
     // When pollChangeCount was last called; invalid before the first call.
     QElapsedTimer m_lastPoll;
+    // Snapshots waiting for their read-ahead to end before every type is asked for.
+    QList<std::shared_ptr<X11SelectionSnapshot>> m_fetchWhenSettled;
     std::unique_ptr<X11ClipboardWorker> m_worker;
     // Declared after the worker: the thread stops before the worker is destroyed.
     std::unique_ptr<X11Connection> m_connection;

@@ -134,6 +134,11 @@ void X11SelectionOwner::answerRequest(const XSelectionRequestEvent& request)
     XSendEvent(m_display, request.requestor, False, NoEventMask, &event);
     if (trap.failed()) {
         m_transfers.removeIf([&](const Transfer& transfer) { return transfer.requestor == request.requestor; });
+        return;
+    }
+    const bool data = request.target != m_targets && request.target != m_timestamp;
+    if (data && reply.property != None && m_dataServed) {
+        m_dataServed();
     }
 }
 

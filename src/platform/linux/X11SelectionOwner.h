@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <X11/Xlib.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,9 @@ public:
     // Stops answering requests (the selection went to another client).
     void stopServing();
     bool isServing() const { return m_serving; }
+    // Runs after a request for the data of a served target (not the list of targets, not the time stamp) has been
+    // answered with it.
+    void setDataServedHandler(std::function<void()> handler) { m_dataServed = std::move(handler); }
     // The targets offered while serving, for TARGETS (without the meta targets).
     QList<Atom> offeredTargets() const;
 
@@ -73,6 +77,7 @@ private:
     PasteboardItemData m_item;
     QList<Served> m_served;
     QList<Transfer> m_transfers;
+    std::function<void()> m_dataServed;
 };
 
 } // namespace tovanel

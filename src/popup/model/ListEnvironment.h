@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/AccentPalette.h"
+#include "settings/AppSettings.h"
 #include "settings/SchemeColor.h"
 #include "settings/ThemeTokens.h"
 
@@ -9,8 +10,6 @@
 #include <optional>
 
 namespace tovanel {
-
-class AppSettings;
 
 // What the list's rows and headers read of the window around the list, taken once before every update of the list
 // and handed unchanged to every row it paints, so a row painted outside the widget tree sees exactly what the list

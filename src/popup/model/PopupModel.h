@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -327,6 +328,9 @@ public:
     ViewFingerprint viewFingerprint() const;
     bool hasNarrowingOrSearch() const;
     void noteMouseInteraction();
+    // A command the user started counts as interaction with this showing (a share, the row actions menu), so a late
+    // capture no longer moves the selection under it.
+    void noteShowInteraction();
     qint64 showInteractionGeneration() const;
     // The continuous time of a dismissal no show has consumed yet; minus infinity after a finishing action.
     const std::optional<double>& dismissedAt() const;
@@ -336,6 +340,16 @@ public:
     bool changeIsUnanimated() const;
     // Runs the change as one the views show without animating it (changeIsUnanimated holds meanwhile).
     void withoutAnimation(const std::function<void()>& change);
+
+    // --- The history's list held by the rows (PopupModelRowsDetach.cpp) ---
+    // Rows taken from the history's list share it, so the history's next change would copy the whole list on the GUI
+    // thread. Once the rows have settled (at a hide, or a second after they were stored while shown), a background
+    // copy of the list replaces it under the rows, the ladder and the ranking base; the history's list is then held
+    // by no one. Views read the rows through the model rather than keep them across a turn of the event loop.
+    static constexpr int rowsDetachDelayMs = 1000;
+    static constexpr qsizetype rowsDetachMinimum = 512;
+    void scheduleRowsDetach(bool now);
+    qint64 rowsDetachesAdopted() const { return m_rowsDetachesAdopted; }
 
     // --- Freeze while hidden (PopupModelFreeze.cpp) ---
     void suspendUI();
@@ -616,6 +630,9 @@ Q_SIGNALS:
     void editingContextChanged();
     // An input of filteredEntries was written: views read the rows again.
     void resultsChanged();
+    // The rows now stand on a copy of the history's list (the same items at the same positions): a view that keeps
+    // the rows swaps them for the model's, without reloading anything.
+    void rowsSourceReplaced();
 
 private:
     struct AsyncTask {
@@ -742,6 +759,11 @@ private:
     qint64 m_asyncFiltersStarted = 0;
     qint64 m_asyncResultsArrived = 0;
     BackgroundRunner m_backgroundRunner;
+    void startRowsDetach();
+    void adoptDetachedList(quint64 generation, const QList<ClipboardEntry>& original, QList<ClipboardEntry> copy);
+    QTimer* m_rowsDetachTimer = nullptr;
+    quint64 m_rowsDetachGen = 0;
+    qint64 m_rowsDetachesAdopted = 0;
     bool m_selectionFollowsAsyncPublish = false;
     std::optional<ScopeIdentity> m_selectionFollowsScope;
 

@@ -29,6 +29,7 @@ void PopupModel::suspendUI()
     m_frozenResultsEpoch = m_filteredResultsEpoch;
     clearResultLadder();
     setUiSuspended(true);
+    scheduleRowsDetach(true);
 }
 
 void PopupModel::resumeUI()

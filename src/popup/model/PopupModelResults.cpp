@@ -174,6 +174,8 @@ PopupRows PopupModel::storeFilteredResults(PopupRows rows, const FilterKey& key)
         m_rankContextCache.reset();
     }
     m_resultLadder.record(key, m_cachedFiltered);
+    if (!m_uiSuspended)
+        scheduleRowsDetach(false);
     return m_cachedFiltered;
 }
 

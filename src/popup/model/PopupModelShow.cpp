@@ -208,6 +208,12 @@ void PopupModel::bringNewCaptureIntoView()
     m_wantsScrollToSelection = true;
 }
 
+void PopupModel::noteShowInteraction()
+{
+    assertMainThread();
+    m_showInteractionGeneration = bumped(m_showInteractionGeneration);
+}
+
 void PopupModel::noteMouseInteraction()
 {
     assertMainThread();

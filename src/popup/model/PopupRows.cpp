@@ -22,6 +22,13 @@ std::vector<int> PopupRows::sourcePositions() const
     return all;
 }
 
+PopupRows PopupRows::withSource(QList<ClipboardEntry> source) const
+{
+    PopupRows rows = *this;
+    rows.m_source = std::move(source);
+    return rows;
+}
+
 QList<ClipboardEntry> PopupRows::toList() const
 {
     if (!m_positions)

@@ -129,6 +129,10 @@ public:
         return PopupRows(m_source, std::move(kept));
     }
 
+    // The same rows over `source`, which must hold the same items at the same positions (an element-wise copy of
+    // this source, made where copying the items costs the GUI thread nothing).
+    PopupRows withSource(QList<ClipboardEntry> source) const;
+
     // The rows as a list of their own: copies every item, so only for a few rows or outside any keystroke.
     QList<ClipboardEntry> toList() const;
 

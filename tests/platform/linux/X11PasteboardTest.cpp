@@ -492,6 +492,55 @@ TEST(X11PasteboardReadAheadTest, ReadsOneImageEncodingAheadAndTheOthersWhenAsked
     connection.stop();
 }
 
+TEST(X11PasteboardSnapshotTest, TheCopyForPuttingBackHoldsEveryTypeReadOffTheGuiThread)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    X11Pasteboard pasteboard;
+    pumpFor(50);
+    const qint64 before = pasteboard.changeCount();
+    ScriptedOwner owner({{"image/bmp", "BM-bytes"}, {"image/png", "PNG-bytes"}, {"text/html", "<img>"}});
+    X11Connection connection(QByteArray(), QStringLiteral("snapshot"));
+    connection.start(&owner);
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before; }));
+
+    // Asked at once, before the read-ahead has ended: the snapshot waits for it, then reads the rest.
+    std::optional<QList<PasteboardItemData>> snapshot;
+    pasteboard.snapshotItems(1000, [&](QList<PasteboardItemData> items) { snapshot = std::move(items); });
+    EXPECT_FALSE(snapshot); // never inside the call
+    ASSERT_TRUE(waitUntil([&] { return snapshot.has_value(); }));
+    ASSERT_EQ(snapshot->size(), 1);
+    EXPECT_EQ(snapshot->first(),
+        (PasteboardItemData {{QStringLiteral("image/bmp"), "BM-bytes"}, {QString(type::kPNG), "PNG-bytes"},
+            {QString(type::kHTML), "<img>"}}));
+    connection.stop();
+}
+
+TEST(X11PasteboardSnapshotTest, AReadOfOurOwnDataIsAnnouncedButNotAReadOfTheTypes)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    X11Pasteboard pasteboard;
+    pumpFor(50);
+    int served = 0;
+    QObject::connect(&pasteboard, &Pasteboard::ownDataServed, [&] { ++served; });
+    pasteboard.writeItems({PasteboardItemData {{QString(type::kString), "pasted"}}});
+    pumpFor(100);
+    xclipRead(QStringLiteral("TARGETS"));
+    pumpFor(200);
+    EXPECT_EQ(served, 0);
+    EXPECT_EQ(xclipRead(), "pasted");
+    EXPECT_TRUE(waitUntil([&] { return served == 1; }));
+
+    // The next write is announced again at its first read.
+    pasteboard.writeItems({PasteboardItemData {{QString(type::kString), "newer"}}});
+    pumpFor(100);
+    EXPECT_EQ(xclipRead(), "newer");
+    EXPECT_TRUE(waitUntil([&] { return served == 2; }));
+}
+
 TEST(X11PasteboardReadAheadTest, OwnWriteDuringAReadAheadWins)
 {
     if (!hasDisplay()) {

@@ -36,6 +36,47 @@ TEST_F(PopupModelFreeze, HiddenCapturesCostNothingUntilTheNextShowReadsOnce)
     EXPECT_EQ(model->totalEntryCount(), 11'000);
 }
 
+// Rows share the history's list; once they settle, a copy made in the background takes its place under them, so the
+// history's next change copies nothing on the GUI thread. A change that comes first makes the copy useless.
+TEST_F(PopupModelFreeze, SettledRowsLetGoOfTheHistorysListWithoutChangingWhatTheyShow)
+{
+    setHistory(numberedItems(2'000));
+    remakeModel();
+    show();
+    const QList<QUuid> listed = ids(model->filteredEntries());
+    Emissions replaced(model.get(), &PopupModel::rowsSourceReplaced);
+    hide();
+    EXPECT_FALSE(history.entries().isDetached());
+    runJobs();
+    EXPECT_EQ(model->rowsDetachesAdopted(), 1);
+    EXPECT_EQ(replaced.take(), 1);
+    EXPECT_TRUE(history.entries().isDetached());
+    EXPECT_EQ(ids(model->filteredEntries()), listed);
+
+    // A capture before the copy arrives: the history copied its list already, the frozen rows stay as they were.
+    show();
+    (void)model->filteredEntries();
+    hide();
+    capture(QStringLiteral("first"));
+    runJobs();
+    EXPECT_EQ(model->rowsDetachesAdopted(), 1);
+    EXPECT_EQ(ids(model->filteredEntries()), listed);
+
+    // While shown, the rows of a query and their ladder rung let go a moment after they were stored.
+    show();
+    type(QStringLiteral("row 1"));
+    model->commitDebouncedQuery(QStringLiteral("row 1"));
+    (void)model->filteredEntries();
+    runJobs();
+    const QStringList found = texts(model->filteredEntries());
+    ASSERT_EQ(found.first(), QStringLiteral("row 1"));
+    ASSERT_TRUE(waitUntil([&] { return !jobs.isEmpty(); }, 3 * PopupModel::rowsDetachDelayMs));
+    runJobs();
+    EXPECT_EQ(model->rowsDetachesAdopted(), 2);
+    EXPECT_TRUE(history.entries().isDetached());
+    EXPECT_EQ(texts(model->filteredEntries()), found);
+}
+
 TEST_F(PopupModelFreeze, SuspendTwiceKeepsTheFirstSnapshotAndResumeWhileLiveWritesNothingObserved)
 {
     setHistory(items({"a", "b"}));

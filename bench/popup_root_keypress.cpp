@@ -1,0 +1,110 @@
+// A key press in the popup turned into an action, over a 100,000-item history: the Down key delivered to the shown
+// panel's window, through the root view's key monitor (the key state taken afresh, the chord resolved against the
+// bindings, the pending search committed) to the model's moved selection. The list's repaint is not included: the
+// event loop runs between presses, outside the measured time. Counters: median_ms and max_ms.
+
+#include "history/ClipboardStore.h"
+#include "platform/MainThread.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/root/PopupRootView.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+using namespace tovanel;
+
+namespace {
+
+constexpr int kItemCount = 100'000;
+
+struct Fixture {
+    Fixture()
+    {
+        QList<ClipboardEntry> entries;
+        entries.reserve(kItemCount);
+        double seconds = 700'000'000.0;
+        for (int index = 0; index < kItemCount; ++index) {
+            ClipboardEntry entry;
+            entry.id = QUuid::createUuid();
+            entry.text = QStringLiteral("clip %1 with some words to search through").arg(index);
+            entry.isPinned = index < 50;
+            entry.createdAt = Timestamp::fromReferenceSeconds(seconds -= 1.0);
+            entry.copiedAt = entry.createdAt;
+            entries.append(entry);
+        }
+        store.setEntries(std::move(entries));
+        root = new PopupRootView(model, settings, nullptr, {});
+        panel = std::make_unique<PopupPanel>(root);
+        panel->show();
+        panel->activateWindow();
+        QApplication::setActiveWindow(panel.get());
+        drainMainThread();
+    }
+
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    ClipboardStore store;
+    PopupModel model {store, nullptr, nullptr};
+    PopupRootView* root = nullptr;
+    std::unique_ptr<PopupPanel> panel;
+};
+
+std::unique_ptr<Fixture> g_fixture;
+
+Fixture& fixture()
+{
+    if (!g_fixture)
+        g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
+}
+
+void BM_DownKeyToMovedSelection(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        if (f.model.selectedEntry() && f.model.selectedEntry()->text.startsWith(QStringLiteral("clip 9")))
+            f.model.selectFirstEntry();
+        const std::optional<QUuid> before = f.model.selectedID();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(f.panel->windowHandle(), &down);
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        if (f.model.selectedID() == before)
+            state.SkipWithError("the selection did not move");
+        state.SetIterationTime(elapsed / 1000.0);
+        milliseconds.push_back(elapsed);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(f.panel->windowHandle(), &up);
+        QCoreApplication::processEvents(); // the list's repaint and refresh, not measured
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["max_ms"] = milliseconds.back();
+}
+
+} // namespace
+
+BENCHMARK(BM_DownKeyToMovedSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    fixture();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_fixture.reset(); // the widgets go before the application
+    return 0;
+}

@@ -1,0 +1,223 @@
+#include "paste/PasteService.h"
+
+#include "clipboard/BoundedFileProbe.h"
+#include "clipboard/ClipboardEntry.h"
+#include "clipboard/RichPasteboardPayload.h"
+#include "paste/TerminalApplications.h"
+#include "platform/Diagnostics.h"
+#include "platform/FrontmostApplication.h"
+#include "platform/KeyStrokeSink.h"
+#include "platform/Log.h"
+#include "platform/Pasteboard.h"
+#include "platform/PasteboardTypes.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace tovanel {
+
+namespace {
+
+log::Logger pasteLogger()
+{
+    return log::Logger(QStringLiteral("paste"));
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// White space and line breaks as Unicode counts them (QChar::isSpace covers the separators and the line and
+// paragraph breaks).
+QString trimmedUnicode(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).isSpace()) {
+        ++begin;
+    }
+    while (end > begin && text.at(end - 1).isSpace()) {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) {
+        pasteLogger().failed(QStringLiteral("PNG encoding of the pasted image"), writer.errorString());
+        return {};
+    }
+    return bytes;
+}
+
+bool writable(const BulkPasteboardObject& object)
+{
+    if (const auto* image = std::get_if<QImage>(&object)) {
+        return !image->isNull();
+    }
+    if (const auto* url = std::get_if<QUrl>(&object)) {
+        return url->isValid() && !url->isEmpty();
+    }
+    return true;
+}
+
+} // namespace
+
+PasteService::PasteService(Pasteboard& pasteboard, KeyStrokeSink& keys, FrontmostApplication& frontmost)
+    : m_pasteboard(pasteboard)
+    , m_keys(keys)
+    , m_frontmost(frontmost)
+{ }
+
+QString PasteService::normalized(const QString& text, bool trimWhitespace, bool straightenQuotes)
+{
+    QString result = text;
+    if (straightenQuotes) {
+        result.replace(QChar(0x2018), QLatin1Char('\''));
+        result.replace(QChar(0x2019), QLatin1Char('\''));
+        result.replace(QChar(0x201C), QLatin1Char('"'));
+        result.replace(QChar(0x201D), QLatin1Char('"'));
+        result.replace(QChar(0x2013), QLatin1Char('-'));
+        result.replace(QChar(0x2014), QStringLiteral("--"));
+        result.replace(QChar(0x2026), QStringLiteral("..."));
+    }
+    if (trimWhitespace) {
+        result = trimmedUnicode(result);
+    }
+    return result;
+}
+
+void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage>& image,
+    const std::optional<RichSnapshot>& richSnapshot, bool trimWhitespace, bool straightenQuotes, bool plainText,
+    const BoundedFileProbe& probe)
+{
+    if (plainText) {
+        m_pasteboard.writeString(entry.plainTextForPaste());
+        return;
+    }
+    if (richSnapshot) {
+        const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(*richSnapshot);
+        if (!items.isEmpty()) {
+            m_pasteboard.writeItems(items);
+            return;
+        }
+    }
+    switch (entry.kind) {
+    case ClipboardContentType::File: {
+        // A path is never straightened, and always trimmed: a trailing newline is not part of the file's name.
+        const QString path = trimmedUnicode(entry.text);
+        if (probe.isReachable(path)) {
+            m_pasteboard.writeFileUrls({QUrl::fromLocalFile(path)});
+        } else {
+            m_pasteboard.writeString(path);
+        }
+        return;
+    }
+    case ClipboardContentType::Image:
+        if (image && !image->isNull()) {
+            m_pasteboard.writeItems({PasteboardItemData {{QString(pasteboard_type::kPNG), pngBytes(*image)}}});
+        } else {
+            m_pasteboard.writeString(normalized(entry.ocrText.value_or(QString()), trimWhitespace, straightenQuotes));
+        }
+        return;
+    case ClipboardContentType::Text:
+    case ClipboardContentType::Link:
+    case ClipboardContentType::Code:
+    case ClipboardContentType::Color:
+        m_pasteboard.writeString(normalized(entry.text, trimWhitespace, straightenQuotes));
+        return;
+    }
+}
+
+bool PasteService::writeObjects(const QList<BulkPasteboardObject>& objects)
+{
+    // The clipboard holds one item: its text is the first string, its files are every URL, its picture the first
+    // one. File paths stand in for the text only when no string was given.
+    std::optional<QString> text;
+    QList<QUrl> urls;
+    std::optional<QImage> picture;
+    bool any = false;
+    for (const BulkPasteboardObject& object : objects) {
+        if (!writable(object)) {
+            continue;
+        }
+        any = true;
+        if (const auto* string = std::get_if<QString>(&object)) {
+            if (!text) {
+                text = *string;
+            }
+        } else if (const auto* url = std::get_if<QUrl>(&object)) {
+            urls.append(*url);
+        } else if (!picture) {
+            picture = std::get<QImage>(object);
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    PasteboardItemData item;
+    if (!urls.isEmpty()) {
+        item.append({QString(pasteboard_type::kFileURL), Pasteboard::uriListBytes(urls)});
+    }
+    if (!text && !urls.isEmpty()) {
+        QStringList paths;
+        for (const QUrl& url : std::as_const(urls)) {
+            paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+        }
+        text = paths.join(QLatin1Char('\n'));
+    }
+    if (text) {
+        item.append({QString(pasteboard_type::kString), text->toUtf8()});
+    }
+    if (picture) {
+        item.append({QString(pasteboard_type::kPNG), pngBytes(*picture)});
+    }
+    m_pasteboard.writeItems({item});
+    return true;
+}
+
+void PasteService::writeString(const QString& text)
+{
+    m_pasteboard.writeString(text);
+}
+
+KeyStroke PasteService::pasteStroke(bool control, const std::optional<QString>& frontmostIdentifier)
+{
+    KeyStroke stroke {kVKeyCode, static_cast<quint8>(StrokeModifier::Control)};
+    if (!control && TerminalApplications::contains(frontmostIdentifier)) {
+        stroke.modifiers |= static_cast<quint8>(StrokeModifier::Shift);
+    }
+    return stroke;
+}
+
+bool PasteService::sendPaste(bool control)
+{
+    const bool trusted = m_keys.canPost();
+    const std::optional<RunningApplication> front = m_frontmost.frontmost();
+    const std::optional<QString> identifier = front ? front->bundleIdentifier : std::nullopt;
+    if (diagnosticsEnabled()) {
+        pasteLogger().info(QStringLiteral("sendPaste: trusted=%1 frontmost=%2 control=%3")
+                               .arg(boolText(trusted), identifier.value_or(QStringLiteral("nil")), boolText(control)));
+    }
+    if (!trusted) {
+        pasteLogger().error(QStringLiteral("sendPaste: NOT accessibility-trusted — prompting & bailing"));
+        return false;
+    }
+    if (!m_keys.post(pasteStroke(control, identifier))) {
+        pasteLogger().error(QStringLiteral("sendPaste: CGEvent construction failed (down=false up=false) — not sent"));
+        return false;
+    }
+    if (diagnosticsEnabled()) {
+        pasteLogger().info(QStringLiteral("sendPaste: posted %1 (down=true up=true)")
+                               .arg(control ? QStringLiteral("⌃V") : QStringLiteral("⌘V")));
+    }
+    return true;
+}
+
+} // namespace tovanel

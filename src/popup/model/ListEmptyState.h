@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/ClipboardFilter.h"
+#include "core/rules/CollectionKind.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace tovanel {
+
+// Why the list is empty, as the empty state reads it from the popup model and the settings.
+struct ListEmptyStateInputs {
+    QString effectiveQuery;
+    struct Collection {
+        CollectionKind kind = CollectionKind::manual;
+        QString name;
+        std::optional<QString> colorID;
+    };
+    std::optional<Collection> activeCollection; // the collection named by the identifier, when it exists
+    bool hasCollectionID = false; // an identifier is set, whether or not its collection exists
+    enum class Scope { none, app, context };
+    Scope scope = Scope::none;
+    std::optional<QString> scopeAppName;
+    QString contextName; // empty when the context is gone
+    ClipboardFilter filter;
+    qint64 totalCount = 0;
+    std::optional<QString> hotKeyText; // the global hot key as users read it; nothing when none is set
+};
+
+// What the empty state shows: the symbol and its colour (nothing: the faint ink), the title, the hint, and the reset
+// button's label when it shows.
+struct ListEmptyStateContent {
+    QString symbol;
+    std::optional<QColor> iconColor;
+    QString title;
+    QString hint;
+    std::optional<QString> resetLabel;
+    bool operator==(const ListEmptyStateContent&) const = default;
+};
+
+ListEmptyStateContent listEmptyStateContent(const ListEmptyStateInputs& inputs);
+
+} // namespace tovanel

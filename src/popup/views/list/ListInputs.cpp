@@ -1,0 +1,52 @@
+#include "popup/views/list/ListInputs.h"
+
+#include "popup/model/ListReloadToken.h"
+#include "popup/model/ListRows.h"
+#include "popup/model/MarksModel.h"
+#include "popup/model/PopupModel.h"
+#include "settings/AppSettings.h"
+
+namespace tovanel {
+
+ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const ListEnvironment& environment)
+{
+    ListInputs in;
+    in.filtered = model.filteredEntries();
+    in.activeFilter = model.filter();
+    in.activeScope = model.scopeIdentityToken();
+    in.activeCollectionID = model.activeCollectionID();
+    in.activeQuery = model.debouncedQuery();
+    in.highlightQuery = model.rowHighlightQuery();
+    if (settings) {
+        in.maskSensitive = settings->blurSensitive();
+        in.maskLinks = settings->blurSensitiveLinks();
+        in.largeImageThumbnails = settings->largeImageThumbnailsInAllTypes();
+        in.showTypeIcons = !settings->hideTypeIcons();
+        in.showCollectionMarkers = settings->showCollectionMarkers();
+        in.titleWeight = listTitleWeight(static_cast<int>(settings->listTextWeight()));
+        in.preserveRichContent = settings->preserveRichContent();
+    }
+    in.canReorder = !model.isNarrowed();
+    in.showSections = listShowsSections(model.isNarrowed(), in.filtered);
+    in.animationsArmed = model.animationsArmed();
+    in.selectedID = model.selectedID();
+    in.hoveredID = model.hoveredID();
+    in.washTargetID = model.hoverHighlightID();
+    in.previewTargetID = model.previewTargetID();
+    in.editingNoteID = model.editingNoteID();
+    in.editingNoteText = model.editingNoteText();
+    in.hoverInactive = model.suppressesHover();
+    in.markedIDs = model.marks().markedIDs();
+    in.dataVersion = model.visibleStoreVersion();
+    in.collectionsVersion = model.visibleMembershipVersion();
+    in.epoch = model.visibleListEpoch();
+    in.resultsEpoch = model.visibleResultsEpoch();
+    in.relativeTimeToken = model.relativeTimeRevalidationNonce();
+    in.resetID = model.listResetID();
+    in.wantsScroll = model.wantsScrollToSelection();
+    in.environment = environment;
+    in.environment.settings = settings;
+    return in;
+}
+
+} // namespace tovanel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "popup/model/ListRows.h"
+#include "popup/model/PopupRows.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QUuid>
+
+#include <vector>
+
+namespace tovanel {
+
+// The list's rows as an item model: a full reload is a model reset, a partial one a `dataChanged` for each run of
+// consecutive rows. The rows point into the results they were laid out from, which the model keeps.
+class ListRowModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr int ItemIDRole = Qt::UserRole + 1;
+
+    explicit ListRowModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // Replaces every row (a model reset) and the index from item identifier to row.
+    void reset(PopupRows results, std::vector<ListRow> rows);
+    // Announces the rows as changed, one `dataChanged` per run of consecutive rows; rows outside the model are
+    // dropped.
+    void refresh(QList<int> rows);
+
+    const std::vector<ListRow>& rows() const { return m_rows; }
+    const PopupRows& results() const { return m_results; }
+    const QHash<QUuid, int>& indexByID() const { return m_indexByID; }
+    bool isEntryRow(qsizetype row) const;
+    // The item of an entry row; null for a header or a row outside the model.
+    const ClipboardEntry* entryAt(qsizetype row) const;
+    std::optional<int> rowOf(const std::optional<QUuid>& id) const;
+
+private:
+    PopupRows m_results;
+    std::vector<ListRow> m_rows;
+    QHash<QUuid, int> m_indexByID;
+};
+
+} // namespace tovanel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "popup/model/RowOffsets.h"
+
+#include <QAbstractItemView>
+#include <QColor>
+
+#include <functional>
+#include <optional>
+
+namespace tovanel {
+
+class ListRowModel;
+
+// A one-column list that paints its rows through its delegate and never measures them: heights come from
+// `heightOf` once per model reset, laid out as cumulative offsets (RowOffsets), so laying out a hundred thousand
+// rows is one pass of additions and finding the row under a point is a binary search. The hover wash is painted
+// under the washed row, inset 5 on each side with corners of 7, without animation. User scrolls (wheel events over
+// the viewport, scroll-bar moves made by the user) are reported; programmatic scrolls are not.
+class ListTableView final : public QAbstractItemView {
+    Q_OBJECT
+public:
+    static constexpr int contentInset = 2; // above the first row and below the last
+    static constexpr double washInset = 5;
+    static constexpr double washRadius = 7;
+
+    explicit ListTableView(QWidget* parent = nullptr);
+
+    void setListModel(ListRowModel* model);
+    ListRowModel* listModel() const { return m_model; }
+
+    std::function<double(qsizetype row)> heightOf;
+    std::function<void(qsizetype row, const QPointF& pointInRow, const QRectF& rowRect, Qt::MouseButton button)>
+        onRowPressed;
+    std::function<void()> onUserScroll;
+    std::function<void()> onBoundsChanged;
+    std::function<void()> onWindowMoved; // shown or hidden
+    std::function<void(qsizetype firstRow, qsizetype lastRow)> onRowsPainted;
+
+    // The washed row and its colour; the owner calls `setWash` when either changes.
+    void setWash(std::optional<int> row, const QColor& color);
+    std::optional<int> washedRow() const { return m_washRow; }
+
+    // Row geometry in viewport coordinates.
+    QRect rowRect(qsizetype row) const;
+    qsizetype rowAtViewportY(int y) const;
+    // The visible rows as [first, end); empty when none.
+    std::pair<qsizetype, qsizetype> visibleRows() const;
+    const RowOffsets& offsets() const { return m_offsets; }
+    // The smallest scroll that makes the row wholly visible; nothing when it already is.
+    void scrollRowToVisible(qsizetype row);
+    void scrollToTop();
+    // Lays the rows out again (the owner calls it after a model reset when heights changed without one).
+    void relayout();
+
+    // QAbstractItemView
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect&, QItemSelectionModel::SelectionFlags) override { }
+    QRegion visualRegionForSelection(const QItemSelection&) const override { return {}; }
+    void updateGeometries() override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+    void reset() override;
+    void rowsInserted(const QModelIndex&, int, int) override { relayout(); }
+    void rowsAboutToBeRemoved(const QModelIndex&, int, int) override { }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    ListRowModel* m_model = nullptr;
+    RowOffsets m_offsets;
+    std::optional<int> m_washRow;
+    QColor m_washColor;
+};
+
+} // namespace tovanel

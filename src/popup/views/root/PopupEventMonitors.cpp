@@ -1,0 +1,111 @@
+#include "popup/views/root/PopupEventMonitors.h"
+
+#include "popup/views/PopupPanel.h"
+#include "popup/views/root/PopupRootView.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace tovanel {
+
+namespace {
+
+QWidget* widgetOf(QWindow* window)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+PopupEventMonitors::PopupEventMonitors(PopupRootView& root)
+    : m_root(root)
+{ }
+
+PopupEventMonitors::~PopupEventMonitors()
+{
+    remove();
+}
+
+void PopupEventMonitors::install()
+{
+    if (m_installed)
+        return;
+    qApp->installEventFilter(this);
+    m_installed = true;
+    m_installCount += 1;
+}
+
+void PopupEventMonitors::remove()
+{
+    if (!m_installed)
+        return;
+    qApp->removeEventFilter(this);
+    m_installed = false;
+}
+
+KeyWindowRole PopupEventMonitors::roleOf(QWindow* window)
+{
+    if (!window)
+        return KeyWindowRole::none;
+    QWidget* widget = widgetOf(window);
+    if (qobject_cast<PopupPanel*>(widget))
+        return KeyWindowRole::popupPanel;
+    const QString role = (widget ? widget->property("tovanelRole") : window->property("tovanelRole")).toString();
+    if (role == QLatin1String("lightbox"))
+        return KeyWindowRole::lightbox;
+    if (role == QLatin1String("filePreview"))
+        return KeyWindowRole::filePreview;
+    return KeyWindowRole::other;
+}
+
+bool PopupEventMonitors::eventFilter(QObject* watched, QEvent* event)
+{
+    // Window-system events reach the window first and the widgets after it: each press is seen once, here.
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        RoutedKeyPress press;
+        press.window = roleOf(window);
+        press.qtKey = key->key();
+        press.modifiers = key->modifiers();
+        press.text = key->text();
+        press.nativeScanCode = key->nativeScanCode();
+        return m_root.router().handleKeyDown(press);
+    }
+    case QEvent::MouseButtonPress: {
+        auto* window = qobject_cast<QWindow*>(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!window || mouse->button() != Qt::LeftButton || roleOf(window) != KeyWindowRole::popupPanel)
+            return false;
+        return m_root.handlePanelMousePress(mouse->position().toPoint());
+    }
+    case QEvent::MouseMove: {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window && roleOf(window) == KeyWindowRole::popupPanel)
+            m_root.handlePanelMouseMove();
+        return false;
+    }
+    case QEvent::InputMethod: {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && field == m_root.searchField())
+            m_root.handleSearchComposition(static_cast<QInputMethodEvent*>(event)->preeditString());
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace tovanel

@@ -1,0 +1,132 @@
+#include "popup/views/root/PopupKeyRouter.h"
+
+#include "core/keys/KeyIdentity.h"
+#include "platform/linux/MacKeyCodeTable.h"
+#include "popup/model/PopupKeyClaims.h"
+#include "popup/model/PopupKeyResolver.h"
+#include "popup/views/root/PopupRootPorts.h"
+#include "popup/views/root/PopupRootState.h"
+#include "settings/AppSettings.h"
+
+namespace tovanel {
+
+namespace {
+
+bool printable(QChar c)
+{
+    return c.isPrint() && c.category() != QChar::Other_Control;
+}
+
+std::optional<QChar> layoutCharacterOf(const RoutedKeyPress& press)
+{
+    if (press.nativeScanCode == 0)
+        return std::nullopt;
+    const std::optional<quint32> keyCode = MacKeyCodeTable::virtualKeyCode(press.nativeScanCode);
+    if (!keyCode)
+        return std::nullopt;
+    return KeyIdentity::layoutCharacter(*keyCode, press.modifiers.testFlag(Qt::ShiftModifier));
+}
+
+KeyIdentity::KeyEventFacts factsOf(const RoutedKeyPress& press)
+{
+    KeyIdentity::KeyEventFacts facts;
+    facts.charactersIgnoringModifiers = press.charactersIgnoringModifiers();
+    facts.characters = press.text;
+    facts.command = press.modifiers.testFlag(Qt::ControlModifier);
+    facts.option = press.modifiers.testFlag(Qt::AltModifier);
+    facts.control = press.modifiers.testFlag(Qt::MetaModifier);
+    facts.shift = press.modifiers.testFlag(Qt::ShiftModifier);
+    return facts;
+}
+
+bool isCopy(const PopupKeyAction& action)
+{
+    using Kind = PopupKeyAction::Kind;
+    return action.kind() == Kind::copy || action.kind() == Kind::copyImage || action.kind() == Kind::copyPlainText;
+}
+
+} // namespace
+
+QString RoutedKeyPress::charactersIgnoringModifiers() const
+{
+    if (!text.isEmpty() && printable(text.front()))
+        return text;
+    // Under Ctrl the typed text is a control character; the key itself names the character.
+    if (qtKey > 0 && qtKey < 0x110000 && qtKey != Qt::Key_Space) {
+        const QString key = QString::fromUcs4(reinterpret_cast<const char32_t*>(&qtKey), 1);
+        if (!key.isEmpty() && printable(key.front()))
+            return modifiers.testFlag(Qt::ShiftModifier) ? key : key.toLower();
+    }
+    return text;
+}
+
+KeyChord RoutedKeyPress::chord() const
+{
+    const QString typed = charactersIgnoringModifiers();
+    return KeyChord::fromKeyPress(qtKey, modifiers, typed, layoutCharacterOf(*this));
+}
+
+PopupKeyRouter::PopupKeyRouter(PopupKeyRouterHost& host, PopupRootState& state, PopupRootActions& actions)
+    : m_host(host)
+    , m_state(state)
+    , m_actions(actions)
+{ }
+
+bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
+{
+    if (press.window != KeyWindowRole::popupPanel) {
+        // Another window's keys are its own, except that Ctrl+Q in the lightbox or the file preview dismisses the
+        // popup instead of quitting.
+        const KeyChord chord = press.chord();
+        const bool commandQ = chord.modifiers.rawValue == KeyChord::Modifiers::Command && chord.key.isCharacter()
+            && chord.key.character.toLower() == QStringLiteral("q");
+        if (commandQ && (press.window == KeyWindowRole::lightbox || press.window == KeyWindowRole::filePreview)) {
+            m_host.perform(PopupKeyAction::Kind::dismiss);
+            return true;
+        }
+        return false;
+    }
+
+    m_host.keyboardTakesOverFromPointer();
+
+    const KeyChord chord = press.chord();
+    const PopupKeyState state = m_host.keyState();
+    const PopupBindings& bindings = m_host.bindings();
+    if (!popupKeyIsHandled(chord, state, bindings) && !KeyIdentity::shortcutASCII(factsOf(press)))
+        return passOn(state);
+
+    const std::optional<KeyChord> alternate
+        = chord.alternateFromCharacters(press.charactersIgnoringModifiers(), press.text);
+    std::optional<PopupKeyAction> action = resolvePopupKeyAction(chord, state, bindings);
+    if (!action) {
+        // A shortcut may match the character the user typed when the layout's character for the key differs; a
+        // chord the popup reserves is not tried again.
+        if (!alternate || popupClaimsKeyEquivalent(chord, bindings))
+            return passOn(state);
+        action = resolvePopupKeyAction(*alternate, state, bindings);
+        if (!action)
+            return passOn(state);
+    }
+
+    // Text selected in a read-only view of the detail page is what the user means to copy, not the whole clip.
+    if (isCopy(*action) && !state.isList && !state.detailTextFocused && !state.detailFindFocused
+        && m_host.readOnlyTextHasSelection()) {
+        m_host.copyReadOnlySelection();
+        return true;
+    }
+    m_host.perform(*action);
+    return true;
+}
+
+bool PopupKeyRouter::passOn(const PopupKeyState& state)
+{
+    // The first key the popup does not claim after coming back from a detail page takes the pending refocus.
+    if (m_state.pendingBackRefocus && state.isList) {
+        m_state.pendingBackRefocus = false;
+        if (m_actions.searchRefocusAllowed())
+            m_actions.refocusSearch();
+    }
+    return false;
+}
+
+} // namespace tovanel

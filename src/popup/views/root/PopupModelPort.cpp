@@ -1,0 +1,233 @@
+#include "popup/views/root/PopupModelPort.h"
+
+#include "history/ClipboardStore.h"
+#include "popup/model/PopupModel.h"
+
+namespace tovanel {
+
+std::optional<ClipboardEntry> PopupModelPort::activeEntryOf(PopupModel& model)
+{
+    const PopupRoute& route = model.route();
+    if (route.detailID)
+        return model.store().entryWithID(*route.detailID);
+    return model.selectedEntry();
+}
+
+void PopupModelPort::flushQuery()
+{
+    m_model.flushQuery();
+}
+void PopupModelPort::moveSelection(qint64 delta)
+{
+    m_model.moveSelection(delta);
+}
+qint64 PopupModelPort::gridColumns() const
+{
+    return m_model.gridColumns();
+}
+void PopupModelPort::moveGridSelectionToRowEdge(bool toStart)
+{
+    m_model.moveGridSelectionToRowEdge(toStart);
+}
+void PopupModelPort::selectFirstEntry()
+{
+    m_model.selectFirstEntry();
+}
+void PopupModelPort::selectLastEntry()
+{
+    m_model.selectLastEntry();
+}
+void PopupModelPort::commitInlineNoteEdit()
+{
+    m_model.commitInlineNoteEdit(false);
+}
+void PopupModelPort::markAllFiltered()
+{
+    m_model.markAllFiltered();
+}
+void PopupModelPort::clearMarks()
+{
+    m_model.clearMarks();
+}
+bool PopupModelPort::showsWholeHistory() const
+{
+    return !m_model.isNarrowed();
+}
+bool PopupModelPort::routeIsList() const
+{
+    return m_model.route().isList();
+}
+std::optional<QUuid> PopupModelPort::selectedID() const
+{
+    return m_model.selectedID();
+}
+
+std::optional<ClipboardEntry> PopupModelPort::storedEntry(const QUuid& id) const
+{
+    return m_model.store().entryWithID(id);
+}
+
+void PopupModelPort::movePinnedSelection(const QUuid& id, qint64 places)
+{
+    m_model.movePinnedSelection(id, places);
+}
+void PopupModelPort::movePinnedToTop(const QUuid& id)
+{
+    m_model.movePinnedToTop(id);
+}
+void PopupModelPort::movePinnedToBottom(const QUuid& id)
+{
+    m_model.movePinnedToBottom(id);
+}
+void PopupModelPort::requestScrollToSelection()
+{
+    m_model.setWantsScrollToSelection(true);
+}
+void PopupModelPort::openDetail(const QUuid& id)
+{
+    m_model.openDetail(id);
+}
+void PopupModelPort::showList()
+{
+    m_model.setRoute(PopupRoute::list());
+}
+void PopupModelPort::setLightboxOpen(bool open)
+{
+    m_model.setLightboxOpen(open);
+}
+void PopupModelPort::openNoteInDetail(const QUuid& id)
+{
+    m_model.openNoteInDetail(id);
+}
+void PopupModelPort::startNoteForTarget(const QUuid& id)
+{
+    m_model.startNoteForTarget(id);
+}
+void PopupModelPort::openContentEditInDetail(const QUuid& id)
+{
+    m_model.openContentEditInDetail(id);
+}
+std::optional<ClipboardEntry> PopupModelPort::activeEntry()
+{
+    return activeEntryOf(m_model);
+}
+QList<QUuid> PopupModelPort::actionTargetIDs(const QUuid& id)
+{
+    return m_model.actionTargetIDs(id);
+}
+
+std::optional<ClipboardEntry> PopupModelPort::recentEntryAtPosition(qint64 position)
+{
+    return m_model.recentEntryAtPosition(position);
+}
+
+std::optional<ClipboardEntry> PopupModelPort::pinnedEntryAtPosition(qint64 position)
+{
+    return m_model.pinnedEntryAtPosition(position);
+}
+
+void PopupModelPort::setNextPasteVerbatim()
+{
+    m_model.pasteFlags().verbatim = true;
+}
+void PopupModelPort::setNextPastePlainText()
+{
+    m_model.pasteFlags().plainText = true;
+}
+void PopupModelPort::setNextPasteTerminalImage()
+{
+    m_model.pasteFlags().terminalImage = true;
+}
+void PopupModelPort::undoFromKeyboard()
+{
+    m_model.performUndo();
+}
+void PopupModelPort::openAddPickerForSelection()
+{
+    m_model.openAddPickerForSelection();
+}
+bool PopupModelPort::cheatSheetOpen() const
+{
+    return m_model.cheatSheetOpen();
+}
+void PopupModelPort::setCheatSheetOpen(bool open)
+{
+    m_model.setCheatSheetOpen(open);
+}
+void PopupModelPort::cycleCheatSheetTier()
+{
+    m_model.cycleCheatSheetTier();
+}
+bool PopupModelPort::contextEditorOpen() const
+{
+    return m_model.editingContext().has_value();
+}
+void PopupModelPort::closeContextEditor()
+{
+    m_model.closeContextEditor();
+}
+void PopupModelPort::closeCollectionEditor()
+{
+    m_model.closeCollectionEditor();
+}
+void PopupModelPort::openNewCollectionEditor(bool regexDefault)
+{
+    m_model.openNewCollectionEditor(regexDefault);
+}
+void PopupModelPort::commitAddToCollectionPicker()
+{
+    m_model.commitAddToCollectionPicker();
+}
+void PopupModelPort::closeAddToCollectionPicker()
+{
+    m_model.closeAddToCollectionPicker();
+}
+void PopupModelPort::moveAddPickerHighlight(qint64 delta)
+{
+    m_model.moveAddPickerHighlight(delta);
+}
+void PopupModelPort::changeFilter(ClipboardFilter filter)
+{
+    m_model.changeFilter(filter);
+}
+void PopupModelPort::clearQuery()
+{
+    m_model.clearQuery();
+}
+void PopupModelPort::clearActiveCollection()
+{
+    m_model.clearActiveCollection();
+}
+void PopupModelPort::clearSourceScope()
+{
+    m_model.changeSourceScope(std::nullopt);
+}
+void PopupModelPort::cycleCollection(qint64 step)
+{
+    m_model.cycleCollection(step);
+}
+
+void PopupModelPort::toggleTargetAppScope(const std::optional<PasteTargetApp>& target)
+{
+    m_model.toggleTargetAppScope(target);
+}
+
+void PopupModelPort::openContextEditorForTargetApp(const std::optional<PasteTargetApp>& target)
+{
+    m_model.openContextEditorForTargetApp(target);
+}
+
+bool PopupModelPort::keepWindowOpen() const
+{
+    return m_model.keepWindowOpen();
+}
+void PopupModelPort::setKeepWindowOpen(bool value)
+{
+    m_model.setKeepWindowOpen(value);
+}
+void PopupModelPort::noteSessionCompleted()
+{
+    m_model.noteActionCompleted();
+}
+
+} // namespace tovanel

@@ -1,0 +1,87 @@
+#include "popup/views/root/PopupRootKeyState.h"
+
+#include "history/ClipboardStore.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/root/PopupModelPort.h"
+
+namespace tovanel {
+
+namespace {
+
+bool hasRecognisedText(const ClipboardEntry& entry)
+{
+    return entry.ocrText && !entry.ocrText->isEmpty();
+}
+
+} // namespace
+
+bool clipIsEditable(const ClipboardEntry& entry)
+{
+    switch (entry.kind) {
+    case ClipboardContentType::Image:
+        return hasRecognisedText(entry);
+    case ClipboardContentType::File:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool detailFindIsAvailable(const ClipboardEntry& entry)
+{
+    switch (entry.kind) {
+    case ClipboardContentType::Text:
+    case ClipboardContentType::Code:
+    case ClipboardContentType::Link:
+        return true;
+    case ClipboardContentType::Image:
+        return hasRecognisedText(entry);
+    default:
+        return false;
+    }
+}
+
+PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& facts)
+{
+    const std::optional<ClipboardEntry> active = PopupModelPort::activeEntryOf(model);
+    // The selected clip is looked up in the whole history: it may be selected without being among the shown rows.
+    const ClipboardEntry* selected = model.selectedID() ? model.store().findEntry(*model.selectedID()) : nullptr;
+    const std::optional<QString>& findQuery = model.detailFindQuery();
+
+    PopupKeyState state;
+    state.isList = model.route().isList();
+    state.queryIsEmpty = model.query().isEmpty();
+    state.isEditing = model.editing().has_value() || model.editingContext().has_value();
+    state.editingNote = model.editingNoteID().has_value();
+    state.cheatSheetOpen = model.cheatSheetOpen();
+    state.hasSelection = model.selectedID().has_value();
+    state.hasActiveEntry = active.has_value();
+    state.activeIsImage = active && active->kind == ClipboardContentType::Image;
+    state.activeEditable = active && clipIsEditable(*active);
+    state.selectedEditableViaCommandE = selected && clipIsEditable(*selected);
+    state.selectionIsPinned = selected && selected->isPinned;
+    state.canReorderPins = !model.isNarrowed();
+    state.menuOpen = facts.menuOpen;
+    state.addPickerOpen = model.addPickerOpen();
+    state.hasUndo = model.toastOffersUndo();
+    state.hasMarks = model.marks().hasMarks();
+    state.isGrid = state.isList && facts.showsGrid;
+    state.gridEligible = model.isGridEligible();
+    state.detailTextFocused = facts.textEditorHasFocus;
+    state.typeFilterActive = !model.filter().isAll();
+    state.collectionActive = model.activeCollectionID().has_value();
+    state.contextActive = model.sourceScope().has_value();
+    state.activeFindable = active && detailFindIsAvailable(*active);
+    state.isComposing = facts.keyWindowComposing || facts.inputMethodPanelVisible;
+    state.previewSelectionActive = !state.isList && facts.readOnlyTextHasSelection;
+    state.lightboxOpen = model.lightboxOpen();
+    state.activeImageZoomable
+        = active && active->kind == ClipboardContentType::Image && active->blobFilename.has_value();
+    state.activeIsFile = active && active->kind == ClipboardContentType::File;
+    state.detailFindOpen = findQuery.has_value();
+    state.detailFindFocused = state.detailFindOpen && facts.detailFindFocused;
+    state.detailFindQueryIsEmpty = !findQuery || findQuery->isEmpty();
+    return state;
+}
+
+} // namespace tovanel

@@ -1,0 +1,569 @@
+#include "popup/views/root/PopupRootView.h"
+
+#include "history/ClipboardStore.h"
+#include "paste/PasteTargetTracker.h"
+#include "popup/model/FilterMenuSession.h"
+#include "popup/model/PopupKeyResolver.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/PaintedEdgeProbe.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/actions/PopupActions.h"
+#include "popup/views/header/FilterControlsBar.h"
+#include "popup/views/header/FilterMenuOverlay.h"
+#include "popup/views/header/FooterBar.h"
+#include "popup/views/header/PopupChromeShells.h"
+#include "popup/views/header/SearchField.h"
+#include "popup/views/header/ToastOverlay.h"
+#include "popup/views/header/ToastView.h"
+#include "popup/views/list/HistoryList.h"
+#include "popup/views/root/PopupActionsPort.h"
+#include "popup/views/root/PopupEventMonitors.h"
+#include "popup/views/root/PopupModelPort.h"
+#include "popup/views/root/PopupRootEnvironmentImpl.h"
+#include "popup/views/root/PopupRootKeyState.h"
+#include "settings/AppSettings.h"
+#include "ui/DropdownPanelChrome.h"
+#include "ui/HintBubbleHost.h"
+#include "ui/HintCenter.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace tovanel {
+
+namespace {
+
+// The rim: a one-point line inside the card's border, its colour a gradient from top to bottom. Transparent for the
+// mouse; the topmost layer.
+class RimLayer final : public QWidget {
+public:
+    explicit RimLayer(PopupRootView& root)
+        : QWidget(&root)
+        , m_root(root)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const PopupRootChrome chrome = m_root.chrome();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double half = PopupRootChrome::rimWidth / 2;
+        const QRectF inner = QRectF(rect()).adjusted(half, half, -half, -half);
+        QLinearGradient gradient(inner.topLeft(), inner.bottomLeft());
+        gradient.setColorAt(0, chrome.rimTop());
+        gradient.setColorAt(1, chrome.rimBottom());
+        painter.setPen(QPen(QBrush(gradient), PopupRootChrome::rimWidth));
+        painter.setBrush(Qt::NoBrush);
+        const double radius = PopupRootChrome::cornerRadius - half;
+        painter.drawRoundedRect(inner, radius, radius);
+    }
+
+private:
+    PopupRootView& m_root;
+};
+
+bool isTextView(QWidget* widget)
+{
+    return qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+}
+
+bool textViewIsReadOnly(QWidget* widget)
+{
+    if (auto* edit = qobject_cast<QTextEdit*>(widget))
+        return edit->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->isReadOnly();
+    return false;
+}
+
+bool textViewHasSelection(QWidget* widget)
+{
+    if (auto* edit = qobject_cast<QTextEdit*>(widget))
+        return edit->textCursor().hasSelection();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->textCursor().hasSelection();
+    return false;
+}
+
+} // namespace
+
+PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTargetTracker* pasteTracker,
+    PopupRootCallbacks callbacks, PopupRootServices services, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_settings(settings)
+    , m_callbacks(std::move(callbacks))
+    , m_modelPort(std::make_unique<PopupModelPort>(model))
+    , m_session(std::make_unique<FilterMenuSession>())
+{
+    m_state.settings = &settings;
+    m_state.model = &model;
+    m_state.pasteTracker = pasteTracker;
+    m_actionsPort = std::make_unique<PopupActionsPort>(*this, *m_session, std::move(services));
+    m_actions = m_actionsPort.get();
+    m_environment = std::make_unique<PopupRootEnvironmentImpl>(
+        settings, [this] { return showsGrid(); }, [this] { return m_state.reduceMotion; });
+    m_environment->setPasteTracker(pasteTracker);
+    m_monitors = std::make_unique<PopupEventMonitors>(*this);
+    setActions(nullptr);
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMinimumSize(PopupRootChrome::minimumSize);
+    setFocusPolicy(Qt::NoFocus);
+    m_hintCenter = new HintCenter(this);
+    applyEnvironment();
+    buildBands();
+    new PaintedEdgeProbe(this);
+    m_rim = new RimLayer(*this);
+
+    m_seenStoreVersion = model.effectiveStoreVersion();
+    m_editingWasOpen = model.editing().has_value();
+    m_contextEditorWasOpen = model.editingContext().has_value();
+    connectModel();
+    connect(&settings, &AppSettings::reduceTransparencyChanged, this, [this] {
+        updateWindowShape();
+        update();
+        m_rim->update();
+    });
+    for (auto changed :
+        {&AppSettings::themeIDChanged, &AppSettings::interfaceSizeChanged, &AppSettings::accentHexChanged})
+        connect(&settings, changed, this, [this] { applyEnvironment(); });
+    connect(&model, &PopupModel::animationsArmedChanged, this, [this] { applyEnvironment(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { onFocusWindowChanged(); });
+    layoutLayers();
+}
+
+PopupRootView::~PopupRootView()
+{
+    m_monitors->remove();
+    // The overlays hold the model's signals; they go before the bands they cover.
+    m_toast.reset();
+}
+
+void PopupRootView::setActions(PopupRootActions* actions)
+{
+    m_actions = actions ? actions : m_actionsPort.get();
+    m_dispatch = std::make_unique<PopupRootDispatch>(m_state, *m_modelPort, *m_actions, *m_environment, m_callbacks);
+    m_dispatch->onStateChange = [this](RootStateChange change) { Q_EMIT stateChanged(change); };
+    m_router = std::make_unique<PopupKeyRouter>(*this, m_state, *m_actions);
+}
+
+// --- The page stack ---
+
+void PopupRootView::buildBands()
+{
+    // The main column: header, content and footer bands with no spacing.
+    m_column = new QWidget(this);
+    m_columnLayout = new QVBoxLayout(m_column);
+    m_columnLayout->setContentsMargins(0, 0, 0, 0);
+    m_columnLayout->setSpacing(0);
+
+    auto* header = new PopupHeaderShell(m_column);
+    FilterControlsBar::Hooks hooks;
+    hooks.setFilterMenu = [this](FilterMenu menu) { m_actionsPort->handlers().setFilterMenu(menu); };
+    hooks.submitReturn = [this] {
+        // Return that reached the field itself, after an input method let it go.
+        const KeyChord chord {KeyChord::Key::named(KeyChord::Key::Kind::Return), {}};
+        if (const std::optional<PopupKeyAction> action
+            = resolvePopupKeyAction(chord, keyState(), m_settings.popupBindings()))
+            perform(*action);
+    };
+    m_filterBar = new FilterControlsBar(m_model, m_settings, *m_session, std::move(hooks), header);
+    m_filterBar->setAnchorRoot(this);
+    header->addLayer(m_filterBar);
+    m_header = header;
+    m_searchField = m_filterBar->searchField()->lineEdit();
+    m_columnLayout->addWidget(header);
+
+    // The content region: the scope bar section over the list (or the grid), and the detail body in their place.
+    m_contentArea = new QWidget(m_column);
+    m_contentLayout = new QVBoxLayout(m_contentArea);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout->setSpacing(0);
+    m_columnLayout->addWidget(m_contentArea, 1);
+    m_list = new HistoryList(&m_model, m_settings.tableViewList(), m_contentArea);
+    m_list->setCallbacks(listCallbacks());
+    m_list->setResetAction([this] {
+        m_model.clearQuery();
+        m_model.resetNarrowing();
+    });
+    m_list->follow(&m_settings);
+    m_contentLayout->addWidget(m_list, 1);
+
+    PopupFooterShell::Callbacks footerCallbacks;
+    footerCallbacks.onCheatSheet = [this] { m_model.setCheatSheetOpen(!m_model.cheatSheetOpen()); };
+    footerCallbacks.onSettings = [this] {
+        if (m_callbacks.onOpenSettings)
+            m_callbacks.onOpenSettings(std::nullopt);
+    };
+    footerCallbacks.onKeepOpenOff = [this] { m_model.setKeepWindowOpen(false); };
+    m_footer = new PopupFooterShell(m_settings, m_state.pasteTracker, std::move(footerCallbacks), m_column);
+    m_footerBar = new FooterBar(m_settings, &m_model.marks(),
+        [this] { return m_model.route().isList() ? int(m_model.markedMeta().liveCount) : 0; });
+    m_footer->addLayer(m_footerBar);
+    m_columnLayout->addWidget(m_footer);
+    updateFooter();
+
+    // The layers above the column.
+    m_toast = std::make_unique<ToastOverlay>(m_model, m_settings, this);
+    setLayerWidget(Layer::toast, m_toast->view(), LayerMode::selfManaged);
+    FilterMenuOverlay::Callbacks menuCallbacks;
+    menuCallbacks.onSelectType = [this](ClipboardFilter filter) {
+        m_model.changeFilter(filter);
+        m_actions->closeFilterMenu(false, true);
+    };
+    menuCallbacks.onClose = [this] { m_actions->closeFilterMenu(true, true); };
+    menuCallbacks.onTargetHop = [this] { m_actionsPort->handlers().filterMenuTargetChanged(); };
+    m_menuOverlay
+        = new FilterMenuOverlay(m_model, m_settings, *m_session, m_state.pasteTracker, std::move(menuCallbacks), this);
+    setLayerWidget(Layer::filterDropdown, m_menuOverlay, LayerMode::fullSize);
+    setLayerWidget(Layer::hintBubble, new HintBubbleHost(this), LayerMode::fullSize);
+    connect(m_filterBar, &FilterControlsBar::anchorsChanged, this,
+        [this] { m_menuOverlay->setAnchors(m_filterBar->anchors()); });
+    connect(m_session.get(), &FilterMenuSession::openMenuChanged, this, [this] {
+        m_model.setFilterMenuOpen(m_session->openMenu() != FilterMenu::none);
+        refreshLayers();
+    });
+}
+
+ListCallbacks PopupRootView::listCallbacks()
+{
+    ListCallbacks callbacks;
+    callbacks.onActivate = [this](const ClipboardEntry& entry) { m_dispatch->activate(entry); };
+    callbacks.onPasteEntry = [this](const ClipboardEntry& entry) {
+        if (m_callbacks.onPaste)
+            m_callbacks.onPaste(entry);
+    };
+    callbacks.onPreview = [this](const ClipboardEntry& entry) { m_model.openDetail(entry.id); };
+    callbacks.onAddNote = [this](const ClipboardEntry& entry) { m_model.startNoteForTarget(entry.id); };
+    callbacks.onEditContent = [this](const ClipboardEntry& entry) { m_model.openContentEditInDetail(entry.id); };
+    callbacks.onSave = [this](const ClipboardEntry& entry) { m_actions->saveToFile(entry); };
+    callbacks.onSearchWeb = [this](const ClipboardEntry& entry) { m_actions->searchWeb(entry); };
+    callbacks.onCopyEntry = [this](const ClipboardEntry& entry) { m_actions->copyEntries(entry); };
+    callbacks.onCopyPlain = [this](const ClipboardEntry& entry) { m_actions->copyEntriesAsPlainText(entry); };
+    callbacks.onPastePlainText = [this](const ClipboardEntry& entry) {
+        m_model.pasteFlags().plainText = true;
+        if (m_callbacks.onPaste)
+            m_callbacks.onPaste(entry);
+    };
+    callbacks.onShare = [this](const ClipboardEntry&) { m_actions->shareActiveEntry(); };
+    callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
+    callbacks.onSelectedRowMenuAnchor
+        = [this](std::optional<QRectF> rect) { m_state.rowAnchor.reportSelectedRow(rect, m_model.selectedID()); };
+    callbacks.onRowTruncation
+        = [this](const QUuid& id, bool truncated) { m_model.setPreviewRowTruncation(id, truncated); };
+    return callbacks;
+}
+
+void PopupRootView::updateFooter()
+{
+    FooterBar::Inputs inputs;
+    inputs.detailsKeyLabel = QStringLiteral("→");
+    if (showsGrid()) {
+        const QStringList tokens = m_settings.popupBindings().chord(PopupShortcut::openDetails).displayTokens();
+        inputs.detailsKeyLabel = tokens.join(QString());
+    }
+    inputs.visibleCount = m_model.uiSuspended() ? m_footerBar->inputs().visibleCount : m_model.filteredEntries().size();
+    inputs.isFiltered = m_model.isNarrowed();
+    inputs.historyCount = m_model.totalEntryCount();
+    m_footerBar->setInputs(inputs);
+    PopupFooterShell::Inputs shell;
+    shell.keepOpenActive = m_model.keepWindowOpen();
+    shell.keepOpenShortcutCaps
+        = m_settings.popupBindings().chord(PopupShortcut::keepOnTop).displayTokens().join(QString());
+    m_footer->setInputs(shell);
+}
+
+void PopupRootView::applyEnvironment()
+{
+    const ViewEnvironment above = ViewEnvironment::of(parentWidget());
+    m_state.scheme = above.colorScheme;
+    m_state.reduceMotion = above.reduceMotion;
+    ViewEnvironment::setOverride(this,
+        [scale = ViewEnvironment::scaleFor(m_settings.interfaceSize()), accent = m_settings.accentPalette(),
+            theme = m_settings.themeID(), hints = QPointer<HintCenter>(m_hintCenter),
+            armed = m_model.animationsArmed()](ViewEnvironment& environment) {
+            environment.uiScale = scale;
+            environment.accent = accent;
+            environment.theme = ThemeTokens::resolve(theme, environment.colorScheme);
+            environment.hintCenter = hints;
+            environment.showsPointerHandCursor = false;
+            environment.animationsArmed = armed;
+        });
+    update();
+    if (m_rim)
+        m_rim->update();
+}
+
+bool PopupRootView::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType()) {
+        const ViewEnvironment environment = ViewEnvironment::of(this);
+        if (environment.colorScheme != m_state.scheme || environment.reduceMotion != m_state.reduceMotion) {
+            m_state.scheme = environment.colorScheme;
+            m_state.reduceMotion = environment.reduceMotion;
+            update();
+            if (m_rim)
+                m_rim->update();
+        }
+    }
+    return QWidget::event(event);
+}
+
+// --- Pages ---
+
+void PopupRootView::setDetailPage(const DetailPageViews& views)
+{
+    m_detail = views;
+    if (views.topBar)
+        static_cast<PopupHeaderShell*>(m_header)->addLayer(views.topBar);
+    if (views.body)
+        m_contentLayout->addWidget(views.body, 1);
+    if (views.footer)
+        m_footer->addLayer(views.footer);
+    updatePages();
+}
+
+void PopupRootView::setGrid(QWidget* grid)
+{
+    m_grid = grid;
+    if (grid)
+        m_contentLayout->insertWidget(m_contentLayout->indexOf(m_list) + 1, grid, 1);
+    updatePages();
+}
+
+void PopupRootView::setScopeBar(QWidget* bar, std::function<bool()> hasChips)
+{
+    m_scopeBar = bar;
+    m_scopeBarHasChips = std::move(hasChips);
+    if (bar)
+        m_contentLayout->insertWidget(0, bar);
+    updatePages();
+}
+
+void PopupRootView::updatePages()
+{
+    if (m_model.uiSuspended())
+        return;
+    const bool detail = !m_model.route().isList();
+    const bool detailShown = detail && m_detail.body;
+    // The grid replaces the list only while it has tiles to show; the list draws the empty states.
+    const bool grid = !detailShown && m_grid && showsGrid() && !m_model.filteredEntries().isEmpty();
+    m_list->setVisible(!detailShown && !grid);
+    if (m_grid)
+        m_grid->setVisible(grid);
+    if (m_scopeBar)
+        m_scopeBar->setVisible(!detailShown && m_scopeBarHasChips && m_scopeBarHasChips());
+    if (m_detail.body)
+        m_detail.body->setVisible(detailShown);
+    if (m_detail.topBar)
+        m_detail.topBar->setVisible(detailShown);
+    m_filterBar->setVisible(!detailShown);
+    if (m_detail.footer)
+        m_detail.footer->setVisible(detailShown);
+    // On the detail page the footer bar keeps its place but shows nothing.
+    m_footerBar->setVisible(!detailShown);
+}
+
+// --- Layers ---
+
+void PopupRootView::setLayerWidget(Layer layer, QWidget* widget, LayerMode mode)
+{
+    QPointer<QWidget>& slot = m_layers[int(layer)];
+    if (slot && slot != widget)
+        slot->deleteLater();
+    slot = widget;
+    m_layerModes[int(layer)] = mode;
+    if (widget && widget->parentWidget() != this)
+        widget->setParent(this);
+    layoutLayers();
+}
+
+QWidget* PopupRootView::layerWidget(Layer layer) const
+{
+    return m_layers[int(layer)];
+}
+
+bool PopupRootView::layerShown(Layer layer) const
+{
+    switch (layer) {
+    case Layer::toast:
+        return m_model.toast().has_value();
+    case Layer::collectionEditor:
+        return m_model.editing().has_value();
+    case Layer::contextEditor:
+        return m_model.editingContext().has_value();
+    case Layer::addPicker:
+        return m_model.addPickerOpen();
+    case Layer::filterDropdown:
+        return m_actions->filterMenuOpen();
+    case Layer::hintBubble:
+        return true; // the bubble decides itself what it draws
+    }
+    return false;
+}
+
+void PopupRootView::layoutLayers()
+{
+    if (m_column)
+        m_column->setGeometry(rect());
+    // Back to front, each raised above the one before; the rim above them all.
+    for (int index = 0; index < kLayerCount; ++index) {
+        QWidget* layer = m_layers[index];
+        if (!layer)
+            continue;
+        if (m_layerModes[index] != LayerMode::selfManaged)
+            layer->setGeometry(rect());
+        layer->raise();
+    }
+    if (m_rim) {
+        m_rim->setGeometry(rect());
+        m_rim->raise();
+    }
+    refreshLayers();
+}
+
+void PopupRootView::refreshLayers()
+{
+    for (int index = 0; index < kLayerCount; ++index)
+        if (QWidget* layer = m_layers[index]; layer && m_layerModes[index] == LayerMode::whileShown)
+            layer->setVisible(layerShown(Layer(index)));
+    // While a modal layer is open, clicks reach only that layer.
+    if (m_column)
+        m_column->setAttribute(Qt::WA_TransparentForMouseEvents, m_model.hasModalOverlay());
+}
+
+// --- Chrome ---
+
+void PopupRootView::setCompositingAvailable(bool available)
+{
+    m_compositing = available;
+    updateWindowShape();
+    update();
+}
+
+PopupRootChrome PopupRootView::chrome() const
+{
+    PopupRootChrome chrome;
+    chrome.scheme = m_state.scheme;
+    chrome.theme = m_settings.themeID();
+    chrome.opaque = m_settings.reduceTransparency() || !m_compositing;
+    return chrome;
+}
+
+void PopupRootView::updateWindowShape()
+{
+    // Without a compositing manager the window's corners would show black: the window itself is shaped instead.
+    QWidget* window = this->window();
+    if (!window || window == this)
+        return;
+    if (m_compositing) {
+        window->clearMask();
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(window->rect()), PopupRootChrome::cornerRadius, PopupRootChrome::cornerRadius);
+    window->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void PopupRootView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    chrome().paint(painter, QRectF(rect()));
+}
+
+void PopupRootView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutLayers();
+    updateWindowShape();
+}
+
+// --- Keys ---
+
+void PopupRootView::perform(const PopupKeyAction& action)
+{
+    m_dispatch->perform(action);
+}
+
+bool PopupRootView::showsGrid() const
+{
+    return m_settings.gridViewEnabled() && m_model.isGridEligible();
+}
+
+PopupKeyState PopupRootView::keyState()
+{
+    KeyStateFocusFacts facts;
+    facts.menuOpen = m_actions->filterMenuOpen();
+    facts.detailFindFocused = m_state.detailFindFocused;
+    facts.showsGrid = showsGrid();
+    facts.textEditorHasFocus = textEditorHasFocus();
+    facts.readOnlyTextHasSelection = readOnlyTextHasSelection();
+    facts.keyWindowComposing = searchFieldComposing();
+    // Approximation: Qt tells whether the input method's panel shows, not which window it serves.
+    facts.inputMethodPanelVisible = QGuiApplication::inputMethod()->isVisible();
+    return popupRootKeyState(m_model, facts);
+}
+
+bool PopupRootView::textEditorHasFocus() const
+{
+    if (m_model.route().isList())
+        return false;
+    QWidget* focused = QApplication::focusWidget();
+    if (isTextView(focused))
+        return m_state.detailNoteFocused || !textViewIsReadOnly(focused);
+    return m_state.detailNoteFocused;
+}
+
+bool PopupRootView::readOnlyTextHasSelection() const
+{
+    QWidget* focused = QApplication::focusWidget();
+    return isTextView(focused) && textViewIsReadOnly(focused) && textViewHasSelection(focused);
+}
+
+const PopupBindings& PopupRootView::bindings() const
+{
+    return m_settings.popupBindings();
+}
+
+void PopupRootView::copyReadOnlySelection()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QTextEdit*>(focused))
+        edit->copy();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focused))
+        plain->copy();
+}
+
+void PopupRootView::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the monitor let through that reached the popup's views unhandled.
+    RoutedKeyPress press;
+    press.window = KeyWindowRole::popupPanel;
+    press.qtKey = event->key();
+    press.modifiers = event->modifiers();
+    press.text = event->text();
+    press.nativeScanCode = event->nativeScanCode();
+    const std::optional<PopupKeyAction> action
+        = resolvePopupKeyAction(press.chord(), keyState(), m_settings.popupBindings());
+    if (!action) {
+        event->ignore();
+        return;
+    }
+    perform(*action);
+    event->accept();
+}
+
+} // namespace tovanel

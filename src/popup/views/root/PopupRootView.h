@@ -1,0 +1,224 @@
+#pragma once
+
+#include "popup/views/list/ListInputs.h"
+#include "popup/views/root/PopupKeyRouter.h"
+#include "popup/views/root/PopupRootChrome.h"
+#include "popup/views/root/PopupRootDispatch.h"
+#include "popup/views/root/PopupRootServices.h"
+#include "popup/views/root/SourceAppTallies.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+class QVBoxLayout;
+
+namespace tovanel {
+
+class AppSettings;
+class FilterControlsBar;
+class FilterMenuOverlay;
+class FilterMenuSession;
+class FooterBar;
+class HintCenter;
+class HistoryList;
+class PasteTargetTracker;
+class PopupActionsPort;
+class PopupEventMonitors;
+class PopupFooterShell;
+class ToastOverlay;
+class PopupModel;
+class PopupModelPort;
+class PopupRootEnvironmentImpl;
+
+// The one view that fills the popup panel: the card's chrome, the page stack's three bands (header, content,
+// footer), the layers above them in a fixed order, and everything that turns keys into actions: the key state, the
+// routing of every key press while the popup shows, the dispatch of actions, and the focus rules that keep the
+// keyboard in the search field whenever the user expects it.
+//
+// Layers, back to front: background, main column, toast, collection editor, context editor, add picker, filter
+// dropdown, hint bubble, rim. Each layer is a child widget filled in by its own view; while any modal layer is open
+// the main column takes no mouse events. Main thread only.
+class PopupRootView final : public QWidget, public PopupKeyRouterHost {
+    Q_OBJECT
+
+public:
+    enum class Layer { toast, collectionEditor, contextEditor, addPicker, filterDropdown, hintBubble };
+    static constexpr int kLayerCount = 6;
+
+    // How a layer is managed: shown, hidden and sized by the root view; sized only (the layer draws nothing while
+    // it has nothing to show); or left to itself (only raised in order).
+    enum class LayerMode { whileShown, fullSize, selfManaged };
+
+    PopupRootView(PopupModel& model, AppSettings& settings, PasteTargetTracker* pasteTracker,
+        PopupRootCallbacks callbacks, PopupRootServices services = {}, QWidget* parent = nullptr);
+    ~PopupRootView() override;
+
+    PopupModel& model() const { return m_model; }
+    AppSettings& settings() const { return m_settings; }
+    PopupRootState& state() { return m_state; }
+    const PopupRootCallbacks& callbacks() const { return m_callbacks; }
+    FilterMenuSession& menuSession() const { return *m_session; }
+
+    // The popup actions the dispatch calls: the popup's action handlers unless a test gives its own (not owned).
+    void setActions(PopupRootActions* actions);
+    PopupRootActions& actions() const { return *m_actions; }
+    PopupActionsPort& actionsPort() const { return *m_actionsPort; }
+    PopupRootEnvironmentImpl& environment() const { return *m_environment; }
+
+    // The page stack's bands: the header shell with the filter bar, the history list, the footer shell with the
+    // footer bar. The detail page's bands join them when it is built.
+    QWidget* mainColumn() const { return m_column; }
+    QWidget* header() const { return m_header; }
+    FilterControlsBar* filterBar() const { return m_filterBar; }
+    HistoryList* list() const { return m_list; }
+    PopupFooterShell* footer() const { return m_footer; }
+    FooterBar* footerBar() const { return m_footerBar; }
+    ToastOverlay* toastOverlay() const { return m_toast.get(); }
+    FilterMenuOverlay* menuOverlay() const { return m_menuOverlay; }
+    // The search field the focus rules give the keyboard to.
+    QLineEdit* searchField() const { return m_searchField; }
+
+    // The later pages and bands, seams their own views fill: the detail page (its top bar over the filter bar, its
+    // body in place of the list, its footer over the footer bar), the grid (in place of the list while the grid is
+    // shown and there are results) and the scope bar (above the list while it has chips). Not owned before given.
+    struct DetailPageViews {
+        QWidget* topBar = nullptr;
+        QWidget* body = nullptr;
+        QWidget* footer = nullptr;
+    };
+    void setDetailPage(const DetailPageViews& views);
+    void setGrid(QWidget* grid);
+    void setScopeBar(QWidget* bar, std::function<bool()> hasChips);
+    // Shows the page of the route and the list or the grid; called on every change they depend on.
+    void updatePages();
+
+    // Puts a view into a layer and raises the layers in their order.
+    void setLayerWidget(Layer layer, QWidget* widget, LayerMode mode = LayerMode::whileShown);
+    QWidget* layerWidget(Layer layer) const;
+    // Whether the layer's condition holds now.
+    bool layerShown(Layer layer) const;
+
+    // Chrome: the opaque card with a shaped window when there is no compositing manager.
+    void setCompositingAvailable(bool available);
+    bool compositingAvailable() const { return m_compositing; }
+    PopupRootChrome chrome() const;
+
+    // Key handling.
+    void perform(const PopupKeyAction& action);
+    PopupKeyState keyState() override;
+    bool textEditorHasFocus() const;
+    bool readOnlyTextHasSelection() const override;
+    PopupKeyRouter& router() { return *m_router; }
+    PopupRootDispatch& dispatch() { return *m_dispatch; }
+    bool showsGrid() const;
+    HintCenter* hintCenter() const { return m_hintCenter; }
+
+    // Focus.
+    void setSearchFocused(bool focused);
+    void completeBackRefocus(int generation);
+    // Leaves inline text editing: the detail note loses its focus state, an editable text view its keyboard.
+    void endTextEditing();
+    // The back-refocus delay in milliseconds: 300 while the route animates, else 0.
+    int backRefocusDelayMs() const;
+    bool monitorsInstalled() const { return m_state.monitorsInstalled; }
+    PopupEventMonitors* monitors() const { return m_monitors.get(); }
+
+    // The source applications of the whole history, for the context editor.
+    QList<SourceAppTally> historyAppTallies() const;
+
+    // The mouse monitor: true when the press was consumed.
+    bool handlePanelMousePress(const QPoint& windowPos);
+    void handlePanelMouseMove();
+    // The input-method mirror: the search field's text with its preedit part.
+    void handleSearchComposition(const QString& preedit);
+    bool searchFieldComposing() const { return !m_searchPreedit.isEmpty(); }
+    // After an inline note ends with the pointer over the panel but not over a focused text view: the arrow.
+    void restoreArrowAfterInlineNote();
+    // Whether the optional diagnostic lines are written; the process-wide switch unless a test sets one.
+    std::function<bool()> diagnosticsProbe;
+
+Q_SIGNALS:
+    // One of the root view's own states changed (request counters, focus states, the detail column).
+    void stateChanged(tovanel::RootStateChange change);
+    void searchFocusedChanged(bool focused);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // PopupKeyRouterHost
+    const PopupBindings& bindings() const override;
+    void keyboardTakesOverFromPointer() override;
+    void copyReadOnlySelection() override;
+
+    void buildBands();
+    // The environment every popup view reads: scale, accent, theme tokens, the hint centre, no pointing hand, the
+    // model's animations; the scheme and reduce motion come from above.
+    void applyEnvironment();
+    void updateFooter();
+    ListCallbacks listCallbacks();
+    void connectModel();
+    void layoutLayers();
+    void refreshLayers();
+    void updateWindowShape();
+    void installEventMonitors();
+    void removeEventMonitors();
+    void handleRouteChange();
+    void handleStoreVersionChange();
+    void handleDismissalSweep();
+    void handleSearchFocusHeal();
+    void handleInlineNoteChange();
+    void syncLightbox();
+    void onFocusWindowChanged();
+    QWidget* panelWindow() const;
+
+    PopupModel& m_model;
+    AppSettings& m_settings;
+    PopupRootCallbacks m_callbacks;
+    PopupRootState m_state;
+    std::unique_ptr<PopupModelPort> m_modelPort;
+    std::unique_ptr<FilterMenuSession> m_session;
+    std::unique_ptr<PopupActionsPort> m_actionsPort;
+    PopupRootActions* m_actions = nullptr;
+    std::unique_ptr<PopupRootEnvironmentImpl> m_environment;
+    std::unique_ptr<PopupRootDispatch> m_dispatch;
+    std::unique_ptr<PopupKeyRouter> m_router;
+    std::unique_ptr<PopupEventMonitors> m_monitors;
+
+    QWidget* m_column = nullptr;
+    QVBoxLayout* m_columnLayout = nullptr;
+    QWidget* m_header = nullptr;
+    QWidget* m_contentArea = nullptr;
+    QVBoxLayout* m_contentLayout = nullptr;
+    DetailPageViews m_detail;
+    QPointer<QWidget> m_grid;
+    QPointer<QWidget> m_scopeBar;
+    std::function<bool()> m_scopeBarHasChips;
+    FilterControlsBar* m_filterBar = nullptr;
+    HistoryList* m_list = nullptr;
+    PopupFooterShell* m_footer = nullptr;
+    FooterBar* m_footerBar = nullptr;
+    std::unique_ptr<ToastOverlay> m_toast;
+    FilterMenuOverlay* m_menuOverlay = nullptr;
+    QPointer<QLineEdit> m_searchField;
+    QPointer<QWidget> m_layers[kLayerCount];
+    LayerMode m_layerModes[kLayerCount] {};
+    QWidget* m_rim = nullptr;
+    HintCenter* m_hintCenter = nullptr;
+
+    bool m_compositing = false;
+    qint64 m_seenStoreVersion = -1;
+    bool m_editingWasOpen = false;
+    bool m_contextEditorWasOpen = false;
+    QString m_searchPreedit;
+    bool m_pointerHidden = false;
+};
+
+} // namespace tovanel

@@ -1,0 +1,201 @@
+#include "popup/views/send/SaveCommand.h"
+
+#include "platform/ConcurrentPool.h"
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
+#include "popup/model/PopupModel.h"
+#include "popup/model/ToastState.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/send/SaveDialogs.h"
+#include "popup/views/send/SendHost.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QPointer>
+
+namespace tovanel {
+
+namespace {
+
+const log::Logger kSaveLog(QStringLiteral("save"));
+
+void logSave(const QString& message)
+{
+    if (diagnosticsEnabled())
+        kSaveLog.info(message);
+}
+
+SaveCommand::Background poolBackground(QObject* context)
+{
+    return [context](std::function<bool()> work, std::function<void(bool)> then) {
+        auto future = ConcurrentPool::shared().submit(Priority::UserInitiated, std::move(work));
+        auto* watcher = new QFutureWatcher<bool>(context);
+        QObject::connect(watcher, &QFutureWatcher<bool>::finished, watcher, [watcher, then = std::move(then)] {
+            watcher->deleteLater();
+            then(watcher->result());
+        });
+        watcher->setFuture(future);
+    };
+}
+
+} // namespace
+
+struct SaveCommand::FolderTask {
+    QString folder;
+    QList<SaveAsExport::Plan> plans;
+    QList<QUuid> planIDs;
+    QList<std::optional<QString>> names; // filled on the pool
+    qsizetype next = 0;
+    QList<QUuid> targetIDs;
+    QList<QUuid> failedIDs;
+};
+
+SaveCommand::SaveCommand(SendHost& host, SaveDialogs& dialogs, SaveAsExport::BlobReader readBlob, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_dialogs(dialogs)
+    , m_readBlob(std::move(readBlob))
+    , m_background(poolBackground(this))
+{ }
+
+void SaveCommand::showNothingToSave()
+{
+    m_host.model().showToast(tr("Nothing to save"), QStringLiteral("square.and.arrow.down"), ToastTint::statusRed());
+}
+
+void SaveCommand::saveToFile(const ClipboardEntry& entry)
+{
+    const QList<ClipboardEntry> targets = m_host.model().actionTargetEntries(entry.id);
+    if (targets.size() >= 2)
+        saveToFolder(targets);
+    else
+        saveSingle(entry);
+}
+
+void SaveCommand::saveSingle(const ClipboardEntry& entry)
+{
+    const std::optional<SaveAsExport::Plan> plan = SaveAsExport::plan(entry);
+    if (!plan) {
+        showNothingToSave();
+        return;
+    }
+    logSave(QStringLiteral("saveToFile: count=1 kind=%1 name=%2")
+                .arg(contentTypeRawValue(entry.kind), plan->suggestedName));
+    // A name that is no single safe component is not proposed; the user names the file.
+    const QString proposed = SaveAsExport::isSafeFileName(plan->suggestedName) ? plan->suggestedName : QString();
+    const std::optional<QString> destination = m_dialogs.saveFile(m_host.panel(), proposed);
+    if (!destination)
+        return;
+    QPointer<SaveCommand> self(this);
+    const SaveAsExport::Payload payload = plan->payload;
+    const SaveAsExport::BlobReader readBlob = m_readBlob;
+    const QString path = *destination;
+    m_background([payload, path, readBlob] { return SaveAsExport::writePayload(payload, path, readBlob); },
+        [self](bool saved) {
+            if (!self)
+                return;
+            logSave(QStringLiteral("saveToFile: count=1 saved=%1").arg(saved ? 1 : 0));
+            if (!saved) {
+                self->m_host.model().showToast(tr("Couldn't save the file"),
+                    QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
+            }
+            Q_EMIT self->finished();
+        });
+}
+
+void SaveCommand::saveToFolder(const QList<ClipboardEntry>& targets)
+{
+    auto task = std::make_shared<FolderTask>();
+    for (const ClipboardEntry& target : targets) {
+        task->targetIDs.append(target.id);
+        if (std::optional<SaveAsExport::Plan> plan = SaveAsExport::plan(target)) {
+            task->plans.append(*plan);
+            task->planIDs.append(target.id);
+        }
+    }
+    if (task->plans.isEmpty()) {
+        showNothingToSave();
+        return;
+    }
+    const qsizetype count = task->plans.size();
+    logSave(QStringLiteral("saveToFile: count=%1 folder-save").arg(count));
+    const std::optional<QString> folder = m_dialogs.chooseFolder(m_host.panel(), static_cast<int>(count));
+    if (!folder)
+        return;
+    task->folder = *folder;
+
+    QStringList suggested;
+    for (const SaveAsExport::Plan& plan : std::as_const(task->plans))
+        suggested.append(plan.suggestedName);
+    QPointer<SaveCommand> self(this);
+    // The folder's listing is disk work too; an unreadable folder counts as empty.
+    m_background(
+        [task, suggested] {
+            task->names = SaveAsExport::folderNames(suggested, SaveAsExport::takenNames(task->folder));
+            return true;
+        },
+        [self, task](bool) {
+            if (self)
+                self->runNextJob(task);
+        });
+}
+
+void SaveCommand::runNextJob(const std::shared_ptr<FolderTask>& task)
+{
+    if (task->next >= task->plans.size()) {
+        finishFolderTask(task);
+        return;
+    }
+    const qsizetype index = task->next++;
+    const std::optional<QString> name = task->names.value(index);
+    if (!name) {
+        task->failedIDs.append(task->planIDs.at(index));
+        runNextJob(task);
+        return;
+    }
+    const QString destination = task->folder + QLatin1Char('/') + *name;
+    const SaveAsExport::Payload payload = task->plans.at(index).payload;
+    const SaveAsExport::BlobReader readBlob = m_readBlob;
+    QPointer<SaveCommand> self(this);
+    m_background(
+        [payload, destination, readBlob] { return SaveAsExport::writePayload(payload, destination, readBlob); },
+        [self, task, index](bool saved) {
+            if (!self)
+                return;
+            if (!saved)
+                task->failedIDs.append(task->planIDs.at(index));
+            self->runNextJob(task);
+        });
+}
+
+void SaveCommand::finishFolderTask(const std::shared_ptr<FolderTask>& task)
+{
+    const qsizetype total = task->plans.size();
+    const qsizetype failed = task->failedIDs.size();
+    const qsizetype saved = total - failed;
+    logSave(QStringLiteral("saveToFile: saved=%1 failed=%2").arg(saved).arg(failed));
+    PopupModel& model = m_host.model();
+    const bool unchanged = model.markedIDsInListOrder() == task->targetIDs;
+    if (failed > 0) {
+        if (unchanged) {
+            model.reapplyMarks(task->failedIDs);
+            const QList<QUuid> marked = model.markedIDsInListOrder();
+            model.setSelectedID(marked.isEmpty() ? model.selectedID() : std::optional<QUuid>(marked.first()));
+        }
+        //: Folder save: %1 files of %n were saved
+        model.showToast(QCoreApplication::translate(
+                            "tovanel::SaveCommand", "Saved %1 of %n files", nullptr, static_cast<int>(total))
+                            .arg(saved),
+            QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
+    } else {
+        if (unchanged)
+            model.clearMarks();
+        //: Folder save: every clip was saved
+        model.showToast(
+            QCoreApplication::translate("tovanel::SaveCommand", "Saved %n files", nullptr, static_cast<int>(saved)),
+            QStringLiteral("square.and.arrow.down"), ToastTint::statusGreen());
+    }
+    Q_EMIT finished();
+}
+
+} // namespace tovanel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+#include "history/SaveAsExport.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace tovanel {
+
+class SaveDialogs;
+class SendHost;
+
+// The save command: one clip through a save dialog under its proposed name, the marked clips it belongs to into a
+// chosen folder under names that clash with nothing there. Every listing, read and write runs on the pool, one job at
+// a time; the popup model, the marks and the toasts are touched on the GUI thread only. Nothing a clip holds can make
+// a save write outside the chosen file or folder: unsafe names fail their job. The tasks are neither stored nor
+// cancelled; a folder save that finds the marks changed when it ends leaves marks and selection alone.
+class SaveCommand final : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs work off the GUI thread and `then` back on it; the pool by default.
+    using Background = std::function<void(std::function<bool()> work, std::function<void(bool)> then)>;
+
+    SaveCommand(SendHost& host, SaveDialogs& dialogs, SaveAsExport::BlobReader readBlob, QObject* parent = nullptr);
+
+    // For tests: where the work runs.
+    void setBackground(Background background) { m_background = std::move(background); }
+
+    void saveToFile(const ClipboardEntry& entry);
+    void saveToFolder(const QList<ClipboardEntry>& targets);
+    void showNothingToSave();
+
+Q_SIGNALS:
+    // A save task ended (after its toast, when it shows one).
+    void finished();
+
+private:
+    struct FolderTask;
+    void saveSingle(const ClipboardEntry& entry);
+    void runNextJob(const std::shared_ptr<FolderTask>& task);
+    void finishFolderTask(const std::shared_ptr<FolderTask>& task);
+
+    SendHost& m_host;
+    SaveDialogs& m_dialogs;
+    SaveAsExport::BlobReader m_readBlob;
+    Background m_background;
+};
+
+} // namespace tovanel

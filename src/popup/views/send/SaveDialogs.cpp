@@ -1,0 +1,72 @@
+#include "popup/views/send/SaveDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace tovanel {
+
+namespace {
+
+void configure(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setFilter(dialog.filter() | QDir::Hidden | QDir::System);
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!downloads.isEmpty() && QFileInfo(downloads).isDir())
+        dialog.setDirectory(downloads);
+}
+
+std::optional<QString> run(QFileDialog* dialog)
+{
+    std::unique_ptr<QFileDialog> owned(dialog);
+    if (owned->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = owned->selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+} // namespace
+
+QFileDialog* QtSaveDialogs::makeSaveDialog(QWidget* parent, const QString& proposedName)
+{
+    auto* dialog = new QFileDialog(parent);
+    configure(*dialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!proposedName.isEmpty())
+        dialog->selectFile(proposedName);
+    return dialog;
+}
+
+QFileDialog* QtSaveDialogs::makeFolderDialog(QWidget* parent, int count)
+{
+    auto* dialog = new QFileDialog(parent);
+    configure(*dialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, true);
+    //: Folder save: the dialog's default button
+    const QString accept = QCoreApplication::translate("tovanel::SaveCommand", "Save %n Clips", nullptr, count);
+    dialog->setLabelText(QFileDialog::Accept, accept);
+    return dialog;
+}
+
+std::optional<QString> QtSaveDialogs::saveFile(QWidget* parent, const QString& proposedName)
+{
+    return run(makeSaveDialog(parent, proposedName));
+}
+
+std::optional<QString> QtSaveDialogs::chooseFolder(QWidget* parent, int count)
+{
+    return run(makeFolderDialog(parent, count));
+}
+
+} // namespace tovanel

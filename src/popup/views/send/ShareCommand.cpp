@@ -1,0 +1,203 @@
+#include "popup/views/send/ShareCommand.h"
+
+#include "clipboard/ShareItems.h"
+#include "history/SaveAsExport.h"
+#include "paste/ActionsMenuPlacement.h"
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
+#include "popup/model/PopupModel.h"
+#include "popup/model/ToastState.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/QtScreenLayout.h"
+#include "popup/views/send/SendHost.h"
+#include "ui/ImageCache.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace tovanel {
+
+namespace {
+
+const log::Logger kShareLog(QStringLiteral("share"));
+
+QList<QUuid> idsOf(const QList<ClipboardEntry>& entries)
+{
+    QList<QUuid> ids;
+    for (const ClipboardEntry& entry : entries)
+        ids.append(entry.id);
+    return ids;
+}
+
+QString routeText(const PopupRoute& route)
+{
+    if (route.isList())
+        return QStringLiteral("list");
+    return QStringLiteral("detail(%1)").arg(route.detailID->toString(QUuid::WithoutBraces).toUpper());
+}
+
+UpRect globalRectOf(const QWidget& widget)
+{
+    const QPoint topLeft = widget.mapToGlobal(QPoint(0, 0));
+    return QtScreenLayout::fromYDown(QRectF(topLeft, QSizeF(widget.size())));
+}
+
+} // namespace
+
+struct ShareCommand::Task {
+    QList<ClipboardEntry> targets;
+    PopupRoute route;
+    QUuid clipID;
+    QList<QUuid> targetIDs;
+    QList<std::pair<ClipboardEntry, std::optional<QImage>>> pairs;
+};
+
+ShareCommand::LoadImage ShareCommand::defaultImageLoader()
+{
+    return [](const QString& name, ImageDone done) {
+        ImageCache::shared().fullImageUrgent(
+            name, [done = std::move(done)](std::optional<QImage> image) { done(std::move(image)); });
+    };
+}
+
+ShareCommand::ShareCommand(SendHost& host, SharePresenter& presenter, LoadImage loadImage, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_presenter(presenter)
+    , m_loadImage(std::move(loadImage))
+{ }
+
+void ShareCommand::shareActive()
+{
+    if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
+        share(*active);
+}
+
+void ShareCommand::share(const ClipboardEntry& entry)
+{
+    PopupModel& model = m_host.model();
+    if (!model.targetsShareable(entry.id)) {
+        model.showToast(tr("Nothing to share"), QStringLiteral("square.and.arrow.up"), ToastTint::statusRed());
+        return;
+    }
+    auto task = std::make_shared<Task>();
+    task->targets = model.actionTargetEntries(entry.id);
+    task->route = model.route();
+    task->clipID = entry.id;
+    task->targetIDs = idsOf(task->targets);
+    // Starting a share counts as the user's interaction: a capture arriving meanwhile does not move the selection.
+    model.noteShowInteraction();
+    continueTask(task);
+}
+
+void ShareCommand::continueTask(const std::shared_ptr<Task>& task)
+{
+    // One load at a time, in target order.
+    while (task->pairs.size() < task->targets.size()) {
+        const ClipboardEntry& next = task->targets.at(task->pairs.size());
+        if (next.kind == ClipboardContentType::Image && next.blobFilename && m_loadImage) {
+            QPointer<ShareCommand> self(this);
+            const ClipboardEntry entry = next;
+            m_loadImage(*next.blobFilename, [self, task, entry](std::optional<QImage> image) {
+                if (!self)
+                    return;
+                if (image && image->isNull())
+                    image.reset();
+                task->pairs.append({entry, std::move(image)});
+                self->continueTask(task);
+            });
+            return;
+        }
+        task->pairs.append({next, std::nullopt});
+    }
+    finishTask(task);
+}
+
+void ShareCommand::finishTask(const std::shared_ptr<Task>& task)
+{
+    ShareBundle bundle;
+    for (const auto& [entry, image] : task->pairs) {
+        const QList<ShareItem> items = shareItems(entry, image);
+        for (const ShareItem& item : items) {
+            if (item.kind() == ShareItem::Kind::Image)
+                bundle.imageFileNames.append(SaveAsExport::datedFileName(entry, QStringLiteral("png")));
+        }
+        bundle.items.append(items);
+    }
+    PopupPanel* panel = m_host.panel();
+    if (!panel || !panel->isVisible())
+        return;
+    PopupModel& model = m_host.model();
+    if (model.route() != task->route)
+        return;
+    if (idsOf(model.actionTargetEntries(task->clipID)) != task->targetIDs)
+        return;
+    if (bundle.items.isEmpty()) {
+        model.showToast(tr("Nothing to share"), QStringLiteral("square.and.arrow.up"), ToastTint::statusRed());
+        return;
+    }
+    presentShareItems(bundle);
+}
+
+UpRect ShareCommand::pickerAnchor()
+{
+    PopupPanel* panel = m_host.panel();
+    const UpRect frame = QtScreenLayout::fromYDown(QRectF(panel->frameGeometry()));
+    const PopupModel& model = m_host.model();
+    if (model.route().isList()) {
+        const QPointF point = shareAnchorPoint(frame, m_host.rowAnchor(), m_host.showsGrid());
+        return UpRect {point.x(), point.y(), 1, 1};
+    }
+    if (QWidget* button = m_host.detailShareAnchor().view; button && button->isVisible())
+        return globalRectOf(*button);
+    QWidget* content = panel->content() ? panel->content() : panel;
+    const UpRect bounds = globalRectOf(*content);
+    return UpRect {bounds.midX(), bounds.y + bounds.height / 2, 1, 1};
+}
+
+void ShareCommand::presentShareItems(const ShareBundle& bundle)
+{
+    PopupPanel* panel = m_host.panel();
+    if (!panel)
+        return;
+    panel->raise();
+    panel->activateWindow();
+    PopupModel& model = m_host.model();
+    QPointer<PopupModel> weakModel(&model);
+    m_presenter.onFlowActiveChange = [weakModel](bool active) {
+        if (weakModel)
+            weakModel->setShareFlowActive(active);
+    };
+    if (diagnosticsEnabled()) {
+        kShareLog.info(QStringLiteral("presentShareItems: items=%1 route=%2")
+                           .arg(bundle.items.size())
+                           .arg(routeText(model.route())));
+    }
+    const UpRect anchor = pickerAnchor();
+    QPointer<ShareCommand> self(this);
+    SharePicker* picker = m_presenter.makePicker(bundle, panel, [self] {
+        if (self)
+            self->finishShareFlow();
+    });
+    // The picker hangs from the anchor, or stands on it when it does not fit below.
+    const QtScreenLayout screens;
+    const double height = picker->menuSize().height();
+    const std::optional<UpRect> panelScreen = QtScreenLayout::visibleFrameOfWindowScreen(panel->screen());
+    const UpRect fallback = panelScreen.value_or(QtScreenLayout::fromYDown(QRectF(panel->frameGeometry())));
+    const UpRect visible = actionsMenuVisibleFrame(screens.screens(), anchor, fallback);
+    const QPointF point = actionsMenuPopUpPoint(anchor, height, visible);
+    const QPoint topLeft = ScreenGeometry::pointFromYDown(point, QtScreenLayout::primaryBottom()).toPoint();
+    picker->showAt(topLeft);
+    Q_EMIT pickerShown(picker, topLeft);
+}
+
+void ShareCommand::finishShareFlow()
+{
+    PopupModel& model = m_host.model();
+    if (model.keepWindowOpen())
+        return;
+    model.noteActionCompleted();
+    QTimer::singleShot(0, m_host.deferralContext(), [this] { m_host.onDismiss(); });
+}
+
+} // namespace tovanel

@@ -1,0 +1,118 @@
+#include "popup/views/send/WebCommand.h"
+
+#include "platform/ConcurrentPool.h"
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
+#include "popup/model/PopupModel.h"
+#include "popup/model/ToastState.h"
+#include "popup/views/send/SendHost.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tovanel {
+
+namespace {
+
+const log::Logger kWebLog(QStringLiteral("websearch"));
+
+} // namespace
+
+WebCommand::WebCommand(SendHost& host, Desktop desktop, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_desktop(std::move(desktop))
+{ }
+
+void WebCommand::searchWeb(const ClipboardEntry& entry)
+{
+    if (diagnosticsEnabled())
+        kWebLog.info(QStringLiteral("searchWeb: kind=%1").arg(contentTypeRawValue(entry.kind)));
+    const WebSearchEngine engine = m_host.settings().webSearchEngine();
+    const WebSearchAction::Action action = WebSearchAction::forEntry(entry, engine);
+    switch (action.kind) {
+    case WebSearchAction::Kind::Open:
+    case WebSearchAction::Kind::Search: {
+        const WebActionLauncher launcher(m_desktop.openURL, {});
+        // A link we do not open (file:, a custom scheme) is no opening: nothing is shown and the popup stays.
+        if (launcher.perform(action) != WebActionLauncher::Outcome::Refused)
+            closeAfterOpening();
+        return;
+    }
+    case WebSearchAction::Kind::Reveal:
+        revealIfPresent(action.url);
+        return;
+    case WebSearchAction::Kind::Unavailable:
+        break;
+    }
+    if (engine == WebSearchEngine::Off)
+        return;
+    m_host.model().showToast(tr("Nothing to search"), QStringLiteral("magnifyingglass"), ToastTint::statusRed());
+}
+
+void WebCommand::revealIfPresent(const QUrl& fileUrl)
+{
+    const QString path = fileUrl.toLocalFile();
+    const auto exists = m_desktop.fileExists;
+    auto test = ConcurrentPool::shared().submit(
+        Priority::UserInitiated, [exists, path] { return exists ? exists(path) : QFileInfo::exists(path); });
+    auto* watcher = new QFutureWatcher<bool>(m_host.deferralContext());
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, fileUrl] {
+        watcher->deleteLater();
+        if (!watcher->result()) {
+            m_host.model().showToast(
+                tr("Can't find that file"), QStringLiteral("folder.badge.questionmark"), ToastTint::statusRed());
+        } else {
+            const WebActionLauncher launcher({}, [this](const QUrl& url) {
+                if (m_desktop.reveal)
+                    m_desktop.reveal(url);
+                return true;
+            });
+            launcher.perform(WebSearchAction::Action {WebSearchAction::Kind::Reveal, fileUrl});
+            closeAfterOpening();
+        }
+        Q_EMIT revealSettled();
+    });
+    watcher->setFuture(test);
+}
+
+void WebCommand::closeAfterOpening()
+{
+    PopupModel& model = m_host.model();
+    if (model.keepWindowOpen())
+        return;
+    model.noteActionCompleted();
+    m_host.onDismiss();
+}
+
+void togglePinActive(SendHost& host)
+{
+    if (const std::optional<ClipboardEntry> active = host.activeEntry())
+        host.model().togglePinTargets(active->id);
+}
+
+void deleteActive(SendHost& host)
+{
+    if (const std::optional<ClipboardEntry> active = host.activeEntry())
+        host.model().deleteTargets(active->id);
+}
+
+void endTextEditing(QWidget* window, const std::function<void()>& dropNoteFocus)
+{
+    if (dropNoteFocus)
+        dropNoteFocus();
+    if (!window)
+        return;
+    QWidget* focused = window->focusWidget();
+    const auto* text = qobject_cast<QTextEdit*>(focused);
+    const auto* plain = qobject_cast<QPlainTextEdit*>(focused);
+    const bool editable = (text && !text->isReadOnly()) || (plain && !plain->isReadOnly());
+    if (editable)
+        focused->clearFocus();
+}
+
+} // namespace tovanel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+#include "history/WebActionLauncher.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+namespace tovanel {
+
+class SendHost;
+
+// The web command: searches the web for a clip's text with the chosen engine, opens a link in the browser, or shows a
+// file in the file manager. Only http, https and mailto addresses are opened (WebActionLauncher); a refused link
+// opens nothing, shows nothing and leaves the popup open. Main thread only; the file's existence is tested on the
+// pool.
+class WebCommand final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Desktop {
+        // Hands an address to the desktop's opener (QDesktopServices::openUrl).
+        WebActionLauncher::OpenURL openURL;
+        // Shows the file in the file manager, without waiting (FileRevealer).
+        std::function<void(const QUrl& fileUrl)> reveal;
+        // Whether a file exists at the path; runs on the pool.
+        std::function<bool(const QString& path)> fileExists;
+    };
+
+    WebCommand(SendHost& host, Desktop desktop, QObject* parent = nullptr);
+
+    void searchWeb(const ClipboardEntry& entry);
+
+Q_SIGNALS:
+    // A reveal's existence test came back and was acted on (tests wait for it).
+    void revealSettled();
+
+private:
+    void revealIfPresent(const QUrl& fileUrl);
+    // After opening or revealing: the popup hides unless Keep on Top is on, and the next showing starts fresh.
+    void closeAfterOpening();
+
+    SendHost& m_host;
+    Desktop m_desktop;
+};
+
+// The active clip's short commands: pin or unpin it (or the marks it belongs to), delete it (or them).
+void togglePinActive(SendHost& host);
+void deleteActive(SendHost& host);
+
+// Ends inline text editing before an action: the detail note editor loses the focus (through `dropNoteFocus`), and a
+// focused editable multi-line editor in the window gives the keyboard up; the search field keeps it.
+void endTextEditing(QWidget* window, const std::function<void()>& dropNoteFocus);
+
+} // namespace tovanel

@@ -1,0 +1,304 @@
+#include "SendTestSupport.h"
+#include "platform/AtomicFile.h"
+#include "platform/testing/LogCapture.h"
+#include "popup/views/send/SaveCommand.h"
+#include "popup/views/send/SaveDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <mutex>
+
+namespace tovanel::testing {
+namespace {
+
+// Dialogs answered by the test: each records how it was asked and gives the prepared answer.
+class AnsweringDialogs final : public SaveDialogs {
+public:
+    std::optional<QString> saveFile(QWidget* parent, const QString& proposedName) override
+    {
+        asked.append("save:" + proposedName);
+        parents.append(parent);
+        return fileAnswer;
+    }
+    std::optional<QString> chooseFolder(QWidget* parent, int count) override
+    {
+        asked.append(QStringLiteral("folder:%1").arg(count));
+        parents.append(parent);
+        return folderAnswer;
+    }
+    std::optional<QString> fileAnswer;
+    std::optional<QString> folderAnswer;
+    QStringList asked;
+    QList<QWidget*> parents;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class SaveCommandTest : public SendFixture {
+protected:
+    SaveCommand& command()
+    {
+        if (!m_command) {
+            m_command = std::make_unique<SaveCommand>(*host, dialogs, [this](const QString& name) {
+                std::lock_guard lock(mutex);
+                readThreads.append(QThread::currentThread());
+                return name.startsWith("good") ? std::optional<QByteArray>("PNG:" + name.toUtf8()) : std::nullopt;
+            });
+            QObject::connect(m_command.get(), &SaveCommand::finished, [this] { finished += 1; });
+        }
+        return *m_command;
+    }
+
+    // Saves the active clip and waits for the task when a dialog was answered.
+    void save(const ClipboardEntry& entry)
+    {
+        const int before = finished;
+        command().saveToFile(entry);
+        const bool answered = dialogs.asked.isEmpty()
+            ? false
+            : (dialogs.asked.last().startsWith("save:") ? dialogs.fileAnswer.has_value()
+                                                        : dialogs.folderAnswer.has_value());
+        if (answered) {
+            ASSERT_TRUE(waitUntil([&] { return finished > before; }));
+        }
+    }
+
+    ClipboardEntry image(const QString& blob, const QString& app = "Shot")
+    {
+        ClipboardEntry entry = item("", false, ClipboardContentType::Image);
+        entry.blobFilename = blob;
+        entry.imageFormat = QStringLiteral("png");
+        entry.sourceApp = app;
+        return entry;
+    }
+
+    ClipboardEntry note(const QString& text)
+    {
+        ClipboardEntry entry = item(text);
+        entry.sourceApp = QStringLiteral("Note");
+        return entry;
+    }
+
+    bool readOffTheGuiThread()
+    {
+        std::lock_guard lock(mutex);
+        return std::none_of(
+            readThreads.cbegin(), readThreads.cend(), [](QThread* thread) { return thread == qApp->thread(); });
+    }
+
+    QTemporaryDir dir;
+    AnsweringDialogs dialogs;
+    std::mutex mutex;
+    QList<QThread*> readThreads;
+    int finished = 0;
+    std::unique_ptr<SaveCommand> m_command;
+};
+
+TEST_F(SaveCommandTest, SingleSaveThroughTheDialog)
+{
+    const ClipboardEntry text = note("hello");
+    const ClipboardEntry other = note("marked");
+    useHistory({text, other});
+    const QString target = dir.filePath("picked.txt");
+    dialogs.fileAnswer = target;
+
+    // Marks exist but the active clip is not among them: the save dialog, for the clip alone.
+    model->toggleMark(other.id);
+    model->setSelectedID(text.id);
+    save(text);
+    EXPECT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked.first().startsWith("save:Note ")) << dialogs.asked.first().toStdString();
+    EXPECT_EQ(dialogs.parents.first(), panel.get()) << "the dialog stays above the panel";
+    EXPECT_EQ(readAll(target), "hello");
+    EXPECT_EQ(toast(), std::nullopt);
+
+    // One marked clip that is the active one also goes through the save dialog; it replaces the file.
+    model->clearMarks();
+    model->toggleMark(other.id);
+    save(other);
+    EXPECT_TRUE(dialogs.asked.last().startsWith("save:"));
+    EXPECT_EQ(readAll(target), "marked");
+
+    // Cancelled: no toast, no log line, nothing written.
+    LogCapture logs;
+    dialogs.fileAnswer.reset();
+    save(text);
+    EXPECT_EQ(readAll(target), "marked");
+    EXPECT_EQ(toast(), std::nullopt);
+    EXPECT_TRUE(logs.messages("save").isEmpty());
+}
+
+TEST_F(SaveCommandTest, SingleSaveFailuresAndRefusals)
+{
+    const QString target = dir.filePath("existing.png");
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    dialogs.fileAnswer = target;
+
+    // An unreadable blob: the toast, and the old file whole.
+    const ClipboardEntry broken = image("broken");
+    useHistory({broken});
+    save(broken);
+    EXPECT_EQ(toastText(), "Couldn't save the file");
+    EXPECT_EQ(toast()->systemImage, "exclamationmark.triangle.fill");
+    EXPECT_EQ(readAll(target), "old");
+
+    // A write that fails half-way leaves the old file whole too.
+    const ClipboardEntry good = image("good-1");
+    useHistory({good});
+    setAtomicWriteFailureForTesting(AtomicWriteStep::Write);
+    save(good);
+    setAtomicWriteFailureForTesting(AtomicWriteStep::None);
+    EXPECT_EQ(toastText(), "Couldn't save the file");
+    EXPECT_EQ(readAll(target), "old");
+    save(good);
+    EXPECT_EQ(readAll(target), "PNG:good-1");
+    EXPECT_TRUE(readOffTheGuiThread());
+
+    // Nothing to save: no dialog.
+    const ClipboardEntry empty = item("", false, ClipboardContentType::Image);
+    useHistory({empty});
+    dialogs.asked.clear();
+    save(empty);
+    EXPECT_EQ(toastText(), "Nothing to save");
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    // A name that is no single safe component is not proposed.
+    const ClipboardEntry root = item("/", false, ClipboardContentType::File);
+    useHistory({root});
+    dialogs.fileAnswer.reset();
+    save(root);
+    EXPECT_EQ(dialogs.asked, QStringList {"save:"});
+}
+
+TEST_F(SaveCommandTest, FolderSaveNamesAgainstTheFolderAndReportsCounts)
+{
+    QFile taken(dir.filePath("note.TXT"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    ClipboardEntry first = note("one");
+    ClipboardEntry second = note("two");
+    second.copiedAt = first.copiedAt; // the same second: the same proposed name
+    ClipboardEntry nothing = item("", false, ClipboardContentType::Image);
+    nothing.sourceApp = QStringLiteral("Note");
+    // Their plans both propose "Note … .txt"; rename the taken file to clash with it.
+    const QString proposed = SaveAsExport::plan(first)->suggestedName;
+    ASSERT_TRUE(QFile::rename(dir.filePath("note.TXT"), dir.filePath(proposed.toUpper())));
+    useHistory({first, nothing, second});
+    for (const ClipboardEntry& entry : {first, nothing, second})
+        model->toggleMark(entry.id);
+    dialogs.folderAnswer = dir.path();
+
+    save(first);
+    EXPECT_EQ(dialogs.asked, QStringList {"folder:2"}) << "the clip without a plan is not counted";
+    const QString base = proposed.chopped(4);
+    QStringList expected {base + " 2.txt", base + " 3.txt", proposed.toUpper()};
+    expected.sort();
+    EXPECT_EQ(entries(dir.path()), expected);
+    EXPECT_EQ(readAll(dir.filePath(base + " 2.txt")), "one");
+    EXPECT_EQ(readAll(dir.filePath(base + " 3.txt")), "two");
+    EXPECT_EQ(toastText(), "Saved 2 files");
+    EXPECT_EQ(toast()->tint, ToastTint::statusGreen());
+    EXPECT_FALSE(model->marks().hasMarks()) << "the marks were unchanged, so they are cleared";
+}
+
+TEST_F(SaveCommandTest, FailedJobsAreMarkedAgainWhenTheMarksDidNotChange)
+{
+    const ClipboardEntry good = image("good-a");
+    const ClipboardEntry broken = image("broken-b", "Other");
+    const ClipboardEntry unsafe = item("/tmp/..", false, ClipboardContentType::File);
+    const ClipboardEntry text = note("text");
+    dialogs.folderAnswer = dir.path();
+
+    const struct Case {
+        const char* name;
+        QList<ClipboardEntry> marked;
+        std::function<void()> meanwhile;
+        QSet<QUuid> marksAfter;
+        std::optional<QUuid> selectedAfter;
+        QString toast;
+    } cases[] = {
+        {"an unreadable blob stays marked and selected", {good, broken, text}, {}, {broken.id}, broken.id,
+            "Saved 2 of 3 files"},
+        {"an unsafe name fails its job, nothing outside the folder", {good, unsafe}, {}, {unsafe.id}, unsafe.id,
+            "Saved 1 of 2 files"},
+        {"marks changed meanwhile: left as the user left them", {good, broken, text},
+            [&] { model->toggleMark(text.id); }, {good.id, broken.id}, text.id, "Saved 2 of 3 files"},
+        // Hidden meanwhile, the popup's list stays as it was, so the marks count as unchanged; the failed clip was
+        // deleted by then and is not marked again.
+        {"a failed clip deleted meanwhile is not marked again", {good, broken},
+            [&] {
+                model->suspendUI();
+                history.deleteEntries({broken.id});
+            },
+            {}, good.id, "Saved 1 of 2 files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        useHistory({good, broken, unsafe, text});
+        for (const ClipboardEntry& entry : c.marked)
+            model->toggleMark(entry.id);
+        model->setSelectedID(c.marked.first().id);
+        m_command.reset();
+        // Hold the jobs back until the test's change is made.
+        QList<std::pair<std::function<bool()>, std::function<void(bool)>>> held;
+        command().setBackground([&held](std::function<bool()> work, std::function<void(bool)> then) {
+            held.append({std::move(work), std::move(then)});
+        });
+        command().saveToFile(c.marked.first());
+        if (c.meanwhile)
+            c.meanwhile();
+        while (!held.isEmpty()) {
+            auto [work, then] = held.takeFirst();
+            bool result = false;
+            QThread* worker = QThread::create([&] { result = work(); });
+            worker->start();
+            worker->wait();
+            delete worker;
+            then(result);
+        }
+        EXPECT_EQ(model->marks().markedIDs(), c.marksAfter);
+        EXPECT_EQ(model->selectedID(), c.selectedAfter);
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(toast()->systemImage, "exclamationmark.triangle.fill");
+        for (const QString& name : entries(dir.path()))
+            EXPECT_FALSE(name.startsWith(".")) << name.toStdString();
+        EXPECT_TRUE(QDir(QDir::tempPath()).exists()) << "the folder above is untouched";
+    }
+}
+
+TEST_F(SaveCommandTest, TheDialogsAsConfigured)
+{
+    std::unique_ptr<QFileDialog> folder(QtSaveDialogs::makeFolderDialog(panel.get(), 3));
+    EXPECT_TRUE(folder->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(folder->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(folder->fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(folder->labelText(QFileDialog::Accept), "Save 3 Clips");
+    EXPECT_TRUE(folder->filter() & QDir::Hidden);
+    EXPECT_TRUE(folder->filter() & QDir::System);
+    EXPECT_EQ(folder->parentWidget(), panel.get());
+
+    std::unique_ptr<QFileDialog> single(QtSaveDialogs::makeSaveDialog(panel.get(), "Note.txt"));
+    EXPECT_EQ(single->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(single->selectedFiles().value(0).section('/', -1), "Note.txt");
+}
+
+} // namespace
+} // namespace tovanel::testing

@@ -1,0 +1,231 @@
+#include "SendTestSupport.h"
+#include "popup/views/send/FileRevealer.h"
+#include "popup/views/send/WebCommand.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace tovanel::testing {
+namespace {
+
+// A private session bus for the stand-in file manager.
+class PrivateBus {
+public:
+    PrivateBus()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        if (!m_daemon.waitForStarted(3000) || !m_daemon.waitForReadyRead(3000))
+            return;
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus()
+    {
+        for (const QString& name : std::as_const(m_names))
+            QDBusConnection::disconnectFromBus(name);
+        m_daemon.kill();
+        m_daemon.waitForFinished(3000);
+    }
+    QDBusConnection connect(const QString& name)
+    {
+        m_names.append(name);
+        return QDBusConnection::connectToBus(m_address, name);
+    }
+    bool ready() const { return !m_address.isEmpty(); }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QStringList m_names;
+};
+
+// The file manager's ShowItems, recording what it was asked.
+class StandInFileManager final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+
+public:
+    QList<QStringList> shown;
+    QStringList startupIDs;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString& startupID)
+    {
+        shown.append(uris);
+        startupIDs.append(startupID);
+    }
+};
+
+class WebCommandTest : public SendFixture {
+protected:
+    WebCommand& command()
+    {
+        if (!m_command) {
+            WebCommand::Desktop desktop;
+            desktop.openURL = [this](const QUrl& url) {
+                opened.append(url);
+                return true;
+            };
+            desktop.reveal = [this](const QUrl& url) { revealed.append(url); };
+            m_command = std::make_unique<WebCommand>(*host, desktop);
+        }
+        return *m_command;
+    }
+
+    // Runs the command and waits for a reveal's existence test.
+    void searchWeb(const ClipboardEntry& entry)
+    {
+        int settled = 0;
+        QObject::connect(&command(), &WebCommand::revealSettled, &host->context, [&settled] { settled += 1; });
+        command().searchWeb(entry);
+        if (entry.kind == ClipboardContentType::File && !entry.text.trimmed().isEmpty()) {
+            ASSERT_TRUE(waitUntil([&settled] { return settled > 0; }));
+        }
+    }
+
+    QList<QUrl> opened;
+    QList<QUrl> revealed;
+    std::unique_ptr<WebCommand> m_command;
+};
+
+TEST_F(WebCommandTest, EachKindOpensSearchesOrRevealsAndTheOpeningClosesThePopup)
+{
+    QTemporaryDir dir;
+    QFile present(dir.filePath("present.txt"));
+    ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+    present.close();
+
+    ClipboardEntry withText = item("any text", false, ClipboardContentType::Image);
+    withText.ocrText = QStringLiteral(" recognised ");
+    const struct Case {
+        const char* name;
+        WebSearchEngine engine;
+        bool keepOnTop;
+        ClipboardEntry entry;
+        QList<QUrl> opened;
+        QList<QUrl> revealed;
+        QString toast;
+        bool hides;
+    } cases[] = {
+        {"text, engine off: nothing", WebSearchEngine::Off, false, item("hello"), {}, {}, {}, false},
+        {"link, engine off: still opens", WebSearchEngine::Off, false,
+            item("https://example.com/a", false, ClipboardContentType::Link), {QUrl("https://example.com/a")}, {}, {},
+            true},
+        {"file, engine off: still reveals", WebSearchEngine::Off, false,
+            item(present.fileName(), false, ClipboardContentType::File), {}, {QUrl::fromLocalFile(present.fileName())},
+            {}, true},
+        {"text searched", WebSearchEngine::DuckDuckGo, false, item("two words"),
+            {QUrl("https://duckduckgo.com/?q=two%20words")}, {}, {}, true},
+        {"a link that is no web address is searched", WebSearchEngine::DuckDuckGo, false,
+            item("not a link", false, ClipboardContentType::Link), {QUrl("https://duckduckgo.com/?q=not%20a%20link")},
+            {}, {}, true},
+        {"image by its recognised text", WebSearchEngine::DuckDuckGo, false, withText,
+            {QUrl("https://duckduckgo.com/?q=recognised")}, {}, {}, true},
+        {"image without text", WebSearchEngine::DuckDuckGo, false, item("", false, ClipboardContentType::Image), {}, {},
+            "Nothing to search", false},
+        {"moved file", WebSearchEngine::DuckDuckGo, false,
+            item(dir.filePath("moved.txt"), false, ClipboardContentType::File), {}, {}, "Can't find that file", false},
+        {"empty file path", WebSearchEngine::DuckDuckGo, false, item("  ", false, ClipboardContentType::File), {}, {},
+            "Nothing to search", false},
+        {"file: link refused: nothing, popup stays", WebSearchEngine::DuckDuckGo, false,
+            item("file:///etc/passwd", false, ClipboardContentType::Link), {}, {}, {}, false},
+        {"keep on top: stays open", WebSearchEngine::DuckDuckGo, true,
+            item("https://example.com/b", false, ClipboardContentType::Link), {QUrl("https://example.com/b")}, {}, {},
+            false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useHistory({c.entry});
+        m_command.reset();
+        opened.clear();
+        revealed.clear();
+        settings.setWebSearchEngine(c.engine);
+        model->applyKeepWindowOpen(c.keepOnTop);
+        searchWeb(c.entry);
+        // The file: link must not even reach the opener: only http, https and mailto do.
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(revealed, c.revealed);
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(host->dismissals, c.hides ? 1 : 0);
+        EXPECT_EQ(model->sessionCompletedPending(), c.hides) << "the next showing starts fresh";
+    }
+}
+
+TEST_F(WebCommandTest, RevealAsksTheFileManagerOnTheBusElseOpensTheFolder)
+{
+    PrivateBus bus;
+    if (!bus.ready())
+        GTEST_SKIP() << "no dbus-daemon";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("shown file.txt");
+    QList<QUrl> openedFolders;
+    auto opener = [&openedFolders](const QUrl& url) {
+        openedFolders.append(url);
+        return true;
+    };
+
+    // No file manager on the bus: the folder opens, by its own URL, never the file's.
+    FileRevealer withoutService(bus.connect("client-1"), opener, 2000);
+    withoutService.reveal(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(waitUntil([&] { return !openedFolders.isEmpty(); }));
+    EXPECT_EQ(openedFolders, QList<QUrl> {QUrl::fromLocalFile(dir.path())});
+
+    // A folder that is gone by then is not opened either.
+    openedFolders.clear();
+    int gaveUp = 0;
+    QObject::connect(&withoutService, &FileRevealer::gaveUp, [&gaveUp] { gaveUp += 1; });
+    withoutService.reveal(QUrl::fromLocalFile(dir.filePath("gone/x.txt")));
+    ASSERT_TRUE(waitUntil([&] { return gaveUp == 1; }));
+    EXPECT_TRUE(openedFolders.isEmpty());
+
+    // The stand-in file manager is asked with the file's URI and an empty startup id.
+    StandInFileManager manager;
+    QDBusConnection service = bus.connect("file-manager");
+    ASSERT_TRUE(service.registerService("org.freedesktop.FileManager1"));
+    ASSERT_TRUE(
+        service.registerObject("/org/freedesktop/FileManager1", &manager, QDBusConnection::ExportScriptableSlots));
+    FileRevealer revealer(bus.connect("client-2"), opener, 2000);
+    int revealed = 0;
+    QObject::connect(&revealer, &FileRevealer::revealed, [&revealed] { revealed += 1; });
+    revealer.reveal(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(waitUntil([&] { return revealed == 1; }));
+    EXPECT_EQ(manager.shown, QList<QStringList> {{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)}});
+    EXPECT_EQ(manager.startupIDs, QStringList {QString()});
+    EXPECT_TRUE(openedFolders.isEmpty());
+}
+
+TEST_F(WebCommandTest, EndingTextEditingDropsOnlyMultiLineEditors)
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* editor = new QTextEdit(&window);
+    window.show();
+    window.activateWindow();
+    int dropped = 0;
+    const auto dropNote = [&dropped] { dropped += 1; };
+
+    field->setFocus();
+    endTextEditing(&window, dropNote);
+    EXPECT_EQ(window.focusWidget(), field) << "the search field keeps the keyboard";
+    EXPECT_EQ(dropped, 1);
+
+    editor->setFocus();
+    ASSERT_EQ(window.focusWidget(), editor);
+    endTextEditing(&window, dropNote);
+    EXPECT_EQ(window.focusWidget(), nullptr) << "the window keeps no focused widget";
+
+    editor->setReadOnly(true);
+    editor->setFocusPolicy(Qt::StrongFocus);
+    editor->setFocus();
+    ASSERT_EQ(window.focusWidget(), editor);
+    endTextEditing(&window, dropNote);
+    EXPECT_EQ(window.focusWidget(), editor) << "a read-only viewer is no editing";
+}
+
+} // namespace
+} // namespace tovanel::testing
+
+#include "WebCommandTests.moc"
