@@ -1,0 +1,163 @@
+// The popup's marking and copy keys in the real tovanel on the test desktop: Shift+Down marks a range, Ctrl+C copies
+// every marked item as one clipboard entry with a toast and clears the marks, Shift+Ctrl+C copies text only, and
+// Return pastes the marked items into the window the user came from.
+
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+#include "E2eTextField.h"
+#include "storage/SQLiteHistoryStore.h"
+
+#include <QDateTime>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace tovanel::e2e {
+namespace {
+
+const QMap<QString, QString> kEnvironment {
+    {QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")},
+    {QStringLiteral("TOVANEL_ATREST"), QStringLiteral("0")},
+};
+
+// Newest first in the list: "cherry tart", "banana split", "apple pie".
+bool seedHistory(const TovanelHome& home)
+{
+    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
+    if (!store) {
+        return false;
+    }
+    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    bool ok = true;
+    int offset = 0;
+    for (const QString& text :
+        {QStringLiteral("apple pie"), QStringLiteral("banana split"), QStringLiteral("cherry tart")}) {
+        ClipboardEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.text = text;
+        entry.createdAt = now.addingSeconds(-60 + offset);
+        entry.copiedAt = entry.createdAt;
+        offset += 1;
+        ok = store.value()->upsertEntrySync(entry) && ok;
+    }
+    return ok;
+}
+
+std::optional<quint64> activeWindow()
+{
+    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
+    bool ok = false;
+    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
+    return ok ? std::optional(window) : std::nullopt;
+}
+
+void key(const QString& chord)
+{
+    xdotool({QStringLiteral("key"), chord});
+    QThread::msleep(250);
+}
+
+QByteArray clipboard(const QString& target)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"), QStringLiteral("-t"),
+            target});
+    xclip.waitForFinished(5000);
+    return xclip.readAllStandardOutput();
+}
+
+class PopupActionsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable()) {
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        }
+        home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+        home.setDefault(QStringLiteral("dismissAfterCopy"), DefaultsValue(false));
+        ASSERT_TRUE(seedHistory(home));
+    }
+
+    bool launch(TovanelProcess& tovanel)
+    {
+        if (field.window() == 0 || !tovanel.start()
+            || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) < 0) {
+            return false;
+        }
+        field.clickInto();
+        return waitUntil([&] { return activeWindow() == field.window(); }, 5000);
+    }
+
+    std::optional<quint64> open(TovanelProcess& tovanel)
+    {
+        key(QStringLiteral("ctrl+alt+shift+k"));
+        std::optional<quint64> panel;
+        waitUntil(
+            [&] {
+                const std::optional<quint64> active = activeWindow();
+                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
+                    panel = active;
+                    return true;
+                }
+                return false;
+            },
+            10000);
+        return panel;
+    }
+
+    QStringList panelWords(quint64 panel)
+    {
+        QStringList words;
+        if (const std::optional<QRect> frame = windowGeometry(panel))
+            for (const ScreenWord& word : readScreenWords(*frame))
+                words << word.text;
+        return words;
+    }
+
+    TovanelHome home;
+    TextField field;
+};
+
+TEST_F(PopupActionsEndToEnd, ShiftDownMarksAndCtrlCCopiesTheMarkedItems)
+{
+    TovanelProcess tovanel(home, kEnvironment);
+    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(waitUntil(
+        [] { return clipboard(QStringLiteral("UTF8_STRING")) == "cherry tart\nbanana split\napple pie"; }, 5000))
+        << clipboard(QStringLiteral("UTF8_STRING")).toStdString();
+    const QStringList words = panelWords(*panel);
+    EXPECT_TRUE(words.contains(QStringLiteral("Copied")) && words.contains(QStringLiteral("clips")))
+        << words.join(' ').toStdString();
+
+    // The marks are gone: Ctrl+C now copies the selected item alone.
+    key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(waitUntil([] { return clipboard(QStringLiteral("UTF8_STRING")) == "apple pie"; }, 5000))
+        << clipboard(QStringLiteral("UTF8_STRING")).toStdString();
+
+    // The copy moved "apple pie" to the top, still selected. Shift+Down marks it and "cherry tart" below it; Return
+    // pastes both together into the window behind, and the popup hides.
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QString text = field.text();
+            return text.contains(QStringLiteral("apple pie")) && text.contains(QStringLiteral("cherry tart"));
+        },
+        10000))
+        << field.text().toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+} // namespace
+} // namespace tovanel::e2e
