@@ -5,11 +5,16 @@
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 #include "E2eTextField.h"
+#include "platform/Pasteboard.h"
 #include "storage/SQLiteHistoryStore.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -69,6 +74,52 @@ QByteArray clipboard(const QString& target)
     return xclip.readAllStandardOutput();
 }
 
+// Newest first in the list: a file that exists, a red 8×8 image stored as a blob, the text "alpha note".
+bool seedMixedHistory(const TovanelHome& home, const QString& filePath)
+{
+    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
+    if (!store || !QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs"))) {
+        return false;
+    }
+    QFile blob(home.dataDirectory() + QStringLiteral("/blobs/e2e-red.png"));
+    if (!blob.open(QIODevice::WriteOnly) || blob.write(solidImage(8, 8, 0xff0000)) < 0) {
+        return false;
+    }
+    blob.close();
+    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    ClipboardEntry text;
+    text.id = QUuid::createUuid();
+    text.text = QStringLiteral("alpha note");
+    text.createdAt = now.addingSeconds(-60);
+    ClipboardEntry image;
+    image.id = QUuid::createUuid();
+    image.kind = ClipboardContentType::Image;
+    image.blobFilename = QStringLiteral("e2e-red.png");
+    image.createdAt = now.addingSeconds(-50);
+    ClipboardEntry file;
+    file.id = QUuid::createUuid();
+    file.kind = ClipboardContentType::File;
+    file.text = filePath;
+    file.createdAt = now.addingSeconds(-40);
+    bool ok = true;
+    for (ClipboardEntry* entry : {&text, &image, &file}) {
+        entry->copiedAt = entry->createdAt;
+        ok = store.value()->upsertEntrySync(*entry) && ok;
+    }
+    return ok;
+}
+
+QSet<QByteArray> clipboardTargets()
+{
+    QSet<QByteArray> targets;
+    for (const QByteArray& line : clipboard(QStringLiteral("TARGETS")).split('\n')) {
+        if (!line.trimmed().isEmpty()) {
+            targets.insert(line.trimmed());
+        }
+    }
+    return targets;
+}
+
 class PopupActionsEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,7 +129,6 @@ protected:
         }
         home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
         home.setDefault(QStringLiteral("dismissAfterCopy"), DefaultsValue(false));
-        ASSERT_TRUE(seedHistory(home));
     }
 
     bool launch(TovanelProcess& tovanel)
@@ -123,6 +173,7 @@ protected:
 
 TEST_F(PopupActionsEndToEnd, ShiftDownMarksAndCtrlCCopiesTheMarkedItems)
 {
+    ASSERT_TRUE(seedHistory(home));
     TovanelProcess tovanel(home, kEnvironment);
     ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
     std::optional<quint64> panel = open(tovanel);
@@ -156,6 +207,50 @@ TEST_F(PopupActionsEndToEnd, ShiftDownMarksAndCtrlCCopiesTheMarkedItems)
         10000))
         << field.text().toStdString() << "\n"
         << tovanel.logText().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// A marked file, image and text copy as one clipboard owner: the text targets carry the text, the file-list targets
+// the file, image/png the image. Copied as plain text, the same set offers text only.
+TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/report.txt");
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.close();
+    ASSERT_TRUE(seedMixedHistory(home, path));
+    TovanelProcess tovanel(home, kEnvironment);
+    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("image/png"); }, 5000))
+        << tovanel.logText().toStdString();
+    const QSet<QByteArray> targets = clipboardTargets();
+    for (const char* target :
+        {"UTF8_STRING", "text/plain;charset=utf-8", "text/uri-list", "x-special/gnome-copied-files", "image/png"}) {
+        EXPECT_TRUE(targets.contains(target)) << target;
+    }
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), QByteArray("alpha note"));
+    EXPECT_EQ(
+        Pasteboard::parseUriList(clipboard(QStringLiteral("text/uri-list"))), QList<QUrl> {QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(
+        clipboard(QStringLiteral("x-special/gnome-copied-files")).contains(QUrl::fromLocalFile(path).toEncoded()));
+    const QImage image = QImage::fromData(clipboard(QStringLiteral("image/png")), "PNG");
+    EXPECT_EQ(image.size(), QSize(8, 8));
+    EXPECT_EQ(image.pixel(3, 3), qRgb(255, 0, 0));
+
+    // The marks went with the copy; marked again, Shift+Ctrl+C writes text only, one line each, the image's empty.
+    key(QStringLiteral("shift+Up"));
+    key(QStringLiteral("shift+Up"));
+    key(QStringLiteral("ctrl+shift+c"));
+    EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("image/png"); }, 5000));
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), (path + QStringLiteral("\n\nalpha note")).toUtf8());
+    EXPECT_FALSE(clipboardTargets().contains("text/uri-list"));
     EXPECT_TRUE(tovanel.terminate());
 }
 
