@@ -64,6 +64,12 @@ void key(const QString& chord)
     QThread::msleep(250);
 }
 
+void type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    QThread::msleep(400);
+}
+
 QByteArray clipboard(const QString& target)
 {
     QProcess xclip;
@@ -167,6 +173,29 @@ protected:
         return words;
     }
 
+    // Where the panel shows the word `text`; none when it shows no such word.
+    std::optional<QPoint> wordAt(quint64 panel, const QString& text)
+    {
+        if (const std::optional<QRect> frame = windowGeometry(panel)) {
+            for (const ScreenWord& word : readScreenWords(*frame)) {
+                if (word.text == text)
+                    return word.box.center();
+            }
+        }
+        return std::nullopt;
+    }
+    void click(QPoint point)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+            QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(400);
+    }
+    // Whether the open types menu shows (its "Link" row), waiting for its fade.
+    bool typesMenuShown(quint64 panel)
+    {
+        return waitUntil([&] { return panelWords(panel).contains(QStringLiteral("Link")); }, 3000);
+    }
+
     TovanelHome home;
     TextField field;
 };
@@ -251,6 +280,42 @@ TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
     EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("image/png"); }, 5000));
     EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), (path + QStringLiteral("\n\nalpha note")).toUtf8());
     EXPECT_FALSE(clipboardTargets().contains("text/uri-list"));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// The types menu from the keyboard once open: ↓ and Return list only that kind and close the menu, and typing then
+// lands in the search field.
+TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/report.txt");
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.close();
+    ASSERT_TRUE(seedMixedHistory(home, path));
+    TovanelProcess tovanel(home, kEnvironment);
+    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    ASSERT_TRUE(panelWords(*panel).contains(QStringLiteral("report.txt")))
+        << panelWords(*panel).join(' ').toStdString();
+
+    const std::optional<QPoint> typesButton = wordAt(*panel, QStringLiteral("Types"));
+    ASSERT_TRUE(typesButton) << panelWords(*panel).join(' ').toStdString();
+    click(*typesButton);
+    EXPECT_TRUE(typesMenuShown(*panel)) << panelWords(*panel).join(' ').toStdString();
+    key(QStringLiteral("Down"));
+    key(QStringLiteral("Return"));
+    QStringList words = panelWords(*panel);
+    EXPECT_TRUE(words.contains(QStringLiteral("alpha"))) << words.join(' ').toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("report.txt"))) << words.join(' ').toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("Link"))) << "the menu closed: " << words.join(' ').toStdString();
+    type(QStringLiteral("zzz"));
+    words = panelWords(*panel);
+    EXPECT_FALSE(words.contains(QStringLiteral("alpha")))
+        << "the search field took the keys: " << words.join(' ').toStdString();
+    EXPECT_TRUE(field.text().isEmpty());
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
     EXPECT_TRUE(tovanel.terminate());
 }
 
