@@ -13,12 +13,12 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
-
-class QWindow;
 
 namespace tovanel {
 
@@ -63,9 +63,11 @@ public:
         std::function<bool()> inputMethodPanelVisible;
         // Whether a file path is reachable in time; the process-wide probe by default.
         const BoundedFileProbe* fileProbe = nullptr;
+        // Whether the actions follow Qt's focus window themselves (focusWindowChanged) for as long as they live.
+        bool followFocusWindow = false;
     };
     // The image cache, the pool's user-initiated lane over the shared blob store, the hover arbiter, Qt's input
-    // method and the shared file probe.
+    // method and the shared file probe; the focus window followed.
     static Services defaultServices();
 
     explicit PopupActions(PopupActionsHost& host, Services services = defaultServices(), QObject* parent = nullptr);
@@ -154,7 +156,7 @@ private:
 
     PopupActionsHost& m_host;
     Services m_services;
-    QWindow* m_keyWindow = nullptr;
+    QPointer<QWindow> m_keyWindow;
     qint64 m_deferredTargetCountsApplied = 0;
 };
 
