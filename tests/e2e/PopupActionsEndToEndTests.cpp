@@ -143,8 +143,13 @@ protected:
             || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) < 0) {
             return false;
         }
-        field.clickInto();
-        return waitUntil([&] { return activeWindow() == field.window(); }, 5000);
+        // On a desktop that has only just started, the window manager may not take the first click yet.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            field.clickInto();
+            if (waitUntil([&] { return activeWindow() == field.window(); }, 5000))
+                return true;
+        }
+        return false;
     }
 
     std::optional<quint64> open(TovanelProcess& tovanel)
