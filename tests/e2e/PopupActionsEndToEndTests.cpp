@@ -324,5 +324,32 @@ TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)
     EXPECT_TRUE(tovanel.terminate());
 }
 
+// With Keep on Top, a click into another window and back onto a row leaves the keyboard in the search field.
+TEST_F(PopupActionsEndToEnd, WithKeepOnTopAClickAwayAndBackKeepsTheSearchFieldTyping)
+{
+    ASSERT_TRUE(seedHistory(home));
+    TovanelProcess tovanel(home, kEnvironment);
+    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    // The panel opens at the pointer: away from the text field, so that the field can be clicked beside it.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1200"), QStringLiteral("500")});
+    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    key(QStringLiteral("ctrl+super+k"));
+
+    field.clickInto();
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Keep on Top keeps the panel up";
+    const std::optional<QPoint> row = wordAt(*panel, QStringLiteral("banana"));
+    ASSERT_TRUE(row) << panelWords(*panel).join(' ').toStdString();
+    click(*row);
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 5000));
+    type(QStringLiteral("cherry"));
+    const QStringList words = panelWords(*panel);
+    EXPECT_FALSE(words.contains(QStringLiteral("banana"))) << words.join(' ').toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("tart"))) << words.join(' ').toStdString();
+    EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 } // namespace
 } // namespace tovanel::e2e
