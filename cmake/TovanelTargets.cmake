@@ -56,7 +56,7 @@ endfunction()
 #
 #   tovanel_folder_tests(<target> DEPS <targets...> [PROPERTIES <ctest properties...>])
 function(tovanel_folder_tests target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;LAUNCHER" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;PROPERTIES;LAUNCHER" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
@@ -64,9 +64,19 @@ function(tovanel_folder_tests target)
   tovanel_apply_defaults(${target})
   # One ctest entry per program: starting a QApplication per test case would cost more than most cases take.
   # LAUNCHER runs the program inside something of its own, such as a private desktop session.
-  add_test(NAME ${target} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${target}> --gtest_color=no)
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOVANEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES})
+  # SHARDS n splits a long program into n ctest entries (googletest's own sharding), each with its own time limit.
+  set(environment "QT_QPA_PLATFORM=offscreen;TOVANEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${target} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${target}> --gtest_color=no)
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" ${ARG_PROPERTIES})
+    return()
+  endif()
+  math(EXPR last_shard "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    add_test(NAME ${target}_${shard} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${target}> --gtest_color=no)
+    set_tests_properties(${target}_${shard} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}" ${ARG_PROPERTIES})
+  endforeach()
 endfunction()
 
 # One benchmark program per file in bench/.

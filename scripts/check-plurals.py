@@ -18,6 +18,9 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 
+LUPDATE_SECONDS = 240
+
+
 def faults_of(message, context, src, work):
     source = message.findtext("source") or ""
     translation = message.find("translation")
@@ -54,8 +57,17 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         scratch = os.path.join(work, "scratch.ts")
         shutil.copyfile(args.ts, scratch)
-        run = subprocess.run([args.lupdate, "-silent", "-locations", "absolute", args.src, "-ts", scratch],
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            # The sources include each other from the source root; without it lupdate misses the namespaces.
+            command = [args.lupdate, "-silent", "-locations", "absolute", "-I", args.src, args.src, "-ts", scratch]
+            run = subprocess.run(command,
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=LUPDATE_SECONDS)
+        except subprocess.TimeoutExpired:
+            # lupdate's parser loops for ever on some constructs, such as a template argument list (std::min<T>(...))
+            # inside a translate call: fail with a hint instead of holding the test command up.
+            print(f"check-plurals: lupdate did not finish within {LUPDATE_SECONDS} s; look for a template argument "
+                  "list inside a translate or tr call", file=sys.stderr)
+            return 2
         if run.returncode != 0:
             print(f"check-plurals: lupdate failed:\n{run.stdout}", file=sys.stderr)
             return 2

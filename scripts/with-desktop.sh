@@ -15,7 +15,9 @@ if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
   done
   Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >"$session_root/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$session_root"' EXIT
+  # A FUSE mount left in the runtime folder (the document portal's) would make the removal fail.
+  trap 'kill $xvfb_pid 2>/dev/null || true; fusermount -u -z "$session_root/runtime/doc" 2>/dev/null || true;
+        rm -rf "$session_root" 2>/dev/null || true' EXIT
   for _ in $(seq 1 100); do
     [ -e "/tmp/.X11-unix/X$display_number" ] && break
     sleep 0.05
@@ -27,6 +29,12 @@ if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
   export XDG_DATA_HOME="$session_root/data"
   export XDG_CONFIG_HOME="$session_root/config"
   export TOVANEL_IN_DESKTOP=1
+  # GTK programs of the tests (a file manager) would start the desktop portals on the session bus, which mount a
+  # file system in the runtime folder: the session's own service files name nothing to start instead.
+  mkdir -p "$XDG_DATA_HOME/dbus-1/services"
+  for portal in org.freedesktop.portal.Documents org.freedesktop.portal.Desktop; do
+    printf '[D-BUS Service]\nName=%s\nExec=/bin/false\n' "$portal" >"$XDG_DATA_HOME/dbus-1/services/$portal.service"
+  done
   status=0
   dbus-run-session -- "$0" "$@" || status=$?
   exit $status

@@ -253,7 +253,7 @@ void MenuBarController::applyCaptureState()
     if (capturing) {
         m_statusItem->setIcon(menuBarIcon(), QStringLiteral("Tovanel"));
     } else {
-        //: VoiceOver description of the menu-bar status item while capture is paused. Keep the brand name Tovanel.
+        //: Screen reader description of the tray icon while capture is paused. Keep the brand name Tovanel.
         m_statusItem->setIcon(StatusItem::pausedIcon(), tr("Tovanel (paused)"));
     }
 }

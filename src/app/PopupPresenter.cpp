@@ -13,6 +13,7 @@
 #include "popup/views/PopupSearchContent.h"
 #include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
+#include "ui/HoverArbiter.h"
 
 #include <QApplication>
 #include <QInputMethod>
@@ -464,6 +465,17 @@ bool PopupPresenter::popupIsHeldOpen()
 
 void PopupPresenter::autoHideAfterResign()
 {
+    // A press on the drag handle hands the panel's move to the window manager, whose grab takes the keyboard while
+    // the move lasts: the panel is decided on once the buttons are up.
+    if (HoverArbiter::shared().windowDragActive()) {
+        QPointer<PopupPresenter> self(this);
+        QTimer::singleShot(PopupDismissRules::kAutoHideRecheckMs, this, [self] {
+            if (self && self->panelVisible() && !self->panelIsKey()) {
+                self->autoHideAfterResign();
+            }
+        });
+        return;
+    }
     const bool held = popupIsHeldOpen();
     const auto watchInputMethod = [this] {
         // Once the candidate window closes, the check runs again (one watch at a time).

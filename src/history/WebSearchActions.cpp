@@ -123,7 +123,7 @@ QString verbTitle(const ClipboardEntry& item)
     switch (item.kind) {
     case ClipboardContentType::File:
         return QCoreApplication::translate(
-            "WebSearchAction", "Reveal in Finder", "Detail (file clip): reveal the file in the macOS Finder");
+            "WebSearchAction", "Reveal in File Manager", "Detail (file clip): show the file in the file manager");
     case ClipboardContentType::Link:
         return QCoreApplication::translate("WebSearchAction", "Open link", "Web action verb: open a URL");
     default:

@@ -40,7 +40,7 @@ Action forEntry(const ClipboardEntry& item, WebSearchEngine engine);
 // Whether the command does something for the item, without building a search URL.
 bool isAvailable(const ClipboardEntry& item, WebSearchEngine engine);
 
-// "Reveal in Finder" for files, "Open link" for links, "Search web" for the rest, translated.
+// "Reveal in File Manager" for files, "Open link" for links, "Search web" for the rest, translated.
 QString verbTitle(const ClipboardEntry& item);
 
 } // namespace WebSearchAction

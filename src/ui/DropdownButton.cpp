@@ -1,6 +1,8 @@
 #include "ui/DropdownButton.h"
 
 #include "settings/ThemePalette.h"
+#include "ui/ButtonStyle.h"
+#include "ui/EasedFlag.h"
 #include "ui/OptionalHoverHint.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
@@ -42,7 +44,8 @@ double horizontalPadding(const DropdownButtonFace& face)
     return face.active ? 10 : 8;
 }
 
-void paintFace(QPainter& painter, const QRectF& rect, const DropdownButtonFace& face, const ViewEnvironment& env)
+void paintFace(
+    QPainter& painter, const QRectF& rect, const DropdownButtonFace& face, double open, const ViewEnvironment& env)
 {
     const double s = env.uiScale;
     const QColor accent = env.resolve(env.accent.base);
@@ -54,10 +57,10 @@ void paintFace(QPainter& painter, const QRectF& rect, const DropdownButtonFace& 
         painter.fillPath(capsule, accent);
     } else {
         foreground = env.resolve(Palette::textTertiary());
-        if (face.open) {
+        if (open > 0) {
             QPainterPath capsule;
             capsule.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-            painter.fillPath(capsule, colorAt(env.resolve(Palette::textPrimary()), 0.07));
+            painter.fillPath(capsule, colorAt(env.resolve(Palette::textPrimary()), 0.07 * open));
         }
     }
     double x = rect.left() + horizontalPadding(face);
@@ -86,9 +89,9 @@ void paintFace(QPainter& painter, const QRectF& rect, const DropdownButtonFace& 
         const double chevron = kChevronSize * std::max(1.0, s);
         const QRectF chevronRect(x, midY - chevron / 2, chevron, chevron);
         painter.save();
-        if (face.open) {
+        if (open > 0) {
             painter.translate(chevronRect.center());
-            painter.rotate(180);
+            painter.rotate(180 * open);
             painter.translate(-chevronRect.center());
         }
         // The icon font has one weight: the chevron is drawn at its regular one.
@@ -107,8 +110,10 @@ DropdownButton::DropdownButton(const QString& id, std::function<void()> action, 
     setObjectName(QStringLiteral("filter.dropdown.") + id);
     m_view = new PaintedView([this](const ViewEnvironment& env) { return naturalSize(m_face, env.uiScale); },
         [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
-            paintFace(painter, rect, m_face, env);
+            paintFace(painter, rect, m_face, m_openEase->value(), env);
         });
+    m_openEase = new EasedFlag(
+        buttonHoverMotion(), [this] { m_view->update(); }, this);
     setContent(m_view);
     m_hint = new OptionalHoverHint(this);
     connect(this, &QAbstractButton::clicked, this, &DropdownButton::clickedByButton);
@@ -116,7 +121,7 @@ DropdownButton::DropdownButton(const QString& id, std::function<void()> action, 
 
 QString DropdownButton::accessibleLabel(const QString& label)
 {
-    //: VoiceOver label for a filter dropdown button: '<name> filter'.
+    //: Screen reader label for a filter dropdown button: '<name> filter'.
     return QCoreApplication::translate("DropdownButton", "%1 filter").arg(label);
 }
 
@@ -137,9 +142,15 @@ QSizeF DropdownButton::naturalSize(const DropdownButtonFace& face, double s)
     return {width, kHeight * s};
 }
 
+double DropdownButton::openProgress() const
+{
+    return m_openEase->value();
+}
+
 void DropdownButton::setFace(const DropdownButtonFace& face)
 {
     m_face = face;
+    m_openEase->set(face.open, ViewEnvironment::of(this).animates());
     setAccessibleName(accessibleLabel(face.label));
     setAccessibleSelected(face.active);
     m_view->invalidate();

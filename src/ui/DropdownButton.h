@@ -10,6 +10,7 @@
 
 namespace tovanel {
 
+class EasedFlag;
 class OptionalHoverHint;
 class PaintedView;
 
@@ -45,6 +46,8 @@ public:
     // The size the face asks for.
     static QSizeF naturalSize(const DropdownButtonFace& face, double uiScale);
     OptionalHoverHint& hoverHint() const { return *m_hint; }
+    // 0 closed, 1 open, between while the change animates.
+    double openProgress() const;
 
     // The spoken name: "<label> filter".
     static QString accessibleLabel(const QString& label);
@@ -66,6 +69,8 @@ private:
     bool m_wasArmed = true;
     PaintedView* m_view;
     OptionalHoverHint* m_hint;
+    // The open state as drawn: the chevron's turn and the open capsule's fill.
+    EasedFlag* m_openEase;
 };
 
 } // namespace tovanel

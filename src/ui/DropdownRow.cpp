@@ -139,8 +139,10 @@ QString DropdownRow::accessibleValue(const std::optional<qint64>& count)
 {
     if (!count)
         return {};
-    //: VoiceOver value: number of clips for a dropdown row.
-    return QCoreApplication::translate("DropdownRow", "%n items", nullptr, int(std::min<qint64>(*count, INT_MAX)));
+    // Counted apart from the call: lupdate's parser never returns from a template argument list inside it.
+    const int items = static_cast<int>(std::min<qint64>(*count, INT_MAX));
+    //: Screen reader value: number of clips for a dropdown row.
+    return QCoreApplication::translate("DropdownRow", "%n items", nullptr, items);
 }
 
 QSizeF DropdownRow::naturalSize(const DropdownRowFace& face, double s)

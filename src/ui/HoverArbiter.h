@@ -64,6 +64,8 @@ public:
     void noteScrollActivity();
     // A primary click happened within the last 0.5 s.
     bool primaryClickIsRecent() const;
+    // A window move the window manager runs is under way: from beginWindowDrag until a tick sees the buttons up.
+    bool windowDragActive() const { return m_windowDragActive; }
     // The keyboard took over: the last primary click no longer counts as recent.
     void forgetPrimaryClick() { m_lastPrimaryClickAt = -std::numeric_limits<double>::infinity(); }
     // False during a live resize; otherwise records a non-arrow cursor as one the application owns.

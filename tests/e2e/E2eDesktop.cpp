@@ -149,6 +149,11 @@ std::optional<QRect> windowGeometry(quint64 window)
 
 // --- Reading the screen ---
 
+QImage screenPicture(const QRect& area)
+{
+    return grabScreen(area);
+}
+
 QList<ScreenWord> readScreenWords(const QRect& area)
 {
     QList<ScreenWord> words;

@@ -4,6 +4,7 @@
 // words on screen read back with text recognition (the only way to see what a menu or an alert of another process
 // shows).
 
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRect>
@@ -34,6 +35,9 @@ std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs = 100
 QList<quint64> visibleWindowsOf(qint64 pid);
 // A window's place on the screen.
 std::optional<QRect> windowGeometry(quint64 window);
+
+// What a rectangle of the screen shows now; null when the display cannot be read.
+QImage screenPicture(const QRect& area);
 
 // One word read off the screen, with its place in screen coordinates.
 struct ScreenWord {

@@ -80,7 +80,7 @@ TEST(WebSearchAction, ActionByKindAndEngine)
 
 TEST(WebSearchAction, VerbsByKind)
 {
-    EXPECT_EQ(WebSearchAction::verbTitle(searchEntry("/x", ClipboardContentType::File)), "Reveal in Finder");
+    EXPECT_EQ(WebSearchAction::verbTitle(searchEntry("/x", ClipboardContentType::File)), "Reveal in File Manager");
     EXPECT_EQ(WebSearchAction::verbTitle(searchEntry("not a url", ClipboardContentType::Link)), "Open link");
     EXPECT_EQ(WebSearchAction::verbTitle(searchEntry("#FFFFFF", ClipboardContentType::Color)), "Search web");
 }

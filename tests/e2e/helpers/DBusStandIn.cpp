@@ -4,6 +4,7 @@
 //
 //   e2e-dbus-stand-in silent <name>      own <name>, never reply to anything
 //   e2e-dbus-stand-in notifications      own org.freedesktop.Notifications and answer as a notification server
+//   e2e-dbus-stand-in file-manager       own org.freedesktop.FileManager1 and answer ShowItems
 //
 // It prints "ready" once the name is owned, and runs until it is killed.
 
@@ -24,6 +25,8 @@ void record(const QDBusMessage& message)
     for (const QVariant& argument : message.arguments()) {
         if (argument.metaType().id() == QMetaType::QString) {
             texts.append(argument.toString());
+        } else if (argument.metaType().id() == QMetaType::QStringList) {
+            texts.append(argument.toStringList().join(QLatin1Char(' ')));
         }
     }
     const QByteArray line = (message.interface() + QLatin1Char('.') + message.member() + QLatin1Char('\t')
@@ -53,6 +56,8 @@ public:
             reply = message.createReply(QVariant::fromValue(1U));
         } else if (message.member() == QLatin1String("GetCapabilities")) {
             reply = message.createReply(QVariant::fromValue(QStringList {QStringLiteral("body")}));
+        } else if (message.member() == QLatin1String("ShowItems")) {
+            reply = message.createReply();
         } else if (message.member() == QLatin1String("GetServerInformation")) {
             reply = message.createReply(QVariantList {
                 QStringLiteral("e2e"), QStringLiteral("tovanel"), QStringLiteral("1"), QStringLiteral("1.2")});
@@ -74,13 +79,16 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool notifications = arguments.value(0) == QLatin1String("notifications");
-    const QString name = notifications ? QStringLiteral("org.freedesktop.Notifications") : arguments.value(1);
-    if (!notifications && (arguments.value(0) != QLatin1String("silent") || name.isEmpty())) {
-        std::fprintf(stderr, "usage: e2e-dbus-stand-in silent <name> | notifications\n");
+    const bool fileManager = arguments.value(0) == QLatin1String("file-manager");
+    const QString name = notifications ? QStringLiteral("org.freedesktop.Notifications")
+        : fileManager                  ? QStringLiteral("org.freedesktop.FileManager1")
+                                       : arguments.value(1);
+    if (!notifications && !fileManager && (arguments.value(0) != QLatin1String("silent") || name.isEmpty())) {
+        std::fprintf(stderr, "usage: e2e-dbus-stand-in silent <name> | notifications | file-manager\n");
         return 2;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
-    StandIn standIn(notifications);
+    StandIn standIn(notifications || fileManager);
     if (!bus.isConnected() || !bus.registerVirtualObject(QStringLiteral("/"), &standIn, QDBusConnection::SubPath)
         || !bus.registerService(name)) {
         std::fprintf(stderr, "could not own %s on the session bus\n", name.toUtf8().constData());

@@ -8,7 +8,9 @@
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
 #include "ui/AppIconCache.h"
+#include "ui/ButtonStyle.h"
 #include "ui/DropdownButton.h"
+#include "ui/EasedFlag.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/TovanelButton.h"
@@ -55,6 +57,8 @@ FilterControlsBar::FilterControlsBar(
     , m_types(new DropdownButton(
           QStringLiteral("types"), [this] { toggle(FilterMenu::types); }, this))
     , m_grid(new TovanelButton(ButtonStyle::iconFlush(), this))
+    , m_tint(new EasedFlag(
+          buttonHoverMotion(), [this] { update(); }, this))
 {
     m_search->setQuery(model.query());
     m_search->onSubmitIME = [this] {
@@ -146,6 +150,7 @@ void FilterControlsBar::refresh()
     const std::optional<QIcon> icon = scope ? AppIconCache::shared().icon(scope->app.bundleID) : std::nullopt;
     m_scopeIcon = icon.value_or(QIcon());
     m_search->setShowsActiveIndicator(showsActiveIndicator());
+    m_tint->set(showsActiveIndicator(), ViewEnvironment::of(this).animates());
     m_grid->setVisible(m_model.isGridEligible());
     const bool gridOn = m_settings.gridViewEnabled();
     m_grid->setAccessibleName(gridToggleName(gridOn));
@@ -239,11 +244,11 @@ bool FilterControlsBar::event(QEvent* e)
 
 void FilterControlsBar::paintEvent(QPaintEvent*)
 {
-    if (!showsActiveIndicator())
+    if (m_tint->value() <= 0)
         return;
     const ViewEnvironment env = ViewEnvironment::of(this);
     QPainter painter(this);
-    painter.fillRect(rect(), colorAt(env.resolve(env.accent.base), 0.05));
+    painter.fillRect(rect(), colorAt(env.resolve(env.accent.base), 0.05 * m_tint->value()));
 }
 
 } // namespace tovanel

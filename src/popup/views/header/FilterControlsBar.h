@@ -12,6 +12,7 @@ namespace tovanel {
 
 class AppSettings;
 class DropdownButton;
+class EasedFlag;
 class PopupModel;
 class SearchField;
 class TovanelButton;
@@ -84,6 +85,8 @@ private:
     FilterBarLayout m_layout;
     QIcon m_scopeIcon;
     bool m_panelIsKey = false;
+    // The accent tint behind the row while the pip is lit.
+    EasedFlag* m_tint;
 };
 
 } // namespace tovanel

@@ -5,29 +5,15 @@
 #include "popup/model/PopupModel.h"
 #include "popup/views/header/TypeMenu.h"
 #include "settings/ThemePalette.h"
+#include "ui/FadeSnapshot.h"
 #include "ui/ViewEnvironment.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QVariantAnimation>
 
 #include <cmath>
 
 namespace tovanel {
-
-namespace {
-
-// Shows a panel at an opacity: fully transparent panels leave the screen, the mouse and accessibility.
-void showAt(QWidget* panel, QGraphicsOpacityEffect* effect, double opacity, bool open)
-{
-    if (panel == nullptr)
-        return;
-    effect->setOpacity(opacity);
-    panel->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
-    panel->setVisible(opacity > 0.001 || open);
-}
-
-} // namespace
 
 FilterMenuOverlay::FilterMenuOverlay(PopupModel& model, AppSettings& settings, FilterMenuSession& session,
     PasteTargetTracker* pasteTracker, Callbacks callbacks, QWidget* parent)
@@ -44,11 +30,11 @@ FilterMenuOverlay::FilterMenuOverlay(PopupModel& model, AppSettings& settings, F
                   m_callbacks.onSelectType(filter);
           },
           this))
-    , m_typeOpacity(new QGraphicsOpacityEffect(this))
+    , m_typeShot(new FadeSnapshot(this))
+    , m_collectionsShot(new FadeSnapshot(this))
     , m_animation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("filterMenuOverlay"));
-    m_typeMenu->setGraphicsEffect(m_typeOpacity);
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setDuration(Motion::menu().durationMilliseconds());
@@ -87,12 +73,8 @@ void FilterMenuOverlay::setCollectionsPanel(
         m_collectionsPanel->deleteLater();
     m_collectionsPanel = panel;
     m_updateCollections = std::move(update);
-    m_collectionsOpacity = nullptr;
-    if (panel != nullptr) {
+    if (panel != nullptr)
         panel->setParent(this);
-        m_collectionsOpacity = new QGraphicsOpacityEffect(panel);
-        panel->setGraphicsEffect(m_collectionsOpacity);
-    }
     settle();
     syncInputs();
 }
@@ -136,11 +118,23 @@ bool FilterMenuOverlay::hasBackdrop() const
 
 double FilterMenuOverlay::panelOpacity(DropdownKind kind) const
 {
-    if (kind == DropdownKind::types)
-        return m_typeMenu->isVisible() ? m_typeOpacity->opacity() : 0;
-    if (m_collectionsPanel == nullptr || m_collectionsOpacity == nullptr || !m_collectionsPanel->isVisible())
-        return 0;
-    return m_collectionsOpacity->opacity();
+    FadeSnapshot* shot = kind == DropdownKind::types ? m_typeShot : m_collectionsShot;
+    if (shot->isVisible())
+        return shot->opacity();
+    QWidget* panel = kind == DropdownKind::types ? static_cast<QWidget*>(m_typeMenu) : m_collectionsPanel.data();
+    return panel != nullptr && panel->isVisible() ? 1 : 0;
+}
+
+bool FilterMenuOverlay::beginFade(QWidget* panel, FadeSnapshot* shot, double from, double to)
+{
+    if (panel == nullptr || from == to) {
+        shot->clear();
+        return false;
+    }
+    shot->capture(panel);
+    shot->setOpacity(from);
+    panel->hide();
+    return true;
 }
 
 void FilterMenuOverlay::openMenuChanged()
@@ -159,20 +153,23 @@ void FilterMenuOverlay::openMenuChanged()
         settle();
         return;
     }
-    // Both panels change in one animated change: one fades out while the other fades in.
-    if (m_typeMenu)
-        m_typeMenu->setVisible(true);
-    if (m_collectionsPanel && m_collectionsTo > 0)
-        m_collectionsPanel->setVisible(true);
+    // Both panels change in one animated change: one fades out while the other fades in. Their pictures fade; the
+    // open panel itself comes back when the fade ends.
+    const bool typeFades
+        = m_anchors.contains(DropdownKind::types) && beginFade(m_typeMenu, m_typeShot, m_typeFrom, m_typeTo);
+    const bool collectionsFades = m_anchors.contains(DropdownKind::collections)
+        && beginFade(m_collectionsPanel, m_collectionsShot, m_collectionsFrom, m_collectionsTo);
+    if (!typeFades && !collectionsFades) {
+        settle();
+        return;
+    }
     m_animation->start();
 }
 
 void FilterMenuOverlay::applyOpacity(double progress)
 {
-    const FilterMenu open = m_session.openMenu();
-    showAt(m_typeMenu, m_typeOpacity, m_typeFrom + (m_typeTo - m_typeFrom) * progress, open == FilterMenu::types);
-    showAt(m_collectionsPanel, m_collectionsOpacity,
-        m_collectionsFrom + (m_collectionsTo - m_collectionsFrom) * progress, open == FilterMenu::collections);
+    m_typeShot->setOpacity(m_typeFrom + (m_typeTo - m_typeFrom) * progress);
+    m_collectionsShot->setOpacity(m_collectionsFrom + (m_collectionsTo - m_collectionsFrom) * progress);
 }
 
 void FilterMenuOverlay::settle()
@@ -183,12 +180,14 @@ void FilterMenuOverlay::settle()
     m_typeFrom = m_typeTo;
     m_collectionsFrom = m_collectionsTo;
     setAttribute(Qt::WA_TransparentForMouseEvents, open == FilterMenu::none);
-    applyOpacity(1);
-    // A panel without its button on screen is not shown, though the backdrop still is.
-    if (!m_anchors.contains(DropdownKind::types))
-        m_typeMenu->hide();
-    if (m_collectionsPanel && !m_anchors.contains(DropdownKind::collections))
-        m_collectionsPanel->hide();
+    m_typeShot->clear();
+    m_collectionsShot->clear();
+    // Only the open panel is on screen, takes clicks and is read by screen readers; a panel without its button on
+    // screen is not shown, though the backdrop still is.
+    m_typeMenu->setVisible(open == FilterMenu::types && m_anchors.contains(DropdownKind::types));
+    if (m_collectionsPanel)
+        m_collectionsPanel->setVisible(
+            open == FilterMenu::collections && m_anchors.contains(DropdownKind::collections));
 }
 
 void FilterMenuOverlay::syncInputs()

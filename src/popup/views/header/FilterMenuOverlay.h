@@ -12,13 +12,13 @@
 #include <functional>
 #include <optional>
 
-class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 namespace tovanel {
 
 class AppSettings;
 class DropdownPanelChrome;
+class FadeSnapshot;
 class PasteTargetTracker;
 class PopupModel;
 class TypeMenu;
@@ -85,6 +85,8 @@ private:
     void place();
     void applyOpacity(double progress);
     void settle();
+    // Starts a panel's fade: its picture stands in for it from `from`; false when it does not change.
+    bool beginFade(QWidget* panel, FadeSnapshot* shot, double from, double to);
 
     PopupModel& m_model;
     AppSettings& m_settings;
@@ -93,9 +95,9 @@ private:
     Callbacks m_callbacks;
     DropdownAnchors m_anchors;
     TypeMenu* m_typeMenu;
-    QGraphicsOpacityEffect* m_typeOpacity;
     QPointer<DropdownPanelChrome> m_collectionsPanel;
-    QGraphicsOpacityEffect* m_collectionsOpacity = nullptr;
+    FadeSnapshot* m_typeShot;
+    FadeSnapshot* m_collectionsShot;
     std::function<void(const CollectionsPanelInputs&)> m_updateCollections;
     QVariantAnimation* m_animation;
     double m_typeFrom = 0, m_typeTo = 0, m_collectionsFrom = 0, m_collectionsTo = 0;

@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
+
 namespace tovanel {
 
 QList<FooterHintText> footerHintList(
@@ -39,9 +42,10 @@ FooterCounter footerCounter(bool hasMarks, const std::function<int()>& liveMarke
         //: Footer counter: %1 clips shown of %2 in the history
         return {QCoreApplication::translate("Footer", "%1 of %2").arg(visibleCount).arg(historyCount), false};
     }
+    // Counted apart from the call: lupdate's parser never returns from a template argument list inside it.
+    const int items = static_cast<int>(std::min<qint64>(historyCount, INT_MAX));
     //: Footer counter: the number of clips in the history
-    return {
-        QCoreApplication::translate("Footer", "%n items", nullptr, int(qMin<qint64>(historyCount, INT_MAX))), false};
+    return {QCoreApplication::translate("Footer", "%n items", nullptr, items), false};
 }
 
 qsizetype firstFittingCandidate(const QList<double>& naturalWidths, double available)

@@ -4,6 +4,7 @@
 #include "popup/views/header/FooterHint.h"
 #include "popup/views/header/FooterTexts.h"
 #include "settings/ThemePalette.h"
+#include "ui/EasedFlag.h"
 #include "ui/HoverHint.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
@@ -103,6 +104,8 @@ PopupFooterShell::PopupFooterShell(
     , m_keepOpen(new TovanelButton(ButtonStyle::bare(), this))
     , m_cheatSheet(new TovanelButton(ButtonStyle::icon(), this))
     , m_settings(new TovanelButton(ButtonStyle::icon(), this))
+    , m_keepOpenEase(new EasedFlag(
+          Motion::expand(), [this] { relayout(); }, this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(scaledHeight(kHeight, this));
@@ -115,8 +118,9 @@ PopupFooterShell::PopupFooterShell(
             const double s = env.uiScale;
             return QSizeF(11 * s + 2 * 6 * s, 11 * s + 2 * 3 * s);
         },
-        [](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
+        [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
             const double s = env.uiScale;
+            painter.setOpacity(m_keepOpenEase->value());
             QPainterPath capsule;
             capsule.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
             painter.fillPath(capsule, env.resolve(env.accent.soft));
@@ -156,6 +160,8 @@ void PopupFooterShell::setInputs(const Inputs& inputs)
 {
     m_inputs = inputs;
     m_keepOpenHint->setText(keepOnTopHintText(inputs.keepOpenShortcutCaps));
+    // The indicator and the content's width move together over the quick curve.
+    m_keepOpenEase->set(inputs.keepOpenActive, ViewEnvironment::of(this).animates());
     if (inputs.primaryVerbOverride)
         m_override->setHint(QStringLiteral("↵"), *inputs.primaryVerbOverride);
     relayout();
@@ -167,6 +173,11 @@ void PopupFooterShell::addLayer(QWidget* layer)
     m_layers.append(layer);
     layer->setGeometry(m_contentRect);
     layer->show();
+}
+
+double PopupFooterShell::keepOnTopPresence() const
+{
+    return m_keepOpenEase->value();
 }
 
 FooterHint* PopupFooterShell::returnHint() const
@@ -185,7 +196,10 @@ void PopupFooterShell::relayout()
     FooterHint* hint = returnHint();
     m_primary->setVisible(hint == m_primary);
     m_override->setVisible(hint == m_override);
-    m_keepOpen->setVisible(m_inputs.keepOpenActive);
+    const double presence = m_keepOpenEase->value();
+    m_keepOpen->setVisible(presence > 0);
+    // Only the indicator that is in (or coming in) takes clicks.
+    m_keepOpen->setEnabled(m_inputs.keepOpenActive);
 
     auto centred = [h](QWidget* widget, double x) {
         const QSize size = widget->sizeHint();
@@ -203,8 +217,12 @@ void PopupFooterShell::relayout()
     };
     fromRight(m_settings);
     fromRight(m_cheatSheet);
-    if (m_inputs.keepOpenActive)
-        fromRight(m_keepOpen);
+    if (presence > 0) {
+        const QSize size = m_keepOpen->sizeHint();
+        centred(m_keepOpen, right - size.width());
+        right -= (size.width() + kSpacing) * presence;
+    }
+    m_keepOpen->update();
     m_contentRect = QRect(int(std::lround(left)), 0, std::max(0, int(std::lround(right - left))), h);
     for (const QPointer<QWidget>& layer : std::as_const(m_layers)) {
         if (layer)

@@ -13,6 +13,7 @@
 namespace tovanel {
 
 class AppSettings;
+class EasedFlag;
 class FooterHint;
 class HoverHint;
 class PasteTargetTracker;
@@ -83,6 +84,8 @@ public:
     // The Return hint on screen: the paste target's one, or the override's.
     FooterHint* returnHint() const;
     HoverHint* keepOnTopHint() const { return m_keepOpenHint; }
+    // The indicator's presence as drawn: 0 gone, 1 in, between while it comes or goes.
+    double keepOnTopPresence() const;
     // The slot the content layers fill.
     QRect contentRect() const { return m_contentRect; }
 
@@ -106,6 +109,8 @@ private:
     TovanelButton* m_settings;
     QList<QPointer<QWidget>> m_layers;
     QRect m_contentRect;
+    // Keep on Top as drawn: the indicator's fade and the room it takes from the content.
+    EasedFlag* m_keepOpenEase;
 };
 
 } // namespace tovanel

@@ -2,6 +2,8 @@
 
 #include "popup/views/WindowDragHandle.h"
 #include "settings/ThemePalette.h"
+#include "ui/ButtonStyle.h"
+#include "ui/EasedFlag.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/TovanelButton.h"
@@ -22,6 +24,10 @@ SearchField::SearchField(QWidget* parent)
     , m_edit(new QLineEdit(this))
     , m_clear(new TovanelButton(ButtonStyle::icon(), this))
     , m_handle(new WindowDragHandle(this))
+    , m_pip(new EasedFlag(
+          buttonHoverMotion(), [this] { update(); }, this))
+    , m_focus(new EasedFlag(
+          buttonHoverMotion(), [this] { update(); }, this))
 {
     setCursor(Qt::IBeamCursor);
     m_edit->setObjectName(QStringLiteral("popup.search"));
@@ -65,6 +71,11 @@ SearchField::SearchField(QWidget* parent)
     applyEnvironment();
 }
 
+double SearchField::pipOpacity() const
+{
+    return m_pip->value();
+}
+
 bool SearchField::activeIndicatorVisible(bool keepOnTop, bool panelIsKey)
 {
     return keepOnTop && panelIsKey;
@@ -98,7 +109,7 @@ void SearchField::setShowsActiveIndicator(bool shows)
     if (m_showsIndicator == shows)
         return;
     m_showsIndicator = shows;
-    update();
+    m_pip->set(shows, ViewEnvironment::of(this).animates());
 }
 
 void SearchField::clearPressed()
@@ -175,8 +186,11 @@ void SearchField::resizeEvent(QResizeEvent*)
 
 bool SearchField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        relayout(); // the text's offset and the glyph's colour follow the focus
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The text's offset and the glyph's colour follow the focus.
+        m_focus->set(event->type() == QEvent::FocusIn, ViewEnvironment::of(this).animates());
+        relayout();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -196,12 +210,14 @@ void SearchField::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double midY = height() / 2.0;
-    if (m_showsIndicator) {
+    if (m_pip->value() > 0) {
         const double pip = kPipSize * s;
+        painter.setOpacity(m_pip->value());
         const double cx = kBarInset - kPipSlot + kPipSlot / 2;
         painter.setPen(Qt::NoPen);
         painter.setBrush(env.resolve(env.accent.base));
         painter.drawEllipse(QPointF(cx, midY), pip / 2, pip / 2);
+        painter.setOpacity(1);
     }
     const double glyph = kGlyphSize * s;
     const QColor glyphColor = m_edit->hasFocus() ? env.resolve(env.accent.base) : env.resolve(Palette::textTertiary());

@@ -9,6 +9,7 @@ class QLineEdit;
 
 namespace tovanel {
 
+class EasedFlag;
 class TovanelButton;
 class WindowDragHandle;
 
@@ -49,6 +50,8 @@ public:
 
     void setShowsActiveIndicator(bool shows);
     bool showsActiveIndicator() const { return m_showsIndicator; }
+    // The pip's opacity as drawn.
+    double pipOpacity() const;
 
     // Return reached the line edit itself (the popup's key handling left it to an input method).
     std::function<void()> onSubmitIME;
@@ -78,6 +81,9 @@ private:
     TovanelButton* m_clear;
     WindowDragHandle* m_handle;
     bool m_showsIndicator = false;
+    // The pip's fade and the glyph's move to the accent while the field has focus.
+    EasedFlag* m_pip;
+    EasedFlag* m_focus;
 };
 
 } // namespace tovanel

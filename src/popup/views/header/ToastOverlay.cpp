@@ -4,10 +4,10 @@
 #include "popup/views/header/ToastView.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
+#include "ui/FadeSnapshot.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -20,10 +20,9 @@ ToastOverlay::ToastOverlay(PopupModel& model, AppSettings& settings, QWidget* co
     , m_settings(settings)
     , m_content(content)
     , m_view(new ToastView(content))
-    , m_opacity(new QGraphicsOpacityEffect(m_view))
+    , m_shot(new FadeSnapshot(content))
     , m_animation(new QVariantAnimation(this))
 {
-    m_view->setGraphicsEffect(m_opacity);
     m_view->hide();
     m_view->onUndo = [this] { m_model.runToastUndo(); };
     m_view->onAction = [this] { m_model.runToastAction(); };
@@ -34,8 +33,10 @@ ToastOverlay::ToastOverlay(PopupModel& model, AppSettings& settings, QWidget* co
     connect(m_animation, &QVariantAnimation::valueChanged, this,
         [this](const QVariant& value) { place(m_entering ? value.toDouble() : 1 - value.toDouble()); });
     connect(m_animation, &QVariantAnimation::finished, this, [this] {
-        if (!m_entering)
-            m_view->hide();
+        m_shot->clear();
+        m_view->setVisible(m_entering);
+        if (m_entering)
+            place(1);
     });
     connect(&model, &PopupModel::toastChanged, this, &ToastOverlay::toastChanged);
     connect(&settings, &AppSettings::popupBindingsChanged, this, [this] {
@@ -48,7 +49,14 @@ ToastOverlay::ToastOverlay(PopupModel& model, AppSettings& settings, QWidget* co
 
 bool ToastOverlay::isShowing() const
 {
-    return m_view->isVisible();
+    return m_view->isVisible() || m_shot->isVisible();
+}
+
+double ToastOverlay::opacity() const
+{
+    if (m_shot->isVisible())
+        return m_shot->opacity();
+    return m_view->isVisible() ? 1 : 0;
 }
 
 QRect ToastOverlay::restingGeometry() const
@@ -67,31 +75,39 @@ void ToastOverlay::toastChanged()
     const auto& toast = m_model.toast();
     const ViewEnvironment env = ViewEnvironment::of(m_content);
     const bool animates = env.animationsArmed && m_model.animationsArmed();
+    const bool running = m_animation->state() == QAbstractAnimation::Running;
     if (toast) {
-        const bool wasShown = m_view->isVisible() && m_entering;
+        const bool shown = m_entering && (m_view->isVisible() || running);
         m_view->setMaximumToastWidth(m_content ? m_content->width() : 10000);
         m_view->setToast(*toast, m_settings.popupBindings());
-        m_view->raise();
-        if (wasShown && !m_animation->state()) {
-            place(1); // in place, no new entrance
+        if (shown) {
+            // A toast that replaces the shown one takes its place without a new entrance.
+            if (running)
+                m_shot->capture(m_view);
+            else
+                place(1);
             return;
         }
-        if (wasShown)
-            return;
         m_entering = true;
-        m_view->show();
     } else {
-        if (!m_view->isVisible())
+        if (!isShowing() || !m_entering)
             return;
         m_entering = false;
     }
     m_animation->stop();
     if (!animates) {
-        place(m_entering ? 1 : 0);
-        if (!m_entering)
-            m_view->hide();
+        m_shot->clear();
+        m_view->setVisible(m_entering);
+        place(1);
         return;
     }
+    // The toast's picture moves and fades; the toast itself stands still at rest.
+    place(1);
+    m_view->show();
+    m_view->raise();
+    m_shot->capture(m_view);
+    m_view->hide();
+    place(m_entering ? 0 : 1);
     m_animation->start();
 }
 
@@ -101,15 +117,21 @@ void ToastOverlay::place(double progress)
     const bool slides = !ViewEnvironment::of(m_content).reduceMotion;
     // From below the bottom edge to the resting place.
     const double travel = slides && m_content ? m_content->height() - resting.top() : 0;
-    m_view->move(resting.left(), int(std::lround(resting.top() + travel * (1 - progress))));
-    m_opacity->setOpacity(progress);
+    const QPoint at(resting.left(), int(std::lround(resting.top() + travel * (1 - progress))));
+    m_view->move(resting.topLeft());
+    m_view->raise();
+    if (m_shot->isVisible()) {
+        m_shot->move(at);
+        m_shot->setOpacity(progress);
+        m_shot->raise();
+    }
 }
 
 bool ToastOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_content && event->type() == QEvent::Resize && m_view->isVisible()) {
         m_view->setMaximumToastWidth(m_content->width());
-        place(m_animation->state() == QAbstractAnimation::Running ? m_opacity->opacity() : 1);
+        place(m_animation->state() == QAbstractAnimation::Running ? opacity() : 1);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,12 +3,12 @@
 #include <QPointer>
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 namespace tovanel {
 
 class AppSettings;
+class FadeSnapshot;
 class PopupModel;
 class ToastView;
 
@@ -27,8 +27,10 @@ public:
     ToastOverlay(PopupModel& model, AppSettings& settings, QWidget* content);
 
     ToastView* view() const { return m_view; }
-    // Whether a toast is on screen (also while it leaves).
+    // Whether a toast is on screen (also while it comes or leaves).
     bool isShowing() const;
+    // The opacity the toast is drawn at now.
+    double opacity() const;
     // Where the capsule rests when fully in.
     QRect restingGeometry() const;
 
@@ -43,7 +45,8 @@ private:
     AppSettings& m_settings;
     QPointer<QWidget> m_content;
     ToastView* m_view;
-    QGraphicsOpacityEffect* m_opacity;
+    // The toast's picture while it comes or goes; the toast itself only at rest.
+    FadeSnapshot* m_shot;
     QVariantAnimation* m_animation;
     bool m_entering = false;
 };

@@ -121,6 +121,10 @@ void HistoryList::follow(AppSettings* settings)
                 &PopupModel::uiSuspendedChanged, &PopupModel::keyboardBrowseArmedChanged})
             connect(model, signal, this, &HistoryList::scheduleRefresh);
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);
+        connect(model, &PopupModel::rowsSourceReplaced, this, [this] {
+            if (m_model)
+                m_coordinator->replaceRowsSource(m_model->filteredEntries());
+        });
     }
     if (m_settings) {
         for (const auto signal : {&AppSettings::blurSensitiveChanged, &AppSettings::blurSensitiveLinksChanged,
@@ -129,6 +133,14 @@ void HistoryList::follow(AppSettings* settings)
             connect(m_settings, signal, this, &HistoryList::scheduleRefresh);
     }
     refreshNow();
+}
+
+bool HistoryList::event(QEvent* event)
+{
+    // A new scheme, scale, accent or theme reaches the rows through the next update's token.
+    if (event->type() == EnvironmentChangeEvent::eventType() && m_model)
+        scheduleRefresh();
+    return QWidget::event(event);
 }
 
 void HistoryList::scheduleRefresh()

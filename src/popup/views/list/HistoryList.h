@@ -45,6 +45,9 @@ public:
     ListEmptyStateView* emptyState() const { return m_empty; }
     bool showsEmptyState() const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     ListEnvironment environment() const;
 

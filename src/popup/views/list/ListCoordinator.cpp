@@ -9,11 +9,18 @@
 #include "popup/model/RowNoteLine.h"
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/list/InlineNoteField.h"
+#include "popup/views/list/ListAccessible.h"
+#include "popup/views/list/ListCoordinatorSupport.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListTableView.h"
+#include "popup/views/rows/ClipRowAccessible.h"
+#include "popup/views/rows/RowDrag.h"
+#include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/SelectionBackground.h"
+#include "popup/views/rows/SpokenLabels.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
+#include "ui/HoverHint.h"
 #include "ui/LogicalHoverProbe.h"
 #include "ui/ScrollIndicator.h"
 #include "ui/SectionHeader.h"
@@ -28,6 +35,9 @@
 #include <QTimer>
 
 namespace tovanel {
+
+using listsupport::pointerOnScreen;
+using listsupport::sameID;
 
 namespace {
 
@@ -51,17 +61,6 @@ private:
     ListCoordinator* m_coordinator;
 };
 
-bool sameID(const std::optional<QUuid>& a, const QUuid& b)
-{
-    return a && *a == b;
-}
-
-PopupScreenPoint pointerOnScreen()
-{
-    const QPointF p = QtScreenLayout().mouseLocation();
-    return {p.x(), p.y()};
-}
-
 QList<std::optional<QUuid>> pair(const std::optional<QUuid>& a, const std::optional<QUuid>& b)
 {
     return {a, b};
@@ -82,12 +81,14 @@ ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mo
     m_view->onRowPressed = [this](qsizetype row, const QPointF& point, const QRectF& rect, Qt::MouseButton button) {
         rowPressed(row, point, rect, button);
     };
+    m_view->onRowDragged = [this](qsizetype row) { rowDragged(row); };
     m_view->onUserScroll = [this] { userScrolled(); };
     m_view->onBoundsChanged = [this] { clipBoundsDidChange(); };
     m_view->onWindowMoved = [this] { anchorsAfterWindowMove(); };
     if (m_mode == Mode::stacked)
         m_view->onRowsPainted = [this](qsizetype first, qsizetype last) { stackedRowsPainted(first, last); };
     m_indicator = OverlayScrollIndicator::install(m_view);
+    ListAccessible::install(m_view->viewport(), this);
 
     m_noteField = new InlineNoteField(m_view->viewport());
     m_noteField->hide();
@@ -100,13 +101,25 @@ ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mo
             m_model->finishInlineNoteEdit(*m_fieldEditingID);
     };
 
+    m_flashClock.start();
+    m_flashTimer.setInterval(16);
+    connect(&m_flashTimer, &QTimer::timeout, this, [this] {
+        m_view->viewport()->update();
+        if (!m_flash.isActive(flashClock())) {
+            m_flash.prune(flashClock());
+            m_flashTimer.stop();
+        }
+    });
+
     m_clock = [] { return Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()); };
     m_modifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
 }
 
-ListCoordinator::~ListCoordinator() = default;
-
-// --- Update ---
+ListCoordinator::~ListCoordinator()
+{
+    for (const QAccessible::Id id : std::as_const(m_accessibleRows))
+        QAccessible::deleteAccessibleInterface(id);
+}
 
 ListReloadToken ListCoordinator::makeToken(const ListInputs& in) const
 {
@@ -146,6 +159,36 @@ void ListCoordinator::update(const ListInputs& inputs)
         updateStacked(inputs, initial);
     placeNoteField();
     syncHoverProbes();
+}
+
+namespace {
+
+// The same rows over another list: same length, same positions, and the same items at the ends.
+bool sameRowsOverAnotherList(const PopupRows& held, const PopupRows& replacement)
+{
+    if (held.size() != replacement.size() || held.source().constData() == replacement.source().constData())
+        return false;
+    if (held.isEmpty())
+        return true;
+    if (held.first().id != replacement.first().id || held.last().id != replacement.last().id)
+        return false;
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        if (held.sourcePosition(i) != replacement.sourcePosition(i))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ListCoordinator::replaceRowsSource(const PopupRows& rows)
+{
+    if (sameRowsOverAnotherList(m_in.filtered, rows))
+        m_in.filtered = rows;
+    if (sameRowsOverAnotherList(m_lastFiltered, rows))
+        m_lastFiltered = rows;
+    if (sameRowsOverAnotherList(m_rows->results(), rows))
+        m_rows->replaceResults(rows);
 }
 
 void ListCoordinator::updateTable(const ListInputs& in, bool initial)
@@ -279,10 +322,12 @@ void ListCoordinator::scrollStackedToSelection(const std::optional<QUuid>& id)
     if (m_model)
         m_model->setWantsScrollToSelection(false);
     m_indicator->noteActivity();
+    const qsizetype before = m_render.limit();
     const bool added = m_render.ensureRendered(resultPosition(*id), m_lastFiltered.size());
-    const qsizetype limit = std::min(m_render.limit(), m_lastFiltered.size());
-    if (static_cast<qsizetype>(m_rows->rows().size()) < limit + 2 && limit != m_rows->results().size())
+    if (m_render.limit() != before) {
+        const qsizetype limit = std::min(m_render.limit(), m_lastFiltered.size());
         m_rows->reset(m_lastFiltered, EntryListLayout::rows(m_lastFiltered, m_in.showSections, limit));
+    }
     const QUuid target = *id;
     auto scroll = [this, target] {
         if (const auto row = m_rows->rowOf(target))
@@ -564,274 +609,5 @@ void ListCoordinator::reportSelectedAnchor()
 }
 
 // --- Rows for the view ---
-
-double ListCoordinator::rowHeight(qsizetype row) const
-{
-    const double scale = m_started ? m_in.environment.uiScale : 1.0;
-    if (row < 0 || row >= static_cast<qsizetype>(m_rows->rows().size()))
-        return 32 * scale;
-    const ListRow& r = m_rows->rows()[static_cast<std::size_t>(row)];
-    switch (r.kind) {
-    case ListRow::Kind::pinnedHeader:
-        return 24 * scale;
-    case ListRow::Kind::recentHeader:
-        return 32 * scale;
-    case ListRow::Kind::entry:
-        break;
-    }
-    return ClipRowMetrics::metrics(m_rows->results().at(r.result), m_in.largeImageThumbnails, scale).rowHeight;
-}
-
-bool ListCoordinator::isSelectableRow(qsizetype row) const
-{
-    return m_rows->isEntryRow(row);
-}
-
-ClipRowRender ListCoordinator::renderFor(qsizetype row)
-{
-    ClipRowRender r;
-    const ClipboardEntry* entry = m_rows->entryAt(row);
-    if (!entry)
-        return r;
-    const QUuid& id = entry->id;
-    r.entry = *entry;
-    r.index = m_rows->rows()[static_cast<std::size_t>(row)].accel;
-    r.selected = sameID(m_in.selectedID, id);
-    r.query = m_in.highlightQuery;
-    r.maskSensitive = m_in.maskSensitive;
-    r.maskLinks = m_in.maskLinks;
-    r.largeImageThumbnail = m_in.largeImageThumbnails;
-    r.showTypeIcons = m_in.showTypeIcons;
-    r.showCollectionMarkers = m_in.showCollectionMarkers;
-    r.titleWeight = m_in.titleWeight;
-    r.canReorder = m_in.canReorder;
-    r.hoverInactive = m_in.hoverInactive;
-    r.hovered = sameID(m_in.hoveredID, id);
-    if (m_mode == Mode::table) {
-        r.belowActive = isBelowActive(
-            m_rows->rows(), m_rows->results(), row, m_in.selectedID, m_in.hoveredID, m_in.hoverInactive);
-    } else {
-        const qsizetype position = m_rows->rows()[static_cast<std::size_t>(row)].result;
-        r.belowActive = isBelowActiveAt(m_rows->results(), position, m_in.showSections,
-            leadingPinnedCount(m_rows->results()), m_in.selectedID, m_in.hoveredID, m_in.hoverInactive);
-    }
-    r.editingNote = sameID(m_in.editingNoteID, id);
-    r.measuresTruncation = sameID(m_in.previewTargetID, id);
-    r.marked = m_in.markedIDs.contains(id);
-    if (m_model) {
-        if (CollectionStore* collections = m_model->collections())
-            r.membershipColorIDs = collections->membershipColors(id);
-        const PopupModel::RowMarkState state = m_model->rowMarkState(*entry, m_in.preserveRichContent);
-        r.bulkCount = static_cast<int>(state.bulkCount);
-        r.pinAllTarget = state.pinAllTarget;
-        r.canCopyPlain = state.canCopyPlain;
-        r.canShare = state.canShare;
-    }
-    r.washDrawnExternally = m_mode == Mode::table;
-    return r;
-}
-
-ClipRowText ListCoordinator::textFor(const ClipboardEntry& entry) const
-{
-    const bool ms = m_in.maskSensitive;
-    const bool ml = m_in.maskLinks;
-    const QString& query = m_in.highlightQuery;
-    ClipRowText text;
-    const RowLineCache::LineHighlight line = RowLineCache::lineHighlight(entry, ms, ml, query);
-    text.line = line.line;
-    text.lineRanges = line.ranges;
-    if (const auto evidence = RowLineCache::ocrEvidence(entry, ms, ml, query)) {
-        text.line = evidence->display;
-        text.lineRanges = evidence->highlightRanges;
-    }
-    text.note = RowLineCache::note(entry, ms, ml);
-    const RowNoteLine::Styled note
-        = RowNoteLine::lineStyle(text.note, RowLineCache::rowExcerpt(entry, ms, ml, query), query);
-    text.noteDisplay = note.text;
-    text.noteRanges = note.ranges;
-    return text;
-}
-
-ClipRowPaintContext ListCoordinator::paintContext() const
-{
-    ClipRowPaintContext context;
-    context.environment = ViewEnvironment::of(m_view);
-    context.environment.colorScheme = m_in.environment.scheme;
-    context.environment.uiScale = m_in.environment.uiScale;
-    context.environment.accent = m_in.environment.accent;
-    context.environment.theme = m_in.environment.theme;
-    context.environment.showsPointerHandCursor = false;
-    context.now = QDateTime::currentDateTime();
-    return context;
-}
-
-void ListCoordinator::paintRow(QPainter& painter, const QRectF& rect, qsizetype row)
-{
-    if (!m_started || row < 0 || row >= static_cast<qsizetype>(m_rows->rows().size()))
-        return;
-    const ListRow& r = m_rows->rows()[static_cast<std::size_t>(row)];
-    if (!r.isEntry()) {
-        paintHeader(painter, rect, r.kind == ListRow::Kind::pinnedHeader);
-        return;
-    }
-    const ClipRowRender render = renderFor(row);
-    const ClipRowText text = textFor(render.entry);
-    const ClipRowPaintContext context = paintContext();
-    const ClipRowLayout layout = ClipRowPainter::layout(render, text, rect, context);
-    ClipRowPainter::paint(painter, layout, render, text, context);
-    if (render.measuresTruncation && m_callbacks.onRowTruncation) {
-        const bool truncated = truncationReading(layout.lineNaturalWidth, layout.line.width());
-        const std::pair<QUuid, bool> reading {render.entry.id, truncated};
-        if (m_lastTruncation != reading) {
-            m_lastTruncation = reading;
-            m_callbacks.onRowTruncation(reading.first, reading.second);
-        }
-    }
-}
-
-void ListCoordinator::paintHeader(QPainter& painter, const QRectF& rect, bool pinned) const
-{
-    const double s = m_in.environment.uiScale;
-    const QColor ink = Palette::textQuaternary().resolve(m_in.environment.scheme);
-    const QString title = pinned ? tr("Pinned", "List section header for pinned clips.")
-                                 : tr("Recent", "List section header for recent (non-pinned) clips.");
-    const QFont font = sectionHeaderFont(10 * s);
-    const QFontMetricsF metrics(font);
-    const double bottom = rect.bottom() - 3;
-    const double textTop = bottom - metrics.height();
-    double x = rect.left() + 11;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    if (pinned) {
-        const double size = 8.5 * s;
-        const QRectF glyph(x, textTop + (metrics.height() - size) / 2, size, size);
-        drawSymbol(painter, glyph, u"pin.fill", size, ink);
-        x = glyph.right() + 5;
-    }
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(QRectF(x, textTop, rect.right() - x - 11, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-        sectionHeaderText(title, true));
-    painter.restore();
-}
-
-// --- Pointer ---
-
-void ListCoordinator::rowPressed(qsizetype row, const QPointF& point, const QRectF& rect, Qt::MouseButton button)
-{
-    const ClipboardEntry* entry = m_rows->entryAt(row);
-    if (!entry || button != Qt::LeftButton)
-        return;
-    const ClipboardEntry e = *entry;
-    const ClipRowRender render = renderFor(row);
-    const ClipRowLayout layout
-        = ClipRowPainter::layout(render, textFor(e), QRectF(QPointF(0, 0), rect.size()), paintContext());
-    if (layout.front == ClipRowLayout::Front::actions) {
-        if (const auto action = layout.actionAt(point)) {
-            switch (*action) {
-            case RowHoverAction::details:
-                if (m_callbacks.onPreview)
-                    m_callbacks.onPreview(e);
-                return;
-            case RowHoverAction::copy:
-                if (m_callbacks.onCopyEntry)
-                    m_callbacks.onCopyEntry(e);
-                return;
-            case RowHoverAction::pin:
-                if (m_model)
-                    m_model->togglePinTargets(e.id);
-                return;
-            }
-        }
-    }
-    handleTap(e);
-}
-
-void ListCoordinator::handleTap(const ClipboardEntry& entry)
-{
-    if (!m_model)
-        return;
-    if (m_model->editingNoteID())
-        m_model->commitInlineNoteEdit(false);
-    const Qt::KeyboardModifiers modifiers = m_modifiers();
-    if (modifiers & Qt::ControlModifier) {
-        m_lastClick.reset();
-        m_model->toggleMark(entry.id);
-        return;
-    }
-    if (modifiers & Qt::ShiftModifier) {
-        m_lastClick.reset();
-        m_model->extendMarksToRow(entry.id);
-        return;
-    }
-    m_model->marks().clear();
-    const double interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
-    const bool isDouble = RowClick::isDoubleClick(m_lastClick, entry.id, m_clock(), interval);
-    m_model->setSelectedID(entry.id);
-    if (isDouble && m_callbacks.onActivate)
-        m_callbacks.onActivate(entry);
-}
-
-void ListCoordinator::syncHoverProbes()
-{
-    const auto [first, end] = m_view->isVisible() ? m_view->visibleRows() : std::pair<qsizetype, qsizetype> {0, 0};
-    std::map<QUuid, std::unique_ptr<LogicalHoverProbe>> kept;
-    for (qsizetype row = first; row < end; ++row) {
-        const ClipboardEntry* entry = m_rows->entryAt(row);
-        if (!entry)
-            continue;
-        const QUuid id = entry->id;
-        auto it = m_probes.find(id);
-        std::unique_ptr<LogicalHoverProbe> probe;
-        if (it != m_probes.end()) {
-            probe = std::move(it->second);
-        } else {
-            probe = std::make_unique<LogicalHoverProbe>(m_view->viewport(), [this, id](bool hovered) {
-                if (m_model)
-                    m_model->handleRowHover(id, hovered, pointerOnScreen());
-            });
-        }
-        probe->setRect(QRectF(m_view->rowRect(row)));
-        kept.emplace(id, std::move(probe));
-    }
-    m_probes = std::move(kept);
-}
-
-// --- Inline note ---
-
-void ListCoordinator::placeNoteField()
-{
-    const auto row = m_rows->rowOf(m_in.editingNoteID);
-    std::optional<QRectF> field;
-    if (row) {
-        const QRect rect = m_view->rowRect(*row);
-        if (rect.intersects(m_view->viewport()->rect())) {
-            const ClipRowRender render = renderFor(*row);
-            const ClipRowLayout layout = ClipRowPainter::layout(render, textFor(render.entry), rect, paintContext());
-            if (layout.note && layout.note->field)
-                field = layout.note->field;
-        }
-    }
-    if (!field) {
-        m_fieldEditingID.reset();
-        if (m_noteField->isVisible())
-            m_noteField->hide();
-        return;
-    }
-    const bool starting = m_fieldEditingID != m_in.editingNoteID;
-    m_fieldEditingID = m_in.editingNoteID;
-    const bool selLight
-        = sameID(m_in.selectedID, *m_fieldEditingID) && selectionIsFilled(m_in.environment.theme.selection);
-    m_noteField->setTextColor(RowNoteLine::colors(m_in.environment.scheme, m_in.environment.theme, selLight).fieldText);
-    if (starting)
-        m_noteField->setFontSize(RowNoteLine::metrics(m_in.environment.uiScale).fontSize);
-    m_noteField->setBoundText(m_in.editingNoteText);
-    m_noteField->setGeometry(field->toAlignedRect());
-    if (!m_noteField->isVisible())
-        m_noteField->show();
-    if (starting)
-        m_noteField->requestFocus();
-}
 
 } // namespace tovanel

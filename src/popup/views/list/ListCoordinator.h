@@ -4,12 +4,18 @@
 #include "popup/model/ListWindow.h"
 #include "popup/model/RowClick.h"
 #include "popup/views/list/ListInputs.h"
+#include "popup/views/rows/ClipRowActions.h"
 #include "popup/views/rows/ClipRowLayout.h"
 #include "popup/views/rows/ClipRowPainter.h"
 #include "popup/views/rows/ClipRowRender.h"
+#include "popup/views/rows/CopiedFlash.h"
+#include "popup/views/rows/RowTruncationProbe.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -22,6 +28,7 @@ class ListTableView;
 class LogicalHoverProbe;
 class OverlayScrollIndicator;
 class PopupModel;
+class ProbeHint;
 
 // Drives one painted list: turns each update of the inputs into the least work that shows them. In the table form
 // it rebuilds every row (a model reset) only when the reload token changed and the rows no longer show the results,
@@ -47,6 +54,9 @@ public:
     void setCallbacks(ListCallbacks callbacks) { m_callbacks = std::move(callbacks); }
     // One update with the inputs of this moment; the first one is the initial update.
     void update(const ListInputs& inputs);
+    // The model's rows now stand on a copy of the history's list: every kept copy of the same rows takes it, so the
+    // history's next change copies nothing on this thread.
+    void replaceRowsSource(const PopupRows& rows);
 
     Mode mode() const { return m_mode; }
     ListRowModel* rowModel() const { return m_rows; }
@@ -63,7 +73,19 @@ public:
     ClipRowRender renderFor(qsizetype row);
     ClipRowText textFor(const ClipboardEntry& entry) const;
     ClipRowPaintContext paintContext() const;
+    // A section header's title as drawn: "PINNED" or "RECENT" in English.
+    static QString sectionTitle(bool pinned);
     void paintRow(QPainter& painter, const QRectF& rect, qsizetype row);
+
+    // What a row's hover buttons, menu and accessible element do with its item.
+    ClipRowCallbacks rowCallbacks(const ClipboardEntry& entry);
+    ClipRowSettings rowSettings() const;
+    // The row's own copy: the copy, then the "Copied" flash on its row.
+    void copyWithFlash(const ClipboardEntry& entry);
+
+    // The accessible elements: the visible item rows, and the element of one row (made once per item).
+    QList<int> visibleItemRows() const;
+    QAccessibleInterface* accessibleRow(int row);
 
     // Grows the window so that the result at `index` gets a row; true when it rebuilt.
     bool growWindow(qsizetype index);
@@ -106,7 +128,10 @@ private:
     std::optional<QRectF> rowRectInWindow(qsizetype row) const;
 
     void rowPressed(qsizetype row, const QPointF& point, const QRectF& rect, Qt::MouseButton button);
+    void rowDragged(qsizetype row);
+    double flashClock() const { return static_cast<double>(m_flashClock.nsecsElapsed()) / 1e9; }
     void syncHoverProbes();
+    void syncNoteHint();
     void placeNoteField();
     void paintHeader(QPainter& painter, const QRectF& rect, bool pinned) const;
     qsizetype resultPosition(const QUuid& id) const;
@@ -145,8 +170,17 @@ private:
     QList<std::optional<QUuid>> m_deferredPlainIDs;
     bool m_deferredScheduled = false;
 
-    std::optional<std::pair<QUuid, bool>> m_lastTruncation;
+    RowTruncationProbe m_truncation;
+    QHash<QUuid, QAccessible::Id> m_accessibleRows;
+    CopiedFlash m_flash;
+    QElapsedTimer m_flashClock;
+    QTimer m_flashTimer;
     std::map<QUuid, std::unique_ptr<LogicalHoverProbe>> m_probes;
+    // The hovered row's note line shows the whole note as a hint.
+    std::optional<QUuid> m_noteHintID;
+    std::unique_ptr<ProbeHint> m_noteHint;
+    std::unique_ptr<LogicalHoverProbe> m_noteHintProbe;
+    QRectF m_noteHintRect;
 
     std::function<Timestamp()> m_clock;
     std::function<Qt::KeyboardModifiers()> m_modifiers;

@@ -29,6 +29,10 @@ public:
     // dropped.
     void refresh(QList<int> rows);
 
+    // The same items at the same positions over another list (the model's copy of the history's list): nothing
+    // shown changes, so nothing is announced.
+    void replaceResults(PopupRows results) { m_results = std::move(results); }
+
     const std::vector<ListRow>& rows() const { return m_rows; }
     const PopupRows& results() const { return m_results; }
     const QHash<QUuid, int>& indexByID() const { return m_indexByID; }

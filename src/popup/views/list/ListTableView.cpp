@@ -2,6 +2,7 @@
 
 #include "popup/views/list/ListRowModel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -194,6 +195,10 @@ void ListTableView::mousePressEvent(QMouseEvent* event)
     if (row < 0 || !onRowPressed)
         return;
     const QRect rect = rowRect(row);
+    if (event->button() == Qt::LeftButton) {
+        m_pressPoint = event->position().toPoint();
+        m_pressRow = row;
+    }
     onRowPressed(row, event->position() - rect.topLeft(), QRectF(rect), event->button());
     event->accept();
 }
@@ -206,11 +211,19 @@ void ListTableView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ListTableView::mouseMoveEvent(QMouseEvent* event)
 {
-    event->ignore();
+    if (m_pressPoint && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - *m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        const qsizetype row = m_pressRow;
+        m_pressPoint.reset();
+        if (onRowDragged)
+            onRowDragged(row);
+    }
+    event->accept();
 }
 
 void ListTableView::mouseReleaseEvent(QMouseEvent* event)
 {
+    m_pressPoint.reset();
     event->accept();
 }
 

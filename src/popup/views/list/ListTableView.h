@@ -32,6 +32,8 @@ public:
     std::function<double(qsizetype row)> heightOf;
     std::function<void(qsizetype row, const QPointF& pointInRow, const QRectF& rowRect, Qt::MouseButton button)>
         onRowPressed;
+    // The pointer moved far enough with the left button held over a row: a drag begins.
+    std::function<void(qsizetype row)> onRowDragged;
     std::function<void()> onUserScroll;
     std::function<void()> onBoundsChanged;
     std::function<void()> onWindowMoved; // shown or hidden
@@ -86,6 +88,8 @@ protected:
 private:
     ListRowModel* m_model = nullptr;
     RowOffsets m_offsets;
+    std::optional<QPoint> m_pressPoint;
+    qsizetype m_pressRow = -1;
     std::optional<int> m_washRow;
     QColor m_washColor;
 };

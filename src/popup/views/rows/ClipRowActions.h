@@ -52,7 +52,7 @@ struct ClipRowSettings {
 
 namespace ClipRowActions {
 
-// The item's web verb ("Open link", "Reveal in Finder", "Search web") when it offers a web action.
+// The item's web verb ("Open link", "Reveal in File Manager", "Search web") when it offers a web action.
 std::optional<QString> webVerb(const ClipboardEntry& entry, WebSearchEngine engine);
 // The web item's symbol: links "arrow.up.forward.app", files "folder", the rest "magnifyingglass".
 QString webSymbol(ClipboardContentType kind);

@@ -35,7 +35,8 @@ QString keyName(const char* key, const char* english, const char* comment)
 const QString& spokenEscapeName()
 {
     static const QString name = keyName("key.escape", "Escape",
-        "VoiceOver: spoken name of the Escape key, glyph or spelled. A KEY NAME, not the verb — macOS speaks key names "
+        "Screen reader: spoken name of the Escape key, glyph or spelled. A KEY NAME, not the verb — screen readers "
+        "speak key names "
         "in the user's language.");
     return name;
 }
@@ -43,14 +44,14 @@ const QString& spokenEscapeName()
 const QHash<QChar, QString>& spokenKeyNames()
 {
     static const QHash<QChar, QString> names = [] {
-        const char* keyComment = "VoiceOver: spoken name of a key (a key name, not a verb).";
+        const char* keyComment = "Screen reader: spoken name of a key (a key name, not a verb).";
         const QString control = keyName("key.control", "Control", keyComment);
         const QString option = keyName("key.option", "Option", keyComment);
         const QString shift = keyName("key.shift", "Shift", keyComment);
         const QString command = keyName("key.command", "Command", keyComment);
         const QString returnKey = keyName("key.return", "Return", keyComment);
-        const QString deleteKey = keyName(
-            "key.delete", "Delete", "VoiceOver: spoken name of the Delete key: the key's name, NOT the delete action.");
+        const QString deleteKey = keyName("key.delete", "Delete",
+            "Screen reader: spoken name of the Delete key: the key's name, NOT the delete action.");
         return QHash<QChar, QString> {
             {QChar(0x2303), control},
             {QChar(0x2325), option},
@@ -143,7 +144,7 @@ QString spokenKeycaps(const QStringList& tokens)
 QString footerHintSpokenLabel(const QString& verb, const QString& keyToken)
 {
     return QCoreApplication::translate(
-        "SpokenLabels", "%1: %2", "VoiceOver footer hint joining a verb and its spoken key, e.g. 'Paste: Return'.")
+        "SpokenLabels", "%1: %2", "Screen reader footer hint joining a verb and its spoken key, e.g. 'Paste: Return'.")
         .arg(verb, spokenKey(keyToken));
 }
 
@@ -153,7 +154,7 @@ QString entryRowAccessibilityHint(const PopupBindings& bindings)
         = [&bindings](PopupShortcut shortcut) { return spokenKeycaps(bindings.chord(shortcut).displayTokens()); };
     return QCoreApplication::translate("SpokenLabels",
         "Return pastes. Right Arrow shows details. %1 removes. %2 copies. %3 pins or unpins. %4 adds a note.",
-        "VoiceOver hint for a list row: available actions. %1/%2/%3/%4 are spoken delete/copy/pin/note shortcuts.")
+        "Screen reader hint for a list row: available actions. %1/%2/%3/%4 are spoken delete/copy/pin/note shortcuts.")
         .arg(spoken(PopupShortcut::deleteItem), spoken(PopupShortcut::copySelected), spoken(PopupShortcut::togglePin),
             spoken(PopupShortcut::addNote));
 }
@@ -163,7 +164,7 @@ QString spokenRelativeTime(const QDateTime& date, const QDateTime& now)
     const qint64 seconds = date.secsTo(now);
     if (seconds < 60) {
         return QCoreApplication::translate(
-            "SpokenLabels", "just now", "VoiceOver relative time for a clip copied moments ago.");
+            "SpokenLabels", "just now", "Screen reader relative time for a clip copied moments ago.");
     }
     // The largest unit in which the distance is at least one.
     double value = 0;
@@ -245,26 +246,26 @@ QString entryRowAccessibilityLabel(const ClipboardEntry& entry, const std::optio
     if (entry.sourceApp && !entry.sourceApp->isEmpty()) {
         const QString name
             = cappedCharacters(prefixWithinUTF8Bytes(*entry.sourceApp, kAppNameByteBudget), kCharacterCap);
-        fragments.append(QCoreApplication::translate(
-            "SpokenLabels", "from %1", "VoiceOver row label fragment: the app a clip came from. %1 is the app name.")
+        fragments.append(QCoreApplication::translate("SpokenLabels", "from %1",
+            "Screen reader row label fragment: the app a clip came from. %1 is the app name.")
                              .arg(name));
     }
     fragments.append(spokenRelativeTime(entry.copiedAt.toDateTime(), now));
     if (entry.isPinned) {
-        fragments.append(
-            QCoreApplication::translate("SpokenLabels", "pinned", "VoiceOver row label fragment: the clip is pinned."));
+        fragments.append(QCoreApplication::translate(
+            "SpokenLabels", "pinned", "Screen reader row label fragment: the clip is pinned."));
     }
     if (entry.note && !entry.note->isEmpty()) {
         fragments.append(QCoreApplication::translate(
-            "SpokenLabels", "has note", "VoiceOver row label fragment: the clip has a note."));
+            "SpokenLabels", "has note", "Screen reader row label fragment: the clip has a note."));
     }
     if (entry.kind == ClipboardContentType::Image && entry.ocrText && !entry.ocrText->isEmpty()) {
         fragments.append(QCoreApplication::translate(
-            "SpokenLabels", "recognized text available", "VoiceOver row label fragment: an image with OCR text."));
+            "SpokenLabels", "recognized text available", "Screen reader row label fragment: an image with OCR text."));
     }
     if (entry.kind == ClipboardContentType::File && FileContentPreviewPolicy::isMovie(entry.text)) {
-        fragments.append(
-            QCoreApplication::translate("SpokenLabels", "video", "VoiceOver row label fragment: the file is a movie."));
+        fragments.append(QCoreApplication::translate(
+            "SpokenLabels", "video", "Screen reader row label fragment: the file is a movie."));
     }
     return fragments.join(QStringLiteral(", "));
 }

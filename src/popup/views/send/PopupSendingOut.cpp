@@ -1,5 +1,6 @@
 #include "popup/views/send/PopupSendingOut.h"
 
+#include "popup/model/PopupModel.h"
 #include "popup/views/send/FileRevealer.h"
 #include "popup/views/send/RowActionsMenu.h"
 #include "popup/views/send/SaveCommand.h"
@@ -65,12 +66,14 @@ void PopupSendingOut::openRowActionsForSelection()
 
 void PopupSendingOut::togglePinActive()
 {
-    tovanel::togglePinActive(m_host);
+    if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
+        m_host.model().togglePinTargets(active->id);
 }
 
 void PopupSendingOut::deleteActive()
 {
-    tovanel::deleteActive(m_host);
+    if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
+        m_host.model().deleteTargets(active->id);
 }
 
 } // namespace tovanel

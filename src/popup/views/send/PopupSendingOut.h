@@ -33,6 +33,7 @@ public:
     void saveToFile(const ClipboardEntry& entry);
     void shareActive();
     void openRowActionsForSelection();
+    // The active clip's pin and delete: the clip, or the marked clips it belongs to.
     void togglePinActive();
     void deleteActive();
 

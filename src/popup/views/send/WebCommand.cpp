@@ -8,11 +8,8 @@
 #include "popup/views/send/SendHost.h"
 #include "settings/AppSettings.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace tovanel {
 
@@ -87,32 +84,6 @@ void WebCommand::closeAfterOpening()
         return;
     model.noteActionCompleted();
     m_host.onDismiss();
-}
-
-void togglePinActive(SendHost& host)
-{
-    if (const std::optional<ClipboardEntry> active = host.activeEntry())
-        host.model().togglePinTargets(active->id);
-}
-
-void deleteActive(SendHost& host)
-{
-    if (const std::optional<ClipboardEntry> active = host.activeEntry())
-        host.model().deleteTargets(active->id);
-}
-
-void endTextEditing(QWidget* window, const std::function<void()>& dropNoteFocus)
-{
-    if (dropNoteFocus)
-        dropNoteFocus();
-    if (!window)
-        return;
-    QWidget* focused = window->focusWidget();
-    const auto* text = qobject_cast<QTextEdit*>(focused);
-    const auto* plain = qobject_cast<QPlainTextEdit*>(focused);
-    const bool editable = (text && !text->isReadOnly()) || (plain && !plain->isReadOnly());
-    if (editable)
-        focused->clearFocus();
 }
 
 } // namespace tovanel

@@ -46,12 +46,4 @@ private:
     Desktop m_desktop;
 };
 
-// The active clip's short commands: pin or unpin it (or the marks it belongs to), delete it (or them).
-void togglePinActive(SendHost& host);
-void deleteActive(SendHost& host);
-
-// Ends inline text editing before an action: the detail note editor loses the focus (through `dropNoteFocus`), and a
-// focused editable multi-line editor in the window gives the keyboard up; the search field keeps it.
-void endTextEditing(QWidget* window, const std::function<void()>& dropNoteFocus);
-
 } // namespace tovanel

@@ -59,8 +59,12 @@ TEST_F(OverlayTest, BackdropExistsOnlyWhileAMenuIsOpenAndClosesOnce)
     click(overlay, QPoint(20, 500));
     EXPECT_EQ(closes, 1);
 
-    // The panel sits under the Types button's right edge, 4 points down.
-    EXPECT_EQ(overlay->typeMenu()->panelGeometry().topLeft(), QPoint(460 - 230, 39));
+    // The panel sits under the Types button's right edge, 4 points down, as tall as its seven rows.
+    TypeMenu* menu = overlay->typeMenu();
+    EXPECT_EQ(menu->panelGeometry().topLeft(), QPoint(460 - 230, 39));
+    EXPECT_EQ(menu->panelGeometry().height(), 6 + 7 * 30 + 6 * 1 + 6);
+    EXPECT_EQ(menu->rowWidget(1)->y() - menu->rowWidget(0)->y(), 31);
+    EXPECT_EQ(menu->rowWidget(0)->width(), 230 - 12);
 }
 
 TEST_F(OverlayTest, PickingATypeReportsItAndTheClosedMenuKeepsItsCheck)
@@ -154,9 +158,12 @@ TEST_F(HeaderFixture, KeepOnTopIndicatorShowsOnlyWhileOnAndTurnsItOff)
     int offs = 0;
     PopupFooterShell::Callbacks callbacks;
     callbacks.onKeepOpenOff = [&offs] { ++offs; };
-    PopupFooterShell shell(settings, nullptr, callbacks);
+    QWidget window;
+    bool armed = false;
+    ViewEnvironment::setOverride(&window, [&armed](ViewEnvironment& env) { env.animationsArmed = armed; });
+    PopupFooterShell& shell = *new PopupFooterShell(settings, nullptr, callbacks, &window);
     shell.resize(480, 38);
-    shell.show();
+    window.show();
     const QRect without = shell.contentRect();
     EXPECT_FALSE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
 
@@ -171,6 +178,17 @@ TEST_F(HeaderFixture, KeepOnTopIndicatorShowsOnlyWhileOnAndTurnsItOff)
 
     shell.setInputs({false, "⌃⌘K", std::nullopt});
     EXPECT_FALSE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
+    EXPECT_EQ(shell.contentRect(), without);
+
+    // Armed, it leaves over the quick curve and the content widens with it.
+    armed = true;
+    ViewEnvironment::setOverride(&window, [&armed](ViewEnvironment& env) { env.animationsArmed = armed; });
+    shell.setInputs({true, "⌃⌘K", std::nullopt});
+    EXPECT_TRUE(waitUntil([&] { return shell.keepOnTopPresence() == 1.0; }, 2000));
+    shell.setInputs({false, "⌃⌘K", std::nullopt});
+    EXPECT_TRUE(shell.keepOnTopIndicator()->isVisibleTo(&shell));
+    EXPECT_TRUE(waitUntil([&] { return shell.keepOnTopPresence() > 0 && shell.keepOnTopPresence() < 1; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !shell.keepOnTopIndicator()->isVisibleTo(&shell); }, 2000));
     EXPECT_EQ(shell.contentRect(), without);
 
     EXPECT_EQ(shell.cheatSheetButton()->toolTip(), "Keyboard shortcuts (Ctrl+?)");
@@ -264,4 +282,37 @@ TEST_F(HeaderFixture, ToastComesInReplacesInPlaceAndRoutesItsButtons)
     EXPECT_EQ(undone, 1);
     EXPECT_FALSE(model->toast().has_value());
     EXPECT_FALSE(overlay.isShowing());
+}
+
+TEST_F(HeaderFixture, ArmedMenusAndToastsFadeThroughTheirPicturesAndSettleOnTheRealWidgets)
+{
+    model->setAnimationsArmed(true);
+    QWidget root;
+    root.resize(480, 600);
+    FilterMenuOverlay overlay(*model, settings, session, nullptr, {}, &root);
+    overlay.setGeometry(root.rect());
+    overlay.setAnchors({{DropdownKind::types, QRectF(380, 11, 80, 24)}});
+    ToastOverlay toast(*model, settings, &root);
+    root.show();
+
+    session.present(FilterMenu::types, false, [] { return 0; });
+    EXPECT_FALSE(overlay.typeMenu()->isVisible()); // its picture fades in
+    EXPECT_TRUE(waitUntil([&] {
+        const double opacity = overlay.panelOpacity(DropdownKind::types);
+        return opacity > 0 && opacity < 1;
+    }));
+    EXPECT_TRUE(waitUntil([&] { return overlay.typeMenu()->isVisible(); }));
+    EXPECT_EQ(overlay.panelOpacity(DropdownKind::types), 1);
+    session.setOpenMenu(FilterMenu::none);
+    EXPECT_TRUE(waitUntil([&] { return overlay.panelOpacity(DropdownKind::types) == 0; }));
+    EXPECT_FALSE(overlay.typeMenu()->isVisible());
+
+    model->showToast("Pinned", "pin.fill", Qt::yellow);
+    EXPECT_TRUE(toast.isShowing());
+    EXPECT_FALSE(toast.view()->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return toast.view()->isVisible(); }));
+    EXPECT_EQ(toast.view()->geometry(), toast.restingGeometry());
+    model->dismissToast();
+    EXPECT_TRUE(toast.isShowing()); // on its way out
+    EXPECT_TRUE(waitUntil([&] { return !toast.isShowing(); }));
 }

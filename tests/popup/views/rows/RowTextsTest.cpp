@@ -59,7 +59,7 @@ TEST(ClipRowActions, WebVerbEditingAndSymbols)
     const ClipboardEntry file = entryOf(ClipboardContentType::File, "/tmp/a.txt");
     EXPECT_EQ(ClipRowActions::webSymbol(file.kind), "folder");
     EXPECT_FALSE(ClipRowActions::canEditContent(file));
-    EXPECT_EQ(ClipRowActions::webVerb(file, WebSearchEngine::Off), QStringLiteral("Reveal in Finder"));
+    EXPECT_EQ(ClipRowActions::webVerb(file, WebSearchEngine::Off), QStringLiteral("Reveal in File Manager"));
 
     ClipboardEntry image = entryOf(ClipboardContentType::Image, "");
     EXPECT_FALSE(ClipRowActions::canEditContent(image));

@@ -7,6 +7,10 @@
 #include "popup/views/send/ShareCommand.h"
 #include "popup/views/send/WebCommand.h"
 
+#include <QProcess>
+
+#include <cstdio>
+
 namespace tovanel::testing {
 namespace {
 
@@ -307,15 +311,59 @@ TEST_F(RowActionsMenuTest, TheAnchorLine)
                   UpRect {516, 600, 0, 0}, QPointF(516, 600)),
         "⌘↩ pop: acting=0B6C5B1E-3F59-4A8E-9D55-0D1E2F3A4B5C rectID=nil resolution=fallback deferred=true "
         "selectedRect=nil previewY=nil menuH=240.000000 anchor=(516, 600, 0, 0) point=(516.000000, 600.000000)");
+}
 
-    // With the switch set but diagnostics off (as in the tests) nothing is written.
-    LogCapture logs;
-    qputenv("TOVANEL_DEBUG_ANCHOR", "");
+// Run in a process of its own by the test below, with the switches it is given: opens the menu once and prints how
+// many anchor lines were written.
+TEST_F(RowActionsMenuTest, DISABLED_AnchorLineProbe)
+{
+    LogCapture logs(LogCapture::Stderr::Silence);
     const ClipboardEntry text = item("text");
     useHistory({text});
+    host->anchor.selectedRect = QRectF(0, 0, 400, 32);
+    host->anchor.selectedRectID = text.id;
     ASSERT_TRUE(open());
-    qunsetenv("TOVANEL_DEBUG_ANCHOR");
-    EXPECT_TRUE(logs.messages("anchor").isEmpty());
+    const QStringList lines = logs.messages("anchor");
+    std::printf("anchor-lines=%lld first=%s\n", static_cast<long long>(lines.size()),
+        lines.value(0).left(16).toUtf8().constData());
+}
+
+TEST_F(RowActionsMenuTest, TheAnchorLineNeedsBothSwitches)
+{
+    // The diagnostics switch is read once per process, so each pair runs the probe in a process of its own.
+    const struct {
+        std::optional<QByteArray> anchor;
+        std::optional<QByteArray> diagnostics;
+        int lines;
+    } cases[] = {
+        {QByteArray(""), QByteArray("1"), 1},
+        {QByteArray("yes"), QByteArray("1"), 1},
+        {QByteArray(""), std::nullopt, 0},
+        {std::nullopt, QByteArray("1"), 0},
+        {std::nullopt, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("TOVANEL_DEBUG_ANCHOR");
+        environment.remove("TOVANEL_DIAG");
+        if (c.anchor)
+            environment.insert("TOVANEL_DEBUG_ANCHOR", QString::fromUtf8(*c.anchor));
+        if (c.diagnostics)
+            environment.insert("TOVANEL_DIAG", QString::fromUtf8(*c.diagnostics));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests", "--gtest_filter=RowActionsMenuTest.DISABLED_AnchorLineProbe"});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QStringLiteral("anchor-lines=%1").arg(c.lines)))
+            << "anchor " << c.anchor.value_or("(unset)").constData() << ", diagnostics "
+            << c.diagnostics.value_or("(unset)").constData() << ": " << out.toStdString();
+        if (c.lines > 0) {
+            EXPECT_TRUE(out.contains(QStringLiteral("first=⌘↩ pop: acting="))) << out.toStdString();
+        }
+    }
 }
 
 } // namespace

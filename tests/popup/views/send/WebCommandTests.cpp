@@ -4,20 +4,31 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 namespace tovanel::testing {
 namespace {
 
-// A private session bus for the stand-in file manager.
+// A private bus for the stand-in file manager. It starts no service of its own: a file manager installed on the
+// machine would otherwise be started by the first ShowItems and own the name the stand-in wants.
 class PrivateBus {
 public:
     PrivateBus()
     {
+        QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
+        if (!m_folder.isValid() || !config.open(QIODevice::WriteOnly))
+            return;
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>\n"
+                     "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        config.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+            {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                QStringLiteral("--print-address")});
         if (!m_daemon.waitForStarted(3000) || !m_daemon.waitForReadyRead(3000))
             return;
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -37,6 +48,7 @@ public:
     bool ready() const { return !m_address.isEmpty(); }
 
 private:
+    QTemporaryDir m_folder;
     QProcess m_daemon;
     QString m_address;
     QStringList m_names;
@@ -195,34 +207,6 @@ TEST_F(WebCommandTest, RevealAsksTheFileManagerOnTheBusElseOpensTheFolder)
     EXPECT_EQ(manager.shown, QList<QStringList> {{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)}});
     EXPECT_EQ(manager.startupIDs, QStringList {QString()});
     EXPECT_TRUE(openedFolders.isEmpty());
-}
-
-TEST_F(WebCommandTest, EndingTextEditingDropsOnlyMultiLineEditors)
-{
-    QWidget window;
-    auto* field = new QLineEdit(&window);
-    auto* editor = new QTextEdit(&window);
-    window.show();
-    window.activateWindow();
-    int dropped = 0;
-    const auto dropNote = [&dropped] { dropped += 1; };
-
-    field->setFocus();
-    endTextEditing(&window, dropNote);
-    EXPECT_EQ(window.focusWidget(), field) << "the search field keeps the keyboard";
-    EXPECT_EQ(dropped, 1);
-
-    editor->setFocus();
-    ASSERT_EQ(window.focusWidget(), editor);
-    endTextEditing(&window, dropNote);
-    EXPECT_EQ(window.focusWidget(), nullptr) << "the window keeps no focused widget";
-
-    editor->setReadOnly(true);
-    editor->setFocusPolicy(Qt::StrongFocus);
-    editor->setFocus();
-    ASSERT_EQ(window.focusWidget(), editor);
-    endTextEditing(&window, dropNote);
-    EXPECT_EQ(window.focusWidget(), editor) << "a read-only viewer is no editing";
 }
 
 } // namespace

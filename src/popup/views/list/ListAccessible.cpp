@@ -1,0 +1,81 @@
+#include "popup/views/list/ListAccessible.h"
+
+#include "popup/views/list/ListCoordinator.h"
+#include "popup/views/list/ListRowModel.h"
+#include "popup/views/list/ListTableView.h"
+
+#include <QPointer>
+
+namespace tovanel {
+
+namespace {
+
+constexpr const char* kCoordinatorProperty = "tovanelListCoordinator";
+
+QAccessibleInterface* factory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    auto* coordinator = qobject_cast<ListCoordinator*>(widget->property(kCoordinatorProperty).value<QObject*>());
+    return coordinator ? new ListAccessible(widget, coordinator) : nullptr;
+}
+
+} // namespace
+
+ListAccessible::ListAccessible(QWidget* viewport, ListCoordinator*)
+    : QAccessibleWidget(viewport, QAccessible::List)
+{ }
+
+void ListAccessible::install(QWidget* viewport, ListCoordinator* coordinator)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    viewport->setProperty(kCoordinatorProperty, QVariant::fromValue<QObject*>(coordinator));
+}
+
+ListCoordinator* ListAccessible::coordinator() const
+{
+    return qobject_cast<ListCoordinator*>(widget()->property(kCoordinatorProperty).value<QObject*>());
+}
+
+int ListAccessible::childCount() const
+{
+    const ListCoordinator* c = coordinator();
+    return c ? static_cast<int>(c->visibleItemRows().size()) : 0;
+}
+
+QAccessibleInterface* ListAccessible::child(int index) const
+{
+    ListCoordinator* c = coordinator();
+    if (!c)
+        return nullptr;
+    const QList<int> rows = c->visibleItemRows();
+    if (index < 0 || index >= rows.size())
+        return nullptr;
+    return c->accessibleRow(rows[index]);
+}
+
+int ListAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int i = 0; i < childCount(); ++i) {
+        if (this->child(i) == child)
+            return i;
+    }
+    return -1;
+}
+
+QAccessibleInterface* ListAccessible::childAt(int x, int y) const
+{
+    for (int i = 0; i < childCount(); ++i) {
+        QAccessibleInterface* row = child(i);
+        if (row && row->rect().contains(x, y))
+            return row;
+    }
+    return nullptr;
+}
+
+} // namespace tovanel

@@ -1,0 +1,52 @@
+#include "ui/FadeSnapshot.h"
+
+#include <QLayout>
+#include <QPainter>
+
+namespace tovanel {
+
+FadeSnapshot::FadeSnapshot(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+}
+
+void FadeSnapshot::capture(QWidget* widget)
+{
+    widget->ensurePolished();
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+    m_picture = widget->grab();
+    QWidget* parent = parentWidget();
+    const QPoint topLeft
+        = parent && widget->parentWidget() ? widget->parentWidget()->mapTo(parent, widget->pos()) : widget->pos();
+    setGeometry(QRect(topLeft, widget->size()));
+    raise();
+    show();
+    update();
+}
+
+void FadeSnapshot::setOpacity(double opacity)
+{
+    m_opacity = opacity;
+    update();
+}
+
+void FadeSnapshot::clear()
+{
+    m_picture = QPixmap();
+    hide();
+}
+
+void FadeSnapshot::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull() || m_opacity <= 0)
+        return;
+    QPainter painter(this);
+    painter.setOpacity(m_opacity);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+} // namespace tovanel

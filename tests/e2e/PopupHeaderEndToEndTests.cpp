@@ -1,0 +1,202 @@
+// The popup's header and footer in the real tovanel on the test desktop: typing narrows the list at once and the
+// footer counter follows; the clear button empties the search; Types, then Image, filters the list and Escape closes
+// the menu; a press on the search area moves the popup, which keeps the keyboard; Keep on Top shows its indicator,
+// and a click on the indicator turns Keep on Top off.
+
+#include "E2eCapture.h"
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <list>
+
+namespace tovanel::e2e {
+namespace {
+
+std::optional<quint64> activeWindow()
+{
+    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
+    if (!out)
+        return std::nullopt;
+    bool ok = false;
+    const quint64 window = out->trimmed().toULongLong(&ok);
+    return ok ? std::optional(window) : std::nullopt;
+}
+
+void pressKeys(const QString& keys)
+{
+    xdotool({QStringLiteral("key"), keys});
+    QThread::msleep(400);
+}
+
+void typeText(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    QThread::msleep(400);
+}
+
+// Presses at the point, moves the pointer by the offset in two steps and lets go.
+void dragBy(const QPoint& from, const QPoint& offset)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+    QThread::msleep(300);
+    for (const QPoint step : {offset / 2, offset}) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + step.x()),
+            QString::number(from.y() + step.y())});
+        QThread::msleep(250);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void clickAt(const QPoint& point)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+        QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(500);
+}
+
+class PopupHeaderEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable())
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1))); // centred
+    }
+
+    // tovanel capturing, with three texts and an image in its history, and the popup up with the keyboard.
+    std::optional<quint64> launchWithHistory(TovanelProcess& tovanel, SourceWindow& source)
+    {
+        QString why;
+        if (!launchUntilCapturing(tovanel, source, &why)) {
+            ADD_FAILURE() << why.toStdString();
+            return std::nullopt;
+        }
+        for (const QByteArray& text : {QByteArray("alpha apple"), QByteArray("beta banana"), QByteArray("gamma grape")})
+            EXPECT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(text); }), QStringLiteral("CAPTURED kind=text"));
+        EXPECT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(solidImage(64, 48, 0x3366CC), "image/png"); }),
+            QStringLiteral("CAPTURED kind=image"));
+        if (!source.activate())
+            return std::nullopt;
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
+        std::optional<quint64> panel;
+        waitUntil(
+            [&] {
+                const std::optional<quint64> active = activeWindow();
+                if (active && visibleWindowsOf(tovanel.pid()).contains(*active))
+                    panel = active;
+                return panel.has_value();
+            },
+            10000);
+        QThread::msleep(400);
+        return panel;
+    }
+
+    QList<ScreenWord> words(quint64 panel)
+    {
+        const std::optional<QRect> frame = windowGeometry(panel);
+        return frame ? readScreenWords(*frame) : QList<ScreenWord>();
+    }
+
+    bool shows(quint64 panel, const QString& text)
+    {
+        return containsApproximately(lettersAndDigits(joinedWords(words(panel))), lettersAndDigits(text), 1);
+    }
+
+    TovanelHome home;
+    std::list<XclipCopy> copies;
+};
+
+TEST_F(PopupHeaderEndToEnd, TypingNarrowsClearingEmptiesAndTypesImageFiltersWhileTheCounterFollows)
+{
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, {{QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")}});
+    const std::optional<quint64> panel = launchWithHistory(tovanel, source);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    EXPECT_TRUE(shows(*panel, QStringLiteral("4 items"))) << joinedWords(words(*panel)).toStdString();
+
+    typeText(QStringLiteral("banana"));
+    QString seen = lettersAndDigits(joinedWords(words(*panel)));
+    EXPECT_TRUE(seen.contains(QStringLiteral("betabanana"))) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(QStringLiteral("alphaapple"))) << seen.toStdString();
+    EXPECT_TRUE(containsApproximately(seen, QStringLiteral("1of4"), 1)) << seen.toStdString();
+
+    // The clear button sits just before the Collections button.
+    const std::optional<ScreenWord> collections = findWord(words(*panel), QStringLiteral("Collections"));
+    ASSERT_TRUE(collections) << seen.toStdString();
+    clickAt(QPoint(collections->box.left() - 45, collections->box.center().y()));
+    seen = lettersAndDigits(joinedWords(words(*panel)));
+    EXPECT_TRUE(seen.contains(QStringLiteral("alphaapple"))) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("4items"))) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("searchclipboard"))) << seen.toStdString();
+
+    // Types, then Image: one item of four, and the button names the kind.
+    const std::optional<ScreenWord> types = findWord(words(*panel), QStringLiteral("Types"));
+    ASSERT_TRUE(types);
+    clickAt(types->box.center());
+    const std::optional<ScreenWord> image = findWord(words(*panel), QStringLiteral("Image"));
+    ASSERT_TRUE(image) << joinedWords(words(*panel)).toStdString();
+    EXPECT_TRUE(shows(*panel, QStringLiteral("All Types")));
+    clickAt(image->box.center());
+    seen = lettersAndDigits(joinedWords(words(*panel)));
+    EXPECT_TRUE(containsApproximately(seen, QStringLiteral("1of4"), 1)) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(QStringLiteral("alltypes"))) << seen.toStdString();
+
+    // Open again, and Escape closes the menu without leaving the popup.
+    // The Types button now names the kind on the accent, with the grid toggle (24 points) after it: its chevron
+    // lies about 15 points inside its right edge.
+    const std::optional<QRect> frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+    clickAt(QPoint(frame->right() - 8 - 24 - 8 - 15, frame->top() + 23));
+    EXPECT_TRUE(shows(*panel, QStringLiteral("All Types")));
+    pressKeys(QStringLiteral("Escape"));
+    seen = lettersAndDigits(joinedWords(words(*panel)));
+    EXPECT_FALSE(seen.contains(QStringLiteral("alltypes"))) << seen.toStdString();
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(PopupHeaderEndToEnd, TheSearchAreaMovesThePopupAndKeepOnTopShowsItsIndicatorThatTurnsItOff)
+{
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, {{QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")}});
+    const std::optional<quint64> panel = launchWithHistory(tovanel, source);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    std::optional<QRect> frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+    // A press on the search area hands the move to the window manager: the popup follows the pointer, and stays up
+    // with the keyboard once the move is over.
+    dragBy(QPoint(frame->left() + 200, frame->top() + 23), QPoint(60, -50));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> now = windowGeometry(*panel);
+            return now && now->topLeft() == frame->topLeft() + QPoint(60, -50);
+        },
+        5000));
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 3000)) << "the moved popup lost the keyboard";
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+    frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+
+    // The footer's trailing end: the cheat-sheet and settings buttons, and the indicator's place before them.
+    const QRect footerEnd(frame->right() - 120, frame->bottom() - 36, 118, 34);
+    const QImage without = screenPicture(footerEnd);
+
+    pressKeys(QStringLiteral("super+ctrl+k"));
+    QThread::msleep(400);
+    EXPECT_NE(screenPicture(footerEnd), without) << "no Keep on Top indicator came";
+
+    // The indicator sits before the cheat-sheet and settings buttons (10 padding, two 25-point buttons, 8 apart).
+    clickAt(QPoint(frame->right() - 10 - 25 - 8 - 25 - 8 - 12, frame->bottom() - 19));
+    EXPECT_TRUE(waitUntil([&] { return screenPicture(footerEnd) == without; }, 3000)) << "the indicator stayed";
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+} // namespace
+} // namespace tovanel::e2e

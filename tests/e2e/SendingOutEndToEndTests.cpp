@@ -1,0 +1,576 @@
+// Sending clips out of the real tovanel's popup on the test desktop: Ctrl+L hands a text clip's search address to
+// the desktop's https handler (a recorder named in a test mimeapps.list) and hides the popup; Ctrl+Return opens the
+// row actions menu at the selected row, Escape closes it and typing lands in the search field again; Ctrl+S writes
+// the clip under its proposed dated name into the downloads folder.
+
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace tovanel::e2e {
+namespace {
+
+std::optional<quint64> activeWindow()
+{
+    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
+    bool ok = false;
+    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
+    return ok ? std::optional(window) : std::nullopt;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The file manager's stand-in on the desktop's session bus (tests/e2e/helpers/DBusStandIn.cpp): it answers ShowItems
+// and prints every call it receives.
+class FileManagerStandIn {
+public:
+    FileManagerStandIn()
+    {
+        m_process.start(QStringLiteral(TOVANEL_E2E_DBUS_STAND_IN), {QStringLiteral("file-manager")});
+        m_ready = m_process.waitForStarted(5000) && waitUntil([&] { return output().contains("ready"); }, 5000);
+    }
+    ~FileManagerStandIn()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool ready() const { return m_ready; }
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_output;
+    }
+
+private:
+    QProcess m_process;
+    QString m_output;
+    bool m_ready = false;
+};
+
+class SendingOutEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable())
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            GTEST_SKIP() << "needs xdg-open (xdg-utils, scripts/install-deps.sh)";
+        home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+        // The desktop's handlers: https and mailto links are recorded, not opened.
+        const QString apps = scratch.filePath("data/applications");
+        // xdg-open splits Exec= at blanks, so each recorder is a script of its own.
+        for (const char* scheme : {"https", "mailto"}) {
+            const QString log = scratch.filePath(QStringLiteral("%1.log").arg(QLatin1String(scheme)));
+            const QString script = scratch.filePath(QStringLiteral("record-%1.sh").arg(QLatin1String(scheme)));
+            writeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(log).toUtf8());
+            QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            writeFile(apps + QStringLiteral("/record-%1.desktop").arg(QLatin1String(scheme)),
+                QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1 %u\n"
+                               "MimeType=x-scheme-handler/%2;\n")
+                    .arg(script, QLatin1String(scheme))
+                    .toUtf8());
+        }
+        writeFile(home.configHome() + "/mimeapps.list",
+            "[Default Applications]\nx-scheme-handler/https=record-https.desktop\n"
+            "x-scheme-handler/mailto=record-mailto.desktop\n");
+        writeFile(home.configHome() + "/user-dirs.dirs",
+            QStringLiteral("XDG_DOWNLOAD_DIR=\"%1\"\n").arg(scratch.filePath("Downloads")).toUtf8());
+        QDir().mkpath(scratch.filePath("Downloads"));
+    }
+
+    QMap<QString, QString> environment() const
+    {
+        return {{QStringLiteral("XDG_DATA_HOME"), scratch.filePath("data")},
+            {QStringLiteral("TOVANEL_DEBUG_ANCHOR"), QString("")}};
+    }
+
+    // tovanel started, with one text clip copied and captured, the source window in front.
+    bool launchWithClip(TovanelProcess& tovanel, SourceWindow& source, const QByteArray& text,
+        const QString& target = QStringLiteral("UTF8_STRING"))
+    {
+        if (!source.started() || !tovanel.start()
+            || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) < 0)
+            return false;
+        if (!source.offer({{target, text}}))
+            return false;
+        if (!waitUntil(
+                [&] {
+                    const auto history = readHistory(home);
+                    return history && !history->isEmpty();
+                },
+                15000))
+            return false;
+        return source.activate();
+    }
+
+    std::optional<quint64> openPopup(TovanelProcess& tovanel)
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
+        std::optional<quint64> panel;
+        waitUntil(
+            [&] {
+                const std::optional<quint64> active = activeWindow();
+                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
+                    panel = active;
+                    return true;
+                }
+                return false;
+            },
+            10000);
+        QThread::msleep(400);
+        return panel;
+    }
+
+    TovanelHome home;
+    QTemporaryDir scratch;
+};
+
+TEST_F(SendingOutEndToEnd, CtrlLSearchesTheWebThroughTheHttpsHandlerAndHidesThePopup)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "zebra crossing")) << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("searchWeb: kind=text")), 5000), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    const QString log = scratch.filePath("https.log");
+    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000));
+    EXPECT_EQ(readText(log).trimmed(), "https://www.google.com/search?q=zebra%20crossing");
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFieldTheKeyboardBack)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "zebra crossing")) << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QRect> panelFrame = windowGeometry(*panel);
+    ASSERT_TRUE(panelFrame);
+
+    const int from = static_cast<int>(tovanel.lines().size());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Return")});
+    const int line = tovanel.waitForLine(QRegularExpression(QStringLiteral("pop: acting=")), 5000, from);
+    ASSERT_GE(line, 0) << tovanel.logText().toStdString();
+    const QRegularExpressionMatch point
+        = QRegularExpression(QStringLiteral("point=\\(([-0-9.]+), ([-0-9.]+)\\)")).match(tovanel.lines().at(line));
+    ASSERT_TRUE(point.hasMatch());
+    std::optional<quint64> menu;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                if (window != *panel)
+                    menu = window;
+            }
+            return menu.has_value();
+        },
+        5000));
+    QThread::msleep(300);
+    const std::optional<QRect> menuFrame = windowGeometry(*menu);
+    ASSERT_TRUE(menuFrame);
+    // The one screen is 1080 high: the y-up point's y-down top is 1080 − y; the menu starts 16 in from the panel.
+    EXPECT_NEAR(menuFrame->x(), panelFrame->x() + 16, 2);
+    EXPECT_NEAR(menuFrame->x(), point.captured(1).toDouble(), 2);
+    EXPECT_NEAR(menuFrame->y(), 1080 - point.captured(2).toDouble(), 2);
+    EXPECT_GT(menuFrame->y(), panelFrame->y()) << "below the row, inside the panel's height";
+    EXPECT_TRUE(findWord(readScreenWords(*menuFrame), QStringLiteral("Paste")).has_value());
+
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    QThread::msleep(300);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Escape closed only the menu";
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("giraffe")});
+    QThread::msleep(400);
+    EXPECT_TRUE(findWord(readScreenWords(*panelFrame), QStringLiteral("giraffe")).has_value())
+        << joinedWords(readScreenWords(*panelFrame)).toStdString();
+
+    // The menu's Copy (the fourth item: Open Details, Paste, Paste as Plain Text, Copy) fills the clipboard: tovanel
+    // owns it afterwards (it offers text/plain, which the source window never did) with the clip's text.
+    for (int i = 0; i < 7; ++i)
+        xdotool({QStringLiteral("key"), QStringLiteral("BackSpace")});
+    QThread::msleep(400);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Return")});
+    ASSERT_TRUE(waitUntil([&] { return visibleWindowsOf(tovanel.pid()).size() > 1; }, 5000));
+    QThread::msleep(300);
+    for (int i = 0; i < 4; ++i)
+        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const auto clipboard = [](const QString& target) {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+            {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                target});
+        return xclip.waitForFinished(5000) ? xclip.readAllStandardOutput() : QByteArray();
+    };
+    EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("TARGETS")).contains("text/plain"); }, 5000))
+        << clipboard(QStringLiteral("TARGETS")).constData();
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), "zebra crossing");
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, CtrlSWritesTheClipUnderItsDatedNameInTheDownloadsFolder)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "saved words")) << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    const int from = static_cast<int>(tovanel.lines().size());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    const int line
+        = tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=1 kind=text")), 5000, from);
+    ASSERT_GE(line, 0) << tovanel.logText().toStdString();
+    const QString name = QRegularExpression(QStringLiteral("name=(.*)$")).match(tovanel.lines().at(line)).captured(1);
+    EXPECT_TRUE(name.startsWith("Editor ")) << name.toStdString();
+    // The dialog takes the keyboard with the name proposed; Return saves.
+    QThread::msleep(1500);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=1 saved=1")), 10000, from), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_EQ(readText(scratch.filePath("Downloads/" + name)), "saved words");
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "a save leaves the popup up";
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipboardAndEmailReachesTheMailHandler)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "shared words")) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QRect> panelFrame = windowGeometry(*panel);
+    ASSERT_TRUE(panelFrame);
+
+    // The picker: beside the row, 16 in from the panel's left edge; Escape closes it and leaves the popup open.
+    const auto picker = [&]() -> std::optional<quint64> {
+        std::optional<quint64> found;
+        waitUntil(
+            [&] {
+                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                    if (window != *panel)
+                        found = window;
+                }
+                return found.has_value();
+            },
+            5000);
+        QThread::msleep(300);
+        return found;
+    };
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+ctrl+s")});
+    std::optional<quint64> menu = picker();
+    ASSERT_TRUE(menu) << tovanel.logText().toStdString();
+    const std::optional<QRect> menuFrame = windowGeometry(*menu);
+    ASSERT_TRUE(menuFrame);
+    EXPECT_NEAR(menuFrame->x(), panelFrame->x() + 16, 2);
+    EXPECT_GT(menuFrame->y(), panelFrame->y());
+    const QString words = joinedWords(readScreenWords(*menuFrame));
+    EXPECT_TRUE(words.contains("Copy")) << words.toStdString();
+    EXPECT_TRUE(words.contains("Email")) << "a mailto handler exists: " << words.toStdString();
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    QThread::msleep(300);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "cancelling keeps the popup";
+
+    // Copy: the clipboard holds the clip and the popup hides.
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+ctrl+s")});
+    menu = picker();
+    ASSERT_TRUE(menu);
+    xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    // tovanel owns the clipboard now (it offers text/plain, which the source window never did).
+    const auto clipboard = [](const QString& target) {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+            {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                target});
+        return xclip.waitForFinished(5000) ? xclip.readAllStandardOutput() : QByteArray();
+    };
+    EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("TARGETS")).contains("text/plain"); }, 5000));
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), "shared words");
+
+    // Send by Email…: xdg-email hands the body to the mailto handler.
+    ASSERT_TRUE(source.activate());
+    panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+ctrl+s")});
+    menu = picker();
+    ASSERT_TRUE(menu);
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const QString log = scratch.filePath("mailto.log");
+    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(readText(log).startsWith("mailto:")) << readText(log).toStdString();
+    EXPECT_TRUE(readText(log).contains("body=shared%20words")) << readText(log).toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, CtrlLShowsAFileThroughTheFileManagerAndAMovedFileIsReported)
+{
+    FileManagerStandIn fileManager;
+    ASSERT_TRUE(fileManager.ready());
+    const QString present = scratch.filePath("shown file.txt");
+    writeFile(present, "x");
+    const QString moved = scratch.filePath("moved.txt");
+    writeFile(moved, "x");
+
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(
+        tovanel, source, QUrl::fromLocalFile(moved).toEncoded() + "\r\n", QStringLiteral("text/uri-list")))
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(source.offer({{QStringLiteral("text/uri-list"), QUrl::fromLocalFile(present).toEncoded() + "\r\n"}}));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto history = readHistory(home);
+            return history && history->size() == 2;
+        },
+        15000));
+    ASSERT_TRUE(source.activate());
+
+    // The older clip's file was moved: the toast, and the popup stays.
+    ASSERT_TRUE(QFile::remove(moved));
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    const QRect frame = windowGeometry(*panel).value_or(QRect());
+    xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+    QThread::msleep(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
+    QThread::msleep(600);
+    const QString words = joinedWords(readScreenWords(frame));
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("cantfindthatfile"), 2))
+        << words.toStdString();
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
+    EXPECT_FALSE(fileManager.output().contains("ShowItems"));
+
+    // The newest clip, the present file: the file manager is asked to show it and the popup hides.
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    QThread::msleep(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
+    EXPECT_TRUE(waitUntil([&] { return fileManager.output().contains("ShowItems"); }, 10000))
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(fileManager.output().contains(QUrl::fromLocalFile(present).toString(QUrl::FullyEncoded)))
+        << fileManager.output().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, WithThreeMarksCtrlSSavesIntoTheFolderBesideWhatIsThere)
+{
+    const QString downloads = scratch.filePath("Downloads");
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "first")) << tovanel.logText().toStdString();
+    for (const QByteArray& text : {QByteArray("second"), QByteArray("third")}) {
+        ASSERT_TRUE(source.offer({{QStringLiteral("UTF8_STRING"), text}}));
+        QThread::msleep(1100); // a second apart, so their dated names differ
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto history = readHistory(home);
+            return history && history->size() == 3;
+        },
+        15000));
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home);
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(source.activate());
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    // What the folder holds already stays.
+    writeFile(downloads + "/notes.txt", "old");
+
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
+    QThread::msleep(300);
+    const int from = static_cast<int>(tovanel.lines().size());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 5000, from), 0)
+        << tovanel.logText().toStdString();
+    std::optional<quint64> dialog;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                if (window != *panel)
+                    dialog = window;
+            }
+            return dialog.has_value();
+        },
+        5000));
+    QThread::msleep(800);
+    const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
+    ASSERT_TRUE(dialogFrame);
+    const QString words = joinedWords(readScreenWords(*dialogFrame));
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("save3clips"), 1)) << words.toStdString();
+    // The dialog starts in the downloads folder; Return takes it.
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: saved=3 failed=0")), 10000, from), 0)
+        << tovanel.logText().toStdString();
+    QStringList written = QDir(downloads).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written.size(), 4) << written.join(", ").toStdString();
+    EXPECT_EQ(readText(downloads + "/notes.txt"), "old");
+    QStringList contents;
+    for (const QString& name : written) {
+        if (name != "notes.txt")
+            contents.append(readText(downloads + "/" + name));
+    }
+    contents.sort();
+    EXPECT_EQ(contents, (QStringList {"first", "second", "third"}));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(SendingOutEndToEnd, DownThenCtrlReturnAtOnceOpensTheMenuAtTheNewRow)
+{
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, "older")) << tovanel.logText().toStdString();
+    ASSERT_TRUE(source.offer({{QStringLiteral("UTF8_STRING"), QByteArray("newer")}}));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto history = readHistory(home);
+            return history && history->size() == 2;
+        },
+        15000));
+    ASSERT_TRUE(source.activate());
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    const auto menuTop = [&](const QString& keys) -> std::optional<int> {
+        xdotool(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} + keys.split(' '));
+        std::optional<quint64> menu;
+        waitUntil(
+            [&] {
+                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                    if (window != *panel)
+                        menu = window;
+                }
+                return menu.has_value();
+            },
+            5000);
+        if (!menu)
+            return std::nullopt;
+        QThread::msleep(300);
+        const std::optional<QRect> frame = windowGeometry(*menu);
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+        QThread::msleep(300);
+        return frame ? std::optional<int>(frame->y()) : std::nullopt;
+    };
+    const std::optional<int> first = menuTop(QStringLiteral("ctrl+Return"));
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    QThread::msleep(300);
+    const std::optional<int> second = menuTop(QStringLiteral("Down ctrl+Return"));
+    ASSERT_TRUE(first && second) << tovanel.logText().toStdString();
+    EXPECT_EQ(*second - *first, 32) << "one row further down";
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// The row actions menu in the popup for a text clip, a file clip and three marked clips, and the share picker, light
+// and dark; with TOVANEL_E2E_SCREENSHOTS set each reading of the screen is kept there for a look.
+TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
+{
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome themed;
+        themed.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+        themed.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+        TovanelProcess tovanel(themed, environment());
+        ASSERT_TRUE(source.started() && tovanel.start());
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0);
+        const QList<std::pair<QString, QByteArray>> copies {{QStringLiteral("UTF8_STRING"), "A third clip"},
+            {QStringLiteral("text/uri-list"), "file:///etc/hostname\r\n"},
+            {QStringLiteral("UTF8_STRING"), "Meeting notes for Thursday"}};
+        for (qsizetype i = 0; i < copies.size(); ++i) {
+            ASSERT_TRUE(source.offer({copies[i]}));
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    const auto history = readHistory(themed);
+                    return history && history->size() == i + 1;
+                },
+                15000));
+        }
+        ASSERT_TRUE(source.activate());
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
+        std::optional<quint64> panel;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const std::optional<quint64> active = activeWindow();
+                panel = active && visibleWindowsOf(tovanel.pid()).contains(*active) ? active : std::nullopt;
+                return panel.has_value();
+            },
+            10000));
+        QThread::msleep(500);
+        const QRect panelFrame = windowGeometry(*panel).value_or(QRect());
+
+        // Opens a menu with the keys, reads the panel with the menu over it, and closes the menu.
+        const auto look = [&](const QString& keys, const QString& word) {
+            xdotool({QStringLiteral("key"), keys});
+            std::optional<quint64> menu;
+            waitUntil(
+                [&] {
+                    for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                        if (window != *panel)
+                            menu = window;
+                    }
+                    return menu.has_value();
+                },
+                5000);
+            ASSERT_TRUE(menu) << keys.toStdString();
+            QThread::msleep(400);
+            const QRect menuFrame = windowGeometry(*menu).value_or(QRect());
+            // The panel with the menu over it is kept for a look; the menu alone is read.
+            if (qEnvironmentVariableIsSet("TOVANEL_E2E_SCREENSHOTS"))
+                readScreenWords(panelFrame.united(menuFrame));
+            // Reading is slow on a busy machine: the dark pass only checks that each menu opens.
+            if (QLatin1String(theme) == QLatin1String("light")) {
+                const QString words = joinedWords(readScreenWords(menuFrame));
+                EXPECT_TRUE(words.contains(word)) << words.toStdString();
+            }
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+            QThread::msleep(300);
+        };
+        look(QStringLiteral("ctrl+Return"), QStringLiteral("Search web"));
+        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+        QThread::msleep(300);
+        look(QStringLiteral("ctrl+Return"), QStringLiteral("File Manager"));
+        xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+        xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
+        xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
+        QThread::msleep(300);
+        look(QStringLiteral("ctrl+Return"), QStringLiteral("3 Clips"));
+        look(QStringLiteral("shift+ctrl+s"), QStringLiteral("Copy"));
+        EXPECT_TRUE(tovanel.terminate());
+    }
+}
+
+} // namespace
+} // namespace tovanel::e2e

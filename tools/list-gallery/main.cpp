@@ -1,0 +1,185 @@
+// Writes the history list in its states as PNG files into the folder given as the first argument (default: a new
+// temporary folder), one file per state, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
+
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "history/ClipboardStore.h"
+#include "popup/model/MarksModel.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/list/HistoryList.h"
+#include "popup/views/list/ListCoordinator.h"
+#include "popup/views/list/ListTableView.h"
+#include "settings/ThemeTokens.h"
+#include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+using namespace tovanel;
+
+namespace {
+
+class Panel final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), ViewEnvironment::of(this).theme.panelBackground);
+    }
+};
+
+ClipboardEntry item(const QString& text, bool pinned, double age, const QString& app = QString())
+{
+    ClipboardEntry e;
+    e.id = QUuid::createUuid();
+    e.text = text;
+    e.isPinned = pinned;
+    e.createdAt = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()).addingSeconds(-age);
+    e.copiedAt = e.createdAt;
+    if (!app.isEmpty()) {
+        e.sourceApp = app;
+        e.sourceAppBundleID = app;
+    }
+    return e;
+}
+
+QList<ClipboardEntry> sampleHistory()
+{
+    QList<ClipboardEntry> list;
+    list << item(QStringLiteral("ssh deploy@build-07.internal"), true, 86400 * 3);
+    list << item(QStringLiteral("Meeting notes: quarterly planning"), true, 86400 * 9);
+    list << item(QStringLiteral("#3A7BD5"), true, 3600);
+    list.last().kind = ClipboardContentType::Color;
+    list << item(QStringLiteral("https://example.org/articles/painted-lists"), false, 30);
+    list.last().kind = ClipboardContentType::Link;
+    list << item(QStringLiteral("let total = rows.reduce(0, +)"), false, 300);
+    list.last().kind = ClipboardContentType::Code;
+    list << item(QStringLiteral("The quick brown fox jumps over the lazy dog"), false, 900);
+    list.last().note = QStringLiteral("pangram for the font test");
+    for (int i = 0; i < 14; ++i)
+        list << item(QStringLiteral("Clip number %1 with some text to show").arg(i + 1), false, 3600.0 * (i + 1));
+    return list;
+}
+
+struct Scene {
+    ClipboardStore history;
+    std::unique_ptr<CollectionStore> collections;
+    std::unique_ptr<ContextStore> contexts;
+    std::unique_ptr<PopupModel> model;
+    std::unique_ptr<Panel> window;
+    HistoryList* list = nullptr;
+
+    Scene(QList<ClipboardEntry> entries, bool table, ColorScheme scheme, double scale, ThemeID theme)
+    {
+        history.setEntries(std::move(entries));
+        collections = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
+        contexts = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
+        model = std::make_unique<PopupModel>(history, collections.get(), contexts.get());
+        model->setBackgroundRunner([](std::function<void()> job) { job(); });
+        window = std::make_unique<Panel>();
+        window->resize(480, 600);
+        ViewEnvironment::setOverride(window.get(), [=](ViewEnvironment& e) {
+            e.colorScheme = scheme;
+            e.uiScale = scale;
+            e.theme = ThemeTokens::resolve(theme, scheme);
+            e.reduceMotion = true;
+        });
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        list = new HistoryList(model.get(), table, window.get());
+        layout->addWidget(list);
+        window->show();
+        list->follow(nullptr);
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 6; ++i)
+            QApplication::processEvents();
+    }
+    QUuid at(int i) { return model->filteredEntries().at(i).id; }
+    bool save(const QString& path)
+    {
+        settle();
+        const bool ok = window->grab().save(path);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+        return ok;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
+    QTemporaryDir temporary;
+    temporary.setAutoRemove(false);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    QDir().mkpath(out);
+    bool ok = true;
+    const QList<std::pair<ThemeID, QString>> selectionThemes {{ThemeID::graphite, QStringLiteral("solid")},
+        {ThemeID::iris, QStringLiteral("gradient")}, {ThemeID::porcelain, QStringLiteral("raised")},
+        {ThemeID::arctic, QStringLiteral("tint")}};
+
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        for (const double scale : {0.9, 1.0, 1.15}) {
+            const QString suffix
+                = QStringLiteral("-%1-%2.png")
+                      .arg(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                      .arg(scale, 0, 'f', 2);
+            {
+                // Sections with quick-paste caps, a selected row, a hovered row with its wash, two marked rows.
+                Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
+                s.model->setSelectedID(s.at(3));
+                s.model->setLastInteraction(PopupInteractionSource::Mouse);
+                s.model->setHoveredID(s.at(5));
+                s.model->toggleMark(s.at(7));
+                s.model->toggleMark(s.at(8));
+                s.model->setSelectedID(s.at(3));
+                ok &= s.save(out + QStringLiteral("/list-sections") + suffix);
+            }
+            for (const auto& [theme, name] : selectionThemes) {
+                Scene s(sampleHistory(), true, scheme, scale, theme);
+                s.model->setSelectedID(s.at(4));
+                ok &= s.save(out + QStringLiteral("/list-selection-") + name + suffix);
+            }
+            {
+                Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
+                s.model->beginInlineNoteEdit(s.at(5));
+                s.model->setEditingNoteText(QStringLiteral("pangram for the font"));
+                ok &= s.save(out + QStringLiteral("/list-note-editor") + suffix);
+            }
+            {
+                Scene s({}, true, scheme, scale, ThemeID::graphite);
+                ok &= s.save(out + QStringLiteral("/empty-history") + suffix);
+            }
+            {
+                Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
+                s.model->setQuery(QStringLiteral("zebra crossing"));
+                s.model->flushQuery();
+                ok &= s.save(out + QStringLiteral("/empty-search") + suffix);
+            }
+            {
+                Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
+                s.model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+                ok &= s.save(out + QStringLiteral("/empty-type") + suffix);
+            }
+            {
+                Scene s(sampleHistory(), false, scheme, scale, ThemeID::graphite);
+                s.model->setSelectedID(s.at(4));
+                ok &= s.save(out + QStringLiteral("/stacked") + suffix);
+            }
+        }
+    }
+    return ok ? 0 : 1;
+}
