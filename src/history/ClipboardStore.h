@@ -134,6 +134,9 @@ public:
 
     // --- Use and pins (ClipboardStorePins.cpp) ---
     void markUsed(const QUuid& id, Timestamp date, bool moveToTop);
+    // Marks the items used as markUsed does for each (id, date) in turn, as one change of the history: the whole
+    // list is walked once, however many items are used. Ids that are not in the history are skipped.
+    void markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& uses, bool moveToTop);
     void togglePin(const QUuid& id);
     void movePinned(const QUuid& id, qint64 offset);
     void movePinnedToTop(const QUuid& id);

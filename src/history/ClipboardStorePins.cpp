@@ -1,6 +1,10 @@
 #include "history/ClipboardStore.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace tovanel {
 
@@ -45,6 +49,81 @@ QList<QUuid> ClipboardStore::pinnedIDsInOrder() const
         }
     }
     return ids;
+}
+
+void ClipboardStore::markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& uses, bool moveToTop)
+{
+    QHash<QUuid, qsizetype> indexes;
+    indexes.reserve(uses.size());
+    for (const auto& use : uses) {
+        indexes.insert(use.first, -1);
+    }
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        auto found = indexes.find(m_entries[i].id);
+        if (found != indexes.end() && found.value() < 0) {
+            found.value() = i;
+        }
+    }
+    // Each unpinned item moved to the top lands above those moved before it, as one markUsed after another would
+    // leave them; the last use of an item decides its place.
+    std::vector<qsizetype> lastMove(moveToTop ? size_t(m_entries.size()) : 0, -1);
+    qsizetype movedCount = 0;
+    bool changed = false;
+    for (qsizetype turn = 0; turn < uses.size(); ++turn) {
+        const auto& [id, date] = uses[turn];
+        const qsizetype index = indexes.value(id, -1);
+        if (index < 0) {
+            continue;
+        }
+        changed = true;
+        ClipboardEntry& entry = m_entries[index];
+        entry.copyCount += 1;
+        if (moveToTop) {
+            const Timestamp usedAt = std::max(date, entry.copiedAt);
+            entry.copiedAt = usedAt;
+            if (!entry.isPinned) {
+                movedCount += lastMove[size_t(index)] < 0 ? 1 : 0;
+                lastMove[size_t(index)] = turn;
+            }
+            m_writeThrough.persist(
+                QStringLiteral("persistMarkUsed"),
+                [id, usedAt](HistoryStore& store) { store.markUsedSync(id, usedAt, true); }, false,
+                [id, usedAt](HistoryStore& store) { return store.markUsed(id, usedAt, true); });
+        } else {
+            m_writeThrough.persist(
+                QStringLiteral("persistMarkUsed"),
+                [id, date](HistoryStore& store) { store.markUsedSync(id, date, false); }, false,
+                [id, date](HistoryStore& store) { return store.markUsed(id, date, false); });
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    m_reuseVersion += 1;
+    Q_EMIT reuseVersionChanged();
+    if (movedCount > 0) {
+        std::vector<std::pair<qsizetype, qsizetype>> moved; // (turn, index)
+        moved.reserve(size_t(movedCount));
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (lastMove[size_t(i)] >= 0) {
+                moved.emplace_back(lastMove[size_t(i)], i);
+            }
+        }
+        std::sort(moved.begin(), moved.end(), std::greater<>());
+        QList<ClipboardEntry> reordered;
+        reordered.reserve(m_entries.size());
+        for (const auto& [turn, index] : moved) {
+            reordered.append(std::move(m_entries[index]));
+        }
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (lastMove[size_t(i)] < 0) {
+                reordered.append(std::move(m_entries[i]));
+            }
+        }
+        m_entries = std::move(reordered);
+    }
+    didChangeEntries();
+    scheduleSave();
 }
 
 void ClipboardStore::togglePin(const QUuid& id)

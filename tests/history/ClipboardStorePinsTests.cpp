@@ -36,6 +36,48 @@ TEST_F(PinsTest, MarkUsedMovesUnpinnedItemsAboveEverythingAndLeavesPinnedOnesInP
     EXPECT_EQ(database->calls[2].text, QStringLiteral("count"));
 }
 
+// Marking many items used in one change leaves the history, and writes to the database, what one markUsed after
+// another leaves, and announces the change once.
+TEST_F(PinsTest, MarkUsedInOrderMatchesOneMarkUsedAfterAnother)
+{
+    const QList<ClipboardEntry> entries {
+        textEntry("a", 40), textEntry("pinned", 30, true), textEntry("b", 20), textEntry("c", 10), textEntry("d", 5)};
+    const QUuid missing = QUuid::createUuid();
+    const QList<std::pair<QUuid, Timestamp>> uses {{entries[3].id, kBase.addingSeconds(100)},
+        {entries[1].id, kBase.addingSeconds(101)}, {missing, kBase.addingSeconds(102)},
+        {entries[2].id, kBase.addingSeconds(1)}, {entries[3].id, kBase.addingSeconds(103)},
+        {entries[4].id, kBase.addingSeconds(104)}};
+    for (const bool moveToTop : {false, true}) {
+        SCOPED_TRACE(moveToTop);
+        ClipboardStore one(entries, clock);
+        auto oneDatabase = std::make_shared<RecordingHistoryStore>();
+        one.setSQLite(oneDatabase);
+        for (const auto& [id, date] : uses)
+            one.markUsed(id, date, moveToTop);
+
+        store = std::make_unique<ClipboardStore>(entries, clock);
+        useDatabase();
+        const qint64 version = store->version();
+        int announced = 0;
+        QObject::connect(store.get(), &ClipboardStore::versionChanged, [&announced] { announced += 1; });
+        store->markUsedInOrder(uses, moveToTop);
+        EXPECT_EQ(announced, 1);
+        EXPECT_EQ(store->version(), version + 1);
+        EXPECT_EQ(store->reuseVersion(), 1);
+        EXPECT_EQ(texts(*store), texts(one));
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(store->entries()[i].copiedAt, one.entries()[i].copiedAt) << i;
+            EXPECT_EQ(store->entries()[i].copyCount, one.entries()[i].copyCount) << i;
+        }
+        settle();
+        EXPECT_EQ(database->names(), oneDatabase->names());
+    }
+
+    const qint64 version = store->version();
+    store->markUsedInOrder({{missing, kBase}}, true);
+    EXPECT_EQ(store->version(), version);
+}
+
 TEST_F(PinsTest, PinningKeepsThePlaceAndUnpinningReturnsToTheSortedPlace)
 {
     useDatabase();

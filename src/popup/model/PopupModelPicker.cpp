@@ -1,6 +1,7 @@
 // The add-to-collection picker, the single-item membership toggle with its undo, and the detail page's collections.
 
 #include "collections/CollectionStore.h"
+#include "collections/VisibleMenuCollections.h"
 #include "history/ClipboardStore.h"
 #include "popup/model/PopupModel.h"
 
@@ -10,11 +11,6 @@
 
 namespace tovanel {
 namespace {
-
-bool isPickerSpace(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
 
 // Unicode full case folding without a locale, so that "STRASSE" finds "Straße".
 QString caseFolded(const QString& text)
@@ -43,13 +39,8 @@ bool historyHas(const ClipboardStore& store, const QUuid& id)
 
 QString PopupModel::trimmedPickerQuery(const QString& text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isPickerSpace(text.at(start)))
-        ++start;
-    while (end > start && isPickerSpace(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
+    // The same rule as the collections menu's filter, so both lists narrow alike.
+    return trimmedMenuFilterText(text);
 }
 
 void PopupModel::openAddPicker(const QUuid& id)

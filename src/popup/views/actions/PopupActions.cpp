@@ -36,6 +36,7 @@ PopupActions::Services PopupActions::defaultServices()
     services.suppressHoverUntilMouseMoves = [] { HoverArbiter::shared().suppressUntilMouseMoves(); };
     services.inputMethodPanelVisible = [] { return QGuiApplication::inputMethod()->isVisible(); };
     services.fileProbe = &BoundedFileProbe::shared();
+    services.followFocusWindow = true;
     return services;
 }
 
@@ -46,6 +47,10 @@ PopupActions::PopupActions(PopupActionsHost& host, Services services, QObject* p
 {
     if (!m_services.fileProbe)
         m_services.fileProbe = &BoundedFileProbe::shared();
+    if (m_services.followFocusWindow) {
+        m_keyWindow = QGuiApplication::focusWindow();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &PopupActions::focusWindowChanged);
+    }
 }
 
 PopupActions::~PopupActions() = default;

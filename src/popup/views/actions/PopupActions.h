@@ -7,23 +7,23 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "platform/FrontmostApplication.h"
+#include "popup/model/FilterMenuSession.h"
 #include "popup/views/actions/PopupActionsHost.h"
 
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
-
-class QWindow;
 
 namespace tovanel {
 
 class BoundedFileProbe;
 class PopupKeyAction;
-enum class FilterMenu;
 
 // The popup's action handlers that the root view dispatches to: copying one clip or the marked clips and pasting
 // several at once (PopupActionsBulkCopy.cpp), marking from the keyboard (PopupActionsMarks.cpp), the filter menus'
@@ -63,9 +63,11 @@ public:
         std::function<bool()> inputMethodPanelVisible;
         // Whether a file path is reachable in time; the process-wide probe by default.
         const BoundedFileProbe* fileProbe = nullptr;
+        // Whether the actions follow Qt's focus window themselves (focusWindowChanged) for as long as they live.
+        bool followFocusWindow = false;
     };
     // The image cache, the pool's user-initiated lane over the shared blob store, the hover arbiter, Qt's input
-    // method and the shared file probe.
+    // method and the shared file probe; the focus window followed.
     static Services defaultServices();
 
     explicit PopupActions(PopupActionsHost& host, Services services = defaultServices(), QObject* parent = nullptr);
@@ -135,8 +137,6 @@ public:
     void releaseFieldEditorOnDetail();
 
 private:
-    struct BulkLoad;
-    static void continueBulkLoad(const std::shared_ptr<BulkLoad>& load);
     void loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done);
     BulkPasteboardPayload bulkObjects(const QList<BulkItem>& pairs) const;
     void copyPlainTextOf(const ClipboardEntry& entry);
@@ -156,7 +156,7 @@ private:
 
     PopupActionsHost& m_host;
     Services m_services;
-    QWindow* m_keyWindow = nullptr;
+    QPointer<QWindow> m_keyWindow;
     qint64 m_deferredTargetCountsApplied = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "popup/views/actions/PopupActions.h"
 #include "settings/AppSettings.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace tovanel {
@@ -32,16 +33,43 @@ QList<QUuid> idsOf(const QList<ClipboardEntry>& targets)
     return ids;
 }
 
-} // namespace
-
-// One image load after another, in target order, the task resumed on the main thread after each.
-struct PopupActions::BulkLoad {
-    QPointer<PopupActions> actions;
+// One image load after another, in target order, the task resumed on the main thread after each. The loads stop when
+// the actions' owner is gone.
+struct BulkImageLoad {
+    QPointer<QObject> owner;
+    std::function<void(const QString&, PopupActions::ImageDone)> loadFullImage;
     QList<ClipboardEntry> targets;
     QList<BulkItem> pairs;
     int loads = 0;
     std::function<void(QList<BulkItem>)> done;
 };
+
+void continueBulkImageLoad(const std::shared_ptr<BulkImageLoad>& load)
+{
+    while (load->pairs.size() < load->targets.size()) {
+        const ClipboardEntry& target = load->targets.at(load->pairs.size());
+        if (hasImageToLoad(target) && load->loads < PopupActions::kBulkImageLoadBudget) {
+            if (!load->owner) {
+                load->done({});
+                return;
+            }
+            // A load counts towards the budget whether or not it gives an image.
+            load->loads += 1;
+            load->loadFullImage(*target.blobFilename, [load](std::optional<QImage> image) {
+                BulkItem pair {load->targets.at(load->pairs.size()), std::nullopt};
+                if (image && !image->isNull())
+                    pair.picture = std::move(*image);
+                load->pairs.append(std::move(pair));
+                continueBulkImageLoad(load);
+            });
+            return;
+        }
+        load->pairs.append(BulkItem {target, std::nullopt});
+    }
+    load->done(load->pairs);
+}
+
+} // namespace
 
 void PopupActions::copyActiveClip()
 {
@@ -222,37 +250,13 @@ bool PopupActions::movesUsedClipToTop() const
 
 void PopupActions::loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done)
 {
-    auto load = std::make_shared<BulkLoad>();
-    load->actions = this;
+    auto load = std::make_shared<BulkImageLoad>();
+    load->owner = this;
+    load->loadFullImage = m_services.loadFullImage;
     load->targets = targets;
     load->pairs.reserve(targets.size());
     load->done = std::move(done);
-    continueBulkLoad(load);
-}
-
-void PopupActions::continueBulkLoad(const std::shared_ptr<BulkLoad>& load)
-{
-    while (load->pairs.size() < load->targets.size()) {
-        const ClipboardEntry& target = load->targets.at(load->pairs.size());
-        if (hasImageToLoad(target) && load->loads < kBulkImageLoadBudget) {
-            if (!load->actions) {
-                load->done({});
-                return;
-            }
-            // A load counts towards the budget whether or not it gives an image.
-            load->loads += 1;
-            load->actions->m_services.loadFullImage(*target.blobFilename, [load](std::optional<QImage> image) {
-                BulkItem pair {load->targets.at(load->pairs.size()), std::nullopt};
-                if (image && !image->isNull())
-                    pair.picture = std::move(*image);
-                load->pairs.append(std::move(pair));
-                continueBulkLoad(load);
-            });
-            return;
-        }
-        load->pairs.append(BulkItem {target, std::nullopt});
-    }
-    load->done(load->pairs);
+    continueBulkImageLoad(load);
 }
 
 BulkPasteboardPayload PopupActions::bulkObjects(const QList<BulkItem>& pairs) const
@@ -260,6 +264,7 @@ BulkPasteboardPayload PopupActions::bulkObjects(const QList<BulkItem>& pairs) co
     return bulkPasteboardObjects(pairs, *m_services.fileProbe);
 }
 
+// Counted texts name their context: the translation tools cannot see this class from a folder this deep.
 void PopupActions::finishClipCopy(const ClipboardEntry& entry)
 {
     PopupModel& model = m_host.model();
@@ -279,9 +284,12 @@ void PopupActions::finishClipCopy(const ClipboardEntry& entry)
 void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks)
 {
     PopupModel& model = m_host.model();
-    const bool moveToTop = movesUsedClipToTop();
+    // From the last target to the first, each at the time it is marked; one change of the history for all of them.
+    QList<std::pair<QUuid, Timestamp>> uses;
+    uses.reserve(targets.size());
     for (auto it = targets.crbegin(); it != targets.crend(); ++it)
-        model.store().markUsed(it->id, model.clock().now(), moveToTop);
+        uses.append({it->id, model.clock().now()});
+    model.store().markUsedInOrder(uses, movesUsedClipToTop());
     if (clearMarks)
         model.clearMarks();
     if (m_host.settings().dismissAfterCopy() && !model.keepWindowOpen()) {
@@ -292,10 +300,14 @@ void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imag
     const int count = int(targets.size());
     if (imagesAsText < 1) {
         //: Toast after several clips were copied. %n = count.
-        showToast(tr("Copied %n clips", nullptr, count), kCheckmarkSymbol, true);
+        showToast(QCoreApplication::translate("tovanel::PopupActions", "Copied %n clips", nullptr, count),
+            kCheckmarkSymbol, true);
     } else {
         //: Toast after several clips were copied, some images as their recognised text. %n = clips, %1 = images.
-        showToast(tr("Copied %n clips — %1 images as text", nullptr, count).arg(imagesAsText), kCheckmarkSymbol, true);
+        showToast(
+            QCoreApplication::translate("tovanel::PopupActions", "Copied %n clips — %1 images as text", nullptr, count)
+                .arg(imagesAsText),
+            kCheckmarkSymbol, true);
     }
 }
 
@@ -309,7 +321,9 @@ void PopupActions::showCopyingProgress(const QList<ClipboardEntry>& targets)
 {
     if (std::any_of(targets.cbegin(), targets.cend(), hasImageToLoad))
         //: Toast while the images of several clips load for a copy or paste. %n = count.
-        showToast(tr("Copying %n clips…", nullptr, int(targets.size())), kClipboardSymbol, true);
+        showToast(
+            QCoreApplication::translate("tovanel::PopupActions", "Copying %n clips…", nullptr, int(targets.size())),
+            kClipboardSymbol, true);
 }
 
 } // namespace tovanel

@@ -242,3 +242,22 @@ TEST_F(SearchRefocusTest, OtherWindowsAreIgnored)
     actions.focusWindowChanged(nullptr);
     EXPECT_TRUE(host.searchWrites.isEmpty());
 }
+
+// Made to follow the focus window, the actions hear the panel gain and lose the keyboard by themselves.
+TEST_F(SearchRefocusTest, FollowingTheFocusWindowCallsTheHandlers)
+{
+    PopupActions::Services services = fakeServices();
+    services.followFocusWindow = true;
+    PopupActions following(host, services);
+    QWidget other;
+    other.show();
+    search->setFocus();
+    host.search = true;
+    host.searchWrites.clear();
+    activate(&other);
+    EXPECT_FALSE(host.search);
+    list->setFocus();
+    activate(panel.get());
+    EXPECT_TRUE(host.search);
+    EXPECT_TRUE(search->hasFocus());
+}

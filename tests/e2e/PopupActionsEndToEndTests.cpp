@@ -1,0 +1,355 @@
+// The popup's marking and copy keys in the real tovanel on the test desktop: Shift+Down marks a range, Ctrl+C copies
+// every marked item as one clipboard entry with a toast and clears the marks, Shift+Ctrl+C copies text only, and
+// Return pastes the marked items into the window the user came from.
+
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+#include "E2eTextField.h"
+#include "platform/Pasteboard.h"
+#include "storage/SQLiteHistoryStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace tovanel::e2e {
+namespace {
+
+const QMap<QString, QString> kEnvironment {
+    {QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")},
+    {QStringLiteral("TOVANEL_ATREST"), QStringLiteral("0")},
+};
+
+// Newest first in the list: "cherry tart", "banana split", "apple pie".
+bool seedHistory(const TovanelHome& home)
+{
+    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
+    if (!store) {
+        return false;
+    }
+    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    bool ok = true;
+    int offset = 0;
+    for (const QString& text :
+        {QStringLiteral("apple pie"), QStringLiteral("banana split"), QStringLiteral("cherry tart")}) {
+        ClipboardEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.text = text;
+        entry.createdAt = now.addingSeconds(-60 + offset);
+        entry.copiedAt = entry.createdAt;
+        offset += 1;
+        ok = store.value()->upsertEntrySync(entry) && ok;
+    }
+    return ok;
+}
+
+std::optional<quint64> activeWindow()
+{
+    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
+    bool ok = false;
+    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
+    return ok ? std::optional(window) : std::nullopt;
+}
+
+void key(const QString& chord)
+{
+    xdotool({QStringLiteral("key"), chord});
+    QThread::msleep(250);
+}
+
+void type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    QThread::msleep(400);
+}
+
+QByteArray clipboard(const QString& target)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"), QStringLiteral("-t"),
+            target});
+    xclip.waitForFinished(5000);
+    return xclip.readAllStandardOutput();
+}
+
+// Newest first in the list: a file that exists, a red 8×8 image stored as a blob, the text "alpha note".
+bool seedMixedHistory(const TovanelHome& home, const QString& filePath)
+{
+    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
+    if (!store || !QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs"))) {
+        return false;
+    }
+    QFile blob(home.dataDirectory() + QStringLiteral("/blobs/e2e-red.png"));
+    if (!blob.open(QIODevice::WriteOnly) || blob.write(solidImage(8, 8, 0xff0000)) < 0) {
+        return false;
+    }
+    blob.close();
+    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    ClipboardEntry text;
+    text.id = QUuid::createUuid();
+    text.text = QStringLiteral("alpha note");
+    text.createdAt = now.addingSeconds(-60);
+    ClipboardEntry image;
+    image.id = QUuid::createUuid();
+    image.kind = ClipboardContentType::Image;
+    image.blobFilename = QStringLiteral("e2e-red.png");
+    image.createdAt = now.addingSeconds(-50);
+    ClipboardEntry file;
+    file.id = QUuid::createUuid();
+    file.kind = ClipboardContentType::File;
+    file.text = filePath;
+    file.createdAt = now.addingSeconds(-40);
+    bool ok = true;
+    for (ClipboardEntry* entry : {&text, &image, &file}) {
+        entry->copiedAt = entry->createdAt;
+        ok = store.value()->upsertEntrySync(*entry) && ok;
+    }
+    return ok;
+}
+
+QSet<QByteArray> clipboardTargets()
+{
+    QSet<QByteArray> targets;
+    for (const QByteArray& line : clipboard(QStringLiteral("TARGETS")).split('\n')) {
+        if (!line.trimmed().isEmpty()) {
+            targets.insert(line.trimmed());
+        }
+    }
+    return targets;
+}
+
+class PopupActionsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable()) {
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        }
+        home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+        home.setDefault(QStringLiteral("dismissAfterCopy"), DefaultsValue(false));
+    }
+
+    bool launch(TovanelProcess& tovanel)
+    {
+        if (field.window() == 0 || !tovanel.start()
+            || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) < 0) {
+            return false;
+        }
+        // On a desktop that has only just started, the window manager may not take the first click yet.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            field.clickInto();
+            if (waitUntil([&] { return activeWindow() == field.window(); }, 5000))
+                return true;
+        }
+        return false;
+    }
+
+    std::optional<quint64> open(TovanelProcess& tovanel)
+    {
+        key(QStringLiteral("ctrl+alt+shift+k"));
+        std::optional<quint64> panel;
+        waitUntil(
+            [&] {
+                const std::optional<quint64> active = activeWindow();
+                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
+                    panel = active;
+                    return true;
+                }
+                return false;
+            },
+            10000);
+        return panel;
+    }
+
+    QStringList panelWords(quint64 panel)
+    {
+        QStringList words;
+        if (const std::optional<QRect> frame = windowGeometry(panel))
+            for (const ScreenWord& word : readScreenWords(*frame))
+                words << word.text;
+        return words;
+    }
+
+    // Where the panel shows the word `text`; none when it shows no such word.
+    std::optional<QPoint> wordAt(quint64 panel, const QString& text)
+    {
+        if (const std::optional<QRect> frame = windowGeometry(panel)) {
+            for (const ScreenWord& word : readScreenWords(*frame)) {
+                if (word.text == text)
+                    return word.box.center();
+            }
+        }
+        return std::nullopt;
+    }
+    void click(QPoint point)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+            QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(400);
+    }
+    // Whether the open types menu shows (its "Link" row), waiting for its fade.
+    bool typesMenuShown(quint64 panel)
+    {
+        return waitUntil([&] { return panelWords(panel).contains(QStringLiteral("Link")); }, 3000);
+    }
+
+    TovanelHome home;
+    TextField field;
+};
+
+TEST_F(PopupActionsEndToEnd, ShiftDownMarksAndCtrlCCopiesTheMarkedItems)
+{
+    ASSERT_TRUE(seedHistory(home));
+    TovanelProcess tovanel(home, kEnvironment);
+    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(waitUntil(
+        [] { return clipboard(QStringLiteral("UTF8_STRING")) == "cherry tart\nbanana split\napple pie"; }, 5000))
+        << clipboard(QStringLiteral("UTF8_STRING")).toStdString();
+    const QStringList words = panelWords(*panel);
+    EXPECT_TRUE(words.contains(QStringLiteral("Copied")) && words.contains(QStringLiteral("clips")))
+        << words.join(' ').toStdString();
+
+    // The marks are gone: Ctrl+C now copies the selected item alone.
+    key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(waitUntil([] { return clipboard(QStringLiteral("UTF8_STRING")) == "apple pie"; }, 5000))
+        << clipboard(QStringLiteral("UTF8_STRING")).toStdString();
+
+    // The copy moved "apple pie" to the top, still selected. Shift+Down marks it and "cherry tart" below it; Return
+    // pastes both together into the window behind, and the popup hides.
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QString text = field.text();
+            return text.contains(QStringLiteral("apple pie")) && text.contains(QStringLiteral("cherry tart"));
+        },
+        10000))
+        << field.text().toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// A marked file, image and text copy as one clipboard owner: the text targets carry the text, the file-list targets
+// the file, image/png the image. Copied as plain text, the same set offers text only.
+TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/report.txt");
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.close();
+    ASSERT_TRUE(seedMixedHistory(home, path));
+    TovanelProcess tovanel(home, kEnvironment);
+    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("shift+Down"));
+    key(QStringLiteral("ctrl+c"));
+    EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("image/png"); }, 5000))
+        << tovanel.logText().toStdString();
+    const QSet<QByteArray> targets = clipboardTargets();
+    for (const char* target :
+        {"UTF8_STRING", "text/plain;charset=utf-8", "text/uri-list", "x-special/gnome-copied-files", "image/png"}) {
+        EXPECT_TRUE(targets.contains(target)) << target;
+    }
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), QByteArray("alpha note"));
+    EXPECT_EQ(
+        Pasteboard::parseUriList(clipboard(QStringLiteral("text/uri-list"))), QList<QUrl> {QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(
+        clipboard(QStringLiteral("x-special/gnome-copied-files")).contains(QUrl::fromLocalFile(path).toEncoded()));
+    const QImage image = QImage::fromData(clipboard(QStringLiteral("image/png")), "PNG");
+    EXPECT_EQ(image.size(), QSize(8, 8));
+    EXPECT_EQ(image.pixel(3, 3), qRgb(255, 0, 0));
+
+    // The marks went with the copy; marked again, Shift+Ctrl+C writes text only, one line each, the image's empty.
+    key(QStringLiteral("shift+Up"));
+    key(QStringLiteral("shift+Up"));
+    key(QStringLiteral("ctrl+shift+c"));
+    EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("image/png"); }, 5000));
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), (path + QStringLiteral("\n\nalpha note")).toUtf8());
+    EXPECT_FALSE(clipboardTargets().contains("text/uri-list"));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// The types menu from the keyboard once open: ↓ and Return list only that kind and close the menu, and typing then
+// lands in the search field.
+TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/report.txt");
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.close();
+    ASSERT_TRUE(seedMixedHistory(home, path));
+    TovanelProcess tovanel(home, kEnvironment);
+    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    ASSERT_TRUE(panelWords(*panel).contains(QStringLiteral("report.txt")))
+        << panelWords(*panel).join(' ').toStdString();
+
+    const std::optional<QPoint> typesButton = wordAt(*panel, QStringLiteral("Types"));
+    ASSERT_TRUE(typesButton) << panelWords(*panel).join(' ').toStdString();
+    click(*typesButton);
+    EXPECT_TRUE(typesMenuShown(*panel)) << panelWords(*panel).join(' ').toStdString();
+    key(QStringLiteral("Down"));
+    key(QStringLiteral("Return"));
+    QStringList words = panelWords(*panel);
+    EXPECT_TRUE(words.contains(QStringLiteral("alpha"))) << words.join(' ').toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("report.txt"))) << words.join(' ').toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("Link"))) << "the menu closed: " << words.join(' ').toStdString();
+    type(QStringLiteral("zzz"));
+    words = panelWords(*panel);
+    EXPECT_FALSE(words.contains(QStringLiteral("alpha")))
+        << "the search field took the keys: " << words.join(' ').toStdString();
+    EXPECT_TRUE(field.text().isEmpty());
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// With Keep on Top, a click into another window and back onto a row leaves the keyboard in the search field.
+TEST_F(PopupActionsEndToEnd, WithKeepOnTopAClickAwayAndBackKeepsTheSearchFieldTyping)
+{
+    ASSERT_TRUE(seedHistory(home));
+    TovanelProcess tovanel(home, kEnvironment);
+    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    // The panel opens at the pointer: away from the text field, so that the field can be clicked beside it.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1200"), QStringLiteral("500")});
+    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    key(QStringLiteral("ctrl+super+k"));
+
+    field.clickInto();
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Keep on Top keeps the panel up";
+    const std::optional<QPoint> row = wordAt(*panel, QStringLiteral("banana"));
+    ASSERT_TRUE(row) << panelWords(*panel).join(' ').toStdString();
+    click(*row);
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 5000));
+    type(QStringLiteral("cherry"));
+    const QStringList words = panelWords(*panel);
+    EXPECT_FALSE(words.contains(QStringLiteral("banana"))) << words.join(' ').toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("tart"))) << words.join(' ').toStdString();
+    EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+} // namespace
+} // namespace tovanel::e2e

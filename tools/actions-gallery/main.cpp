@@ -1,0 +1,180 @@
+// Writes pictures of the types menu as the popup's keyboard commands leave it into the folder given as the first
+// argument (default: a new temporary folder): opened on the current filter (images), then moved two rows down with
+// the keyboard. Run with QT_QPA_PLATFORM=offscreen.
+
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "history/ClipboardStore.h"
+#include "paste/PasteTargetTracker.h"
+#include "platform/MainThread.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "popup/model/FilterMenuSession.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/actions/PopupActions.h"
+#include "popup/views/header/FilterControlsBar.h"
+#include "popup/views/header/FilterMenuOverlay.h"
+#include "popup/views/header/PopupChromeShells.h"
+#include "popup/views/header/TypeMenu.h"
+#include "settings/AppSettings.h"
+#include "settings/ThemeTokens.h"
+#include "ui/DesktopMotionSetting.h"
+#include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace tovanel;
+
+namespace {
+
+class Panel final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), ViewEnvironment::of(this).theme.panelBackground);
+    }
+};
+
+ClipboardEntry entry(ClipboardContentType kind, const QString& text, int minutesAgo)
+{
+    ClipboardEntry e;
+    e.id = QUuid::createUuidV5(QUuid(), text);
+    e.kind = kind;
+    e.text = text;
+    e.copiedAt = Timestamp::fromDateTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
+    e.createdAt = e.copiedAt;
+    return e;
+}
+
+// The popup's state for one picture, and the host through which the actions reach it.
+struct Scene final : PopupActionsHost {
+    ClipboardStore history;
+    testing::InMemoryUserDefaults defaults;
+    AppSettings appSettings {defaults, {}};
+    CollectionStore collections {&history, {}, nullptr};
+    ContextStore contexts {&history, &collections, {}, nullptr};
+    std::unique_ptr<PopupModel> popupModel;
+    PasteTargetTracker tracker {QString()};
+    FilterMenuSession session;
+    QObject context;
+    bool search = true;
+
+    Scene()
+    {
+        QList<ClipboardEntry> items;
+        for (int i = 0; i < 6; ++i)
+            items.append(entry(ClipboardContentType::Text, QStringLiteral("note %1").arg(i), i + 1));
+        items.append(entry(ClipboardContentType::Image, QStringLiteral("photo"), 20));
+        items.append(entry(ClipboardContentType::Image, QStringLiteral("screenshot"), 22));
+        items.append(entry(ClipboardContentType::Link, QStringLiteral("https://example.org"), 21));
+        items.append(entry(ClipboardContentType::File, QStringLiteral("/home/user/report.pdf"), 23));
+        items.append(entry(ClipboardContentType::Color, QStringLiteral("#3a7bd5"), 24));
+        history.setEntries(items);
+        popupModel = std::make_unique<PopupModel>(history, &collections, &contexts);
+    }
+
+    PopupModel& model() override { return *popupModel; }
+    AppSettings& settings() override { return appSettings; }
+    FilterMenuSession& menuSession() override { return session; }
+    PasteTargetTracker* pasteTracker() override { return &tracker; }
+    PopupPanel* panel() override { return nullptr; }
+    QObject* deferralContext() override { return &context; }
+    std::optional<ClipboardEntry> activeEntry() override { return popupModel->selectedEntry(); }
+    bool searchFocused() const override { return search; }
+    void setSearchFocused(bool focused) override { search = focused; }
+    bool collectionMenuFocused() const override { return false; }
+    void setCollectionMenuFocused(bool) override { }
+    bool detailFindFocused() const override { return false; }
+    bool textEditorHasFocus() const override { return false; }
+    void onPaste(const ClipboardEntry&) override { }
+    void onDismiss() override { }
+    void pasteboardWriteString(const QString&) override { }
+    void pasteboardWriteObjects(const QList<PasteboardItemData>&) override { }
+    void pasteboardWriteAnyObjects(const QList<BulkPasteboardObject>&) override { }
+    std::optional<RunningApplication> rememberedPasteTarget() override { return std::nullopt; }
+    bool applicationHasEnded(const RunningApplication&) override { return false; }
+    void perfLogOpen(const QString&) override { }
+    void perfLogMark(const QString&) override { }
+};
+
+void environmentFor(QWidget* root, ColorScheme scheme, double scale)
+{
+    ViewEnvironment::setOverride(root, [=](ViewEnvironment& e) {
+        e.colorScheme = scheme;
+        e.uiScale = scale;
+        e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
+        e.reduceMotion = true;
+        e.animationsArmed = false;
+    });
+}
+
+QImage typesMenuPicture(ColorScheme scheme, double s)
+{
+    Scene scene;
+    PopupActions::Services services = PopupActions::defaultServices();
+    services.suppressHoverUntilMouseMoves = [] {};
+    PopupActions actions(scene, services);
+    Panel root;
+    environmentFor(&root, scheme, s);
+    root.resize(480, 400);
+    auto* shell = new PopupHeaderShell(&root);
+    shell->setGeometry(0, 0, 480, int(std::lround(46 * s)));
+    FilterControlsBar::Hooks hooks;
+    hooks.setFilterMenu = [&actions](FilterMenu menu) { actions.setFilterMenu(menu); };
+    auto* bar = new FilterControlsBar(scene.model(), scene.appSettings, scene.session, hooks);
+    shell->addLayer(bar);
+    bar->setAnchorRoot(&root);
+    auto* overlay = new FilterMenuOverlay(scene.model(), scene.appSettings, scene.session, &scene.tracker, {}, &root);
+    overlay->setGeometry(root.rect());
+    root.show();
+    QApplication::processEvents();
+    overlay->setAnchors(bar->anchors());
+
+    // Images are the current filter; the menu opens on their row and the keyboard moves two rows down.
+    scene.model().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    actions.setFilterMenu(FilterMenu::types);
+    const int opened = scene.session.menuHighlight();
+    actions.moveMenuHighlight(+1);
+    actions.moveMenuHighlight(+1);
+    std::printf("  opened on row %d, highlight now on row %d of %d\n", opened, scene.session.menuHighlight(),
+        actions.menuRowCount());
+    QApplication::processEvents();
+    drainMainThread(20);
+    return root.grab().toImage();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    DesktopMotionSetting::disableForTesting();
+    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
+    QTemporaryDir temporary;
+    temporary.setAutoRemove(false);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    QDir().mkpath(out);
+    bool ok = true;
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        for (const double s : {1.0, 1.15}) {
+            const QString path = out
+                + QStringLiteral("/types-menu-keyboard-%1-%2.png")
+                      .arg(scheme == ColorScheme::dark ? "dark" : "light")
+                      .arg(s, 0, 'f', 2);
+            const bool saved = typesMenuPicture(scheme, s).save(path);
+            std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+            ok &= saved;
+        }
+    }
+    return ok ? 0 : 1;
+}
