@@ -47,7 +47,7 @@ SearchField::SearchField(QWidget* parent)
     m_handle->raise();
     m_handle->onClick = [this](QPoint at) {
         m_edit->setFocus(Qt::MouseFocusReason);
-        const QPoint inEdit = m_edit->mapFrom(m_handle, at);
+        const QPoint inEdit = m_edit->mapFrom(this, m_handle->mapToParent(at));
         if (m_edit->rect().contains(inEdit))
             m_edit->setCursorPosition(m_edit->cursorPositionAt(inEdit));
     };
