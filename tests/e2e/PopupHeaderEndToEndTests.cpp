@@ -1,6 +1,7 @@
 // The popup's header and footer in the real tovanel on the test desktop: typing narrows the list at once and the
 // footer counter follows; the clear button empties the search; Types, then Image, filters the list and Escape closes
-// the menu; a press on the search area moves the popup, which keeps the keyboard; Keep on Top shows its indicator,
+// the menu; a press on the search area moves the popup, which keeps the keyboard, a second drag moves it again and
+// a click leaves the keyboard in the field; Keep on Top shows its indicator,
 // and a click on the indicator turns Keep on Top off.
 
 #include "E2eCapture.h"
@@ -38,13 +39,26 @@ void typeText(const QString& text)
     QThread::msleep(400);
 }
 
-// Presses at the point, moves the pointer by the offset in two steps and lets go.
+// Moves the pointer to the point and waits until it is there. xdotool's own wait never ends when the pointer is
+// there already (as it is after a drag, at the start of the next), so it first steps aside.
+void movePointerTo(const QPoint& point)
+{
+    for (const QPoint target : {point + QPoint(3, 3), point})
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(target.x()),
+            QString::number(target.y())});
+}
+
+// The pointer's first motion after the press, where the window manager takes the move over: the window follows the
+// pointer from there on.
+const QPoint kFirstMotion(2, 0);
+
+// Presses at the point, moves the pointer by the offset in three steps and lets go.
 void dragBy(const QPoint& from, const QPoint& offset)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
-        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+    movePointerTo(from);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     QThread::msleep(300);
-    for (const QPoint step : {offset / 2, offset}) {
+    for (const QPoint step : {kFirstMotion, offset / 2, offset}) {
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + step.x()),
             QString::number(from.y() + step.y())});
         QThread::msleep(250);
@@ -54,8 +68,8 @@ void dragBy(const QPoint& from, const QPoint& offset)
 
 void clickAt(const QPoint& point)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-        QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    movePointerTo(point);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
     QThread::msleep(500);
 }
 
@@ -170,18 +184,33 @@ TEST_F(PopupHeaderEndToEnd, TheSearchAreaMovesThePopupAndKeepOnTopShowsItsIndica
     std::optional<QRect> frame = windowGeometry(*panel);
     ASSERT_TRUE(frame);
     // A press on the search area hands the move to the window manager: the popup follows the pointer, and stays up
-    // with the keyboard once the move is over.
-    dragBy(QPoint(frame->left() + 200, frame->top() + 23), QPoint(60, -50));
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            const std::optional<QRect> now = windowGeometry(*panel);
-            return now && now->topLeft() == frame->topLeft() + QPoint(60, -50);
-        },
-        5000));
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 3000)) << "the moved popup lost the keyboard";
-    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
-    frame = windowGeometry(*panel);
-    ASSERT_TRUE(frame);
+    // with the keyboard once the move is over. A second drag straight after moves it again: the first move's end
+    // left no button held in the popup.
+    for (const QPoint offset : {QPoint(60, -50), QPoint(-90, 40)}) {
+        dragBy(QPoint(frame->left() + 200, frame->top() + 23), offset);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const std::optional<QRect> now = windowGeometry(*panel);
+                return now && now->topLeft() == frame->topLeft() + offset - kFirstMotion;
+            },
+            5000))
+            << "the drag by " << offset.x() << "," << offset.y() << " left the popup at "
+            << windowGeometry(*panel).value_or(QRect()).x() << "," << windowGeometry(*panel).value_or(QRect()).y();
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 3000)) << "the moved popup lost the keyboard";
+        EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+        frame = windowGeometry(*panel);
+        ASSERT_TRUE(frame);
+    }
+
+    // A plain click on the search area after the moves leaves the popup where it is, with the keyboard in the
+    // field: typing narrows the list.
+    clickAt(QPoint(frame->left() + 200, frame->top() + 23));
+    EXPECT_EQ(windowGeometry(*panel), frame);
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 3000)) << "the click took the keyboard away";
+    typeText(QStringLiteral("banana"));
+    QString seen = lettersAndDigits(joinedWords(words(*panel)));
+    EXPECT_TRUE(seen.contains(QStringLiteral("betabanana"))) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(QStringLiteral("alphaapple"))) << seen.toStdString();
 
     // The footer's trailing end: the cheat-sheet and settings buttons, and the indicator's place before them.
     const QRect footerEnd(frame->right() - 120, frame->bottom() - 36, 118, 34);

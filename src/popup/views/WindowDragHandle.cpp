@@ -20,14 +20,33 @@ void WindowDragHandle::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    // The window manager runs the move and the press ends there; hover stays quiet until the move is over, which
-    // the window manager tells no one: the arbiter ends it at the next release or move it sees.
+    // Accepted, so the press's motion and release come here.
+    m_pressPending = true;
+    event->accept();
+}
+
+void WindowDragHandle::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressPending || !event->buttons().testFlag(Qt::LeftButton) || window()->windowHandle() == nullptr) {
+        event->ignore();
+        return;
+    }
+    // The window manager runs the move, holding the pointer and the keyboard, and tells no one when it is over: hover
+    // stays quiet, and the popup's resign waits, until the hover arbiter sees the buttons up.
     HoverArbiter::shared().beginWindowDrag();
     const bool started = window()->windowHandle()->startSystemMove();
     HoverArbiter::shared().endWindowDrag();
-    if (!started) {
-        event->ignore();
-        return;
+    // Once the move is under way, the release Qt reports is the window manager's; without a move it still clicks.
+    m_pressPending = !started;
+    event->accept();
+}
+
+void WindowDragHandle::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressPending && event->button() == Qt::LeftButton;
+    m_pressPending = false;
+    if (click && onClick) {
+        onClick(event->position().toPoint());
     }
     event->accept();
 }

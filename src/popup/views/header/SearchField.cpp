@@ -42,9 +42,15 @@ SearchField::SearchField(QWidget* parent)
     m_edit->setContentsMargins(0, 0, 0, 0);
     m_edit->installEventFilter(this);
 
-    // The handle is the search area's top layer: a left press moves the window and never reaches the caret.
+    // The handle is the search area's top layer: a left drag moves the window, and a click places the caret.
     m_handle->setCursor(Qt::IBeamCursor);
     m_handle->raise();
+    m_handle->onClick = [this](QPoint at) {
+        m_edit->setFocus(Qt::MouseFocusReason);
+        const QPoint inEdit = m_edit->mapFrom(this, m_handle->mapToParent(at));
+        if (m_edit->rect().contains(inEdit))
+            m_edit->setCursorPosition(m_edit->cursorPositionAt(inEdit));
+    };
 
     m_clear->setObjectName(QStringLiteral("search.clear"));
     //: Tooltip and accessibility label of the search field's clear button

@@ -106,27 +106,48 @@ TEST(SearchFieldClear, DefersToOnClearOrEmptiesItself)
     EXPECT_EQ(edits, QStringList({""}));
 }
 
-TEST(SearchFieldDrag, APressInTheSearchAreaMovesTheWindowAndLeavesTheCaretAlone)
+TEST(SearchFieldDrag, MotionAfterAPressInTheSearchAreaMovesTheWindowAndAClickPlacesTheCaret)
 {
     QWidget window;
     window.resize(400, 60);
     auto* field = new SearchField(&window);
     field->setGeometry(0, 0, 400, 46);
+    field->setQuery("abcdefgh");
     window.show();
     QStringList lines;
     HoverArbiter::shared().setDebugForTesting(true, [&lines](const QString& line) { lines.append(line); });
-    // A press over the text (under the handle) and one over the glyph.
-    const QPoint overText = field->lineEdit()->geometry().center();
+    // The handle lies over the text and over the glyph.
+    QLineEdit* edit = field->lineEdit();
+    const QPoint overText = edit->geometry().center();
     EXPECT_TRUE(field->dragHandle()->geometry().contains(overText));
     EXPECT_TRUE(field->dragHandle()->geometry().contains(QPoint(20, 23)));
     QWidget* target = window.childAt(overText);
-    EXPECT_EQ(target, field->dragHandle());
-    press(target, target->mapFrom(&window, overText));
-    release(target, target->mapFrom(&window, overText));
-    HoverArbiter::shared().setDebugForTesting(false, {});
+    ASSERT_EQ(target, field->dragHandle());
+    const QPoint at = target->mapFrom(&window, overText);
+
+    // A press alone starts nothing: its release may already be past.
+    press(target, at);
+    EXPECT_FALSE(lines.contains("TOVANEL_HOVER beginWindowDrag (performDrag)"));
+    // The first motion with the button held hands the move to the window manager (the offscreen platform refuses it,
+    // so the release still counts as a click there).
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(1, 0)), target->mapToGlobal(QPointF(at + QPoint(1, 0))),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
     EXPECT_TRUE(lines.contains("TOVANEL_HOVER beginWindowDrag (performDrag)"));
     EXPECT_TRUE(lines.contains("TOVANEL_HOVER endWindowDrag (performDrag returned — latch drops on button-up)"));
-    EXPECT_FALSE(field->lineEdit()->hasFocus());
+    release(target, at);
+    lines.clear();
+
+    // A click without motion gives the field the keyboard, with the caret at the clicked character.
+    edit->clearFocus();
+    edit->setCursorPosition(0);
+    const QPoint afterThird(edit->geometry().left() + edit->fontMetrics().horizontalAdvance("abc") + 1, overText.y());
+    click(target, target->mapFrom(&window, afterThird));
+    HoverArbiter::shared().setDebugForTesting(false, {});
+    EXPECT_FALSE(lines.contains("TOVANEL_HOVER beginWindowDrag (performDrag)"));
+    EXPECT_EQ(window.focusWidget(), edit);
+    EXPECT_EQ(edit->cursorPosition(), edit->cursorPositionAt(edit->mapFrom(&window, afterThird)));
+    EXPECT_EQ(edit->cursorPosition(), 3);
     EXPECT_EQ(field->dragHandle()->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(field->cursor().shape(), Qt::IBeamCursor);
 }
