@@ -465,7 +465,7 @@ bool PopupPresenter::popupIsHeldOpen()
 
 void PopupPresenter::autoHideAfterResign()
 {
-    // A press on the drag handle hands the panel's move to the window manager, whose grab takes the keyboard while
+    // A drag on the handle hands the panel's move to the window manager, whose grab takes the keyboard while
     // the move lasts: the panel is decided on once the buttons are up.
     if (HoverArbiter::shared().windowDragActive()) {
         QPointer<PopupPresenter> self(this);
