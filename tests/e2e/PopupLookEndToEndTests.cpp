@@ -175,12 +175,14 @@ TEST_F(PopupLookEndToEnd, TheCardTakesTheAppearancesPanelColour)
             EXPECT_GT(card, 0.65) << "the light card is light";
 
         type(QStringLiteral("report"));
+        QThread::msleep(700);
         grab(frame, themeName, QStringLiteral("2-query-hits"));
         key(QStringLiteral("ctrl+a"));
         key(QStringLiteral("BackSpace"));
+        key(QStringLiteral("Down"));
+        key(QStringLiteral("Down"));
         key(QStringLiteral("shift+Down"));
         grab(frame, themeName, QStringLiteral("3-two-marked"));
-        key(QStringLiteral("Escape"));
         // The types button stands at the right end of the filter bar.
         const QPoint types = frame.topLeft() + QPoint(frame.width() - 45, 22);
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(types.x()),
