@@ -1,7 +1,8 @@
 // The popup as a person sees it, light and dark, over a history of every kind (text, long text, link, code, colour,
 // image, file; two pinned, one with a note): the card takes the dark panel colour in the dark appearance and the light
 // one in the light appearance. With TOVANEL_E2E_SCREENSHOTS set each state is kept there for a look (first row
-// selected, a query with hits, two rows marked, the types menu open, a query that matches nothing).
+// selected, a query with hits, two rows marked, the types menu open, a query that matches nothing, the toast
+// after a delete).
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
@@ -192,6 +193,10 @@ TEST_F(PopupLookEndToEnd, TheCardTakesTheAppearancesPanelColour)
         key(QStringLiteral("Escape"));
         type(QStringLiteral("zzqxv"));
         grab(frame, themeName, QStringLiteral("5-empty"));
+        key(QStringLiteral("ctrl+a"));
+        key(QStringLiteral("BackSpace"));
+        key(QStringLiteral("ctrl+x"));
+        grab(frame, themeName, QStringLiteral("6-toast"));
         EXPECT_TRUE(tovanel.terminate());
     }
 }
