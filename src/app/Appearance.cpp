@@ -1,5 +1,7 @@
 #include "app/Appearance.h"
 
+#include "ui/ViewEnvironment.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -34,7 +36,31 @@ QPalette darkPalette()
     return palette;
 }
 
+// The kit's own views (the popup's card, rows and bars) paint from the view environment, not from the widget
+// palette: they follow the chosen theme only once its colour scheme is handed to every window.
+void applyColorScheme(ColorScheme scheme)
+{
+    ViewEnvironment environment = ViewEnvironment::application();
+    if (environment.colorScheme == scheme)
+        return;
+    environment.colorScheme = scheme;
+    ViewEnvironment::setApplication(environment);
+}
+
 } // namespace
+
+ColorScheme colorSchemeFor(AppTheme theme, const QPalette& desktop)
+{
+    switch (theme) {
+    case AppTheme::dark:
+        return ColorScheme::dark;
+    case AppTheme::light:
+        return ColorScheme::light;
+    case AppTheme::system:
+        break;
+    }
+    return desktop.color(QPalette::Window).lightnessF() < 0.5 ? ColorScheme::dark : ColorScheme::light;
+}
 
 void applyApplicationAppearance(AppTheme theme)
 {
@@ -42,11 +68,13 @@ void applyApplicationAppearance(AppTheme theme)
         return;
     if (theme == AppTheme::system) {
         QApplication::setPalette(QApplication::style()->standardPalette());
+        applyColorScheme(colorSchemeFor(theme, QApplication::palette()));
         return;
     }
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
     QApplication::setPalette(theme == AppTheme::dark ? darkPalette() : QApplication::style()->standardPalette());
+    applyColorScheme(colorSchemeFor(theme, QApplication::palette()));
 }
 
 } // namespace tovanel

@@ -82,6 +82,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"text.quote", 0xe244}, // format_quote
     SymbolEntry {u"text.viewfinder", 0xe5fa}, // document_scanner
     SymbolEntry {u"trash", 0xe872}, // delete
+    SymbolEntry {u"trash.fill", 0xe872}, // delete
     SymbolEntry {u"tray", 0xe156}, // inbox
     SymbolEntry {u"tray.and.arrow.down", 0xe168}, // move_to_inbox
     SymbolEntry {u"tray.and.arrow.down.fill", 0xe168}, // move_to_inbox

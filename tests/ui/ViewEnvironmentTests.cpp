@@ -107,7 +107,7 @@ TEST(UiFont, KeepsFractionalSizesAndWeightsInThePinnedFamilies)
 TEST(SystemSymbols, EveryEntryHasAGlyphInTheFontAndUnknownNamesDrawNothing)
 {
     for (const char* name : {"magnifyingglass", "pin.fill", "xmark.circle.fill", "checkmark", "doc.on.doc",
-             "exclamationmark.triangle.fill", "tray.full", "chevron.up.chevron.down"}) {
+             "exclamationmark.triangle.fill", "tray.full", "chevron.up.chevron.down", "trash.fill"}) {
         const auto glyph = symbolGlyph(QString::fromLatin1(name));
         ASSERT_TRUE(glyph.has_value()) << name;
         EXPECT_TRUE(QRawFont::fromFont(symbolFont(14)).supportsCharacter(static_cast<uint>(*glyph))) << name;

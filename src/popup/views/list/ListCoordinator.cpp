@@ -275,6 +275,10 @@ void ListCoordinator::updateTable(const ListInputs& in, bool initial)
         m_lastRelativeTimeToken = in.relativeTimeToken;
         refreshVisibleRows();
     }
+    if (in.highlightQuery != m_lastHighlightQuery) {
+        m_lastHighlightQuery = in.highlightQuery;
+        refreshVisibleRows();
+    }
 }
 
 void ListCoordinator::updateStacked(const ListInputs& in, bool initial)
@@ -425,6 +429,7 @@ void ListCoordinator::syncLastState(const ListInputs& in)
     m_lastHoverInactive = in.hoverInactive;
     m_lastMarks = in.markedIDs;
     m_lastRelativeTimeToken = in.relativeTimeToken;
+    m_lastHighlightQuery = in.highlightQuery;
 }
 
 bool ListCoordinator::growWindow(qsizetype index)

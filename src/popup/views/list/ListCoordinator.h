@@ -159,6 +159,8 @@ private:
     std::optional<QUuid> m_lastEditingNote;
     bool m_lastHoverInactive = false;
     QSet<QUuid> m_lastMarks;
+    // The hits the shown rows mark: a query change that keeps the same rows redraws them in place.
+    QString m_lastHighlightQuery;
     qint64 m_lastResetID = std::numeric_limits<qint64>::min();
     qint64 m_lastRelativeTimeToken = std::numeric_limits<qint64>::min();
     qint64 m_lastEpoch = std::numeric_limits<qint64>::min();

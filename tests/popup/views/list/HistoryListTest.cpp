@@ -199,6 +199,25 @@ TEST_F(HistoryListTest, TokenChangesRebuildQueryChangesWithTheSameRowsDoNot)
     EXPECT_EQ(view()->rowRect(5).top() - 2, 184);
 }
 
+// Typing on while the same rows stay shown: the rows mark the new query's hits, redrawn in place without a reload.
+TEST_F(HistoryListTest, ANewHighlightQueryOverTheSameRowsRedrawsTheVisibleRows)
+{
+    open(numberedItems(5));
+    ListInputs in = list->coordinator()->inputs();
+    in.activeQuery = QStringLiteral("ro");
+    in.highlightQuery = QStringLiteral("ro");
+    list->coordinator()->update(in);
+    counter->clear();
+    in.activeQuery = QStringLiteral("row");
+    in.highlightQuery = QStringLiteral("row");
+    list->coordinator()->update(in);
+    EXPECT_EQ(counter->resets, 0);
+    EXPECT_EQ(counter->sortedRows(), (QList<int> {0, 1, 2, 3, 4}));
+    counter->clear();
+    list->coordinator()->update(in);
+    EXPECT_TRUE(counter->changedRows.isEmpty());
+}
+
 TEST_F(HistoryListTest, NoteEditingHoldsReloadsAndSkipsItsRow)
 {
     open(numberedItems(30));
