@@ -17,9 +17,10 @@ void configure(QFileDialog& dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setFilter(dialog.filter() | QDir::Hidden | QDir::System);
+    // The Downloads folder, else home: never the working directory the program happened to be started in.
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (!downloads.isEmpty() && QFileInfo(downloads).isDir())
-        dialog.setDirectory(downloads);
+    const bool hasDownloads = !downloads.isEmpty() && QFileInfo(downloads).isDir();
+    dialog.setDirectory(hasDownloads ? downloads : QDir::homePath());
 }
 
 std::optional<QString> run(QFileDialog* dialog)

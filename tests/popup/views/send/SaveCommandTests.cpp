@@ -300,5 +300,34 @@ TEST_F(SaveCommandTest, TheDialogsAsConfigured)
     EXPECT_EQ(single->selectedFiles().value(0).section('/', -1), "Note.txt");
 }
 
+// The dialogs start in Downloads, else in home, never in the folder the program was started from.
+TEST_F(SaveCommandTest, TheDialogsStartInDownloadsElseHome)
+{
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(home.isValid() && elsewhere.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString oldCurrent = QDir::currentPath();
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    QDir::setCurrent(elsewhere.path());
+
+    std::unique_ptr<QFileDialog> noDownloads(QtSaveDialogs::makeSaveDialog(panel.get(), "Note.txt"));
+    const QString startNoDownloads = noDownloads->directory().absolutePath();
+    QDir(home.path()).mkdir("Downloads");
+    std::unique_ptr<QFileDialog> withDownloads(QtSaveDialogs::makeFolderDialog(panel.get(), 2));
+    const QString startWithDownloads = withDownloads->directory().absolutePath();
+
+    QDir::setCurrent(oldCurrent);
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(startNoDownloads, QDir(home.path()).absolutePath());
+    EXPECT_EQ(startWithDownloads, QDir(home.path() + "/Downloads").absolutePath());
+}
+
 } // namespace
 } // namespace tovanel::testing
