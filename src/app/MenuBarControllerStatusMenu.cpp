@@ -141,8 +141,11 @@ void MenuBarController::fillStatusMenu()
         case Kind::separator:
             break;
         }
-        // The shortcuts are shown, never acted on outside the open menu.
+        // The shortcuts are shown, never acted on outside the open menu. The menu shows the text after a tab in
+        // place of Qt's own words for the shortcut.
         action->setShortcutContext(Qt::WidgetShortcut);
+        if (!action->shortcut().isEmpty())
+            action->setText(action->text() + QLatin1Char('\t') + menuShortcutText(action->shortcut()));
     }
 }
 

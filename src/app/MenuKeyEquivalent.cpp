@@ -79,4 +79,22 @@ QKeySequence popupChordMenuSequence(const PopupChord& chord)
     return menuKeySequence(key, chord.command, chord.option, chord.control, chord.shift);
 }
 
+QString menuShortcutText(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty())
+        return {};
+    const QKeyCombination combination = sequence[0];
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    QString text;
+    if (modifiers & Qt::ControlModifier)
+        text += QStringLiteral("Ctrl+");
+    if (modifiers & Qt::AltModifier)
+        text += QStringLiteral("Alt+");
+    if (modifiers & Qt::MetaModifier)
+        text += QStringLiteral("Super+");
+    if (modifiers & Qt::ShiftModifier)
+        text += QStringLiteral("Shift+");
+    return text + QKeySequence(combination.key()).toString(QKeySequence::NativeText);
+}
+
 } // namespace tovanel

@@ -50,6 +50,18 @@ TEST(StatusMenuTests, ShortcutsShownBesideTheEntries)
     const HotKeyCombo space {49, HotKeyCombo::kOption, QStringLiteral("Space")};
     EXPECT_TRUE(hotKeyMenuSequence(space).isEmpty());
     EXPECT_TRUE(hotKeyMenuSequence(HotKeyCombo {}).isEmpty());
+
+    // What the menu writes beside the entries: the Super key by its name, the modifiers in the interface's order.
+    const QList<std::pair<QKeySequence, QString>> texts {
+        {popupChordMenuSequence(keepOnTop), QStringLiteral("Ctrl+Super+K")},
+        {hotKeyMenuSequence(
+             {40, HotKeyCombo::kCommand | HotKeyCombo::kOption | HotKeyCombo::kShift, QStringLiteral("K")}),
+            QStringLiteral("Ctrl+Alt+Shift+K")},
+        {QKeySequence(Qt::ControlModifier | Qt::Key_Comma), QStringLiteral("Ctrl+,")},
+        {QKeySequence(), QString()},
+    };
+    for (const auto& [sequence, text] : texts)
+        EXPECT_EQ(menuShortcutText(sequence), text) << sequence.toString().toStdString();
 }
 
 void press(QWidget* target, int key)
