@@ -254,7 +254,8 @@ std::optional<Plan> plan(const ClipboardEntry& item)
         return Plan {datedFileName(item, QStringLiteral("txt")), Payload::text(item.plainTextForPaste())};
     case ClipboardContentType::Image:
         if (item.blobFilename) {
-            const QString format = item.imageFormat ? *item.imageFormat : QString();
+            // The stored format is the label the row shows ("PNG"); file names take it in lower case.
+            const QString format = item.imageFormat ? item.imageFormat->toLower() : QString();
             return Plan {datedFileName(item, format.isEmpty() ? QStringLiteral("png") : format),
                 Payload::imageBlob(*item.blobFilename)};
         }

@@ -80,6 +80,8 @@ TEST(SaveAsExportTest, PlansByKind)
     ClipboardEntry jpeg = clip(ClipboardContentType::Image, "");
     jpeg.blobFilename = QStringLiteral("blob-1");
     jpeg.imageFormat = QStringLiteral("jpg");
+    ClipboardEntry capturedPng = jpeg;
+    capturedPng.imageFormat = QStringLiteral("PNG");
     ClipboardEntry noFormat = jpeg;
     noFormat.imageFormat = QString();
     ClipboardEntry recognised = clip(ClipboardContentType::Image, "");
@@ -90,6 +92,7 @@ TEST(SaveAsExportTest, PlansByKind)
     const QString stamp = QStringLiteral("Foo 2025-03-07 at 14.05.09");
     EXPECT_EQ(plan(clip(ClipboardContentType::Color, "#FFAA00")), (Plan {stamp + ".txt", Payload::text("#FFAA00")}));
     EXPECT_EQ(plan(jpeg), (Plan {stamp + ".jpg", Payload::imageBlob("blob-1")}));
+    EXPECT_EQ(plan(capturedPng)->suggestedName, stamp + ".png");
     EXPECT_EQ(plan(noFormat)->suggestedName, stamp + ".png");
     EXPECT_EQ(plan(recognised), (Plan {stamp + ".txt", Payload::text("  hello  ")}));
     EXPECT_EQ(plan(blank), std::nullopt);
