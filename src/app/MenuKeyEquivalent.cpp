@@ -1,5 +1,7 @@
 #include "app/MenuKeyEquivalent.h"
 
+#include "core/keys/KeyDisplay.h"
+
 namespace tovanel {
 
 namespace {
@@ -83,18 +85,19 @@ QString menuShortcutText(const QKeySequence& sequence)
 {
     if (sequence.isEmpty())
         return {};
+    // The glyphs in the order the popup writes them, read through the one table the views use.
     const QKeyCombination combination = sequence[0];
     const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-    QString text;
-    if (modifiers & Qt::ControlModifier)
-        text += QStringLiteral("Ctrl+");
-    if (modifiers & Qt::AltModifier)
-        text += QStringLiteral("Alt+");
+    QString glyphs;
     if (modifiers & Qt::MetaModifier)
-        text += QStringLiteral("Super+");
+        glyphs += QStringLiteral("⌃");
+    if (modifiers & Qt::AltModifier)
+        glyphs += QStringLiteral("⌥");
     if (modifiers & Qt::ShiftModifier)
-        text += QStringLiteral("Shift+");
-    return text + QKeySequence(combination.key()).toString(QKeySequence::NativeText);
+        glyphs += QStringLiteral("⇧");
+    if (modifiers & Qt::ControlModifier)
+        glyphs += QStringLiteral("⌘");
+    return displayKeyText(glyphs + QKeySequence(combination.key()).toString(QKeySequence::NativeText));
 }
 
 } // namespace tovanel

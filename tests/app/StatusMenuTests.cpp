@@ -51,12 +51,13 @@ TEST(StatusMenuTests, ShortcutsShownBesideTheEntries)
     EXPECT_TRUE(hotKeyMenuSequence(space).isEmpty());
     EXPECT_TRUE(hotKeyMenuSequence(HotKeyCombo {}).isEmpty());
 
-    // What the menu writes beside the entries: the Super key by its name, the modifiers in the interface's order.
+    // What the menu writes beside the entries: the Super key by its name, the modifiers in the order the popup's hints
+    // write them.
     const QList<std::pair<QKeySequence, QString>> texts {
-        {popupChordMenuSequence(keepOnTop), QStringLiteral("Ctrl+Super+K")},
+        {popupChordMenuSequence(keepOnTop), QStringLiteral("Super+Ctrl+K")},
         {hotKeyMenuSequence(
              {40, HotKeyCombo::kCommand | HotKeyCombo::kOption | HotKeyCombo::kShift, QStringLiteral("K")}),
-            QStringLiteral("Ctrl+Alt+Shift+K")},
+            QStringLiteral("Alt+Shift+Ctrl+K")},
         {QKeySequence(Qt::ControlModifier | Qt::Key_Comma), QStringLiteral("Ctrl+,")},
         {QKeySequence(), QString()},
     };
