@@ -10,8 +10,10 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -128,6 +130,8 @@ public:
     // Always eight entries: open, keep on top, settings, separator, pause/resume, clear history, separator, quit.
     static QList<StatusMenuItem> menuItems(bool capturing, bool keepOpen);
     static QString menuTitle(const StatusMenuItem& item);
+    // Fills the alert shown when the saved hot key is taken at start; returns its "Record New Shortcut…" button.
+    static QPushButton* fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo);
 
     static constexpr int kFirstPageEntries = 100'000;
     static constexpr int kSealingBatchRows = 400;

@@ -295,6 +295,15 @@ void MenuBarController::presentHotKeyConflictAlert(const HotKeyCombo& combo)
         return;
     }
     QMessageBox box;
+    QPushButton* record = fillHotKeyConflictAlert(box, combo);
+    box.exec();
+    if (box.clickedButton() == record) {
+        openSettings();
+    }
+}
+
+QPushButton* MenuBarController::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo)
+{
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QStringLiteral("Tovanel"));
     //: Alert title (launch hotkey conflict, no fallback): the saved global shortcut is taken
@@ -308,12 +317,13 @@ void MenuBarController::presentHotKeyConflictAlert(const HotKeyCombo& combo)
     //: Alert button (launch hotkey conflict): jump to Settings → Shortcuts to rebind
     QPushButton* record = box.addButton(tr("Record New Shortcut…"), QMessageBox::AcceptRole);
     //: Alert button (launch hotkey conflict): dismiss without recording a new shortcut
-    box.addButton(tr("Later"), QMessageBox::RejectRole);
-    box.setDefaultButton(record);
-    box.exec();
-    if (box.clickedButton() == record) {
-        openSettings();
-    }
+    QPushButton* later = box.addButton(tr("Later"), QMessageBox::RejectRole);
+    // Enabled once the settings window, where shortcuts are recorded, is part of the application (as the tray
+    // menu's "Settings…" entry): until then the button would close the alert and open nothing.
+    record->setEnabled(false);
+    box.setDefaultButton(later);
+    box.setEscapeButton(later);
+    return record;
 }
 
 void MenuBarController::presentHotKeyRebindRejectedAlert()

@@ -65,6 +65,24 @@ TEST(StatusMenuTests, ShortcutsShownBesideTheEntries)
         EXPECT_EQ(menuShortcutText(sequence), text) << sequence.toString().toStdString();
 }
 
+// The hot-key conflict alert names the taken key in the desktop's words and offers no recording while there is no
+// settings window to record in: "Later" is the default and the Escape button.
+TEST(StatusMenuTests, HotKeyConflictAlertOffersNoRecordingWithoutASettingsWindow)
+{
+    QMessageBox box;
+    const HotKeyCombo space {49, HotKeyCombo::kOption, QStringLiteral("Space")};
+    QPushButton* record = MenuBarController::fillHotKeyConflictAlert(box, space);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->text(), QStringLiteral("Record New Shortcut…"));
+    EXPECT_FALSE(record->isEnabled());
+    ASSERT_NE(box.defaultButton(), nullptr);
+    EXPECT_EQ(box.defaultButton()->text(), QStringLiteral("Later"));
+    EXPECT_EQ(box.escapeButton(), box.defaultButton());
+    EXPECT_EQ(box.informativeText(),
+        QStringLiteral("Another app or the desktop is already using Alt+Space. Until you record a different shortcut, "
+                       "Tovanel has no global shortcut — the tray icon still opens it."));
+}
+
 void press(QWidget* target, int key)
 {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
