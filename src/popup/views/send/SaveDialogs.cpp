@@ -57,6 +57,8 @@ QFileDialog* QtSaveDialogs::makeFolderDialog(QWidget* parent, int count)
     //: Folder save: the dialog's default button
     const QString accept = QCoreApplication::translate("tovanel::SaveCommand", "Save %n Clips", nullptr, count);
     dialog->setLabelText(QFileDialog::Accept, accept);
+    // Qt would title a folder chooser "Find Directory", which says nothing of saving.
+    dialog->setWindowTitle(accept);
     return dialog;
 }
 

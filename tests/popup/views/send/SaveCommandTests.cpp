@@ -291,6 +291,7 @@ TEST_F(SaveCommandTest, TheDialogsAsConfigured)
     EXPECT_EQ(folder->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(folder->fileMode(), QFileDialog::Directory);
     EXPECT_EQ(folder->labelText(QFileDialog::Accept), "Save 3 Clips");
+    EXPECT_EQ(folder->windowTitle(), "Save 3 Clips");
     EXPECT_TRUE(folder->filter() & QDir::Hidden);
     EXPECT_TRUE(folder->filter() & QDir::System);
     EXPECT_EQ(folder->parentWidget(), panel.get());
