@@ -66,4 +66,23 @@ size_t qHash(ClipboardContentType type, size_t seed) noexcept
     return ::qHash(contentTypeRawValue(type), seed);
 }
 
+QString contentTypeSymbolName(ClipboardContentType type)
+{
+    switch (type) {
+    case ClipboardContentType::Text:
+        return QStringLiteral("doc.plaintext");
+    case ClipboardContentType::Link:
+        return QStringLiteral("link");
+    case ClipboardContentType::Code:
+        return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case ClipboardContentType::Image:
+        return QStringLiteral("photo");
+    case ClipboardContentType::Color:
+        return QStringLiteral("paintpalette");
+    case ClipboardContentType::File:
+        return QStringLiteral("doc");
+    }
+    return {};
+}
+
 } // namespace tovanel

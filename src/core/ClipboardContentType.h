@@ -27,6 +27,10 @@ std::optional<ClipboardContentType> contentTypeFromRawValue(QStringView raw);
 // translators' comment "Content type name (filter chip / type row / detail)".
 QString contentTypeLocalizedName(ClipboardContentType type);
 
+// The symbol (a name of the interface kit's symbol table) that stands for a kind wherever the popup names the kind
+// filter: the Types button and the empty state of a filtered list.
+QString contentTypeSymbolName(ClipboardContentType type);
+
 // Hashing follows the raw value.
 size_t qHash(ClipboardContentType type, size_t seed = 0) noexcept;
 

@@ -29,21 +29,7 @@ QString symbolFor(const ListEmptyStateInputs& in)
         return QStringLiteral("macwindow");
     if (!in.filter.kind())
         return QStringLiteral("tray");
-    switch (*in.filter.kind()) {
-    case ClipboardContentType::Text:
-        return QStringLiteral("doc.plaintext");
-    case ClipboardContentType::Link:
-        return QStringLiteral("link");
-    case ClipboardContentType::Code:
-        return QStringLiteral("chevron.left.forwardslash.chevron.right");
-    case ClipboardContentType::Image:
-        return QStringLiteral("photo");
-    case ClipboardContentType::Color:
-        return QStringLiteral("paintpalette");
-    case ClipboardContentType::File:
-        return QStringLiteral("doc");
-    }
-    return QStringLiteral("tray");
+    return contentTypeSymbolName(*in.filter.kind());
 }
 
 QString titleFor(const ListEmptyStateInputs& in)

@@ -42,21 +42,7 @@ QString typeFilterSymbol(const ClipboardFilter& filter)
     const auto kind = filter.kind();
     if (!kind)
         return QStringLiteral("line.3.horizontal.decrease");
-    switch (*kind) {
-    case ClipboardContentType::Text:
-        return QStringLiteral("doc.plaintext");
-    case ClipboardContentType::Link:
-        return QStringLiteral("link");
-    case ClipboardContentType::Code:
-        return QStringLiteral("chevron.left.forwardslash.chevron.right");
-    case ClipboardContentType::Image:
-        return QStringLiteral("photo");
-    case ClipboardContentType::Color:
-        return QStringLiteral("paintpalette");
-    case ClipboardContentType::File:
-        return QStringLiteral("doc");
-    }
-    return {};
+    return contentTypeSymbolName(*kind);
 }
 
 std::optional<QString> typesTooltip(const ClipboardFilter& filter)

@@ -78,18 +78,12 @@ QRectF centredSquare(double x, double side, double centreY)
     return {x, centreY - side / 2, side, side};
 }
 
+// Text, links and code show their kind's glyph; the other kinds show a thumbnail or an icon instead.
 QString glyphFor(ClipboardContentType kind)
 {
-    switch (kind) {
-    case ClipboardContentType::Text:
-        return QStringLiteral("doc.plaintext");
-    case ClipboardContentType::Link:
-        return QStringLiteral("link");
-    case ClipboardContentType::Code:
-        return QStringLiteral("chevron.left.forwardslash.chevron.right");
-    default:
-        return {};
-    }
+    const bool glyphed = kind == ClipboardContentType::Text || kind == ClipboardContentType::Link
+        || kind == ClipboardContentType::Code;
+    return glyphed ? contentTypeSymbolName(kind) : QString();
 }
 
 // Lays the markers out right-aligned ending at `right`; returns their total width.
