@@ -20,14 +20,6 @@
 namespace tovanel::e2e {
 namespace {
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    bool ok = false;
-    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
-    return ok ? std::optional(window) : std::nullopt;
-}
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -125,20 +117,10 @@ protected:
         return source.activate();
     }
 
+    // The popup, with a moment to settle once it has the keyboard.
     std::optional<quint64> openPopup(TovanelProcess& tovanel)
     {
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
-        std::optional<quint64> panel;
-        waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
-                    panel = active;
-                    return true;
-                }
-                return false;
-            },
-            10000);
+        const std::optional<quint64> panel = e2e::openPopup(tovanel);
         QThread::msleep(400);
         return panel;
     }
@@ -158,7 +140,7 @@ TEST_F(SendingOutEndToEnd, CtrlLSearchesTheWebThroughTheHttpsHandlerAndHidesTheP
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
     ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("searchWeb: kind=text")), 5000), 0)
         << tovanel.logText().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     const QString log = scratch.filePath("https.log");
     EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000));
     EXPECT_EQ(readText(log).trimmed(), "https://www.google.com/search?q=zebra%20crossing");
@@ -203,7 +185,7 @@ TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFie
     EXPECT_TRUE(findWord(readScreenWords(*menuFrame), QStringLiteral("Paste")).has_value());
 
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *menu));
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Escape closed only the menu";
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("giraffe")});
@@ -296,7 +278,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     EXPECT_TRUE(words.contains("Copy")) << words.toStdString();
     EXPECT_TRUE(words.contains("Email")) << "a mailto handler exists: " << words.toStdString();
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *menu));
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "cancelling keeps the popup";
 
@@ -306,7 +288,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     ASSERT_TRUE(menu);
     xdotool({QStringLiteral("key"), QStringLiteral("Down")});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     // tovanel owns the clipboard now (it offers text/plain, which the source window never did).
     const auto clipboard = [](const QString& target) {
         QProcess xclip;
@@ -380,7 +362,7 @@ TEST_F(SendingOutEndToEnd, CtrlLShowsAFileThroughTheFileManagerAndAMovedFileIsRe
         << tovanel.logText().toStdString();
     EXPECT_TRUE(fileManager.output().contains(QUrl::fromLocalFile(present).toString(QUrl::FullyEncoded)))
         << fileManager.output().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     EXPECT_TRUE(tovanel.terminate());
 }
 
@@ -479,7 +461,7 @@ TEST_F(SendingOutEndToEnd, DownThenCtrlReturnAtOnceOpensTheMenuAtTheNewRow)
         QThread::msleep(300);
         const std::optional<QRect> frame = windowGeometry(*menu);
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+        waitUntilWindowHidden(tovanel.pid(), *menu);
         QThread::msleep(300);
         return frame ? std::optional<int>(frame->y()) : std::nullopt;
     };
@@ -518,15 +500,8 @@ TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
                 15000));
         }
         ASSERT_TRUE(source.activate());
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
-        std::optional<quint64> panel;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                panel = active && visibleWindowsOf(tovanel.pid()).contains(*active) ? active : std::nullopt;
-                return panel.has_value();
-            },
-            10000));
+        const std::optional<quint64> panel = e2e::openPopup(tovanel);
+        ASSERT_TRUE(panel);
         QThread::msleep(500);
         const QRect panelFrame = windowGeometry(*panel).value_or(QRect());
 
@@ -555,7 +530,7 @@ TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
                 EXPECT_TRUE(words.contains(word)) << words.toStdString();
             }
             xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-            waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+            waitUntilWindowHidden(tovanel.pid(), *menu);
             QThread::msleep(300);
         };
         look(QStringLiteral("ctrl+Return"), QStringLiteral("Search web"));
