@@ -306,6 +306,22 @@ std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs)
     return found;
 }
 
+std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int timeoutMs)
+{
+    std::optional<quint64> found;
+    waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(pid)) {
+                if (window != besides) {
+                    found = window;
+                }
+            }
+            return found.has_value();
+        },
+        timeoutMs);
+    return found;
+}
+
 bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs)
 {
     return waitUntil([&] { return !visibleWindowsOf(pid).contains(window); }, timeoutMs);

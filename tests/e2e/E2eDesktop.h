@@ -40,6 +40,9 @@ std::optional<QRect> windowGeometry(quint64 window);
 std::optional<quint64> activeWindow();
 // The process's visible window that has the keyboard, once one has it; absent when none has it in time.
 std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs = 10000);
+// A visible window of the process other than the given one (a menu or a dialog over it), once one shows; absent when
+// none shows in time.
+std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int timeoutMs = 5000);
 // Whether the window is no longer among the process's visible windows within the time.
 bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs = 5000);
 

@@ -164,16 +164,8 @@ TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFie
     const QRegularExpressionMatch point
         = QRegularExpression(QStringLiteral("point=\\(([-0-9.]+), ([-0-9.]+)\\)")).match(tovanel.lines().at(line));
     ASSERT_TRUE(point.hasMatch());
-    std::optional<quint64> menu;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                if (window != *panel)
-                    menu = window;
-            }
-            return menu.has_value();
-        },
-        5000));
+    std::optional<quint64> menu = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(menu);
     QThread::msleep(300);
     const std::optional<QRect> menuFrame = windowGeometry(*menu);
     ASSERT_TRUE(menuFrame);
@@ -254,16 +246,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
 
     // The picker: beside the row, 16 in from the panel's left edge; Escape closes it and leaves the popup open.
     const auto picker = [&]() -> std::optional<quint64> {
-        std::optional<quint64> found;
-        waitUntil(
-            [&] {
-                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                    if (window != *panel)
-                        found = window;
-                }
-                return found.has_value();
-            },
-            5000);
+        std::optional<quint64> found = waitForOtherWindowOf(tovanel.pid(), *panel);
         QThread::msleep(300);
         return found;
     };
@@ -397,16 +380,8 @@ TEST_F(SendingOutEndToEnd, WithThreeMarksCtrlSSavesIntoTheFolderBesideWhatIsTher
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
     ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 5000, from), 0)
         << tovanel.logText().toStdString();
-    std::optional<quint64> dialog;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                if (window != *panel)
-                    dialog = window;
-            }
-            return dialog.has_value();
-        },
-        5000));
+    std::optional<quint64> dialog = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(dialog);
     QThread::msleep(800);
     const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
     ASSERT_TRUE(dialogFrame);
@@ -446,16 +421,7 @@ TEST_F(SendingOutEndToEnd, DownThenCtrlReturnAtOnceOpensTheMenuAtTheNewRow)
     ASSERT_TRUE(panel);
     const auto menuTop = [&](const QString& keys) -> std::optional<int> {
         xdotool(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} + keys.split(' '));
-        std::optional<quint64> menu;
-        waitUntil(
-            [&] {
-                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                    if (window != *panel)
-                        menu = window;
-                }
-                return menu.has_value();
-            },
-            5000);
+        std::optional<quint64> menu = waitForOtherWindowOf(tovanel.pid(), *panel);
         if (!menu)
             return std::nullopt;
         QThread::msleep(300);
@@ -508,16 +474,7 @@ TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
         // Opens a menu with the keys, reads the panel with the menu over it, and closes the menu.
         const auto look = [&](const QString& keys, const QString& word) {
             xdotool({QStringLiteral("key"), keys});
-            std::optional<quint64> menu;
-            waitUntil(
-                [&] {
-                    for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                        if (window != *panel)
-                            menu = window;
-                    }
-                    return menu.has_value();
-                },
-                5000);
+            std::optional<quint64> menu = waitForOtherWindowOf(tovanel.pid(), *panel);
             ASSERT_TRUE(menu) << keys.toStdString();
             QThread::msleep(400);
             const QRect menuFrame = windowGeometry(*menu).value_or(QRect());
