@@ -282,6 +282,17 @@ std::optional<ScreenWord> findWord(const QList<ScreenWord>& words, const QString
     return std::nullopt;
 }
 
+QStringList windowWords(quint64 window)
+{
+    QStringList words;
+    if (const std::optional<QRect> frame = windowGeometry(window)) {
+        for (const ScreenWord& word : readScreenWords(*frame)) {
+            words << word.text;
+        }
+    }
+    return words;
+}
+
 std::optional<quint64> activeWindow()
 {
     const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});

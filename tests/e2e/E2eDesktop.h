@@ -61,6 +61,8 @@ struct ScreenWord {
 };
 // The words shown in a rectangle of the screen, read with text recognition.
 QList<ScreenWord> readScreenWords(const QRect& area);
+// The words a window shows now, read with text recognition; none when it has no place on the screen.
+QStringList windowWords(quint64 window);
 // The words joined with spaces.
 QString joinedWords(const QList<ScreenWord>& words);
 // Lower-case letters and digits only, for comparing recognised text with what was drawn.

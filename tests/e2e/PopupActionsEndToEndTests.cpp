@@ -96,15 +96,6 @@ protected:
         home.setDefault(QStringLiteral("dismissAfterCopy"), DefaultsValue(false));
     }
 
-    QStringList panelWords(quint64 panel)
-    {
-        QStringList words;
-        if (const std::optional<QRect> frame = windowGeometry(panel))
-            for (const ScreenWord& word : readScreenWords(*frame))
-                words << word.text;
-        return words;
-    }
-
     // Where the panel shows the word `text`; none when it shows no such word.
     std::optional<QPoint> wordAt(quint64 panel, const QString& text)
     {
@@ -125,7 +116,7 @@ protected:
     // Whether the open types menu shows (its "Link" row), waiting for its fade.
     bool typesMenuShown(quint64 panel)
     {
-        return waitUntil([&] { return panelWords(panel).contains(QStringLiteral("Link")); }, 3000);
+        return waitUntil([&] { return windowWords(panel).contains(QStringLiteral("Link")); }, 3000);
     }
 
     TovanelHome home;
@@ -146,7 +137,7 @@ TEST_F(PopupActionsEndToEnd, ShiftDownMarksAndCtrlCCopiesTheMarkedItems)
     EXPECT_TRUE(waitUntil(
         [] { return clipboard(QStringLiteral("UTF8_STRING")) == "cherry tart\nbanana split\napple pie"; }, 5000))
         << clipboard(QStringLiteral("UTF8_STRING")).toStdString();
-    const QStringList words = panelWords(*panel);
+    const QStringList words = windowWords(*panel);
     EXPECT_TRUE(words.contains(QStringLiteral("Copied")) && words.contains(QStringLiteral("clips")))
         << words.join(' ').toStdString();
 
@@ -229,21 +220,21 @@ TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)
     ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
     std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    ASSERT_TRUE(panelWords(*panel).contains(QStringLiteral("report.txt")))
-        << panelWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(windowWords(*panel).contains(QStringLiteral("report.txt")))
+        << windowWords(*panel).join(' ').toStdString();
 
     const std::optional<QPoint> typesButton = wordAt(*panel, QStringLiteral("Types"));
-    ASSERT_TRUE(typesButton) << panelWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(typesButton) << windowWords(*panel).join(' ').toStdString();
     click(*typesButton);
-    EXPECT_TRUE(typesMenuShown(*panel)) << panelWords(*panel).join(' ').toStdString();
+    EXPECT_TRUE(typesMenuShown(*panel)) << windowWords(*panel).join(' ').toStdString();
     pressKeys(QStringLiteral("Down"), kKeySettleMs);
     pressKeys(QStringLiteral("Return"), kKeySettleMs);
-    QStringList words = panelWords(*panel);
+    QStringList words = windowWords(*panel);
     EXPECT_TRUE(words.contains(QStringLiteral("alpha"))) << words.join(' ').toStdString();
     EXPECT_FALSE(words.contains(QStringLiteral("report.txt"))) << words.join(' ').toStdString();
     EXPECT_FALSE(words.contains(QStringLiteral("Link"))) << "the menu closed: " << words.join(' ').toStdString();
     typeText(QStringLiteral("zzz"), kTypeSettleMs);
-    words = panelWords(*panel);
+    words = windowWords(*panel);
     EXPECT_FALSE(words.contains(QStringLiteral("alpha")))
         << "the search field took the keys: " << words.join(' ').toStdString();
     EXPECT_TRUE(field.text().isEmpty());
@@ -267,11 +258,11 @@ TEST_F(PopupActionsEndToEnd, WithKeepOnTopAClickAwayAndBackKeepsTheSearchFieldTy
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
     ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Keep on Top keeps the panel up";
     const std::optional<QPoint> row = wordAt(*panel, QStringLiteral("banana"));
-    ASSERT_TRUE(row) << panelWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(row) << windowWords(*panel).join(' ').toStdString();
     click(*row);
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 5000));
     typeText(QStringLiteral("cherry"), kTypeSettleMs);
-    const QStringList words = panelWords(*panel);
+    const QStringList words = windowWords(*panel);
     EXPECT_FALSE(words.contains(QStringLiteral("banana"))) << words.join(' ').toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("tart"))) << words.join(' ').toStdString();
     EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();

@@ -34,15 +34,6 @@ protected:
             home, {QStringLiteral("apple pie"), QStringLiteral("banana split"), QStringLiteral("cherry tart")}));
     }
 
-    QStringList panelWords(quint64 panel)
-    {
-        QStringList words;
-        if (const std::optional<QRect> frame = windowGeometry(panel))
-            for (const ScreenWord& word : readScreenWords(*frame))
-                words << word.text;
-        return words;
-    }
-
     TovanelHome home;
     TextField field;
 };
@@ -56,7 +47,7 @@ TEST_F(PopupRootEndToEnd, TypingNarrowsAndReturnPastesIntoTheWindowBehind)
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     // The search field has the keyboard: typing narrows the list to the one match.
     typeText(QStringLiteral("banana"), kTypeSettleMs);
-    const QStringList words = panelWords(*panel);
+    const QStringList words = windowWords(*panel);
     EXPECT_TRUE(words.contains(QStringLiteral("split"))) << words.join(' ').toStdString();
     EXPECT_FALSE(words.contains(QStringLiteral("cherry"))) << words.join(' ').toStdString();
     EXPECT_TRUE(field.text().isEmpty()) << "typing never reaches the window behind";
@@ -104,7 +95,7 @@ TEST_F(PopupRootEndToEnd, EscapeWalksBackCtrlQDismissesAndKeysStayInThePopup)
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the first Escape clears the search";
-    EXPECT_TRUE(panelWords(*panel).contains(QStringLiteral("cherry"))) << "the whole history is back";
+    EXPECT_TRUE(windowWords(*panel).contains(QStringLiteral("cherry"))) << "the whole history is back";
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();
