@@ -19,17 +19,6 @@
 namespace tovanel::e2e {
 namespace {
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    if (!out) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const quint64 window = out->trimmed().toULongLong(&ok);
-    return ok ? std::optional(window) : std::nullopt;
-}
-
 QString clipboardText()
 {
     QProcess xclip;
@@ -73,23 +62,6 @@ protected:
         home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
     }
 
-    std::optional<quint64> showPanel(TovanelProcess& tovanel)
-    {
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
-        std::optional<quint64> panel;
-        waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
-                    panel = active;
-                    return true;
-                }
-                return false;
-            },
-            10000);
-        return panel;
-    }
-
     // The centre of a word shown in the panel, once it shows.
     std::optional<QPoint> wordInPanel(quint64 panel, const QString& word)
     {
@@ -127,7 +99,7 @@ TEST_F(ClipRowEndToEnd, RightClickCopyPutsTheItemOnTheClipboard)
         copyVerdict(tovanel, [&] { copies.emplace_back("walrus beach later"); }), QStringLiteral("CAPTURED kind=text"));
     ASSERT_TRUE(source.activate());
 
-    const std::optional<quint64> panel = showPanel(tovanel);
+    const std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("zebra"));
     ASSERT_TRUE(row) << joinedWords(readScreenWords(*windowGeometry(*panel))).toStdString();
@@ -180,7 +152,7 @@ TEST_F(ClipRowEndToEnd, DraggingATextRowOntoAFieldDeliversPlainText)
     const std::optional<QRect> target = windowGeometry(field.window());
     ASSERT_TRUE(target);
 
-    const std::optional<quint64> panel = showPanel(tovanel);
+    const std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("giraffe"));
     ASSERT_TRUE(row);
@@ -210,7 +182,7 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
     const std::optional<QRect> target = windowGeometry(field.window());
     ASSERT_TRUE(target);
 
-    const std::optional<quint64> panel = showPanel(tovanel);
+    const std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     // The image row reads "96 × 64 · PNG ..."; its line starts with the pixel size.
     const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("PNG"));

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 #include <tesseract/baseapi.h>
@@ -279,6 +280,74 @@ std::optional<ScreenWord> findWord(const QList<ScreenWord>& words, const QString
         }
     }
     return std::nullopt;
+}
+
+QStringList windowWords(quint64 window)
+{
+    QStringList words;
+    if (const std::optional<QRect> frame = windowGeometry(window)) {
+        for (const ScreenWord& word : readScreenWords(*frame)) {
+            words << word.text;
+        }
+    }
+    return words;
+}
+
+std::optional<quint64> activeWindow()
+{
+    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
+    bool ok = false;
+    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
+    return ok ? std::optional(window) : std::nullopt;
+}
+
+std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs)
+{
+    std::optional<quint64> found;
+    waitUntil(
+        [&] {
+            const std::optional<quint64> active = activeWindow();
+            if (active && visibleWindowsOf(pid).contains(*active)) {
+                found = active;
+                return true;
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int timeoutMs)
+{
+    std::optional<quint64> found;
+    waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(pid)) {
+                if (window != besides) {
+                    found = window;
+                }
+            }
+            return found.has_value();
+        },
+        timeoutMs);
+    return found;
+}
+
+bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs)
+{
+    return waitUntil([&] { return !visibleWindowsOf(pid).contains(window); }, timeoutMs);
+}
+
+void pressKeys(const QString& chord, int settleMs)
+{
+    xdotool({QStringLiteral("key"), chord});
+    QThread::msleep(settleMs);
+}
+
+void typeText(const QString& text, int settleMs)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    QThread::msleep(settleMs);
 }
 
 } // namespace tovanel::e2e

@@ -36,6 +36,21 @@ QList<quint64> visibleWindowsOf(qint64 pid);
 // A window's place on the screen.
 std::optional<QRect> windowGeometry(quint64 window);
 
+// The window that has the keyboard now.
+std::optional<quint64> activeWindow();
+// The process's visible window that has the keyboard, once one has it; absent when none has it in time.
+std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs = 10000);
+// A visible window of the process other than the given one (a menu or a dialog over it), once one shows; absent when
+// none shows in time.
+std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int timeoutMs = 5000);
+// Whether the window is no longer among the process's visible windows within the time.
+bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs = 5000);
+
+// Presses a key chord (xdotool's names), then leaves the application the given time to act on it.
+void pressKeys(const QString& chord, int settleMs);
+// Types the text a key every 40 ms, then leaves the application the given time to act on it.
+void typeText(const QString& text, int settleMs);
+
 // What a rectangle of the screen shows now; null when the display cannot be read.
 QImage screenPicture(const QRect& area);
 
@@ -46,6 +61,8 @@ struct ScreenWord {
 };
 // The words shown in a rectangle of the screen, read with text recognition.
 QList<ScreenWord> readScreenWords(const QRect& area);
+// The words a window shows now, read with text recognition; none when it has no place on the screen.
+QStringList windowWords(quint64 window);
 // The words joined with spaces.
 QString joinedWords(const QList<ScreenWord>& words);
 // Lower-case letters and digits only, for comparing recognised text with what was drawn.

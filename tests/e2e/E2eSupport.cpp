@@ -1,5 +1,6 @@
 #include "E2eSupport.h"
 
+#include "E2eDesktop.h"
 #include "history/HistoryPersistence.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
@@ -8,6 +9,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUuid>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -424,6 +427,38 @@ std::optional<QList<ClipboardEntry>> readHistory(const TovanelHome& home, QStrin
         return a.createdAt.sinceReferenceDate < b.createdAt.sinceReferenceDate;
     });
     return entries;
+}
+
+bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst)
+{
+    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
+    if (!store) {
+        return false;
+    }
+    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    bool ok = true;
+    int offset = 0;
+    for (const QString& text : oldestFirst) {
+        ClipboardEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.text = text;
+        entry.createdAt = now.addingSeconds(-60 + offset);
+        entry.copiedAt = entry.createdAt;
+        offset += 1;
+        ok = store.value()->upsertEntrySync(entry) && ok;
+    }
+    return ok;
+}
+
+void pressHotKey()
+{
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
+}
+
+std::optional<quint64> openPopup(const TovanelProcess& tovanel)
+{
+    pressHotKey();
+    return waitForActiveWindowOf(tovanel.pid());
 }
 
 QByteArray renderTextImage(const QString& text, int width, int height)

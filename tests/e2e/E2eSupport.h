@@ -29,6 +29,12 @@ QString desktopMissingReason();
 // Runs the event loop until the condition holds or the time is up; returns the condition's last value.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs);
 
+// The launch environment of the popup tests: diagnostics on, the history in a plain database the test can seed.
+inline const QMap<QString, QString> kPlainDiagnostics {
+    {QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")},
+    {QStringLiteral("TOVANEL_ATREST"), QStringLiteral("0")},
+};
+
 // A home for one or more launches of tovanel, with the free hot key Ctrl+Alt+Shift+K stored: its data folder
 // (TOVANEL_DATA_DIR), its config folder with the defaults file (XDG_CONFIG_HOME) and its runtime folder
 // (XDG_RUNTIME_DIR, so its single-instance socket is its own).
@@ -128,6 +134,15 @@ struct StoreChoice {
 // `error`) when it cannot be read.
 std::optional<QList<ClipboardEntry>> readHistory(
     const TovanelHome& home, QString* error = nullptr, StoreChoice choice = {});
+
+// Writes text items into the home's plain database, oldest first, a second apart and a minute old, where the next
+// launch reads its history. False when any could not be written.
+bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst);
+
+// Presses the free hot key every home stores.
+void pressHotKey();
+// Presses the hot key and waits for tovanel's window to take the keyboard; absent when none does in time.
+std::optional<quint64> openPopup(const TovanelProcess& tovanel);
 
 // A PNG image of the given size with the text printed large and black on white, for text recognition.
 QByteArray renderTextImage(const QString& text, int width, int height);

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <memory>
@@ -92,5 +93,22 @@ private:
     QStringList m_lines;
     quint64 m_window = 0;
 };
+
+// Starts tovanel, waits for its bootstrap, then clicks into the field until its window has the keyboard: on a desktop
+// that has only just started, the window manager may not take the first click yet.
+inline bool launchOverField(TovanelProcess& tovanel, TextField& field, int bootstrapTimeoutMs = 30000, int clicks = 1)
+{
+    if (field.window() == 0 || !tovanel.start()
+        || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), bootstrapTimeoutMs) < 0) {
+        return false;
+    }
+    for (int attempt = 0; attempt < clicks; ++attempt) {
+        field.clickInto();
+        if (waitUntil([&] { return activeWindow() == field.window(); }, 5000)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace tovanel::e2e

@@ -70,14 +70,6 @@ bool seedHistory(const TovanelHome& home)
     return written == kItems;
 }
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    bool ok = false;
-    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
-    return ok ? std::optional(window) : std::nullopt;
-}
-
 // One "selectedAnchor" line: the row and its rectangle in the popup window, and the window's content height.
 struct Anchor {
     int row = -1;
@@ -126,33 +118,6 @@ protected:
         ASSERT_TRUE(seedHistory(home));
     }
 
-    bool launch(TovanelProcess& tovanel)
-    {
-        if (field.window() == 0 || !tovanel.start()
-            || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 60000) < 0) {
-            return false;
-        }
-        field.clickInto();
-        return waitUntil([&] { return activeWindow() == field.window(); }, 5000);
-    }
-
-    std::optional<quint64> open(TovanelProcess& tovanel)
-    {
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
-        std::optional<quint64> panel;
-        waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
-                    panel = active;
-                    return true;
-                }
-                return false;
-            },
-            10000);
-        return panel;
-    }
-
     // A double click on the selected row, where its anchor says it is.
     void doubleClickSelectedRow(TovanelProcess& tovanel, quint64 panel)
     {
@@ -169,7 +134,7 @@ protected:
     // Ctrl+Down, and pastes the first unpinned item with a double click.
     void walkAndPaste(TovanelProcess& tovanel)
     {
-        const std::optional<quint64> panel = open(tovanel);
+        const std::optional<quint64> panel = openPopup(tovanel);
         ASSERT_TRUE(panel) << tovanel.logText().toStdString();
         const int firstUnpinnedRow = 1 + kPinned + 1;
         ASSERT_TRUE(anchorReaches(tovanel, firstUnpinnedRow, 10000)) << tovanel.logText().right(4000).toStdString();
@@ -192,11 +157,11 @@ protected:
 TEST_F(HistoryListEndToEnd, OpensOnTheFirstUnpinnedRowWalksToTheLastItemAndPastesOnADoubleClick)
 {
     TovanelProcess tovanel(home, kEnvironment);
-    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(launchOverField(tovanel, field, 60000)) << tovanel.logText().toStdString();
     walkAndPaste(tovanel);
 
     // Ctrl+Down on and on: ten rows a press, to the last item, which the list shows.
-    const std::optional<quint64> panel = open(tovanel);
+    const std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().right(4000).toStdString();
     const int lastRow = kItems - 1 + 2;
     xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("2"), QStringLiteral("--repeat"),
@@ -211,12 +176,12 @@ TEST_F(HistoryListEndToEnd, WithTheTableListOffTheStackedListDoesTheSameAfterARe
 {
     {
         TovanelProcess first(home, kEnvironment);
-        ASSERT_TRUE(launch(first)) << first.logText().toStdString();
+        ASSERT_TRUE(launchOverField(first, field, 60000)) << first.logText().toStdString();
         ASSERT_TRUE(first.terminate());
     }
     home.setDefault(QStringLiteral("TovanelTableViewList"), DefaultsValue(false));
     TovanelProcess tovanel(home, kEnvironment);
-    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(launchOverField(tovanel, field, 60000)) << tovanel.logText().toStdString();
     walkAndPaste(tovanel);
     EXPECT_TRUE(tovanel.terminate());
 }

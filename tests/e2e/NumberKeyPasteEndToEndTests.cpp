@@ -27,14 +27,6 @@ constexpr StoreChoice kPlainDatabase {true, false};
 const QString kRecent = QStringLiteral("alpha recent");
 const QString kPinned = QStringLiteral("beta pinned");
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    bool ok = false;
-    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
-    return ok ? std::optional(window) : std::nullopt;
-}
-
 // One unpinned and one pinned item, written where the next launch reads its history.
 bool seedHistory(const TovanelHome& home)
 {

@@ -24,14 +24,6 @@
 namespace tovanel::e2e {
 namespace {
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    bool ok = false;
-    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
-    return ok ? std::optional(window) : std::nullopt;
-}
-
 void clickAt(const QPoint& point, int button)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),

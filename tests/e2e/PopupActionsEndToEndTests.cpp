@@ -22,53 +22,12 @@
 namespace tovanel::e2e {
 namespace {
 
-const QMap<QString, QString> kEnvironment {
-    {QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")},
-    {QStringLiteral("TOVANEL_ATREST"), QStringLiteral("0")},
-};
-
 // Newest first in the list: "cherry tart", "banana split", "apple pie".
-bool seedHistory(const TovanelHome& home)
-{
-    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
-    if (!store) {
-        return false;
-    }
-    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
-    bool ok = true;
-    int offset = 0;
-    for (const QString& text :
-        {QStringLiteral("apple pie"), QStringLiteral("banana split"), QStringLiteral("cherry tart")}) {
-        ClipboardEntry entry;
-        entry.id = QUuid::createUuid();
-        entry.text = text;
-        entry.createdAt = now.addingSeconds(-60 + offset);
-        entry.copiedAt = entry.createdAt;
-        offset += 1;
-        ok = store.value()->upsertEntrySync(entry) && ok;
-    }
-    return ok;
-}
+const QStringList kTexts {QStringLiteral("apple pie"), QStringLiteral("banana split"), QStringLiteral("cherry tart")};
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    bool ok = false;
-    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
-    return ok ? std::optional(window) : std::nullopt;
-}
-
-void key(const QString& chord)
-{
-    xdotool({QStringLiteral("key"), chord});
-    QThread::msleep(250);
-}
-
-void type(const QString& text)
-{
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-    QThread::msleep(400);
-}
+// How long the popup gets to act on a key press and on typed text.
+constexpr int kKeySettleMs = 250;
+constexpr int kTypeSettleMs = 400;
 
 QByteArray clipboard(const QString& target)
 {
@@ -137,47 +96,6 @@ protected:
         home.setDefault(QStringLiteral("dismissAfterCopy"), DefaultsValue(false));
     }
 
-    bool launch(TovanelProcess& tovanel)
-    {
-        if (field.window() == 0 || !tovanel.start()
-            || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) < 0) {
-            return false;
-        }
-        // On a desktop that has only just started, the window manager may not take the first click yet.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            field.clickInto();
-            if (waitUntil([&] { return activeWindow() == field.window(); }, 5000))
-                return true;
-        }
-        return false;
-    }
-
-    std::optional<quint64> open(TovanelProcess& tovanel)
-    {
-        key(QStringLiteral("ctrl+alt+shift+k"));
-        std::optional<quint64> panel;
-        waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
-                    panel = active;
-                    return true;
-                }
-                return false;
-            },
-            10000);
-        return panel;
-    }
-
-    QStringList panelWords(quint64 panel)
-    {
-        QStringList words;
-        if (const std::optional<QRect> frame = windowGeometry(panel))
-            for (const ScreenWord& word : readScreenWords(*frame))
-                words << word.text;
-        return words;
-    }
-
     // Where the panel shows the word `text`; none when it shows no such word.
     std::optional<QPoint> wordAt(quint64 panel, const QString& text)
     {
@@ -198,7 +116,7 @@ protected:
     // Whether the open types menu shows (its "Link" row), waiting for its fade.
     bool typesMenuShown(quint64 panel)
     {
-        return waitUntil([&] { return panelWords(panel).contains(QStringLiteral("Link")); }, 3000);
+        return waitUntil([&] { return windowWords(panel).contains(QStringLiteral("Link")); }, 3000);
     }
 
     TovanelHome home;
@@ -207,31 +125,31 @@ protected:
 
 TEST_F(PopupActionsEndToEnd, ShiftDownMarksAndCtrlCCopiesTheMarkedItems)
 {
-    ASSERT_TRUE(seedHistory(home));
-    TovanelProcess tovanel(home, kEnvironment);
-    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
-    std::optional<quint64> panel = open(tovanel);
+    ASSERT_TRUE(seedTexts(home, kTexts));
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
 
-    key(QStringLiteral("shift+Down"));
-    key(QStringLiteral("shift+Down"));
-    key(QStringLiteral("ctrl+c"));
+    pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
+    pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
+    pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
     EXPECT_TRUE(waitUntil(
         [] { return clipboard(QStringLiteral("UTF8_STRING")) == "cherry tart\nbanana split\napple pie"; }, 5000))
         << clipboard(QStringLiteral("UTF8_STRING")).toStdString();
-    const QStringList words = panelWords(*panel);
+    const QStringList words = windowWords(*panel);
     EXPECT_TRUE(words.contains(QStringLiteral("Copied")) && words.contains(QStringLiteral("clips")))
         << words.join(' ').toStdString();
 
     // The marks are gone: Ctrl+C now copies the selected item alone.
-    key(QStringLiteral("ctrl+c"));
+    pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
     EXPECT_TRUE(waitUntil([] { return clipboard(QStringLiteral("UTF8_STRING")) == "apple pie"; }, 5000))
         << clipboard(QStringLiteral("UTF8_STRING")).toStdString();
 
     // The copy moved "apple pie" to the top, still selected. Shift+Down marks it and "cherry tart" below it; Return
     // pastes both together into the window behind, and the popup hides.
-    key(QStringLiteral("shift+Down"));
-    key(QStringLiteral("Return"));
+    pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
+    pressKeys(QStringLiteral("Return"), kKeySettleMs);
     EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -254,14 +172,14 @@ TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));
     report.close();
     ASSERT_TRUE(seedMixedHistory(home, path));
-    TovanelProcess tovanel(home, kEnvironment);
-    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
-    std::optional<quint64> panel = open(tovanel);
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
 
-    key(QStringLiteral("shift+Down"));
-    key(QStringLiteral("shift+Down"));
-    key(QStringLiteral("ctrl+c"));
+    pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
+    pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
+    pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
     EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("image/png"); }, 5000))
         << tovanel.logText().toStdString();
     const QSet<QByteArray> targets = clipboardTargets();
@@ -279,9 +197,9 @@ TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
     EXPECT_EQ(image.pixel(3, 3), qRgb(255, 0, 0));
 
     // The marks went with the copy; marked again, Shift+Ctrl+C writes text only, one line each, the image's empty.
-    key(QStringLiteral("shift+Up"));
-    key(QStringLiteral("shift+Up"));
-    key(QStringLiteral("ctrl+shift+c"));
+    pressKeys(QStringLiteral("shift+Up"), kKeySettleMs);
+    pressKeys(QStringLiteral("shift+Up"), kKeySettleMs);
+    pressKeys(QStringLiteral("ctrl+shift+c"), kKeySettleMs);
     EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("image/png"); }, 5000));
     EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), (path + QStringLiteral("\n\nalpha note")).toUtf8());
     EXPECT_FALSE(clipboardTargets().contains("text/uri-list"));
@@ -298,25 +216,25 @@ TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));
     report.close();
     ASSERT_TRUE(seedMixedHistory(home, path));
-    TovanelProcess tovanel(home, kEnvironment);
-    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
-    std::optional<quint64> panel = open(tovanel);
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    ASSERT_TRUE(panelWords(*panel).contains(QStringLiteral("report.txt")))
-        << panelWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(windowWords(*panel).contains(QStringLiteral("report.txt")))
+        << windowWords(*panel).join(' ').toStdString();
 
     const std::optional<QPoint> typesButton = wordAt(*panel, QStringLiteral("Types"));
-    ASSERT_TRUE(typesButton) << panelWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(typesButton) << windowWords(*panel).join(' ').toStdString();
     click(*typesButton);
-    EXPECT_TRUE(typesMenuShown(*panel)) << panelWords(*panel).join(' ').toStdString();
-    key(QStringLiteral("Down"));
-    key(QStringLiteral("Return"));
-    QStringList words = panelWords(*panel);
+    EXPECT_TRUE(typesMenuShown(*panel)) << windowWords(*panel).join(' ').toStdString();
+    pressKeys(QStringLiteral("Down"), kKeySettleMs);
+    pressKeys(QStringLiteral("Return"), kKeySettleMs);
+    QStringList words = windowWords(*panel);
     EXPECT_TRUE(words.contains(QStringLiteral("alpha"))) << words.join(' ').toStdString();
     EXPECT_FALSE(words.contains(QStringLiteral("report.txt"))) << words.join(' ').toStdString();
     EXPECT_FALSE(words.contains(QStringLiteral("Link"))) << "the menu closed: " << words.join(' ').toStdString();
-    type(QStringLiteral("zzz"));
-    words = panelWords(*panel);
+    typeText(QStringLiteral("zzz"), kTypeSettleMs);
+    words = windowWords(*panel);
     EXPECT_FALSE(words.contains(QStringLiteral("alpha")))
         << "the search field took the keys: " << words.join(' ').toStdString();
     EXPECT_TRUE(field.text().isEmpty());
@@ -327,24 +245,24 @@ TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)
 // With Keep on Top, a click into another window and back onto a row leaves the keyboard in the search field.
 TEST_F(PopupActionsEndToEnd, WithKeepOnTopAClickAwayAndBackKeepsTheSearchFieldTyping)
 {
-    ASSERT_TRUE(seedHistory(home));
-    TovanelProcess tovanel(home, kEnvironment);
-    ASSERT_TRUE(launch(tovanel)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(seedTexts(home, kTexts));
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
     // The panel opens at the pointer: away from the text field, so that the field can be clicked beside it.
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1200"), QStringLiteral("500")});
-    std::optional<quint64> panel = open(tovanel);
+    std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    key(QStringLiteral("ctrl+super+k"));
+    pressKeys(QStringLiteral("ctrl+super+k"), kKeySettleMs);
 
     field.clickInto();
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
     ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Keep on Top keeps the panel up";
     const std::optional<QPoint> row = wordAt(*panel, QStringLiteral("banana"));
-    ASSERT_TRUE(row) << panelWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(row) << windowWords(*panel).join(' ').toStdString();
     click(*row);
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 5000));
-    type(QStringLiteral("cherry"));
-    const QStringList words = panelWords(*panel);
+    typeText(QStringLiteral("cherry"), kTypeSettleMs);
+    const QStringList words = windowWords(*panel);
     EXPECT_FALSE(words.contains(QStringLiteral("banana"))) << words.join(' ').toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("tart"))) << words.join(' ').toStdString();
     EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();

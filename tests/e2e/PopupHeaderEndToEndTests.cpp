@@ -17,16 +17,6 @@
 namespace tovanel::e2e {
 namespace {
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    if (!out)
-        return std::nullopt;
-    bool ok = false;
-    const quint64 window = out->trimmed().toULongLong(&ok);
-    return ok ? std::optional(window) : std::nullopt;
-}
-
 void pressKeys(const QString& keys)
 {
     xdotool({QStringLiteral("key"), keys});

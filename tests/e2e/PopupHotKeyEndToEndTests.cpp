@@ -14,27 +14,8 @@
 namespace tovanel::e2e {
 namespace {
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    if (!out) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const quint64 window = out->trimmed().toULongLong(&ok);
-    return ok ? std::optional(window) : std::nullopt;
-}
-
-void pressHotKey()
-{
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
-}
-
-void typeText(const QString& text)
-{
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-    QThread::msleep(300);
-}
+// How long the popup gets to act on typed text.
+constexpr int kTypeSettleMs = 300;
 
 void clickAt(const QPoint& point, int button)
 {
@@ -60,34 +41,12 @@ protected:
         home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
     }
 
-    // tovanel's window that has the keyboard, once it has it.
-    std::optional<quint64> waitForActivePanel(TovanelProcess& tovanel)
-    {
-        std::optional<quint64> panel;
-        waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
-                    panel = active;
-                    return true;
-                }
-                return false;
-            },
-            10000);
-        return panel;
-    }
-
     // tovanel started with the diagnostics on, its storage ready, and the source window in front.
     bool launch(TovanelProcess& tovanel, SourceWindow& source)
     {
         return source.started() && tovanel.start()
             && tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) >= 0
             && source.activate();
-    }
-
-    bool panelHidden(TovanelProcess& tovanel, quint64 panel)
-    {
-        return waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(panel); }, 5000);
     }
 
     TovanelHome home;
@@ -104,8 +63,7 @@ TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHand
         << tovanel.logText().toStdString();
     ASSERT_TRUE(source.activate());
 
-    pressHotKey();
-    const std::optional<quint64> panel = waitForActivePanel(tovanel);
+    const std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << "the panel did not take the keyboard\n" << tovanel.logText().toStdString();
     // Centred on the 1920 × 1080 screen, 620 × 440, its bottom 20 points above the screen's.
     const std::optional<QRect> frame = windowGeometry(*panel);
@@ -121,17 +79,16 @@ TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHand
 
     // A second press hides it; the window the user came from has the keyboard again.
     pressHotKey();
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
 
     // Escape does the same once the search is empty: the shown query (kept from the last show) goes first.
-    pressHotKey();
-    ASSERT_TRUE(waitForActivePanel(tovanel));
+    ASSERT_TRUE(openPopup(tovanel));
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the first Escape clears the search";
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
 
     EXPECT_TRUE(tovanel.terminate());
@@ -143,20 +100,18 @@ TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQuerySelectedAndAfterEscapeItSt
     TovanelProcess tovanel(home, diagnostics);
     ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
 
-    pressHotKey();
-    std::optional<quint64> panel = waitForActivePanel(tovanel);
+    std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    typeText(QStringLiteral("zebra"));
+    typeText(QStringLiteral("zebra"), kTypeSettleMs);
     pressHotKey();
-    ASSERT_TRUE(panelHidden(tovanel, *panel));
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
 
     // Back within the 20 seconds: the query is still there, selected, so typing replaces it.
-    pressHotKey();
-    panel = waitForActivePanel(tovanel);
+    panel = openPopup(tovanel);
     ASSERT_TRUE(panel);
     const QList<ScreenWord> kept = panelWords(*panel);
     EXPECT_TRUE(findWord(kept, QStringLiteral("zebra")).has_value()) << joinedWords(kept).toStdString();
-    typeText(QStringLiteral("lion"));
+    typeText(QStringLiteral("lion"), kTypeSettleMs);
     const QList<ScreenWord> replaced = panelWords(*panel);
     EXPECT_TRUE(findWord(replaced, QStringLiteral("lion")).has_value()) << joinedWords(replaced).toStdString();
     EXPECT_FALSE(findWord(replaced, QStringLiteral("zebralion")).has_value()) << joinedWords(replaced).toStdString();
@@ -165,9 +120,8 @@ TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQuerySelectedAndAfterEscapeItSt
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QThread::msleep(300);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    ASSERT_TRUE(panelHidden(tovanel, *panel));
-    pressHotKey();
-    panel = waitForActivePanel(tovanel);
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
+    panel = openPopup(tovanel);
     ASSERT_TRUE(panel);
     const QList<ScreenWord> fresh = panelWords(*panel);
     EXPECT_FALSE(findWord(fresh, QStringLiteral("lion")).has_value()) << joinedWords(fresh).toStdString();
@@ -183,8 +137,7 @@ TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheN
     TovanelProcess tovanel(home, diagnostics);
     ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
 
-    pressHotKey();
-    std::optional<quint64> panel = waitForActivePanel(tovanel);
+    std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     const std::optional<QRect> shown = windowGeometry(*panel);
     ASSERT_TRUE(shown);
@@ -198,7 +151,7 @@ TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheN
         },
         5000));
     pressHotKey();
-    ASSERT_TRUE(panelHidden(tovanel, *panel));
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
 
     // The stored origin is the frame's bottom-left corner, measured up from the bottom of the 1080-high screen.
     const auto stored = [&](const QString& key) {
@@ -208,8 +161,7 @@ TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheN
     EXPECT_NEAR(stored(QStringLiteral("lastPopupOriginX")).value_or(-1), moved.x(), 1);
     EXPECT_NEAR(stored(QStringLiteral("lastPopupOriginY")).value_or(-1), 1080 - moved.y() - shown->height(), 1);
 
-    pressHotKey();
-    panel = waitForActivePanel(tovanel);
+    panel = openPopup(tovanel);
     ASSERT_TRUE(panel);
     const std::optional<QRect> reopened = windowGeometry(*panel);
     ASSERT_TRUE(reopened);
@@ -259,7 +211,7 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     const std::optional<ScreenWord> keep = findWord(entries, QStringLiteral("Keep"));
     ASSERT_TRUE(keep) << joinedWords(entries).toStdString();
     clickAt(keep->box.center(), 1);
-    ASSERT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *menu));
     // Turning it on brings the panel up.
     std::optional<quint64> panel;
     ASSERT_TRUE(waitUntil(
@@ -294,15 +246,14 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
 
     // The hot key brings the keyboard back to the floating panel, and a second press hands it to the window the
     // user works in while the panel stays up beside it.
-    pressHotKey();
-    ASSERT_EQ(waitForActivePanel(tovanel), panel) << tovanel.logText().toStdString();
+    ASSERT_EQ(openPopup(tovanel), panel) << tovanel.logText().toStdString();
     pressHotKey();
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000)) << tovanel.logText().toStdString();
     QThread::msleep(1000);
     EXPECT_EQ(activeWindow(), source.window());
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
     // Typing goes to that window, not into the panel's search field.
-    typeText(QStringLiteral("zebra"));
+    typeText(QStringLiteral("zebra"), kTypeSettleMs);
     const QList<ScreenWord> shown = panelWords(*panel);
     EXPECT_FALSE(findWord(shown, QStringLiteral("zebra")).has_value()) << joinedWords(shown).toStdString();
 

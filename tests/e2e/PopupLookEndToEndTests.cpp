@@ -21,11 +21,6 @@
 namespace tovanel::e2e {
 namespace {
 
-const QMap<QString, QString> kEnvironment {
-    {QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")},
-    {QStringLiteral("TOVANEL_ATREST"), QStringLiteral("0")},
-};
-
 ClipboardEntry clip(ClipboardContentType kind, const QString& text, int age)
 {
     ClipboardEntry entry;
@@ -90,25 +85,9 @@ bool seedHistory(const TovanelHome& home)
     return true;
 }
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    bool ok = false;
-    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
-    return ok ? std::optional(window) : std::nullopt;
-}
-
-void key(const QString& chord)
-{
-    xdotool({QStringLiteral("key"), chord});
-    QThread::msleep(350);
-}
-
-void type(const QString& text)
-{
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-    QThread::msleep(500);
-}
+// How long the popup gets to act on a key press and on typed text before its picture is taken.
+constexpr int kKeySettleMs = 350;
+constexpr int kTypeSettleMs = 500;
 
 double lightness(QRgb pixel)
 {
@@ -146,22 +125,11 @@ TEST_F(PopupLookEndToEnd, TheCardTakesTheAppearancesPanelColour)
         home.setDefault(QStringLiteral("theme"), DefaultsValue(themeName));
         ASSERT_TRUE(seedHistory(home));
         TextField field;
-        TovanelProcess tovanel(home, kEnvironment);
-        ASSERT_TRUE(field.window() != 0 && tovanel.start());
-        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0);
-        field.clickInto();
-        ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+        TovanelProcess tovanel(home, kPlainDiagnostics);
+        ASSERT_TRUE(launchOverField(tovanel, field)) << tovanel.logText().toStdString();
 
-        key(QStringLiteral("ctrl+alt+shift+k"));
-        std::optional<quint64> panel;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                panel = active && visibleWindowsOf(tovanel.pid()).contains(*active) ? active : std::nullopt;
-                return panel.has_value();
-            },
-            10000))
-            << tovanel.logText().toStdString();
+        const std::optional<quint64> panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().toStdString();
         QThread::msleep(500);
         const QRect frame = windowGeometry(*panel).value_or(QRect());
         ASSERT_FALSE(frame.isEmpty());
@@ -175,14 +143,14 @@ TEST_F(PopupLookEndToEnd, TheCardTakesTheAppearancesPanelColour)
         else
             EXPECT_GT(card, 0.65) << "the light card is light";
 
-        type(QStringLiteral("report"));
+        typeText(QStringLiteral("report"), kTypeSettleMs);
         QThread::msleep(700);
         grab(frame, themeName, QStringLiteral("2-query-hits"));
-        key(QStringLiteral("ctrl+a"));
-        key(QStringLiteral("BackSpace"));
-        key(QStringLiteral("Down"));
-        key(QStringLiteral("Down"));
-        key(QStringLiteral("shift+Down"));
+        pressKeys(QStringLiteral("ctrl+a"), kKeySettleMs);
+        pressKeys(QStringLiteral("BackSpace"), kKeySettleMs);
+        pressKeys(QStringLiteral("Down"), kKeySettleMs);
+        pressKeys(QStringLiteral("Down"), kKeySettleMs);
+        pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
         grab(frame, themeName, QStringLiteral("3-two-marked"));
         // The types button stands at the right end of the filter bar.
         const QPoint types = frame.topLeft() + QPoint(frame.width() - 45, 22);
@@ -190,12 +158,12 @@ TEST_F(PopupLookEndToEnd, TheCardTakesTheAppearancesPanelColour)
             QString::number(types.y()), QStringLiteral("click"), QStringLiteral("1")});
         QThread::msleep(400);
         grab(frame, themeName, QStringLiteral("4-types-menu"));
-        key(QStringLiteral("Escape"));
-        type(QStringLiteral("zzqxv"));
+        pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+        typeText(QStringLiteral("zzqxv"), kTypeSettleMs);
         grab(frame, themeName, QStringLiteral("5-empty"));
-        key(QStringLiteral("ctrl+a"));
-        key(QStringLiteral("BackSpace"));
-        key(QStringLiteral("ctrl+x"));
+        pressKeys(QStringLiteral("ctrl+a"), kKeySettleMs);
+        pressKeys(QStringLiteral("BackSpace"), kKeySettleMs);
+        pressKeys(QStringLiteral("ctrl+x"), kKeySettleMs);
         grab(frame, themeName, QStringLiteral("6-toast"));
         EXPECT_TRUE(tovanel.terminate());
     }

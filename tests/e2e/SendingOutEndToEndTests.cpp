@@ -20,14 +20,6 @@
 namespace tovanel::e2e {
 namespace {
 
-std::optional<quint64> activeWindow()
-{
-    const std::optional<QString> out = xdotool({QStringLiteral("getactivewindow")});
-    bool ok = false;
-    const quint64 window = out ? out->trimmed().toULongLong(&ok) : 0;
-    return ok ? std::optional(window) : std::nullopt;
-}
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -125,20 +117,10 @@ protected:
         return source.activate();
     }
 
+    // The popup, with a moment to settle once it has the keyboard.
     std::optional<quint64> openPopup(TovanelProcess& tovanel)
     {
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
-        std::optional<quint64> panel;
-        waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                if (active && visibleWindowsOf(tovanel.pid()).contains(*active)) {
-                    panel = active;
-                    return true;
-                }
-                return false;
-            },
-            10000);
+        const std::optional<quint64> panel = e2e::openPopup(tovanel);
         QThread::msleep(400);
         return panel;
     }
@@ -158,7 +140,7 @@ TEST_F(SendingOutEndToEnd, CtrlLSearchesTheWebThroughTheHttpsHandlerAndHidesTheP
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
     ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("searchWeb: kind=text")), 5000), 0)
         << tovanel.logText().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     const QString log = scratch.filePath("https.log");
     EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000));
     EXPECT_EQ(readText(log).trimmed(), "https://www.google.com/search?q=zebra%20crossing");
@@ -182,16 +164,8 @@ TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFie
     const QRegularExpressionMatch point
         = QRegularExpression(QStringLiteral("point=\\(([-0-9.]+), ([-0-9.]+)\\)")).match(tovanel.lines().at(line));
     ASSERT_TRUE(point.hasMatch());
-    std::optional<quint64> menu;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                if (window != *panel)
-                    menu = window;
-            }
-            return menu.has_value();
-        },
-        5000));
+    std::optional<quint64> menu = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(menu);
     QThread::msleep(300);
     const std::optional<QRect> menuFrame = windowGeometry(*menu);
     ASSERT_TRUE(menuFrame);
@@ -203,7 +177,7 @@ TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFie
     EXPECT_TRUE(findWord(readScreenWords(*menuFrame), QStringLiteral("Paste")).has_value());
 
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *menu));
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Escape closed only the menu";
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("giraffe")});
@@ -272,16 +246,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
 
     // The picker: beside the row, 16 in from the panel's left edge; Escape closes it and leaves the popup open.
     const auto picker = [&]() -> std::optional<quint64> {
-        std::optional<quint64> found;
-        waitUntil(
-            [&] {
-                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                    if (window != *panel)
-                        found = window;
-                }
-                return found.has_value();
-            },
-            5000);
+        std::optional<quint64> found = waitForOtherWindowOf(tovanel.pid(), *panel);
         QThread::msleep(300);
         return found;
     };
@@ -296,7 +261,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     EXPECT_TRUE(words.contains("Copy")) << words.toStdString();
     EXPECT_TRUE(words.contains("Email")) << "a mailto handler exists: " << words.toStdString();
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *menu));
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "cancelling keeps the popup";
 
@@ -306,7 +271,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     ASSERT_TRUE(menu);
     xdotool({QStringLiteral("key"), QStringLiteral("Down")});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     // tovanel owns the clipboard now (it offers text/plain, which the source window never did).
     const auto clipboard = [](const QString& target) {
         QProcess xclip;
@@ -380,7 +345,7 @@ TEST_F(SendingOutEndToEnd, CtrlLShowsAFileThroughTheFileManagerAndAMovedFileIsRe
         << tovanel.logText().toStdString();
     EXPECT_TRUE(fileManager.output().contains(QUrl::fromLocalFile(present).toString(QUrl::FullyEncoded)))
         << fileManager.output().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     EXPECT_TRUE(tovanel.terminate());
 }
 
@@ -415,16 +380,8 @@ TEST_F(SendingOutEndToEnd, WithThreeMarksCtrlSSavesIntoTheFolderBesideWhatIsTher
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
     ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 5000, from), 0)
         << tovanel.logText().toStdString();
-    std::optional<quint64> dialog;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                if (window != *panel)
-                    dialog = window;
-            }
-            return dialog.has_value();
-        },
-        5000));
+    std::optional<quint64> dialog = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(dialog);
     QThread::msleep(800);
     const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
     ASSERT_TRUE(dialogFrame);
@@ -464,22 +421,13 @@ TEST_F(SendingOutEndToEnd, DownThenCtrlReturnAtOnceOpensTheMenuAtTheNewRow)
     ASSERT_TRUE(panel);
     const auto menuTop = [&](const QString& keys) -> std::optional<int> {
         xdotool(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} + keys.split(' '));
-        std::optional<quint64> menu;
-        waitUntil(
-            [&] {
-                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                    if (window != *panel)
-                        menu = window;
-                }
-                return menu.has_value();
-            },
-            5000);
+        std::optional<quint64> menu = waitForOtherWindowOf(tovanel.pid(), *panel);
         if (!menu)
             return std::nullopt;
         QThread::msleep(300);
         const std::optional<QRect> frame = windowGeometry(*menu);
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+        waitUntilWindowHidden(tovanel.pid(), *menu);
         QThread::msleep(300);
         return frame ? std::optional<int>(frame->y()) : std::nullopt;
     };
@@ -518,31 +466,15 @@ TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
                 15000));
         }
         ASSERT_TRUE(source.activate());
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+k")});
-        std::optional<quint64> panel;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const std::optional<quint64> active = activeWindow();
-                panel = active && visibleWindowsOf(tovanel.pid()).contains(*active) ? active : std::nullopt;
-                return panel.has_value();
-            },
-            10000));
+        const std::optional<quint64> panel = e2e::openPopup(tovanel);
+        ASSERT_TRUE(panel);
         QThread::msleep(500);
         const QRect panelFrame = windowGeometry(*panel).value_or(QRect());
 
         // Opens a menu with the keys, reads the panel with the menu over it, and closes the menu.
         const auto look = [&](const QString& keys, const QString& word) {
             xdotool({QStringLiteral("key"), keys});
-            std::optional<quint64> menu;
-            waitUntil(
-                [&] {
-                    for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                        if (window != *panel)
-                            menu = window;
-                    }
-                    return menu.has_value();
-                },
-                5000);
+            std::optional<quint64> menu = waitForOtherWindowOf(tovanel.pid(), *panel);
             ASSERT_TRUE(menu) << keys.toStdString();
             QThread::msleep(400);
             const QRect menuFrame = windowGeometry(*menu).value_or(QRect());
@@ -555,7 +487,7 @@ TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
                 EXPECT_TRUE(words.contains(word)) << words.toStdString();
             }
             xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-            waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+            waitUntilWindowHidden(tovanel.pid(), *menu);
             QThread::msleep(300);
         };
         look(QStringLiteral("ctrl+Return"), QStringLiteral("Search web"));

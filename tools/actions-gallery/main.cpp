@@ -2,6 +2,7 @@
 // argument (default: a new temporary folder): opened on the current filter (images), then moved two rows down with
 // the keyboard. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "GalleryPanel.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
@@ -18,13 +19,10 @@
 #include "settings/AppSettings.h"
 #include "settings/ThemeTokens.h"
 #include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -33,28 +31,7 @@ using namespace tovanel;
 
 namespace {
 
-class Panel final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), ViewEnvironment::of(this).theme.panelBackground);
-    }
-};
-
-ClipboardEntry entry(ClipboardContentType kind, const QString& text, int minutesAgo)
-{
-    ClipboardEntry e;
-    e.id = QUuid::createUuidV5(QUuid(), text);
-    e.kind = kind;
-    e.text = text;
-    e.copiedAt = Timestamp::fromDateTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
-    e.createdAt = e.copiedAt;
-    return e;
-}
+using gallery::Panel;
 
 // The popup's state for one picture, and the host through which the actions reach it.
 struct Scene final : PopupActionsHost {
@@ -73,12 +50,12 @@ struct Scene final : PopupActionsHost {
     {
         QList<ClipboardEntry> items;
         for (int i = 0; i < 6; ++i)
-            items.append(entry(ClipboardContentType::Text, QStringLiteral("note %1").arg(i), i + 1));
-        items.append(entry(ClipboardContentType::Image, QStringLiteral("photo"), 20));
-        items.append(entry(ClipboardContentType::Image, QStringLiteral("screenshot"), 22));
-        items.append(entry(ClipboardContentType::Link, QStringLiteral("https://example.org"), 21));
-        items.append(entry(ClipboardContentType::File, QStringLiteral("/home/user/report.pdf"), 23));
-        items.append(entry(ClipboardContentType::Color, QStringLiteral("#3a7bd5"), 24));
+            items.append(gallery::copiedClip(ClipboardContentType::Text, QStringLiteral("note %1").arg(i), i + 1));
+        items.append(gallery::copiedClip(ClipboardContentType::Image, QStringLiteral("photo"), 20));
+        items.append(gallery::copiedClip(ClipboardContentType::Image, QStringLiteral("screenshot"), 22));
+        items.append(gallery::copiedClip(ClipboardContentType::Link, QStringLiteral("https://example.org"), 21));
+        items.append(gallery::copiedClip(ClipboardContentType::File, QStringLiteral("/home/user/report.pdf"), 23));
+        items.append(gallery::copiedClip(ClipboardContentType::Color, QStringLiteral("#3a7bd5"), 24));
         history.setEntries(items);
         popupModel = std::make_unique<PopupModel>(history, &collections, &contexts);
     }
@@ -159,11 +136,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    QTemporaryDir temporary;
-    temporary.setAutoRemove(false);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    QDir().mkpath(out);
+    const QString out = gallery::prepareOutput(argc, argv);
     bool ok = true;
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         for (const double s : {1.0, 1.15}) {

@@ -1,6 +1,7 @@
 // Writes pictures of the popup's header, footer and toast into the folder given as the first argument (default: a
 // new temporary folder). Run with QT_QPA_PLATFORM=offscreen.
 
+#include "GalleryPanel.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
@@ -21,7 +22,6 @@
 #include "settings/ThemeTokens.h"
 #include "ui/AppIconCache.h"
 #include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
@@ -41,29 +41,7 @@ using namespace tovanel;
 
 namespace {
 
-// The popup's content behind the bands: the theme's panel background.
-class Panel final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), ViewEnvironment::of(this).theme.panelBackground);
-    }
-};
-
-ClipboardEntry entry(ClipboardContentType kind, const QString& text, int minutesAgo)
-{
-    ClipboardEntry e;
-    e.id = QUuid::createUuidV5(QUuid(), text);
-    e.kind = kind;
-    e.text = text;
-    e.copiedAt = Timestamp::fromDateTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
-    e.createdAt = e.copiedAt;
-    return e;
-}
+using gallery::Panel;
 
 // One popup's worth of state for a picture.
 struct Scene {
@@ -80,10 +58,10 @@ struct Scene {
     {
         QList<ClipboardEntry> items;
         for (int i = 0; i < 9; ++i)
-            items.append(entry(ClipboardContentType::Text, QStringLiteral("note %1").arg(i), i + 1));
-        items.append(entry(ClipboardContentType::Image, QStringLiteral("photo"), 20));
-        items.append(entry(ClipboardContentType::Link, QStringLiteral("https://example.org"), 21));
-        items.append(entry(ClipboardContentType::Color, QStringLiteral("#3a7bd5"), 22));
+            items.append(gallery::copiedClip(ClipboardContentType::Text, QStringLiteral("note %1").arg(i), i + 1));
+        items.append(gallery::copiedClip(ClipboardContentType::Image, QStringLiteral("photo"), 20));
+        items.append(gallery::copiedClip(ClipboardContentType::Link, QStringLiteral("https://example.org"), 21));
+        items.append(gallery::copiedClip(ClipboardContentType::Color, QStringLiteral("#3a7bd5"), 22));
         history.setEntries(items);
         collections = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
         contexts = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
@@ -269,11 +247,7 @@ int main(int argc, char** argv)
     installGalleryApplication(dataHome.path());
     QApplication app(argc, argv);
     DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    QTemporaryDir temporary;
-    temporary.setAutoRemove(false);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    QDir().mkpath(out);
+    const QString out = gallery::prepareOutput(argc, argv);
     waitForIcons();
     const PasteTargetApp terminal = appWithIcon();
 

@@ -1,6 +1,7 @@
 // Writes the history list in its states as PNG files into the folder given as the first argument (default: a new
 // temporary folder), one file per state, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "GalleryPanel.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
@@ -10,13 +11,10 @@
 #include "popup/views/list/ListCoordinator.h"
 #include "popup/views/list/ListTableView.h"
 #include "settings/ThemeTokens.h"
-#include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -25,17 +23,7 @@ using namespace tovanel;
 
 namespace {
 
-class Panel final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), ViewEnvironment::of(this).theme.panelBackground);
-    }
-};
+using gallery::Panel;
 
 ClipboardEntry item(const QString& text, bool pinned, double age, const QString& app = QString())
 {
@@ -121,11 +109,7 @@ struct Scene {
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    QTemporaryDir temporary;
-    temporary.setAutoRemove(false);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    QDir().mkpath(out);
+    const QString out = gallery::prepareOutput(argc, argv);
     bool ok = true;
     const QList<std::pair<ThemeID, QString>> selectionThemes {{ThemeID::graphite, QStringLiteral("solid")},
         {ThemeID::iris, QStringLiteral("gradient")}, {ThemeID::porcelain, QStringLiteral("raised")},

@@ -1,22 +1,19 @@
 // Writes pictures of clip rows and the row menu into the folder given as the first argument (default: a new
 // temporary folder). Run with QT_QPA_PLATFORM=offscreen.
 
+#include "GalleryPanel.h"
 #include "popup/views/rows/ClipRowPainter.h"
 #include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 #include "ui/AppIconCache.h"
-#include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -24,25 +21,6 @@
 using namespace tovanel;
 
 namespace {
-
-QByteArray samplePicture()
-{
-    QImage image(320, 200, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, 200);
-    sky.setColorAt(0, QColor(90, 150, 220));
-    sky.setColorAt(1, QColor(250, 210, 150));
-    p.fillRect(image.rect(), sky);
-    p.setBrush(QColor(60, 110, 70));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(-60, 130, 440, 160));
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A stand-in application icon: a rounded square with a letter.
 std::optional<QIcon> editorIcon(const QString& identity)
@@ -116,7 +94,7 @@ QList<Sample> samples()
     add("code", rowOf(entry(ClipboardContentType::Code, "for (auto& row : rows) {\n    paint(row);\n}")));
     {
         ClipboardEntry image = entry(ClipboardContentType::Image, "");
-        image.thumbnailData = samplePicture();
+        image.thumbnailData = gallery::samplePicture();
         image.pixelWidth = 320;
         image.pixelHeight = 200;
         image.imageFormat = QStringLiteral("PNG");
@@ -285,11 +263,7 @@ bool renderMenu(const QString& out, int bulkCount, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    QTemporaryDir temporary;
-    temporary.setAutoRemove(false);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    QDir().mkpath(out);
+    const QString out = gallery::prepareOutput(argc, argv);
     bool ok = true;
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         for (const double scale : {1.0, 1.25}) {

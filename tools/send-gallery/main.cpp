@@ -2,6 +2,7 @@
 // folder): the share picker, the folder dialog of a save of three clips, and the row actions menu for a text clip, a
 // file clip and three marked clips, each light and dark.
 
+#include "GalleryPanel.h"
 #include "app/Appearance.h"
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
@@ -16,7 +17,6 @@
 #include "popup/views/send/ShareServices.h"
 #include "popup/views/send/WebCommand.h"
 #include "settings/AppSettings.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -165,11 +165,7 @@ bool render(const QString& out, AppTheme theme)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    tovanel::pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    QTemporaryDir temporary;
-    temporary.setAutoRemove(false);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    QDir().mkpath(out);
+    const QString out = gallery::prepareOutput(argc, argv);
     bool ok = true;
     for (const tovanel::AppTheme theme : {tovanel::AppTheme::light, tovanel::AppTheme::dark})
         ok &= tovanel::render(out, theme);

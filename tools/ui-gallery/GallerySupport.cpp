@@ -12,12 +12,6 @@ using namespace tovanel;
 
 namespace gallery {
 
-void Panel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), ViewEnvironment::of(this).theme.panelBackground);
-}
-
 void environmentFor(QWidget* root, ColorScheme scheme, double scale, HintCenter* center)
 {
     ViewEnvironment::setOverride(root, [=](ViewEnvironment& e) {

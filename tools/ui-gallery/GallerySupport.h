@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GalleryPanel.h"
 #include "settings/SchemeColor.h"
 
 #include <QString>
@@ -10,15 +11,6 @@ class HintCenter;
 }
 
 namespace gallery {
-
-// A plain panel in the theme's background, standing in for popup content.
-class Panel final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
 
 // The scheme, scale and graphite theme for the root's subtree, with motion reduced so states show at once.
 void environmentFor(QWidget* root, tovanel::ColorScheme scheme, double scale, tovanel::HintCenter* center);

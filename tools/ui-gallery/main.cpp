@@ -1,6 +1,7 @@
 // Writes the interface kit's pieces and controls as PNG files into the folder given as the first argument (default: a
 // new temporary folder), one file per piece, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "GalleryPanel.h"
 #include "GallerySupport.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
@@ -9,17 +10,13 @@
 #include "ui/HintCenter.h"
 #include "ui/ScrollIndicator.h"
 #include "ui/SystemSymbols.h"
-#include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <QWidget>
 
@@ -58,26 +55,6 @@ protected:
     }
 };
 
-// A photo-like picture as encoded PNG data, standing in for a stored image.
-QByteArray samplePicture()
-{
-    QImage image(320, 200, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, 200);
-    sky.setColorAt(0, QColor(90, 150, 220));
-    sky.setColorAt(1, QColor(250, 210, 150));
-    p.fillRect(image.rect(), sky);
-    p.setBrush(QColor(60, 110, 70));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(-60, 130, 440, 160));
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,11 +72,7 @@ int main(int argc, char** argv)
             ? 0
             : 1;
     }
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    QTemporaryDir temporary;
-    temporary.setAutoRemove(false);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    QDir().mkpath(out);
+    const QString out = gallery::prepareOutput(argc, argv);
     bool ok = true;
 
     for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
@@ -156,7 +129,7 @@ int main(int argc, char** argv)
                     image->setPlaceholder(placeholder);
                     image->setContentMode(BlobImage::ContentMode::fit);
                     if (withImage) {
-                        image->setFallbackData(samplePicture());
+                        image->setFallbackData(gallery::samplePicture());
                     }
                     layout->addWidget(image);
                 }
