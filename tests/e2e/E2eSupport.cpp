@@ -458,7 +458,11 @@ void pressHotKey()
 std::optional<quint64> openPopup(const TovanelProcess& tovanel)
 {
     pressHotKey();
-    return waitForActiveWindowOf(tovanel.pid());
+    const std::optional<quint64> panel = waitForActiveWindowOf(tovanel.pid());
+    // The panel has the keyboard before its list is painted: a moment for the first frame before the screen is read.
+    if (panel)
+        QThread::msleep(300);
+    return panel;
 }
 
 QByteArray renderTextImage(const QString& text, int width, int height)
