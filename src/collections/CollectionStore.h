@@ -94,7 +94,7 @@ public:
     // The first collection with the id.
     std::optional<SmartCollection> collection(const QUuid& id) const;
 
-    // --- Editing (CollectionStoreEditing.cpp) ---
+    // --- Editing ---
     void add(const SmartCollection& collection);
     void update(const SmartCollection& collection);
     void setColor(const QUuid& id, const std::optional<QString>& colorID);
@@ -102,7 +102,7 @@ public:
     void gcStaleMembers(const QSet<QUuid>& validClipIDs);
     void refreshColoredSmartResults(const QUuid& id);
 
-    // --- Manual membership (CollectionStoreMembership.cpp) ---
+    // --- Manual membership ---
     bool isManualMember(const QUuid& clipID, const QUuid& collectionID) const;
     void setMembership(bool member, const QUuid& clipID, const QUuid& collectionID);
     // The identifiers actually added, in the given order.
@@ -130,7 +130,7 @@ public:
         return m_membershipColors.of(clipID, m_collections, m_results);
     }
 
-    // --- Results (CollectionStoreResults.cpp) ---
+    // --- Results ---
     void refreshResults(const QUuid& id, Priority priority);
     void refreshStaleResults(Priority priority);
     bool isResultFresh(const QUuid& id) const;
@@ -140,12 +140,12 @@ public:
     std::optional<bool> publishResults(const QUuid& id, const CacheKey& key, qint64 token, QList<ClipboardEntry> list,
         bool timedOut, bool indeterminate, bool checkUnchanged, std::optional<qint64> priorToken, bool quiet);
 
-    // --- Live membership (CollectionStoreLiveMembership.cpp) ---
+    // --- Live membership ---
     // The collections that hold the item now. A smart collection whose rule needs a regular expression answers from
     // its published results, and a refresh of the stale ones is queued for the event loop.
     QList<SmartCollection> liveCollectionsContaining(const ClipboardEntry& entry);
 
-    // --- Restore from a backup (CollectionStoreRestore.cpp) ---
+    // --- Restore from a backup ---
     // True only when the adopted list was written, read back equal and is live, and its computations finished.
     QFuture<bool> restoreFromBackup(const QList<SmartCollection>& restored, ImportMode mode);
     QList<SmartCollection> restoreCandidate(const QList<SmartCollection>& restored, ImportMode mode) const;
@@ -184,15 +184,15 @@ private:
     bool refusedDuringRestore(const QString& operation) const;
     // Makes a restore's candidate live, dropping every derived result; the handles of the passes it started.
     QList<PassHandle> adoptRestored(const QList<SmartCollection>& candidate);
-    // Results (CollectionStoreResults.cpp).
+    // Results.
     CompileOutcome compiledRule(const SmartCollection& collection);
     QList<ClipboardEntry> manualResultEntries(const SmartCollection& collection) const;
     void startSmartPass(const SmartCollection& collection, const CacheKey& key, Priority priority);
     // The collection's last pass could not decide at the current history version: automatic refreshes leave it be.
     bool undecidedAtThisVersion(const QUuid& id) const;
-    // Publishes every stale manual collection's members in one background job (CollectionStoreWarming.cpp).
+    // Publishes every stale manual collection's members in one background job.
     void warmManualResults(Priority priority);
-    // Live membership (CollectionStoreLiveMembership.cpp).
+    // Live membership.
     bool liveMembership(const SmartCollection& collection, const ClipboardEntry& entry, QList<QUuid>& toRefresh);
     void runDeferredRefresh();
 

@@ -84,7 +84,7 @@ public:
     // Quit: the pending save is cancelled and the list written at once (the restore's candidate while one adopts).
     void flushOnQuit();
 
-    // --- Editing and lookup (ContextStoreEditing.cpp) ---
+    // --- Editing and lookup ---
     // Stores the context as the only one of its application, at the end of the list.
     void upsert(const AppContext& context);
     void deleteContext(const QUuid& id);
@@ -96,7 +96,7 @@ public:
     // not known (not loaded, read-only) must never cost a context its bindings.
     void gcStaleBindings(const std::optional<QSet<QUuid>>& existingCollectionIDs);
 
-    // --- Resolution (ContextStoreResolution.cpp) ---
+    // --- Resolution ---
     // The context's items in history order: the cached list while its inputs are unchanged, else a list computed at
     // once, or, while a background pass runs, the previously published list (nothing when there is none). Nothing
     // when no context has the id or a store is gone.
@@ -124,7 +124,7 @@ public:
     // The running background pass of a context, if any.
     std::optional<PassHandle> passInFlight(const QUuid& id) const;
 
-    // --- Restore from a backup (ContextStoreRestore.cpp) ---
+    // --- Restore from a backup ---
     // True only when the adopted list was written, read back equal and is live.
     QFuture<bool> restoreFromBackup(const QList<AppContext>& restored, ImportMode mode);
     // The list to adopt: one context per application and one per id (the later wins, at its own position), bindings
