@@ -4,6 +4,7 @@
 // peak resident memory above what the process held before the operation (the loaded history included).
 
 #include "storage/ArchiveEnvelope.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ContentHash.h"
 #include "storage/SQLiteHistoryStore.h"
@@ -156,7 +157,7 @@ void BM_Export(benchmark::State& state)
     Fixture& f = fixture();
     for (auto _ : state) {
         const Measured measured = measure([&] {
-            auto done = f.store->exportArchive(ExportFilter::everything(), {}, f.archive, kPassphrase);
+            auto done = exportArchive(*f.store, ExportFilter::everything(), {}, f.archive, kPassphrase);
             done.waitForFinished();
             if (!done.result()) {
                 state.SkipWithError(qPrintable(done.result().error().description()));
@@ -170,12 +171,12 @@ void restore(benchmark::State& state, ImportMode mode)
 {
     Fixture& f = fixture();
     if (!QFileInfo::exists(f.archive)) {
-        auto done = f.store->exportArchive(ExportFilter::everything(), {}, f.archive, kPassphrase);
+        auto done = exportArchive(*f.store, ExportFilter::everything(), {}, f.archive, kPassphrase);
         done.waitForFinished();
     }
     for (auto _ : state) {
         const Measured measured = measure([&] {
-            auto done = f.store->importArchive(f.archive, mode, kPassphrase, 100000, {});
+            auto done = importArchive(*f.store, f.archive, mode, kPassphrase, 100000, {});
             done.waitForFinished();
             if (!done.result()) {
                 state.SkipWithError(qPrintable(done.result().error().description()));

@@ -1,6 +1,7 @@
 #include "clipboard/FutureCallbacks.h"
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/SQLiteHistoryStore.h"
 
 #include <QMetaObject>
@@ -62,7 +63,7 @@ StorageFuture<void> ClipboardStore::writeBackupArchive(ExportFilter filter,
         }
         sidecars = encoded.value();
     }
-    return database->exportArchive(std::move(filter), std::move(sidecars), std::move(destination), std::move(key));
+    return exportArchive(*database, std::move(filter), std::move(sidecars), std::move(destination), std::move(key));
 }
 
 StorageFuture<ClipboardStore::RestoreResult> ClipboardStore::restoreBackup(
@@ -106,7 +107,7 @@ StorageFuture<ClipboardStore::RestoreResult> ClipboardStore::restoreBackup(
             };
 
             auto restored = sharedPromise<RestoreResult>();
-            whenFinished(this, database->importArchive(archive, mode, key, 100000, hook),
+            whenFinished(this, importArchive(*database, archive, mode, key, 100000, hook),
                 [this, state, mode, database, restored](QFuture<StorageResult<ImportCoreResult>> done) {
                     auto imported = resultOf(done,
                         StorageResult<ImportCoreResult>(

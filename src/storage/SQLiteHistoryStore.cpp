@@ -1,11 +1,19 @@
 #include "storage/SQLiteHistoryStore.h"
 
-#include "storage/ArchiveExport.h"
+#include "platform/ConcurrentPool.h"
 #include "storage/ArchiveWorkspace.h"
+#include "storage/ClipDeletions.h"
+#include "storage/ClipPageReader.h"
+#include "storage/ClipQueries.h"
+#include "storage/ClipWrites.h"
 #include "storage/DataDirectory.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/HistoryMeta.h"
+#include "storage/HistoryMigration.h"
+#include "storage/KeptRowPredicate.h"
 #include "storage/LeftoverStoreFiles.h"
+#include "storage/RetentionTrim.h"
+#include "storage/SQLFragments.h"
 #include "storage/Sealing.h"
 #include "storage/StorageSupport.h"
 
@@ -13,7 +21,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tovanel {
+
+namespace {
+
+// Above this many rows (with a key to open values with) a page is decoded in parallel chunks.
+constexpr qsizetype kParallelDecodeThreshold = 4096;
+constexpr qsizetype kDecodeChunkSize = 8192;
+
+} // namespace
 
 using namespace storeinternal;
 
@@ -178,24 +196,534 @@ void SQLiteHistoryStore::checkpointWAL()
     static_cast<void>(m_database->checkpointTruncate());
 }
 
-StorageFuture<void> SQLiteHistoryStore::exportArchive(
-    ExportFilter filter, QMap<QString, QByteArray> sidecars, QString destination, ArchiveKey key)
+// --- Reading ---
+
+StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
 {
-    auto self = shared_from_this();
-    return ConcurrentPool::shared().submit(Priority::UserInitiated,
-        [self, filter = std::move(filter), sidecars = std::move(sidecars), destination = std::move(destination),
-            key = std::move(key)]() { return ArchiveExport(*self).run(filter, sidecars, destination, key); });
+    const std::optional<QByteArray> key = m_sealer.key();
+    auto database = m_database;
+    return ConcurrentPool::shared().submit(
+        Priority::UserInitiated, [database, key, limit]() -> StorageResult<QList<ClipboardEntry>> {
+            DatabasePool& pool = database->pool();
+            auto inRanges = ClipPageReader::readWholeTableInRanges(pool, limit);
+            if (!inRanges) {
+                return inRanges.error();
+            }
+            std::optional<SealedClipPage> page = std::move(inRanges).value();
+            if (!page) {
+                auto inOneRead = pool.readSync([&](DatabaseConnection& db) -> StorageResult<SealedClipPage> {
+                    auto count = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
+                    if (!count) {
+                        return count.error();
+                    }
+                    return ClipPageReader::readPage(db, limit, count.value().toInteger().value_or(0));
+                });
+                if (!inOneRead) {
+                    return inOneRead.error();
+                }
+                page = std::move(inOneRead).value();
+            }
+            pool.releaseIdleReaderMemory();
+            return page->entries(key, kParallelDecodeThreshold, kDecodeChunkSize);
+        });
 }
 
-StorageFuture<ImportCoreResult> SQLiteHistoryStore::importArchive(
-    QString archivePath, ImportMode mode, ArchiveKey key, std::optional<int> mirrorLimit, SidecarHook prepareSidecars)
+StorageFuture<std::optional<QByteArray>> SQLiteHistoryStore::loadThumbnail(const QUuid& id)
+{
+    const QString idText = clipIDText(id);
+    const std::optional<QByteArray> key = m_sealer.key();
+    return m_database->pool().read([idText, key](DatabaseConnection& db) -> StorageResult<std::optional<QByteArray>> {
+        auto value = db.fetchValue(QStringLiteral("SELECT thumbnailData FROM clip WHERE id = ?"), {idText});
+        if (!value) {
+            return value.error();
+        }
+        const QByteArray* blob = value.value().blob();
+        if (!blob) {
+            return std::optional<QByteArray>();
+        }
+        return openSealedData(*blob, key);
+    });
+}
+
+StorageResult<std::optional<ClipboardEntry>> SQLiteHistoryStore::loadEntryBlocking(const QUuid& id)
+{
+    const QString idText = clipIDText(id);
+    return m_database->pool().readSync(
+        [&](DatabaseConnection& db) { return ClipQueries(db).entry(idText, m_sealer.key()); });
+}
+
+StorageResult<QSet<QUuid>> SQLiteHistoryStore::allClipIDsBlocking()
+{
+    return m_database->pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allClipIDs(); });
+}
+
+StorageResult<QSet<QString>> SQLiteHistoryStore::allContentHashesBlocking()
+{
+    return m_database->pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allContentHashes(); });
+}
+
+// --- Writing ---
+
+using namespace storeinternal;
+
+namespace {
+
+DatabaseValue confidenceValue(const std::optional<OCRConfidence>& confidence)
+{
+    return confidence ? DatabaseValue(ocrConfidenceRawValue(*confidence)) : DatabaseValue();
+}
+
+} // namespace
+
+StorageFuture<QUuid> SQLiteHistoryStore::recordCopy(const ProcessedClip& clip)
 {
     auto self = shared_from_this();
-    return ConcurrentPool::shared().submit(Priority::UserInitiated,
-        [self, archivePath = std::move(archivePath), mode, key = std::move(key), mirrorLimit,
-            prepareSidecars = std::move(prepareSidecars)]() {
-            return ArchiveImport(*self).run(archivePath, mode, key, mirrorLimit, prepareSidecars);
+    return m_database->pool().write(
+        [self, clip](DatabaseConnection& db) { return ClipWrites(db, self->m_sealer).record(clip); });
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::insertMigrated(const QList<MigratedClip>& rows, int batchSize)
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::Utility, [self, rows, batchSize]() -> StorageResult<qint64> {
+        qint64 inserted = 0;
+        const qsizetype size = std::max(batchSize, 1);
+        for (qsizetype start = 0; start < rows.size(); start += size) {
+            const QList<MigratedClip> batch = rows.mid(start, size);
+            auto count = self->m_database->pool().writeSync(
+                [&](DatabaseConnection& db) { return ClipWrites(db, self->m_sealer).insertMigrated(batch); });
+            if (!count) {
+                return count.error();
+            }
+            inserted += count.value();
+        }
+        return inserted;
+    });
+}
+
+namespace {
+
+auto ocrTextBody(StatementArguments arguments)
+{
+    return [arguments = std::move(arguments)](DatabaseConnection& db) -> StorageResult<void> {
+        if (auto ran
+            = db.execute(QStringLiteral("UPDATE clip SET ocrText = ?, ocrConfidence = ? WHERE id = ?"), arguments);
+            !ran) {
+            return ran;
+        }
+        if (db.changes() > 0) {
+            return HistoryMeta(db).bumpContentMutationStamp(nowSeconds());
+        }
+        return {};
+    };
+}
+
+} // namespace
+
+StorageFuture<void> SQLiteHistoryStore::setOCRText(
+    const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence, const QUuid& id)
+{
+    return m_database->pool().write(
+        ocrTextBody({m_sealer.sealedText(text), confidenceValue(confidence), clipIDText(id)}));
+}
+
+bool SQLiteHistoryStore::setOCRTextSync(
+    const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence, const QUuid& id)
+{
+    return finishSync("setOCRTextSync",
+        m_database->pool().writeSync(
+            ocrTextBody({m_sealer.sealedText(text), confidenceValue(confidence), clipIDText(id)})));
+}
+
+StorageFuture<void> SQLiteHistoryStore::upsertEntry(const ClipboardEntry& entry)
+{
+    auto self = shared_from_this();
+    // The row is derived on the writer (an image's facts come from its blob file), in submission order.
+    return m_database->pool().write([self, entry](DatabaseConnection& db) {
+        return ClipWrites(db, self->m_sealer).upsert(migratedClipFromEntry(entry, self->m_blobStore).clip);
+    });
+}
+
+bool SQLiteHistoryStore::upsertEntrySync(const ClipboardEntry& entry)
+{
+    const MigratedClip clip = migratedClipFromEntry(entry, m_blobStore).clip;
+    return finishSync("upsertEntrySync",
+        m_database->pool().writeSync([&](DatabaseConnection& db) { return ClipWrites(db, m_sealer).upsert(clip); }));
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::sealUnsealedRows(int batchSize)
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(
+        Priority::Utility, [self, batchSize]() { return self->sealUnsealedRowsBlocking(batchSize); });
+}
+
+StorageResult<qint64> SQLiteHistoryStore::sealUnsealedRowsBlocking(int batchSize)
+{
+    batchSize = std::max(batchSize, 1);
+    if (!m_sealer.key()) {
+        return qint64 {0};
+    }
+    // Looking for plaintext rows on a reader first keeps the writer free for captures while a history that is sealed
+    // already (every launch but the first with a key) is read through once.
+    auto plaintext
+        = m_database->pool().readSync([&](DatabaseConnection& db) { return ClipWrites(db, m_sealer).hasPlaintext(); });
+    m_database->pool().releaseIdleReaderMemory();
+    if (plaintext && !plaintext.value()) {
+        return qint64 {0};
+    }
+    QString cursor;
+    qint64 sealed = 0;
+    qint64 untouched = 0;
+    while (!maintenanceStopped()) {
+        auto batch = m_database->pool().writeSync(
+            [&](DatabaseConnection& db) { return ClipWrites(db, m_sealer).sealPlaintext(cursor, batchSize); });
+        if (!batch) {
+            return batch.error();
+        }
+        sealed += batch.value().updated;
+        untouched += batch.value().selected - batch.value().updated;
+        if (batch.value().greatestID) {
+            cursor = *batch.value().greatestID;
+        }
+        if (batch.value().selected < batchSize) {
+            break;
+        }
+    }
+    if (untouched > 0) {
+        storageLog().error(QStringLiteral("sealUnsealedRows: left %1 rows untouched — sealed content did not open "
+                                          "with the current key (kept for key recovery, audit 2026-07 B2-2)")
+                               .arg(untouched));
+    }
+    // The pass went through every row on the writer; its cache is refilled by later writes only as they need.
+    m_database->pool().releaseWriterMemory();
+    return sealed;
+}
+
+namespace {
+
+auto pinnedBody(bool pinned, double now, QString id)
+{
+    return [pinned, now, id = std::move(id)](DatabaseConnection& db) -> StorageResult<void> {
+        return db.execute(QStringLiteral("UPDATE clip SET isPinned = ?, sortOrder = CASE WHEN ? THEN sortOrder ELSE 0 "
+                                         "END,\n  updatedAt = ? WHERE id = ?"),
+            StatementArguments {pinned, pinned, now, id});
+    };
+}
+
+auto markUsedBody(QString id, double at, bool moveToTop)
+{
+    return [id = std::move(id), at, moveToTop](DatabaseConnection& db) -> StorageResult<void> {
+        auto ran = moveToTop
+            ? db.execute(
+                QStringLiteral(
+                    "UPDATE clip SET lastCopiedAt = max(lastCopiedAt, ?), copyCount = copyCount + 1 WHERE id = ?"),
+                StatementArguments {at, id})
+            : db.execute(
+                QStringLiteral("UPDATE clip SET copyCount = copyCount + 1 WHERE id = ?"), StatementArguments {id});
+        if (!ran) {
+            return ran;
+        }
+        if (db.changes() > 0) {
+            return HistoryMeta(db).bumpContentMutationStamp(nowSeconds());
+        }
+        return {};
+    };
+}
+
+auto pinnedOrderBody(QStringList ids)
+{
+    return [ids = std::move(ids)](DatabaseConnection& db) -> StorageResult<void> {
+        bool changed = false;
+        for (qsizetype position = 0; position < ids.size(); ++position) {
+            const double order = static_cast<double>(position);
+            if (auto ran = db.execute(QStringLiteral("UPDATE clip SET sortOrder = ? WHERE id = ? AND sortOrder <> ?"),
+                    StatementArguments {order, ids.at(position), order});
+                !ran) {
+                return ran;
+            }
+            if (!changed && db.changes() > 0) {
+                changed = true;
+            }
+        }
+        if (changed) {
+            return HistoryMeta(db).bumpPinOrderStamp(nowSeconds());
+        }
+        return {};
+    };
+}
+
+auto noteBody(DatabaseValue note, double now, QString id)
+{
+    return [note = std::move(note), now, id = std::move(id)](DatabaseConnection& db) -> StorageResult<void> {
+        return db.execute(
+            QStringLiteral("UPDATE clip SET note = ?, updatedAt = ? WHERE id = ?"), StatementArguments {note, now, id});
+    };
+}
+
+} // namespace
+
+StorageFuture<void> SQLiteHistoryStore::setPinned(bool pinned, const QUuid& id)
+{
+    return m_database->pool().write(pinnedBody(pinned, nowSeconds(), clipIDText(id)));
+}
+
+bool SQLiteHistoryStore::setPinnedSync(bool pinned, const QUuid& id)
+{
+    return finishSync("setPinnedSync", m_database->pool().writeSync(pinnedBody(pinned, nowSeconds(), clipIDText(id))));
+}
+
+StorageFuture<void> SQLiteHistoryStore::markUsed(const QUuid& id, Timestamp at, bool moveToTop)
+{
+    return m_database->pool().write(markUsedBody(clipIDText(id), at.unixSeconds(), moveToTop));
+}
+
+bool SQLiteHistoryStore::markUsedSync(const QUuid& id, Timestamp at, bool moveToTop)
+{
+    return finishSync(
+        "markUsedSync", m_database->pool().writeSync(markUsedBody(clipIDText(id), at.unixSeconds(), moveToTop)));
+}
+
+StorageFuture<void> SQLiteHistoryStore::setPinnedOrder(const QList<QUuid>& ids)
+{
+    if (ids.isEmpty()) {
+        return QtFuture::makeReadyFuture(StorageResult<void>());
+    }
+    return m_database->pool().write(pinnedOrderBody(clipIDTexts(ids)));
+}
+
+bool SQLiteHistoryStore::setPinnedOrderSync(const QList<QUuid>& ids)
+{
+    if (ids.isEmpty()) {
+        return true;
+    }
+    return finishSync("setPinnedOrderSync", m_database->pool().writeSync(pinnedOrderBody(clipIDTexts(ids))));
+}
+
+StorageFuture<void> SQLiteHistoryStore::normalizePinnedOrder()
+{
+    return m_database->pool().write([](DatabaseConnection& db) -> StorageResult<void> {
+        if (auto ran = db.execute(
+                QStringLiteral("WITH ranked AS (\n"
+                               "  SELECT id, (ROW_NUMBER() OVER (ORDER BY firstCopiedAt DESC, id DESC) - 1) AS rn\n"
+                               "  FROM clip WHERE isPinned = 1\n"
+                               ")\n"
+                               "UPDATE clip SET sortOrder = (SELECT rn FROM ranked WHERE ranked.id = clip.id)\n"
+                               "WHERE isPinned = 1"));
+            !ran) {
+            return ran;
+        }
+        if (db.changes() > 0) {
+            return HistoryMeta(db).bumpContentMutationStamp(nowSeconds());
+        }
+        return {};
+    });
+}
+
+StorageFuture<void> SQLiteHistoryStore::setNote(const std::optional<QString>& note, const QUuid& id)
+{
+    return m_database->pool().write(noteBody(m_sealer.sealedText(note), nowSeconds(), clipIDText(id)));
+}
+
+bool SQLiteHistoryStore::setNoteSync(const std::optional<QString>& note, const QUuid& id)
+{
+    return finishSync(
+        "setNoteSync", m_database->pool().writeSync(noteBody(m_sealer.sealedText(note), nowSeconds(), clipIDText(id))));
+}
+
+StorageFuture<void> SQLiteHistoryStore::setContent(const ContentEdit& edit, const QUuid& id)
+{
+    auto self = shared_from_this();
+    auto dropped = std::make_shared<std::optional<QString>>();
+    return m_database->pool().write(
+        [self, edit, id, dropped](
+            DatabaseConnection& db) { return ClipWrites(db, self->m_sealer).setContent(edit, id, dropped.get()); },
+        [self, dropped](const StorageResult<void>&) {
+            if (*dropped) {
+                self->m_blobStore.removeFiles({**dropped});
+            }
         });
+}
+
+bool SQLiteHistoryStore::setContentSync(const ContentEdit& edit, const QUuid& id)
+{
+    auto future = setContent(edit, id);
+    future.waitForFinished();
+    return finishSync("setContentSync", future.result());
+}
+
+// --- Deleting ---
+
+using namespace storeinternal;
+
+StorageFuture<QStringList> SQLiteHistoryStore::deleteByIDs(const QList<QUuid>& ids)
+{
+    if (ids.isEmpty()) {
+        return QtFuture::makeReadyFuture(StorageResult<QStringList>(QStringList {}));
+    }
+    // Every queued write holds the store, so its database stays open until the write has run.
+    auto self = shared_from_this();
+    const QStringList texts = clipIDTexts(ids);
+    return m_database->pool().write(
+        [self, texts](DatabaseConnection& db) { return ClipDeletions(db).deleteIDs(texts, true); });
+}
+
+bool SQLiteHistoryStore::deleteSync(const QList<QUuid>& ids)
+{
+    if (ids.isEmpty()) {
+        return true;
+    }
+    const QStringList texts = clipIDTexts(ids);
+    const BlobStore blobs = m_blobStore;
+    return finishSync("deleteSync",
+        m_database->pool().writeSync([&](DatabaseConnection& db) { return ClipDeletions(db).deleteIDs(texts, true); },
+            [blobs](const StorageResult<QStringList>& names) { blobs.removeFiles(names.value()); }));
+}
+
+bool SQLiteHistoryStore::deleteKeepingBlobsSync(const QList<QUuid>& ids)
+{
+    if (ids.isEmpty()) {
+        return true;
+    }
+    const QStringList texts = clipIDTexts(ids);
+    return finishSync("deleteKeepingBlobsSync", m_database->pool().writeSync([&](DatabaseConnection& db) {
+        return ClipDeletions(db).deleteIDs(texts, false);
+    }));
+}
+
+StorageFuture<void> SQLiteHistoryStore::deleteAll()
+{
+    auto self = shared_from_this();
+    auto future = m_database->pool().write(
+        [self](DatabaseConnection& db) -> StorageResult<QStringList> {
+            StorageResult<QStringList> names = ClipDeletions(db).deleteWhere(
+                QStringLiteral("SELECT blobPath, richBlobPath FROM clip"), QStringLiteral("DELETE FROM clip"), {});
+            if (!names) {
+                return names;
+            }
+            // The files kept for a lost history go with everything else.
+            StorageResult<QSet<QString>> lost = takeLostHistoryBlobNames(db);
+            if (!lost) {
+                return lost.error();
+            }
+            QStringList all = std::move(names).value();
+            for (const QString& name : lost.value()) {
+                all.append(name);
+            }
+            return all;
+        },
+        [self](const StorageResult<QStringList>& names) { self->m_blobStore.removeFiles(names.value()); });
+    return future.then(QtFuture::Launch::Sync, [](const StorageResult<QStringList>& result) -> StorageResult<void> {
+        if (!result) {
+            return result.error();
+        }
+        return {};
+    });
+}
+
+bool SQLiteHistoryStore::deleteAllSync()
+{
+    auto future = deleteAll();
+    future.waitForFinished();
+    return finishSync("deleteAllSync", future.result());
+}
+
+StorageFuture<void> SQLiteHistoryStore::deleteNonKept(const QSet<QUuid>& keptIDs, const QList<QUuid>& alsoDelete)
+{
+    auto self = shared_from_this();
+    const QString predicate = nonKeptPredicate(keptIDs, alsoDelete);
+    auto future = m_database->pool().write(
+        [self, predicate](DatabaseConnection& db) {
+            return ClipDeletions(db).deleteWhere(
+                QStringLiteral("SELECT blobPath, richBlobPath FROM clip WHERE ") + predicate,
+                QStringLiteral("DELETE FROM clip WHERE ") + predicate, {});
+        },
+        [self](const StorageResult<QStringList>& names) { self->m_blobStore.removeFiles(names.value()); });
+    return future.then(QtFuture::Launch::Sync, [](const StorageResult<QStringList>& result) -> StorageResult<void> {
+        if (!result) {
+            return result.error();
+        }
+        return {};
+    });
+}
+
+bool SQLiteHistoryStore::deleteNonKeptSync(const QSet<QUuid>& keptIDs, const QList<QUuid>& alsoDelete)
+{
+    auto future = deleteNonKept(keptIDs, alsoDelete);
+    future.waitForFinished();
+    return finishSync("deleteNonKeptSync", future.result());
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::deleteRange(
+    std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned)
+{
+    using Deleted = ClipDeletions::Deleted;
+    auto self = shared_from_this();
+    const RangePredicate predicate = rangeDeletionPredicate(from, to, includePinned);
+    auto future = m_database->pool().write(
+        [self, predicate](
+            DatabaseConnection& db) { return ClipDeletions(db).deleteMatching(predicate.sql, predicate.arguments); },
+        [self](const StorageResult<Deleted>& deleted) { self->m_blobStore.removeFiles(deleted.value().names); });
+    return future.then(QtFuture::Launch::Sync, [](const StorageResult<Deleted>& result) -> StorageResult<qint64> {
+        if (!result) {
+            return result.error();
+        }
+        return result.value().count;
+    });
+}
+
+bool SQLiteHistoryStore::deleteRangeSync(std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned)
+{
+    auto future = deleteRange(from, to, includePinned);
+    future.waitForFinished();
+    return finishSync("deleteRangeSync", future.result());
+}
+
+StorageResult<qint64> SQLiteHistoryStore::countInRangeBlocking(
+    std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned)
+{
+    const RangePredicate predicate = rangeDeletionPredicate(from, to, includePinned);
+    return m_database->pool().readSync(
+        [&](DatabaseConnection& db) { return ClipQueries(db).countWhere(predicate.sql, predicate.arguments); });
+}
+
+StorageResult<QSet<QString>> SQLiteHistoryStore::referencedBlobNamesBlocking(const QStringList& names)
+{
+    return m_database->pool().readSync(
+        [&](DatabaseConnection& db) { return ClipQueries(db).referencedBlobNames(names); });
+}
+
+StorageFuture<void> SQLiteHistoryStore::sweepOrphanBlobs()
+{
+    auto self = shared_from_this();
+    return ConcurrentPool::shared().submit(Priority::Background, [self]() -> StorageResult<void> {
+        auto names
+            = self->m_database->pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+        if (!names) {
+            return names.error();
+        }
+        self->m_blobStore.removeOrphans(names.value());
+        return {};
+    });
+}
+
+StorageFuture<qint64> SQLiteHistoryStore::trimToLimits(const RetentionPolicy& policy)
+{
+    if (!policy.maxCount && !policy.maxAge && !policy.maxBytes) {
+        return QtFuture::makeReadyFuture(StorageResult<qint64>(qint64 {0}));
+    }
+    using Deleted = ClipDeletions::Deleted;
+    const double now = nowSeconds();
+    auto self = shared_from_this();
+    auto future = m_database->pool().write(
+        [self, policy, now](DatabaseConnection& db) { return RetentionTrim(db).run(policy, now); },
+        [self](const StorageResult<Deleted>& trimmed) { self->m_blobStore.removeFiles(trimmed.value().names); });
+    return future.then(QtFuture::Launch::Sync, [](const StorageResult<Deleted>& result) -> StorageResult<qint64> {
+        if (!result) {
+            return result.error();
+        }
+        return result.value().count;
+    });
 }
 
 } // namespace tovanel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "storage/AppDatabase.h"
-#include "storage/ArchiveImport.h"
 #include "storage/BlobStore.h"
 #include "storage/ColumnSealer.h"
 #include "storage/HistoryStore.h"
@@ -57,16 +56,6 @@ public:
     const QString& databasePath() const { return m_databasePath; }
     // Why the in-place encryption of a plaintext database failed at construction, for the caller to report.
     const std::optional<StorageError>& encryptionFailure() const { return m_encryptionFailure; }
-
-    // --- Backup archives ---
-    // Writes an archive of what the filter keeps, with the sidecars, to the destination (see ArchiveExport). On
-    // success the file exists there; on failure nothing was placed and an earlier file there is untouched.
-    StorageFuture<void> exportArchive(
-        ExportFilter filter, QMap<QString, QByteArray> sidecars, QString destination, ArchiveKey key);
-
-    // Restores an archive into the live history, replacing it or merging into it (see ArchiveImport).
-    StorageFuture<ImportCoreResult> importArchive(QString archivePath, ImportMode mode, ArchiveKey key,
-        std::optional<int> mirrorLimit, SidecarHook prepareSidecars);
 
     // --- HistoryStore ---
     StorageFuture<QList<ClipboardEntry>> loadPage(int limit) override;

@@ -11,6 +11,7 @@
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/LinuxComputerName.h"
 #include "storage/ArchiveEnvelope.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
 
@@ -62,7 +63,7 @@ QStringList restoredTexts(const QString& archive, const ArchiveKey& key)
     if (!store)
         return {};
     auto hook = [](const QMap<QString, QByteArray>&) { return QtFuture::makeReadyFuture(StorageResult<void>()); };
-    auto imported = store.value()->importArchive(archive, ImportMode::Replace, key, 100000, hook);
+    auto imported = importArchive(*store.value(), archive, ImportMode::Replace, key, 100000, hook);
     waitUntil([&] { return imported.isFinished(); }, 60000);
     EXPECT_TRUE(imported.result().ok()) << imported.result().error().description().toStdString();
     QStringList texts;

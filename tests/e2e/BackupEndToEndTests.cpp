@@ -7,6 +7,7 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "platform/linux/LibsecretSecretStore.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/Sealing.h"
 #include "storage/StorageKeys.h"
@@ -216,7 +217,7 @@ TEST_F(BackupEndToEnd, ReplaceAndMergeCarryTheHistoryIntoAnotherFolder)
     const ArchiveKey passphrase = ArchiveKey::fromPassphrase(QStringLiteral("a long passphrase"));
     {
         auto store = openStore(a, true);
-        auto exported = await(store->exportArchive(ExportFilter::everything(),
+        auto exported = await(exportArchive(*store, ExportFilter::everything(),
             {{QStringLiteral("collections.json"), *SmartCollection::listToJsonData(definitionsA.collections)},
                 {QStringLiteral("contexts.json"), AppContext::listToJsonData(definitionsA.contexts)}},
             archive, passphrase));
@@ -241,7 +242,7 @@ TEST_F(BackupEndToEnd, ReplaceAndMergeCarryTheHistoryIntoAnotherFolder)
                 }
                 return QtFuture::makeReadyFuture(StorageResult<void>());
             };
-            auto result = await(store->importArchive(archive, mode, passphrase, 100000, hook));
+            auto result = await(importArchive(*store, archive, mode, passphrase, 100000, hook));
             ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
         };
 

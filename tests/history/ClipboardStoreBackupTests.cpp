@@ -1,5 +1,6 @@
 #include "ClipboardStoreTestSupport.h"
 #include "platform/testing/LogCapture.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/SQLiteHistoryStore.h"
 
@@ -89,7 +90,7 @@ protected:
     // An archive of the current database with the given sidecars, then the database emptied of the given texts.
     void writeArchive(const QMap<QString, QByteArray>& sidecars)
     {
-        auto done = sqlite->exportArchive(ExportFilter::everything(), sidecars, archive(), ArchiveKey::none());
+        auto done = exportArchive(*sqlite, ExportFilter::everything(), sidecars, archive(), ArchiveKey::none());
         done.waitForFinished();
         ASSERT_TRUE(done.result().ok());
     }
@@ -145,7 +146,7 @@ TEST_F(ClipboardStoreBackupTest, ExportsCarryDefinitionsOnlyWithPrivateItems)
     ASSERT_TRUE(awaitMain(store->exportBackup(ExportFilter::everything(), archive(), ArchiveKey::none())).ok());
     auto restoredSidecars = [&]() {
         QMap<QString, QByteArray> seen;
-        auto result = sqlite->importArchive(archive(), ImportMode::Merge, ArchiveKey::none(), std::nullopt,
+        auto result = importArchive(*sqlite, archive(), ImportMode::Merge, ArchiveKey::none(), std::nullopt,
             [&seen](const QMap<QString, QByteArray>& sidecars) {
                 seen = sidecars;
                 return QtFuture::makeReadyFuture(

@@ -1,5 +1,6 @@
 #include "ArchiveTestSupport.h"
 #include "StoreTestSupport.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveManifest.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DatabaseFiles.h"
@@ -36,7 +37,7 @@ protected:
     StorageResult<void> exportTo(const std::shared_ptr<SQLiteHistoryStore>& store, const ExportFilter& filter,
         const QMap<QString, QByteArray>& sidecars = {}, const ArchiveKey& key = ArchiveKey::none())
     {
-        return await(store->exportArchive(filter, sidecars, destination(), key));
+        return await(exportArchive(*store, filter, sidecars, destination(), key));
     }
 
     testing::OpenedArchive opened(const ArchiveKey& key = ArchiveKey::none())

@@ -2,6 +2,7 @@
 #include "StoreTestSupport.h"
 #include "platform/testing/LogCapture.h"
 #include "storage/ArchiveImport.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveManifest.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DatabaseFiles.h"
@@ -103,14 +104,14 @@ protected:
 
     void exportSource(const ArchiveKey& key = ArchiveKey::none(), const QMap<QString, QByteArray>& sidecars = {})
     {
-        auto exported = await(m_source.store->exportArchive(ExportFilter::everything(), sidecars, archivePath(), key));
+        auto exported = await(exportArchive(*m_source.store, ExportFilter::everything(), sidecars, archivePath(), key));
         ASSERT_TRUE(exported.ok()) << exported.error().description().toStdString();
     }
 
     StorageResult<ImportCoreResult> import(ImportMode mode, const ArchiveKey& key = ArchiveKey::none(),
         SidecarHook hook = {}, std::optional<int> mirrorLimit = 100000)
     {
-        return await(m_target.store->importArchive(archivePath(), mode, key, mirrorLimit, std::move(hook)));
+        return await(importArchive(*m_target.store, archivePath(), mode, key, mirrorLimit, std::move(hook)));
     }
 
     // Restoring must fail and leave the target folder exactly as it was, with no working directory.

@@ -6,6 +6,7 @@
 
 #include "storage/ArchiveContainer.h"
 #include "storage/ArchiveEnvelope.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/SQLiteHistoryStore.h"
 
@@ -85,7 +86,7 @@ public:
 
         const auto before = snapshotOfFolder(dataFolder());
         const auto outside = listing(m_root);
-        auto future = m_store->importArchive(input, mode, key, 1000, {});
+        auto future = importArchive(*m_store, input, mode, key, 1000, {});
         future.waitForFinished();
         const auto result = future.result();
         outcome.restored = result.ok();

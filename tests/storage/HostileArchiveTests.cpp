@@ -2,6 +2,7 @@
 #include "HostileArchiveHarness.h"
 #include "StoreTestSupport.h"
 #include "storage/ArchiveFiles.h"
+#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveManifest.h"
 #include "storage/ContentHash.h"
 
@@ -76,7 +77,7 @@ protected:
         ASSERT_TRUE(testing::await(source.value()->recordCopy(image)).ok());
         ASSERT_TRUE(testing::await(source.value()->recordCopy(testing::textClip(QStringLiteral("words"), 200))).ok());
         const QString path = m_source.path() + QStringLiteral("/source.tovanelbak");
-        auto done = source.value()->exportArchive(ExportFilter::everything(),
+        auto done = exportArchive(*source.value(), ExportFilter::everything(),
             {{QStringLiteral("collections.json"), "[]"}, {QStringLiteral("contexts.json"), "[]"}}, path,
             ArchiveKey::none());
         done.waitForFinished();
