@@ -13,6 +13,7 @@
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryBackups.h"
 #include "popup/model/PopupModel.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
         }
         ClipboardStore store;
         store.adoptLoadedEntries(std::move(loaded));
-        store.markRestoreReady();
+        store.backups().markRestoreReady();
         std::unique_ptr<CollectionStore> collections;
         std::unique_ptr<ContextStore> contexts;
         std::unique_ptr<PopupModel> popup;

@@ -14,6 +14,8 @@
 
 #include "clipboard/ClipboardClassifier.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryBackups.h"
+#include "history/HistoryLimits.h"
 #include "history/SQLiteCaptureDatabase.h"
 #include "history/StoreCaptureHistory.h"
 #include "storage/HistoryWriter.h"
@@ -129,11 +131,11 @@ void BM_CaptureIntoStoreBackedByDatabase(benchmark::State& state)
         StoreCaptureHistory history(store, nullptr);
         store.setSQLite(database);
         store.adoptLoadedEntries({});
-        store.markRestoreReady();
+        store.backups().markRestoreReady();
         // A manual collection keeps a few items, as the collection store answers: the same shared set every time.
         QSet<QUuid> kept;
-        store.setManualKeepSetProvider([&kept] { return kept; });
-        store.updateLimits(limits.itemLimit, limits.retentionDays, limits.keepForever);
+        store.limits().setManualKeepSetProvider([&kept] { return kept; });
+        store.limits().updateLimits(limits.itemLimit, limits.retentionDays, limits.keepForever);
 
         std::mt19937 random(42);
         std::vector<double> perCaptureMicroseconds;
@@ -249,7 +251,7 @@ int loadHistoryChild(const QString& path, const QByteArray& atRestKey, const QBy
     ClipboardStore store;
     store.setSQLite(database);
     store.adoptLoadedEntries(std::move(page).value());
-    store.markRestoreReady();
+    store.backups().markRestoreReady();
     // The first lookup builds the position index, as the first drawn row does.
     benchmark::DoNotOptimize(store.findEntry(store.entries().constFirst().id));
     malloc_trim(0);

@@ -12,6 +12,7 @@
 #include "collections/ContextStore.h"
 #include "collections/ContextsPersistence.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryBulkClear.h"
 #include "history/HistoryPersistence.h"
 #include "history/StoreCaptureHistory.h"
 #include "paste/PasteOrchestrator.h"
@@ -317,7 +318,7 @@ bool MenuBarController::clearOnLockIfArmed()
         m_popupModel->commitInlineNoteEdit(true);
         m_popupModel->flushPendingDetailEdits();
     }
-    m_store->clearOnLock();
+    m_store->bulkClear().clearOnLock();
     return true;
 }
 

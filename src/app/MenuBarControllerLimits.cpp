@@ -1,5 +1,6 @@
 #include "app/MenuBarController.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryLimits.h"
 #include "platform/Clock.h"
 #include "settings/AppSettings.h"
 
@@ -12,20 +13,20 @@ void MenuBarController::enforceLimits(bool force)
     m_settings->applyUnlimitedDefaultsIfUnset();
     const EnforcedLimits limits {
         m_settings->effectiveItemLimit(), m_settings->effectiveRetentionDays(), m_settings->effectiveKeepForever()};
-    m_store->updateLimits(limits.itemLimit, limits.retentionDays, limits.keepForever);
+    m_store->limits().updateLimits(limits.itemLimit, limits.retentionDays, limits.keepForever);
 
     // Read after the store's own removals, so they do not make the next show enforce again.
     m_lastLimitsVersion = m_store->version();
     m_lastLimitsStamp = limits;
     m_lastLimitsRunAt = m_services.clock.now();
 
-    if (force || m_store->pendingBackingStorePrune()) {
+    if (force || m_store->limits().pendingBackingStorePrune()) {
         // The prune runs beside the caller, which does not wait for it; a later forced tick may start another.
         ++m_deepPrunesStarted;
         QPointer<MenuBarController> self(this);
         QTimer::singleShot(0, this, [self] {
             if (self)
-                (void)self->m_store->pruneBackingStore();
+                (void)self->m_store->limits().pruneBackingStore();
         });
     }
 }
@@ -52,9 +53,9 @@ void MenuBarController::maintenanceTick()
 void MenuBarController::runLaunchDeepPrune()
 {
     // A full first page means the database may hold more rows than memory: they are pruned under the limits too.
-    if (m_store->pendingBackingStorePrune() || m_launchHydratedMirrorCount > kFirstPageEntries - 1) {
+    if (m_store->limits().pendingBackingStorePrune() || m_launchHydratedMirrorCount > kFirstPageEntries - 1) {
         ++m_deepPrunesStarted;
-        (void)m_store->pruneBackingStore();
+        (void)m_store->limits().pruneBackingStore();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/PopupPresenter.h"
 #include "app/StatusItem.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryBulkClear.h"
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
 
@@ -182,7 +183,7 @@ void MenuBarController::menuClearHistory()
 {
     const bool confirmed = m_services.confirmClearHistory ? m_services.confirmClearHistory() : ClearHistoryAlert::ask();
     if (confirmed)
-        m_store->clearAll();
+        m_store->bulkClear().clearAll();
 }
 
 void MenuBarController::menuQuit()

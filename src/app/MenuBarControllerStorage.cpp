@@ -3,7 +3,10 @@
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
+#include "history/CaptureMerging.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryBackups.h"
+#include "history/HistoryLimits.h"
 #include "history/HistoryPersistence.h"
 #include "history/SQLiteCaptureDatabase.h"
 #include "paste/PasteTargetTracker.h"
@@ -204,7 +207,7 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
                         StorageResult<qint64> rows = database->database().pool().readSync(
                             [](DatabaseConnection& db) { return ClipQueries(db).countWhere(QStringLiteral("1"), {}); });
                         if (rows && rows.value() == history.size()) {
-                            const QStringList names = ClipboardStore::blobNamesOfEntries(history);
+                            const QStringList names = blobNamesOfEntries(history);
                             database->blobStore().removeOrphans(
                                 kept.value() + QSet<QString>(names.begin(), names.end()));
                             return;
@@ -273,7 +276,7 @@ void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done
                 done();
                 return;
             }
-            const QStringList names = ClipboardStore::blobNamesOfEntries(m_store->entries());
+            const QStringList names = blobNamesOfEntries(m_store->entries());
             m_persistence->pruneUnreferencedBlobsAsync(QSet<QString>(names.begin(), names.end())).then(this, [done] {
                 done();
             });
@@ -294,7 +297,7 @@ void MenuBarController::installBackupHooks()
 {
     // Each hook holds the controller weakly: once it is gone the definitions are neither trusted nor importable.
     QPointer<MenuBarController> self(this);
-    BackupDefinitionsHooks& hooks = m_store->backupSidecars().hooks();
+    BackupDefinitionsHooks& hooks = m_store->backups().backupSidecars().hooks();
     hooks.collectionsAuthoritative
         = [self] { return self && self->m_collections->isLoaded() && !self->m_collections->loadFailed(); };
     hooks.contextsAuthoritative
@@ -327,10 +330,13 @@ void MenuBarController::loadDefinitions()
 {
     QPointer<MenuBarController> self(this);
     // While a restore adopts definitions, the stores refuse edits of their own.
-    m_collections->setRestoreInFlightProbe([self] { return self && self->m_store->sidecarRestoreInFlight(); });
-    m_contextStore->setRestoreInFlightProbe([self] { return self && self->m_store->sidecarRestoreInFlight(); });
-    m_store->setManualKeepSetProvider([self] { return self ? self->m_collections->manualKeepSet() : QSet<QUuid>(); });
-    m_store->setManualKeepSetAvailable(
+    m_collections->setRestoreInFlightProbe(
+        [self] { return self && self->m_store->backups().sidecarRestoreInFlight(); });
+    m_contextStore->setRestoreInFlightProbe(
+        [self] { return self && self->m_store->backups().sidecarRestoreInFlight(); });
+    m_store->limits().setManualKeepSetProvider(
+        [self] { return self ? self->m_collections->manualKeepSet() : QSet<QUuid>(); });
+    m_store->limits().setManualKeepSetAvailable(
         [self] { return self && self->m_collections->isLoaded() && !self->m_collections->loadFailed(); });
 
     m_collections->load().then(this, [this] {
@@ -364,7 +370,7 @@ void MenuBarController::loadContexts()
 
 void MenuBarController::finishBootstrap()
 {
-    m_store->markRestoreReady();
+    m_store->backups().markRestoreReady();
     enforceLimits(false);
     QPointer<MenuBarController> self(this);
     QTimer::singleShot(kLaunchDeepPruneDelayMs, this, [self] {

@@ -1,15 +1,48 @@
 #include "history/ClipboardStore.h"
 
+#include "clipboard/ClipboardClassifier.h"
+#include "history/CaptureMerging.h"
+#include "history/HistoryBackups.h"
+#include "history/HistoryBulkClear.h"
+#include "history/HistoryLimits.h"
+#include "history/HistoryPersistence.h"
+#include "platform/ConcurrentPool.h"
+#include "storage/ContentHash.h"
+
+#include <QHash>
+#include <QPromise>
+
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace tovanel {
+
+namespace {
+
+bool canonicallyEqual(const QString& a, const QString& b)
+{
+    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+template<typename T> QFuture<T> readyFuture(T value)
+{
+    QPromise<T> promise;
+    promise.start();
+    promise.addResult(std::move(value));
+    promise.finish();
+    return promise.future();
+}
+
+} // namespace
 
 ClipboardStore::ClipboardStore(QList<ClipboardEntry> entries, const Clock& clock, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
     , m_entries(std::move(entries))
-    , m_manualKeepSetProvider([] { return QSet<QUuid> {}; })
-    , m_manualKeepSetAvailable([] { return true; })
+    , m_limits(std::make_unique<HistoryLimits>(*this))
+    , m_backups(std::make_unique<HistoryBackups>(*this))
+    , m_bulkClear(std::make_unique<HistoryBulkClear>(*this))
 {
     rebuildIDCounts();
 }
@@ -23,26 +56,16 @@ void ClipboardStore::setEntries(QList<ClipboardEntry> entries)
     didChangeEntries();
 }
 
-void ClipboardStore::setManualKeepSetProvider(std::function<QSet<QUuid>()> provider)
+void ClipboardStore::adoptLoadedEntries(QList<ClipboardEntry> entries)
 {
-    m_manualKeepSetProvider = provider ? std::move(provider) : [] { return QSet<QUuid> {}; };
-}
-
-void ClipboardStore::setManualKeepSetAvailable(std::function<bool()> available)
-{
-    m_manualKeepSetAvailable = available ? std::move(available) : [] { return true; };
+    setEntries(std::move(entries));
+    clearRowLines();
 }
 
 void ClipboardStore::setRowLineCacheHooks(std::function<void(const QUuid&)> invalidate, std::function<void()> removeAll)
 {
     m_invalidateRowLines = std::move(invalidate);
     m_removeAllRowLines = std::move(removeAll);
-}
-
-void ClipboardStore::markRestoreReady()
-{
-    m_restoreReady = true;
-    Q_EMIT restoreReadyChanged();
 }
 
 void ClipboardStore::invalidateRowLines(const QUuid& id)
@@ -230,6 +253,746 @@ std::optional<ClipboardEntry> ClipboardStore::entryWithID(const QUuid& id) const
         return *entry;
     }
     return std::nullopt;
+}
+
+// --- Capture ---
+
+void ClipboardStore::insertCaptured(const ClipboardEntry& entry)
+{
+    const QString normalized = normalizedLineBreaks(entry.text);
+    const qint64 oldVersion = m_version;
+
+    qsizetype existing = -1;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (matchesCapture(m_entries[i], entry, normalized)) {
+            existing = i;
+            break;
+        }
+    }
+
+    qint64 pinnedDelta = 0;
+    if (existing >= 0) {
+        const QUuid id = m_entries[existing].id;
+        const BlobReconciliation names = reconcileBlobNames(m_entries[existing].richBlobFilename,
+            m_entries[existing].blobFilename, entry.richBlobFilename, entry.blobFilename);
+        if (names.adoptedRichName) {
+            modifyEntryAt(existing, [&](ClipboardEntry& item) { item.richBlobFilename = names.adoptedRichName; });
+        }
+        if (names.adoptedBlobName) {
+            modifyEntryAt(existing, [&](ClipboardEntry& item) { item.blobFilename = names.adoptedBlobName; });
+        }
+        m_writeThrough.queueBlobDeletes(names.superseded);
+        if (m_entries[existing].isPinned) {
+            modifyEntryAt(
+                existing, [&](ClipboardEntry& item) { item.copiedAt = std::max(item.copiedAt, entry.copiedAt); });
+            modifyEntryAt(existing, [](ClipboardEntry& item) { item.copyCount += 1; });
+        } else {
+            ClipboardEntry refreshed = takeEntryAt(existing);
+            refreshed.copiedAt = std::max(refreshed.copiedAt, entry.copiedAt);
+            refreshed.copyCount += 1;
+            const qsizetype index = insertionIndex(refreshed);
+            insertEntryAt(index, std::move(refreshed));
+        }
+        noteCapture(id, entry.copiedAt);
+    } else {
+        insertEntryAt(entry.isPinned ? 0 : insertionIndex(entry), entry);
+        noteCapture(entry.id, entry.copiedAt);
+        pinnedDelta = entry.isPinned ? 1 : 0;
+    }
+
+    m_limits->noteInsertion(oldVersion, entry.copiedAt, pinnedDelta);
+    m_limits->enforceLimits(false, now());
+    scheduleSave();
+}
+
+void ClipboardStore::mirrorStoredCapture(const ClipboardEntry& stored, std::optional<Timestamp> capturedAt)
+{
+    const qint64 oldVersion = m_version;
+    const qsizetype found = indexOfID(stored.id);
+    qint64 pinnedDelta = stored.isPinned ? 1 : 0;
+    if (found >= 0) {
+        invalidateRowLines(stored.id);
+        const bool wasPinned = m_entries[found].isPinned;
+        pinnedDelta -= wasPinned ? 1 : 0;
+        if (wasPinned) {
+            replaceEntryAt(found, stored);
+        } else {
+            takeEntryAt(found);
+            insertEntryAt(insertionIndex(stored), stored);
+        }
+    } else {
+        insertEntryAt(stored.isPinned ? 0 : insertionIndex(stored), stored);
+    }
+    m_limits->noteInsertion(oldVersion, stored.copiedAt, pinnedDelta);
+    noteCapture(stored.id, capturedAt.value_or(stored.copiedAt));
+    m_limits->enforceLimits(false, now());
+}
+
+void ClipboardStore::applyRecognizedText(
+    const QUuid& id, const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence)
+{
+    if (m_ocrUserEdited.contains(id)) {
+        return;
+    }
+    m_writeThrough.queueOCRText(id, text, confidence);
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return;
+    }
+    modifyEntryAt(index, [&](ClipboardEntry& item) { item.ocrText = text; });
+    modifyEntryAt(index, [&](ClipboardEntry& item) { item.ocrConfidence = confidence; });
+    scheduleSave();
+}
+
+qsizetype ClipboardStore::insertionIndex(const ClipboardEntry& entry) const
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const ClipboardEntry& item = m_entries[i];
+        if (!item.isPinned && item.copiedAt < entry.copiedAt) {
+            return i;
+        }
+    }
+    return m_entries.size();
+}
+
+void ClipboardStore::noteCapture(const QUuid& id, Timestamp date)
+{
+    m_captureSeq += 1;
+    Q_EMIT captureSeqChanged();
+    if (date < m_lastCaptureAt) {
+        return;
+    }
+    m_lastCapturedID = id;
+    Q_EMIT lastCapturedIDChanged();
+    m_lastCaptureAt = date;
+    Q_EMIT lastCaptureAtChanged();
+}
+
+bool ClipboardStore::matchesCapture(
+    const ClipboardEntry& existing, const ClipboardEntry& incoming, const QString& normalizedIncomingText)
+{
+    if (existing.kind != incoming.kind || existing.kind == ClipboardContentType::Image || existing.editedAt) {
+        return false;
+    }
+    return normalizedLineBreaks(existing.text) == normalizedIncomingText;
+}
+
+// --- Use and pins ---
+
+void ClipboardStore::markUsed(const QUuid& id, Timestamp date, bool moveToTop)
+{
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return;
+    }
+    m_reuseVersion += 1;
+    Q_EMIT reuseVersionChanged();
+    if (moveToTop) {
+        const Timestamp usedAt = std::max(date, m_entries[index].copiedAt);
+        if (m_entries[index].isPinned) {
+            modifyEntryAt(index, [usedAt](ClipboardEntry& item) { item.copiedAt = usedAt; });
+            modifyEntryAt(index, [](ClipboardEntry& item) { item.copyCount += 1; });
+        } else {
+            ClipboardEntry item = takeEntryAt(index);
+            item.copiedAt = usedAt;
+            item.copyCount += 1;
+            insertEntryAt(0, std::move(item));
+        }
+        m_writeThrough.persist(
+            QStringLiteral("persistMarkUsed"),
+            [id, usedAt](HistoryStore& store) { store.markUsedSync(id, usedAt, true); }, false,
+            [id, usedAt](HistoryStore& store) { return store.markUsed(id, usedAt, true); });
+    } else {
+        modifyEntryAt(index, [](ClipboardEntry& item) { item.copyCount += 1; });
+        m_writeThrough.persist(
+            QStringLiteral("persistMarkUsed"), [id, date](HistoryStore& store) { store.markUsedSync(id, date, false); },
+            false, [id, date](HistoryStore& store) { return store.markUsed(id, date, false); });
+    }
+    scheduleSave();
+}
+
+QList<QUuid> ClipboardStore::pinnedIDsInOrder() const
+{
+    QList<QUuid> ids;
+    for (const ClipboardEntry& entry : m_entries) {
+        if (entry.isPinned) {
+            ids.append(entry.id);
+        }
+    }
+    return ids;
+}
+
+void ClipboardStore::markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& uses, bool moveToTop)
+{
+    QHash<QUuid, qsizetype> indexes;
+    indexes.reserve(uses.size());
+    for (const auto& use : uses) {
+        indexes.insert(use.first, -1);
+    }
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        auto found = indexes.find(m_entries[i].id);
+        if (found != indexes.end() && found.value() < 0) {
+            found.value() = i;
+        }
+    }
+    // Each unpinned item moved to the top lands above those moved before it, as one markUsed after another would
+    // leave them; the last use of an item decides its place.
+    std::vector<qsizetype> lastMove(moveToTop ? size_t(m_entries.size()) : 0, -1);
+    qsizetype movedCount = 0;
+    bool changed = false;
+    for (qsizetype turn = 0; turn < uses.size(); ++turn) {
+        const auto& [id, date] = uses[turn];
+        const qsizetype index = indexes.value(id, -1);
+        if (index < 0) {
+            continue;
+        }
+        changed = true;
+        ClipboardEntry& entry = m_entries[index];
+        entry.copyCount += 1;
+        if (moveToTop) {
+            const Timestamp usedAt = std::max(date, entry.copiedAt);
+            entry.copiedAt = usedAt;
+            if (!entry.isPinned) {
+                movedCount += lastMove[size_t(index)] < 0 ? 1 : 0;
+                lastMove[size_t(index)] = turn;
+            }
+            m_writeThrough.persist(
+                QStringLiteral("persistMarkUsed"),
+                [id, usedAt](HistoryStore& store) { store.markUsedSync(id, usedAt, true); }, false,
+                [id, usedAt](HistoryStore& store) { return store.markUsed(id, usedAt, true); });
+        } else {
+            m_writeThrough.persist(
+                QStringLiteral("persistMarkUsed"),
+                [id, date](HistoryStore& store) { store.markUsedSync(id, date, false); }, false,
+                [id, date](HistoryStore& store) { return store.markUsed(id, date, false); });
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    m_reuseVersion += 1;
+    Q_EMIT reuseVersionChanged();
+    if (movedCount > 0) {
+        std::vector<std::pair<qsizetype, qsizetype>> moved; // (turn, index)
+        moved.reserve(size_t(movedCount));
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (lastMove[size_t(i)] >= 0) {
+                moved.emplace_back(lastMove[size_t(i)], i);
+            }
+        }
+        std::sort(moved.begin(), moved.end(), std::greater<>());
+        QList<ClipboardEntry> reordered;
+        reordered.reserve(m_entries.size());
+        for (const auto& [turn, index] : moved) {
+            reordered.append(std::move(m_entries[index]));
+        }
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (lastMove[size_t(i)] < 0) {
+                reordered.append(std::move(m_entries[i]));
+            }
+        }
+        m_entries = std::move(reordered);
+    }
+    didChangeEntries();
+    scheduleSave();
+}
+
+void ClipboardStore::togglePin(const QUuid& id)
+{
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return;
+    }
+    modifyEntryAt(index, [](ClipboardEntry& item) { item.isPinned = !item.isPinned; });
+    const bool pinned = m_entries[index].isPinned;
+    m_writeThrough.setPinned(id, pinned);
+    if (pinned) {
+        m_writeThrough.setPinnedOrder(pinnedIDsInOrder());
+    } else {
+        ClipboardEntry item = takeEntryAt(index);
+        insertEntryAt(insertionIndex(item), std::move(item));
+    }
+    scheduleSave();
+}
+
+void ClipboardStore::movePinned(const QUuid& id, qint64 offset)
+{
+    if (offset == 0) {
+        return;
+    }
+    QList<qsizetype> slots;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].isPinned) {
+            slots.append(i);
+        }
+    }
+    qsizetype position = -1;
+    for (qsizetype k = 0; k < slots.size(); ++k) {
+        if (m_entries[slots[k]].id == id) {
+            position = k;
+            break;
+        }
+    }
+    if (position < 0) {
+        return;
+    }
+    const qint64 target = std::clamp<qint64>(position + offset, 0, slots.size() - 1);
+    if (target == position) {
+        return;
+    }
+    const qsizetype step = target > position ? 1 : -1;
+    for (qsizetype k = position; k != target; k += step) {
+        swapEntries(slots[k], slots[k + step]);
+    }
+    m_writeThrough.setPinnedOrder(pinnedIDsInOrder());
+    scheduleSave();
+}
+
+void ClipboardStore::movePinnedToTop(const QUuid& id)
+{
+    movePinned(id, -static_cast<qint64>(m_entries.size()));
+}
+
+void ClipboardStore::movePinnedToBottom(const QUuid& id)
+{
+    movePinned(id, static_cast<qint64>(m_entries.size()));
+}
+
+// --- Deletion and undo ---
+
+void ClipboardStore::pushUndo(UndoRecord record)
+{
+    discardBlobsOf(m_undo.push(std::move(record)));
+}
+
+void ClipboardStore::discardBlobsOf(const QList<ClipboardEntry>& entries)
+{
+    for (const ClipboardEntry& entry : entries) {
+        m_writeThrough.discardBlobs(blobNamesOfEntries({entry}));
+    }
+}
+
+void ClipboardStore::deleteEntry(const QUuid& id)
+{
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return;
+    }
+    ClipboardEntry removed = takeEntryAt(index);
+    pushUndo(Deletion {removed, index});
+    m_writeThrough.deleteClipsKeepingBlobs({id});
+    scheduleSave();
+}
+
+void ClipboardStore::deleteEntries(const QSet<QUuid>& ids)
+{
+    if (ids.isEmpty()) {
+        return;
+    }
+    const QList<IndexedEntry> removed
+        = removeEntriesWhere([&ids](const ClipboardEntry& entry) { return ids.contains(entry.id); });
+    if (removed.isEmpty()) {
+        return;
+    }
+    if (removed.size() == 1) {
+        pushUndo(Deletion {removed.first().entry, removed.first().index});
+    } else {
+        pushUndo(BulkDeletion {removed});
+    }
+    m_writeThrough.deleteClipsKeepingBlobs(idsOf(removed));
+    scheduleSave();
+}
+
+bool ClipboardStore::deleteEntryNow(const QUuid& id)
+{
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return false;
+    }
+    if (inDatabaseMode() && !m_writeThrough.database()->deleteKeepingBlobsSync({id})) {
+        return false;
+    }
+    ClipboardEntry removed = takeEntryAt(index);
+    pushUndo(Deletion {removed, index});
+    scheduleSave();
+    return true;
+}
+
+std::optional<ClipboardEntry> ClipboardStore::undo()
+{
+    const std::optional<UndoRecord> taken = m_undo.takeLast();
+    if (!taken) {
+        return std::nullopt;
+    }
+    const UndoRecord& record = *taken;
+    std::optional<ClipboardEntry> result;
+    if (const auto* deletion = std::get_if<Deletion>(&record)) {
+        restoreDeleted(deletion->entry, deletion->index, result);
+        return result;
+    }
+    if (const auto* bulk = std::get_if<BulkDeletion>(&record)) {
+        for (const IndexedEntry& item : bulk->entries) {
+            std::optional<ClipboardEntry> restored;
+            restoreDeleted(item.entry, item.index, restored);
+            if (!result && restored) {
+                result = restored;
+            }
+        }
+        return result;
+    }
+    const auto& edit = std::get<ContentEdit>(record);
+    const qsizetype index = indexOfID(edit.previous.id);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    ClipboardEntry restored = m_entries[index];
+    restored.kind = edit.previous.kind;
+    restored.text = edit.previous.text;
+    restored.title = edit.previous.title;
+    restored.linkDomain = edit.previous.linkDomain;
+    restored.codeLanguage = edit.previous.codeLanguage;
+    restored.lineCount = edit.previous.lineCount;
+    restored.editedAt = edit.previous.editedAt;
+    restored.richBlobFilename.reset();
+    replaceEntryAt(index, restored);
+    invalidateRowLines(restored.id);
+    (void)persistContent(restored, false);
+    scheduleSave();
+    return restored;
+}
+
+void ClipboardStore::restoreDeleted(const ClipboardEntry& entry, qsizetype index, std::optional<ClipboardEntry>& result)
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (!isSameContent(m_entries[i], entry)) {
+            continue;
+        }
+        mergeDeleted(entry, i);
+        if (m_entries[i].blobFilename != entry.blobFilename) {
+            discardBlobsOf({entry});
+        }
+        result = m_entries[i];
+        return;
+    }
+    const qsizetype position
+        = entry.isPinned ? std::clamp<qsizetype>(index, 0, m_entries.size()) : insertionIndex(entry);
+    insertEntryAt(position, entry);
+    m_writeThrough.upsert(entry);
+    m_limits->enforceLimits(false, now());
+    scheduleSave();
+    result = entry;
+}
+
+void ClipboardStore::mergeDeleted(const ClipboardEntry& deleted, qsizetype existingIndex)
+{
+    bool pinned = false;
+    if (deleted.isPinned && !m_entries[existingIndex].isPinned) {
+        modifyEntryAt(existingIndex, [](ClipboardEntry& item) { item.isPinned = true; });
+        m_writeThrough.setPinned(m_entries[existingIndex].id, true);
+        m_writeThrough.setPinnedOrder(pinnedIDsInOrder());
+        pinned = true;
+    }
+    const ClipboardEntry& existing = m_entries[existingIndex];
+    if (deleted.note && !deleted.note->isEmpty() && (!existing.note || existing.note->isEmpty())) {
+        const QUuid id = existing.id;
+        const std::optional<QString> note = deleted.note;
+        modifyEntryAt(existingIndex, [&note](ClipboardEntry& item) { item.note = note; });
+        invalidateRowLines(id);
+        m_writeThrough.queueNote(id, note);
+        scheduleSave();
+        return;
+    }
+    if (pinned) {
+        scheduleSave();
+    }
+}
+
+void ClipboardStore::clearUndoStack()
+{
+    discardBlobsOf(m_undo.clear());
+}
+
+// --- Edits ---
+
+bool ClipboardStore::setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously)
+{
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return false;
+    }
+    std::optional<QString> normalized;
+    if (note) {
+        const QString trimmed = ClipboardClassifier::trimmed(*note);
+        if (!trimmed.isEmpty()) {
+            normalized = trimmed;
+        }
+    }
+    modifyEntryAt(index, [&normalized](ClipboardEntry& item) { item.note = normalized; });
+    invalidateRowLines(id);
+    if (synchronously && inDatabaseMode()) {
+        const bool written = m_writeThrough.commitNote(id, normalized);
+        scheduleSave();
+        return written;
+    }
+    m_writeThrough.queueNote(id, normalized);
+    scheduleSave();
+    return true;
+}
+
+bool ClipboardStore::setOCRText(const QUuid& id, const std::optional<QString>& text, bool synchronously)
+{
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return false;
+    }
+    m_ocrUserEdited.insert(id);
+    modifyEntryAt(index, [&text](ClipboardEntry& item) { item.ocrText = text; });
+    const std::optional<OCRConfidence> confidence = m_entries[index].ocrConfidence;
+    if (synchronously && inDatabaseMode()) {
+        const bool written = m_writeThrough.commitOCRText(id, text, confidence);
+        scheduleSave();
+        return written;
+    }
+    m_writeThrough.queueOCRText(id, text, confidence);
+    scheduleSave();
+    return true;
+}
+
+bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool synchronously)
+{
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return true;
+    }
+    const ClipboardEntry current = m_entries[index];
+    if (current.kind == ClipboardContentType::Image) {
+        return true;
+    }
+    if (ClipboardClassifier::trimmed(text).isEmpty()) {
+        if (synchronously) {
+            return deleteEntryNow(id);
+        }
+        deleteEntry(id);
+        return true;
+    }
+    if (canonicallyEqual(text, current.text)) {
+        return true;
+    }
+    pushUndo(ContentEdit {current, index});
+
+    const ClassifiedContent classified = ClipboardClassifier::classifyText(text);
+    ClipboardEntry edited = current;
+    edited.kind = classified.kind;
+    edited.text = classified.text;
+    const bool keepsDetails
+        = classified.kind == ClipboardContentType::Link || classified.kind == ClipboardContentType::Code;
+    edited.title = keepsDetails ? classified.title : std::nullopt;
+    edited.linkDomain = keepsDetails ? classified.linkDomain : std::nullopt;
+    edited.codeLanguage = keepsDetails ? classified.codeLanguage : std::nullopt;
+    edited.lineCount = keepsDetails ? classified.lineCount : std::nullopt;
+    edited.editedAt = now();
+    edited.richBlobFilename.reset(); // a formatted alternate no longer matches the edited text
+    replaceEntryAt(index, edited);
+
+    if (current.richBlobFilename) {
+        const QString& dropped = *current.richBlobFilename;
+        bool stillNamed = false;
+        for (const ClipboardEntry& entry : std::as_const(m_entries)) {
+            if (entry.richBlobFilename == dropped || entry.blobFilename == dropped) {
+                stillNamed = true;
+                break;
+            }
+        }
+        if (!stillNamed) {
+            m_writeThrough.queueBlobDeletes({dropped});
+        }
+    }
+    const bool persisted = persistContent(edited, synchronously);
+    scheduleSave();
+    return persisted;
+}
+
+bool ClipboardStore::persistContent(const ClipboardEntry& entry, bool synchronously)
+{
+    ClassifiedContent content;
+    content.kind = entry.kind;
+    content.text = entry.text;
+    content.title = entry.title;
+    content.linkDomain = entry.linkDomain;
+    content.codeLanguage = entry.codeLanguage;
+    content.lineCount = entry.lineCount;
+
+    tovanel::ContentEdit edit;
+    edit.text = entry.text;
+    edit.kind = entry.kind;
+    edit.preview = ProcessedClip::derivedPreview(content);
+    edit.title = entry.title;
+    edit.linkDomain = entry.linkDomain;
+    edit.codeLanguage = entry.codeLanguage;
+    edit.lineCount = entry.lineCount;
+    edit.editedAt = entry.editedAt;
+
+    if (synchronously && inDatabaseMode()) {
+        return m_writeThrough.commitContent(entry.id, edit);
+    }
+    m_writeThrough.queueContent(entry.id, edit);
+    return true;
+}
+
+bool ClipboardStore::commitNoteNow(const QUuid& id)
+{
+    if (!inDatabaseMode()) {
+        return true;
+    }
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return true;
+    }
+    return m_writeThrough.commitNote(id, m_entries[index].note);
+}
+
+bool ClipboardStore::commitOCRTextNow(const QUuid& id)
+{
+    if (!inDatabaseMode()) {
+        return true;
+    }
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return true;
+    }
+    const ClipboardEntry& entry = m_entries[index];
+    return m_writeThrough.commitOCRText(id, entry.ocrText, entry.ocrConfidence);
+}
+
+bool ClipboardStore::commitContentNow(const QUuid& id)
+{
+    if (!inDatabaseMode()) {
+        return true;
+    }
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return true;
+    }
+    return persistContent(m_entries[index], true);
+}
+
+std::optional<PendingEditRecovery::Edit> ClipboardStore::recoveryEdit(
+    const QUuid& id, PendingEditRecovery::Field field) const
+{
+    const ClipboardEntry* entry = findEntry(id);
+    if (!entry) {
+        return std::nullopt;
+    }
+    PendingEditRecovery::Edit edit;
+    edit.clip = id;
+    edit.field = field;
+    switch (field) {
+    case PendingEditRecovery::Field::Note:
+        edit.text = entry->note.value_or(QString());
+        break;
+    case PendingEditRecovery::Field::Content:
+        edit.text = entry->text;
+        break;
+    case PendingEditRecovery::Field::Ocr:
+        edit.text = entry->ocrText.value_or(QString());
+        break;
+    }
+    return edit;
+}
+
+QList<PendingEditRecovery::Edit> ClipboardStore::applyRecoveredEdits(const QList<PendingEditRecovery::Edit>& edits)
+{
+    QList<PendingEditRecovery::Edit> failed;
+    for (const PendingEditRecovery::Edit& edit : edits) {
+        if (!containsID(edit.clip)) {
+            continue;
+        }
+        bool written = true;
+        switch (edit.field) {
+        case PendingEditRecovery::Field::Note:
+            written = setNote(edit.clip, edit.text, true);
+            break;
+        case PendingEditRecovery::Field::Content:
+            written = editContent(edit.clip, edit.text, true);
+            break;
+        case PendingEditRecovery::Field::Ocr:
+            written = setOCRText(edit.clip, edit.text, true);
+            break;
+        }
+        if (!written) {
+            failed.append(edit);
+        }
+    }
+    return failed;
+}
+
+// --- Write-through and reads of the backing store ---
+
+void ClipboardStore::setSQLite(std::shared_ptr<HistoryStore> store)
+{
+    m_writeThrough.setDatabase(std::move(store));
+}
+
+void ClipboardStore::setPersistence(std::shared_ptr<HistoryPersistence> persistence)
+{
+    m_writeThrough.setPersistence(std::move(persistence));
+}
+
+std::optional<qint64> ClipboardStore::noteFenceGeneration(const QUuid& id) const
+{
+    return m_writeThrough.fenceGeneration(HistoryWriteThrough::EditedField::Note, id);
+}
+
+std::optional<qint64> ClipboardStore::ocrFenceGeneration(const QUuid& id) const
+{
+    return m_writeThrough.fenceGeneration(HistoryWriteThrough::EditedField::OCRText, id);
+}
+
+std::optional<qint64> ClipboardStore::contentFenceGeneration(const QUuid& id) const
+{
+    return m_writeThrough.fenceGeneration(HistoryWriteThrough::EditedField::Content, id);
+}
+
+void ClipboardStore::setSaveDelayMs(int milliseconds)
+{
+    m_writeThrough.setSaveDelayMs(milliseconds);
+}
+
+void ClipboardStore::flushForQuit()
+{
+    m_writeThrough.flushForQuit(m_entries);
+}
+
+QFuture<std::optional<QByteArray>> ClipboardStore::storedThumbnail(const QUuid& id) const
+{
+    const std::shared_ptr<HistoryStore>& database = m_writeThrough.database();
+    if (!database) {
+        return readyFuture<std::optional<QByteArray>>(std::nullopt);
+    }
+    return database->loadThumbnail(id).then(QtFuture::Launch::Sync,
+        [](const StorageResult<std::optional<QByteArray>>& result) -> std::optional<QByteArray> {
+            return result ? result.value() : std::nullopt;
+        });
+}
+
+QFuture<std::optional<QSet<QUuid>>> ClipboardStore::allClipIDs() const
+{
+    if (!m_writeThrough.database()) {
+        QSet<QUuid> ids;
+        ids.reserve(m_entries.size());
+        for (const ClipboardEntry& entry : m_entries) {
+            ids.insert(entry.id);
+        }
+        return readyFuture<std::optional<QSet<QUuid>>>(std::move(ids));
+    }
+    std::shared_ptr<HistoryStore> store = m_writeThrough.database();
+    return ConcurrentPool::shared().submit(Priority::UserInitiated, [store]() -> std::optional<QSet<QUuid>> {
+        auto ids = store->allClipIDsBlocking();
+        if (!ids) {
+            return std::nullopt;
+        }
+        return std::move(ids).value();
+    });
 }
 
 } // namespace tovanel

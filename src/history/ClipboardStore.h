@@ -1,11 +1,11 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
-#include "history/BackupOperationGate.h"
-#include "history/BackupSidecars.h"
+#include "history/HistoryBackups.h"
+#include "history/HistoryBulkClear.h"
+#include "history/HistoryLimits.h"
 #include "history/HistoryUndoStack.h"
 #include "history/HistoryWriteThrough.h"
-#include "history/LimitEnforcement.h"
 #include "platform/Clock.h"
 #include "storage/HistoryStore.h"
 #include "storage/PendingEditRecovery.h"
@@ -29,8 +29,9 @@ class HistoryPersistence;
 
 // The live history that every view, the popup model, the settings window and the backup code read and act on: the
 // ordered list of items, newest first, with its change counter and capture marks. Its collaborators keep their own
-// state: the write-through to the backing store (the history database, or the JSON fallback store), the undo stack,
-// the limit enforcement and the gate of backup operations.
+// state: the write-through to the backing store (the history database, or the JSON fallback store) and the undo
+// stack inside; the limits upkeep (limits()), the backup side (backups()) and the removals of many items at once
+// (bulkClear()) reached from it.
 //
 // Main thread only. Every change is applied to the list at once, in one announced change, and written through
 // afterwards: a background database write queued on the main thread, or a delayed save of the whole JSON history.
@@ -65,17 +66,8 @@ public:
     std::optional<QUuid> lastCapturedID() const { return m_lastCapturedID; }
     Timestamp lastCaptureAt() const { return m_lastCaptureAt; }
     qint64 reuseVersion() const { return m_reuseVersion; }
-    std::optional<qint64> itemLimit() const { return m_limits.itemLimit(); }
-    std::optional<qint64> retentionDays() const { return m_limits.retentionDays(); }
-    bool keepForever() const { return m_limits.keepForever(); }
-    bool restoreReady() const { return m_restoreReady; }
-    bool backupOperationInProgress() const { return m_backupGate.inProgress(); }
-    // A removal the limits made did not reach the database: the deep prune is owed.
-    bool pendingBackingStorePrune() const { return m_writeThrough.backingStorePruneOwed(); }
     const QList<UndoRecord>& undoStack() const { return m_undo.records(); }
-    const QSet<QUuid>& ocrUserEdited() const { return m_ocrUserEdited; }
     const QStringList& pendingBlobDeletes() const { return m_writeThrough.pendingBlobDeletes(); }
-    const LimitEnforcementFastPath& limitFastPath() const { return m_limits.fastPath(); }
 
     // The item with that identifier (the first when two share it), through a position index rebuilt at most once
     // per version and checked against the item it points to.
@@ -84,18 +76,20 @@ public:
     // Whether an item with the identifier is in the list (a hash lookup, no walk).
     bool containsID(const QUuid& id) const { return m_idCounts.contains(id); }
 
+    // --- Collaborators ---
+    HistoryLimits& limits() { return *m_limits; }
+    HistoryBackups& backups() { return *m_backups; }
+    HistoryBulkClear& bulkClear() { return *m_bulkClear; }
+
     // --- Backing stores and hooks (set by the application's storage start-up) ---
     void setSQLite(std::shared_ptr<HistoryStore> store);
     const std::shared_ptr<HistoryStore>& sqlite() const { return m_writeThrough.database(); }
     void setPersistence(std::shared_ptr<HistoryPersistence> persistence);
     const std::shared_ptr<HistoryPersistence>& persistence() const { return m_writeThrough.persistence(); }
-    // The identifiers of all members of manual collections, and whether that membership is known.
-    void setManualKeepSetProvider(std::function<QSet<QUuid>()> provider);
-    void setManualKeepSetAvailable(std::function<bool()> available);
     // The history list's display-line cache: forget one item's lines, or all of them.
     void setRowLineCacheHooks(std::function<void(const QUuid&)> invalidate, std::function<void()> removeAll);
 
-    // --- Capture (ClipboardStoreCapture.cpp) ---
+    // --- Capture ---
     // JSON door: refreshes an equal item (same kind, never edited, same text after line-break normalisation; never
     // an image) or inserts the new one; then limits and the delayed save.
     void insertCaptured(const ClipboardEntry& entry);
@@ -103,24 +97,8 @@ public:
     void mirrorStoredCapture(const ClipboardEntry& stored, std::optional<Timestamp> capturedAt = std::nullopt);
     void applyRecognizedText(
         const QUuid& id, const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence);
-    static bool isSameContent(const ClipboardEntry& a, const ClipboardEntry& b);
-    struct BlobReconciliation {
-        std::optional<QString> adoptedRichName;
-        std::optional<QString> adoptedBlobName;
-        QStringList superseded;
-    };
-    static BlobReconciliation reconcileBlobNames(const std::optional<QString>& existingRich,
-        const std::optional<QString>& existingBlob, const std::optional<QString>& newRich,
-        const std::optional<QString>& newBlob);
-    static QStringList blobNamesOfEntries(const QList<ClipboardEntry>& entries);
 
-    // --- Limits (ClipboardStoreLimits.cpp) ---
-    void updateLimits(std::optional<qint64> itemLimit, std::optional<qint64> retentionDays, bool keepForever);
-    // Applies the limits to the list (refused while a backup operation runs, unless told to ignore it) and writes the
-    // removals through.
-    void enforceLimits(bool ignoreBackupBarrier, Timestamp now);
-
-    // --- Write-through (ClipboardStorePersistence.cpp) ---
+    // --- Write-through ---
     // How many writes of an item's field were queued or committed (only the newest queued one runs).
     std::optional<qint64> noteFenceGeneration(const QUuid& id) const;
     std::optional<qint64> ocrFenceGeneration(const QUuid& id) const;
@@ -132,7 +110,7 @@ public:
     // The delay of the JSON save (0.4 s); tests may shorten it.
     void setSaveDelayMs(int milliseconds);
 
-    // --- Use and pins (ClipboardStorePins.cpp) ---
+    // --- Use and pins ---
     void markUsed(const QUuid& id, Timestamp date, bool moveToTop);
     // Marks the items used as markUsed does for each (id, date) in turn, as one change of the history: the whole
     // list is walked once, however many items are used. Ids that are not in the history are skipped.
@@ -145,7 +123,7 @@ public:
     QFuture<std::optional<QSet<QUuid>>> allClipIDs() const;
     QList<QUuid> pinnedIDsInOrder() const;
 
-    // --- Deletion and undo (ClipboardStoreDeletion.cpp) ---
+    // --- Deletion and undo ---
     void deleteEntry(const QUuid& id);
     void deleteEntries(const QSet<QUuid>& ids);
     bool deleteEntryNow(const QUuid& id);
@@ -153,18 +131,10 @@ public:
     // Empties the undo stack; the files of the deleted items it held go.
     void clearUndoStack();
 
-    // --- Bulk clearing (ClipboardStoreBulkClear.cpp) ---
-    void clearAll();
-    void clearOnLock();
-    qint64 deleteRange(std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned);
-    qint64 deleteMatching(const QSet<QUuid>& ids);
-    QFuture<std::optional<qint64>> countClipsInRange(
-        std::optional<Timestamp> from, std::optional<Timestamp> to, bool includePinned) const;
+    // Replaces the list with what start-up or a restore loaded; the display-line cache is forgotten.
     void adoptLoadedEntries(QList<ClipboardEntry> entries);
-    // The deep prune: the limits applied to every row of the database. Resolves when done.
-    QFuture<void> pruneBackingStore();
 
-    // --- Edits (ClipboardStoreEdits.cpp) ---
+    // --- Edits ---
     bool setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously);
     bool editContent(const QUuid& id, const QString& text, bool synchronously);
     bool setOCRText(const QUuid& id, const std::optional<QString>& text, bool synchronously);
@@ -176,36 +146,6 @@ public:
     // whose write failed, in order.
     QList<PendingEditRecovery::Edit> applyRecoveredEdits(const QList<PendingEditRecovery::Edit>& edits);
 
-    // --- Backup operations ---
-    void markRestoreReady();
-    // Runs the body exclusively: refused with OpenFailed "another backup or restore is already in progress" while
-    // another runs. The flag is cleared when the body's future finishes, whatever its outcome.
-    template<typename T> StorageFuture<T> withBackupOperation(std::function<StorageFuture<T>()> body)
-    {
-        return m_backupGate.run<T>(std::move(body));
-    }
-
-    // --- Backup archives (ClipboardStoreBackup.cpp) ---
-    // The definitions hooks, the sidecar adoption and the restore-in-flight flag.
-    BackupSidecars& backupSidecars() { return m_sidecars; }
-    bool sidecarRestoreInFlight() const { return m_sidecars.restoreInFlight(); }
-    struct RestoreResult {
-        ImportReport report;
-        ImportMode mode = ImportMode::Replace;
-        qint64 replacedClipCount = 0;
-    };
-    // The manual export: refused before start-up loading has finished, then written exclusively.
-    StorageFuture<void> exportBackup(ExportFilter filter, QString destination, ArchiveKey key);
-    // Writes an archive (with the definitions as sidecars when the filter includes private items); only inside a
-    // backup operation, and only over the database store.
-    StorageFuture<void> writeBackupArchive(ExportFilter filter,
-        std::optional<std::pair<QList<SmartCollection>, QList<AppContext>>> definitions, QString destination,
-        ArchiveKey key);
-    // Restores an archive exclusively: adopts its definitions before the database is written, replaces the
-    // in-memory history with what the database then holds (undo cleared, limits applied), and puts the definitions
-    // back when the import fails.
-    StorageFuture<RestoreResult> restoreBackup(QString archive, ImportMode mode, ArchiveKey key);
-
 Q_SIGNALS:
     void entriesChanged();
     void versionChanged();
@@ -213,11 +153,13 @@ Q_SIGNALS:
     void lastCapturedIDChanged();
     void lastCaptureAtChanged();
     void reuseVersionChanged();
-    void itemLimitChanged();
-    void keepForeverChanged();
-    void restoreReadyChanged();
 
 private:
+    // The collaborators work on the list through the same private changes as the store itself.
+    friend class HistoryBackups;
+    friend class HistoryBulkClear;
+    friend class HistoryLimits;
+
     // Every change of the list goes through these, so the identifier counts stay exact and each change is announced
     // once and bumps the version once.
     void insertEntryAt(qsizetype index, ClipboardEntry entry);
@@ -242,8 +184,6 @@ private:
     // Where an unpinned item goes: before the first unpinned item copied strictly earlier, else at the end.
     qsizetype insertionIndex(const ClipboardEntry& entry) const;
     void noteCapture(const QUuid& id, Timestamp date);
-    // An item was inserted or refreshed since oldVersion: the limit caches move along.
-    void noteInsertion(qint64 oldVersion, Timestamp copiedAt, qint64 pinnedDelta);
     static bool matchesCapture(
         const ClipboardEntry& existing, const ClipboardEntry& incoming, const QString& normalizedIncomingText);
 
@@ -256,8 +196,6 @@ private:
     void mergeDeleted(const ClipboardEntry& deleted, qsizetype existingIndex);
     bool persistContent(const ClipboardEntry& entry, bool synchronously);
     void scheduleSave() { m_writeThrough.scheduleSave(m_entries); }
-    // The members of manual collections when keep-forever is on (the limits spare them), else none.
-    QSet<QUuid> keptFromLimits() const;
     Timestamp now() const { return m_clock.now(); }
     bool inDatabaseMode() const { return m_writeThrough.inDatabaseMode(); }
 
@@ -271,17 +209,14 @@ private:
     qint64 m_reuseVersion = 0;
     HistoryWriteThrough m_writeThrough;
     HistoryUndoStack m_undo;
-    LimitEnforcement m_limits;
-    BackupOperationGate m_backupGate;
-    BackupSidecars m_sidecars;
     QSet<QUuid> m_ocrUserEdited;
     mutable qint64 m_entryIndexVersion = std::numeric_limits<qint64>::min();
     mutable QHash<QUuid, qsizetype> m_entryIndex;
-    std::function<QSet<QUuid>()> m_manualKeepSetProvider;
-    std::function<bool()> m_manualKeepSetAvailable;
     std::function<void(const QUuid&)> m_invalidateRowLines;
     std::function<void()> m_removeAllRowLines;
-    bool m_restoreReady = false;
+    std::unique_ptr<HistoryLimits> m_limits;
+    std::unique_ptr<HistoryBackups> m_backups;
+    std::unique_ptr<HistoryBulkClear> m_bulkClear;
 };
 
 } // namespace tovanel

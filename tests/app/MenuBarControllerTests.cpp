@@ -7,6 +7,8 @@
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryBackups.h"
+#include "history/HistoryBulkClear.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
@@ -178,7 +180,7 @@ TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterS
 
     ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }));
     EXPECT_TRUE(app.usingSQLite());
-    EXPECT_TRUE(app.store().restoreReady());
+    EXPECT_TRUE(app.store().backups().restoreReady());
     EXPECT_TRUE(app.monitor().isPolling());
     EXPECT_TRUE(app.collections().isLoaded());
     EXPECT_TRUE(app.lockWipeKeepsReady());
@@ -913,11 +915,11 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
 
     const QString archive = s_folder->filePath(QStringLiteral("keepsakes.tovanelbak"));
     const ArchiveKey key = ArchiveKey::fromPassphrase(QStringLiteral("open sesame"));
-    auto exported = app.store().exportBackup(ExportFilter::everything(), archive, key);
+    auto exported = app.store().backups().exportBackup(ExportFilter::everything(), archive, key);
     ASSERT_TRUE(waitUntil([&] { return exported.isFinished(); }, 20000));
     ASSERT_TRUE(exported.result().ok()) << exported.result().error().description().toStdString();
 
-    app.store().clearAll();
+    app.store().bulkClear().clearAll();
     app.collections().deleteCollection(collection.id);
     // A collection the archive does not hold, active in the popup: the replacing restore takes it away.
     SmartCollection unarchived;
@@ -949,7 +951,8 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     ASSERT_TRUE(probed.has_value());
     EXPECT_EQ(probed->version, 1);
     EXPECT_EQ(probed->keyKind, static_cast<std::uint8_t>(archive::KeyKind::Passphrase));
-    auto restored = app.store().restoreBackup(app.archivesAwaitingRestore().first(), ImportMode::Replace, key);
+    auto restored
+        = app.store().backups().restoreBackup(app.archivesAwaitingRestore().first(), ImportMode::Replace, key);
     ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
     ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
     EXPECT_EQ(restored.result().value().report.added, 2);
@@ -960,7 +963,7 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     EXPECT_EQ(app.collections().collection(collection.id)->members, collection.members);
     EXPECT_FALSE(app.collections().collection(unarchived.id).has_value());
     EXPECT_FALSE(app.popupModel().activeCollectionID().has_value());
-    EXPECT_FALSE(app.store().sidecarRestoreInFlight());
+    EXPECT_FALSE(app.store().backups().sidecarRestoreInFlight());
 }
 
 TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAndItsStoredKeyRestoresIt)
@@ -1003,7 +1006,7 @@ TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAn
     const std::optional<ArchiveKey> key = backups->secrets().storedArchiveKey(probed->keyKind);
     ASSERT_TRUE(key.has_value());
 
-    app.store().clearAll();
+    app.store().bulkClear().clearAll();
     ASSERT_TRUE(waitUntil([&] { return app.store().entries().isEmpty(); }));
     auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.store().sqlite());
     ASSERT_TRUE(database);
@@ -1012,7 +1015,7 @@ TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAn
         ConcurrentPool::shared().drain();
         database->database().pool().drainWrites();
     }
-    auto restored = app.store().restoreBackup(archives[0].path, ImportMode::Replace, *key);
+    auto restored = app.store().backups().restoreBackup(archives[0].path, ImportMode::Replace, *key);
     ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
     ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
     EXPECT_EQ(texts(), (QStringList {QStringLiteral("kept two"), QStringLiteral("kept one")}));

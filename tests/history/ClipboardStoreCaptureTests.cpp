@@ -1,4 +1,5 @@
 #include "ClipboardStoreTestSupport.h"
+#include "history/CaptureMerging.h"
 #include "history/HistoryPersistence.h"
 
 #include <QTemporaryDir>
@@ -189,21 +190,20 @@ TEST(ClipboardStoreContent, SameContentTestAndBlobReconciliation)
 {
     ClipboardEntry a = textEntry("x\r\ny", 1);
     ClipboardEntry b = textEntry("x\ny", 2);
-    EXPECT_TRUE(ClipboardStore::isSameContent(a, b));
-    EXPECT_FALSE(ClipboardStore::isSameContent(a, a));
+    EXPECT_TRUE(isSameContent(a, b));
+    EXPECT_FALSE(isSameContent(a, a));
     ClipboardEntry noBlobA = imageEntry("", 1);
     noBlobA.blobFilename.reset();
     ClipboardEntry noBlobB = noBlobA;
     noBlobB.id = QUuid::createUuid();
-    EXPECT_FALSE(ClipboardStore::isSameContent(noBlobA, noBlobB));
+    EXPECT_FALSE(isSameContent(noBlobA, noBlobB));
 
-    const auto both = ClipboardStore::reconcileBlobNames(
-        QStringLiteral("r1"), QStringLiteral("b1"), QStringLiteral("r2"), QStringLiteral("b2"));
+    const auto both
+        = reconcileBlobNames(QStringLiteral("r1"), QStringLiteral("b1"), QStringLiteral("r2"), QStringLiteral("b2"));
     EXPECT_EQ(both.adoptedRichName, QStringLiteral("r2"));
     EXPECT_EQ(both.adoptedBlobName, QStringLiteral("b2"));
     EXPECT_EQ(both.superseded, QStringList({"r1", "b1"}));
-    const auto fresh = ClipboardStore::reconcileBlobNames(
-        std::nullopt, QStringLiteral("b"), QStringLiteral("r"), QStringLiteral("b"));
+    const auto fresh = reconcileBlobNames(std::nullopt, QStringLiteral("b"), QStringLiteral("r"), QStringLiteral("b"));
     EXPECT_EQ(fresh.adoptedRichName, QStringLiteral("r"));
     EXPECT_FALSE(fresh.adoptedBlobName);
     EXPECT_TRUE(fresh.superseded.isEmpty());

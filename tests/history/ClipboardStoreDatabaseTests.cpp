@@ -1,4 +1,5 @@
 #include "ClipboardStoreTestSupport.h"
+#include "history/HistoryBulkClear.h"
 #include "storage/SQLiteHistoryStore.h"
 
 #include <QTemporaryDir>
@@ -46,15 +47,15 @@ TEST_F(ClipboardStoreDatabaseTest, LockWipeAndRangeDeletionReachUnloadedRows)
     store->setSQLite(sqlite);
     ASSERT_TRUE(store->setNote(loadedID, QStringLiteral("keep me"), true));
 
-    store->clearOnLock();
+    store->bulkClear().clearOnLock();
     store->flushForQuit();
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(store->entries().size(), 1);
 
-    auto count = store->countClipsInRange(std::nullopt, std::nullopt, true);
+    auto count = store->bulkClear().countClipsInRange(std::nullopt, std::nullopt, true);
     count.waitForFinished();
     EXPECT_EQ(count.result(), 1);
-    EXPECT_EQ(store->deleteRange(std::nullopt, std::nullopt, true), 1);
+    EXPECT_EQ(store->bulkClear().deleteRange(std::nullopt, std::nullopt, true), 1);
     store->flushForQuit();
     EXPECT_EQ(rowCount(), 0);
 }

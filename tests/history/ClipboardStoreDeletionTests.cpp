@@ -1,4 +1,6 @@
 #include "ClipboardStoreTestSupport.h"
+#include "history/HistoryBulkClear.h"
+#include "history/HistoryLimits.h"
 #include "history/HistoryPersistence.h"
 
 #include <QFile>
@@ -35,7 +37,7 @@ TEST_F(DeletionTest, UndoReturnsUnpinnedItemsToTheirSortedPlaceAndPinnedOnesToTh
     ClipboardEntry lastPinned = textEntry("last", 0, true);
     fill({textEntry("a", 3), textEntry("b", 2), lastPinned});
     store->deleteEntry(lastPinned.id);
-    store->deleteMatching({store->entries()[0].id});
+    store->bulkClear().deleteMatching({store->entries()[0].id});
     store->undo();
     EXPECT_EQ(store->entries().last().id, lastPinned.id);
 }
@@ -138,7 +140,7 @@ TEST_F(DeletionTest, UndoOfARestoredItemOutsideTheRetentionRemovesItAgain)
     stale.copiedAt = clock.now().addingSeconds(-40 * 86400.0);
     fill({stale});
     store->deleteEntry(stale.id);
-    store->updateLimits(std::nullopt, 30, false);
+    store->limits().updateLimits(std::nullopt, 30, false);
     EXPECT_TRUE(store->undo());
     EXPECT_TRUE(store->entries().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "ClipboardStoreTestSupport.h"
+#include "history/HistoryBulkClear.h"
 #include "history/HistoryPersistence.h"
 
 #include <QElapsedTimer>
@@ -97,7 +98,7 @@ TEST_F(JSONSaveTest, ABurstOfChangesLeadsToOneSaveAfterTheLastAndFilesGoAfterIt)
     for (int i = 0; i < 10; ++i) {
         store->insertCaptured(textEntry(QStringLiteral("t%1").arg(i), 10 + i));
     }
-    store->deleteMatching({image.id}); // queues old.png
+    store->bulkClear().deleteMatching({image.id}); // queues old.png
     EXPECT_FALSE(QFile::exists(directory.filePath("history.json")));
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(directory.filePath("history.json")); }));
     EXPECT_GE(timer.elapsed(), 380);
@@ -113,7 +114,7 @@ TEST_F(JSONSaveTest, QuitSavesAtOnceThenDeletesQueuedFiles)
     blob.close();
     ClipboardEntry image = imageEntry("gone.png", 1);
     fill({image, textEntry("stay", 0)});
-    store->deleteMatching({image.id});
+    store->bulkClear().deleteMatching({image.id});
     store->flushForQuit();
     EXPECT_EQ(saved().size(), 1);
     EXPECT_FALSE(QFile::exists(directory.filePath("blobs/gone.png")));

@@ -1,4 +1,7 @@
 #include "ClipboardStoreTestSupport.h"
+#include "history/HistoryBackups.h"
+#include "history/HistoryBulkClear.h"
+#include "history/HistoryLimits.h"
 #include "platform/testing/LogCapture.h"
 
 namespace tovanel::testing {
@@ -42,7 +45,7 @@ TEST_F(LimitsTest, ItemLimitKeepsTheNewestNonExemptItemsAndStandsBackWhenExemptI
         list += noted;
         list += items("o", test.others, 10000);
         fill(list);
-        store->updateLimits(test.limit, std::nullopt, test.keepForever);
+        store->limits().updateLimits(test.limit, std::nullopt, test.keepForever);
         EXPECT_EQ(store->entries().size(), test.expectedSize);
     }
     // The survivors of the 3-pinned case are the 7 newest unpinned items.
@@ -64,11 +67,11 @@ TEST_F(LimitsTest, RetentionRemovesOldItemsUnlessExemptAndKeepsTheCutOffItself)
     noted.note = QStringLiteral("n");
     ClipboardEntry member = aged("member", 31);
     fill({atCutoff, justBefore, aged("pinned", 31, true), noted, member});
-    store->setManualKeepSetProvider([id = member.id] { return QSet<QUuid> {id}; });
+    store->limits().setManualKeepSetProvider([id = member.id] { return QSet<QUuid> {id}; });
 
-    store->updateLimits(std::nullopt, 30, true);
+    store->limits().updateLimits(std::nullopt, 30, true);
     EXPECT_EQ(texts(*store), QStringList({"cutoff", "pinned", "noted", "member"}));
-    store->updateLimits(std::nullopt, 30, false);
+    store->limits().updateLimits(std::nullopt, 30, false);
     EXPECT_EQ(texts(*store), QStringList({"cutoff"}));
 }
 
@@ -76,8 +79,8 @@ TEST_F(LimitsTest, RefusesWhileMembershipIsUnknownOrABackupRuns)
 {
     LogCapture log(LogCapture::Stderr::Silence);
     fill(items("o", 5, 100));
-    store->setManualKeepSetAvailable([] { return false; });
-    store->updateLimits(1, 1, true);
+    store->limits().setManualKeepSetAvailable([] { return false; });
+    store->limits().updateLimits(1, 1, true);
     EXPECT_EQ(store->entries().size(), 5);
     EXPECT_TRUE(log.contains("storage",
         "retention SKIPPED: collections sidecar unreadable — manual-collection membership unknown, keeping "
@@ -85,18 +88,18 @@ TEST_F(LimitsTest, RefusesWhileMembershipIsUnknownOrABackupRuns)
 
     // Both limits unset: not even the membership check runs.
     log.clear();
-    store->updateLimits(std::nullopt, std::nullopt, true);
+    store->limits().updateLimits(std::nullopt, std::nullopt, true);
     EXPECT_TRUE(log.messages("storage").isEmpty());
 
-    store->setManualKeepSetAvailable([] { return true; });
-    store->updateLimits(std::nullopt, std::nullopt, false);
+    store->limits().setManualKeepSetAvailable([] { return true; });
+    store->limits().updateLimits(std::nullopt, std::nullopt, false);
     QPromise<StorageResult<int>> backup;
     backup.start();
-    auto running = store->withBackupOperation<int>([&backup] { return backup.future(); });
-    ASSERT_TRUE(store->backupOperationInProgress());
-    store->updateLimits(2, std::nullopt, false);
+    auto running = store->backups().withBackupOperation<int>([&backup] { return backup.future(); });
+    ASSERT_TRUE(store->backups().backupOperationInProgress());
+    store->limits().updateLimits(2, std::nullopt, false);
     EXPECT_EQ(store->entries().size(), 5);
-    store->enforceLimits(true, clock.now());
+    store->limits().enforceLimits(true, clock.now());
     EXPECT_EQ(store->entries().size(), 2);
 }
 
@@ -107,41 +110,41 @@ TEST_F(LimitsTest, RemovalsGoToTheDatabaseAndAFailureOwesADeepPrune)
     database->failing.insert("deleteByIDs");
     const QList<ClipboardEntry> list = items("o", 4, 100);
     fill(list);
-    store->updateLimits(2, std::nullopt, false);
-    ASSERT_TRUE(waitUntil([&] { return store->pendingBackingStorePrune(); }));
+    store->limits().updateLimits(2, std::nullopt, false);
+    ASSERT_TRUE(waitUntil([&] { return store->limits().pendingBackingStorePrune(); }));
     EXPECT_EQ(database->callsNamed("deleteByIDs")[0].ids, QList<QUuid>({list[2].id, list[3].id}));
     EXPECT_TRUE(log.containsFragment("storage", "persistDelete failed: "));
 
     // The same failure from deleting chosen items owes nothing.
     ClipboardStore other(list, clock);
     other.setSQLite(database);
-    other.deleteMatching({list[0].id});
+    other.bulkClear().deleteMatching({list[0].id});
     settle();
-    EXPECT_FALSE(other.pendingBackingStorePrune());
+    EXPECT_FALSE(other.limits().pendingBackingStorePrune());
 }
 
 TEST_F(LimitsTest, FastPathCarriesTheFloorAcrossInsertionsAndGoesStaleOnOtherChanges)
 {
-    store->updateLimits(std::nullopt, 30, false);
+    store->limits().updateLimits(std::nullopt, 30, false);
     // An empty history leaves the distant future as the floor.
-    auto cached = store->limitFastPath().cachedValues(store->version());
+    auto cached = store->limits().limitFastPath().cachedValues(store->version());
     ASSERT_TRUE(cached.floor);
     EXPECT_GT(cached.floor->sinceReferenceDate, clock.now().sinceReferenceDate);
 
     ClipboardEntry first = textEntry("first", 900);
     store->insertCaptured(first);
-    cached = store->limitFastPath().cachedValues(store->version());
+    cached = store->limits().limitFastPath().cachedValues(store->version());
     ASSERT_TRUE(cached.floor);
     EXPECT_EQ(*cached.floor, first.copiedAt);
 
     store->togglePin(first.id); // not an insertion: the cache is stale now
-    cached = store->limitFastPath().cachedValues(store->version());
+    cached = store->limits().limitFastPath().cachedValues(store->version());
     EXPECT_FALSE(cached.floor);
 
     // With keep-forever on, the enforcement neither reads nor writes the cache.
-    LimitEnforcementFastPath before = store->limitFastPath();
-    store->updateLimits(std::nullopt, 30, true);
-    EXPECT_EQ(store->limitFastPath(), before);
+    LimitEnforcementFastPath before = store->limits().limitFastPath();
+    store->limits().updateLimits(std::nullopt, 30, true);
+    EXPECT_EQ(store->limits().limitFastPath(), before);
 }
 
 TEST_F(LimitsTest, KeepForeverRetentionSeesKeptSetAndClockChangesBetweenCaptures)
@@ -154,8 +157,8 @@ TEST_F(LimitsTest, KeepForeverRetentionSeesKeptSetAndClockChangesBetweenCaptures
     };
     fill({aged("recent", 29), aged("pinned", 40, true), aged("member", 40)});
     QSet<QUuid> kept {store->entries()[2].id};
-    store->setManualKeepSetProvider([&kept] { return kept; });
-    store->updateLimits(std::nullopt, 30, true);
+    store->limits().setManualKeepSetProvider([&kept] { return kept; });
+    store->limits().updateLimits(std::nullopt, 30, true);
     EXPECT_EQ(texts(*store), QStringList({"recent", "pinned", "member"}));
 
     // Captures between which nothing expires or changes keep everything.
@@ -172,6 +175,66 @@ TEST_F(LimitsTest, KeepForeverRetentionSeesKeptSetAndClockChangesBetweenCaptures
     clock.advance(2 * 86400.0);
     store->insertCaptured(textEntry("new4", 1002 + 2 * 86400.0));
     EXPECT_EQ(texts(*store), QStringList({"new4", "new3", "new2", "new1", "pinned"}));
+}
+
+TEST_F(LimitsTest, DeepPruneSkipsOrClearsTheOwedFlagAsItMust)
+{
+    LogCapture log(LogCapture::Stderr::Silence);
+    useDatabase();
+    // Make a prune owed through a failing limits delete.
+    database->failing.insert("deleteByIDs");
+    fill({textEntry("a", 2), textEntry("b", 1)});
+    store->limits().updateLimits(1, std::nullopt, true);
+    ASSERT_TRUE(waitUntil([&] { return store->limits().pendingBackingStorePrune(); }));
+
+    store->limits().setManualKeepSetAvailable([] { return false; });
+    store->limits().pruneBackingStore().waitForFinished();
+    EXPECT_TRUE(store->limits().pendingBackingStorePrune());
+    EXPECT_TRUE(log.contains("storage", "deep prune SKIPPED: collections sidecar unreadable — membership unknown"));
+
+    store->limits().setManualKeepSetAvailable([] { return true; });
+    database->failing.insert("trimToLimits");
+    auto failed = store->limits().pruneBackingStore();
+    ASSERT_TRUE(waitUntil([&] { return failed.isFinished(); }));
+    EXPECT_TRUE(store->limits().pendingBackingStorePrune());
+    EXPECT_TRUE(log.containsFragment("storage", "pruneBackingStore failed: "));
+    EXPECT_FALSE(store->backups().backupOperationInProgress());
+
+    database->failing.remove("trimToLimits");
+    auto done = store->limits().pruneBackingStore();
+    ASSERT_TRUE(waitUntil([&] { return done.isFinished(); }));
+    EXPECT_FALSE(store->limits().pendingBackingStorePrune());
+
+    // No limits: the flag is cleared without a database call.
+    store->limits().updateLimits(std::nullopt, std::nullopt, false);
+    database->clear();
+    store->limits().pruneBackingStore().waitForFinished();
+    EXPECT_TRUE(database->calls.isEmpty());
+}
+
+TEST_F(LimitsTest, UpdateAnnouncesTheLimitsAndEmptyHooksFallBackToTheDefaults)
+{
+    int itemLimitChanges = 0;
+    int keepForeverChanges = 0;
+    QObject::connect(&store->limits(), &HistoryLimits::itemLimitChanged, [&] { ++itemLimitChanges; });
+    QObject::connect(&store->limits(), &HistoryLimits::keepForeverChanged, [&] { ++keepForeverChanges; });
+    store->limits().updateLimits(5, 30, true);
+    store->limits().updateLimits(5, 30, true); // unchanged values are announced too
+    EXPECT_EQ(itemLimitChanges, 2);
+    EXPECT_EQ(keepForeverChanges, 2);
+    EXPECT_EQ(store->limits().itemLimit(), 5);
+    EXPECT_EQ(store->limits().retentionDays(), 30);
+    EXPECT_TRUE(store->limits().keepForever());
+
+    const QUuid member = QUuid::createUuid();
+    store->limits().setManualKeepSetProvider([member] { return QSet<QUuid> {member}; });
+    store->limits().setManualKeepSetAvailable([] { return false; });
+    EXPECT_EQ(store->limits().manualKeepSet(), QSet<QUuid> {member});
+    EXPECT_FALSE(store->limits().manualKeepSetAvailable());
+    store->limits().setManualKeepSetProvider(nullptr);
+    store->limits().setManualKeepSetAvailable(nullptr);
+    EXPECT_TRUE(store->limits().manualKeepSet().isEmpty());
+    EXPECT_TRUE(store->limits().manualKeepSetAvailable());
 }
 
 TEST(LimitFastPath, InsertionMovesValidValuesAndDropsStaleOnes)

@@ -1,4 +1,6 @@
 #include "ClipboardStoreTestSupport.h"
+#include "history/HistoryBackups.h"
+#include "history/HistoryLimits.h"
 #include "platform/testing/LogCapture.h"
 #include "storage/ArchiveJobs.h"
 #include "storage/ArchiveWorkspace.h"
@@ -36,9 +38,47 @@ AppContext contextNamed(const QString& name)
     return context;
 }
 
+using BackupGateTest = ClipboardStoreFixture;
+
+TEST_F(BackupGateTest, RunsOneOperationAtATimeAndAnnouncesReadiness)
+{
+    QPromise<StorageResult<int>> first;
+    first.start();
+    auto running = store->backups().withBackupOperation<int>([&first] { return first.future(); });
+    bool secondRan = false;
+    auto refused = store->backups().withBackupOperation<int>([&secondRan] {
+        secondRan = true;
+        return QFuture<StorageResult<int>>();
+    });
+    ASSERT_TRUE(refused.isFinished());
+    EXPECT_FALSE(secondRan);
+    EXPECT_EQ(refused.result().error().text, QStringLiteral("another backup or restore is already in progress"));
+
+    first.addResult(StorageResult<int>(StorageError::importFailed(QStringLiteral("boom"))));
+    first.finish();
+    ASSERT_TRUE(waitUntil([&] { return running.isFinished(); }));
+    EXPECT_FALSE(running.result().ok());
+    EXPECT_FALSE(store->backups().backupOperationInProgress());
+
+    QPromise<StorageResult<int>> next;
+    next.start();
+    next.addResult(StorageResult<int>(5));
+    next.finish();
+    auto again = store->backups().withBackupOperation<int>([&next] { return next.future(); });
+    ASSERT_TRUE(waitUntil([&] { return again.isFinished(); }));
+    EXPECT_EQ(again.result().value(), 5);
+
+    int readyChanges = 0;
+    QObject::connect(&store->backups(), &HistoryBackups::restoreReadyChanged, [&] { ++readyChanges; });
+    EXPECT_FALSE(store->backups().restoreReady());
+    store->backups().markRestoreReady();
+    EXPECT_TRUE(store->backups().restoreReady());
+    EXPECT_EQ(readyChanges, 1);
+}
+
 // The history store over a real database, with definitions kept in two lists that the hooks read and the importers
 // replace (or refuse to, when told).
-class ClipboardStoreBackupTest : public ClipboardStoreFixture {
+class HistoryBackupsTest : public ClipboardStoreFixture {
 protected:
     void SetUp() override
     {
@@ -48,13 +88,13 @@ protected:
         ASSERT_TRUE(created.ok());
         sqlite = created.value();
         store->setSQLite(sqlite);
-        BackupDefinitionsHooks& hooks = store->backupSidecars().hooks();
+        BackupDefinitionsHooks& hooks = store->backups().backupSidecars().hooks();
         hooks.collectionsForExport = [this] { return collections; };
         hooks.contextsForExport = [this] { return contexts; };
         hooks.collectionsAuthoritative = [this] { return collectionsAuthoritative; };
         hooks.collectionsImporter = [this](const QList<SmartCollection>& list, ImportMode mode) {
             collectionCalls.append({list, mode});
-            inFlightDuringHook = store->sidecarRestoreInFlight();
+            inFlightDuringHook = store->backups().sidecarRestoreInFlight();
             if (onCollectionsImported) {
                 onCollectionsImported();
             }
@@ -110,40 +150,43 @@ protected:
     QList<QPair<QList<AppContext>, ImportMode>> contextCalls;
 };
 
-TEST_F(ClipboardStoreBackupTest, RefusalsBeforeTheWork)
+TEST_F(HistoryBackupsTest, RefusalsBeforeTheWork)
 {
-    EXPECT_EQ(awaitMain(store->exportBackup(ExportFilter::everything(), archive(), ArchiveKey::none())).error(),
-        StorageError::notImplemented(QStringLiteral("backup isn't ready yet — still starting up")));
-    EXPECT_EQ(awaitMain(store->restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
-        StorageError::notImplemented(QStringLiteral("backup restore isn't ready yet — still starting up")));
-    store->markRestoreReady();
     EXPECT_EQ(
-        awaitMain(store->writeBackupArchive(ExportFilter::everything(), std::nullopt, archive(), ArchiveKey::none()))
-            .error(),
+        awaitMain(store->backups().exportBackup(ExportFilter::everything(), archive(), ArchiveKey::none())).error(),
+        StorageError::notImplemented(QStringLiteral("backup isn't ready yet — still starting up")));
+    EXPECT_EQ(awaitMain(store->backups().restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
+        StorageError::notImplemented(QStringLiteral("backup restore isn't ready yet — still starting up")));
+    store->backups().markRestoreReady();
+    EXPECT_EQ(awaitMain(store->backups().writeBackupArchive(
+                            ExportFilter::everything(), std::nullopt, archive(), ArchiveKey::none()))
+                  .error(),
         StorageError::openFailed(QStringLiteral("backup export is outside its serialization barrier")));
 
     QPromise<StorageResult<void>> running;
     running.start();
-    auto held = store->withBackupOperation<void>([&] { return running.future(); });
-    EXPECT_EQ(awaitMain(store->restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
+    auto held = store->backups().withBackupOperation<void>([&] { return running.future(); });
+    EXPECT_EQ(awaitMain(store->backups().restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
         StorageError::openFailed(QStringLiteral("another backup or restore is already in progress")));
     running.addResult(StorageResult<void>());
     running.finish();
     EXPECT_TRUE(awaitMain(held).ok());
 
     ClipboardStore jsonOnly({}, clock);
-    jsonOnly.markRestoreReady();
-    EXPECT_EQ(awaitMain(jsonOnly.exportBackup(ExportFilter::everything(), archive(), ArchiveKey::none())).error(),
+    jsonOnly.backups().markRestoreReady();
+    EXPECT_EQ(
+        awaitMain(jsonOnly.backups().exportBackup(ExportFilter::everything(), archive(), ArchiveKey::none())).error(),
         StorageError::notImplemented(QStringLiteral("backup requires the SQLite backend")));
-    EXPECT_EQ(awaitMain(jsonOnly.restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
+    EXPECT_EQ(awaitMain(jsonOnly.backups().restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
         StorageError::notImplemented(QStringLiteral("backup restore requires the SQLite backend")));
 }
 
-TEST_F(ClipboardStoreBackupTest, ExportsCarryDefinitionsOnlyWithPrivateItems)
+TEST_F(HistoryBackupsTest, ExportsCarryDefinitionsOnlyWithPrivateItems)
 {
-    store->markRestoreReady();
+    store->backups().markRestoreReady();
     collections = {collectionNamed(QStringLiteral("Work"))};
-    ASSERT_TRUE(awaitMain(store->exportBackup(ExportFilter::everything(), archive(), ArchiveKey::none())).ok());
+    ASSERT_TRUE(
+        awaitMain(store->backups().exportBackup(ExportFilter::everything(), archive(), ArchiveKey::none())).ok());
     auto restoredSidecars = [&]() {
         QMap<QString, QByteArray> seen;
         auto result = importArchive(*sqlite, archive(), ImportMode::Merge, ArchiveKey::none(), std::nullopt,
@@ -159,12 +202,13 @@ TEST_F(ClipboardStoreBackupTest, ExportsCarryDefinitionsOnlyWithPrivateItems)
     EXPECT_EQ(backup.keys(), (QStringList {QStringLiteral("collections.json"), QStringLiteral("contexts.json")}));
     EXPECT_EQ(BackupSidecars::decode(backup).value().collections, collections);
     EXPECT_EQ(BackupSidecars::decode(backup).value().contexts, QList<AppContext>());
-    ASSERT_TRUE(awaitMain(store->exportBackup(ExportFilter::shareable(), archive(), ArchiveKey::none())).ok());
+    ASSERT_TRUE(
+        awaitMain(store->backups().exportBackup(ExportFilter::shareable(), archive(), ArchiveKey::none())).ok());
     EXPECT_TRUE(restoredSidecars().isEmpty());
-    EXPECT_FALSE(store->backupOperationInProgress());
+    EXPECT_FALSE(store->backups().backupOperationInProgress());
 }
 
-TEST_F(ClipboardStoreBackupTest, RestoreReplacesTheHistoryAndAdoptsDefinitions)
+TEST_F(HistoryBackupsTest, RestoreReplacesTheHistoryAndAdoptsDefinitions)
 {
     record(QStringLiteral("archived one"), 10);
     record(QStringLiteral("archived two"), 20);
@@ -177,10 +221,10 @@ TEST_F(ClipboardStoreBackupTest, RestoreReplacesTheHistoryAndAdoptsDefinitions)
     fill({textEntry(QStringLiteral("local"), 30)});
     store->deleteEntry(store->entries().first().id);
     ASSERT_FALSE(store->undoStack().isEmpty());
-    store->markRestoreReady();
-    store->updateLimits(2, std::nullopt, false);
+    store->backups().markRestoreReady();
+    store->limits().updateLimits(2, std::nullopt, false);
 
-    auto result = awaitMain(store->restoreBackup(archive(), ImportMode::Replace, ArchiveKey::none()));
+    auto result = awaitMain(store->backups().restoreBackup(archive(), ImportMode::Replace, ArchiveKey::none()));
     ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
     EXPECT_EQ(result.value().report.added, 2);
     EXPECT_EQ(result.value().replacedClipCount, 1);
@@ -188,37 +232,37 @@ TEST_F(ClipboardStoreBackupTest, RestoreReplacesTheHistoryAndAdoptsDefinitions)
     EXPECT_EQ(texts(*store), (QStringList {QStringLiteral("archived two"), QStringLiteral("archived one")}));
     EXPECT_TRUE(store->undoStack().isEmpty());
     // The limits apply to the restored history at once, though the restore still held the backup barrier.
-    store->updateLimits(2, std::nullopt, false);
+    store->limits().updateLimits(2, std::nullopt, false);
     record(QStringLiteral("archived three"), 40);
     writeArchive({});
-    store->updateLimits(1, std::nullopt, false);
+    store->limits().updateLimits(1, std::nullopt, false);
     ASSERT_EQ(store->entries().size(), 1);
     // The trim reaches the database before the restore measures it.
     settle();
     sqlite->database().pool().drainWrites();
-    ASSERT_TRUE(awaitMain(store->restoreBackup(archive(), ImportMode::Replace, ArchiveKey::none())).ok());
+    ASSERT_TRUE(awaitMain(store->backups().restoreBackup(archive(), ImportMode::Replace, ArchiveKey::none())).ok());
     EXPECT_EQ(texts(*store), QStringList {QStringLiteral("archived three")});
     EXPECT_TRUE(inFlightDuringHook);
-    EXPECT_FALSE(store->sidecarRestoreInFlight());
-    EXPECT_FALSE(store->backupOperationInProgress());
+    EXPECT_FALSE(store->backups().sidecarRestoreInFlight());
+    EXPECT_FALSE(store->backups().backupOperationInProgress());
     EXPECT_EQ(collections, archivedCollections);
     EXPECT_EQ(contexts, archivedContexts);
     ASSERT_EQ(collectionCalls.size(), 1);
     EXPECT_EQ(collectionCalls[0].second, ImportMode::Replace);
 }
 
-TEST_F(ClipboardStoreBackupTest, FailedRestoresPutTheDefinitionsBack)
+TEST_F(HistoryBackupsTest, FailedRestoresPutTheDefinitionsBack)
 {
     record(QStringLiteral("archived"), 10);
     const QList<SmartCollection> previous {collectionNamed(QStringLiteral("Previous"))};
     const QList<AppContext> previousContexts {contextNamed(QStringLiteral("previous"))};
     const auto valid = *SmartCollection::listToJsonData({collectionNamed(QStringLiteral("Archived"))});
-    store->markRestoreReady();
+    store->backups().markRestoreReady();
 
     // A malformed contexts sidecar adopts nothing, even beside valid collections.
     writeArchive({{QStringLiteral("collections.json"), valid}, {QStringLiteral("contexts.json"), "{"}});
     collections = previous;
-    EXPECT_EQ(awaitMain(store->restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
+    EXPECT_EQ(awaitMain(store->backups().restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
         StorageError::verificationFailed(QStringLiteral("contexts.json could not be decoded")));
     EXPECT_TRUE(collectionCalls.isEmpty());
 
@@ -226,19 +270,19 @@ TEST_F(ClipboardStoreBackupTest, FailedRestoresPutTheDefinitionsBack)
     writeArchive({{QStringLiteral("collections.json"), valid},
         {QStringLiteral("contexts.json"), AppContext::listToJsonData({contextNamed(QStringLiteral("archived"))})}});
     refuseCollections = true;
-    EXPECT_EQ(awaitMain(store->restoreBackup(archive(), ImportMode::Replace, ArchiveKey::none())).error(),
+    EXPECT_EQ(awaitMain(store->backups().restoreBackup(archive(), ImportMode::Replace, ArchiveKey::none())).error(),
         StorageError::openFailed(QStringLiteral("restored collections.json could not be persisted")));
     EXPECT_TRUE(contextCalls.isEmpty());
     ASSERT_EQ(collectionCalls.size(), 2);
     EXPECT_EQ(collectionCalls[1], qMakePair(previous, ImportMode::Replace));
-    EXPECT_FALSE(store->sidecarRestoreInFlight());
+    EXPECT_FALSE(store->backups().sidecarRestoreInFlight());
 
     // A merge over a list that was never readable: definitionsUnreadable, and no rollback over it.
     collectionCalls.clear();
     collectionsAuthoritative = false;
     {
         LogCapture log(LogCapture::Stderr::Silence);
-        EXPECT_EQ(awaitMain(store->restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
+        EXPECT_EQ(awaitMain(store->backups().restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none())).error(),
             StorageError::definitionsUnreadable());
         EXPECT_TRUE(log.contains(QStringLiteral("storage"),
             QStringLiteral("restore rollback skipped collections: the previous list was never readable this session")));
@@ -258,7 +302,7 @@ TEST_F(ClipboardStoreBackupTest, FailedRestoresPutTheDefinitionsBack)
         collections.append(collectionNamed(QStringLiteral("made meanwhile")));
     };
     LogCapture log(LogCapture::Stderr::Silence);
-    auto failed = awaitMain(store->restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none()));
+    auto failed = awaitMain(store->backups().restoreBackup(archive(), ImportMode::Merge, ArchiveKey::none()));
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.error(),
         StorageError::importFailed(
@@ -268,8 +312,8 @@ TEST_F(ClipboardStoreBackupTest, FailedRestoresPutTheDefinitionsBack)
     ASSERT_EQ(contextCalls.size(), 2);
     EXPECT_EQ(contextCalls[1], qMakePair(previousContexts, ImportMode::Replace));
     EXPECT_EQ(contexts, previousContexts);
-    EXPECT_FALSE(store->sidecarRestoreInFlight());
-    EXPECT_FALSE(store->backupOperationInProgress());
+    EXPECT_FALSE(store->backups().sidecarRestoreInFlight());
+    EXPECT_FALSE(store->backups().backupOperationInProgress());
 }
 
 } // namespace

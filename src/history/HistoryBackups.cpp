@@ -1,5 +1,8 @@
+#include "history/HistoryBackups.h"
+
 #include "clipboard/FutureCallbacks.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryLimits.h"
 #include "platform/ConcurrentPool.h"
 #include "storage/ArchiveJobs.h"
 #include "storage/SQLiteHistoryStore.h"
@@ -32,7 +35,17 @@ template<typename T> void settle(const std::shared_ptr<QPromise<StorageResult<T>
 
 } // namespace
 
-StorageFuture<void> ClipboardStore::exportBackup(ExportFilter filter, QString destination, ArchiveKey key)
+HistoryBackups::HistoryBackups(ClipboardStore& store)
+    : m_store(store)
+{ }
+
+void HistoryBackups::markRestoreReady()
+{
+    m_restoreReady = true;
+    Q_EMIT restoreReadyChanged();
+}
+
+StorageFuture<void> HistoryBackups::exportBackup(ExportFilter filter, QString destination, ArchiveKey key)
 {
     if (!m_restoreReady) {
         return failed<void>(StorageError::notImplemented(QStringLiteral("backup isn't ready yet — still starting up")));
@@ -43,7 +56,7 @@ StorageFuture<void> ClipboardStore::exportBackup(ExportFilter filter, QString de
         });
 }
 
-StorageFuture<void> ClipboardStore::writeBackupArchive(ExportFilter filter,
+StorageFuture<void> HistoryBackups::writeBackupArchive(ExportFilter filter,
     std::optional<std::pair<QList<SmartCollection>, QList<AppContext>>> definitions, QString destination,
     ArchiveKey key)
 {
@@ -51,7 +64,7 @@ StorageFuture<void> ClipboardStore::writeBackupArchive(ExportFilter filter,
         return failed<void>(
             StorageError::openFailed(QStringLiteral("backup export is outside its serialization barrier")));
     }
-    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(sqlite());
+    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(m_store.sqlite());
     if (!database) {
         return failed<void>(StorageError::notImplemented(QStringLiteral("backup requires the SQLite backend")));
     }
@@ -66,7 +79,7 @@ StorageFuture<void> ClipboardStore::writeBackupArchive(ExportFilter filter,
     return exportArchive(*database, std::move(filter), std::move(sidecars), std::move(destination), std::move(key));
 }
 
-StorageFuture<ClipboardStore::RestoreResult> ClipboardStore::restoreBackup(
+StorageFuture<HistoryBackups::RestoreResult> HistoryBackups::restoreBackup(
     QString archive, ImportMode mode, ArchiveKey key)
 {
     return withBackupOperation<RestoreResult>(
@@ -75,14 +88,14 @@ StorageFuture<ClipboardStore::RestoreResult> ClipboardStore::restoreBackup(
                 return failed<RestoreResult>(
                     StorageError::notImplemented(QStringLiteral("backup restore isn't ready yet — still starting up")));
             }
-            auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(sqlite());
+            auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(m_store.sqlite());
             if (!database) {
                 return failed<RestoreResult>(
                     StorageError::notImplemented(QStringLiteral("backup restore requires the SQLite backend")));
             }
             auto state = std::make_shared<BackupSidecarRestoreState>();
             m_sidecars.setRestoreInFlight(true);
-            QPointer<ClipboardStore> self(this);
+            QPointer<HistoryBackups> self(this);
 
             // Called on the import's thread: the adoption runs on the main thread and the import waits for it.
             SidecarHook hook = [self, state, mode](const QMap<QString, QByteArray>& sidecars) -> StorageFuture<void> {
@@ -125,9 +138,9 @@ StorageFuture<ClipboardStore::RestoreResult> ClipboardStore::restoreBackup(
                     auto decoded = ConcurrentPool::shared().submit(Priority::UserInitiated,
                         [rows = core.mirrorRows, key = database->atRestKey()]() { return decodedEntries(rows, key); });
                     whenFinished(this, decoded, [this, restored, core, mode](QFuture<QList<ClipboardEntry>> entries) {
-                        clearUndoStack();
-                        adoptLoadedEntries(resultOf(entries, QList<ClipboardEntry>()));
-                        enforceLimits(true, now());
+                        m_store.clearUndoStack();
+                        m_store.adoptLoadedEntries(resultOf(entries, QList<ClipboardEntry>()));
+                        m_store.limits().enforceLimits(true, m_store.now());
                         m_sidecars.setRestoreInFlight(false);
                         settle<RestoreResult>(restored, RestoreResult {core.report, mode, core.replacedClipCount});
                     });
