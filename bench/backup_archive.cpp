@@ -3,11 +3,11 @@
 // identical history; and the envelope alone on 256 MiB each way. Counters: seconds, MB/s (of the archive), and the
 // peak resident memory above what the process held before the operation (the loaded history included).
 
-#include "storage/ArchiveEnvelope.h"
-#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ContentHash.h"
 #include "storage/SQLiteHistoryStore.h"
+#include "storage/archive/ArchiveEnvelope.h"
+#include "storage/archive/ArchiveJobs.h"
 
 #include <QCoreApplication>
 #include <QDir>

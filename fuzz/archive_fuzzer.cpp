@@ -1,8 +1,8 @@
 // Untrusted archive bytes through the probe, the envelope reader, the container reader and a whole restore into a
-// scratch data folder (see tests/storage/HostileArchiveHarness.h). A refused archive must leave the data folder as it
-// was and nothing behind elsewhere; anything else stops the run.
+// scratch data folder (see tests/storage/archive/HostileArchiveHarness.h). A refused archive must leave the data folder
+// as it was and nothing behind elsewhere; anything else stops the run.
 
-#include "storage/HostileArchiveHarness.h"
+#include "storage/archive/HostileArchiveHarness.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

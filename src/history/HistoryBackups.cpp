@@ -4,8 +4,8 @@
 #include "history/ClipboardStore.h"
 #include "history/HistoryLimits.h"
 #include "platform/ConcurrentPool.h"
-#include "storage/ArchiveJobs.h"
 #include "storage/SQLiteHistoryStore.h"
+#include "storage/archive/ArchiveJobs.h"
 
 #include <QMetaObject>
 #include <QPointer>

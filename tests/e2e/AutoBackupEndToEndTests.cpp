@@ -10,10 +10,10 @@
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/LinuxComputerName.h"
-#include "storage/ArchiveEnvelope.h"
-#include "storage/ArchiveJobs.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
+#include "storage/archive/ArchiveEnvelope.h"
+#include "storage/archive/ArchiveJobs.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -7,10 +7,10 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "platform/linux/LibsecretSecretStore.h"
-#include "storage/ArchiveJobs.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/Sealing.h"
 #include "storage/StorageKeys.h"
+#include "storage/archive/ArchiveJobs.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "history/HistoryBackups.h"
 #include "history/HistoryLimits.h"
 #include "platform/testing/LogCapture.h"
-#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/SQLiteHistoryStore.h"
+#include "storage/archive/ArchiveJobs.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "ArchiveTestSupport.h"
-#include "storage/ArchiveContainer.h"
-#include "storage/ArchiveManifest.h"
 #include "storage/ContentHash.h"
+#include "storage/archive/ArchiveContainer.h"
+#include "storage/archive/ArchiveManifest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

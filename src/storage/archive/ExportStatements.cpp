@@ -1,4 +1,4 @@
-#include "storage/ExportStatements.h"
+#include "storage/archive/ExportStatements.h"
 
 #include "storage/ClipRow.h"
 #include "storage/SQLFragments.h"

@@ -1,11 +1,11 @@
 #include "ArchiveTestSupport.h"
-#include "StoreTestSupport.h"
-#include "storage/ArchiveJobs.h"
-#include "storage/ArchiveManifest.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DatabaseFiles.h"
-#include "storage/ExportStatements.h"
 #include "storage/Sealing.h"
+#include "storage/StoreTestSupport.h"
+#include "storage/archive/ArchiveJobs.h"
+#include "storage/archive/ArchiveManifest.h"
+#include "storage/archive/ExportStatements.h"
 
 #include <QDir>
 #include <QLocale>

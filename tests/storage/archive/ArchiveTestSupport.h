@@ -2,8 +2,8 @@
 
 // Files for the archive format tests.
 
-#include "storage/ArchiveContainer.h"
-#include "storage/ArchiveEnvelope.h"
+#include "storage/archive/ArchiveContainer.h"
+#include "storage/archive/ArchiveEnvelope.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,16 +1,16 @@
-#include "storage/ArchiveExport.h"
+#include "storage/archive/ArchiveExport.h"
 
-#include "storage/ArchiveContainer.h"
-#include "storage/ArchiveEnvelope.h"
-#include "storage/ArchiveFiles.h"
-#include "storage/ArchiveManifest.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DatabaseFiles.h"
-#include "storage/ExportSnapshot.h"
-#include "storage/ExportStatements.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/SchemaMigrations.h"
 #include "storage/Sealing.h"
+#include "storage/archive/ArchiveContainer.h"
+#include "storage/archive/ArchiveEnvelope.h"
+#include "storage/archive/ArchiveFiles.h"
+#include "storage/archive/ArchiveManifest.h"
+#include "storage/archive/ExportSnapshot.h"
+#include "storage/archive/ExportStatements.h"
 
 #include <QCoreApplication>
 #include <QDir>

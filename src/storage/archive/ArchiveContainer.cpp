@@ -1,7 +1,7 @@
-#include "storage/ArchiveContainer.h"
+#include "storage/archive/ArchiveContainer.h"
 
-#include "storage/ArchiveFiles.h"
 #include "storage/ContentHash.h"
+#include "storage/archive/ArchiveFiles.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,10 @@
 #include "ArchiveTestSupport.h"
 #include "HostileArchiveHarness.h"
-#include "StoreTestSupport.h"
-#include "storage/ArchiveFiles.h"
-#include "storage/ArchiveJobs.h"
-#include "storage/ArchiveManifest.h"
 #include "storage/ContentHash.h"
+#include "storage/StoreTestSupport.h"
+#include "storage/archive/ArchiveFiles.h"
+#include "storage/archive/ArchiveJobs.h"
+#include "storage/archive/ArchiveManifest.h"
 
 #include <QTemporaryDir>
 

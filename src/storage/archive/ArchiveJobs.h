@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/ArchiveImport.h"
 #include "storage/HistoryStore.h"
+#include "storage/archive/ArchiveImport.h"
 
 #include <QByteArray>
 #include <QMap>

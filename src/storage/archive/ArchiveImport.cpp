@@ -1,13 +1,13 @@
-#include "storage/ArchiveImport.h"
+#include "storage/archive/ArchiveImport.h"
 
-#include "storage/ArchiveStaging.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ClipQueries.h"
 #include "storage/HistoryMeta.h"
-#include "storage/ImportWrite.h"
 #include "storage/SQLFragments.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageSupport.h"
+#include "storage/archive/ArchiveStaging.h"
+#include "storage/archive/ImportWrite.h"
 
 #include <QFileInfo>
 #include <QMutex>

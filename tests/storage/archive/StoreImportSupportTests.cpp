@@ -1,4 +1,4 @@
-#include "storage/StoreImportSupport.h"
+#include "storage/archive/StoreImportSupport.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
-#include "storage/ArchiveJobs.h"
+#include "storage/archive/ArchiveJobs.h"
 
 #include "platform/ConcurrentPool.h"
-#include "storage/ArchiveExport.h"
 #include "storage/SQLiteHistoryStore.h"
+#include "storage/archive/ArchiveExport.h"
 
 namespace tovanel {
 

@@ -1,8 +1,8 @@
-#include "storage/ExportSnapshot.h"
+#include "storage/archive/ExportSnapshot.h"
 
 #include "storage/ClipQueries.h"
 #include "storage/DatabaseFiles.h"
-#include "storage/ExportStatements.h"
+#include "storage/archive/ExportStatements.h"
 
 #include <QFile>
 

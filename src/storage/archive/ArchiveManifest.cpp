@@ -1,4 +1,4 @@
-#include "storage/ArchiveManifest.h"
+#include "storage/archive/ArchiveManifest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

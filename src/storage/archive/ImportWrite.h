@@ -2,7 +2,7 @@
 
 #include "storage/ColumnSealer.h"
 #include "storage/HistoryMeta.h"
-#include "storage/StoreImportSupport.h"
+#include "storage/archive/StoreImportSupport.h"
 
 #include <QList>
 #include <QPair>

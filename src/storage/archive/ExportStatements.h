@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/StoreImportSupport.h"
+#include "storage/archive/StoreImportSupport.h"
 
 #include <QList>
 

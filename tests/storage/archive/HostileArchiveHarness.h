@@ -4,11 +4,11 @@
 // reader and a whole restore into a scratch data folder) and checks what a refused archive must leave behind. Shared
 // by the randomised test and the fuzzing entry point.
 
-#include "storage/ArchiveContainer.h"
-#include "storage/ArchiveEnvelope.h"
-#include "storage/ArchiveJobs.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/SQLiteHistoryStore.h"
+#include "storage/archive/ArchiveContainer.h"
+#include "storage/archive/ArchiveEnvelope.h"
+#include "storage/archive/ArchiveJobs.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "storage/ImportWrite.h"
+#include "storage/archive/ImportWrite.h"
 
 #include "storage/ClipQueries.h"
 #include "storage/StorageSupport.h"

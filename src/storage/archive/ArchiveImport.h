@@ -1,7 +1,7 @@
 #pragma once
 
 #include "storage/HistoryStore.h"
-#include "storage/StoreImportSupport.h"
+#include "storage/archive/StoreImportSupport.h"
 
 #include <QByteArray>
 #include <QMap>

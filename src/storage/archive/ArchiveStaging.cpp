@@ -1,10 +1,10 @@
-#include "storage/ArchiveStaging.h"
+#include "storage/archive/ArchiveStaging.h"
 
-#include "storage/ArchiveContainer.h"
-#include "storage/ArchiveEnvelope.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ContentHash.h"
 #include "storage/Sealing.h"
+#include "storage/archive/ArchiveContainer.h"
+#include "storage/archive/ArchiveEnvelope.h"
 
 #include <QFile>
 

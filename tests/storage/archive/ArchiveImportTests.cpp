@@ -1,13 +1,13 @@
 #include "ArchiveTestSupport.h"
-#include "StoreTestSupport.h"
 #include "platform/testing/LogCapture.h"
-#include "storage/ArchiveImport.h"
-#include "storage/ArchiveJobs.h"
-#include "storage/ArchiveManifest.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/HistoryMeta.h"
 #include "storage/Sealing.h"
+#include "storage/StoreTestSupport.h"
+#include "storage/archive/ArchiveImport.h"
+#include "storage/archive/ArchiveJobs.h"
+#include "storage/archive/ArchiveManifest.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "storage/AppDatabase.h"
-#include "storage/ArchiveManifest.h"
 #include "storage/BlobStore.h"
 #include "storage/ClipRow.h"
 #include "storage/HistoryStoreTypes.h"
+#include "storage/archive/ArchiveManifest.h"
 
 #include <QList>
 #include <QMap>

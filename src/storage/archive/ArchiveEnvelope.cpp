@@ -1,7 +1,7 @@
-#include "storage/ArchiveEnvelope.h"
+#include "storage/archive/ArchiveEnvelope.h"
 
-#include "storage/ArchiveFiles.h"
 #include "storage/Sealing.h"
+#include "storage/archive/ArchiveFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "ArchiveTestSupport.h"
-#include "storage/ArchiveEnvelope.h"
+#include "storage/archive/ArchiveEnvelope.h"
 
 #include <QTemporaryDir>
 
