@@ -16,6 +16,7 @@
 #include "platform/LogSinks.h"
 #include "platform/Paths.h"
 #include "platform/linux/BootTimeTimer.h"
+#include "platform/linux/CoreDumpOptOut.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/JournalLogSink.h"
 #include "platform/linux/JsonFileUserDefaults.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
     // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
     JournalLogSink::install();
     log::setStderrVerbose(diagnosticsEnabled());
+    // Before the storage keys are fetched or anything is captured: a core file would hold both in the clear.
+    core_dumps::applyAtStart();
     // Before any text is made: the counted texts take their singular and plural forms from it.
     EnglishTranslator::installForApplication();
 
