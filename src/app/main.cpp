@@ -30,6 +30,7 @@
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11WindowFocus.h"
 #include "settings/XdgAutostartLoginItem.h"
+#include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
 
 #include <QApplication>
@@ -105,6 +106,10 @@ int main(int argc, char** argv)
     case SingleInstance::Role::unavailable:
         break;
     }
+
+    // What a killed export or import left in the runtime folder is the unsealed history in plain text: it goes at
+    // every launch, before anything else can start one, even a launch whose history then does not open.
+    ArchiveWorkspace::removeLeftovers(StoragePaths::dataDirectory());
 
     TerminationSignals termination;
     log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
