@@ -1,11 +1,12 @@
 // A clipboard owner that offers 30,000 made-up types. Two figures:
-// - Pasteboard::types() over one item of 30,000 types, on the GUI thread. Target: under 5 ms (one pass with a set
-//   of the types seen). A poll reads the types several times; a GUI thread stall of 50 ms is one a user notices, and
-//   the X11 pasteboard hands the GUI thread at most 256 types per copy anyway.
+// - Pasteboard::types() over one item of 30,000 types (a pasteboard that does not cap them), on the GUI thread.
+//   Target: under 10 ms of CPU, linear in the count (a set of the types seen). A poll reads the types several times
+//   and a GUI thread stall of 50 ms is one a user notices; the X11 pasteboard hands the GUI thread at most 256 types
+//   per copy anyway.
 // - Capture beside a crowded owner: the X11 pasteboard holds the crowded copy (read and settled), then another
 //   application copies one text; the time from its claim of the clipboard to the text being readable on the GUI
-//   thread. Target: under 50 ms, a quarter of the 200 ms the issue allows for it. Counter: the time the crowded copy
-//   took to be read (targets, consideration, read-ahead), for comparison.
+//   thread. Target: under 50 ms, a quarter of the 200 ms a user would notice. Counter: the time the crowded copy took
+//   to be read once its owner had the clipboard (targets, the 256 considered, their read-ahead), for comparison.
 // Needs an X display: run inside scripts/with-desktop.sh.
 
 // clang-format off
@@ -15,12 +16,13 @@
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/testing/FakePasteboard.h"
 
-#include "../tests/platform/linux/ScriptedClipboardOwner.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
+
+// Xlib last: its macros (None, Bool, Status) would break the headers above.
+#include "../tests/platform/linux/ScriptedClipboardOwner.h"
 // clang-format on
 
 using namespace tovanel;
@@ -35,7 +37,7 @@ QList<std::pair<QByteArray, QByteArray>> crowdedOffer()
     for (int index = 0; index < kOfferedTypes; ++index) {
         targets.append({"application/x-made-up-" + QByteArray::number(index), "junk"});
     }
-    targets.append({"UTF8_STRING", "crowded"});
+    targets.append({QByteArray("UTF8_STRING"), QByteArray("crowded")});
     return targets;
 }
 
@@ -82,9 +84,9 @@ void BM_CaptureBesideACrowdedOwner(benchmark::State& state)
         testing::ScriptedOwner crowded(crowdedOffer());
         X11Connection crowdedConnection(QByteArray(), QStringLiteral("crowded"));
         const qint64 before = pasteboard.changeCount();
+        crowdedConnection.start(&crowded); // returns once it owns the clipboard
         QElapsedTimer crowdedTimer;
         crowdedTimer.start();
-        crowdedConnection.start(&crowded);
         if (!pumpUntil([&] { return pasteboard.changeCount() > before && pasteboard.data(text).ok(); })) {
             state.SkipWithError("the crowded copy was not read");
             return;
