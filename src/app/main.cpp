@@ -16,6 +16,7 @@
 #include "platform/LogSinks.h"
 #include "platform/Paths.h"
 #include "platform/linux/BootTimeTimer.h"
+#include "platform/linux/CoreDumpOptOut.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/JournalLogSink.h"
 #include "platform/linux/JsonFileUserDefaults.h"
@@ -29,6 +30,7 @@
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11WindowFocus.h"
 #include "settings/XdgAutostartLoginItem.h"
+#include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
 
 #include <QApplication>
@@ -82,6 +84,8 @@ int main(int argc, char** argv)
     // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
     JournalLogSink::install();
     log::setStderrVerbose(diagnosticsEnabled());
+    // Before the storage keys are fetched or anything is captured: a core file would hold both in the clear.
+    core_dumps::applyAtStart();
     // Before any text is made: the counted texts take their singular and plural forms from it.
     EnglishTranslator::installForApplication();
 
@@ -102,6 +106,10 @@ int main(int argc, char** argv)
     case SingleInstance::Role::unavailable:
         break;
     }
+
+    // What a killed export or import left in the runtime folder is the unsealed history in plain text: it goes at
+    // every launch, before anything else can start one, even a launch whose history then does not open.
+    ArchiveWorkspace::removeLeftovers(StoragePaths::dataDirectory());
 
     TerminationSignals termination;
     log::console(QStringLiteral("Tovanel is running in the tray; history in %1")

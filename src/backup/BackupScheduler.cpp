@@ -11,6 +11,7 @@
 #include "platform/RepeatingTimer.h"
 #include "platform/UserDefaults.h"
 #include "platform/WakeMonitor.h"
+#include "storage/ArchiveTemporary.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -121,7 +122,16 @@ void BackupScheduler::armSchedule()
         connect(m_wake.get(), &WakeMonitor::woke, this, [this] { runIfDue(QStringLiteral("wake")); });
     // Once the event loop runs: after the controller has installed its providers.
     QMetaObject::invokeMethod(
-        this, [this] { runIfDue(QStringLiteral("launch")); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            // What killed exports left in the backup folder goes at launch too, not only at the next backup.
+            if (const std::optional<QString> folder = destinationDirectory()) {
+                ConcurrentPool::shared().post(
+                    Priority::Utility, [folder = *folder] { ArchiveTemporary::removeStale(folder); });
+            }
+            runIfDue(QStringLiteral("launch"));
+        },
+        Qt::QueuedConnection);
 }
 
 QString BackupScheduler::hostTag() const

@@ -5,6 +5,7 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
+#include "storage/ClipQueries.h"
 #include "storage/SQLiteHistoryStore.h"
 
 #include <QPointer>
@@ -310,22 +311,28 @@ void HistoryWriteThrough::discardBlobs(const QStringList& names)
     if (m_database) {
         std::shared_ptr<HistoryStore> database = m_database;
         persist(QStringLiteral("discardBlob"), {}, false, [names, database](HistoryStore&) -> StorageFuture<void> {
-            std::optional<BlobStore> blobs;
             if (auto* sqlite = dynamic_cast<SQLiteHistoryStore*>(database.get())) {
-                blobs = sqlite->blobStore();
+                // On the writer queue, behind the queued delete of the last row naming a file: a reader beside a busy
+                // writer would still find that row, keep the file, and never look again.
+                return sqlite->database().pool().write(
+                    [names, blobs = sqlite->blobStore()](DatabaseConnection& db) -> StorageResult<void> {
+                        auto referenced = ClipQueries(db).referencedBlobNames(names);
+                        if (!referenced) {
+                            return referenced.error();
+                        }
+                        blobs.removeUnreferencedFiles(names, referenced.value());
+                        return {};
+                    });
             }
-            // The reference check blocks on a reader: keep it off the main thread.
-            return ConcurrentPool::shared().submit(
-                Priority::Utility, [database, names, blobs]() -> StorageResult<void> {
-                    auto referenced = database->referencedBlobNamesBlocking(names);
-                    if (!referenced) {
-                        return referenced.error();
-                    }
-                    if (blobs) {
-                        blobs->removeUnreferencedFiles(names, referenced.value());
-                    }
-                    return {};
-                });
+            // Another store keeps no blob folder here: only its reference check runs, blocking a reader, off the
+            // main thread.
+            return ConcurrentPool::shared().submit(Priority::Utility, [database, names]() -> StorageResult<void> {
+                auto referenced = database->referencedBlobNamesBlocking(names);
+                if (!referenced) {
+                    return referenced.error();
+                }
+                return {};
+            });
         });
     } else if (m_persistence) {
         (void)m_persistence->deleteBlobsAsync(names);

@@ -3,6 +3,8 @@
 #include "platform/MainThread.h"
 #include "platform/PasteboardTypes.h"
 
+#include <QSet>
+
 namespace tovanel {
 
 void Pasteboard::snapshotItems(int timeLimitMs, std::function<void(QList<PasteboardItemData>)> done)
@@ -27,10 +29,12 @@ void Pasteboard::snapshotItems(int timeLimitMs, std::function<void(QList<Pastebo
 QStringList Pasteboard::types() const
 {
     QStringList all;
+    QSet<QString> seen;
     const int count = itemCount();
     for (int item = 0; item < count; ++item) {
         for (const QString& type : itemTypes(item)) {
-            if (!all.contains(type)) {
+            if (!seen.contains(type)) {
+                seen.insert(type);
                 all.append(type);
             }
         }

@@ -7,7 +7,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <sys/stat.h>
@@ -75,47 +74,19 @@ bool ensurePrivateFolder(const QString& path)
     return narrowToOwner(path, QStringLiteral("Runtime folder"), info.st_mode);
 }
 
-struct Fallback {
-    std::mutex mutex;
-    QString path;
-};
-
-Fallback& fallback()
-{
-    static Fallback instance;
-    return instance;
-}
-
-void removeFallbackFolder()
-{
-    const QString path = fallback().path;
-    if (!path.isEmpty()) {
-        QDir(path).removeRecursively();
-    }
-}
-
-// A private folder of this process under the temporary folder, made once and removed at exit.
+// The same folder for every process of the user under the temporary folder, so that each launch finds (and sweeps)
+// what an earlier one left there. The temporary folder is shared with other users: a folder of another owner, a link
+// or anything but a folder at that name is refused, never used or changed.
 QString fallbackRuntimeDirectory()
 {
-    auto& f = fallback();
-    std::lock_guard lock(f.mutex);
-    if (!f.path.isEmpty() && QFileInfo::exists(f.path)) {
-        return f.path;
-    }
-    QByteArray templatePath = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tovanel-runtime-XXXXXX"));
-    if (::mkdtemp(templatePath.data()) == nullptr) {
-        const int error = errno;
-        logger().failed(
-            QStringLiteral("Creating a private runtime folder under \"%1\"").arg(QDir::tempPath()), errnoText(error));
+    const QString path = QDir::tempPath() + QStringLiteral("/tovanel-runtime-%1").arg(::geteuid());
+    if (!ensurePrivateFolder(path)) {
         return QString();
     }
-    const bool first = f.path.isEmpty();
-    f.path = QFile::decodeName(templatePath);
-    if (first) {
-        std::atexit(removeFallbackFolder);
-    }
-    logger().info(QStringLiteral("No usable XDG_RUNTIME_DIR; using the private folder \"%1\"").arg(f.path));
-    return f.path;
+    static std::once_flag announced;
+    std::call_once(announced,
+        [&] { logger().info(QStringLiteral("No usable XDG_RUNTIME_DIR; using the private folder \"%1\"").arg(path)); });
+    return path;
 }
 
 } // namespace

@@ -11,10 +11,11 @@ inline constexpr const char* kBundleIdentifier = "io.tovanel.Tovanel";
 namespace paths {
 // $XDG_CONFIG_HOME/tovanel, mode 0700: the user-defaults file.
 QString configDirectory();
-// $XDG_RUNTIME_DIR/tovanel, mode 0700: the only place plaintext copies of sealed data may be written. Falls back to a
-// private folder under the temporary directory (made with mkdtemp, removed at exit) when no runtime folder is set, or
-// when the existing tovanel folder is refused (another owner, not a folder, or a wrong mode that cannot be fixed).
-// Empty only when not even the fallback could be made.
+// $XDG_RUNTIME_DIR/tovanel, mode 0700: the only place plaintext copies of sealed data may be written. Falls back to
+// one stable folder of the user under the temporary directory, "tovanel-runtime-<uid>" (mode 0700, owned by the user,
+// not a link), when no runtime folder is set or the existing tovanel folder is refused (another owner, not a folder,
+// or a wrong mode that cannot be fixed); every launch finds it again and sweeps what a killed process left. Empty
+// when the fallback is refused too: nothing plaintext is written then.
 QString runtimeDirectory();
 
 // Creates the folder with mode 0700 (its missing parents as usual), or narrows an existing one that other users may

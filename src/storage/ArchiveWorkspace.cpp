@@ -8,7 +8,9 @@
 #include <QMutex>
 #include <QUuid>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovanel {
 
@@ -75,6 +77,18 @@ ArchiveWorkspace::~ArchiveWorkspace()
 void ArchiveWorkspace::restrict(const QString& filePath)
 {
     QFile::setPermissions(filePath, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+StorageResult<void> ArchiveWorkspace::createPrivateFile(const QString& filePath)
+{
+    const int descriptor = ::open(QFile::encodeName(filePath).constData(),
+        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        return StorageError::importFailed(
+            QStringLiteral("couldn't create the working file %1: %2").arg(filePath, qt_error_string(errno)));
+    }
+    ::close(descriptor);
+    return {};
 }
 
 void ArchiveWorkspace::removeLeftovers(const QString& dataDirectory)

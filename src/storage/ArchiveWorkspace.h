@@ -22,6 +22,9 @@ public:
     QString file(const QString& name) const { return m_path + QLatin1Char('/') + name; }
     // Narrows a file the operation created to mode 0600.
     static void restrict(const QString& filePath);
+    // Creates an empty file with mode 0600 (not over an existing one, nor through a link), for a working file that a
+    // library then fills: it is private from its first byte, whatever the umask.
+    static StorageResult<void> createPrivateFile(const QString& filePath);
 
     // The folder of the data directory's working directories.
     static QString rootFor(const QString& dataDirectory);

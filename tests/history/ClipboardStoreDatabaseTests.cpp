@@ -2,7 +2,10 @@
 #include "history/HistoryBulkClear.h"
 #include "storage/SQLiteHistoryStore.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <future>
 
 namespace tovanel::testing {
 namespace {
@@ -73,6 +76,43 @@ TEST_F(ClipboardStoreDatabaseTest, UndoWritesTheWholeRowBack)
     store->undo();
     ASSERT_TRUE(waitUntil([&] { return rowCount() == 1; }));
     EXPECT_TRUE(sqlite->loadEntryBlocking(id).value().has_value());
+}
+
+// The undo record of a deleted image drops its file once the delete has committed, even when the writer was busy
+// (a large image, a trim, the sealing pass) as the record left the stack.
+TEST_F(ClipboardStoreDatabaseTest, ADiscardedUndoRecordRemovesItsFileAfterTheDeleteCommits)
+{
+    const QUuid id = record("an image", 1);
+    const QString blob = QStringLiteral("discarded.png");
+    ASSERT_TRUE(sqlite->blobStore().write("PNG bytes", blob).ok());
+    auto named = sqlite->database().pool().writeSync([&](DatabaseConnection& db) {
+        return db.execute(QStringLiteral("UPDATE clip SET blobPath = ? WHERE id = ?"),
+            {blob, id.toString(QUuid::WithoutBraces).toUpper()});
+    });
+    ASSERT_TRUE(named.ok());
+    auto page = sqlite->loadPage(10);
+    page.waitForFinished();
+    store->adoptLoadedEntries(page.result().value());
+    store->setSQLite(sqlite);
+    const QString file = *sqlite->blobStore().filePath(blob);
+    ASSERT_TRUE(QFile::exists(file));
+
+    // The writer is held busy while the item is deleted and its undo record discarded.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto busy = sqlite->database().pool().write([released](DatabaseConnection&) -> StorageResult<void> {
+        released.wait();
+        return {};
+    });
+    store->deleteEntry(id);
+    store->clearUndoStack();
+    settle(); // every check that does not wait for the writer has run by now
+    EXPECT_TRUE(QFile::exists(file));
+
+    release.set_value();
+    busy.waitForFinished();
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(file); }));
+    EXPECT_EQ(rowCount(), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -317,12 +318,51 @@ TEST(Paths, RuntimeDirectoryOfAnotherOwnerIsRefused)
             .arg(existing)));
 }
 
-TEST(Paths, RuntimeDirectoryFallsBackToAPrivateTemporaryFolder)
+// Without a runtime folder, every process of the user uses one folder under the temporary folder, so that a launch
+// finds what a killed one left. The temporary folder is shared: whatever else stands at that name is refused.
+TEST(Paths, RuntimeDirectoryFallsBackToOneStablePrivateFolderOfTheUser)
 {
+    QTemporaryDir temporary;
+    const QByteArray temporaryPath = QFile::encodeName(temporary.path());
+    ScopedEnvironment tmpdir("TMPDIR", &temporaryPath);
     ScopedEnvironment environment("XDG_RUNTIME_DIR", nullptr);
+    const QString expected = temporary.path() + QStringLiteral("/tovanel-runtime-%1").arg(::geteuid());
+
     const QString path = paths::runtimeDirectory();
-    ASSERT_FALSE(path.isEmpty());
-    EXPECT_TRUE(path.startsWith(QDir::tempPath() + QStringLiteral("/tovanel-runtime-"))) << path.toStdString();
+    EXPECT_EQ(path, expected);
     EXPECT_EQ(modeOf(path), 0700U);
-    EXPECT_EQ(paths::runtimeDirectory(), path); // made once per process
+    EXPECT_EQ(paths::runtimeDirectory(), path); // the same for every call, and every process of the user
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+    EXPECT_EQ(paths::runtimeDirectory(), path);
+    EXPECT_EQ(modeOf(path), 0700U);
+    ASSERT_TRUE(QDir(path).removeRecursively());
+
+    struct Planted {
+        const char* what;
+        std::function<void()> plant;
+    };
+    QTemporaryDir elsewhere;
+    const QList<Planted> refused {
+        {"a link to a folder", [&] { QFile::link(elsewhere.path(), expected); }},
+        {"a file", [&] { QFile(expected).open(QIODevice::WriteOnly); }},
+        {"a folder of another user",
+            [&] {
+                QDir().mkdir(expected);
+                ASSERT_EQ(::chown(QFile::encodeName(expected).constData(), 65534, 65534), 0);
+            }},
+    };
+    for (const Planted& planted : refused) {
+        SCOPED_TRACE(planted.what);
+        if (QByteArray(planted.what) == "a folder of another user" && ::geteuid() != 0) {
+            continue; // handing a folder to another user needs root
+        }
+        planted.plant();
+        LogCapture capture(LogCapture::Stderr::Silence);
+        EXPECT_EQ(paths::runtimeDirectory(), QString());
+        EXPECT_TRUE(capture.containsFragment(QStringLiteral("paths"), QStringLiteral("Checking the runtime folder")));
+        QFile::remove(expected);
+        QDir(expected).removeRecursively();
+        ::rmdir(QFile::encodeName(expected).constData());
+    }
+    EXPECT_TRUE(QDir(elsewhere.path()).exists()); // a link is never followed into
 }

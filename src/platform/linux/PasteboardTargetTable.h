@@ -44,11 +44,16 @@ namespace target_table {
 // another one (TEXT, COMPOUND_TEXT) are left out.
 QList<OfferedType> typesForTargets(const QStringList& targets);
 
+// The targets capture reads by name: every target of the table, the pasteboard markers and the KDE hint. An owner's
+// offer is cut to a bounded number of targets with these first.
+const QStringList& knownTargets();
+
 // The targets a type is served under, best first; a type without an entry is served under its own name.
 QList<TargetForm> targetsForType(const QString& type);
 
 // Targets that describe the selection rather than hold its data, and text aliases that are never a type of their own.
 bool isMetaTarget(const QString& target);
+const QStringList& metaTargets();
 
 // An image encoding: the owner converts on request, so reading one costs it an encode.
 bool isImageTarget(const QString& target);

@@ -4,6 +4,8 @@
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11ErrorTrap.h"
 
+#include <QSet>
+
 #include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
 #include <algorithm>
@@ -47,6 +49,39 @@ int readAheadRank(const QString& type, const QString& preferredImage)
     return 4;
 }
 
+// The offered targets that are considered, each once, in the owner's order: every target capture knows, then the
+// others as long as there is room within the limit. Meta targets are left out here already.
+QList<Atom> consideredTargets(
+    const QList<unsigned long>& offered, const QSet<Atom>& known, const QSet<Atom>& meta, int limit)
+{
+    QSet<Atom> seen = meta;
+    QList<Atom> unique;
+    for (const unsigned long item : offered) {
+        const auto atom = static_cast<Atom>(item);
+        if (atom != None && !seen.contains(atom)) {
+            seen.insert(atom);
+            unique.append(atom);
+        }
+    }
+    qsizetype room
+        = limit - std::count_if(unique.cbegin(), unique.cend(), [&](Atom atom) { return known.contains(atom); });
+    QList<Atom> kept;
+    for (const Atom atom : unique) {
+        if (known.contains(atom)) {
+            kept.append(atom);
+        } else if (room > 0) {
+            kept.append(atom);
+            --room;
+        }
+    }
+    if (kept.size() < unique.size()) {
+        logger().info(QStringLiteral("the clipboard offers %1 targets; %2 of them are considered")
+                          .arg(unique.size())
+                          .arg(kept.size()));
+    }
+    return kept;
+}
+
 } // namespace
 
 X11ClipboardWorker::X11ClipboardWorker(Options options, Callbacks callbacks)
@@ -60,6 +95,12 @@ void X11ClipboardWorker::started(Display* display)
     m_atoms.emplace(display);
     m_clipboard = m_atoms->atom(QStringLiteral("CLIPBOARD"));
     m_targetsAtom = m_atoms->atom(QStringLiteral("TARGETS"));
+    for (const QString& target : target_table::knownTargets()) {
+        m_knownTargets.insert(m_atoms->atom(target));
+    }
+    for (const QString& target : target_table::metaTargets()) {
+        m_metaTargets.insert(m_atoms->atom(target));
+    }
 
     XSetWindowAttributes attributes {};
     attributes.event_mask = PropertyChangeMask;
@@ -73,7 +114,7 @@ void X11ClipboardWorker::started(Display* display)
     const qsizetype maxBytes = static_cast<qsizetype>(maxRequestUnits) * 4 - 1024;
     m_options.chunkBytes = std::max<qsizetype>(4096, std::min(m_options.chunkBytes, maxBytes));
 
-    m_reader.emplace(display, m_window, m_clipboard, *m_atoms, m_options.responseTimeoutMs);
+    m_reader.emplace(display, m_window, m_clipboard, *m_atoms, m_options.responseTimeoutMs, m_options.maxTransferBytes);
     m_owner.emplace(display, m_window, m_clipboard, *m_atoms, m_options.chunkBytes, m_options.transferTimeoutMs);
     m_owner->setDataServedHandler([this] {
         if (m_callbacks.ownDataServed) {
@@ -389,6 +430,7 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
                 job.snapshot->bytesRead += outcome.data.size();
                 break;
             case Kind::NoData:
+            case Kind::TooLarge: // never asked for again: the owner would send as much once more
                 entry.state = X11SelectionSnapshot::State::NoData;
                 break;
             case Kind::Unreadable:
@@ -401,6 +443,8 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
     job.snapshot->stateChanged.notify_all();
     if (outcome.kind == Kind::Unreadable) {
         logger().notice(QStringLiteral("clipboard read of %1 failed: %2").arg(job.type, outcome.reason));
+    } else if (outcome.kind == Kind::TooLarge) {
+        logger().notice(QStringLiteral("clipboard read of %1 dropped: %2").arg(job.type, outcome.reason));
     }
 
     if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_preparing) {
@@ -458,10 +502,8 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
         settle(m_preparing);
         return;
     }
-    QList<Atom> atoms;
-    for (const unsigned long item : outcome.items32()) {
-        atoms.append(static_cast<Atom>(item));
-    }
+    const QList<Atom> atoms
+        = consideredTargets(outcome.items32(), m_knownTargets, m_metaTargets, m_options.maxOfferedTargets);
     const QList<OfferedType> offered = target_table::typesForTargets(m_atoms->names(atoms));
     bool hasHint = false;
     {

@@ -8,6 +8,8 @@
 #include "platform/linux/X11SelectionReader.h"
 #include "platform/linux/X11SelectionSnapshot.h"
 
+#include <QSet>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -71,6 +73,9 @@ private:
     Window m_window = None;
     Atom m_clipboard = None;
     Atom m_targetsAtom = None;
+    // The atoms of the targets capture knows (target_table::knownTargets).
+    QSet<Atom> m_knownTargets;
+    QSet<Atom> m_metaTargets;
     int m_fixesEventBase = -1;
     std::optional<X11Atoms> m_atoms;
     std::optional<X11SelectionReader> m_reader;

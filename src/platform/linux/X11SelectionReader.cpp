@@ -4,6 +4,7 @@
 #include "platform/linux/X11ErrorTrap.h"
 
 #include <X11/Xatom.h>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -30,17 +31,26 @@ QList<unsigned long> X11SelectionReader::Outcome::items32() const
 }
 
 X11SelectionReader::X11SelectionReader(
-    Display* display, Window window, Atom selection, X11Atoms& atoms, int responseTimeoutMs)
+    Display* display, Window window, Atom selection, X11Atoms& atoms, int responseTimeoutMs, qint64 maxBytes)
     : m_display(display)
     , m_window(window)
     , m_selection(selection)
     , m_atoms(atoms)
     , m_timeout(responseTimeoutMs)
+    , m_maxBytes(maxBytes)
     , m_incr(atoms.atom(QStringLiteral("INCR")))
 { }
 
+qint64 X11SelectionReader::incrementalLimit(qint64 announced, qint64 maxBytes)
+{
+    if (announced <= 0) {
+        return maxBytes; // nothing announced
+    }
+    return std::min(maxBytes, announced + std::max<qint64>(64 * 1024, announced / 16));
+}
+
 std::optional<X11SelectionReader::Outcome> X11SelectionReader::takeProperty(
-    Display* display, Window window, Atom property, bool remove)
+    Display* display, Window window, Atom property, bool remove, qint64 maxBytes)
 {
     X11ErrorTrap trap(display);
     Atom type = None;
@@ -48,14 +58,31 @@ std::optional<X11SelectionReader::Outcome> X11SelectionReader::takeProperty(
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* raw = nullptr;
-    // The length is in 4-byte units: ask for everything at once.
-    const int status = XGetWindowProperty(display, window, property, 0, 0x1fffffff, remove ? True : False,
-        AnyPropertyType, &type, &format, &count, &remaining, &raw);
+    // The length is in 4-byte units: everything up to the limit at once, and one unit more to see a larger property.
+    // A property deleted on reading goes whole, read or not.
+    const long units = static_cast<long>(std::min<qint64>(0x1fffffff, maxBytes / 4 + 1));
+    const int status = XGetWindowProperty(display, window, property, 0, units, remove ? True : False, AnyPropertyType,
+        &type, &format, &count, &remaining, &raw);
     if (status != Success || trap.failed() || type == None) {
         if (raw != nullptr) {
             XFree(raw);
         }
         return std::nullopt;
+    }
+    const qint64 itemBytes = format == 32 ? 4 : format == 16 ? 2 : 1;
+    if (remaining > 0 || static_cast<qint64>(count) * itemBytes > maxBytes) {
+        if (raw != nullptr) {
+            XFree(raw);
+        }
+        if (remaining > 0 && remove) {
+            XDeleteProperty(display, window, property); // only a whole read deletes it
+        }
+        Outcome tooLarge;
+        tooLarge.kind = Outcome::Kind::TooLarge;
+        tooLarge.type = type;
+        tooLarge.format = format;
+        tooLarge.reason = QStringLiteral("the answer is larger than %1 bytes").arg(maxBytes);
+        return tooLarge;
     }
     Outcome outcome;
     outcome.kind = Outcome::Kind::Ready;
@@ -137,7 +164,7 @@ bool X11SelectionReader::handleEvent(const XEvent& event)
             XDeleteProperty(m_display, m_window, notify.property);
             return true;
         }
-        std::optional<Outcome> answer = takeProperty(m_display, m_window, notify.property, true);
+        std::optional<Outcome> answer = takeProperty(m_display, m_window, notify.property, true, m_maxBytes);
         if (!answer) {
             Outcome missing;
             missing.kind = Outcome::Kind::NoData;
@@ -146,8 +173,10 @@ bool X11SelectionReader::handleEvent(const XEvent& event)
         }
         if (answer->type == m_incr) {
             // Deleting the property (done above) asks the owner for the first chunk.
+            const QList<unsigned long> announced = answer->items32();
             m_request->incremental = true;
             m_request->buffer.clear();
+            m_request->limit = incrementalLimit(announced.isEmpty() ? 0 : qint64(announced.first()), m_maxBytes);
             refreshDeadline();
             return true;
         }
@@ -163,9 +192,20 @@ bool X11SelectionReader::handleEvent(const XEvent& event)
             || property.state != PropertyNewValue) {
             return true;
         }
-        std::optional<Outcome> chunk = takeProperty(m_display, m_window, property.atom, true);
+        const qint64 room = m_request->limit - m_request->buffer.size();
+        std::optional<Outcome> chunk = takeProperty(m_display, m_window, property.atom, true, room);
         if (!chunk) {
             return true; // already taken
+        }
+        if (chunk->kind == Outcome::Kind::TooLarge) {
+            // Given up where it stands: the owner may put one more chunk in the property, which nobody deletes, so it
+            // waits there and sends no more.
+            Outcome tooLarge;
+            tooLarge.kind = Outcome::Kind::TooLarge;
+            tooLarge.reason
+                = QStringLiteral("the incremental transfer passed its limit of %1 bytes").arg(m_request->limit);
+            finish(tooLarge);
+            return true;
         }
         refreshDeadline();
         if (chunk->data.isEmpty()) {

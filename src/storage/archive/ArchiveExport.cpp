@@ -1,5 +1,6 @@
 #include "storage/archive/ArchiveExport.h"
 
+#include "storage/ArchiveTemporary.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/SQLiteHistoryStore.h"
@@ -16,32 +17,37 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <functional>
+#include <mutex>
 
 namespace tovanel {
 
 namespace {
 
-bool syncPath(const QString& path, bool directory)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (directory ? O_DIRECTORY : 0));
-    if (fd < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
+std::mutex g_stepHookMutex;
+std::function<void(const char*)> g_stepHook;
 
-StorageError placementError(const QString& what, const QString& path)
+// Tests stop the export at a step (a kill at that point leaves what the step has written).
+void reached(const char* step)
 {
-    return StorageError::importFailed(QStringLiteral("%1 %2: %3").arg(what, path, qt_error_string(errno)));
+    std::function<void(const char*)> hook;
+    {
+        std::lock_guard lock(g_stepHookMutex);
+        hook = g_stepHook;
+    }
+    if (hook) {
+        hook(step);
+    }
 }
 
 } // namespace
+
+void ArchiveExport::setStepHookForTesting(std::function<void(const char* step)> hook)
+{
+    std::lock_guard lock(g_stepHookMutex);
+    g_stepHook = std::move(hook);
+}
 
 QString ArchiveExport::schemaVersion()
 {
@@ -53,31 +59,6 @@ QString ArchiveExport::appVersion()
 {
     const QString version = QCoreApplication::applicationVersion();
     return version.isEmpty() ? QStringLiteral("dev") : version;
-}
-
-QString hiddenTemporaryFor(const QString& destination)
-{
-    const QFileInfo target(destination);
-    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
-        + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
-}
-
-StorageResult<void> publishArchive(const QString& temporary, const QString& destination)
-{
-    const QFileInfo target(destination);
-    if (!syncPath(temporary, false)) {
-        const StorageError error = placementError(QStringLiteral("couldn't sync"), temporary);
-        QFile::remove(temporary);
-        return error;
-    }
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0) {
-        const StorageError error = placementError(QStringLiteral("couldn't move the archive to"), destination);
-        QFile::remove(temporary);
-        return error;
-    }
-    syncPath(target.absolutePath(), true); // the rename is done; a folder that cannot be synced keeps it all the same
-    return {};
 }
 
 StorageResult<void> ArchiveExport::decryptSnapshot(const QString& snapshot, const QString& plain) const
@@ -118,6 +99,9 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     }
     const ArchiveWorkspace& work = workspace.value();
     const QString snapshot = work.file(QStringLiteral("snapshot.sqlite"));
+    if (auto created = ArchiveWorkspace::createPrivateFile(snapshot); !created) {
+        return created;
+    }
 
     // The copy: the live writer is busy only for this statement.
     auto copied = m_store.database().pool().writeWithoutTransactionSync(
@@ -126,12 +110,17 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
         return copied.error();
     }
     ArchiveWorkspace::restrict(snapshot);
+    reached("snapshot");
     if (m_store.fileKey() && !isPlaintextSQLiteFile(snapshot)) {
         const QString plain = work.file(QStringLiteral("snapshot-plain.sqlite"));
+        if (auto created = ArchiveWorkspace::createPrivateFile(plain); !created) {
+            return created;
+        }
         if (auto decrypted = decryptSnapshot(snapshot, plain); !decrypted) {
             return decrypted;
         }
         ArchiveWorkspace::restrict(snapshot);
+        reached("decrypted");
     }
 
     const bool metadataOnly = filter.mode == ExportFilter::Mode::MetadataOnly;
@@ -139,8 +128,12 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     if (!prepared) {
         return prepared.error();
     }
+    reached("prepared");
 
     const QString bodyPath = work.file(QStringLiteral("body.bin"));
+    if (auto created = ArchiveWorkspace::createPrivateFile(bodyPath); !created) {
+        return created;
+    }
     QMap<QString, QString> checksums;
     qint64 bodyEntryCount = 1;
     {
@@ -155,6 +148,7 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
         }
         checksums.insert(QStringLiteral("snapshot.sqlite"), snapshotSum.value());
         removeDatabaseFiles(snapshot);
+        reached("body");
 
         const BlobStore& blobs = m_store.blobStore();
         const std::optional<QByteArray> blobKey
@@ -219,30 +213,30 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     manifest.checksums = checksums;
 
     const QString containerPath = work.file(QStringLiteral("container.bin"));
+    if (auto created = ArchiveWorkspace::createPrivateFile(containerPath); !created) {
+        return created;
+    }
     if (auto written = archive::writeContainer(containerPath, manifest.toJSON(), bodyPath, bodyEntryCount); !written) {
         return written;
     }
     ArchiveWorkspace::restrict(containerPath);
     QFile::remove(bodyPath);
+    reached("container");
 
     // Sealed straight into the destination's folder: the runtime folder is usually another file system, and only a
-    // rename within one publishes the archive atomically.
-    const QString temporary = hiddenTemporaryFor(destination);
-    {
-        // The archive is the whole history: readable by its owner only, from its first byte.
-        QFile created(temporary);
-        if (!created.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || !created.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-            QFile::remove(temporary);
-            return archive::fileError(created, "cannot create");
-        }
+    // rename within one publishes the archive atomically. What killed exports left there goes first.
+    const QString folder = QFileInfo(destination).absolutePath();
+    ArchiveTemporary::removeStale(folder);
+    auto temporary = ArchiveTemporary::create(folder);
+    if (!temporary) {
+        return temporary.error();
     }
-    if (auto sealed = archive::writeArchive(containerPath, temporary, key); !sealed) {
-        QFile::remove(temporary);
+    if (auto sealed = archive::writeArchive(containerPath, temporary.value().path(), key); !sealed) {
         return sealed;
     }
     QFile::remove(containerPath);
-    return publishArchive(temporary, destination);
+    reached("sealed");
+    return temporary.value().publish(destination);
 }
 
 } // namespace tovanel

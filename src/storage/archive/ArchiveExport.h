@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace tovanel {
 
 class SQLiteHistoryStore;
@@ -15,10 +17,11 @@ class SQLiteHistoryStore;
 // VACUUM INTO), decrypted when the file is encrypted, cut by the filter and unsealed, packed with the unsealed blob
 // files of the kept rows and the caller's sidecars behind a manifest of checksums, sealed, and put at the destination.
 //
-// The working files live in a private working directory (ArchiveWorkspace) and each goes as soon as the next one
-// exists. The sealed archive is written into a hidden temporary file in the destination's folder (the runtime folder
-// is usually another file system), synced and renamed over the destination, so an interrupted export never leaves a
-// half archive nor removes an earlier one. Blocking; runs on a background thread.
+// The working files live in a private working directory (ArchiveWorkspace), each private from its creation, and each
+// goes as soon as the next one has read it. The sealed archive is written into a locked hidden temporary file in the
+// destination's folder (ArchiveTemporary: the runtime folder is usually another file system), synced and renamed over
+// the destination, so an interrupted export never leaves a half archive nor removes an earlier one, and the next
+// export there removes what a killed one left. Blocking; runs on a background thread.
 class ArchiveExport {
 public:
     explicit ArchiveExport(const SQLiteHistoryStore& store)
@@ -27,6 +30,10 @@ public:
 
     StorageResult<void> run(const ExportFilter& filter, const QMap<QString, QByteArray>& sidecars,
         const QString& destination, const ArchiveKey& key) const;
+
+    // For tests: called with the name of each step as the export reaches it ("snapshot", "decrypted", "prepared",
+    // "body", "container", "sealed"); none restores the default.
+    static void setStepHookForTesting(std::function<void(const char* step)> hook);
 
     // The identifier of the history database's last migration ("v1.initial" when there is none).
     static QString schemaVersion();
@@ -38,11 +45,5 @@ private:
 
     const SQLiteHistoryStore& m_store;
 };
-
-// A hidden file name in the destination's folder for the archive being sealed.
-QString hiddenTemporaryFor(const QString& destination);
-// Syncs the sealed temporary file, renames it over the destination and syncs the folder. On failure the temporary
-// file is removed and the destination is as it was.
-StorageResult<void> publishArchive(const QString& temporary, const QString& destination);
 
 } // namespace tovanel

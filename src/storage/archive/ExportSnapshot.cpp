@@ -1,5 +1,6 @@
 #include "storage/archive/ExportSnapshot.h"
 
+#include "storage/ArchiveWorkspace.h"
 #include "storage/ClipQueries.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/archive/ExportStatements.h"
@@ -152,6 +153,9 @@ StorageResult<ExportSnapshot::Prepared> ExportSnapshot::prepare(const QString& s
     // store would put it in the shared temporary folder).
     const QString compact = snapshotPath + QStringLiteral("-compact");
     removeDatabaseFiles(compact);
+    if (auto created = ArchiveWorkspace::createPrivateFile(compact); !created) {
+        return created.error();
+    }
     if (auto vacuumed = db.execute(QStringLiteral("VACUUM INTO ?"), {compact}); !vacuumed) {
         removeDatabaseFiles(compact);
         return vacuumed.error();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopTestSupport.h"
+#include "ScriptedClipboardOwner.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Pasteboard.h"
@@ -22,6 +23,7 @@ namespace {
 
 using testing::hasDisplay;
 using testing::pumpFor;
+using testing::ScriptedOwner;
 using testing::waitUntil;
 using testing::XclipOwner;
 using testing::xclipRead;
@@ -282,88 +284,6 @@ TEST_F(X11PasteboardTest, KdePasswordHintSecretCountsAsConcealed)
         EXPECT_TRUE(pasteboard->types().contains(QString(type::kKdePasswordManagerHint)));
     }
 }
-
-// Another application's clipboard, scripted: the targets it offers with their bytes, whether it answers data
-// requests at all, and a log of the targets it was asked for.
-class ScriptedOwner final : public X11Connection::Client {
-public:
-    explicit ScriptedOwner(std::initializer_list<std::pair<QByteArray, QByteArray>> offered)
-        : m_offered(offered)
-    { }
-
-    std::atomic<bool> answerData {true};
-
-    QList<QByteArray> requested() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_requested;
-    }
-
-    void started(Display* display) override
-    {
-        m_display = display;
-        m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-        m_targets = XInternAtom(display, "TARGETS", False);
-        XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), m_window, CurrentTime);
-        XSync(display, False);
-    }
-    void handleEvent(XEvent& event) override
-    {
-        if (event.type != SelectionRequest) {
-            return;
-        }
-        const XSelectionRequestEvent& request = event.xselectionrequest;
-        char* name = XGetAtomName(m_display, request.target);
-        const QByteArray target(name);
-        XFree(name);
-        {
-            std::lock_guard lock(m_mutex);
-            m_requested.append(target);
-        }
-        XSelectionEvent reply {};
-        reply.type = SelectionNotify;
-        reply.requestor = request.requestor;
-        reply.selection = request.selection;
-        reply.target = request.target;
-        reply.time = request.time;
-        reply.property = None;
-        if (request.target == m_targets) {
-            std::vector<unsigned long> atoms {m_targets};
-            for (const auto& [offeredTarget, bytes] : m_offered) {
-                atoms.push_back(XInternAtom(m_display, offeredTarget.constData(), False));
-            }
-            XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
-                reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
-            reply.property = request.property;
-        } else {
-            if (!answerData) {
-                return; // no answer at all
-            }
-            for (const auto& [offeredTarget, bytes] : m_offered) {
-                if (offeredTarget == target) {
-                    XChangeProperty(m_display, request.requestor, request.property, request.target, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<int>(bytes.size()));
-                    reply.property = request.property;
-                }
-            }
-        }
-        XEvent out {};
-        out.xselection = reply;
-        XSendEvent(m_display, request.requestor, False, NoEventMask, &out);
-        XFlush(m_display);
-    }
-    std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
-    void handleDeadline(X11Connection::Clock::time_point) override { }
-    void stopping() override { XDestroyWindow(m_display, m_window); }
-
-private:
-    QList<std::pair<QByteArray, QByteArray>> m_offered;
-    mutable std::mutex m_mutex;
-    QList<QByteArray> m_requested;
-    Display* m_display = nullptr;
-    Window m_window = None;
-    Atom m_targets = None;
-};
 
 TEST(X11PasteboardSlowOwnerTest, UnansweredReadsAreUnreadableAndRetried)
 {

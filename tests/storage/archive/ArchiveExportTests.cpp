@@ -197,6 +197,22 @@ TEST_F(ArchiveExportTest, PlainLegacyBlobTravelsUnchangedAndReplacesTheDestinati
     }
 }
 
+// The temporary beside the destination has a short name of its own: a destination name near the file system's limit
+// of 255 bytes still exports.
+TEST_F(ArchiveExportTest, ADestinationNameOf240BytesExports)
+{
+    auto store = openStore();
+    ASSERT_TRUE(await(store->recordCopy(textClip(QStringLiteral("long name"), 1000))).ok());
+    const QByteArray name = QByteArray(240 - 11, 'n') + ".tovanelbak";
+    ASSERT_EQ(name.size(), 240);
+    const QString path = m_outside.path() + QLatin1Char('/') + QString::fromLatin1(name);
+    const StorageResult<void> written
+        = await(store->exportArchive(ExportFilter::everything(), {}, path, ArchiveKey::none()));
+    ASSERT_TRUE(written.ok()) << written.error().description().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    expectNoWorkingFiles();
+}
+
 TEST(ExportStatementsTest, KeepPredicateAndFilterStatements)
 {
     ExportFilter all = ExportFilter::everything();

@@ -1,0 +1,154 @@
+#include "storage/ArchiveTemporary.h"
+
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovanel {
+
+namespace {
+
+const QLatin1StringView kPrefix(".tovanel-");
+const QLatin1StringView kSuffix(".tmp");
+
+bool syncPath(const QString& path, bool directory)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (directory ? O_DIRECTORY : 0));
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+StorageError placementError(const QString& what, const QString& path)
+{
+    return StorageError::importFailed(QStringLiteral("%1 %2: %3").arg(what, path, qt_error_string(errno)));
+}
+
+// The descriptor still names the file at the path (nobody removed or replaced it in between).
+bool namesSameFile(int descriptor, const QString& path)
+{
+    struct stat opened { };
+    struct stat named { };
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+} // namespace
+
+StorageResult<ArchiveTemporary> ArchiveTemporary::create(const QString& folder)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name = QString(kPrefix)
+            + QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0') + kSuffix;
+        const QString path = QDir(folder).filePath(name);
+        // The archive is the whole history: readable by its owner only, from its first byte.
+        const int descriptor = ::open(QFile::encodeName(path).constData(),
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return placementError(QStringLiteral("cannot create"), path);
+        }
+        // A sweep holds the lock of a file it looks at only for a moment.
+        if (::flock(descriptor, LOCK_EX) != 0) {
+            // A file system without locks: the export goes on; a sweep cannot tell the file from a leftover and
+            // keeps it.
+            log::Logger(QStringLiteral("storage"))
+                .notice(QStringLiteral("archive temporary %1 cannot be locked: %2").arg(path, qt_error_string(errno)));
+        }
+        // A sweep may have taken the new file between its creation and its lock.
+        if (!namesSameFile(descriptor, path)) {
+            ::close(descriptor);
+            continue;
+        }
+        return ArchiveTemporary(path, descriptor);
+    }
+    return StorageError::importFailed(QStringLiteral("cannot create a temporary archive file in ") + folder);
+}
+
+ArchiveTemporary::ArchiveTemporary(ArchiveTemporary&& other) noexcept
+    : m_path(std::move(other.m_path))
+    , m_descriptor(other.m_descriptor)
+{
+    other.m_path.clear();
+    other.m_descriptor = -1;
+}
+
+ArchiveTemporary::~ArchiveTemporary()
+{
+    if (!m_path.isEmpty()) {
+        QFile::remove(m_path);
+    }
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor); // the lock goes with it
+    }
+}
+
+StorageResult<void> ArchiveTemporary::publish(const QString& destination)
+{
+    const QFileInfo target(destination);
+    if (!syncPath(m_path, false)) {
+        return placementError(QStringLiteral("couldn't sync"), m_path);
+    }
+    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0) {
+        return placementError(QStringLiteral("couldn't move the archive to"), destination);
+    }
+    m_path.clear(); // published: nothing to remove
+    syncPath(target.absolutePath(), true); // the rename is done; a folder that cannot be synced keeps it all the same
+    return {};
+}
+
+bool ArchiveTemporary::isTemporaryName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.tovanel-[0-9a-f]{16}\\.tmp$"));
+    return pattern.match(name).hasMatch();
+}
+
+QStringList ArchiveTemporary::removeStale(const QString& folder)
+{
+    QStringList removed;
+    const QStringList names = QDir(folder).entryList(QStringList {QString(kPrefix) + QLatin1Char('*') + kSuffix},
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!isTemporaryName(name)) {
+            continue;
+        }
+        const QString path = QDir(folder).filePath(name);
+        const int descriptor
+            = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            continue; // a link, or gone
+        }
+        struct stat info { };
+        // Held: an export is writing it. Not lockable at all: it cannot be told from one being written.
+        const bool stale = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)
+            && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && namesSameFile(descriptor, path);
+        if (stale && ::unlink(QFile::encodeName(path).constData()) == 0) {
+            removed.append(name);
+        }
+        ::close(descriptor);
+    }
+    if (!removed.isEmpty()) {
+        log::Logger(QStringLiteral("storage"))
+            .notice(QStringLiteral("removed what killed exports left in %1: %2")
+                        .arg(folder, removed.join(QStringLiteral(", "))));
+    }
+    return removed;
+}
+
+} // namespace tovanel
