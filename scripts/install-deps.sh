@@ -32,7 +32,7 @@ PACKAGES=(
   libx11-dev libxfixes-dev libxtst-dev libxi-dev libxkbcommon-x11-dev libsecret-1-dev libsystemd-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xclip xdotool xterm openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools xdg-utils
+  xvfb xauth xclip xdotool xterm rxvt-unicode openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools xdg-utils
   # the running application's desktop pieces
   qt6-qpa-plugins fonts-dejavu-core
   # fonts the views pin in tests and screenshots, and the icon font of the named symbols

@@ -23,7 +23,7 @@ QKeySequence hotKeyMenuSequence(const HotKeyCombo& combo);
 // as Backspace.
 QKeySequence popupChordMenuSequence(const PopupChord& chord);
 
-// The words the menu shows for a shortcut, as the popup writes chords: "Super+Alt+Shift+Ctrl+K". Qt's own text would
+// The words the menu shows for a shortcut, as the popup writes chords: "Ctrl+Alt+Shift+Super+K". Qt's own text would
 // call the Super key "Meta", which no Linux keyboard is labelled with. Empty for an empty sequence.
 QString menuShortcutText(const QKeySequence& sequence);
 

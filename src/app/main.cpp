@@ -28,6 +28,7 @@
 #include "platform/linux/X11KeyStrokeSink.h"
 #include "platform/linux/X11OutsideClickMonitor.h"
 #include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/X11PrimarySelection.h"
 #include "platform/linux/X11WindowFocus.h"
 #include "settings/XdgAutostartLoginItem.h"
 #include "storage/ArchiveWorkspace.h"
@@ -124,6 +125,9 @@ int main(int argc, char** argv)
     const bool sessionBus = QDBusConnection::sessionBus().isConnected();
     DBusScreenLockMonitor screenLock;
     X11Pasteboard pasteboard;
+    // The terminals that paste with Shift+Insert read PRIMARY: a paste into one offers the item there too.
+    X11PrimarySelection primarySelection;
+    PrimarySelection::install(&primarySelection);
     X11FrontmostApplication frontmost;
     // Global hot keys and the key names of the ASCII-capable layout come from one X connection of their own.
     X11HotKeyGrabber hotKeys;
@@ -172,8 +176,9 @@ int main(int argc, char** argv)
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({
         [&controller] { controller->shutdown(); },
-        [&pasteboard, &frontmost, &hotKeys, &windowFocus, &outsideClicks, &keyStrokes] {
+        [&pasteboard, &primarySelection, &frontmost, &hotKeys, &windowFocus, &outsideClicks, &keyStrokes] {
             pasteboard.closeConnection();
+            primarySelection.closeConnection();
             frontmost.closeConnection();
             hotKeys.closeConnection();
             windowFocus.closeConnection();
@@ -186,6 +191,7 @@ int main(int argc, char** argv)
     controller.reset();
     KeyIdentity::setLayoutCharacterProvider({});
     GlobalHotKey::installGrabber(nullptr);
+    PrimarySelection::install(nullptr);
     OCRService::endEngines();
     return status;
 }

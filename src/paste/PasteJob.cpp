@@ -9,6 +9,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/KeyStrokeSink.h"
 #include "platform/Log.h"
+#include "platform/PrimarySelection.h"
 #include "settings/AppSettings.h"
 
 namespace tovanel {
@@ -63,6 +64,7 @@ PasteJob::PasteJob(
 PasteJob::~PasteJob()
 {
     QObject::disconnect(m_servedConnection);
+    QObject::disconnect(m_primaryServedConnection);
 }
 
 bool PasteJob::orchestratorAlive() const
@@ -287,6 +289,70 @@ void PasteJob::afterWait()
     PasteOrchestrator& o = m_orchestrator;
     const std::optional<RunningApplication> front = o.m_frontmost.frontmost();
     m_sendPermitted = !o.m_previousApp || (front && front->processId == o.m_previousApp->processId);
+    const std::optional<QString> frontIdentifier = front ? front->bundleIdentifier : std::nullopt;
+    if (m_raiseVerified && m_sendPermitted && PrimarySelection::installed() != nullptr
+        && PasteService::pasteStroke(m_useControl, frontIdentifier).keyCode == PasteService::kInsertKeyCode) {
+        offerPrimary();
+        return;
+    }
+    sendStroke();
+}
+
+void PasteJob::offerPrimary()
+{
+    PasteOrchestrator& o = m_orchestrator;
+    // What we just wrote reads back at once: the same item goes to PRIMARY.
+    PasteboardItemData written;
+    for (const QString& type : o.m_pasteboard.itemTypes(0)) {
+        if (const Pasteboard::ReadResult bytes = o.m_pasteboard.itemData(0, type); bytes) {
+            written.append({type, bytes.value()});
+        }
+    }
+    const auto offer = [self = shared_from_this(), written](const PasteboardItemData& previous) {
+        if (!self->orchestratorAlive()) {
+            return;
+        }
+        PasteOrchestrator& orchestrator = self->m_orchestrator;
+        // An earlier paste's put-back still outstanding keeps its snapshot: PRIMARY holds our own offer by now.
+        const auto [generation, items]
+            = orchestrator.m_primaryLedger.begin([&previous] { return QList<PasteboardItemData> {previous}; });
+        self->m_primaryGeneration = generation;
+        self->m_primaryPrevious = items.value(0);
+        PrimarySelection* primary = PrimarySelection::installed();
+        if (primary == nullptr) {
+            self->sendStroke();
+            return;
+        }
+        self->m_primaryServedConnection
+            = QObject::connect(primary, &PrimarySelection::ownDataServed, primary, [weak = self->weak_from_this()] {
+                  const std::shared_ptr<PasteJob> job = weak.lock();
+                  if (job && job->orchestratorAlive()) {
+                      job->m_targetRead = true;
+                      if (job->m_restoreWaitOver) {
+                          job->awaitTargetRead();
+                      }
+                  }
+              });
+        primary->offer(written, [self](bool owned) {
+            if (self->orchestratorAlive()) {
+                self->m_primaryOffered = true;
+                if (!owned) {
+                    pasteLogger().error(QStringLiteral("PRIMARY was refused: the terminal pastes what it held"));
+                }
+                self->sendStroke();
+            }
+        });
+    };
+    if (o.m_primaryLedger.pending) {
+        offer({});
+        return;
+    }
+    PrimarySelection::installed()->snapshot(kPrimaryReadWaitMs, offer);
+}
+
+void PasteJob::sendStroke()
+{
+    PasteOrchestrator& o = m_orchestrator;
     if (m_raiseVerified && m_sendPermitted) {
         m_token.strokeSent = o.m_service->sendPaste(m_useControl);
         // The target reads what we pasted only once it handles the stroke: the restore waits for that read.
@@ -313,7 +379,7 @@ void PasteJob::afterWait()
     }
     o.markPasted(m_entry, m_options, m_moveToTop);
 
-    if (m_token.items.isEmpty()) {
+    if (m_token.items.isEmpty() && !m_primaryOffered) {
         finish();
         return;
     }
@@ -346,12 +412,19 @@ void PasteJob::restore()
     }
     m_restoreWaitOver = false;
     QObject::disconnect(m_servedConnection);
+    QObject::disconnect(m_primaryServedConnection);
     PasteOrchestrator& o = m_orchestrator;
     const bool generationMatched = o.m_restoreLedger.settle(m_token.generation);
     const qint64 current = o.m_pasteboard.changeCount();
-    if (shouldRestore(generationMatched, m_token.strokeSent) && current == m_token.changeCount) {
+    if (!m_token.items.isEmpty() && shouldRestore(generationMatched, m_token.strokeSent)
+        && current == m_token.changeCount) {
         o.m_ownWrites->restoreItems(m_token.items);
         o.m_host.adoptPasteboardChangeCount();
+    }
+    // PRIMARY was never the user's choice: what it held comes back whatever the clipboard setting, unless a newer
+    // paste took over (the primary side keeps another client's selection made since).
+    if (m_primaryOffered && o.m_primaryLedger.settle(m_primaryGeneration) && PrimarySelection::installed()) {
+        PrimarySelection::installed()->restore(m_primaryPrevious);
     }
     finish();
 }

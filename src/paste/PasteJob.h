@@ -30,6 +30,8 @@ public:
     static constexpr int kRestoreReadWaitMs = 1000;
     static constexpr int kFrontWaitMs = 40;
     static constexpr int kRaiseWaitMs = 90;
+    // The longest wait for PRIMARY's owner to hand over what it holds, before a Shift+Insert paste offers the item.
+    static constexpr int kPrimaryReadWaitMs = 300;
 
     static void run(PasteOrchestrator& orchestrator, const ClipboardEntry& entry, const PasteOptions& options,
         SerialAsyncQueue::Done done);
@@ -53,6 +55,9 @@ private:
     void write();
     void afterWrite();
     void afterWait();
+    // A terminal that pastes PRIMARY: the item is offered there first, remembering what PRIMARY held.
+    void offerPrimary();
+    void sendStroke();
     void awaitTargetRead();
     void restore();
     void finish();
@@ -83,6 +88,10 @@ private:
     bool m_targetRead = false;
     bool m_restoreWaitOver = false;
     QMetaObject::Connection m_servedConnection;
+    QMetaObject::Connection m_primaryServedConnection;
+    bool m_primaryOffered = false;
+    qint64 m_primaryGeneration = 0;
+    PasteboardItemData m_primaryPrevious;
 };
 
 } // namespace tovanel

@@ -153,6 +153,8 @@ private:
     PasteLoads m_loads;
     SerialAsyncQueue m_pasteQueue;
     PasteRestoreLedger<PasteboardItemData> m_restoreLedger;
+    // What PRIMARY held before a paste offered the item there (one item, without types when it held nothing).
+    PasteRestoreLedger<PasteboardItemData> m_primaryLedger;
     bool m_pasteInFlight = false;
     std::optional<RunningApplication> m_previousApp;
     std::optional<FocusedWindow> m_previousAppFocusedWindow;

@@ -190,7 +190,12 @@ void PasteService::writeString(const QString& text)
 KeyStroke PasteService::pasteStroke(bool control, const std::optional<QString>& frontmostIdentifier)
 {
     KeyStroke stroke {kVKeyCode, static_cast<quint8>(StrokeModifier::Control)};
-    if (!control && TerminalApplications::contains(frontmostIdentifier)) {
+    const std::optional<TerminalApplications::PasteKey> terminal
+        = control ? std::nullopt : TerminalApplications::pasteKey(frontmostIdentifier);
+    if (terminal == TerminalApplications::PasteKey::shiftInsert) {
+        return KeyStroke {kInsertKeyCode, static_cast<quint8>(StrokeModifier::Shift)};
+    }
+    if (terminal == TerminalApplications::PasteKey::controlShiftV) {
         stroke.modifiers |= static_cast<quint8>(StrokeModifier::Shift);
     }
     return stroke;

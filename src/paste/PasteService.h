@@ -30,6 +30,8 @@ class PasteService {
 public:
     // The stored virtual key code of V (by position, whatever the layout).
     static constexpr quint32 kVKeyCode = 9;
+    // The stored virtual key code of the key where Insert is on a PC keyboard.
+    static constexpr quint32 kInsertKeyCode = 114;
 
     PasteService(Pasteboard& pasteboard, KeyStrokeSink& keys, FrontmostApplication& frontmost);
 
@@ -51,8 +53,9 @@ public:
     void writeString(const QString& text);
 
     // Types the paste stroke into the application in front: with `control`, a literal Ctrl+V (the control
-    // character a terminal program reads); otherwise the application's own paste chord, Ctrl+Shift+V for a terminal
-    // and Ctrl+V elsewhere. False, with nothing typed, when strokes cannot be posted in this session.
+    // character a terminal program reads); otherwise the application's own paste key: its family's for a terminal
+    // (Ctrl+Shift+V, or Shift+Insert for those that paste PRIMARY, which the caller fills first) and Ctrl+V
+    // elsewhere. False, with nothing typed, when strokes cannot be posted in this session.
     bool sendPaste(bool control);
 
     // The stroke sendPaste types for the application.

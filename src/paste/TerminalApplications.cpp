@@ -2,39 +2,86 @@
 
 namespace tovanel::TerminalApplications {
 
+const QList<Family>& families()
+{
+    // The Linux terminals as the frontmost application reports them: the GTK application id, else the id of the
+    // desktop entry that names the window's class, else the class itself (several are listed by their class too,
+    // for systems without the desktop entry). Read off the running programs (Debian 12) where noted.
+    static const QList<Family> list {
+        // The terminals of the design this follows, as their identifiers are written there.
+        {QStringLiteral("the design's terminals"),
+            {QStringLiteral("com.apple.Terminal"), QStringLiteral("com.googlecode.iterm2"),
+                QStringLiteral("com.mitchellh.ghostty"), QStringLiteral("net.kovidgoyal.kitty"),
+                QStringLiteral("io.alacritty"), QStringLiteral("com.github.wez.wezterm"),
+                QStringLiteral("co.zeit.hyper"), QStringLiteral("org.tabby"), QStringLiteral("dev.warp.Warp-Stable")},
+            PasteKey::controlShiftV},
+        {QStringLiteral("xterm, uxterm"),
+            {
+                QStringLiteral("debian-xterm"), // xterm (seen)
+                QStringLiteral("debian-uxterm"), // uxterm
+                QStringLiteral("XTerm"),
+                QStringLiteral("UXTerm"),
+            },
+            PasteKey::shiftInsert},
+        {QStringLiteral("rxvt-unicode"),
+            {
+                QStringLiteral("rxvt-unicode"), // urxvt (seen)
+                QStringLiteral("URxvt"),
+            },
+            PasteKey::shiftInsert},
+        {QStringLiteral("VTE terminals"),
+            {
+                QStringLiteral("org.gnome.Terminal"), // GNOME Terminal (seen)
+                QStringLiteral("org.gnome.Console"),
+                QStringLiteral("xfce4-terminal"), // Xfce Terminal (seen)
+                QStringLiteral("lxterminal"), // LXTerminal (seen)
+                QStringLiteral("mate-terminal"),
+                QStringLiteral("terminator"), // Terminator (seen)
+                QStringLiteral("com.gexperts.Tilix"), // Tilix (seen)
+                QStringLiteral("guake"),
+                QStringLiteral("sakura"),
+            },
+            PasteKey::controlShiftV},
+        {QStringLiteral("Konsole"), {QStringLiteral("org.kde.konsole"), QStringLiteral("konsole")},
+            PasteKey::controlShiftV},
+        {QStringLiteral("kitty"), {QStringLiteral("kitty") /* seen */}, PasteKey::controlShiftV},
+        {QStringLiteral("Alacritty"), {QStringLiteral("Alacritty") /* seen */}, PasteKey::controlShiftV},
+        {QStringLiteral("WezTerm"), {QStringLiteral("org.wezfurlong.wezterm")}, PasteKey::controlShiftV},
+        {QStringLiteral("foot"), {QStringLiteral("foot"), QStringLiteral("footclient")}, PasteKey::controlShiftV},
+        {QStringLiteral("st"), {QStringLiteral("st-256color"), QStringLiteral("St")}, PasteKey::controlShiftV},
+        // Ghostty reports its GTK application id, "com.mitchellh.ghostty", listed with the design's terminals.
+    };
+    return list;
+}
+
 const QStringList& identifiers()
 {
-    static const QStringList list {
-        // The terminals of the design this follows, as their identifiers are written there.
-        QStringLiteral("com.apple.Terminal"), QStringLiteral("com.googlecode.iterm2"),
-        QStringLiteral("com.mitchellh.ghostty"), QStringLiteral("net.kovidgoyal.kitty"), QStringLiteral("io.alacritty"),
-        QStringLiteral("com.github.wez.wezterm"), QStringLiteral("co.zeit.hyper"), QStringLiteral("org.tabby"),
-        QStringLiteral("dev.warp.Warp-Stable"),
-        // The Linux terminals, as the frontmost application reports them: the GTK application id, else the id of
-        // the desktop entry that names the window's class, else the class itself. Read off the running programs
-        // (Debian 12) where noted; xterm and urxvt also by their class, for systems without Debian's entries.
-        QStringLiteral("debian-xterm"), // xterm (seen)
-        QStringLiteral("debian-uxterm"), // uxterm
-        QStringLiteral("XTerm"), QStringLiteral("UXTerm"),
-        QStringLiteral("rxvt-unicode"), // urxvt (seen)
-        QStringLiteral("URxvt"),
-        QStringLiteral("org.gnome.Terminal"), // GNOME Terminal (seen)
-        QStringLiteral("org.kde.konsole"), // Konsole
-        QStringLiteral("xfce4-terminal"), // Xfce Terminal (seen)
-        QStringLiteral("lxterminal"), // LXTerminal (seen)
-        QStringLiteral("terminator"), // Terminator (seen)
-        QStringLiteral("com.gexperts.Tilix"), // Tilix (seen)
-        QStringLiteral("kitty"), // kitty (seen)
-        QStringLiteral("Alacritty"), // Alacritty (seen)
-        QStringLiteral("org.wezfurlong.wezterm"), // WezTerm
-        // Ghostty reports its GTK application id, "com.mitchellh.ghostty", listed above.
-    };
+    static const QStringList list = [] {
+        QStringList all;
+        for (const Family& family : families()) {
+            all += family.identifiers;
+        }
+        return all;
+    }();
     return list;
 }
 
 bool contains(const std::optional<QString>& identifier)
 {
-    return identifier && identifiers().contains(*identifier, Qt::CaseSensitive);
+    return pasteKey(identifier).has_value();
+}
+
+std::optional<PasteKey> pasteKey(const std::optional<QString>& identifier)
+{
+    if (!identifier) {
+        return std::nullopt;
+    }
+    for (const Family& family : families()) {
+        if (family.identifiers.contains(*identifier, Qt::CaseSensitive)) {
+            return family.pasteKey;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace tovanel::TerminalApplications

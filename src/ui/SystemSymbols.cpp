@@ -2,7 +2,9 @@
 
 #include "ui/UiFont.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <array>
@@ -65,7 +67,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"photo", 0xe3f4}, // image
     SymbolEntry {u"pin", 0xf10d}, // push_pin
     SymbolEntry {u"pin.fill", 0xf10d}, // push_pin
-    SymbolEntry {u"pin.slash", 0xe16e}, // outlined_flag
+    SymbolEntry {u"pin.slash", 0xf10d}, // push_pin, crossed out when drawn (the font has no such glyph)
     SymbolEntry {u"play.fill", 0xe037}, // play_arrow
     SymbolEntry {u"plus", 0xe145}, // add
     SymbolEntry {u"plus.circle.fill", 0xe147}, // add_circle
@@ -126,12 +128,42 @@ bool drawSymbol(QPainter& painter, const QRectF& rect, QStringView name, double 
     if (!glyph) {
         return false;
     }
-    painter.save();
-    painter.setFont(symbolFont(size));
-    painter.setPen(color);
     const char32_t codePoint = *glyph;
-    painter.drawText(rect, Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
-    painter.restore();
+    const QString text = QString::fromUcs4(&codePoint, 1);
+    if (!name.endsWith(u".slash")) {
+        painter.save();
+        painter.setFont(symbolFont(size));
+        painter.setPen(color);
+        painter.drawText(rect, Qt::AlignCenter, text);
+        painter.restore();
+        return true;
+    }
+    // A crossed-out symbol: the glyph with a diagonal stroke from its top left to its bottom right, a clear gap cut
+    // along the stroke so it reads as struck through on any background. Drawn in a layer of its own, then laid over.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage layer((rect.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter glyphPainter(&layer);
+        glyphPainter.setRenderHint(QPainter::Antialiasing);
+        glyphPainter.setFont(symbolFont(size));
+        glyphPainter.setPen(color);
+        const QRectF local(QPointF(0, 0), rect.size());
+        glyphPainter.drawText(local, Qt::AlignCenter, text);
+        const QPointF centre = local.center();
+        const qreal reach = size * 0.42;
+        const QPointF from = centre + QPointF(-reach, -reach);
+        const QPointF to = centre + QPointF(reach, reach);
+        const qreal stroke = std::max(1.0, size / 12.0);
+        glyphPainter.setCompositionMode(QPainter::CompositionMode_Clear);
+        glyphPainter.setPen(QPen(Qt::transparent, stroke * 3, Qt::SolidLine, Qt::RoundCap));
+        glyphPainter.drawLine(from + QPointF(stroke, -stroke) * 0.5, to + QPointF(stroke, -stroke) * 0.5);
+        glyphPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        glyphPainter.setPen(QPen(color, stroke, Qt::SolidLine, Qt::RoundCap));
+        glyphPainter.drawLine(from, to);
+    }
+    painter.drawImage(rect.topLeft(), layer);
     return true;
 }
 

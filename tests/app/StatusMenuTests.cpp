@@ -54,10 +54,10 @@ TEST(StatusMenuTests, ShortcutsShownBesideTheEntries)
     // What the menu writes beside the entries: the Super key by its name, the modifiers in the order the popup's hints
     // write them.
     const QList<std::pair<QKeySequence, QString>> texts {
-        {popupChordMenuSequence(keepOnTop), QStringLiteral("Super+Ctrl+K")},
+        {popupChordMenuSequence(keepOnTop), QStringLiteral("Ctrl+Super+K")},
         {hotKeyMenuSequence(
              {40, HotKeyCombo::kCommand | HotKeyCombo::kOption | HotKeyCombo::kShift, QStringLiteral("K")}),
-            QStringLiteral("Alt+Shift+Ctrl+K")},
+            QStringLiteral("Ctrl+Alt+Shift+K")},
         {QKeySequence(Qt::ControlModifier | Qt::Key_Comma), QStringLiteral("Ctrl+,")},
         {QKeySequence(), QString()},
     };

@@ -1,9 +1,10 @@
-// Pasting into a terminal with the real tovanel on the test desktop. xterm runs `cat` into a file, with Ctrl+Shift+V
-// bound to the CLIPBOARD (xterm has no such binding of its own). The popup is kept on top from the tray, the keyboard
-// goes back to xterm, and the number keys paste the n-th item of the popup's list into it: a text arrives as
-// itself, an image as the quoted path of a readable copy of it. Afterwards the clipboard holds the item as written,
-// or, with "restoreClipboardAfterPaste" on, the previous owner's targets and bytes, unless another client copied
-// during the wait. Nothing Tovanel writes or puts back ever becomes a row of the history.
+// Pasting into a terminal with the real tovanel on the test desktop. Stock terminals (no resources) run `cat` into a
+// file: xterm and urxvt paste PRIMARY with Shift+Insert, so tovanel offers the item there as well and puts back what
+// was highlighted before. The popup is kept on top from the tray, the keyboard goes back to the terminal, and the
+// number keys paste the n-th item of the popup's list into it: a text arrives as itself, an image as the quoted path
+// of a readable copy of it; Return in the popup opened by the hot key pastes the same way. Afterwards the clipboard
+// holds the item as written, or, with "restoreClipboardAfterPaste" on, the previous owner's targets and bytes, unless
+// another client copied during the wait. Nothing Tovanel writes or puts back ever becomes a row of the history.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -30,16 +31,48 @@ void clickAt(const QPoint& point, int button)
         QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
 }
 
-// What xclip reads of the clipboard: a target's bytes, or the list of targets.
-QByteArray clipboard(const QString& target)
+// What xclip reads of a selection: a target's bytes, or the list of targets.
+QByteArray selection(const QString& name, const QString& target)
 {
     QProcess xclip;
     xclip.start(QStringLiteral("xclip"),
-        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"), QStringLiteral("-t"),
-            target});
+        {QStringLiteral("-selection"), name, QStringLiteral("-o"), QStringLiteral("-t"), target});
     xclip.waitForFinished(5000);
     return xclip.readAllStandardOutput();
 }
+
+QByteArray clipboard(const QString& target)
+{
+    return selection(QStringLiteral("clipboard"), target);
+}
+
+QByteArray primary()
+{
+    return selection(QStringLiteral("primary"), QStringLiteral("UTF8_STRING"));
+}
+
+// Text highlighted in another client: xclip owns PRIMARY with it until another owner takes it.
+class Highlight {
+public:
+    explicit Highlight(const QByteArray& text)
+    {
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("xclip"),
+            {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("primary"), QStringLiteral("-in")});
+        m_process.waitForStarted(5000);
+        m_process.write(text);
+        m_process.closeWriteChannel();
+    }
+    ~Highlight()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_process;
+};
 
 QSet<QByteArray> clipboardTargets()
 {
@@ -52,18 +85,16 @@ QSet<QByteArray> clipboardTargets()
     return targets;
 }
 
-// xterm running `cat` into a file, its terminal raw so every pasted character reaches the file at once.
+// A stock terminal (xterm, or urxvt) running `cat` into a file, its terminal raw so every pasted character reaches
+// the file at once. Without resources: it pastes with its own keys.
 class Terminal {
 public:
-    explicit Terminal(const QString& outputFile)
+    explicit Terminal(const QString& outputFile, const QString& program = QStringLiteral("xterm"))
         : m_output(outputFile)
     {
-        const QString translation
-            = QStringLiteral("XTerm*VT100.translations: #override Ctrl Shift <Key>V: insert-selection(CLIPBOARD)");
-        m_process.start(QStringLiteral("xterm"),
-            {QStringLiteral("-xrm"), translation, QStringLiteral("-geometry"), QStringLiteral("80x10+0+0"),
-                QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
-                QStringLiteral("stty raw -echo; exec cat > '%1'").arg(outputFile)});
+        m_process.start(program,
+            {QStringLiteral("-geometry"), QStringLiteral("80x10+0+0"), QStringLiteral("-e"), QStringLiteral("sh"),
+                QStringLiteral("-c"), QStringLiteral("stty raw -echo; exec cat > '%1'").arg(outputFile)});
         waitUntil(
             [&] {
                 const QList<quint64> windows = visibleWindowsOf(m_process.processId());
@@ -303,6 +334,57 @@ TEST_F(PasteEndToEnd, WithRestoreOnThePreviousOwnersClipboardComesBackUnlessAnot
     ASSERT_TRUE(history);
     EXPECT_EQ(history->size(), 3);
     EXPECT_EQ(history->last().text, QStringLiteral("copied meanwhile"));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(PasteEndToEnd, ReturnPastesIntoStockXtermAndUrxvtAndTheClipboardAndPrimaryAreAsBefore)
+{
+    home.setDefault(QStringLiteral("restoreClipboardAfterPaste"), DefaultsValue(true));
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, diagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    const QByteArray text = "pasted with shift insert";
+    ASSERT_EQ(copyVerdict(tovanel,
+                  [&] {
+                      source.offer({{QStringLiteral("UTF8_STRING"), text}});
+                  }),
+        QStringLiteral("CAPTURED kind=text"));
+    // The clipboard before the paste: a newer item, so the one to paste is the second row.
+    ASSERT_EQ(copyVerdict(tovanel,
+                  [&] {
+                      source.offer({{QStringLiteral("UTF8_STRING"), "on the clipboard"}});
+                  }),
+        QStringLiteral("CAPTURED kind=text"));
+    ASSERT_TRUE(waitUntil([&] { return historyRows() == 2; }, 10000));
+    Highlight highlight("highlighted before");
+    ASSERT_TRUE(waitUntil([&] { return primary() == "highlighted before"; }, 5000));
+
+    QStringList programs {QStringLiteral("xterm")};
+    if (!QStandardPaths::findExecutable(QStringLiteral("urxvt")).isEmpty()) {
+        programs << QStringLiteral("urxvt");
+    } else {
+        ADD_FAILURE() << "urxvt is missing (scripts/install-deps.sh installs rxvt-unicode): only xterm was tried";
+    }
+    for (const QString& program : programs) {
+        SCOPED_TRACE(program.toStdString());
+        Terminal terminal(scratch.filePath(program + QStringLiteral(".txt")), program);
+        ASSERT_NE(terminal.window(), 0u) << "the terminal did not start";
+        ASSERT_TRUE(terminal.focus());
+        ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+        const int from = static_cast<int>(tovanel.lines().size());
+        pressKeys(QStringLiteral("Down"), 200);
+        pressKeys(QStringLiteral("Return"), 0);
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
+            << tovanel.logText().toStdString();
+        EXPECT_TRUE(terminal.waitToReceive(text)) << terminal.received().toStdString();
+        EXPECT_FALSE(terminal.received().contains("^")) << terminal.received().toStdString();
+        // What was on the clipboard and what was highlighted are back.
+        EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("UTF8_STRING")) == "on the clipboard"; }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return primary() == "highlighted before"; }, 5000)) << primary().toStdString();
+    }
+    QThread::msleep(1000);
+    EXPECT_EQ(historyRows(), 2);
     EXPECT_TRUE(tovanel.terminate());
 }
 

@@ -1,5 +1,5 @@
 // The popup's marking and copy keys in the real tovanel on the test desktop: Shift+Down marks a range, Ctrl+C copies
-// every marked item as one clipboard entry with a toast and clears the marks, Shift+Ctrl+C copies text only, and
+// every marked item as one clipboard entry with a toast and clears the marks, Ctrl+Shift+C copies text only, and
 // Return pastes the marked items into the window the user came from.
 
 #include "E2eDesktop.h"
@@ -196,7 +196,7 @@ TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
     EXPECT_EQ(image.size(), QSize(8, 8));
     EXPECT_EQ(image.pixel(3, 3), qRgb(255, 0, 0));
 
-    // The marks went with the copy; marked again, Shift+Ctrl+C writes text only, one line each, the image's empty.
+    // The marks went with the copy; marked again, Ctrl+Shift+C writes text only, one line each, the image's empty.
     pressKeys(QStringLiteral("shift+Up"), kKeySettleMs);
     pressKeys(QStringLiteral("shift+Up"), kKeySettleMs);
     pressKeys(QStringLiteral("ctrl+shift+c"), kKeySettleMs);

@@ -67,6 +67,30 @@ TEST(PastePlanTests, TerminalListStartsWithTheNineAndHoldsTheLinuxTerminals)
     EXPECT_FALSE(TerminalApplications::contains(std::nullopt));
 }
 
+TEST(PastePlanTests, EachTerminalFamilyHasItsPasteKeyAndEveryIdentityBelongsToOneFamily)
+{
+    using TerminalApplications::PasteKey;
+    QSet<QString> seen;
+    for (const TerminalApplications::Family& family : TerminalApplications::families()) {
+        for (const QString& identity : family.identifiers) {
+            EXPECT_FALSE(seen.contains(identity)) << identity.toStdString();
+            seen.insert(identity);
+        }
+    }
+    // Only the families without a clipboard key of their own paste PRIMARY.
+    QStringList primaryFamilies;
+    for (const TerminalApplications::Family& family : TerminalApplications::families()) {
+        if (family.pasteKey == PasteKey::shiftInsert) {
+            primaryFamilies << family.name;
+        }
+    }
+    EXPECT_EQ(primaryFamilies, (QStringList {QStringLiteral("xterm, uxterm"), QStringLiteral("rxvt-unicode")}));
+    EXPECT_EQ(TerminalApplications::pasteKey(QStringLiteral("debian-uxterm")), PasteKey::shiftInsert);
+    EXPECT_EQ(TerminalApplications::pasteKey(QStringLiteral("foot")), PasteKey::controlShiftV);
+    EXPECT_EQ(TerminalApplications::pasteKey(QStringLiteral("org.gnome.TextEditor")), std::nullopt);
+    EXPECT_EQ(TerminalApplications::pasteKey(std::nullopt), std::nullopt);
+}
+
 TEST(PastePlanTests, QuotesPathsForAShell)
 {
     EXPECT_EQ(shellQuotedPath(QStringLiteral("/tmp/it's here.png")), QStringLiteral("'/tmp/it'\\''s here.png'"));

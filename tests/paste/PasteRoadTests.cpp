@@ -6,6 +6,7 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "platform/PasteboardTypes.h"
+#include "platform/testing/FakePrimarySelection.h"
 #include "platform/testing/LogCapture.h"
 #include "storage/BlobStore.h"
 
@@ -34,7 +35,8 @@ RunningApplication app(const QString& identity, qint64 pid, quint64 window)
 
 const RunningApplication kEditor = app(QStringLiteral("org.example.Editor"), 100, 11);
 const RunningApplication kBrowser = app(QStringLiteral("org.example.Browser"), 200, 21);
-const RunningApplication kTerminal = app(QStringLiteral("XTerm"), 300, 31);
+const RunningApplication kTerminal = app(QStringLiteral("kitty"), 300, 31);
+const RunningApplication kXterm = app(QStringLiteral("debian-xterm"), 400, 41);
 const RunningApplication kUs = app(kOwn, 1, 5);
 
 ClipboardEntry textItem(const QString& text, double copiedAt)
@@ -403,6 +405,95 @@ TEST_F(PasteRoadTest, AnImageGoesToATerminalAsAQuotedReadablePathOrAsThePictureW
     EXPECT_TRUE(rig.pasteboard.types().contains(kPNG));
     elapse(40);
     EXPECT_EQ(rig.keys.strokes().last().modifiers, static_cast<quint8>(StrokeModifier::Control));
+}
+
+// xterm and rxvt-unicode paste PRIMARY with Shift+Insert: the item is offered there before the stroke, and what
+// PRIMARY held comes back once the terminal has read it, whether or not the clipboard is put back.
+class PrimaryPasteTest : public PasteRoadTest {
+protected:
+    PrimaryPasteTest()
+    {
+        PrimarySelection::install(&primary);
+        orchestrator.rememberPasteTarget(kXterm);
+        rig.focus.answer(rig.focus.reads.size() - 1, FocusedWindow {41, 0});
+        rig.frontmost.setFrontmost(kXterm);
+        primary.simulateSelection(highlighted);
+    }
+    ~PrimaryPasteTest() override { PrimarySelection::install(nullptr); }
+
+    static QString textOf(const PasteboardItemData& item)
+    {
+        for (const PasteboardTypeData& data : item) {
+            if (data.type == kString) {
+                return QString::fromUtf8(data.data);
+            }
+        }
+        return QStringLiteral("<none>");
+    }
+
+    FakePrimarySelection primary;
+    const PasteboardItemData highlighted {{QString(kString), "highlighted in another window"}};
+};
+
+TEST_F(PrimaryPasteTest, ShiftInsertFollowsTheOfferAndWhatPrimaryHeldComesBackAfterTheRead)
+{
+    paste(first);
+    elapse(40);
+    turn();
+    ASSERT_EQ(primary.offers().size(), 1);
+    EXPECT_EQ(textOf(primary.offers().first()), QStringLiteral("first"));
+    ASSERT_EQ(rig.keys.strokes().size(), 1);
+    EXPECT_EQ(rig.keys.strokes().last(),
+        (KeyStroke {PasteService::kInsertKeyCode, static_cast<quint8>(StrokeModifier::Shift)}));
+    // The clipboard holds the item too; PRIMARY stays ours until the terminal has read it.
+    EXPECT_EQ(stringOn(rig.pasteboard), QStringLiteral("first"));
+    elapse(180);
+    EXPECT_EQ(textOf(primary.contents()), QStringLiteral("first"));
+    primary.simulateRead();
+    turn();
+    EXPECT_EQ(primary.contents(), highlighted);
+    EXPECT_FALSE(orchestrator.pasteInFlight());
+
+    // A terminal that never reads: put back a second later all the same.
+    paste(second);
+    elapse(40);
+    turn();
+    elapse(180);
+    elapse(1000);
+    EXPECT_EQ(primary.contents(), highlighted);
+
+    // Nothing was selected before: PRIMARY is given up again.
+    primary.simulateSelection({});
+    paste(first);
+    elapse(40);
+    turn();
+    primary.simulateRead();
+    elapse(180);
+    EXPECT_TRUE(primary.contents().isEmpty());
+    EXPECT_FALSE(primary.ownedByUs());
+}
+
+TEST_F(PrimaryPasteTest, ASelectionMadeMeanwhileStaysAndOtherTerminalsLeavePrimaryAlone)
+{
+    paste(first);
+    elapse(40);
+    turn();
+    const PasteboardItemData newer {{QString(kString), "selected meanwhile"}};
+    primary.simulateSelection(newer);
+    primary.simulateRead();
+    elapse(180);
+    EXPECT_EQ(primary.contents(), newer);
+    EXPECT_EQ(primary.restores(), 0);
+
+    // kitty binds Ctrl+Shift+V to the clipboard: PRIMARY is not touched.
+    orchestrator.rememberPasteTarget(kTerminal);
+    rig.frontmost.setFrontmost(kTerminal);
+    paste(second);
+    elapse(40);
+    turn();
+    EXPECT_EQ(primary.offers().size(), 1);
+    EXPECT_EQ(rig.keys.strokes().last().modifiers,
+        static_cast<quint8>(StrokeModifier::Control) | static_cast<quint8>(StrokeModifier::Shift));
 }
 
 TEST_F(PasteRoadTest, JobsAreStrictlySerialAndCopyImageRunsBesideThem)

@@ -222,9 +222,19 @@ TEST_F(PasteServiceTest, PasteStrokePerTarget)
         {QStringLiteral("org.gnome.Terminal"), true, ctrlV},
         {QStringLiteral("org.gnome.TextEditor"), true, ctrlV},
     };
-    for (const QString& terminal : TerminalApplications::identifiers()) {
-        cases.append({terminal, false, ctrlShiftV});
+    // Each family's paste key: xterm and rxvt-unicode paste PRIMARY with Shift+Insert (Ctrl+Shift+V types "^V"
+    // there), the others bind Ctrl+Shift+V to the clipboard.
+    const QList<FakeKeyEvent> shiftInsert {
+        {K::kShiftL, true}, {K::kInsert, true}, {K::kInsert, false}, {K::kShiftL, false}};
+    for (const char* xterm : {"debian-xterm", "debian-uxterm", "XTerm", "UXTerm", "rxvt-unicode", "URxvt"}) {
+        cases.append({QString::fromLatin1(xterm), false, shiftInsert});
     }
+    for (const char* terminal :
+        {"org.gnome.Terminal", "xfce4-terminal", "terminator", "com.gexperts.Tilix", "org.kde.konsole", "kitty",
+            "Alacritty", "org.wezfurlong.wezterm", "foot", "st-256color", "com.mitchellh.ghostty"}) {
+        cases.append({QString::fromLatin1(terminal), false, ctrlShiftV});
+    }
+    cases.append({QStringLiteral("debian-xterm"), true, ctrlV});
     for (const Case& c : cases) {
         keys = FakeKeyStrokeSink();
         if (c.front) {
@@ -244,8 +254,8 @@ TEST_F(PasteServiceTest, HeldModifiersAreReleasedFirst)
     // The Ctrl of Ctrl+1 and the Super of Super+1, still down when the chord's paste types.
     keys.setHeldModifiers({K::kControlL, K::kSuperL});
     EXPECT_TRUE(service.sendPaste(false));
-    const QList<FakeKeyEvent> expected {{K::kControlL, false}, {K::kSuperL, false}, {K::kControlL, true},
-        {K::kShiftL, true}, {K::kV, true}, {K::kV, false}, {K::kShiftL, false}, {K::kControlL, false}};
+    const QList<FakeKeyEvent> expected {{K::kControlL, false}, {K::kSuperL, false}, {K::kShiftL, true},
+        {K::kInsert, true}, {K::kInsert, false}, {K::kShiftL, false}};
     EXPECT_EQ(keys.events(), expected);
 }
 

@@ -140,3 +140,37 @@ TEST(SystemSymbols, EveryEntryHasAGlyphInTheFontAndUnknownNamesDrawNothing)
     }
     EXPECT_GT(inkedPixels, 20);
 }
+
+// "Unpin" must read as the pin crossed out, not as another object: the same pin glyph with a stroke through it.
+TEST(SystemSymbols, PinSlashIsThePinCrossedOut)
+{
+    const auto render = [](QStringView name) {
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        EXPECT_TRUE(drawSymbol(painter, QRectF(0, 0, 40, 40), name, 24, Qt::black));
+        painter.end();
+        return image;
+    };
+    const auto inked = [](const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha() > 128; };
+    EXPECT_EQ(symbolGlyph(u"pin.slash"), symbolGlyph(u"pin"));
+    const QImage pin = render(u"pin");
+    const QImage slashed = render(u"pin.slash");
+    int pinInk = 0;
+    int kept = 0;
+    int added = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            pinInk += inked(pin, x, y) ? 1 : 0;
+            kept += inked(pin, x, y) && inked(slashed, x, y) ? 1 : 0;
+            added += !inked(pin, x, y) && inked(slashed, x, y) ? 1 : 0;
+        }
+    }
+    // Most of the pin is still there, and a stroke was added.
+    EXPECT_GT(kept, pinInk * 6 / 10);
+    EXPECT_LT(kept, pinInk);
+    EXPECT_GT(added, 10);
+    // The stroke runs along the diagonal, into the corners the pin leaves empty.
+    EXPECT_TRUE(inked(slashed, 20 - 9, 20 - 9) || inked(slashed, 20 - 8, 20 - 8));
+    EXPECT_TRUE(inked(slashed, 20 + 9, 20 + 9) || inked(slashed, 20 + 8, 20 + 8));
+}

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPalette>
 
 #include <cstdio>
 #include <functional>
@@ -227,12 +228,13 @@ bool renderRows(const QString& out, ColorScheme scheme, double scale)
     return ok;
 }
 
-bool renderMenu(const QString& out, int bulkCount, const QString& name)
+bool renderMenu(const QString& out, int bulkCount, const QString& name, bool pinned = false)
 {
     RowMenuTarget target;
     RowMenuConfiguration c;
     c.bulkCount = bulkCount;
-    c.pinAllTarget = true;
+    c.pinAllTarget = !pinned;
+    c.isPinned = pinned;
     c.canEditContent = true;
     c.webVerb = QStringLiteral("Search web");
     c.canShare = true;
@@ -272,5 +274,18 @@ int main(int argc, char** argv)
     }
     ok &= renderMenu(out, 1, "single");
     ok &= renderMenu(out, 3, "three-marked");
+    // A pinned row's menu (Unpin, the pin crossed out), in the light palette and in a dark one.
+    ok &= renderMenu(out, 1, "unpin-light", true);
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto& [role, colour] : {std::pair {QPalette::Window, QColor(0x2B, 0x2B, 0x2E)},
+             std::pair {QPalette::Base, QColor(0x1E, 0x1E, 0x20)}, std::pair {QPalette::Text, QColor(0xEC, 0xEC, 0xEE)},
+             std::pair {QPalette::WindowText, QColor(0xEC, 0xEC, 0xEE)},
+             std::pair {QPalette::ButtonText, QColor(0xEC, 0xEC, 0xEE)},
+             std::pair {QPalette::Button, QColor(0x2B, 0x2B, 0x2E)}})
+        dark.setColor(role, colour);
+    QApplication::setPalette(dark);
+    ok &= renderMenu(out, 1, "unpin-dark", true);
+    QApplication::setPalette(light);
     return ok ? 0 : 1;
 }

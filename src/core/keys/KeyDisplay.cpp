@@ -1,39 +1,69 @@
 #include "core/keys/KeyDisplay.h"
 
+#include <algorithm>
+
 namespace tovanel {
 
 namespace {
 
-QString modifierWord(QChar c)
+// The desktop's order of the modifiers in a chord: Ctrl, Alt, Shift, Super; -1 for a character that is no modifier.
+int desktopRank(QChar c)
 {
     switch (c.unicode()) {
     case u'⌘':
-        return QStringLiteral("Ctrl");
+        return 0;
     case u'⌥':
-        return QStringLiteral("Alt");
-    case u'⌃':
-        return QStringLiteral("Super");
+        return 1;
     case u'⇧':
-        return QStringLiteral("Shift");
+        return 2;
+    case u'⌃':
+        return 3;
     default:
-        return {};
+        return -1;
     }
+}
+
+QString modifierWord(int rank)
+{
+    static const QString words[] {
+        QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("Shift"), QStringLiteral("Super")};
+    return words[rank];
 }
 
 } // namespace
 
-QString displayKeyText(const QString& text)
+QString modifiersInDesktopOrder(const QString& text)
 {
-    QString shown;
-    shown.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString word = modifierWord(text.at(i));
-        if (word.isEmpty()) {
-            shown += text.at(i);
+    QString ordered = text;
+    for (qsizetype i = 0; i < ordered.size();) {
+        if (desktopRank(ordered.at(i)) < 0) {
+            ++i;
             continue;
         }
-        shown += word;
-        if (i + 1 < text.size() && !text.at(i + 1).isSpace()) {
+        // A run of modifier glyphs is one chord's modifiers, written in the other platform's order (⌃⌥⇧⌘).
+        const qsizetype start = i;
+        while (i < ordered.size() && desktopRank(ordered.at(i)) >= 0) {
+            ++i;
+        }
+        std::stable_sort(ordered.begin() + start, ordered.begin() + i,
+            [](QChar left, QChar right) { return desktopRank(left) < desktopRank(right); });
+    }
+    return ordered;
+}
+
+QString displayKeyText(const QString& text)
+{
+    const QString ordered = modifiersInDesktopOrder(text);
+    QString shown;
+    shown.reserve(ordered.size() + 8);
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        const int rank = desktopRank(ordered.at(i));
+        if (rank < 0) {
+            shown += ordered.at(i);
+            continue;
+        }
+        shown += modifierWord(rank);
+        if (i + 1 < ordered.size() && !ordered.at(i + 1).isSpace()) {
             shown += u'+';
         }
     }

@@ -16,7 +16,7 @@ bool FakeKeyStrokeSink::post(const KeyStroke& stroke)
         modifiers.append(kShiftL);
     }
     // The stored code of V is the only one the paste types; any other passes through unchanged.
-    const quint32 keyCode = stroke.keyCode == 9 ? kV : stroke.keyCode;
+    const quint32 keyCode = stroke.keyCode == 9 ? kV : stroke.keyCode == 114 ? kInsert : stroke.keyCode;
     m_strokes.append(stroke);
     m_events.append(keyStrokeEvents(m_held, modifiers, keyCode));
     // The released modifiers are up now, as on the server.

@@ -7,13 +7,14 @@
 namespace tovanel::testing {
 
 // Records the strokes instead of typing them, and the key events an evdev X server would receive for them (V at X key
-// code 55, Control_L 37, Shift_L 50).
+// code 55, Insert 118, Control_L 37, Shift_L 50).
 class FakeKeyStrokeSink final : public KeyStrokeSink {
 public:
     static constexpr quint32 kControlL = 37;
     static constexpr quint32 kShiftL = 50;
     static constexpr quint32 kSuperL = 133;
     static constexpr quint32 kV = 55;
+    static constexpr quint32 kInsert = 118;
 
     bool canPost() const override { return m_canPost; }
     bool post(const KeyStroke& stroke) override;

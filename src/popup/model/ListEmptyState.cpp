@@ -1,6 +1,7 @@
 #include "popup/model/ListEmptyState.h"
 
 #include "core/ClipboardContentType.h"
+#include "core/keys/KeyDisplay.h"
 #include "settings/ThemePalette.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,13 @@ ListEmptyStateContent listEmptyStateContent(const ListEmptyStateInputs& in)
         content.resetLabel = in.hasCollectionID ? tr("Back to all clips", "Empty list button leaving a collection")
                                                 : tr("Clear filter", "Empty list button clearing the narrowing");
     return content;
+}
+
+std::optional<QString> emptyStateHotKeyText(const HotKeyCombo& combo, bool hotKeyUnavailable)
+{
+    if (combo.isEmpty() || hotKeyUnavailable)
+        return std::nullopt;
+    return displayKeyText(combo.displayGlyphs().join(QString()));
 }
 
 } // namespace tovanel

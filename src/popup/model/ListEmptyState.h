@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClipboardFilter.h"
+#include "core/keys/HotKeyCombo.h"
 #include "core/rules/CollectionKind.h"
 
 #include <QColor>
@@ -26,7 +27,8 @@ struct ListEmptyStateInputs {
     QString contextName; // empty when the context is gone
     ClipboardFilter filter;
     qint64 totalCount = 0;
-    std::optional<QString> hotKeyText; // the global hot key as users read it; nothing when none is set
+    // The global hot key as users read it; nothing when none is set or it is unavailable (see emptyStateHotKeyText).
+    std::optional<QString> hotKeyText;
 };
 
 // What the empty state shows: the symbol and its colour (nothing: the faint ink), the title, the hint, and the reset
@@ -41,5 +43,10 @@ struct ListEmptyStateContent {
 };
 
 ListEmptyStateContent listEmptyStateContent(const ListEmptyStateInputs& inputs);
+
+// The hot key the empty history names: the current combo as users read it, but nothing when none is set or it is
+// unavailable (another program holds it), so the hint sends the user to the tray icon instead of a key that does
+// nothing.
+std::optional<QString> emptyStateHotKeyText(const HotKeyCombo& combo, bool hotKeyUnavailable);
 
 } // namespace tovanel

@@ -1,5 +1,7 @@
 #include "popup/views/PopupPanel.h"
 
+#include "popup/views/PanelEdgeResize.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,6 +35,7 @@ PopupPanel::PopupPanel(QWidget* content, QWidget* parent)
     layout->setSpacing(0);
     setContent(content);
     connect(qApp, &QApplication::focusChanged, this, &PopupPanel::focusMoved);
+    new PanelEdgeResize(this);
 }
 
 PopupPanel::~PopupPanel()

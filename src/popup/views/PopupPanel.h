@@ -13,7 +13,8 @@ namespace tovanel {
 
 // The floating window that hosts the popup: frameless and translucent (the content paints its own card), a tool
 // window that stays above ordinary windows and has no taskbar entry, never animated, moved only through its drag
-// handle. It takes real keyboard focus when shown (X11 has no panel that is key without being active).
+// handle and resized by its edges and corners (PanelEdgeResize). It takes real keyboard focus when shown (X11 has no
+// panel that is key without being active).
 //
 // It is created once and shown and hidden, never closed. It reports the user's cancel (Esc), focus moving inside
 // it, its moves and resizes, and gaining and losing the keyboard.

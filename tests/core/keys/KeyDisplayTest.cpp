@@ -28,7 +28,14 @@ TEST(KeyDisplay, TextJoinsAChordsTokensWithPlus)
     const std::vector<std::pair<QString, QString>> cases {
         {QStringLiteral("⌘↵ or click away to save"), QStringLiteral("Ctrl+↵ or click away to save")},
         {QStringLiteral("⌘↵"), QStringLiteral("Ctrl+↵")},
-        {QStringLiteral("⌃⌥⇧⌘K"), QStringLiteral("Super+Alt+Shift+Ctrl+K")},
+        // The modifiers of a chord in the desktop's order, Ctrl, Alt, Shift, Super, however the glyphs are ordered.
+        {QStringLiteral("⌃⌥⇧⌘K"), QStringLiteral("Ctrl+Alt+Shift+Super+K")},
+        {QStringLiteral("⇧⌘C"), QStringLiteral("Ctrl+Shift+C")},
+        {QStringLiteral("⌥⇧⌘K"), QStringLiteral("Ctrl+Alt+Shift+K")},
+        {QStringLiteral("⌃⌘N"), QStringLiteral("Ctrl+Super+N")},
+        {QStringLiteral("⇧⌥"), QStringLiteral("Alt+Shift")},
+        {QStringLiteral("Keep on Top (⇧⌘P)"), QStringLiteral("Keep on Top (Ctrl+Shift+P)")},
+        {QStringLiteral("⇧⌘ or ⌥⌘"), QStringLiteral("Ctrl+Shift or Ctrl+Alt")},
         {QStringLiteral("press ⌘ then"), QStringLiteral("press Ctrl then")},
         {QStringLiteral("⇧"), QStringLiteral("Shift")},
         {QStringLiteral("↩ ⌫ ⎋"), QStringLiteral("↩ ⌫ ⎋")},

@@ -131,3 +131,14 @@ TEST(ListEmptyStateTest, ContentTable)
         EXPECT_EQ(listEmptyStateContent(in).symbol, QString::fromLatin1(symbol));
     }
 }
+
+TEST(ListEmptyStateTest, TheHotKeyIsNamedOnlyWhenSetAndAvailable)
+{
+    const HotKeyCombo altSpace {49, HotKeyCombo::kOption, QStringLiteral("Space")};
+    EXPECT_EQ(emptyStateHotKeyText(altSpace, false), QStringLiteral("Alt+Space"));
+    EXPECT_EQ(emptyStateHotKeyText(altSpace, true), std::nullopt);
+    EXPECT_EQ(emptyStateHotKeyText(HotKeyCombo {}, false), std::nullopt);
+    EXPECT_EQ(emptyStateHotKeyText(
+                  {9, HotKeyCombo::kCommand | HotKeyCombo::kShift | HotKeyCombo::kControl, QStringLiteral("V")}, false),
+        QStringLiteral("Ctrl+Shift+Super+V"));
+}

@@ -3,6 +3,7 @@
 #include "history/ClipboardStore.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PaintedEdgeProbe.h"
+#include "popup/views/PanelEdgeResize.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/PopupSearchContent.h"
 
@@ -104,6 +105,45 @@ TEST_F(PopupPanelTest, TheProbePublishesTheCardsYUpRectangle)
     panel.hide();
     QApplication::processEvents();
     EXPECT_FALSE(PopupPaintedEdge::paintedRect());
+}
+
+// The edges a press grabs: within 6 pixels of an edge, and a corner also 16 pixels along the edges it joins, so the
+// bottom-right corner can be taken inside the rounded card (its 12-pixel radius cuts the very corner away).
+TEST(PanelEdgeResizeTest, EdgesAndCornersWithinReach)
+{
+    const QSize size(620, 440);
+    using E = Qt::Edge;
+    const struct {
+        QPoint at;
+        Qt::Edges edges;
+    } cases[] = {
+        {{300, 200}, {}},
+        {{6, 200}, {}},
+        {{5, 200}, E::LeftEdge},
+        {{0, 200}, E::LeftEdge},
+        {{614, 200}, E::RightEdge},
+        {{613, 200}, {}},
+        {{300, 0}, E::TopEdge},
+        {{300, 439}, E::BottomEdge},
+        {{300, 433}, {}},
+        {{614, 434}, E::RightEdge | E::BottomEdge},
+        {{610, 436}, E::RightEdge | E::BottomEdge}, // along the bottom edge, inside the rounded corner
+        {{615, 428}, E::RightEdge | E::BottomEdge}, // along the right edge
+        {{603, 436}, E::BottomEdge},
+        {{2, 2}, E::LeftEdge | E::TopEdge},
+        {{2, 430}, E::LeftEdge | E::BottomEdge},
+        {{617, 10}, E::RightEdge | E::TopEdge},
+        {{-1, 200}, {}},
+        {{620, 200}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PanelEdgeResize::edgesAt(c.at, size), c.edges) << c.at.x() << "," << c.at.y();
+    }
+    EXPECT_EQ(PanelEdgeResize::cursorFor(E::RightEdge | E::BottomEdge), Qt::SizeFDiagCursor);
+    EXPECT_EQ(PanelEdgeResize::cursorFor(E::LeftEdge | E::TopEdge), Qt::SizeFDiagCursor);
+    EXPECT_EQ(PanelEdgeResize::cursorFor(E::RightEdge | E::TopEdge), Qt::SizeBDiagCursor);
+    EXPECT_EQ(PanelEdgeResize::cursorFor(E::LeftEdge), Qt::SizeHorCursor);
+    EXPECT_EQ(PanelEdgeResize::cursorFor(E::BottomEdge), Qt::SizeVerCursor);
 }
 
 } // namespace

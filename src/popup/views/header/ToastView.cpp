@@ -150,11 +150,16 @@ QMargins ToastView::shadowMargins()
 void ToastView::setToast(const ToastState& toast, const PopupBindings& bindings)
 {
     m_toast = toast;
+    // A message or button that names a chord ("press ⌘V to paste") shows it as every view does.
+    m_toast.message = displayKeyText(toast.message);
+    if (m_toast.actionLabel) {
+        m_toast.actionLabel = displayKeyText(*m_toast.actionLabel);
+    }
     m_undoChord = undoChordText(bindings);
-    setAccessibleName(toast.message);
+    setAccessibleName(m_toast.message);
     m_undo->setVisible(bool(toast.undo));
     m_action->setVisible(showsActionButton(toast));
-    m_action->setAccessibleName(toast.actionLabel.value_or(QString()));
+    m_action->setAccessibleName(m_toast.actionLabel.value_or(QString()));
     m_undoLabel->invalidate();
     m_actionLabel->invalidate();
     relayout();

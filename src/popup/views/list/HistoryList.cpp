@@ -93,11 +93,8 @@ void HistoryList::follow(AppSettings* settings)
                 in.scopeAppName = app->name;
             in.filter = model.filter();
             in.totalCount = model.totalEntryCount();
-            if (m_settings) {
-                const HotKeyCombo combo = m_settings->hotKeyCombo();
-                if (!combo.isEmpty())
-                    in.hotKeyText = displayKeyText(combo.displayGlyphs().join(QString()));
-            }
+            if (m_settings)
+                in.hotKeyText = emptyStateHotKeyText(m_settings->hotKeyCombo(), m_settings->hotKeyUnavailable());
             return in;
         };
     }
@@ -129,7 +126,9 @@ void HistoryList::follow(AppSettings* settings)
     if (m_settings) {
         for (const auto signal : {&AppSettings::blurSensitiveChanged, &AppSettings::blurSensitiveLinksChanged,
                  &AppSettings::largeImageThumbnailsInAllTypesChanged, &AppSettings::hideTypeIconsChanged,
-                 &AppSettings::showCollectionMarkersChanged, &AppSettings::listTextWeightChanged})
+                 &AppSettings::showCollectionMarkersChanged, &AppSettings::listTextWeightChanged,
+                 &AppSettings::hotKeyCodeChanged, &AppSettings::hotKeyModifiersChanged,
+                 &AppSettings::hotKeyLabelChanged, &AppSettings::hotKeyUnavailableChanged})
             connect(m_settings, signal, this, &HistoryList::scheduleRefresh);
     }
     refreshNow();

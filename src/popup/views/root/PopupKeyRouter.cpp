@@ -8,6 +8,9 @@
 #include "popup/views/root/PopupRootState.h"
 #include "settings/AppSettings.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
+
 namespace tovanel {
 
 namespace {
@@ -37,6 +40,29 @@ KeyIdentity::KeyEventFacts factsOf(const RoutedKeyPress& press)
     facts.control = press.modifiers.testFlag(Qt::MetaModifier);
     facts.shift = press.modifiers.testFlag(Qt::ShiftModifier);
     return facts;
+}
+
+// The one-line field's own editing keys that stand where the popup has chords: Qt's line edit deletes to the end of
+// the line (Ctrl+K) and the whole line (Ctrl+U) on this desktop, deletes words, redoes with Ctrl+Y, and types the text
+// of a key held with Super or Alt. The field keeps the editing keys it has on every desktop (select all, copy, cut,
+// paste, undo and redo with Z): the claims decide those.
+bool fieldTakesAsItsOwnEditing(const RoutedKeyPress& press, const KeyChord& chord)
+{
+    if (chord.modifiers.contains(KeyChord::Modifiers::Command) && chord.key.isCharacter()) {
+        const QString lower = chord.key.character.toLower();
+        if (lower == u"a" || lower == u"c" || lower == u"x" || lower == u"v" || lower == u"z")
+            return false;
+    }
+    if (press.modifiers.testAnyFlags(Qt::MetaModifier | Qt::AltModifier) && !press.text.isEmpty()
+        && printable(press.text.front()))
+        return true;
+    const QKeyEvent event(QEvent::KeyPress, press.qtKey, press.modifiers, press.text);
+    for (const QKeySequence::StandardKey key : {QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+             QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::Redo}) {
+        if (event.matches(key))
+            return true;
+    }
+    return false;
 }
 
 bool isCopy(const PopupKeyAction& action)
@@ -92,8 +118,19 @@ bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
     const KeyChord chord = press.chord();
     const PopupKeyState state = m_host.keyState();
     const PopupBindings& bindings = m_host.bindings();
-    if (!popupKeyIsHandled(chord, state, bindings) && !KeyIdentity::shortcutASCII(factsOf(press)))
+    if (!popupKeyIsHandled(chord, state, bindings) && !KeyIdentity::shortcutASCII(factsOf(press))) {
+        // A chord the list leaves to the search field acts as the popup's when the field would take it only as one
+        // of its own platform editing keys (Super+1 typing "1", Ctrl+U clearing the line): it never shadows a
+        // shortcut of the popup.
+        if (state.isList && !state.editingNote && !state.isEditing && !state.isComposing
+            && fieldTakesAsItsOwnEditing(press, chord)) {
+            if (const std::optional<PopupKeyAction> action = resolvePopupKeyAction(chord, state, bindings)) {
+                m_host.perform(*action);
+                return true;
+            }
+        }
         return passOn(state);
+    }
 
     const std::optional<KeyChord> alternate
         = chord.alternateFromCharacters(press.charactersIgnoringModifiers(), press.text);

@@ -5,6 +5,7 @@
 #include "core/ClipboardContentType.h"
 #include "core/TextHelpers.h"
 #include "core/TimestampLocale.h"
+#include "core/keys/KeyDisplay.h"
 #include "core/keys/PopupShortcut.h"
 
 #include <QCoreApplication>
@@ -45,18 +46,19 @@ const QHash<QChar, QString>& spokenKeyNames()
 {
     static const QHash<QChar, QString> names = [] {
         const char* keyComment = "Screen reader: spoken name of a key (a key name, not a verb).";
+        // The modifiers by the keys that stand for them on this desktop: ⌘ is Ctrl, ⌥ Alt, ⌃ Super.
         const QString control = keyName("key.control", "Control", keyComment);
-        const QString option = keyName("key.option", "Option", keyComment);
+        const QString alt = keyName("key.alt", "Alt", keyComment);
         const QString shift = keyName("key.shift", "Shift", keyComment);
-        const QString command = keyName("key.command", "Command", keyComment);
+        const QString super = keyName("key.super", "Super", keyComment);
         const QString returnKey = keyName("key.return", "Return", keyComment);
         const QString deleteKey = keyName("key.delete", "Delete",
             "Screen reader: spoken name of the Delete key: the key's name, NOT the delete action.");
         return QHash<QChar, QString> {
-            {QChar(0x2303), control},
-            {QChar(0x2325), option},
+            {QChar(0x2318), control},
+            {QChar(0x2325), alt},
             {QChar(0x21E7), shift},
-            {QChar(0x2318), command},
+            {QChar(0x2303), super},
             {QChar(0x23CE), returnKey},
             {QChar(0x21A9), returnKey},
             {QChar(0x21B5), returnKey},
@@ -114,7 +116,7 @@ QString spokenKey(const QString& token)
     }
     QStringList words;
     QString buffer;
-    for (const QChar c : token) {
+    for (const QChar c : modifiersInDesktopOrder(token)) {
         const auto found = spokenKeyNames().constFind(c);
         if (found == spokenKeyNames().constEnd()) {
             buffer.append(c);
@@ -134,9 +136,20 @@ QString spokenKey(const QString& token)
 
 QString spokenKeycaps(const QStringList& tokens)
 {
+    // Caps of one modifier glyph each are spoken in the desktop's order too: the run is reordered as one text.
+    const auto isModifierCap = [](const QString& token) { return token.size() == 1 && displayKeyText(token) != token; };
     QStringList spoken;
-    for (const QString& token : tokens) {
-        spoken.append(spokenKey(token));
+    for (qsizetype i = 0; i < tokens.size();) {
+        if (!isModifierCap(tokens.at(i))) {
+            spoken.append(spokenKey(tokens.at(i)));
+            ++i;
+            continue;
+        }
+        QString run;
+        for (; i < tokens.size() && isModifierCap(tokens.at(i)); ++i) {
+            run += tokens.at(i);
+        }
+        spoken.append(spokenKey(run));
     }
     return spoken.join(u' ');
 }

@@ -12,9 +12,11 @@
 namespace tovanel::SpokenLabels {
 
 // What screen readers speak for the popup's items and keys. Key names are spoken as key names in the user's
-// language (translatable under "key.control", "key.option", ... with their English defaults), never as verbs.
+// language (translatable under "key.control", "key.alt", ... with their English defaults), never as verbs. The
+// modifiers are named by the keys that stand for them here (⌘ "Control", ⌥ "Alt", ⇧ "Shift", ⌃ "Super"), in the
+// desktop's order, as the key caps show them.
 
-// A key-cap token spoken: the glyphs ⌃ ⌥ ⇧ ⌘ ⏎ ↩ ↵ ⌫ ⎋ ↑ ↓ ← → by their names, other characters in runs as they
+// A key-cap token spoken: the glyphs ⌘ ⌥ ⇧ ⌃ ⏎ ↩ ↵ ⌫ ⎋ ↑ ↓ ← → by their names, other characters in runs as they
 // are, the words joined by a space; "esc" in any letter case is the Escape key.
 QString spokenKey(const QString& token);
 // The tokens spoken one after the other.

@@ -140,7 +140,7 @@ TEST(FooterTexts, CandidateChoiceVerbsAndKeepOnTopTexts)
     EXPECT_EQ(primaryConfirmVerb(false, false), "Paste");
     EXPECT_EQ(nextMatchVerb(), "Next match");
 
-    EXPECT_EQ(keepOnTopHintText("⌃⌘K"), "Keep on Top (Super+Ctrl+K)");
+    EXPECT_EQ(keepOnTopHintText("⌃⌘K"), "Keep on Top (Ctrl+Super+K)");
     EXPECT_EQ(keepOnTopHintText(""), "Keep on Top");
 
     EXPECT_EQ(footerHintAccessibleName("Paste to", "↵", QString("Firefox")), "Paste to Firefox: Return");

@@ -1,8 +1,11 @@
 #include "HeaderTestSupport.h"
 #include "paste/PasteTargetTracker.h"
+#include "paste/PasteToasts.h"
+#include "popup/views/header/FilterBarLabels.h"
 #include "popup/views/header/FilterMenuOverlay.h"
 #include "popup/views/header/FooterBar.h"
 #include "popup/views/header/FooterHint.h"
+#include "popup/views/header/FooterTexts.h"
 #include "popup/views/header/PopupChromeShells.h"
 #include "popup/views/header/ToastOverlay.h"
 #include "popup/views/header/ToastView.h"
@@ -315,4 +318,40 @@ TEST_F(HeaderFixture, ArmedMenusAndToastsFadeThroughTheirPicturesAndSettleOnTheR
     model->dismissToast();
     EXPECT_TRUE(toast.isShowing()); // on its way out
     EXPECT_TRUE(waitUntil([&] { return !toast.isShowing(); }));
+}
+
+// What users read names keys the way this desktop does: no ⌘, ⌥ or ⌃ is left in a toast (the paste toasts name
+// "⌘V"), a tooltip or a hint, whatever the bindings.
+TEST(UserVisibleTexts, NoOtherPlatformsKeyGlyphIsShown)
+{
+    const auto hasMacGlyph = [](const QString& text) {
+        return text.contains(QChar(u'⌘')) || text.contains(QChar(u'⌥')) || text.contains(QChar(u'⌃'));
+    };
+    QList<std::pair<QString, QString>> shown;
+    ToastView view;
+    for (const PasteToast& toast :
+        {paste_toasts::nothingToPaste(), paste_toasts::couldNotLoadImage(), paste_toasts::copiedAfterRefusal(),
+            paste_toasts::copiedWithoutStrokes([] {}), paste_toasts::copied(), paste_toasts::imageCopied()}) {
+        ToastState state {
+            QUuid::createUuid(), toast.message, toast.systemImage, Qt::green, {}, toast.action, toast.actionLabel};
+        view.setToast(state, PopupBindings());
+        shown.append({toast.message, view.accessibleName()});
+        shown.append({toast.message, view.messageLines().join(u' ')});
+    }
+    PopupBindings bindings;
+    PopupChord superOption;
+    superOption.key = QStringLiteral("g");
+    superOption.control = true;
+    superOption.option = true;
+    bindings.setOverride(superOption, PopupShortcut::toggleGridView);
+    for (const PopupBindings& b : {PopupBindings(), bindings}) {
+        shown.append({"grid tooltip", gridToggleTooltip(false, b)});
+        shown.append({"keep on top hint", keepOnTopHintText(chordCaps(b, PopupShortcut::keepOnTop))});
+    }
+    for (const auto& [source, text] : shown)
+        EXPECT_FALSE(hasMacGlyph(text)) << source.toStdString() << " → " << text.toStdString();
+    // The refusal toast names the paste key by this desktop's name.
+    view.setToast(
+        {QUuid::createUuid(), paste_toasts::copiedAfterRefusal().message, {}, Qt::green, {}, {}, {}}, PopupBindings());
+    EXPECT_EQ(view.accessibleName(), QStringLiteral("Copied — press Ctrl+V to paste"));
 }

@@ -1,5 +1,6 @@
 #include "popup/views/list/HistoryList.h"
 
+#include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/ListRows.h"
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupModelTestSupport.h"
@@ -8,6 +9,7 @@
 #include "popup/views/list/ListEmptyStateView.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListTableView.h"
+#include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
 #include "ui/ViewEnvironment.h"
 
@@ -368,6 +370,32 @@ TEST_F(HistoryListTest, EmptyStateShowsWithoutResults)
     EXPECT_TRUE(list->showsEmptyState());
     EXPECT_EQ(list->emptyState()->content().title, QStringLiteral("No matches for “zzz”"));
     EXPECT_EQ(list->emptyState()->content().resetLabel, QStringLiteral("Clear filter"));
+}
+
+// The empty history names the hot key only while it works: after the alert that it is unavailable, or with none
+// set, it sends the user to the tray icon, and it follows a new combo at once.
+TEST_F(HistoryListTest, TheEmptyHistoryNamesTheHotKeyOnlyWhileItWorks)
+{
+    InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    open({});
+    list->follow(&settings);
+    const auto hint = [&] {
+        settle();
+        return list->emptyState()->content().hint;
+    };
+    settings.setHotKeyCombo(HotKeyCombo {49, HotKeyCombo::kOption, QStringLiteral("Space")});
+    EXPECT_EQ(hint(), "Copy anything — text, a link, an image — then press Alt+Space to find it here.");
+    settings.setHotKeyUnavailable(true);
+    const QString tray
+        = "Copy anything — text, a link, an image — then open Tovanel from the tray icon to find it here.";
+    EXPECT_EQ(hint(), tray);
+    settings.setHotKeyCombo(
+        HotKeyCombo {40, HotKeyCombo::kCommand | HotKeyCombo::kOption | HotKeyCombo::kShift, QStringLiteral("K")});
+    settings.setHotKeyUnavailable(false);
+    EXPECT_EQ(hint(), "Copy anything — text, a link, an image — then press Ctrl+Alt+Shift+K to find it here.");
+    settings.setHotKeyCombo(HotKeyCombo {});
+    EXPECT_EQ(hint(), tray);
 }
 
 TEST_F(HistoryListTest, StackedListGrowsItsRenderWindow)

@@ -1,4 +1,5 @@
 #include "RootViewTestSupport.h"
+#include "core/keys/KeyDisplay.h"
 #include "core/keys/KeyIdentity.h"
 #include "platform/testing/LogCapture.h"
 #include "popup/model/PopupKeyResolver.h"
@@ -6,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -116,6 +118,86 @@ TEST_F(KeyRoutingTest, CopyHandsOverToASelectedReadOnlyText)
     text->setTextCursor(cursor);
     key(Qt::Key_C, Qt::ControlModifier, "\x03");
     EXPECT_EQ(log.lines.value(0), "write(alpha)") << "without a selection the clip is copied";
+}
+
+// Super+1 to Super+9 (⌃1…⌃9) activate the pinned rows: the search field would type the digit of a key held with
+// Super, so the router acts on the chord before the field sees it.
+TEST_F(KeyRoutingTest, SuperDigitsActivateThePinnedRowsInsteadOfTypingTheDigit)
+{
+    setHistory({item("alpha"), item("beta", true), item("gamma", true)});
+    show();
+    ASSERT_TRUE(root->searchField()->hasFocus());
+    const std::optional<ClipboardEntry> first = model->pinnedEntryAtPosition(1);
+    const std::optional<ClipboardEntry> second = model->pinnedEntryAtPosition(2);
+    ASSERT_TRUE(first && second);
+    key(Qt::Key_1, Qt::MetaModifier, "1");
+    EXPECT_TRUE(root->searchField()->text().isEmpty()) << root->searchField()->text().toStdString();
+    EXPECT_EQ(log.lines, QStringList {"onPaste(" + first->text + ")"});
+    log.lines.clear();
+    key(Qt::Key_2, Qt::MetaModifier, "2");
+    EXPECT_EQ(log.lines, QStringList {"onPaste(" + second->text + ")"});
+    // No pinned row at that position: nothing happens, and nothing is typed.
+    log.lines.clear();
+    key(Qt::Key_3, Qt::MetaModifier, "3");
+    EXPECT_TRUE(log.lines.isEmpty());
+    EXPECT_TRUE(root->searchField()->text().isEmpty());
+    // A Super chord the popup has no use for is still the field's.
+    key(Qt::Key_W, Qt::MetaModifier, "w");
+    EXPECT_EQ(root->searchField()->text(), "w");
+}
+
+// Every built-in chord of the list page against the search field's own key bindings on this platform: a chord the
+// field would take as one of its editing keys acts as the popup's, except the editing keys the field keeps
+// everywhere (select all, copy, cut, paste, undo).
+TEST_F(KeyRoutingTest, TheFieldsOwnEditingKeysNeverShadowAPopupChord)
+{
+    show();
+    const PopupBindings bindings = settings.popupBindings();
+    QStringList kept;
+    QStringList shadowed;
+    for (const PopupShortcut shortcut : allPopupShortcuts()) {
+        const PopupChord chord = bindings.chord(shortcut);
+        if (chord.key.size() != 1 || !chord.key.at(0).isLetterOrNumber())
+            continue; // named keys are always the popup's
+        Qt::KeyboardModifiers modifiers;
+        modifiers.setFlag(Qt::ControlModifier, chord.command);
+        modifiers.setFlag(Qt::AltModifier, chord.option);
+        modifiers.setFlag(Qt::MetaModifier, chord.control);
+        modifiers.setFlag(Qt::ShiftModifier, chord.shift);
+        const int qtKey = chord.key.toUpper().at(0).unicode();
+        const QString text = chord.command ? QString(QChar(qtKey & 0x1f)) : chord.key;
+        // What a bare line edit does with the key: it takes it when it changes its text, selection or cursor, or
+        // accepts it.
+        QLineEdit field(QStringLiteral("some search text"));
+        field.setCursorPosition(5);
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+        QApplication::sendEvent(&field, &press);
+        const bool fieldTakes = press.isAccepted()
+            && (field.text() != "some search text" || field.cursorPosition() != 5 || field.hasSelectedText());
+        if (!fieldTakes)
+            continue;
+        const QString name = displayKeyText(chord.displayTokens().join(QString()));
+        const QString lower = chord.key.toLower();
+        if (chord.command && (lower == "a" || lower == "c" || lower == "x" || lower == "v" || lower == "z")) {
+            kept << name;
+            continue;
+        }
+        // Typed into the popup's own field with text in it: the field must stay as it was.
+        root->searchField()->setText(QStringLiteral("some search text"));
+        root->searchField()->setCursorPosition(5);
+        drainMainThread();
+        key(qtKey, modifiers, text);
+        drainMainThread();
+        if (root->searchField()->text() != "some search text" || root->searchField()->cursorPosition() != 5)
+            shadowed << name;
+        root->searchField()->clear();
+        drainMainThread();
+    }
+    EXPECT_TRUE(shadowed.isEmpty()) << shadowed.join(", ").toStdString();
+    // The field keeps only its everyday editing keys.
+    for (const QString& name : kept)
+        EXPECT_TRUE(QStringList({"Ctrl+A", "Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+Z"}).contains(name))
+            << name.toStdString();
 }
 
 TEST_F(KeyRoutingTest, TheFirstUnclaimedKeyTakesThePendingBackRefocus)

@@ -163,24 +163,28 @@ TEST(ClipRowActions, HintRegions)
 TEST(SpokenLabels, KeysHintsAndFooter)
 {
     using namespace SpokenLabels;
-    EXPECT_EQ(spokenKeycaps({"⌃", "⌘", "K"}), "Control Command K");
+    // The modifiers by this desktop's key names, in its order (Control, Alt, Shift, Super), as the caps show them.
+    EXPECT_EQ(spokenKeycaps({"⌃", "⌘", "K"}), "Control Super K");
+    EXPECT_EQ(spokenKeycaps({"⌃", "⌥", "⇧", "⌘", "esc"}), "Control Alt Shift Super Escape");
+    EXPECT_EQ(spokenKey("⌃⌥⇧⌘K"), "Control Alt Shift Super K");
+    EXPECT_EQ(footerHintSpokenLabel("Copy", "⌘C"), "Copy: Control C");
     EXPECT_EQ(spokenKeycaps({"↵"}), "Return");
     EXPECT_EQ(spokenKeycaps({}), "");
     for (const char* esc : {"ESC", "Esc", "esc", "⎋"}) {
         EXPECT_EQ(spokenKey(QString::fromUtf8(esc)), "Escape");
     }
     EXPECT_EQ(spokenKey("escape"), "escape");
-    EXPECT_EQ(spokenKey("⌘⇧5"), "Command Shift 5");
-    EXPECT_EQ(spokenKey("A⌘B"), "A Command B");
-    EXPECT_EQ(spokenKey("⌥←"), "Option Left Arrow");
+    EXPECT_EQ(spokenKey("⇧⌘5"), "Control Shift 5");
+    EXPECT_EQ(spokenKey("A⌘B"), "A Control B");
+    EXPECT_EQ(spokenKey("⌥←"), "Alt Left Arrow");
     EXPECT_EQ(spokenKey("F12"), "F12");
     EXPECT_EQ(spokenKey(""), "");
     EXPECT_EQ(footerHintSpokenLabel("Paste", "↩"), "Paste: Return");
 
     PopupBindings bindings;
     EXPECT_EQ(entryRowAccessibilityHint(bindings),
-        "Return pastes. Right Arrow shows details. Command X removes. Command C copies. Command P pins or unpins. "
-        "Command N adds a note.");
+        "Return pastes. Right Arrow shows details. Control X removes. Control C copies. Control P pins or unpins. "
+        "Control N adds a note.");
     bindings.unbind(PopupShortcut::togglePin);
     EXPECT_TRUE(entryRowAccessibilityHint(bindings).contains("copies.  pins or unpins."));
 }

@@ -58,7 +58,7 @@ TEST(RowContextMenu, HintsAfterATabAndTheReturnRule)
     QAction* paste = actionTitled(menu.get(), "Paste\t");
     ASSERT_NE(paste, nullptr);
     EXPECT_EQ(paste->text(), QStringLiteral("Paste\t↵"));
-    EXPECT_EQ(actionTitled(menu.get(), "Copy as Plain")->text(), "Copy as Plain Text\tShift+Ctrl+C");
+    EXPECT_EQ(actionTitled(menu.get(), "Copy as Plain")->text(), "Copy as Plain Text\tCtrl+Shift+C");
     EXPECT_EQ(target.returnItem(), paste);
 
     menu->popup(QPoint(10, 10));
@@ -83,7 +83,7 @@ TEST(RowContextMenu, HintsAfterATabAndTheReturnRule)
     EXPECT_EQ(copies, 1);
     EXPECT_FALSE(menu->isVisible());
 
-    // And a submenu item's key works from the top menu: Alt+Ctrl+A chooses a collection.
+    // And a submenu item's key works from the top menu: Ctrl+Alt+A chooses a collection.
     int pickers = 0;
     c.onOpenAddPicker = [&] { ++pickers; };
     target.update(c);
