@@ -83,7 +83,7 @@ struct DetailFindHighlight {
     QColor wash;
     QColor currentFill;
     QColor currentText;
-    QSizeF occlusion;
+    QSizeF occlusion {0, 0};
     int navToken = 0;
 
     // Sizes compare exactly (a NaN never equals anything).

@@ -16,7 +16,7 @@ DetailFindQuery phrase(const QString& text)
 DetailFindHighlight highlight(QList<TextRange> ranges, std::optional<qsizetype> current, int navToken = 0)
 {
     return {std::move(ranges), current, matchHighlightColor(ColorScheme::light),
-        currentMatchHighlightColor(ColorScheme::light), detailFindCurrentTextColor(), QSizeF(), navToken};
+        currentMatchHighlightColor(ColorScheme::light), detailFindCurrentTextColor(), QSizeF(0, 0), navToken};
 }
 
 } // namespace
@@ -131,7 +131,7 @@ TEST(DetailFindTests, RevealRectKeepsTheMatchClearOfTheFindWidget)
     EXPECT_EQ(detailFindRevealRect(QRectF(10, 20, 50, 16), visible, widget), QRectF(10, 20, 50, 16));
     EXPECT_EQ(detailFindRevealRect(QRectF(300, 600, 50, 16), visible, widget), QRectF(300, 600, 50, 16));
     // Without a widget nothing is raised; an empty match never scrolls.
-    EXPECT_EQ(detailFindRevealRect(QRectF(300, 20, 50, 16), visible, QSizeF()), QRectF(300, 20, 50, 16));
+    EXPECT_EQ(detailFindRevealRect(QRectF(300, 20, 50, 16), visible, QSizeF(0, 0)), QRectF(300, 20, 50, 16));
     EXPECT_EQ(detailFindRevealRect(QRectF(300, 20, 0, 16), visible, widget), std::nullopt);
 }
 
