@@ -213,7 +213,10 @@ void ClipPreview::setMaximumImageHeight(double height)
 
 bool ClipPreview::event(QEvent* event)
 {
-    if (event->type() == EnvironmentChangeEvent::eventType() && m_textEditor) {
+    // A new window or place may bring another scheme or scale; moving a widget sends no environment change.
+    const bool restyle = event->type() == EnvironmentChangeEvent::eventType() || event->type() == QEvent::ParentChange
+        || event->type() == QEvent::Show;
+    if (restyle && m_textEditor) {
         m_textEditor->update(textEditorInputs(m_inputs));
         restyleTextCard();
     }

@@ -193,7 +193,8 @@ void ColorPreview::restyle()
 
 bool ColorPreview::event(QEvent* event)
 {
-    if (event->type() == EnvironmentChangeEvent::eventType()) {
+    if (event->type() == EnvironmentChangeEvent::eventType() || event->type() == QEvent::ParentChange
+        || event->type() == QEvent::Show) {
         restyle();
         m_hexEditor->update(hexEditorInputs());
     }

@@ -81,6 +81,8 @@ EditorTextView::EditorTextView(const ContentEditorInputs& inputs, ContentEditorC
     setReadOnly(!inputs.editing);
     setTextInteractionFlags(
         inputs.editing ? Qt::TextEditorInteraction : Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A text that is only read shows no caret, even while it has the keyboard for selecting.
+    setCursorWidth(inputs.editing ? 1 : 0);
     setExactText(inputs.displayedText());
     m_lastSetText = inputs.displayedText();
     applyFind(inputs.find, true, inputs.editing);
@@ -97,6 +99,7 @@ void EditorTextView::update(const ContentEditorInputs& inputs)
         setReadOnly(!inputs.editing);
         setTextInteractionFlags(
             inputs.editing ? Qt::TextEditorInteraction : Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setCursorWidth(inputs.editing ? 1 : 0);
     }
     m_editing = inputs.editing;
     const QString& displayed = inputs.displayedText();

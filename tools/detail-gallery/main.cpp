@@ -213,7 +213,9 @@ bool renderVariant(const QString& out, const Variant& variant)
         area->setFrameStyle(0);
         area->setWidgetResizable(true);
         area->setFixedHeight(520);
+        area->viewport()->setAutoFillBackground(false);
         auto* content = new QWidget;
+        content->setAutoFillBackground(false);
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         QString big;
@@ -224,6 +226,7 @@ bool renderVariant(const QString& out, const Variant& variant)
         column->addWidget(view);
         column->addStretch(1);
         area->setWidget(content);
+        content->setAutoFillBackground(false); // the scroll area turns it on
         c->addWidget(area);
         area->show();
         QApplication::processEvents();
