@@ -167,12 +167,14 @@ void EditorTextView::setExactText(const QString& text)
     m_index = CrLfIndex(text);
     m_settingText = true;
     document()->setUndoRedoEnabled(false);
-    setPlainText(documentTextFor(text));
+    // The line spacing goes on the first block before the text, so every block the text makes inherits it: one pass
+    // instead of formatting each block again afterwards.
+    document()->clear();
     QTextBlockFormat format;
     format.setLineHeight(m_lineSpacing, QTextBlockFormat::LineDistanceHeight);
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(format);
+    QTextCursor cursor(document());
+    cursor.setBlockFormat(format);
+    cursor.insertText(documentTextFor(text));
     document()->setUndoRedoEnabled(true);
     m_settingText = false;
     m_cachedRevision = -1;
@@ -389,7 +391,10 @@ double EditorTextView::documentHeightAt(double width) const
         return doc->size().height();
     doc->setTextWidth(width);
     const double height = doc->size().height();
-    doc->setTextWidth(previous);
+    // Before the view has a width of its own the document keeps the measured one: the view is usually given that
+    // width next, and a second layout of a long text is then saved.
+    if (previous >= 0)
+        doc->setTextWidth(previous);
     return height;
 }
 

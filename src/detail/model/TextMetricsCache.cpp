@@ -33,7 +33,47 @@ TextMetricsCache::Stamp stampOf(const ClipboardEntry& entry)
         entry.editedAt ? std::optional<Timestamp>(*entry.editedAt) : std::nullopt};
 }
 
+// The counts of a pure-ASCII text in one tight pass: every unit is a character except that "\r\n" is one, the line
+// breaks are LF, VT, FF and CR, and words are separated by spaces, tabs and line breaks, as the item counts them.
+TextMetrics asciiMetrics(QStringView text)
+{
+    TextMetrics metrics;
+    bool inWord = false;
+    bool inLine = false;
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i];
+        ++metrics.characters;
+        if (unit >= u'\n' && unit <= u'\r') {
+            if (unit == u'\r' && i + 1 < size && units[i + 1] == u'\n')
+                ++i;
+            inWord = false;
+            inLine = false;
+            continue;
+        }
+        if (unit == u' ' || unit == u'\t') {
+            inWord = false;
+        } else if (!inWord) {
+            ++metrics.words;
+            inWord = true;
+        }
+        if (!inLine) {
+            ++metrics.lines;
+            inLine = true;
+        }
+    }
+    return metrics;
+}
+
 } // namespace
+
+TextMetrics countTextMetrics(const ClipboardEntry& entry)
+{
+    if (HistorySearch::isASCII(entry.text))
+        return asciiMetrics(entry.text);
+    return entry.textMetrics();
+}
 
 TextMetrics TextMetricsCache::metrics(const ClipboardEntry& entry)
 {
@@ -45,7 +85,7 @@ TextMetrics TextMetricsCache::metrics(const ClipboardEntry& entry)
         if (found != shared.cache.constEnd() && found->stamp == stamp)
             return found->metrics;
     }
-    const TextMetrics counted = entry.textMetrics();
+    const TextMetrics counted = countTextMetrics(entry);
     std::lock_guard guard(shared.lock);
     if (!shared.cache.contains(entry.id)) {
         if (shared.order.size() > kCapacity - 1)

@@ -9,6 +9,10 @@
 
 namespace tovanel {
 
+// The characters, words and lines of an item's text, exactly as the item counts them, with a fast pass for pure-ASCII
+// texts (grapheme clusters are needed only beyond ASCII).
+TextMetrics countTextMetrics(const ClipboardEntry& entry);
+
 // The characters, words and lines of items' texts, counted once per item, text length and edit time, so that the
 // Information group does not count a long text again on every build. The 64 items counted first are kept, first in,
 // first out; a lookup does not refresh an item's place. Callable from any thread: the lock is held only for the

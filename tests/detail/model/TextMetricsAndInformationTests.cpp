@@ -51,11 +51,14 @@ TEST_F(TextMetricsCacheTests, CountsAsTheItemCounts)
         {u"a\r\nb", {3, 2, 2}},
         {u"a\u00A0b", {3, 1, 1}},
         {u"e\u0301 👍🏽\u2028x", {5, 3, 2}},
+        {u"a\rb\vc\fd\r\n\r\ne", {10, 5, 5}},
+        {u" \t x\n\n  y z \r", {13, 3, 2}},
     };
     for (const Case& c : cases) {
         const auto entry = item(ClipboardContentType::Text, QString::fromUtf16(c.text));
         EXPECT_EQ(TextMetricsCache::metrics(entry), c.metrics) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(TextMetricsCache::metrics(entry), entry.textMetrics());
+        EXPECT_EQ(countTextMetrics(entry), entry.textMetrics());
     }
 }
 
