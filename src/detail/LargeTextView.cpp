@@ -1,0 +1,689 @@
+#include "detail/LargeTextView.h"
+
+#include "detail/EditorTextView.h"
+#include "detail/model/ContentEditorRules.h"
+#include "ui/ScrollIndicator.h"
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovanel {
+
+namespace {
+
+QScrollArea* outerScrollArea(const QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(parent); area && area->widget())
+            return area;
+    }
+    return nullptr;
+}
+
+qsizetype nextCharacter(const QString& text, qsizetype position, int direction)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(position);
+    const qsizetype next = direction > 0 ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    if (next < 0)
+        return direction > 0 ? text.size() : 0;
+    // "\r\n" is one step.
+    return next;
+}
+
+} // namespace
+
+LargeTextView::LargeTextView(const ContentEditorInputs& inputs, ContentEditorCallbacks callbacks, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_callbacks(std::move(callbacks))
+    , m_resolvedHeight(kLargeDocumentDefaultHeight)
+{
+    setFrameStyle(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setCursor(Qt::IBeamCursor);
+    setAttribute(Qt::WA_InputMethodEnabled, inputs.editing);
+    m_indicator = OverlayScrollIndicator::install(this);
+    m_font = inputs.font;
+    m_textColor = inputs.textColor;
+    m_lineSpacing = inputs.lineSpacing;
+    m_averageCharWidth = std::max(1.0, QFontMetricsF(m_font).averageCharWidth());
+    m_editing = inputs.editing;
+    m_lastRefocusToken = inputs.refocusToken;
+    setText(inputs.displayedText());
+    m_lastSetText = inputs.displayedText();
+    setFixedHeight(static_cast<int>(m_resolvedHeight));
+    applyFind(inputs.find, true, inputs.editing);
+    if (inputs.editing)
+        QTimer::singleShot(0, this, &LargeTextView::focusAtEnd);
+}
+
+LargeTextView::~LargeTextView() = default;
+
+ScrollIndicatorState* LargeTextView::scrollState() const
+{
+    return m_indicator->state();
+}
+
+void LargeTextView::update(const ContentEditorInputs& inputs)
+{
+    const bool started = inputs.editing && !m_editing;
+    const bool stopped = !inputs.editing && m_editing;
+    m_editing = inputs.editing;
+    setAttribute(Qt::WA_InputMethodEnabled, inputs.editing);
+    const bool replaced = needsTextReplacement(m_lastSetText, inputs.displayedText());
+    if (replaced) {
+        setText(inputs.displayedText());
+        m_lastSetText = inputs.displayedText();
+    }
+    applyFind(inputs.find, replaced, inputs.editing);
+    if (m_font != inputs.font || m_lineSpacing != inputs.lineSpacing) {
+        m_font = inputs.font;
+        m_lineSpacing = inputs.lineSpacing;
+        m_averageCharWidth = std::max(1.0, QFontMetricsF(m_font).averageCharWidth());
+        rebuildPieces(0);
+    }
+    if (m_textColor != inputs.textColor) {
+        m_textColor = inputs.textColor;
+        viewport()->update();
+    }
+    if (started)
+        QTimer::singleShot(0, this, &LargeTextView::focusAtEnd);
+    if (stopped && hasFocus())
+        clearFocus();
+    if (inputs.editing && inputs.refocusToken != m_lastRefocusToken) {
+        m_lastRefocusToken = inputs.refocusToken;
+        if (window()->isVisible() && !hasFocus())
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LargeTextView::setText(const QString& text)
+{
+    m_exact = text;
+    m_undo.clear();
+    m_redo.clear();
+    m_cursor = m_anchor = std::min(m_cursor, m_exact.size());
+    rebuildPieces(0);
+}
+
+double LargeTextView::lineHeight() const
+{
+    return QFontMetricsF(m_font).lineSpacing() + m_lineSpacing;
+}
+
+double LargeTextView::estimatedHeight(const TextPiece& piece) const
+{
+    const double width = std::max(1.0, m_layoutWidth > 0 ? m_layoutWidth : 400.0);
+    const double lines = std::max(1.0, std::ceil(static_cast<double>(piece.length) * m_averageCharWidth / width));
+    return lines * lineHeight();
+}
+
+void LargeTextView::rebuildPieces(qsizetype keepBefore)
+{
+    m_pieces = largeTextPieces(m_exact);
+    std::vector<Piece> state(static_cast<size_t>(m_pieces.size()));
+    for (qsizetype i = 0; i < m_pieces.size(); ++i) {
+        if (i < keepBefore && static_cast<size_t>(i) < m_state.size())
+            state[static_cast<size_t>(i)] = std::move(m_state[static_cast<size_t>(i)]);
+        else
+            state[static_cast<size_t>(i)].height = estimatedHeight(m_pieces[i]);
+    }
+    m_state = std::move(state);
+    m_offsetsDirty = true;
+    updateScrollRange();
+    viewport()->update();
+}
+
+void LargeTextView::layoutPiece(qsizetype index)
+{
+    Piece& piece = m_state[static_cast<size_t>(index)];
+    if (piece.layout)
+        return;
+    const TextPiece& range = m_pieces[index];
+    piece.layout = std::make_unique<QTextLayout>(m_exact.mid(range.start, range.length), m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    piece.layout->setTextOption(option);
+    piece.layout->setCacheEnabled(true);
+    piece.layout->beginLayout();
+    double y = 0;
+    for (QTextLine line = piece.layout->createLine(); line.isValid(); line = piece.layout->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(std::max(1.0, m_layoutWidth));
+        line.setPosition(QPointF(0, y));
+        y += line.height() + m_lineSpacing;
+    }
+    piece.layout->endLayout();
+    const double height = std::max(y, lineHeight());
+    if (std::abs(height - piece.height) > 0.01)
+        m_offsetsDirty = true;
+    piece.height = height;
+    piece.exact = true;
+}
+
+void LargeTextView::recomputeOffsets() const
+{
+    if (!m_offsetsDirty)
+        return;
+    m_offsets.resize(m_state.size() + 1);
+    double y = 0;
+    for (size_t i = 0; i < m_state.size(); ++i) {
+        m_offsets[i] = y;
+        y += m_state[i].height;
+    }
+    m_offsets[m_state.size()] = y;
+    m_offsetsDirty = false;
+}
+
+double LargeTextView::documentHeight() const
+{
+    recomputeOffsets();
+    return m_offsets.empty() ? 0 : m_offsets.back();
+}
+
+int LargeTextView::laidOutPieceCount() const
+{
+    return static_cast<int>(
+        std::count_if(m_state.begin(), m_state.end(), [](const Piece& p) { return p.layout != nullptr; }));
+}
+
+qsizetype LargeTextView::firstPieceAtOffset(double y) const
+{
+    recomputeOffsets();
+    const auto after = std::upper_bound(m_offsets.begin(), m_offsets.end() - 1, y);
+    return std::max<qsizetype>(0, (after - m_offsets.begin()) - 1);
+}
+
+void LargeTextView::updateScrollRange()
+{
+    const int viewportHeight = viewport()->height();
+    const int range = std::max(0, static_cast<int>(std::ceil(documentHeight())) - viewportHeight);
+    verticalScrollBar()->setPageStep(std::max(1, viewportHeight));
+    verticalScrollBar()->setSingleStep(static_cast<int>(std::ceil(lineHeight())));
+    verticalScrollBar()->setRange(0, range);
+}
+
+void LargeTextView::publishScrollMetrics()
+{
+    updateScrollRange();
+    m_indicator->noteActivity();
+}
+
+void LargeTextView::scrollByPage(int direction)
+{
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + direction * bar->pageStep());
+}
+
+QList<QTextLayout::FormatRange> LargeTextView::formatsFor(qsizetype index) const
+{
+    QList<QTextLayout::FormatRange> formats;
+    const TextPiece& piece = m_pieces[index];
+    const qsizetype pieceEnd = piece.start + piece.length;
+    const auto clipped = [&](qsizetype start, qsizetype length, const QTextCharFormat& format) {
+        const qsizetype from = std::max(start, piece.start);
+        const qsizetype to = std::min(start + length, pieceEnd);
+        if (to > from)
+            formats.append({static_cast<int>(from - piece.start), static_cast<int>(to - from), format});
+    };
+    if (m_find) {
+        const auto& ranges = m_find->ranges;
+        // The matches are ascending: start at the first one that may reach into the piece.
+        auto it = std::lower_bound(ranges.cbegin(), ranges.cend(), piece.start,
+            [](const TextRange& range, qsizetype start) { return range.location + range.length < start; });
+        for (; it != ranges.cend() && it->location <= pieceEnd; ++it) {
+            if (!isUsableRange(*it, m_exact.size()))
+                continue;
+            QTextCharFormat format;
+            const bool current = m_find->current == (it - ranges.cbegin());
+            format.setBackground(current ? m_find->currentFill : m_find->wash);
+            if (current)
+                format.setForeground(m_find->currentText);
+            clipped(it->location, it->length, format);
+        }
+    }
+    if (m_cursor != m_anchor) {
+        QTextCharFormat selection;
+        selection.setBackground(palette().color(QPalette::Highlight));
+        selection.setForeground(palette().color(QPalette::HighlightedText));
+        clipped(std::min(m_cursor, m_anchor), std::abs(m_cursor - m_anchor), selection);
+    }
+    return formats;
+}
+
+void LargeTextView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setPen(m_textColor);
+    const double top = verticalScrollBar()->value();
+    const double bottom = top + viewport()->height();
+    qsizetype index = firstPieceAtOffset(top);
+    bool corrected = false;
+    for (; index < m_pieces.size(); ++index) {
+        const bool wasExact = m_state[static_cast<size_t>(index)].exact;
+        layoutPiece(index);
+        corrected = corrected || !wasExact;
+        recomputeOffsets();
+        const double y = m_offsets[static_cast<size_t>(index)];
+        if (y >= bottom)
+            break;
+        Piece& piece = m_state[static_cast<size_t>(index)];
+        const QPointF origin(0, y - top);
+        piece.layout->draw(&painter, origin, formatsFor(index));
+        const TextPiece& range = m_pieces[index];
+        if (m_editing && hasFocus() && pieceAt(m_pieces, m_cursor) == index)
+            piece.layout->drawCursor(&painter, origin, static_cast<int>(m_cursor - range.start), 1);
+    }
+    if (corrected)
+        QTimer::singleShot(0, this, [this] { updateScrollRange(); });
+}
+
+void LargeTextView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    const double width = viewport()->width();
+    if (std::abs(width - m_layoutWidth) > kLayoutTolerance) {
+        m_layoutWidth = width;
+        for (size_t i = 0; i < m_state.size(); ++i) {
+            m_state[i].layout.reset();
+            m_state[i].exact = false;
+            m_state[i].height = estimatedHeight(m_pieces[static_cast<qsizetype>(i)]);
+        }
+        m_offsetsDirty = true;
+    }
+    updateScrollRange();
+    resolveHeight();
+}
+
+void LargeTextView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (QScrollArea* area = outerScrollArea(this); area && area->viewport() != m_watchedViewport) {
+        if (m_watchedViewport)
+            m_watchedViewport->removeEventFilter(this);
+        m_watchedViewport = area->viewport();
+        m_watchedViewport->installEventFilter(this);
+    }
+    resolveHeight();
+}
+
+void LargeTextView::moveEvent(QMoveEvent* event)
+{
+    QAbstractScrollArea::moveEvent(event);
+    resolveHeight();
+}
+
+bool LargeTextView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedViewport && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { resolveHeight(); });
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void LargeTextView::resolveHeight()
+{
+    QScrollArea* area = outerScrollArea(this);
+    if (!area || !parentWidget())
+        return;
+    const double visible = area->viewport()->height();
+    if (visible <= 0)
+        return;
+    const double top = mapTo(area->widget(), QPoint(0, 0)).y();
+    const double height = largeDocumentHeight(visible, top);
+    if (!movedBeyondTolerance(m_resolvedHeight, height))
+        return;
+    m_resolvedHeight = height;
+    setFixedHeight(static_cast<int>(height));
+    updateGeometry();
+}
+
+QSize LargeTextView::sizeHint() const
+{
+    return {400, static_cast<int>(m_resolvedHeight)};
+}
+
+QSize LargeTextView::minimumSizeHint() const
+{
+    return {0, static_cast<int>(m_resolvedHeight)};
+}
+
+void LargeTextView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+qsizetype LargeTextView::positionAt(const QPointF& viewportPoint)
+{
+    const double y = viewportPoint.y() + verticalScrollBar()->value();
+    const qsizetype index = firstPieceAtOffset(std::max(0.0, y));
+    layoutPiece(index);
+    recomputeOffsets();
+    const TextPiece& range = m_pieces[index];
+    QTextLayout* layout = m_state[static_cast<size_t>(index)].layout.get();
+    const double local = y - m_offsets[static_cast<size_t>(index)];
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (local < line.y() + line.height() + m_lineSpacing || i == layout->lineCount() - 1)
+            return range.start + line.xToCursor(viewportPoint.x());
+    }
+    return range.start;
+}
+
+QRectF LargeTextView::rangeRect(qsizetype start, qsizetype length)
+{
+    const qsizetype index = pieceAt(m_pieces, start);
+    layoutPiece(index);
+    recomputeOffsets();
+    const TextPiece& range = m_pieces[index];
+    QTextLayout* layout = m_state[static_cast<size_t>(index)].layout.get();
+    const int local = static_cast<int>(std::clamp<qsizetype>(start - range.start, 0, range.length));
+    const int localEnd = static_cast<int>(std::clamp<qsizetype>(start + length - range.start, 0, range.length));
+    const QTextLine first = layout->lineForTextPosition(local);
+    const QTextLine last = layout->lineForTextPosition(localEnd);
+    if (!first.isValid())
+        return QRectF(0, m_offsets[static_cast<size_t>(index)], 1, lineHeight());
+    const double y = m_offsets[static_cast<size_t>(index)];
+    if (last.isValid() && last.lineNumber() == first.lineNumber()) {
+        const double left = first.cursorToX(local);
+        const double right = first.cursorToX(localEnd);
+        return QRectF(left, y + first.y(), std::max(1.0, right - left), first.height());
+    }
+    const double bottom = last.isValid() ? last.y() + last.height() : first.y() + first.height();
+    return QRectF(0, y + first.y(), viewport()->width(), bottom - first.y());
+}
+
+void LargeTextView::scrollRectToVisible(const QRectF& documentRect)
+{
+    QScrollBar* bar = verticalScrollBar();
+    updateScrollRange();
+    const double top = bar->value();
+    const double height = viewport()->height();
+    if (documentRect.top() < top)
+        bar->setValue(static_cast<int>(std::floor(documentRect.top())));
+    else if (documentRect.bottom() > top + height)
+        bar->setValue(static_cast<int>(std::ceil(documentRect.bottom() - height)));
+}
+
+void LargeTextView::applyFind(const std::optional<DetailFindHighlight>& find, bool force, bool editing)
+{
+    const std::optional<DetailFindHighlight> previous = m_find;
+    m_find = find;
+    if (!force && ((!previous && !find) || (previous && find && *previous == *find)))
+        return;
+    viewport()->update();
+    if (!find || !isUsableIndex(find->current, find->ranges.size()))
+        return;
+    const TextRange current = find->ranges[*find->current];
+    if (!isUsableRange(current, m_exact.size()))
+        return;
+    if (DetailFindHighlight::needsReveal(previous, *find, editing)) {
+        const auto revealCurrent = [this] {
+            if (!m_find || !isUsableIndex(m_find->current, m_find->ranges.size()))
+                return;
+            const TextRange range = m_find->ranges[*m_find->current];
+            if (!isUsableRange(range, m_exact.size()))
+                return;
+            const QRectF match = rangeRect(range.location, range.length);
+            const QRectF visible(0, verticalScrollBar()->value(), viewport()->width(), viewport()->height());
+            if (const auto target = detailFindRevealRect(match, visible, m_find->occlusion)) {
+                scrollRectToVisible(*target);
+                m_indicator->noteActivity();
+            }
+        };
+        // Not laid out on screen yet: once more when the event loop comes back, with the highlight of that moment.
+        if (m_layoutWidth > 0 && window()->isVisible())
+            revealCurrent();
+        else
+            QTimer::singleShot(0, this, [this, revealCurrent] {
+                if (m_layoutWidth > 0 && window()->isVisible())
+                    revealCurrent();
+            });
+    }
+    if (editing && (!previous || previous->navToken != find->navToken)) {
+        m_anchor = current.location;
+        m_cursor = current.location + current.length;
+    }
+}
+
+void LargeTextView::replace(qsizetype start, qsizetype length, const QString& inserted, bool recordUndo)
+{
+    if (!m_editing)
+        return;
+    const QString removed = m_exact.mid(start, length);
+    if (removed.isEmpty() && inserted.isEmpty())
+        return;
+    if (recordUndo) {
+        m_undo.append({start, removed, inserted});
+        m_redo.clear();
+    }
+    const qsizetype keepBefore = pieceAt(m_pieces, start);
+    m_exact.replace(start, length, inserted);
+    m_cursor = m_anchor = start + inserted.size();
+    rebuildPieces(keepBefore);
+    m_lastSetText = m_exact;
+    ensureCursorVisible();
+    if (m_callbacks.textChanged)
+        m_callbacks.textChanged(m_exact);
+}
+
+void LargeTextView::undoOrRedo(bool undo)
+{
+    QList<Edit>& from = undo ? m_undo : m_redo;
+    if (from.isEmpty())
+        return;
+    const Edit edit = from.takeLast();
+    if (undo) {
+        replace(edit.start, edit.inserted.size(), edit.removed, false);
+        m_redo.append(edit);
+    } else {
+        replace(edit.start, edit.removed.size(), edit.inserted, false);
+        m_undo.append(edit);
+    }
+}
+
+void LargeTextView::moveCursor(qsizetype position, bool keepAnchor)
+{
+    m_cursor = std::clamp<qsizetype>(position, 0, m_exact.size());
+    if (!keepAnchor)
+        m_anchor = m_cursor;
+    ensureCursorVisible();
+    viewport()->update();
+}
+
+void LargeTextView::moveVertically(int lines, bool keepAnchor)
+{
+    const QRectF caret = rangeRect(m_cursor, 0);
+    const QPointF target(caret.left(), caret.center().y() + lines * lineHeight() - verticalScrollBar()->value());
+    moveCursor(positionAt(target), keepAnchor);
+}
+
+void LargeTextView::ensureCursorVisible()
+{
+    scrollRectToVisible(rangeRect(m_cursor, 0));
+}
+
+void LargeTextView::focusAtEnd()
+{
+    if (!window()->isVisible())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    moveCursor(m_exact.size(), false);
+    publishScrollMetrics();
+}
+
+void LargeTextView::deleteToLineStart()
+{
+    const qsizetype start = std::min(m_cursor, m_anchor);
+    const qsizetype length = std::abs(m_cursor - m_anchor);
+    if (lineStartDeletion(m_exact, start, length) == LineStartDeletion::joinWithPreviousLine) {
+        const qsizetype previous = nextCharacter(m_exact, start, -1);
+        replace(previous, start - previous, QString());
+    } else if (length > 0) {
+        replace(start, length, QString());
+    } else {
+        const TextPiece& piece = m_pieces[pieceAt(m_pieces, m_cursor)];
+        replace(piece.start, m_cursor - piece.start, QString());
+    }
+}
+
+void LargeTextView::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && control && !m_preedit) {
+        if (m_callbacks.commit)
+            m_callbacks.commit();
+        return;
+    }
+    const qsizetype selectionStart = std::min(m_cursor, m_anchor);
+    const qsizetype selectionLength = std::abs(m_cursor - m_anchor);
+    if (event->matches(QKeySequence::Copy) && selectionLength > 0) {
+        QGuiApplication::clipboard()->setText(m_exact.mid(selectionStart, selectionLength));
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        m_anchor = 0;
+        m_cursor = m_exact.size();
+        viewport()->update();
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        moveCursor(nextCharacter(m_exact, m_cursor, key == Qt::Key_Left ? -1 : 1), shift);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        moveVertically(key == Qt::Key_Up ? -1 : 1, shift);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        scrollByPage(key == Qt::Key_PageUp ? -1 : 1);
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        if (control) {
+            moveCursor(key == Qt::Key_Home ? 0 : m_exact.size(), shift);
+            return;
+        }
+        const TextPiece& piece = m_pieces[pieceAt(m_pieces, m_cursor)];
+        moveCursor(key == Qt::Key_Home ? piece.start : piece.start + piece.length, shift);
+        return;
+    }
+    default:
+        break;
+    }
+    if (!m_editing) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        undoOrRedo(true);
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        undoOrRedo(false);
+        return;
+    }
+    if (key == Qt::Key_Backspace && control) {
+        deleteToLineStart();
+        return;
+    }
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        if (selectionLength > 0) {
+            replace(selectionStart, selectionLength, QString());
+        } else if (key == Qt::Key_Backspace && m_cursor > 0) {
+            const qsizetype previous = nextCharacter(m_exact, m_cursor, -1);
+            replace(previous, m_cursor - previous, QString());
+        } else if (key == Qt::Key_Delete && m_cursor < m_exact.size()) {
+            replace(m_cursor, nextCharacter(m_exact, m_cursor, 1) - m_cursor, QString());
+        }
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        replace(selectionStart, selectionLength, QStringLiteral("\n"));
+        return;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && !control && (text.at(0).isPrint() || text == QStringLiteral("\t"))) {
+        replace(selectionStart, selectionLength, text);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void LargeTextView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    moveCursor(positionAt(event->position()), event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+void LargeTextView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        moveCursor(positionAt(event->position()), true);
+}
+
+void LargeTextView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void LargeTextView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+    if (event->reason() != Qt::PopupFocusReason && m_callbacks.blur)
+        m_callbacks.blur();
+}
+
+void LargeTextView::inputMethodEvent(QInputMethodEvent* event)
+{
+    m_preedit = !event->preeditString().isEmpty();
+    if (!event->commitString().isEmpty() && m_editing)
+        replace(std::min(m_cursor, m_anchor), std::abs(m_cursor - m_anchor), event->commitString());
+    event->accept();
+}
+
+QVariant LargeTextView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle) {
+        auto* self = const_cast<LargeTextView*>(this);
+        return self->rangeRect(m_cursor, 0).translated(0, -verticalScrollBar()->value()).toRect();
+    }
+    if (query == Qt::ImEnabled)
+        return m_editing;
+    return QAbstractScrollArea::inputMethodQuery(query);
+}
+
+bool LargeTextView::event(QEvent* event)
+{
+    // Leaving the window drops the edits that could still be undone.
+    if (event->type() == QEvent::ParentAboutToChange) {
+        m_undo.clear();
+        m_redo.clear();
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+} // namespace tovanel

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "detail/ContentEditorInputs.h"
+#include "detail/model/LargeTextIndex.h"
+
+#include <QAbstractScrollArea>
+#include <QTextLayout>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tovanel {
+
+class OverlayScrollIndicator;
+class ScrollIndicatorState;
+
+// The content editor field's large mode: a scroll area of its own over the exact text that never lays the whole
+// text out. The text is cut into pieces once (paragraphs, long ones at character boundaries every few thousand
+// units); only the pieces on screen are laid out, the others' heights are estimated and corrected as they are laid
+// out. Its height follows its surroundings (at least 220, leaving 80 below it, 360 until it knows); the overlay thumb
+// shows where it is. Editing changes the same text, with an undo history of its own.
+class LargeTextView final : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    LargeTextView(const ContentEditorInputs& inputs, ContentEditorCallbacks callbacks, QWidget* parent = nullptr);
+    ~LargeTextView() override;
+
+    void update(const ContentEditorInputs& inputs);
+    void setCallbacks(ContentEditorCallbacks callbacks) { m_callbacks = std::move(callbacks); }
+
+    const QString& exactText() const { return m_exact; }
+    ScrollIndicatorState* scrollState() const;
+    double resolvedHeight() const { return m_resolvedHeight; }
+    int pieceCount() const { return static_cast<int>(m_pieces.size()); }
+    int laidOutPieceCount() const;
+    // The document's height as known now (laid-out pieces exact, the rest estimated).
+    double documentHeight() const;
+    // After the owner scrolls it from the keyboard: the thumb follows and shows.
+    void publishScrollMetrics();
+    // Scrolls by a page (+1 down, -1 up).
+    void scrollByPage(int direction);
+    // The rectangle of an exact range in document coordinates (the piece is laid out for it).
+    QRectF rangeRect(qsizetype start, qsizetype length);
+    qsizetype cursorPosition() const { return m_cursor; }
+    bool hasPreedit() const { return m_preedit; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Piece {
+        double height = 0;
+        bool exact = false;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    struct Edit {
+        qsizetype start = 0;
+        QString removed;
+        QString inserted;
+    };
+
+    void setText(const QString& text);
+    void rebuildPieces(qsizetype keepBefore);
+    double estimatedHeight(const TextPiece& piece) const;
+    double lineHeight() const;
+    void layoutPiece(qsizetype index);
+    void recomputeOffsets() const;
+    void updateScrollRange();
+    void resolveHeight();
+    qsizetype positionAt(const QPointF& viewportPoint);
+    qsizetype firstPieceAtOffset(double y) const;
+    void replace(qsizetype start, qsizetype length, const QString& inserted, bool recordUndo = true);
+    void undoOrRedo(bool undo);
+    void moveCursor(qsizetype position, bool keepAnchor);
+    void moveVertically(int lines, bool keepAnchor);
+    void ensureCursorVisible();
+    void scrollRectToVisible(const QRectF& documentRect);
+    void applyFind(const std::optional<DetailFindHighlight>& find, bool force, bool editing);
+    void deleteToLineStart();
+    void focusAtEnd();
+    QList<QTextLayout::FormatRange> formatsFor(qsizetype index) const;
+
+    ContentEditorCallbacks m_callbacks;
+    QString m_exact;
+    QList<TextPiece> m_pieces;
+    std::vector<Piece> m_state;
+    mutable std::vector<double> m_offsets;
+    mutable bool m_offsetsDirty = true;
+    QFont m_font;
+    QColor m_textColor;
+    double m_lineSpacing = 0;
+    double m_layoutWidth = -1;
+    double m_averageCharWidth = 7;
+    bool m_editing = false;
+    bool m_preedit = false;
+    int m_lastRefocusToken = 0;
+    std::optional<QString> m_lastSetText;
+    std::optional<DetailFindHighlight> m_find;
+    qsizetype m_cursor = 0;
+    qsizetype m_anchor = 0;
+    QList<Edit> m_undo;
+    QList<Edit> m_redo;
+    double m_resolvedHeight;
+    OverlayScrollIndicator* m_indicator = nullptr;
+    QWidget* m_watchedViewport = nullptr;
+};
+
+} // namespace tovanel

@@ -1,0 +1,226 @@
+#include "detail/model/DetailInformation.h"
+
+#include "clipboard/ItemTextSupport.h"
+#include "core/ColorHelpers.h"
+#include "core/TextHelpers.h"
+#include "core/TimestampLocale.h"
+#include "detail/model/TextMetricsCache.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace tovanel {
+
+namespace {
+
+const char* const kContext = "DetailInformation";
+
+QString dimensionsText(qint64 width, qint64 height)
+{
+    return QStringLiteral("%1 × %2").arg(width).arg(height);
+}
+
+void appendTextRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
+{
+    const TextMetrics metrics = TextMetricsCache::metrics(entry);
+    //: Detail Information row label: the kind of clipboard content
+    rows.append({QCoreApplication::translate(kContext, "Content type"), contentTypeLocalizedName(entry.kind)});
+    //: Detail Information row label: number of characters in the text
+    rows.append({QCoreApplication::translate(kContext, "Characters"), formatInformationCount(metrics.characters)});
+    //: Detail Information row label: number of words in the text
+    rows.append({QCoreApplication::translate(kContext, "Words"), formatInformationCount(metrics.words)});
+    //: Detail Information row label: number of lines in the text
+    rows.append({QCoreApplication::translate(kContext, "Lines"), formatInformationCount(metrics.lines)});
+    if (entry.codeLanguage)
+        //: Detail Information row label (code clip): detected programming language
+        rows.append({QCoreApplication::translate(kContext, "Language"), *entry.codeLanguage});
+}
+
+void appendImageRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
+{
+    rows.append({QCoreApplication::translate(kContext, "Content type"),
+        //: Detail Information value (image clip): content type
+        QCoreApplication::translate(kContext, "Image")});
+    if (entry.pixelWidth && entry.pixelHeight)
+        //: Detail Information row label (image clip): pixel width × height
+        rows.append({QCoreApplication::translate(kContext, "Dimensions"),
+            dimensionsText(*entry.pixelWidth, *entry.pixelHeight)});
+    if (entry.imageFormat)
+        //: Detail Information row label (image clip): image file format, e.g. PNG
+        rows.append({QCoreApplication::translate(kContext, "Format"), *entry.imageFormat});
+    if (entry.byteSize)
+        //: Detail Information row label (image clip): byte size of the image
+        rows.append({QCoreApplication::translate(kContext, "Size"), formatFileByteCount(*entry.byteSize)});
+}
+
+void appendLinkRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
+{
+    //: Detail Information row label (link clip): the full URL
+    rows.append({QCoreApplication::translate(kContext, "URL"), entry.text, true});
+    if (entry.linkDomain)
+        //: Detail Information row label (link clip): the link's domain
+        rows.append({QCoreApplication::translate(kContext, "Domain"), *entry.linkDomain});
+}
+
+void appendColorRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
+{
+    rows.append({QCoreApplication::translate(kContext, "Content type"),
+        //: Detail Information value (color clip): content type
+        QCoreApplication::translate(kContext, "Color")});
+    const auto rgb = parseHexRGB(entry.text);
+    // The code itself, never translated.
+    rows.append({QStringLiteral("HEX"), rgb ? canonicalHex(*rgb) : entry.text, true});
+    if (const auto name = nearestNamedColor(entry.text)) {
+        const QString value = isExactNamedColor(entry.text) ? *name : QStringLiteral("≈ ") + *name;
+        //: Detail Information row label (color clip): the nearest named color
+        rows.append({QCoreApplication::translate(kContext, "Closest name"), value});
+    }
+    if (const auto luminance = hexRelativeLuminance(entry.text))
+        //: Detail Information row label (color clip): which text color is legible on the swatch
+        rows.append({QCoreApplication::translate(kContext, "Legible text"), legibleTextValue(*luminance)});
+}
+
+void appendFileRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
+{
+    //: Detail Information row label (file clip): the file's name
+    rows.append({QCoreApplication::translate(kContext, "Name"), entry.displayTitle()});
+    //: Detail Information row label (file clip): the file's full path
+    rows.append({QCoreApplication::translate(kContext, "Path"), entry.text, true});
+}
+
+void appendSharedRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
+{
+    if (entry.sourceApp) {
+        InformationRow row {//: Detail Information row label: the app the clip was copied from
+            QCoreApplication::translate(kContext, "Source app"), *entry.sourceApp};
+        if (entry.sourceAppBundleID)
+            row.iconBundleID = *entry.sourceAppBundleID;
+        rows.append(row);
+    }
+    const QString copied = formatInformationDate(entry.copiedAt.toDateTime());
+    if (entry.copyCount < 2) {
+        //: Detail Information row label: date/time the clip was copied
+        rows.append({QCoreApplication::translate(kContext, "Copied"), copied});
+        return;
+    }
+    //: Detail Information row label: how many times this exact content has been copied
+    rows.append({QCoreApplication::translate(kContext, "Times copied"), formatInformationCount(entry.copyCount)});
+    //: Detail Information row label: date/time the clip was most recently copied
+    rows.append({QCoreApplication::translate(kContext, "Last copied"), copied});
+    //: Detail Information row label: date/time the clip was first copied
+    rows.append(
+        {QCoreApplication::translate(kContext, "First copied"), formatInformationDate(entry.createdAt.toDateTime())});
+}
+
+} // namespace
+
+QString formatInformationCount(qint64 count)
+{
+    return timestampLocale().toString(count);
+}
+
+QString formatInformationDate(const QDateTime& date)
+{
+    // The medium date ("Dec 16, 2026") with the short time, on the interface's 24-hour clock.
+    return formatTimestamp(date, QStringLiteral("yMMMdHm"));
+}
+
+QString legibleTextValue(double luminance)
+{
+    const double white = 1.05 / (luminance + 0.05);
+    const double black = (luminance + 0.05) / 0.05;
+    const QString name = white >= black
+        //: Detail (color clip): legible text color is white
+        ? QCoreApplication::translate(kContext, "White")
+        //: Detail (color clip): legible text color is black
+        : QCoreApplication::translate(kContext, "Black");
+    return name + QStringLiteral(" · ") + timestampLocale().toString(std::max(white, black), 'f', 1)
+        + QStringLiteral(":1");
+}
+
+QList<InformationRow> detailInformationRows(const ClipboardEntry& entry, bool preserveRichContent, const QDateTime& now)
+{
+    QList<InformationRow> rows;
+    switch (entry.kind) {
+    case ClipboardContentType::Text:
+    case ClipboardContentType::Code:
+        appendTextRows(rows, entry);
+        break;
+    case ClipboardContentType::Image:
+        appendImageRows(rows, entry);
+        break;
+    case ClipboardContentType::Link:
+        appendLinkRows(rows, entry);
+        break;
+    case ClipboardContentType::Color:
+        appendColorRows(rows, entry);
+        break;
+    case ClipboardContentType::File:
+        appendFileRows(rows, entry);
+        break;
+    }
+    appendSharedRows(rows, entry);
+    if (entry.richBlobFilename && preserveRichContent) {
+        const InformationRow rich {//: Detail Information row label: the clip preserved its original formatting & any
+                                   //: inline image, so it pastes richer than the plain text shown
+            QCoreApplication::translate(kContext, "Rich content"),
+            //: Detail Information value (paired with the 'Rich content' label): the clip's original formatting & any
+            //: inline image were kept, so it pastes richer than the plain text shown. Kept short to fit the value
+            //: column on one line; image-agnostic since some rich copies carry no image.
+            QCoreApplication::translate(kContext, "Preserved")};
+        rows.insert(rows.isEmpty() ? 0 : 1, rich);
+    }
+    if (entry.editedAt)
+        //: Detail Information row label: when the user last edited this clip's content
+        rows.append(
+            {QCoreApplication::translate(kContext, "Edited"), compactRowTimestamp(entry.editedAt->toDateTime(), now)});
+    return rows;
+}
+
+QString detailTypeLabel(const ClipboardEntry& entry)
+{
+    switch (entry.kind) {
+    case ClipboardContentType::Text:
+        //: Detail type label (text clip): content type
+        return QCoreApplication::translate(kContext, "Text");
+    case ClipboardContentType::Link:
+        if (entry.linkDomain)
+            return *entry.linkDomain;
+        //: Detail type label (link clip): fallback content type when no domain is known
+        return QCoreApplication::translate(kContext, "Link");
+    case ClipboardContentType::Code:
+        if (entry.codeLanguage)
+            //: Detail type line (code clip): the detected language, then the word Code, e.g. 'Swift · Code'. %1 =
+            //: language
+            return QCoreApplication::translate(kContext, "%1 · Code").arg(*entry.codeLanguage);
+        //: Detail type label (code clip): content type
+        return QCoreApplication::translate(kContext, "Code");
+    case ClipboardContentType::Image:
+        if (entry.imageFormat)
+            //: Detail type line (image clip): content type then format, e.g. 'Image · PNG'. %1 = format
+            return QCoreApplication::translate(kContext, "Image · %1").arg(*entry.imageFormat);
+        //: Detail type label (image clip): content type
+        return QCoreApplication::translate(kContext, "Image", "type label");
+    case ClipboardContentType::Color:
+        //: Detail type label (color clip): content type
+        return QCoreApplication::translate(kContext, "Color", "type label");
+    case ClipboardContentType::File:
+        //: Detail type label (file clip): content type
+        return QCoreApplication::translate(kContext, "File");
+    }
+    return {};
+}
+
+QString entryKindCaption(const ClipboardEntry& entry)
+{
+    if (entry.kind == ClipboardContentType::Image && entry.pixelWidth && entry.pixelHeight) {
+        QString caption = dimensionsText(*entry.pixelWidth, *entry.pixelHeight);
+        if (entry.imageFormat)
+            caption += QStringLiteral(" · ") + *entry.imageFormat;
+        return caption;
+    }
+    return contentTypeLocalizedName(entry.kind);
+}
+
+} // namespace tovanel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace tovanel {
+
+// The pieces a large text is shown in, found in one pass: paragraphs (ended by "\r\n", "\r", "\n", U+2028 or
+// U+2029), and paragraphs longer than the piece size cut at character (grapheme cluster) boundaries, so that no
+// piece is laid out longer than a few thousand characters. A view lays out only the pieces it shows.
+struct TextPiece {
+    qsizetype start = 0; // UTF-16 offset of the piece's first unit
+    qsizetype length = 0; // its units, without the line break that ends it
+    qsizetype breakLength = 0; // the units of the line break after it (0 when a paragraph continues or at the end)
+    bool operator==(const TextPiece&) const = default;
+};
+
+inline constexpr qsizetype kLargeTextPieceSize = 4096;
+
+QList<TextPiece> largeTextPieces(QStringView text, qsizetype pieceSize = kLargeTextPieceSize);
+
+// The piece that holds a position (the last piece for the end of the text); pieces must not be empty.
+qsizetype pieceAt(const QList<TextPiece>& pieces, qsizetype position);
+
+} // namespace tovanel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+
+#include <QList>
+#include <QUuid>
+
+#include <optional>
+
+namespace tovanel {
+
+// The characters, words and lines of an item's text, exactly as the item counts them, with a fast pass for pure-ASCII
+// texts (grapheme clusters are needed only beyond ASCII).
+TextMetrics countTextMetrics(const ClipboardEntry& entry);
+
+// The characters, words and lines of items' texts, counted once per item, text length and edit time, so that the
+// Information group does not count a long text again on every build. The 64 items counted first are kept, first in,
+// first out; a lookup does not refresh an item's place. Callable from any thread: the lock is held only for the
+// lookup and the store, never while counting.
+class TextMetricsCache {
+public:
+    static constexpr int kCapacity = 64;
+
+    struct Stamp {
+        qsizetype textCount = 0; // UTF-8 bytes
+        std::optional<Timestamp> editedAt;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    static TextMetrics metrics(const ClipboardEntry& entry);
+
+    static QList<QUuid> orderForTesting();
+    static void resetForTesting();
+};
+
+} // namespace tovanel

@@ -1,0 +1,436 @@
+#include "detail/ClipPreview.h"
+#include "detail/ColorPreview.h"
+#include "detail/ContentEditorField.h"
+#include "detail/EditableClipPreview.h"
+#include "detail/EditedMarker.h"
+#include "detail/EditorTextView.h"
+#include "detail/ImagePreview.h"
+#include "detail/LargeTextView.h"
+#include "paste/OwnPasteboardWrites.h"
+#include "paste/PasteService.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/MainThread.h"
+#include "platform/testing/FakeFrontmostApplication.h"
+#include "platform/testing/FakeKeyStrokeSink.h"
+#include "platform/testing/FakePasteboard.h"
+#include "settings/ThemePalette.h"
+#include "ui/BlobImage.h"
+#include "ui/DetailPillButton.h"
+#include "ui/ScrollIndicator.h"
+#include "ui/SegmentedControl.h"
+#include "ui/TovanelButton.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QEventLoop>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+
+namespace {
+
+ClipboardEntry item(ClipboardContentType kind, const QString& text)
+{
+    ClipboardEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.kind = kind;
+    entry.text = text;
+    return entry;
+}
+
+// A window around a view, shown, so focus and reveal behave as on screen.
+struct Window {
+    QWidget window;
+    QVBoxLayout* layout = new QVBoxLayout(&window);
+    Window() { window.resize(480, 600); }
+    template<typename View> View* show(View* view)
+    {
+        layout->addWidget(view);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        return view;
+    }
+};
+
+ContentEditorInputs editorInputs(const QString& text, bool editing)
+{
+    ContentEditorInputs inputs;
+    inputs.text = text;
+    inputs.readText = text;
+    inputs.editing = editing;
+    inputs.font = QFont(QStringLiteral("Inter"), 13);
+    inputs.textColor = Qt::black;
+    return inputs;
+}
+
+QByteArray pngOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A key pressed and released on the widget.
+void keyClick(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+void leftClick(QWidget* widget, const QPoint& point)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(point));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point), global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(widget, &release);
+}
+
+} // namespace
+
+TEST(ContentViewsTests, UnchangedTextWithOddLineEndsCommitsNothingAndFindLandsOnTheSameCharacters)
+{
+    const QString text = QStringLiteral("one\r\ntwo\u00A0three\u2028four");
+    int commits = 0;
+    EditableClipPreviewInputs inputs;
+    inputs.entry = item(ClipboardContentType::Text, text);
+    Window window;
+    auto* preview = window.show(new EditableClipPreview(inputs, {[&](const QString&) { ++commits; }}));
+    preview->beginEdit();
+    QApplication::processEvents();
+    EXPECT_EQ(preview->draft(), text);
+    preview->finishEditing();
+    EXPECT_EQ(commits, 0);
+
+    inputs.find = DetailFindQuery {QStringLiteral("four"), HistorySearch::HighlightMatchMode::Phrase};
+    preview->update(inputs);
+    EditorTextView* view = preview->preview()->textEditor()->textView();
+    ASSERT_EQ(view->extraSelections().size(), 1);
+    EXPECT_EQ(view->extraSelections().first().cursor.selectedText(), QStringLiteral("four"));
+    // The view still holds the exact text, line ends and no-break space included.
+    EXPECT_EQ(view->exactText(), text);
+}
+
+TEST(ContentViewsTests, TheSameChangedDraftIsCommittedOnceAndTypedTextArrivesExactly)
+{
+    QStringList commits;
+    EditableClipPreviewInputs inputs;
+    inputs.entry = item(ClipboardContentType::Text, QStringLiteral("a\r\nb"));
+    Window window;
+    auto* preview = window.show(new EditableClipPreview(inputs, {[&](const QString& text) { commits.append(text); }}));
+    preview->beginEdit();
+    QApplication::processEvents();
+    EditorTextView* view = preview->preview()->textEditor()->textView();
+    QTextCursor cursor = view->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("  "));
+    view->setTextCursor(cursor);
+    EXPECT_EQ(preview->draft(), QStringLiteral("a\r\nb  "));
+    preview->commitEdit();
+    preview->commitEdit();
+    preview->finishEditing();
+    EXPECT_EQ(commits, QStringList {QStringLiteral("a\r\nb  ")});
+}
+
+TEST(ContentViewsTests, PreeditBlocksTheCommitChordAndReturnAddsALine)
+{
+    int commits = 0;
+    int blurs = 0;
+    Window window;
+    auto* field = window.show(
+        new ContentEditorField(editorInputs(QStringLiteral("ab"), true), {{}, [&] { ++commits; }, [&] { ++blurs; }}));
+    QApplication::processEvents();
+    EditorTextView* view = field->textView();
+    view->setFocus();
+    QInputMethodEvent preedit(QStringLiteral("ka"), {});
+    QApplication::sendEvent(view, &preedit);
+    keyClick(view, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+    EXPECT_EQ(commits, 0);
+    QInputMethodEvent commitText;
+    commitText.setCommitString(QStringLiteral("か"));
+    QApplication::sendEvent(view, &commitText);
+    keyClick(view, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+    EXPECT_EQ(commits, 1);
+    keyClick(view, Qt::Key_Return, {}, QStringLiteral("\r"));
+    EXPECT_TRUE(view->exactText().endsWith(QLatin1Char('\n')));
+
+    // Ending editing from outside while focused reports one blur.
+    field->update(editorInputs(view->exactText(), false));
+    EXPECT_EQ(blurs, 1);
+}
+
+TEST(ContentViewsTests, DeleteToLineStartJoinsLinesAtALineStart)
+{
+    Window window;
+    QString typed;
+    auto* field = window.show(new ContentEditorField(
+        editorInputs(QStringLiteral("one\ntwo"), true), {[&](const QString& text) { typed = text; }, {}, {}}));
+    QApplication::processEvents();
+    EditorTextView* view = field->textView();
+    view->setFocus();
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(4);
+    view->setTextCursor(cursor);
+    keyClick(view, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(typed, QStringLiteral("onetwo"));
+}
+
+TEST(ContentViewsTests, LargeTextsOpenInLargeModeWithTheThumb)
+{
+    const QString line = QStringLiteral("0123456789012345678901234567890123456789\n");
+    QString large = line.repeated(64001 / line.size() + 1).left(64001);
+    ASSERT_EQ(large.size(), 64001);
+    QScrollArea area;
+    area.resize(500, 700);
+    area.setWidgetResizable(true);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* field = new ContentEditorField(editorInputs(large, false), {});
+    layout->addWidget(field);
+    layout->addStretch(1);
+    area.setWidget(content);
+    area.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(field->isLargeMode());
+    LargeTextView* view = field->largeView();
+    EXPECT_TRUE(view->scrollState()->scrollable());
+    EXPECT_LT(view->scrollState()->thumbFraction(), 0.1);
+    EXPECT_LT(view->laidOutPieceCount(), 100);
+    EXPECT_GT(view->pieceCount(), 1000);
+    EXPECT_GE(view->resolvedHeight(), 220);
+    EXPECT_EQ(view->exactText(), large);
+
+    ContentEditorField normal(editorInputs(large.left(64000), false), {});
+    EXPECT_FALSE(normal.isLargeMode());
+    // The mode is fixed when the field is made.
+    normal.update(editorInputs(large, false));
+    EXPECT_FALSE(normal.isLargeMode());
+}
+
+TEST(ContentViewsTests, LargeModeEditsTheExactTextWithItsOwnUndo)
+{
+    QString typed;
+    const QString large = QStringLiteral("x\r\n").repeated(30000);
+    Window window;
+    auto* field
+        = window.show(new ContentEditorField(editorInputs(large, true), {[&](const QString& text) { typed = text; }}));
+    QApplication::processEvents();
+    LargeTextView* view = field->largeView();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QApplication::processEvents();
+    keyClick(view, Qt::Key_Y, {}, QStringLiteral("y"));
+    keyClick(view, Qt::Key_Z, {}, QStringLiteral("z"));
+    EXPECT_EQ(typed, large + QStringLiteral("yz"));
+    keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(typed, large + QStringLiteral("y"));
+}
+
+TEST(ContentViewsTests, LargeCompactJSONShowsTheSwitchOnceTheBackgroundJobLands)
+{
+    FormattedAlternateStore::resetForTesting();
+    QString json = QStringLiteral("[");
+    while (json.size() < 70000)
+        json += QStringLiteral("{\"key\":\"value\",\"n\":12},");
+    json += QStringLiteral("{}]");
+    EditableClipPreviewInputs inputs;
+    inputs.entry = item(ClipboardContentType::Text, json);
+    Window window;
+    auto* preview = window.show(new EditableClipPreview(inputs, {}));
+    EXPECT_FALSE(preview->toggleRow()->isVisible());
+    ConcurrentPool::shared().drain();
+    drainMainThread();
+    EXPECT_TRUE(preview->toggleRow()->isVisible());
+    EXPECT_TRUE(preview->formattedShown());
+    EXPECT_EQ(preview->modeToggle()->selectedIndex(), 1);
+    EXPECT_TRUE(preview->displayText().startsWith(QStringLiteral("[\n  {\n    \"key\": \"value\",")));
+    preview->setUserMode(ContentViewMode::raw);
+    EXPECT_EQ(preview->displayText(), json);
+    FormattedAlternateStore::resetForTesting();
+}
+
+TEST(ContentViewsTests, TinyImagesAreDrawnEnlargedWithoutSmoothing)
+{
+    auto entry = item(ClipboardContentType::Image, QString());
+    entry.pixelWidth = 16;
+    entry.pixelHeight = 16;
+    entry.thumbnailData = pngOf(16, 16);
+    Window window;
+    auto* preview = window.show(new ImagePreview(entry, {}));
+    if (!preview->image()->displayImage()) {
+        QEventLoop loop;
+        QObject::connect(preview->image(), &BlobImage::loadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    ASSERT_TRUE(preview->image()->displayImage().has_value());
+    EXPECT_EQ(preview->displaySize(), QSizeF(112, 112));
+    const QImage shown = *preview->image()->displayImage();
+    EXPECT_EQ(preview->image()->imageRect(shown).size(), QSizeF(112, 112));
+    EXPECT_TRUE(preview->image()->drawsWithoutSmoothing(shown));
+    // Without a blob there is nothing to zoom into: no hover, and the label says so.
+    EXPECT_FALSE(preview->canZoom());
+    EXPECT_EQ(preview->accessibleName(), QStringLiteral("Image preview"));
+}
+
+TEST(ContentViewsTests, ZoomableImagesHintOnHoverAndAskForTheZoom)
+{
+    auto entry = item(ClipboardContentType::Image, QString());
+    entry.blobFilename = QStringLiteral("missing.png");
+    entry.ocrText = QStringLiteral("hello");
+    int zooms = 0;
+    Window window;
+    auto* preview = window.show(new ImagePreview(entry, [&] { ++zooms; }));
+    EXPECT_EQ(preview->accessibleName(),
+        QStringLiteral("Image preview, recognized text available. Click or press Space to zoom."));
+    preview->hoverReported(true);
+    EXPECT_TRUE(preview->zoomHovering());
+    leftClick(preview, preview->rect().center());
+    EXPECT_EQ(zooms, 1);
+}
+
+TEST(ContentViewsTests, ColourRowCopiesThroughTheOwnWrite)
+{
+    FakePasteboard pasteboard;
+    tovanel::testing::FakeKeyStrokeSink keys;
+    FakeFrontmostApplication frontmost;
+    PasteService service(pasteboard, keys, frontmost);
+    int ownWrites = 0;
+    OwnPasteboardWrites writes(pasteboard, service, [&] { ++ownWrites; });
+
+    ClipPreviewInputs inputs;
+    inputs.entry = item(ClipboardContentType::Color, QStringLiteral(" #1a2b3c "));
+    ClipPreviewCallbacks callbacks;
+    callbacks.pasteboardWriteString = [&](const QString& text) { writes.writeString(text); };
+    Window window;
+    auto* preview = window.show(new ClipPreview(inputs, callbacks));
+    ColorPreview* colour = preview->colorPreview();
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->rowValues(),
+        (QStringList {
+            QStringLiteral("#1A2B3C"), QStringLiteral("rgb(26, 43, 60)"), QStringLiteral("hsl(210, 40%, 17%)")}));
+    colour->copyButtons()[1]->click();
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("rgb(26, 43, 60)"));
+    EXPECT_EQ(ownWrites, 1);
+
+    // Editing the hex row hides only its own copy button.
+    inputs.editing = true;
+    inputs.draft = inputs.entry.text;
+    preview->update(inputs);
+    EXPECT_FALSE(colour->copyButtons()[0]->isEnabled());
+    EXPECT_TRUE(colour->copyButtons()[1]->isEnabled());
+    EXPECT_TRUE(colour->hexEditor()->textView()->isReadOnly() == false);
+}
+
+TEST(ContentViewsTests, FindStepsWrapAndLeavingForTheFindFieldKeepsEditing)
+{
+    EditableClipPreviewInputs inputs;
+    inputs.entry = item(ClipboardContentType::Text, QStringLiteral("ab ab ab"));
+    std::optional<DetailFindStatus> status;
+    bool findFieldFocused = true;
+    EditableClipPreviewCallbacks callbacks;
+    callbacks.commitEdit = [](const QString&) {};
+    callbacks.findStatusChange = [&](const std::optional<DetailFindStatus>& value) { status = value; };
+    callbacks.isFindFieldFocused = [&] { return findFieldFocused; };
+    Window window;
+    auto* preview = window.show(new EditableClipPreview(inputs, callbacks));
+    inputs.find = DetailFindQuery {QStringLiteral("ab"), HistorySearch::HighlightMatchMode::Phrase};
+    preview->update(inputs);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status, (DetailFindStatus {3, 0, false}));
+    inputs.findNav = {1, 1};
+    preview->update(inputs);
+    EXPECT_EQ(status->current, 1);
+    inputs.findNav = {2, -1};
+    preview->update(inputs);
+    inputs.findNav = {3, -1};
+    preview->update(inputs);
+    EXPECT_EQ(status->current, 2);
+
+    preview->beginEdit();
+    preview->handleEditorBlur();
+    QApplication::processEvents();
+    EXPECT_TRUE(preview->isEditing());
+    findFieldFocused = false;
+    preview->handleEditorBlur();
+    QApplication::processEvents();
+    EXPECT_FALSE(preview->isEditing());
+
+    // An image never reports a find status.
+    EditableClipPreviewInputs image;
+    image.entry = item(ClipboardContentType::Image, QString());
+    image.find = inputs.find;
+    auto* imagePreview = window.show(new EditableClipPreview(image, callbacks));
+    EXPECT_EQ(imagePreview->findStatus(), std::nullopt);
+    EXPECT_FALSE(imagePreview->editBar()->isVisible());
+}
+
+TEST(ContentViewsTests, EditBarMarkerAndClosingTheFindBarRefocuses)
+{
+    EditableClipPreviewInputs inputs;
+    inputs.entry = item(ClipboardContentType::Code, QStringLiteral("let x = 1"));
+    inputs.entry.editedAt = Timestamp::fromDateTime(QDateTime::currentDateTime().addSecs(-120));
+    EditableClipPreviewCallbacks callbacks;
+    callbacks.commitEdit = [](const QString&) {};
+    Window window;
+    auto* preview = window.show(new EditableClipPreview(inputs, callbacks));
+    EXPECT_TRUE(preview->editButton()->isVisible());
+    EXPECT_TRUE(preview->editedMarker()->isVisible());
+    EXPECT_EQ(preview->editedMarker()->text(), QStringLiteral("Edited 2m"));
+    inputs.findOcclusion = QSizeF(260, 30);
+    preview->update(inputs);
+    preview->beginEdit();
+    EXPECT_TRUE(preview->doneButton()->isVisible());
+    EXPECT_FALSE(preview->editedMarker()->isVisible());
+    inputs.findOcclusion = QSizeF(0, 0);
+    preview->update(inputs);
+    EXPECT_EQ(preview->findRefocusToken(), 1);
+}
+
+TEST(ContentViewsTests, MovingTheCurrentMatchRepaintsOnlyItAndRangesPastTheEndPaintNothing)
+{
+    auto inputs = editorInputs(QStringLiteral("ab ab ab"), false);
+    DetailFindHighlight find {{{0, 2}, {3, 2}, {6, 2}}, 0, matchHighlightColor(ColorScheme::light),
+        currentMatchHighlightColor(ColorScheme::light), detailFindCurrentTextColor(), QSizeF(0, 0), 0};
+    inputs.find = find;
+    Window window;
+    auto* field = window.show(new ContentEditorField(inputs, {}));
+    EditorTextView* view = field->textView();
+    const int fullBefore = view->fullHighlightPaints();
+    find.current = 1;
+    find.navToken = 1;
+    inputs.find = find;
+    field->update(inputs);
+    EXPECT_EQ(view->fullHighlightPaints(), fullBefore);
+    EXPECT_EQ(view->currentOnlyHighlightPaints(), 1);
+    EXPECT_EQ(view->extraSelections()[1].format.background().color(), find.currentFill);
+    EXPECT_EQ(view->extraSelections()[0].format.background().color(), find.wash);
+    find.wash = matchHighlightColor(ColorScheme::dark);
+    inputs.find = find;
+    field->update(inputs);
+    EXPECT_EQ(view->fullHighlightPaints(), fullBefore + 1);
+
+    // A shorter text: the range past its end is kept in place but selects nothing.
+    inputs.readText = QStringLiteral("ab ab");
+    inputs.text = inputs.readText;
+    field->update(inputs);
+    ASSERT_EQ(view->extraSelections().size(), 3);
+    EXPECT_FALSE(view->extraSelections()[2].cursor.hasSelection());
+    EXPECT_TRUE(view->extraSelections()[1].cursor.hasSelection());
+}

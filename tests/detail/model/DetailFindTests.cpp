@@ -1,0 +1,146 @@
+#include "detail/model/DetailFind.h"
+#include "settings/ThemePalette.h"
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+using HistorySearch::HighlightMatchMode;
+
+namespace {
+
+DetailFindQuery phrase(const QString& text)
+{
+    return {text, HighlightMatchMode::Phrase};
+}
+
+DetailFindHighlight highlight(QList<TextRange> ranges, std::optional<qsizetype> current, int navToken = 0)
+{
+    return {std::move(ranges), current, matchHighlightColor(ColorScheme::light),
+        currentMatchHighlightColor(ColorScheme::light), detailFindCurrentTextColor(), QSizeF(0, 0), navToken};
+}
+
+} // namespace
+
+TEST(DetailFindTests, MatchesAreUtf16RangesCappedAtTwoThousandWithOverflow)
+{
+    const auto found = detailFindComputeMatches(u"a😀b ab AB", phrase(QStringLiteral("ab")));
+    EXPECT_EQ(found.ranges, (QList<TextRange> {{5, 2}, {8, 2}}));
+    EXPECT_FALSE(found.overflow);
+
+    EXPECT_EQ(detailFindComputeMatches(u"abc", phrase(QString())), DetailFindMatches {});
+    EXPECT_EQ(detailFindComputeMatches(u"abc", DetailFindQuery {QStringLiteral("  "), HighlightMatchMode::Tokens}),
+        DetailFindMatches {});
+
+    struct Case {
+        int occurrences;
+        qsizetype kept;
+        bool overflow;
+    };
+    for (const Case& c : {Case {2500, 2000, true}, Case {2000, 2000, false}, Case {2001, 2000, true}}) {
+        const QString text = QStringLiteral("x ").repeated(c.occurrences);
+        const auto many = detailFindComputeMatches(text, phrase(QStringLiteral("x")));
+        EXPECT_EQ(many.ranges.size(), c.kept) << c.occurrences;
+        EXPECT_EQ(many.overflow, c.overflow) << c.occurrences;
+        EXPECT_EQ(many.ranges.constLast(), (TextRange {2 * (c.kept - 1), 1}));
+    }
+}
+
+TEST(DetailFindTests, CacheSearchesAgainOnlyWhenTextQueryOrModeChange)
+{
+    DetailFindCache cache;
+    EXPECT_TRUE(cache.cachedValue().ranges.isEmpty());
+    const QString text = QStringLiteral("one two one");
+    EXPECT_EQ(cache.matches(text, phrase(QStringLiteral("one"))).ranges.size(), 2);
+    cache.matches(text, phrase(QStringLiteral("one")));
+    EXPECT_EQ(cache.computeCount(), 1);
+    cache.matches(text, DetailFindQuery {QStringLiteral("one"), HighlightMatchMode::Tokens});
+    EXPECT_EQ(cache.computeCount(), 2);
+    cache.matches(text + QStringLiteral("!"), DetailFindQuery {QStringLiteral("one"), HighlightMatchMode::Tokens});
+    EXPECT_EQ(cache.computeCount(), 3);
+}
+
+TEST(DetailFindTests, StepWrapsBothWaysAndStartsFromTheEnds)
+{
+    EXPECT_EQ(detailFindStepIndex(std::nullopt, 1, 0), std::nullopt);
+    EXPECT_EQ(detailFindStepIndex(2, 1, -1), std::nullopt);
+    EXPECT_EQ(detailFindStepIndex(std::nullopt, 1, 3), 0);
+    EXPECT_EQ(detailFindStepIndex(std::nullopt, -1, 3), 2);
+    EXPECT_EQ(detailFindStepIndex(7, 1, 3), 0);
+    EXPECT_EQ(detailFindStepIndex(-1, -1, 3), 2);
+    EXPECT_EQ(detailFindStepIndex(2, 1, 3), 0);
+    EXPECT_EQ(detailFindStepIndex(0, -1, 3), 2);
+    EXPECT_EQ(detailFindStepIndex(0, 1, 3), 1);
+    // A producer with no stored index steps from the first match, so "next" goes to the second.
+    EXPECT_EQ(detailFindStepIndex(detailFindCurrentMatch(std::nullopt, 3), 1, 3), 1);
+    EXPECT_EQ(detailFindCurrentMatch(5, 3), 0);
+    EXPECT_EQ(detailFindCurrentMatch(1, 0), std::nullopt);
+}
+
+TEST(DetailFindTests, RevealWhileEditingOnlyOnCurrentOrNavigationChange)
+{
+    const auto base = highlight({{0, 1}, {4, 1}}, 0, 1);
+    auto movedRanges = base;
+    movedRanges.ranges = {{1, 1}, {5, 1}};
+    auto nextCurrent = base;
+    nextCurrent.current = 1;
+    auto navigated = base;
+    navigated.navToken = 2;
+    auto noCurrent = base;
+    noCurrent.current.reset();
+
+    EXPECT_FALSE(DetailFindHighlight::needsReveal(std::nullopt, base, true));
+    EXPECT_TRUE(DetailFindHighlight::needsReveal(std::nullopt, base, false));
+    EXPECT_FALSE(DetailFindHighlight::needsReveal(base, movedRanges, true));
+    EXPECT_TRUE(DetailFindHighlight::needsReveal(base, movedRanges, false));
+    for (const bool editing : {true, false}) {
+        EXPECT_TRUE(DetailFindHighlight::needsReveal(base, nextCurrent, editing));
+        EXPECT_TRUE(DetailFindHighlight::needsReveal(base, navigated, editing));
+        EXPECT_TRUE(DetailFindHighlight::needsReveal(base, noCurrent, editing));
+        EXPECT_FALSE(DetailFindHighlight::needsReveal(base, base, editing));
+    }
+}
+
+TEST(DetailFindTests, HighlightEqualityCoversColoursOcclusionAndToken)
+{
+    const auto base = highlight({{0, 1}}, 0);
+    auto other = base;
+    EXPECT_EQ(base, other);
+    other.wash = matchHighlightColor(ColorScheme::dark);
+    EXPECT_NE(base, other);
+    other = base;
+    other.occlusion = QSizeF(260, 30);
+    EXPECT_NE(base, other);
+    other = base;
+    other.occlusion = QSizeF(qQNaN(), 0);
+    EXPECT_NE(other, other);
+}
+
+TEST(DetailFindTests, RevealRectKeepsTheMatchClearOfTheFindWidget)
+{
+    const QRectF visible(0, 100, 400, 300);
+    const QSizeF widget(260, 30);
+    // Visible and clear of the widget: no scroll.
+    EXPECT_EQ(detailFindRevealRect(QRectF(10, 200, 50, 16), visible, widget), std::nullopt);
+    // Visible but under the widget while scrolled: raised by the widget's height.
+    EXPECT_EQ(detailFindRevealRect(QRectF(300, 105, 50, 16), visible, widget), QRectF(300, 75, 50, 46));
+    // Under the widget at the very top: nothing to scroll to.
+    EXPECT_EQ(detailFindRevealRect(QRectF(300, 5, 50, 16), QRectF(0, 0, 400, 300), widget), std::nullopt);
+    // Above the visible area and in the widget's column: raised.
+    EXPECT_EQ(detailFindRevealRect(QRectF(300, 20, 50, 16), visible, widget), QRectF(300, -10, 50, 46));
+    // Above, left of the widget's column, or below: the match itself.
+    EXPECT_EQ(detailFindRevealRect(QRectF(10, 20, 50, 16), visible, widget), QRectF(10, 20, 50, 16));
+    EXPECT_EQ(detailFindRevealRect(QRectF(300, 600, 50, 16), visible, widget), QRectF(300, 600, 50, 16));
+    // Without a widget nothing is raised; an empty match never scrolls.
+    EXPECT_EQ(detailFindRevealRect(QRectF(300, 20, 50, 16), visible, QSizeF(0, 0)), QRectF(300, 20, 50, 16));
+    EXPECT_EQ(detailFindRevealRect(QRectF(300, 20, 0, 16), visible, widget), std::nullopt);
+}
+
+TEST(DetailFindTests, TextKindsAreTextCodeAndLink)
+{
+    EXPECT_TRUE(detailFindIsTextKind(ClipboardContentType::Text));
+    EXPECT_TRUE(detailFindIsTextKind(ClipboardContentType::Code));
+    EXPECT_TRUE(detailFindIsTextKind(ClipboardContentType::Link));
+    EXPECT_FALSE(detailFindIsTextKind(ClipboardContentType::Image));
+    EXPECT_FALSE(detailFindIsTextKind(ClipboardContentType::Color));
+    EXPECT_FALSE(detailFindIsTextKind(ClipboardContentType::File));
+}
