@@ -1,233 +1,216 @@
 #include "app/MenuBarController.h"
 
+#include "app/AppPasteHost.h"
+#include "app/BackupWiring.h"
+#include "app/CaptureControl.h"
+#include "app/HistoryUpkeep.h"
 #include "app/PerfLog.h"
-#include "app/PopupHotKeyBinding.h"
+#include "app/PopupHost.h"
 #include "app/PopupPresenter.h"
 #include "app/StatusItem.h"
+#include "app/StatusMenu.h"
 #include "app/StorageKeyFetch.h"
-#include "backup/BackupTarget.h"
+#include "app/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
-#include "collections/CollectionStore.h"
-#include "collections/CollectionsPersistence.h"
-#include "collections/ContextStore.h"
-#include "collections/ContextsPersistence.h"
 #include "history/ClipboardStore.h"
-#include "history/HistoryBulkClear.h"
-#include "history/HistoryPersistence.h"
-#include "history/StoreCaptureHistory.h"
-#include "paste/PasteOrchestrator.h"
+#include "history/HistoryBackups.h"
+#include "history/SQLiteCaptureDatabase.h"
 #include "paste/PasteTargetTracker.h"
-#include "paste/PermissionsService.h"
-#include "paste/UnfocusedPasteChords.h"
 #include "platform/Clock.h"
-#include "platform/Diagnostics.h"
-#include "platform/KeyStrokeSink.h"
-#include "platform/Log.h"
-#include "platform/ScreenLockMonitor.h"
-#include "platform/WindowFocus.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/RowLineCache.h"
-#include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
-#include "storage/BlobStore.h"
-#include "storage/DataDirectory.h"
-#include "storage/ImageArtefacts.h"
-#include "storage/StorageKeys.h"
-#include "ui/CopyConfirmationSound.h"
+#include "storage/HistoryWriter.h"
+#include "storage/SQLiteHistoryStore.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 namespace tovanel {
 
-namespace {
-
-const log::Logger& privacyLog()
-{
-    static const log::Logger instance(QStringLiteral("privacy"));
-    return instance;
-}
-
-const log::Logger& keyStoreLog()
-{
-    static const log::Logger instance(QStringLiteral("keychain"));
-    return instance;
-}
-
-const log::Logger& backupOpenLog()
-{
-    static const log::Logger instance(QStringLiteral("backup-open"));
-    return instance;
-}
-
-} // namespace
-
 MenuBarController::MenuBarController(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_dataDirectory(StoragePaths::dataDirectory())
-    , m_store(std::make_unique<ClipboardStore>(QList<ClipboardEntry>(), m_services.clock))
+    , m_storage(std::make_unique<StorageStartup>(StorageStartup::Services {
+          m_services.defaults,
+          m_services.secrets,
+          m_services.clock,
+          m_services.sessionBus,
+          m_services.keyStoreTimeLimitMs,
+      }))
 {
     perflog::useDefaults(&m_services.defaults);
-    m_store->setRowLineCacheHooks(RowLineCache::invalidate, RowLineCache::removeAll);
+    QPointer<MenuBarController> self(this);
 
     m_settings
         = std::make_unique<AppSettings>(m_services.defaults, AppSettings::preferredLanguages(m_services.defaults),
             AppSettingsServices {m_services.loginItems, m_services.applyAppearance});
-    m_statusItem = new StatusItem(this);
+    m_capture = std::make_unique<CaptureControl>(*m_settings,
+        CaptureControl::Services {
+            m_services.pasteboard, m_services.frontmost, m_services.clock, m_services.playCopySound});
+    StatusMenu::Actions menuActions;
+    menuActions.popupModel = [self]() -> PopupModel& { return self->m_popupHost->popupModel(); };
+    menuActions.popupVisible = [self] { return self && self->m_popupHost->popupPresenter().panelVisible(); };
+    menuActions.togglePopup = [self] {
+        if (self)
+            self->m_popupHost->popupPresenter().toggleFromTray();
+    };
+    menuActions.showPopup = [self] {
+        if (self)
+            self->showPopup();
+    };
+    menuActions.openSettings = [self] {
+        if (self)
+            self->openSettings();
+    };
+    menuActions.confirmClearHistory = m_services.confirmClearHistory;
+    menuActions.quit = m_services.quit;
+    m_statusMenu = std::make_unique<StatusMenu>(*m_settings, m_storage->store(), std::move(menuActions));
 
     m_settings->applyAppearance();
     m_settings->reconcileLoginItem();
-    configureStatusItem();
+    m_statusMenu->configure();
     // An alert about a hot key that another application holds is shown after construction has finished, never in
     // the middle of it.
-    setUpHotKey();
+    m_popupHost = std::make_unique<PopupHost>(PopupHost::Services {
+        *m_settings,
+        *m_storage,
+        *m_capture,
+        m_services.pasteboard,
+        m_services.frontmost,
+        m_services.clock,
+        m_services.outsideClicks,
+        m_services.presentHotKeyConflictAlert,
+        m_services.presentHotKeyRebindRejectedAlert,
+        [self] { return self && self->restoreInFlight(); },
+        [self] {
+            if (self)
+                self->openSettings();
+        },
+    });
     m_settings->migrateKeepOpenChordToBinding();
 
     // Until the key store has answered, the objects that seal exist without a key; nothing reads or writes through
     // them before the storage start-up, which waits for the answer.
-    m_historyInMemoryOnly = atRestEncryptionEnabled(&m_services.defaults);
     createKeyedObjects();
 
     observeSettings();
-    connect(&m_services.screenLock, &ScreenLockMonitor::locked, this, &MenuBarController::handleScreenLocked);
+    m_upkeep = std::make_unique<HistoryUpkeep>(
+        *m_settings, *m_storage, *m_capture, m_services.screenLock, m_services.clock, [self] {
+            if (!self)
+                return;
+            if (PopupModel* model = self->m_popupHost->existingPopupModel()) {
+                model->commitInlineNoteEdit(true);
+                model->flushPendingDetailEdits();
+            }
+        });
 
-    m_maintenanceTimer.setTimerType(Qt::PreciseTimer);
-    m_maintenanceTimer.setInterval(kMaintenanceTickMs);
-    connect(&m_maintenanceTimer, &QTimer::timeout, this, &MenuBarController::maintenanceTick);
+    BackupWiring::Actions backupActions;
+    backupActions.collectionsRestored = [self] {
+        if (!self)
+            return;
+        if (PopupModel* model = self->m_popupHost->existingPopupModel())
+            model->dropMissingActiveCollection();
+    };
+    backupActions.contextsRestored = [self] {
+        if (!self || !self->m_pasteHost)
+            return;
+        if (PopupModel* model = self->m_popupHost->existingPopupModel())
+            model->reconcileSourceScopeWithContexts(self->m_pasteHost->targetTracker().target());
+    };
+    backupActions.openSettings = [self] {
+        if (self)
+            self->openSettings();
+    };
+    m_backups = std::make_unique<BackupWiring>(m_services.backups, *m_storage, *m_capture, std::move(backupActions));
 
-    installBackupProviders();
-    setUpPopupWindow();
-    setUpUnfocusedPaste();
-    fetchStorageKeys();
+    // The paste orchestrator is built with its host before the popup's window, whose presenter and root view reach it.
+    m_pasteHost = std::make_unique<AppPasteHost>(AppPasteHost::Services {
+        *m_settings,
+        m_storage->store(),
+        m_services.pasteboard,
+        m_services.frontmost,
+        m_services.clock,
+        m_services.windowFocus,
+        m_services.keyStrokes,
+        m_services.sessionBus,
+        *m_popupHost,
+        *m_capture,
+        m_statusMenu->statusItem(),
+    });
+    m_popupHost->setUpWindow(PopupHost::WindowServices {
+        m_pasteHost->pasteOrchestrator(),
+        m_pasteHost->targetTracker(),
+        m_pasteHost->windowFocus(),
+        [self] { return self ? self->m_statusMenu->statusItem().geometry() : QRect(); },
+        [self] { return self && self->m_upkeep->limitsAreStale(self->m_services.clock.now()); },
+        [self] {
+            if (self) {
+                self->m_upkeep->enforceLimits(false);
+            }
+        },
+    });
+    connect(this, &MenuBarController::storageBootstrapFinished, this,
+        [this] { m_popupHost->popupPresenter().setStorageReady(true); });
+    m_popupHost->setUpUnfocusedPaste();
+
+    m_storage->setSteps(StorageStartup::Steps {
+        [self](const QString& title, const QString& body) {
+            if (self)
+                self->m_statusMenu->statusItem().showNotification(title, body, self->m_services.sessionBus);
+        },
+        [self](const HistoryWriter& writer, const std::shared_ptr<SQLiteHistoryStore>& database) {
+            if (!self)
+                return;
+            self->m_capture->monitor().attachHistoryStore(std::make_shared<SQLiteCaptureDatabase>(writer, database));
+            self->m_backups->installHistoryProvider(database);
+        },
+        [self] {
+            if (self)
+                self->m_backups->installBackupHooks();
+        },
+        [self] {
+            if (!self)
+                return;
+            // A backup due now is started, not awaited: capture begins at once at the end of the start-up.
+            self->m_backups->noteDefinitionsLoaded();
+            self->finishBootstrap();
+        },
+    });
+    m_storage->fetchStorageKeys([self](const StorageKeyOutcome& outcome) {
+        if (self)
+            self->adoptStorageKeys(outcome);
+    });
 }
 
-void MenuBarController::fetchStorageKeys()
+MenuBarController::~MenuBarController()
 {
-    m_keyFetch = new StorageKeyFetch(this);
-    connect(m_keyFetch, &StorageKeyFetch::settled, this, &MenuBarController::adoptStorageKeys);
-    if (!atRestEncryptionEnabled(&m_services.defaults)) {
-        // Neither key is read while encryption at rest is off. The start-up still waits for the event loop.
-        QTimer::singleShot(0, this, [this] { adoptStorageKeys(StorageKeyOutcome {}); });
-        return;
-    }
-    m_keyFetch->start(m_services.secrets, m_services.sessionBus, m_services.keyStoreTimeLimitMs);
+    // The window and the hot key go before the stores their closures reach.
+    m_popupHost->closeWindow();
+    // The monitor goes first: its pending captures reach the history store through the capture seam.
+    m_capture->dropMonitor();
 }
 
 void MenuBarController::adoptStorageKeys(const StorageKeyOutcome& outcome)
 {
-    if (m_storageKeysSettled || m_shutDown)
+    if (m_storage->storageKeysSettled() || m_shutDown)
         return;
-    m_storageKeysSettled = true;
-    // Keys are held only while encryption at rest is on.
-    const bool atRestOn = atRestEncryptionEnabled(&m_services.defaults);
-    m_atRestKey = atRestOn ? outcome.atRestKey : std::nullopt;
-    m_dbFileKey = atRestOn ? outcome.dbFileKey : std::nullopt;
-    m_historyInMemoryOnly = atRestOn && !m_atRestKey;
+    m_storage->adoptStorageKeys(outcome);
     createKeyedObjects();
-
-    if (atRestOn && (!m_atRestKey || !m_dbFileKey)) {
-        m_keyStoreProblem = outcome.problem;
-        keyStoreLog().error(QStringLiteral("storage keys unavailable: %1 (atRestKey=%2, dbFileKey=%3)")
-                                .arg(outcome.problem, m_atRestKey ? QStringLiteral("ok") : QStringLiteral("nil"),
-                                    m_dbFileKey ? QStringLiteral("ok") : QStringLiteral("nil")));
-        log::console(keyStoreConsoleLine(outcome.problem, m_historyInMemoryOnly));
-        //: Title of the desktop notification shown when the keyring cannot give Tovanel its storage keys.
-        const QString title = tr("Tovanel can’t use the keyring");
-        const QString body = m_historyInMemoryOnly
-            //: Body of the keyring notification when the history cannot be saved at all in this session.
-            ? tr("Your clipboard history is kept in memory only and is lost when Tovanel quits. Unlock or start the "
-                 "keyring, then restart Tovanel.")
-            //: Body of the keyring notification when the history is saved without the database.
-            : tr("Your clipboard history is kept without its database for now. Unlock or start the keyring, then "
-                 "restart Tovanel.");
-        m_statusItem->showNotification(title, body, m_services.sessionBus);
-    } else if (!m_services.sessionBus) {
-        log::console(QStringLiteral("There is no session bus: Tovanel has no key store and no screen-lock wipe."));
-    }
-    bootstrapStorage();
+    m_storage->reportKeyStoreProblem(outcome);
+    m_storage->bootstrapStorage();
 }
 
 void MenuBarController::createKeyedObjects()
 {
     // Built again once the keys are known: the stores that depend on one go first, and the popup's model, which reads
     // them, before them.
-    m_popupModel.reset();
-    m_contextStore.reset();
-    m_collections.reset();
-    m_monitor.reset();
-    createMonitor();
-    // Readable copies of sealed blobs left over from an earlier run are removed before anything reads a blob.
-    if (m_storageKeysSettled)
-        BlobStore::configureShared(m_atRestKey, StoragePaths::blobsDirectory());
-
-    // The collection and context stores with their persistence exist from construction on; the start-up loads them.
-    m_collectionsPersistence
-        = std::make_shared<CollectionsPersistence>(StoragePaths::collectionsPath(), m_atRestKey, m_services.clock);
-    m_collections
-        = std::make_unique<CollectionStore>(m_store.get(), QList<SmartCollection>(), m_collectionsPersistence);
-    m_contextsPersistence
-        = std::make_shared<ContextsPersistence>(StoragePaths::contextsPath(), m_atRestKey, m_services.clock);
-    m_contextStore = std::make_unique<ContextStore>(
-        m_store.get(), m_collections.get(), QList<AppContext>(), m_contextsPersistence);
-    // One probe of a running backup restore for every store the popup edits.
+    m_popupHost->dropPopupModel();
+    m_storage->dropDefinitionStores();
+    m_capture->dropMonitor();
+    m_storage->createHistoryPersistence();
+    m_capture->createMonitor(m_storage->store(), m_storage->persistence(), m_storage->historyInMemoryOnly());
+    m_storage->configureBlobStore();
     QPointer<MenuBarController> self(this);
-    const auto restoring = [self] { return self && self->restoreInFlight(); };
-    m_collections->setRestoreInFlightProbe(restoring);
-    m_contextStore->setRestoreInFlightProbe(restoring);
-}
-
-MenuBarController::~MenuBarController()
-{
-    // The window and the hot key go before the stores their closures reach.
-    m_hotKeyBinding.reset();
-    m_popupPresenter.reset();
-    // The monitor goes first: its pending captures reach the history store through the capture seam.
-    m_monitor.reset();
-}
-
-void MenuBarController::createMonitor()
-{
-    m_persistence = std::make_shared<HistoryPersistence>(
-        StoragePaths::historyPath(), StoragePaths::blobsDirectory(), m_atRestKey);
-    // Without the at-rest key while encryption at rest is on, no blob file of the JSON store is written in the clear.
-    m_captureHistory = std::make_unique<StoreCaptureHistory>(*m_store, m_historyInMemoryOnly ? nullptr : m_persistence);
-
-    QPointer<AppSettings> settings(m_settings.get());
-    CaptureSettings captureSettings {
-        [settings] { return settings && settings->captureEnabled(); },
-        [settings] { return settings ? settings->excludedAppBundleIDs() : QStringList(); },
-        [settings] { return settings && settings->ignorePasswordManagers(); },
-        [settings] { return settings && settings->preserveRichContent(); },
-        [settings] { return settings && settings->playSoundWhenCopying(); },
-    };
-    ClipboardClassifier classifier([](const QByteArray& data) -> std::optional<std::pair<qint64, qint64>> {
-        const std::optional<PixelSize> size = imagePixelSize(data);
-        if (!size)
-            return std::nullopt;
-        return std::make_pair(size->width, size->height);
-    });
-    const OCRService ocr = m_ocr;
-    ClipboardMonitor::TextRecognizer recognizer
-        = [ocr](const QByteArray& image) { return ocr.recognize(image, false); };
-
-    // The monitor does not poll until the storage start-up applies the capture state.
-    m_monitor = std::make_unique<ClipboardMonitor>(ClipboardMonitor::Services {
-        m_services.pasteboard,
-        m_services.frontmost,
-        *m_captureHistory,
-        std::move(captureSettings),
-        std::move(classifier),
-        std::move(recognizer),
-        m_services.playCopySound ? m_services.playCopySound : [] { CopyConfirmationSound::play(); },
-        m_services.clock,
-    });
-}
-
-void MenuBarController::noteOwnPasteboardWrite()
-{
-    if (m_monitor)
-        m_monitor->noteOwnWrite();
+    m_storage->createDefinitionStores([self] { return self && self->restoreInFlight(); });
 }
 
 void MenuBarController::observeSettings()
@@ -238,93 +221,67 @@ void MenuBarController::observeSettings()
         Qt::QueuedConnection);
     connect(
         m_settings.get(), &AppSettings::showMenuBarIconChanged, this,
-        [this] { m_statusItem->setVisible(m_settings->showMenuBarIcon()); }, Qt::QueuedConnection);
+        [this] { m_statusMenu->statusItem().setVisible(m_settings->showMenuBarIcon()); }, Qt::QueuedConnection);
 }
 
 void MenuBarController::applyCaptureState()
 {
-    const bool capturing = m_settings->captureEnabled();
-    // Nothing is captured before the storage start-up has finished: its end applies the capture state itself.
-    if (m_monitor && m_storageReady) {
-        if (capturing)
-            m_monitor->requestMonitoring(); // from the current change count, or at the end of a running wipe
-        else
-            m_monitor->stop();
-    }
-    if (capturing) {
-        m_statusItem->setIcon(menuBarIcon(), QStringLiteral("Tovanel"));
-    } else {
-        //: Screen reader description of the tray icon while capture is paused. Keep the brand name Tovanel.
-        m_statusItem->setIcon(StatusItem::pausedIcon(), tr("Tovanel (paused)"));
-    }
+    m_capture->applyCaptureState(m_storage->storageReady());
+    m_statusMenu->showCaptureState(m_settings->captureEnabled());
 }
 
-void MenuBarController::openFiles(const QStringList& paths)
+void MenuBarController::finishBootstrap()
 {
-    for (const QString& path : paths) {
-        const QString extension = QFileInfo(path).suffix().toLower();
-        if (extension == QLatin1String("tovanelbak") || extension == QLatin1String("tvnlbak"))
-            openBackupArchive(path);
-    }
+    m_storage->store().backups().markRestoreReady();
+    m_upkeep->enforceLimits(false);
+    m_upkeep->scheduleLaunchDeepPrune();
+    // The first-run window opens here when onboarding is not complete, once it is part of the application.
+    m_storage->markReady();
+    applyCaptureState();
+    m_upkeep->startMaintenance();
+    // The popup is built off screen here once it is part of the application.
+    m_storage->noteFinished(m_settings->captureEnabled());
+    Q_EMIT storageBootstrapFinished();
+    m_storage->releaseStartupMemory();
 }
 
-void MenuBarController::openBackupArchive(const QString& path)
+bool MenuBarController::restoreInFlight() const
 {
-    if (diagnosticsEnabled())
-        backupOpenLog().info(QStringLiteral("openBackupArchive: %1").arg(QFileInfo(path).fileName()));
-    // The restore flow takes archives from this queue; the same archive twice in a row is queued once.
-    if (m_archivesAwaitingRestore.isEmpty() || m_archivesAwaitingRestore.last() != path)
-        m_archivesAwaitingRestore.append(path);
-    openSettings();
+    // The history's restore-in-flight flag arrives with the backup engine; until then no restore runs.
+    return false;
 }
 
-void MenuBarController::handleScreenLocked()
+void MenuBarController::showPopup()
 {
-    if (diagnosticsEnabled()) {
-        auto text = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
-        privacyLog().notice(QStringLiteral("screenIsLocked received; clearOnLock=%1 keepsReady=%2")
-                                .arg(text(m_settings->clearOnLock()), text(m_lockWipeKeepsReady)));
-    }
-    if (!m_settings->clearOnLock() || !m_lockWipeKeepsReady)
-        return;
-    // The wipe runs inside the monitor's quiescing: a copy made just before the lock is captured first (and then
-    // wiped or kept like any other item), nothing is captured during the wipe, and what the pasteboard holds at the
-    // lock is not captured again afterwards.
-    QPointer<MenuBarController> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self)
-            return;
-        if (!self->m_monitor) {
-            self->clearOnLockIfArmed();
-            Q_EMIT self->lockWipeFinished();
-            return;
-        }
-        self->m_monitor->quiesceForWipe([self] { return self && self->clearOnLockIfArmed(); })
-            .then(self.data(), [self] {
-                if (self)
-                    Q_EMIT self->lockWipeFinished();
-            });
-    });
-}
-
-bool MenuBarController::clearOnLockIfArmed()
-{
-    // Asked again: the setting may have been turned off while the monitor settled.
-    if (!m_settings->clearOnLock() || !m_lockWipeKeepsReady)
-        return false;
-    // The popup's open note and staged edits are written first, so a note being typed counts when the wipe decides
-    // what to keep.
-    if (m_popupModel) {
-        m_popupModel->commitInlineNoteEdit(true);
-        m_popupModel->flushPendingDetailEdits();
-    }
-    m_store->bulkClear().clearOnLock();
-    return true;
+    m_popupHost->showPopup();
 }
 
 void MenuBarController::openSettings()
 {
     // The settings window arrives with its own subsystem; archives queued for the restore flow wait until then.
+}
+
+void MenuBarController::shutdown()
+{
+    // The quit notice can come twice (a termination signal during the Quit entry's quit): the second does nothing.
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_upkeep->stopMaintenance();
+    // Nothing is captured after the history has been written out.
+    m_capture->stop();
+    // A first sealing pass over a large history may still be running: it ends at its next batch.
+    m_storage->stopMaintenancePasses();
+
+    // The popup's open inline note and staged detail edits are written first; those the store cannot take now are
+    // journalled ahead of the recovered ones.
+    QList<PendingEditRecovery::Edit> staged;
+    if (PopupModel* model = m_popupHost->existingPopupModel()) {
+        model->commitInlineNoteEdit(true);
+        model->flushPendingDetailEdits();
+        staged = model->pendingRecoveryEdits();
+    }
+    m_storage->writeOutForQuit(staged);
 }
 
 } // namespace tovanel

@@ -1,4 +1,5 @@
 #include "app/Appearance.h"
+#include "app/BackupWiring.h"
 #include "app/DisplayLossExit.h"
 #include "app/MenuBarController.h"
 #include "app/SingleInstance.h"
@@ -171,8 +172,8 @@ int main(int argc, char** argv)
     QObject::connect(&application, &QCoreApplication::aboutToQuit, controller.get(), &MenuBarController::shutdown);
     QObject::connect(
         &termination, &TerminationSignals::terminationRequested, &application, [] { QCoreApplication::quit(); });
-    QObject::connect(&instance, &SingleInstance::filesReceived, controller.get(), &MenuBarController::openFiles);
-    controller->openFiles(files);
+    QObject::connect(&instance, &SingleInstance::filesReceived, &controller->backups(), &BackupWiring::openFiles);
+    controller->backups().openFiles(files);
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({
         [&controller] { controller->shutdown(); },

@@ -1,29 +1,34 @@
 #include "clipboard/ClipboardMonitor.h"
 
+#include "clipboard/CaptureGates.h"
+#include "clipboard/FutureCallbacks.h"
+#include "clipboard/LivePasteboardReader.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/Pasteboard.h"
+
+#include <QTimer>
+
+#include <limits>
 
 namespace tovanel {
 
 ClipboardMonitor::ClipboardMonitor(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
+    , m_captureWriter(m_services.history, m_services.recognizer)
     , m_diagnostics(diagnosticsEnabled())
+    , m_pollLoop(this, [this](quint64 generation) { runLoopIteration(generation); })
 {
     adoptCurrentChangeCount();
-    m_pollTimer.setSingleShot(true);
-    m_pollTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_pollTimer, &QTimer::timeout, this, [this] { runLoopIteration(m_loopGeneration); });
     connect(&m_services.pasteboard, &Pasteboard::changed, this, &ClipboardMonitor::onPasteboardChanged);
 }
 
 ClipboardMonitor::~ClipboardMonitor()
 {
     // Waiters of a drain that can no longer happen are released rather than left hanging.
-    for (const std::shared_ptr<QPromise<void>>& waiter : std::as_const(m_activePollDrainWaiters))
-        waiter->finish();
+    m_pollLoop.releaseDrainWaiters();
 }
 
 void ClipboardMonitor::requestMonitoring()
@@ -38,20 +43,18 @@ void ClipboardMonitor::requestMonitoring()
 
 void ClipboardMonitor::start(bool resetChangeCount)
 {
-    cancelPollLoop();
+    m_pollLoop.cancel();
     if (resetChangeCount)
         adoptCurrentChangeCount();
     installFrontmostAppObserver();
-    m_loopActive = true;
-    // The first poll runs as soon as the loop starts, without a sleep.
-    m_pollTimer.start(0);
+    m_pollLoop.start();
 }
 
 void ClipboardMonitor::stop()
 {
     m_monitoringRequested = false;
     m_resetPasteboardOnResume = false;
-    cancelPollLoop();
+    m_pollLoop.cancel();
     if (m_frontmostAppObserver) {
         disconnect(*m_frontmostAppObserver);
         m_frontmostAppObserver.reset();
@@ -60,7 +63,7 @@ void ClipboardMonitor::stop()
 
 void ClipboardMonitor::attachHistoryStore(std::shared_ptr<CaptureDatabase> database)
 {
-    m_historyDatabase = std::move(database);
+    m_captureWriter.attachHistoryStore(std::move(database));
 }
 
 void ClipboardMonitor::noteOwnWrite()
@@ -110,9 +113,285 @@ int ClipboardMonitor::currentPollIntervalMs() const
 
 std::optional<int> ClipboardMonitor::scheduledPollIntervalMs() const
 {
-    if (!m_loopActive || !m_pollTimer.isActive())
-        return std::nullopt;
-    return m_pollTimer.interval();
+    return m_pollLoop.scheduledIntervalMs();
+}
+
+// --- Polling: one read of the pasteboard per change ---
+
+void ClipboardMonitor::runLoopIteration(quint64 generation)
+{
+    if (!m_pollLoop.isCurrent(generation))
+        return;
+    if (m_captureQuiescedForWipe) {
+        scheduleNextPoll(generation);
+        return;
+    }
+    m_pollLoop.beginCycle();
+    pollOnce([this, generation](bool) {
+        m_pollLoop.endCycle();
+        scheduleNextPoll(generation);
+    });
+}
+
+void ClipboardMonitor::scheduleNextPoll(quint64 generation)
+{
+    m_pollLoop.scheduleNext(generation, currentPollIntervalMs());
+}
+
+void ClipboardMonitor::onPasteboardChanged()
+{
+    // A copy after a quiet spell is picked up now rather than at the end of the slow interval. A poll in flight
+    // schedules the next one itself, at the fast interval.
+    if (!m_captureQuiescedForWipe)
+        m_pollLoop.wakeIfSleeping();
+}
+
+QFuture<void> ClipboardMonitor::awaitActivePollCycles()
+{
+    return m_pollLoop.awaitActiveCycles();
+}
+
+QFuture<bool> ClipboardMonitor::checkPasteboard()
+{
+    auto promise = std::make_shared<QPromise<bool>>();
+    promise->start();
+    pollOnce([promise](bool captured) {
+        promise->addResult(captured);
+        promise->finish();
+    });
+    return promise->future();
+}
+
+QFuture<void> ClipboardMonitor::pollNow()
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    auto waitForImages = [this, promise] {
+        whenFinished(this, m_captureWriter.imageCapturesDone(), [promise](const QFuture<void>&) { promise->finish(); });
+    };
+    if (m_captureQuiescedForWipe) {
+        waitForImages();
+        return promise->future();
+    }
+    m_pollLoop.beginCycle();
+    pollOnce([this, waitForImages](bool) {
+        m_pollLoop.endCycle();
+        waitForImages();
+    });
+    return promise->future();
+}
+
+void ClipboardMonitor::pollOnce(Done done)
+{
+    Pasteboard& pasteboard = m_services.pasteboard;
+    const qint64 changeCount = pasteboard.pollChangeCount();
+    if (changeCount == m_lastChangeCount) {
+        done(false);
+        return;
+    }
+    m_lastChangeCount = changeCount;
+    m_lastChangeAt = m_services.clock.continuousSeconds();
+
+    const QStringList types = pasteboard.types();
+    diagnostic(QStringLiteral("change cc=%1 types=[%2]").arg(changeCount).arg(types.join(QLatin1Char(','))));
+
+    const std::optional<RunningApplication> sampled = m_services.frontmost.frontmost();
+    const std::optional<RunningApplication> source = m_trackedFrontmostApp ? m_trackedFrontmostApp : sampled;
+    auto identifierOf = [](const std::optional<RunningApplication>& application) -> std::optional<QString> {
+        return application ? application->bundleIdentifier : std::nullopt;
+    };
+    QStringList candidates = CaptureGates::gateCandidates(
+        identifierOf(m_trackedFrontmostApp), identifierOf(m_previousFrontmostApp), identifierOf(sampled));
+    // The application active before the last switch counts for the first change with content after the switch only.
+    if (m_previousFrontmostApp && !types.isEmpty())
+        m_previousFrontmostApp.reset();
+
+    const bool frozen = retryPendingFor(changeCount);
+    if (frozen)
+        candidates = *m_unreadableRetry.frozenGateCandidates;
+
+    if (captureIsGated(candidates)) {
+        if (frozen)
+            resetUnreadableRetry();
+        diagnostic(QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip").arg(changeCount));
+        done(false);
+        return;
+    }
+
+    const bool includeRich = m_services.settings.preserveRichContent();
+    std::optional<ClassifiedContent> content;
+    bool sawUnreadable = false;
+    {
+        LivePasteboardReader reader(pasteboard);
+        content = m_services.classifier.classify(reader, includeRich);
+        sawUnreadable = reader.sawUnreadableData();
+    }
+    // Data still being handed over may hide what the copy really is (a file copy read as its plain path, say): read
+    // the change again while re-reads remain, and take what could be read only at the last one.
+    const bool lastUnreadableRead = pendingAttempts(changeCount) >= unreadableRetryLimit;
+    if (content && (!sawUnreadable || lastUnreadableRead)) {
+        capture(changeCount, std::move(*content), source, std::move(done));
+        return;
+    }
+
+    const QStringList currentTypes = pasteboard.types();
+    if (currentTypes.isEmpty()) {
+        handleEmpty(changeCount, candidates);
+    } else if (!sawUnreadable && isWhitespaceOnly()) {
+        resetUnreadableRetry();
+        diagnostic(QStringLiteral("cc=%1 → intentional skip (whitespace-only)").arg(changeCount));
+    } else {
+        handleUnreadable(changeCount, candidates, sawUnreadable);
+    }
+    done(false);
+}
+
+// --- The capture step: what is kept of a change, and the sound ---
+
+void ClipboardMonitor::capture(
+    qint64 changeCount, ClassifiedContent content, const std::optional<RunningApplication>& source, Done done)
+{
+    resetUnreadableRetry();
+    diagnostic(QStringLiteral("cc=%1 → CAPTURED kind=%2").arg(changeCount).arg(contentTypeRawValue(content.kind)));
+    // The confirmation comes before anything is stored, so it also sounds for a copy whose storing fails.
+    if (m_services.settings.playSoundWhenCopying() && m_services.playCopySound)
+        m_services.playCopySound();
+
+    std::optional<QString> sourceName = source ? source->localizedName : std::nullopt;
+    std::optional<QString> sourceBundleID = source ? source->bundleIdentifier : std::nullopt;
+    const Timestamp capturedAt = m_services.clock.now();
+
+    if (content.kind == ClipboardContentType::Image) {
+        m_captureWriter.enqueueImageCapture(
+            std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt);
+        done(true);
+        return;
+    }
+    m_captureWriter.storeNow(std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt,
+        [done = std::move(done)] { done(true); });
+}
+
+// --- Gates and re-reads of a copy still being written ---
+
+bool ClipboardMonitor::captureIsGated(const QStringList& candidates) const
+{
+    if (!m_services.settings.captureEnabled())
+        return true;
+    const QStringList types = m_services.pasteboard.types();
+    const QStringList excluded = m_services.settings.excludedAppBundleIDs();
+    const bool ignorePasswordManagers = m_services.settings.ignorePasswordManagers();
+    return !CaptureGates::pasteboardTypesAllowCapture(types, candidates, excluded, ignorePasswordManagers);
+}
+
+bool ClipboardMonitor::isWhitespaceOnly() const
+{
+    LivePasteboardReader reader(m_services.pasteboard);
+    const bool whitespace = CaptureGates::isWhitespaceOnlyCopy(reader, m_services.classifier);
+    // Bytes that could not be read yet are never taken for white space: the copy is read again instead.
+    return whitespace && !reader.sawUnreadableData();
+}
+
+bool ClipboardMonitor::retryPendingFor(qint64 changeCount) const
+{
+    return m_unreadableRetry.frozenGateCandidates.has_value() && m_unreadableRetry.changeCount == changeCount;
+}
+
+qint64 ClipboardMonitor::pendingAttempts(qint64 changeCount) const
+{
+    return retryPendingFor(changeCount) ? m_unreadableRetry.attempts : 0;
+}
+
+void ClipboardMonitor::handleEmpty(qint64 changeCount, const QStringList& candidates)
+{
+    const qint64 attempts = pendingAttempts(changeCount);
+    if (retryPendingFor(changeCount) && attempts > emptyRetryLimit - 1) {
+        resetUnreadableRetry();
+        diagnostic(QStringLiteral("cc=%1 → empty past %2 re-reads — cleared").arg(changeCount).arg(emptyRetryLimit));
+        return;
+    }
+    m_unreadableRetry = {changeCount, attempts + 1, candidates};
+    m_lastChangeCount = changeCount - 1;
+    diagnostic(QStringLiteral("cc=%1 → empty, re-reading for a mid-write %2/%3")
+                   .arg(changeCount)
+                   .arg(attempts + 1)
+                   .arg(emptyRetryLimit));
+}
+
+void ClipboardMonitor::handleUnreadable(qint64 changeCount, const QStringList& candidates, bool readFailed)
+{
+    const qint64 attempts = pendingAttempts(changeCount);
+    if (retryPendingFor(changeCount) && attempts > unreadableRetryLimit - 1) {
+        resetUnreadableRetry();
+        log::Logger(QStringLiteral("capture"))
+            .error(QStringLiteral("cc=%1 → UNREADABLE after %2 retries — copy DROPPED")
+                       .arg(changeCount)
+                       .arg(unreadableRetryLimit));
+        log::Logger(QStringLiteral("storage"))
+            .error(QStringLiteral("capture: pasteboard change %1 unreadable after %2 retries — copy skipped")
+                       .arg(changeCount)
+                       .arg(unreadableRetryLimit));
+        return;
+    }
+    m_unreadableRetry = {changeCount, attempts + 1, candidates};
+    m_lastChangeCount = changeCount - 1;
+    // Every read may have worked and still found nothing of a kind that is captured: the line says which it was.
+    const QString verdict = readFailed ? QStringLiteral("unreadable") : QStringLiteral("nothing capturable read");
+    diagnostic(QStringLiteral("cc=%1 → %2, retry %3/%4")
+                   .arg(changeCount)
+                   .arg(verdict)
+                   .arg(attempts + 1)
+                   .arg(unreadableRetryLimit));
+}
+
+// --- The pause around the clear-on-lock wipe ---
+
+QFuture<void> ClipboardMonitor::quiesceForWipe(std::function<bool()> wipe)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    if (m_captureQuiescedForWipe) {
+        promise->finish();
+        return promise->future();
+    }
+    m_captureQuiescedForWipe = true;
+    // The loop is taken out now: while quiesced it would only sleep, and a poll it has in flight completes before
+    // the drain below resolves.
+    const bool hadLoop = m_pollLoop.isActive();
+    if (hadLoop)
+        m_pollLoop.cancel();
+
+    auto resume = [this, promise, wipe = std::move(wipe)] {
+        if (wipe()) {
+            // Nothing copied before or during the wipe is captured afterwards.
+            resetUnreadableRetry();
+            adoptCurrentChangeCount();
+        }
+        m_captureQuiescedForWipe = false;
+        const bool resetChangeCount = std::exchange(m_resetPasteboardOnResume, false);
+        if (m_monitoringRequested)
+            start(resetChangeCount);
+        promise->finish();
+    };
+    auto afterSettling = [this, resume = std::move(resume)]() mutable {
+        whenFinished(this, m_captureWriter.imageCapturesDone(),
+            [resume = std::move(resume)](const QFuture<void>&) mutable { resume(); });
+    };
+    whenFinished(this, awaitActivePollCycles(), [this, afterSettling = std::move(afterSettling)](const QFuture<void>&) {
+        // A copy made just before the wipe is captured first.
+        pollOnce([this, afterSettling](bool) { settleForWipe(0, afterSettling); });
+    });
+    return promise->future();
+}
+
+void ClipboardMonitor::settleForWipe(int pass, std::function<void()> finished)
+{
+    if (!m_unreadableRetry.frozenGateCandidates || pass >= wipeSettlePasses) {
+        finished();
+        return;
+    }
+    QTimer::singleShot(fastPollIntervalMs, Qt::PreciseTimer, this, [this, pass, finished = std::move(finished)] {
+        pollOnce([this, pass, finished](bool) { settleForWipe(pass + 1, finished); });
+    });
 }
 
 } // namespace tovanel

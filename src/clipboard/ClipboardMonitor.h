@@ -2,7 +2,9 @@
 
 #include "clipboard/CaptureTargets.h"
 #include "clipboard/ClassifiedContent.h"
+#include "clipboard/ClipboardCaptureWriter.h"
 #include "clipboard/ClipboardClassifier.h"
+#include "clipboard/ClipboardPollLoop.h"
 #include "clipboard/OCRService.h"
 #include "platform/FrontmostApplication.h"
 
@@ -35,7 +37,7 @@ class ClipboardMonitor : public QObject {
 
 public:
     // Recognises the text of image data on the background lane.
-    using TextRecognizer = std::function<QFuture<std::optional<OCRService::Recognition>>(const QByteArray& image)>;
+    using TextRecognizer = ClipboardCaptureWriter::TextRecognizer;
 
     struct Services {
         Pasteboard& pasteboard;
@@ -92,8 +94,8 @@ public:
     // --- State, for the controller and tests ---
     qint64 lastChangeCount() const { return m_lastChangeCount; }
     const UnreadableRetry& unreadableRetry() const { return m_unreadableRetry; }
-    qint64 activePollCycles() const { return m_activePollCycles; }
-    bool isPolling() const { return m_loopActive; }
+    qint64 activePollCycles() const { return m_pollLoop.activeCycles(); }
+    bool isPolling() const { return m_pollLoop.isActive(); }
     bool monitoringRequested() const { return m_monitoringRequested; }
     bool captureQuiescedForWipe() const { return m_captureQuiescedForWipe; }
     const std::optional<RunningApplication>& trackedFrontmostApp() const { return m_trackedFrontmostApp; }
@@ -103,7 +105,7 @@ public:
     // The pending sleep of the loop, when it is sleeping.
     std::optional<int> scheduledPollIntervalMs() const;
     // Resolves when every image capture enqueued so far is stored.
-    QFuture<void> imageCapturesDone() const { return m_captureTail; }
+    QFuture<void> imageCapturesDone() const { return m_captureWriter.imageCapturesDone(); }
 
     // Writes the optional diagnostic lines regardless of the process-wide switch (tests).
     void setDiagnosticLogging(bool enabled) { m_diagnostics = enabled; }
@@ -111,19 +113,16 @@ public:
 private:
     using Done = std::function<void(bool)>;
 
-    // Polling (ClipboardMonitorPolling.cpp)
+    // Polling
     void runLoopIteration(quint64 generation);
     void scheduleNextPoll(quint64 generation);
-    void cancelPollLoop();
     void onPasteboardChanged();
-    void beginPollCycle();
-    void endPollCycle();
     void pollOnce(Done done);
     void settleForWipe(int pass, std::function<void()> finished);
     void installFrontmostAppObserver();
     void onApplicationActivated(const RunningApplication& application);
 
-    // Gates and re-reads (ClipboardMonitorGates.cpp)
+    // Gates and re-reads
     bool captureIsGated(const QStringList& candidates) const;
     bool isWhitespaceOnly() const;
     void handleEmpty(qint64 changeCount, const QStringList& candidates);
@@ -133,18 +132,9 @@ private:
     bool retryPendingFor(qint64 changeCount) const;
     void resetUnreadableRetry() { m_unreadableRetry = {}; }
 
-    // Capture step (ClipboardMonitorCapture.cpp)
+    // Capture step
     void capture(
         qint64 changeCount, ClassifiedContent content, const std::optional<RunningApplication>& source, Done done);
-    void enqueueImageCapture(ClassifiedContent content, std::optional<QString> sourceName,
-        std::optional<QString> sourceBundleID, Timestamp capturedAt);
-    void captureToSQLite(ClassifiedContent content, std::optional<QString> sourceName,
-        std::optional<QString> sourceBundleID, Timestamp capturedAt, std::shared_ptr<CaptureDatabase> database,
-        std::function<void()> finished);
-    void persistInline(ClassifiedContent content, std::optional<QString> sourceName,
-        std::optional<QString> sourceBundleID, Timestamp capturedAt, std::function<void()> finished);
-    void scheduleAutoOCR(
-        const QUuid& id, const std::optional<QByteArray>& imageData, const std::optional<QString>& ocrText);
 
     // Sets lastChangeCount to what is on the pasteboard now.
     void adoptCurrentChangeCount();
@@ -155,20 +145,16 @@ private:
     qint64 m_lastChangeCount = 0;
     UnreadableRetry m_unreadableRetry;
     std::optional<double> m_lastChangeAt; // continuous clock; absent until the first change
-    bool m_loopActive = false;
-    quint64 m_loopGeneration = 0;
-    QTimer m_pollTimer;
     bool m_monitoringRequested = false;
     bool m_resetPasteboardOnResume = false;
     bool m_captureQuiescedForWipe = false;
-    qint64 m_activePollCycles = 0;
-    QList<std::shared_ptr<QPromise<void>>> m_activePollDrainWaiters;
-    QFuture<void> m_captureTail;
     std::optional<RunningApplication> m_trackedFrontmostApp;
     std::optional<RunningApplication> m_previousFrontmostApp;
     std::optional<QMetaObject::Connection> m_frontmostAppObserver;
-    std::shared_ptr<CaptureDatabase> m_historyDatabase;
+    ClipboardCaptureWriter m_captureWriter;
     bool m_diagnostics = false;
+    // Last, so its timer is gone before the rest of the monitor.
+    ClipboardPollLoop m_pollLoop;
 };
 
 } // namespace tovanel

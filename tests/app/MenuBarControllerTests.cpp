@@ -1,7 +1,13 @@
 #include "AppTestSupport.h"
+#include "app/BackupWiring.h"
+#include "app/CaptureControl.h"
+#include "app/HistoryUpkeep.h"
 #include "app/MenuBarController.h"
+#include "app/PopupHost.h"
 #include "app/StatusItem.h"
+#include "app/StatusMenu.h"
 #include "app/StorageKeyFetch.h"
+#include "app/StorageStartup.h"
 #include "backup/BackupFolder.h"
 #include "backup/BackupScheduler.h"
 #include "clipboard/ClipboardMonitor.h"
@@ -21,13 +27,13 @@
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
+#include "storage/ArchiveEnvelope.h"
 #include "storage/BlobStore.h"
 #include "storage/DataDirectory.h"
 #include "storage/PendingEditRecovery.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/Sealing.h"
 #include "storage/StorageKeys.h"
-#include "storage/archive/ArchiveEnvelope.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -114,7 +120,7 @@ protected:
     MenuBarController& launchAndWait()
     {
         MenuBarController& launched = launch();
-        EXPECT_TRUE(waitUntil([&] { return launched.storageReady(); }));
+        EXPECT_TRUE(waitUntil([&] { return launched.storage().storageReady(); }));
         return launched;
     }
 
@@ -135,7 +141,7 @@ protected:
     QStringList texts() const
     {
         QStringList result;
-        for (const ClipboardEntry& entry : controller->store().entries())
+        for (const ClipboardEntry& entry : controller->storage().store().entries())
             result.append(entry.text);
         return result;
     }
@@ -168,22 +174,22 @@ TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterS
     testing::LogCapture logs;
     MenuBarController& app = launch();
     // Construction opens no storage and captures nothing; all stores already exist.
-    EXPECT_FALSE(app.storageReady());
-    EXPECT_FALSE(app.monitor().isPolling());
-    EXPECT_FALSE(app.collections().isLoaded());
+    EXPECT_FALSE(app.storage().storageReady());
+    EXPECT_FALSE(app.capture().monitor().isPolling());
+    EXPECT_FALSE(app.storage().collections().isLoaded());
     // Copied before the history is loaded: never captured.
     copy(QStringLiteral("before start-up"));
     // The keys come from the key store off the main thread; the storage start-up waits for them.
-    ASSERT_TRUE(waitUntil([&] { return app.storageKeysSettled(); }));
-    ASSERT_TRUE(app.atRestKey().has_value());
-    ASSERT_TRUE(app.dbFileKey().has_value());
+    ASSERT_TRUE(waitUntil([&] { return app.storage().storageKeysSettled(); }));
+    ASSERT_TRUE(app.storage().atRestKey().has_value());
+    ASSERT_TRUE(app.storage().dbFileKey().has_value());
 
-    ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }));
-    EXPECT_TRUE(app.usingSQLite());
-    EXPECT_TRUE(app.store().backups().restoreReady());
-    EXPECT_TRUE(app.monitor().isPolling());
-    EXPECT_TRUE(app.collections().isLoaded());
-    EXPECT_TRUE(app.lockWipeKeepsReady());
+    ASSERT_TRUE(waitUntil([&] { return app.storage().storageReady(); }));
+    EXPECT_TRUE(app.storage().usingSQLite());
+    EXPECT_TRUE(app.storage().store().backups().restoreReady());
+    EXPECT_TRUE(app.capture().monitor().isPolling());
+    EXPECT_TRUE(app.storage().collections().isLoaded());
+    EXPECT_TRUE(app.storage().lockWipeKeepsReady());
     EXPECT_TRUE(logs.contains(kStorage,
         QStringLiteral("bootstrap: sqliteEnabled=yes atRest=sealed dataDir=") + StoragePaths::dataDirectory()));
     EXPECT_TRUE(logs.contains(kStorage, QStringLiteral("storage backend: SQLite at ") + StoragePaths::databasePath()));
@@ -198,14 +204,14 @@ TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterS
 
     // The application's own write is adopted, never captured.
     pasteboard.writeItems({PasteboardItemData {{QString(pasteboard_type::kString), QByteArray("our own write")}}});
-    app.noteOwnPasteboardWrite();
+    app.capture().noteOwnPasteboardWrite();
     testing::spinFor(300);
     EXPECT_FALSE(texts().contains(QStringLiteral("our own write")));
 
     quitAndRelaunch();
-    EXPECT_TRUE(controller->usingSQLite());
+    EXPECT_TRUE(controller->storage().usingSQLite());
     EXPECT_EQ(texts(), (QStringList {QStringLiteral("second"), QStringLiteral("first")}));
-    EXPECT_EQ(controller->launchHydratedMirrorCount(), 2);
+    EXPECT_EQ(controller->storage().launchHydratedMirrorCount(), 2);
 }
 
 // Nothing started at launch, nor by a capture, nor an open popup that shows no rows keeps a copy of the history's
@@ -227,22 +233,22 @@ TEST_F(MenuBarControllerTests, OnceTheStartUpHasSettledTheHistorysItemListIsShar
     };
     settle();
     ASSERT_EQ(texts().size(), 3);
-    EXPECT_TRUE(controller->store().entries().isDetached());
+    EXPECT_TRUE(controller->storage().store().entries().isDetached());
 
-    PopupModel& popup = controller->popupModel();
+    PopupModel& popup = controller->popup().popupModel();
     const QString nothing = QStringLiteral("matches no item");
     popup.setQuery(nothing);
     popup.commitDebouncedQuery(nothing);
     ASSERT_TRUE(waitUntil([&] { return popup.filteredEntries().isEmpty(); }));
     settle();
-    EXPECT_TRUE(controller->store().entries().isDetached()) << "an empty result still holds the history";
+    EXPECT_TRUE(controller->storage().store().entries().isDetached()) << "an empty result still holds the history";
 
     clock.advance(1);
     copy(QStringLiteral("four"));
     ASSERT_TRUE(captured(QStringLiteral("four")));
     EXPECT_TRUE(popup.filteredEntries().isEmpty());
     settle();
-    EXPECT_TRUE(controller->store().entries().isDetached());
+    EXPECT_TRUE(controller->storage().store().entries().isDetached());
 }
 
 TEST_F(MenuBarControllerTests, StoreChoiceFollowsTheSwitchesAndTheKeys)
@@ -276,10 +282,10 @@ TEST_F(MenuBarControllerTests, StoreChoiceFollowsTheSwitchesAndTheKeys)
         }
         testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
         MenuBarController& app = launchAndWait();
-        EXPECT_EQ(app.usingSQLite(), c.expectSQLite);
+        EXPECT_EQ(app.storage().usingSQLite(), c.expectSQLite);
         if (QByteArray(c.atRest) == "0") {
             EXPECT_EQ(secrets.readCount(), 0);
-            EXPECT_FALSE(app.atRestKey().has_value());
+            EXPECT_FALSE(app.storage().atRestKey().has_value());
             EXPECT_TRUE(logs.containsFragment(kStorage, QStringLiteral("atRest=plaintext")));
         }
         if (!c.expectedError.isEmpty())
@@ -306,8 +312,8 @@ TEST_F(MenuBarControllerTests, WithoutTheAtRestKeyTheHistoryNeverReachesTheDiskI
     secrets.forceStatus(SecretStore::Status::Unreadable);
     testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
     MenuBarController& app = launchAndWait();
-    EXPECT_FALSE(app.usingSQLite());
-    EXPECT_TRUE(app.historyInMemoryOnly());
+    EXPECT_FALSE(app.storage().usingSQLite());
+    EXPECT_TRUE(app.storage().historyInMemoryOnly());
     // The history is sealed at rest even when this run cannot open it.
     EXPECT_TRUE(logs.containsFragment(QStringLiteral("storage"), QStringLiteral("atRest=sealed")));
     copy(QStringLiteral("secret"));
@@ -361,12 +367,12 @@ TEST_F(MenuBarControllerTests, AKeyStoreThatCannotAnswerLeavesTheKeysUnreadableA
         testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
 
         MenuBarController& app = launch();
-        ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }, 5000));
-        EXPECT_FALSE(app.atRestKey().has_value());
-        EXPECT_FALSE(app.dbFileKey().has_value());
+        ASSERT_TRUE(waitUntil([&] { return app.storage().storageReady(); }, 5000));
+        EXPECT_FALSE(app.storage().atRestKey().has_value());
+        EXPECT_FALSE(app.storage().dbFileKey().has_value());
         const bool encrypted = QByteArray(c.atRest) == "1";
-        EXPECT_EQ(app.historyInMemoryOnly(), encrypted);
-        EXPECT_EQ(app.usingSQLite(), !encrypted);
+        EXPECT_EQ(app.storage().historyInMemoryOnly(), encrypted);
+        EXPECT_EQ(app.storage().usingSQLite(), !encrypted);
         if (c.held) {
             EXPECT_EQ(secrets.callsHeld(), 1); // still waiting: the start-up did not
         }
@@ -380,7 +386,7 @@ TEST_F(MenuBarControllerTests, AKeyStoreThatCannotAnswerLeavesTheKeysUnreadableA
         if (encrypted) {
             EXPECT_TRUE(console.first().contains(QStringLiteral("kept in memory only")));
         }
-        EXPECT_EQ(app.statusItem().notificationsShown().size(), c.notified ? 1 : 0);
+        EXPECT_EQ(app.statusMenu().statusItem().notificationsShown().size(), c.notified ? 1 : 0);
 
         // The history works as long as the session does.
         copy(QString::fromLatin1(c.name));
@@ -404,7 +410,7 @@ TEST_F(MenuBarControllerTests, AQuitBeforeTheKeysArriveLeavesTheJournalOfTheLast
     launchAndWait();
     copy(QStringLiteral("annotated"));
     ASSERT_TRUE(captured(QStringLiteral("annotated")));
-    const QUuid id = controller->store().entries().first().id;
+    const QUuid id = controller->storage().store().entries().first().id;
     controller->shutdown();
     controller.reset();
     const QString journal = PendingEditRecovery::journalPath(StoragePaths::dataDirectory());
@@ -415,7 +421,7 @@ TEST_F(MenuBarControllerTests, AQuitBeforeTheKeysArriveLeavesTheJournalOfTheLast
     secrets.holdAnswers(true);
     MenuBarController& waiting = launch();
     ASSERT_TRUE(waitUntil([&] { return secrets.callsHeld() == 1; }));
-    EXPECT_FALSE(waiting.storageKeysSettled());
+    EXPECT_FALSE(waiting.storage().storageKeysSettled());
     waiting.shutdown();
     controller.reset();
     secrets.holdAnswers(false);
@@ -424,8 +430,8 @@ TEST_F(MenuBarControllerTests, AQuitBeforeTheKeysArriveLeavesTheJournalOfTheLast
 
     qputenv("TOVANEL_ATREST", "0");
     launchAndWait();
-    ASSERT_TRUE(controller->store().entryWithID(id).has_value());
-    EXPECT_EQ(controller->store().entryWithID(id)->note, QStringLiteral("typed before a crash"));
+    ASSERT_TRUE(controller->storage().store().entryWithID(id).has_value());
+    EXPECT_EQ(controller->storage().store().entryWithID(id)->note, QStringLiteral("typed before a crash"));
 }
 
 // A history that cannot be read is set aside, never deleted, and the console says where it is.
@@ -506,7 +512,7 @@ TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatab
 TEST_F(MenuBarControllerTests, TextRecognitionOnRequestOpensTheSealedBlobAndToastsWhenThereIsNothingToStore)
 {
     launchAndWait();
-    ASSERT_TRUE(controller->atRestKey());
+    ASSERT_TRUE(controller->storage().atRestKey());
     QImage blank(64, 32, QImage::Format_RGB32);
     blank.fill(Qt::white);
     QByteArray png;
@@ -518,30 +524,30 @@ TEST_F(MenuBarControllerTests, TextRecognitionOnRequestOpensTheSealedBlobAndToas
     {
         QFile file(blobPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(*sealData(png, *controller->atRestKey()));
+        file.write(*sealData(png, *controller->storage().atRestKey()));
     }
     ClipboardEntry image;
     image.id = QUuid::createUuid();
     image.kind = ClipboardContentType::Image;
     image.blobFilename = QStringLiteral("blank.png");
-    PopupModel& model = controller->popupModel();
+    PopupModel& model = controller->popup().popupModel();
     const auto toastSays = [&](const QString& message) {
         return waitUntil([&] { return model.toast() && model.toast()->message == message; });
     };
 
     // Opened with the key and handed to the recogniser, which finds nothing in a white image.
-    controller->recognizeTextInImage(image);
+    controller->popup().recognizeTextInImage(image);
     EXPECT_TRUE(toastSays(QStringLiteral("No text found")));
 
     ASSERT_TRUE(QFile::remove(blobPath));
-    controller->recognizeTextInImage(image);
+    controller->popup().recognizeTextInImage(image);
     EXPECT_TRUE(toastSays(QStringLiteral("Couldn’t load image")));
 
     // Another kind with a blob is not recognised, and nothing is said.
     model.dismissToast();
     ClipboardEntry file = image;
     file.kind = ClipboardContentType::File;
-    controller->recognizeTextInImage(file);
+    controller->popup().recognizeTextInImage(file);
     testing::spinFor(200);
     EXPECT_FALSE(model.toast());
 }
@@ -557,10 +563,11 @@ TEST_F(MenuBarControllerTests, DatabaseLaunchSweepsOnlyBlobFilesThatNoRowNames)
     image.save(&buffer, "PNG");
     pasteboard.simulateCopy(PasteboardItemData {{QString(pasteboard_type::kPNG), png}});
     ASSERT_TRUE(waitUntil([&] {
-        return !first.store().entries().isEmpty() && first.store().entries().first().blobFilename.has_value();
+        return !first.storage().store().entries().isEmpty()
+            && first.storage().store().entries().first().blobFilename.has_value();
     }));
     const QString named
-        = StoragePaths::blobsDirectory() + QLatin1Char('/') + *first.store().entries().first().blobFilename;
+        = StoragePaths::blobsDirectory() + QLatin1Char('/') + *first.storage().store().entries().first().blobFilename;
     ASSERT_TRUE(QFile::exists(named));
     first.shutdown();
     controller.reset();
@@ -583,14 +590,14 @@ TEST_F(MenuBarControllerTests, ManualCollectionsSurviveALaunchWhoseHistorySaysNo
     MenuBarController& first = launchAndWait();
     copy(QStringLiteral("kept by a collection"));
     ASSERT_TRUE(captured(QStringLiteral("kept by a collection")));
-    const QUuid member = first.store().entries().first().id;
+    const QUuid member = first.storage().store().entries().first().id;
     const QUuid stale = QUuid::createUuid();
     SmartCollection collection;
     collection.id = QUuid::createUuid();
     collection.name = QStringLiteral("Keep");
     collection.kind = CollectionKind::manual;
     collection.members = {member, stale};
-    first.collections().add(collection);
+    first.storage().collections().add(collection);
     first.shutdown();
     controller.reset();
 
@@ -599,19 +606,19 @@ TEST_F(MenuBarControllerTests, ManualCollectionsSurviveALaunchWhoseHistorySaysNo
         SecretStore::Status::Unreadable);
     testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
     launchAndWait();
-    EXPECT_FALSE(controller->usingSQLite());
+    EXPECT_FALSE(controller->storage().usingSQLite());
     copy(QStringLiteral("only in the JSON history"));
     ASSERT_TRUE(captured(QStringLiteral("only in the JSON history")));
     quitAndRelaunch();
-    EXPECT_FALSE(controller->usingSQLite());
-    ASSERT_TRUE(controller->collections().collection(collection.id).has_value());
-    EXPECT_EQ(controller->collections().collection(collection.id)->members, (QList<QUuid> {member, stale}));
+    EXPECT_FALSE(controller->storage().usingSQLite());
+    ASSERT_TRUE(controller->storage().collections().collection(collection.id).has_value());
+    EXPECT_EQ(controller->storage().collections().collection(collection.id)->members, (QList<QUuid> {member, stale}));
 
     // A launch on the database knows every item: only the member that no longer exists goes.
     secrets.clearForcedStatus();
     quitAndRelaunch();
-    EXPECT_TRUE(controller->usingSQLite());
-    EXPECT_EQ(controller->collections().collection(collection.id)->members, (QList<QUuid> {member}));
+    EXPECT_TRUE(controller->storage().usingSQLite());
+    EXPECT_EQ(controller->storage().collections().collection(collection.id)->members, (QList<QUuid> {member}));
 }
 
 TEST_F(MenuBarControllerTests, PendingEditJournalIsReplayedAtLaunchAndRemovedWhenEverythingWasWritten)
@@ -620,7 +627,7 @@ TEST_F(MenuBarControllerTests, PendingEditJournalIsReplayedAtLaunchAndRemovedWhe
     launchAndWait();
     copy(QStringLiteral("annotated"));
     ASSERT_TRUE(captured(QStringLiteral("annotated")));
-    const QUuid id = controller->store().entries().first().id;
+    const QUuid id = controller->storage().store().entries().first().id;
     controller->shutdown();
     controller.reset();
 
@@ -632,9 +639,9 @@ TEST_F(MenuBarControllerTests, PendingEditJournalIsReplayedAtLaunchAndRemovedWhe
     ASSERT_TRUE(PendingEditRecovery::writeJournal(journal, edits, std::nullopt, false));
 
     MenuBarController& app = launchAndWait();
-    ASSERT_TRUE(app.store().entryWithID(id).has_value());
-    EXPECT_EQ(app.store().entryWithID(id)->note, QStringLiteral("typed before a crash"));
-    EXPECT_TRUE(app.recoveredButUnwritten().isEmpty());
+    ASSERT_TRUE(app.storage().store().entryWithID(id).has_value());
+    EXPECT_EQ(app.storage().store().entryWithID(id)->note, QStringLiteral("typed before a crash"));
+    EXPECT_TRUE(app.storage().recoveredButUnwritten().isEmpty());
     EXPECT_FALSE(QFile::exists(journal));
 
     // A sealed journal this run holds no key for stays for a run that does.
@@ -648,14 +655,14 @@ TEST_F(MenuBarControllerTests, PendingEditJournalIsReplayedAtLaunchAndRemovedWhe
 TEST_F(MenuBarControllerTests, AtQuitThePopupsUnwrittenEditsAreJournalledSealed)
 {
     MenuBarController& app = launchAndWait();
-    ASSERT_TRUE(app.usingSQLite());
-    ASSERT_TRUE(app.atRestKey().has_value());
+    ASSERT_TRUE(app.storage().usingSQLite());
+    ASSERT_TRUE(app.storage().atRestKey().has_value());
     for (const char* text : {"annotated", "edited"}) {
         copy(QString::fromLatin1(text));
         ASSERT_TRUE(captured(QString::fromLatin1(text)));
     }
     auto idOf = [&](const QString& text) {
-        for (const ClipboardEntry& entry : app.store().entries()) {
+        for (const ClipboardEntry& entry : app.storage().store().entries()) {
             if (entry.text == text)
                 return entry.id;
         }
@@ -664,18 +671,18 @@ TEST_F(MenuBarControllerTests, AtQuitThePopupsUnwrittenEditsAreJournalledSealed)
     const QUuid annotated = idOf(QStringLiteral("annotated"));
     const QUuid edited = idOf(QStringLiteral("edited"));
     // From now on the database refuses every write of a note.
-    auto* database = dynamic_cast<SQLiteHistoryStore*>(app.store().sqlite().get());
+    auto* database = dynamic_cast<SQLiteHistoryStore*>(app.storage().store().sqlite().get());
     ASSERT_NE(database, nullptr);
     ASSERT_TRUE(database->database().pool().writeSync([](DatabaseConnection& connection) {
         return connection.execute(QStringLiteral("CREATE TRIGGER refuse_note BEFORE UPDATE OF note ON clip "
                                                  "BEGIN SELECT RAISE(ABORT, 'injected write failure'); END"));
     }));
 
-    PopupModel& popup = app.popupModel();
+    PopupModel& popup = app.popup().popupModel();
     popup.beginInlineNoteEdit(annotated);
     popup.setEditingNoteText(QStringLiteral("typed inline"));
     popup.stageContentEdit(edited, QStringLiteral("typed on the page"));
-    const QByteArray key = *app.atRestKey();
+    const QByteArray key = *app.storage().atRestKey();
     app.shutdown();
     controller.reset();
     ConcurrentPool::shared().drain();
@@ -690,7 +697,7 @@ TEST_F(MenuBarControllerTests, AtQuitThePopupsUnwrittenEditsAreJournalledSealed)
     EXPECT_FALSE(file.readAll().contains("typed inline"));
 
     launchAndWait();
-    EXPECT_EQ(controller->store().entryWithID(edited)->text, QStringLiteral("typed on the page"));
+    EXPECT_EQ(controller->storage().store().entryWithID(edited)->text, QStringLiteral("typed on the page"));
 }
 
 // A note being typed when the screen locks is written before the wipe decides what to keep.
@@ -703,20 +710,20 @@ TEST_F(MenuBarControllerTests, TheLockWipeKeepsAnItemWhoseNoteIsBeingTyped)
         ASSERT_TRUE(captured(QString::fromLatin1(text)));
     }
     QUuid noted;
-    for (const ClipboardEntry& entry : app.store().entries()) {
+    for (const ClipboardEntry& entry : app.storage().store().entries()) {
         if (entry.text == QStringLiteral("being noted"))
             noted = entry.id;
     }
-    PopupModel& popup = app.popupModel();
+    PopupModel& popup = app.popup().popupModel();
     popup.beginInlineNoteEdit(noted);
     popup.setEditingNoteText(QStringLiteral("remember this"));
 
     int wipes = 0;
-    QObject::connect(&app, &MenuBarController::lockWipeFinished, [&] { ++wipes; });
+    QObject::connect(&app.upkeep(), &HistoryUpkeep::lockWipeFinished, [&] { ++wipes; });
     screenLock.simulateLock();
     ASSERT_TRUE(waitUntil([&] { return wipes == 1; }));
     EXPECT_EQ(texts(), QStringList {QStringLiteral("being noted")});
-    EXPECT_EQ(app.store().entryWithID(noted)->note, QStringLiteral("remember this"));
+    EXPECT_EQ(app.storage().store().entryWithID(noted)->note, QStringLiteral("remember this"));
     EXPECT_FALSE(popup.isEditingNote());
 }
 
@@ -726,65 +733,65 @@ TEST_F(MenuBarControllerTests, LimitsAreWrittenOnFirstEnforcementAndEnforcedAgai
     // Never stored: the first enforcement stores the Unlimited and Never steps and applies no limit.
     EXPECT_TRUE(defaults.value(QStringLiteral("maxItems")).has_value());
     EXPECT_TRUE(defaults.value(QStringLiteral("retentionDays")).has_value());
-    ASSERT_TRUE(app.lastLimitsStamp().has_value());
-    EXPECT_EQ(*app.lastLimitsStamp(),
+    ASSERT_TRUE(app.upkeep().lastLimitsStamp().has_value());
+    EXPECT_EQ(*app.upkeep().lastLimitsStamp(),
         (EnforcedLimits {std::nullopt, std::nullopt, app.settings().keepPinnedAndAnnotatedForever()}));
 
-    const Timestamp ranAt = *app.lastLimitsRunAt();
-    EXPECT_FALSE(app.limitsAreStale(ranAt.addingSeconds(59.9)));
-    EXPECT_TRUE(app.limitsAreStale(ranAt.addingSeconds(60)));
+    const Timestamp ranAt = *app.upkeep().lastLimitsRunAt();
+    EXPECT_FALSE(app.upkeep().limitsAreStale(ranAt.addingSeconds(59.9)));
+    EXPECT_TRUE(app.upkeep().limitsAreStale(ranAt.addingSeconds(60)));
 
     // A capture moves the history's version; a changed keep-forever setting changes the stamp.
     copy(QStringLiteral("new"));
     ASSERT_TRUE(captured(QStringLiteral("new")));
-    EXPECT_TRUE(app.limitsAreStale(ranAt.addingSeconds(1)));
-    app.enforceLimits(false);
-    EXPECT_FALSE(app.limitsAreStale(*app.lastLimitsRunAt()));
+    EXPECT_TRUE(app.upkeep().limitsAreStale(ranAt.addingSeconds(1)));
+    app.upkeep().enforceLimits(false);
+    EXPECT_FALSE(app.upkeep().limitsAreStale(*app.upkeep().lastLimitsRunAt()));
     app.settings().setKeepPinnedAndAnnotatedForever(!app.settings().keepPinnedAndAnnotatedForever());
-    EXPECT_TRUE(app.limitsAreStale(*app.lastLimitsRunAt()));
+    EXPECT_TRUE(app.upkeep().limitsAreStale(*app.upkeep().lastLimitsRunAt()));
 
     // Every 30th maintenance tick forces a deep prune; the others only enforce.
-    const int prunesBefore = app.deepPrunesStarted();
+    const int prunesBefore = app.upkeep().deepPrunesStarted();
     for (int tick = 1; tick <= 29; ++tick)
-        app.maintenanceTick();
-    EXPECT_EQ(app.deepPrunesStarted(), prunesBefore);
-    app.maintenanceTick();
-    EXPECT_EQ(app.deepPrunesStarted(), prunesBefore + 1);
+        app.upkeep().maintenanceTick();
+    EXPECT_EQ(app.upkeep().deepPrunesStarted(), prunesBefore);
+    app.upkeep().maintenanceTick();
+    EXPECT_EQ(app.upkeep().deepPrunesStarted(), prunesBefore + 1);
 
     // A small history with nothing pending needs no prune three seconds after launch.
-    app.runLaunchDeepPrune();
-    EXPECT_EQ(app.deepPrunesStarted(), prunesBefore + 1);
+    app.upkeep().runLaunchDeepPrune();
+    EXPECT_EQ(app.upkeep().deepPrunesStarted(), prunesBefore + 1);
 }
 
 TEST_F(MenuBarControllerTests, PausingStopsCaptureAndResumingSkipsWhatWasCopiedMeanwhile)
 {
     MenuBarController& app = launchAndWait();
-    using Kind = MenuBarController::StatusMenuItem::Kind;
+    using Kind = StatusMenu::Item::Kind;
 
-    app.menuTogglePause();
+    app.statusMenu().menuTogglePause();
     EXPECT_FALSE(app.settings().captureEnabled());
-    ASSERT_TRUE(waitUntil([&] { return !app.monitor().isPolling(); }));
-    EXPECT_EQ(app.statusItem().accessibleDescription(), QStringLiteral("Tovanel (paused)"));
-    EXPECT_EQ(MenuBarController::menuTitle({Kind::toggleCapture, app.settings().captureEnabled()}),
+    ASSERT_TRUE(waitUntil([&] { return !app.capture().monitor().isPolling(); }));
+    EXPECT_EQ(app.statusMenu().statusItem().accessibleDescription(), QStringLiteral("Tovanel (paused)"));
+    EXPECT_EQ(StatusMenu::menuTitle({Kind::toggleCapture, app.settings().captureEnabled()}),
         QStringLiteral("Resume Capture"));
     copy(QStringLiteral("copied while paused"));
     testing::spinFor(300);
 
-    app.menuTogglePause();
-    ASSERT_TRUE(waitUntil([&] { return app.monitor().isPolling(); }));
-    EXPECT_EQ(app.statusItem().accessibleDescription(), QStringLiteral("Tovanel"));
+    app.statusMenu().menuTogglePause();
+    ASSERT_TRUE(waitUntil([&] { return app.capture().monitor().isPolling(); }));
+    EXPECT_EQ(app.statusMenu().statusItem().accessibleDescription(), QStringLiteral("Tovanel"));
     copy(QStringLiteral("after resuming"));
     ASSERT_TRUE(captured(QStringLiteral("after resuming")));
     EXPECT_FALSE(texts().contains(QStringLiteral("copied while paused")));
     EXPECT_TRUE(defaults.value(QStringLiteral("captureEnabled")).has_value());
 
     // A launch with capture paused says so on the console, once: the user has to resume it.
-    app.menuTogglePause();
+    app.statusMenu().menuTogglePause();
     app.shutdown();
     controller.reset();
     testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
     launchAndWait();
-    EXPECT_FALSE(controller->monitor().isPolling());
+    EXPECT_FALSE(controller->capture().monitor().isPolling());
     EXPECT_EQ(logs.messages(QString::fromLatin1(log::kConsoleCategory)),
         QStringList {QStringLiteral(
             "Capture is paused: Tovanel records no copies until you choose Resume Capture in its tray menu.")});
@@ -798,28 +805,28 @@ TEST_F(MenuBarControllerTests, ScreenLockWipesOnlyWhenArmedAndKeepsPinnedNotedAn
         ASSERT_TRUE(captured(QString::fromLatin1(text)));
     }
     auto idOf = [&](const QString& text) {
-        for (const ClipboardEntry& entry : app.store().entries()) {
+        for (const ClipboardEntry& entry : app.storage().store().entries()) {
             if (entry.text == text)
                 return entry.id;
         }
         return QUuid();
     };
-    app.store().togglePin(idOf(QStringLiteral("pinned")));
-    app.store().setNote(idOf(QStringLiteral("noted")), QStringLiteral("remember"), true);
+    app.storage().store().togglePin(idOf(QStringLiteral("pinned")));
+    app.storage().store().setNote(idOf(QStringLiteral("noted")), QStringLiteral("remember"), true);
     SmartCollection collection;
     collection.id = QUuid::createUuid();
     collection.name = QStringLiteral("Keep");
     collection.kind = CollectionKind::manual;
     collection.members = {idOf(QStringLiteral("collected"))};
-    app.collections().add(collection);
+    app.storage().collections().add(collection);
 
     // Setting off: a lock changes nothing.
     int wipes = 0;
-    QObject::connect(&app, &MenuBarController::lockWipeFinished, [&] { ++wipes; });
+    QObject::connect(&app.upkeep(), &HistoryUpkeep::lockWipeFinished, [&] { ++wipes; });
     screenLock.simulateLock();
     testing::spinFor(300);
     EXPECT_EQ(wipes, 0);
-    EXPECT_EQ(app.store().entries().size(), 4);
+    EXPECT_EQ(app.storage().store().entries().size(), 4);
 
     // Setting on: a copy made just before the lock is captured first, then wiped like any other item.
     app.settings().setClearOnLock(true);
@@ -831,7 +838,7 @@ TEST_F(MenuBarControllerTests, ScreenLockWipesOnlyWhenArmedAndKeepsPinnedNotedAn
     EXPECT_EQ(
         remaining, (QStringList {QStringLiteral("collected"), QStringLiteral("noted"), QStringLiteral("pinned")}));
     // What the pasteboard held at the lock is not captured again, and capture goes on.
-    EXPECT_TRUE(app.monitor().isPolling());
+    EXPECT_TRUE(app.capture().monitor().isPolling());
     testing::spinFor(300);
     EXPECT_FALSE(texts().contains(QStringLiteral("just before the lock")));
     copy(QStringLiteral("after the lock"));
@@ -847,7 +854,7 @@ TEST_F(MenuBarControllerTests, AnUnreadableCollectionsFileDisarmsTheLockWipe)
     }
     testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
     MenuBarController& app = launchAndWait();
-    EXPECT_FALSE(app.lockWipeKeepsReady());
+    EXPECT_FALSE(app.storage().lockWipeKeepsReady());
     copy(QStringLiteral("stays"));
     ASSERT_TRUE(captured(QStringLiteral("stays")));
     app.settings().setClearOnLock(true);
@@ -863,16 +870,16 @@ TEST_F(MenuBarControllerTests, ClearHistoryDeletesEverythingOnlyWhenConfirmed)
     MenuBarController& app = launchAndWait();
     copy(QStringLiteral("pinned item"));
     ASSERT_TRUE(captured(QStringLiteral("pinned item")));
-    app.store().togglePin(app.store().entries().first().id);
+    app.storage().store().togglePin(app.storage().store().entries().first().id);
 
-    app.menuClearHistory();
+    app.statusMenu().menuClearHistory();
     EXPECT_EQ(confirmations, 1);
-    EXPECT_EQ(app.store().entries().size(), 1);
+    EXPECT_EQ(app.storage().store().entries().size(), 1);
     confirmAnswer = true;
-    app.menuClearHistory();
-    EXPECT_TRUE(app.store().entries().isEmpty());
+    app.statusMenu().menuClearHistory();
+    EXPECT_TRUE(app.storage().store().entries().isEmpty());
 
-    app.menuQuit();
+    app.statusMenu().menuQuit();
     EXPECT_EQ(quits, 1);
 }
 
@@ -881,22 +888,22 @@ TEST_F(MenuBarControllerTests, StatusItemVisibilityFollowsTheLastValueOfTheSetti
     MenuBarController& app = launchAndWait();
     app.settings().setShowMenuBarIcon(false);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(app.statusItem().isVisible());
+    EXPECT_FALSE(app.statusMenu().statusItem().isVisible());
     app.settings().setShowMenuBarIcon(true);
     app.settings().setShowMenuBarIcon(false);
     app.settings().setShowMenuBarIcon(true);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(app.statusItem().isVisible());
+    EXPECT_TRUE(app.statusMenu().statusItem().isVisible());
 }
 
 TEST_F(MenuBarControllerTests, BackupArchivesAmongOpenedFilesAreQueuedOnceInOrder)
 {
     MenuBarController& app = launch();
-    app.openFiles({QStringLiteral("/a/one.TOVANELBAK"), QStringLiteral("/a/two.zip"),
+    app.backups().openFiles({QStringLiteral("/a/one.TOVANELBAK"), QStringLiteral("/a/two.zip"),
         QStringLiteral("/a/three.tvnlbak"), QStringLiteral("/a/three.tvnlbak")});
-    EXPECT_EQ(app.archivesAwaitingRestore(),
+    EXPECT_EQ(app.backups().archivesAwaitingRestore(),
         (QStringList {QStringLiteral("/a/one.TOVANELBAK"), QStringLiteral("/a/three.tvnlbak")}));
-    ASSERT_TRUE(waitUntil([&] { return app.storageReady(); }));
+    ASSERT_TRUE(waitUntil([&] { return app.storage().storageReady(); }));
 }
 
 TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
@@ -910,28 +917,28 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     collection.id = QUuid::createUuid();
     collection.name = QStringLiteral("Saved");
     collection.kind = CollectionKind::manual;
-    collection.members = {app.store().entries().first().id};
-    app.collections().add(collection);
+    collection.members = {app.storage().store().entries().first().id};
+    app.storage().collections().add(collection);
 
     const QString archive = s_folder->filePath(QStringLiteral("keepsakes.tovanelbak"));
     const ArchiveKey key = ArchiveKey::fromPassphrase(QStringLiteral("open sesame"));
-    auto exported = app.store().backups().exportBackup(ExportFilter::everything(), archive, key);
+    auto exported = app.storage().store().backups().exportBackup(ExportFilter::everything(), archive, key);
     ASSERT_TRUE(waitUntil([&] { return exported.isFinished(); }, 20000));
     ASSERT_TRUE(exported.result().ok()) << exported.result().error().description().toStdString();
 
-    app.store().bulkClear().clearAll();
-    app.collections().deleteCollection(collection.id);
+    app.storage().store().bulkClear().clearAll();
+    app.storage().collections().deleteCollection(collection.id);
     // A collection the archive does not hold, active in the popup: the replacing restore takes it away.
     SmartCollection unarchived;
     unarchived.id = QUuid::createUuid();
     unarchived.name = QStringLiteral("Made after the backup");
     unarchived.kind = CollectionKind::manual;
-    app.collections().add(unarchived);
-    app.popupModel().activateCollection(unarchived.id);
-    ASSERT_EQ(app.popupModel().activeCollectionID(), unarchived.id);
-    ASSERT_TRUE(waitUntil([&] { return app.store().entries().isEmpty(); }));
+    app.storage().collections().add(unarchived);
+    app.popup().popupModel().activateCollection(unarchived.id);
+    ASSERT_EQ(app.popup().popupModel().activeCollectionID(), unarchived.id);
+    ASSERT_TRUE(waitUntil([&] { return app.storage().store().entries().isEmpty(); }));
     // The clearing reaches the database before the restore measures it (a change after that refuses the restore).
-    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.store().sqlite());
+    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.storage().store().sqlite());
     ASSERT_TRUE(database);
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -940,30 +947,30 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     }
 
     // The system hands the archive over: it is only queued.
-    app.openFiles({archive});
-    ASSERT_EQ(app.archivesAwaitingRestore(), QStringList {archive});
+    app.backups().openFiles({archive});
+    ASSERT_EQ(app.backups().archivesAwaitingRestore(), QStringList {archive});
     QCoreApplication::processEvents();
-    EXPECT_TRUE(app.store().entries().isEmpty());
-    EXPECT_FALSE(app.collections().collection(collection.id).has_value());
+    EXPECT_TRUE(app.storage().store().entries().isEmpty());
+    EXPECT_FALSE(app.storage().collections().collection(collection.id).has_value());
 
     // As the restore sheet will: the probe says which key is needed, then the restore runs with the chosen mode.
-    const auto probed = archive::probeFile(app.archivesAwaitingRestore().first());
+    const auto probed = archive::probeFile(app.backups().archivesAwaitingRestore().first());
     ASSERT_TRUE(probed.has_value());
     EXPECT_EQ(probed->version, 1);
     EXPECT_EQ(probed->keyKind, static_cast<std::uint8_t>(archive::KeyKind::Passphrase));
-    auto restored
-        = app.store().backups().restoreBackup(app.archivesAwaitingRestore().first(), ImportMode::Replace, key);
+    auto restored = app.storage().store().backups().restoreBackup(
+        app.backups().archivesAwaitingRestore().first(), ImportMode::Replace, key);
     ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
     ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
     EXPECT_EQ(restored.result().value().report.added, 2);
     QStringList restoredTexts = texts();
     restoredTexts.sort(); // both were copied at the same moment of the test clock
     EXPECT_EQ(restoredTexts, (QStringList {QStringLiteral("first keepsake"), QStringLiteral("second keepsake")}));
-    ASSERT_TRUE(app.collections().collection(collection.id).has_value());
-    EXPECT_EQ(app.collections().collection(collection.id)->members, collection.members);
-    EXPECT_FALSE(app.collections().collection(unarchived.id).has_value());
-    EXPECT_FALSE(app.popupModel().activeCollectionID().has_value());
-    EXPECT_FALSE(app.store().backups().sidecarRestoreInFlight());
+    ASSERT_TRUE(app.storage().collections().collection(collection.id).has_value());
+    EXPECT_EQ(app.storage().collections().collection(collection.id)->members, collection.members);
+    EXPECT_FALSE(app.storage().collections().collection(unarchived.id).has_value());
+    EXPECT_FALSE(app.popup().popupModel().activeCollectionID().has_value());
+    EXPECT_FALSE(app.storage().store().backups().sidecarRestoreInFlight());
 }
 
 TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAndItsStoredKeyRestoresIt)
@@ -989,7 +996,7 @@ TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAn
     testing::LogCapture logs;
     MenuBarController& app = launchAndWait();
     // Capture is on while the launch's backup may still be writing.
-    EXPECT_TRUE(app.monitor().isPolling());
+    EXPECT_TRUE(app.capture().monitor().isPolling());
     ASSERT_TRUE(waitUntil([&] { return backups->config().lastBackupDate.has_value(); }, 20000));
     EXPECT_EQ(backups->config().lastFailureMessage, std::nullopt);
 
@@ -1006,16 +1013,16 @@ TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAn
     const std::optional<ArchiveKey> key = backups->secrets().storedArchiveKey(probed->keyKind);
     ASSERT_TRUE(key.has_value());
 
-    app.store().bulkClear().clearAll();
-    ASSERT_TRUE(waitUntil([&] { return app.store().entries().isEmpty(); }));
-    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.store().sqlite());
+    app.storage().store().bulkClear().clearAll();
+    ASSERT_TRUE(waitUntil([&] { return app.storage().store().entries().isEmpty(); }));
+    auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.storage().store().sqlite());
     ASSERT_TRUE(database);
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
         ConcurrentPool::shared().drain();
         database->database().pool().drainWrites();
     }
-    auto restored = app.store().backups().restoreBackup(archives[0].path, ImportMode::Replace, *key);
+    auto restored = app.storage().store().backups().restoreBackup(archives[0].path, ImportMode::Replace, *key);
     ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
     ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
     EXPECT_EQ(texts(), (QStringList {QStringLiteral("kept two"), QStringLiteral("kept one")}));

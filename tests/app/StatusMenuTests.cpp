@@ -1,6 +1,12 @@
 #include "app/ClearHistoryAlert.h"
-#include "app/MenuBarController.h"
 #include "app/MenuKeyEquivalent.h"
+#include "app/PopupHost.h"
+#include "app/StatusMenu.h"
+#include "history/ClipboardStore.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "platform/testing/ManualClock.h"
+#include "popup/model/PopupModel.h"
+#include "settings/AppSettings.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,16 +17,15 @@
 namespace tovanel {
 namespace {
 
-using Kind = MenuBarController::StatusMenuItem::Kind;
+using Kind = StatusMenu::Item::Kind;
 
 TEST(StatusMenuTests, EightEntriesInOrderWithTheirTitles)
 {
-    const QList<MenuBarController::StatusMenuItem> expected {{Kind::open}, {Kind::keepWindowOpen, true},
-        {Kind::settings}, {Kind::separator}, {Kind::toggleCapture, false}, {Kind::clearHistory}, {Kind::separator},
-        {Kind::quit}};
-    EXPECT_EQ(MenuBarController::menuItems(false, true), expected);
+    const QList<StatusMenu::Item> expected {{Kind::open}, {Kind::keepWindowOpen, true}, {Kind::settings},
+        {Kind::separator}, {Kind::toggleCapture, false}, {Kind::clearHistory}, {Kind::separator}, {Kind::quit}};
+    EXPECT_EQ(StatusMenu::menuItems(false, true), expected);
 
-    const QList<std::pair<MenuBarController::StatusMenuItem, QString>> titles {
+    const QList<std::pair<StatusMenu::Item, QString>> titles {
         {{Kind::open}, QStringLiteral("Open Tovanel")},
         {{Kind::keepWindowOpen, true}, QStringLiteral("Keep on Top")},
         {{Kind::settings}, QStringLiteral("Settings…")},
@@ -30,7 +35,7 @@ TEST(StatusMenuTests, EightEntriesInOrderWithTheirTitles)
         {{Kind::quit}, QStringLiteral("Quit Tovanel")},
     };
     for (const auto& [item, title] : titles)
-        EXPECT_EQ(MenuBarController::menuTitle(item), title);
+        EXPECT_EQ(StatusMenu::menuTitle(item), title);
 }
 
 TEST(StatusMenuTests, ShortcutsShownBesideTheEntries)
@@ -71,7 +76,7 @@ TEST(StatusMenuTests, HotKeyConflictAlertOffersNoRecordingWithoutASettingsWindow
 {
     QMessageBox box;
     const HotKeyCombo space {49, HotKeyCombo::kOption, QStringLiteral("Space")};
-    QPushButton* record = MenuBarController::fillHotKeyConflictAlert(box, space);
+    QPushButton* record = PopupHost::fillHotKeyConflictAlert(box, space);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->text(), QStringLiteral("Record New Shortcut…"));
     EXPECT_FALSE(record->isEnabled());
@@ -121,6 +126,40 @@ TEST(StatusMenuTests, ClearHistoryAlertIgnoresReturnAndEscapeCancels)
     confirm.show();
     confirm.clearButton()->click();
     EXPECT_TRUE(confirm.confirmed());
+}
+
+// The tray's actions reach the popup only through the closures it is given: a plain click toggles it, and Keep on
+// Top chosen while it is hidden brings it up with the mode on, while it is up flips the mode and leaves it shown.
+TEST(StatusMenuTests, ClickAndKeepOnTopReachThePopupThroughItsActions)
+{
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings(defaults, {}, {});
+    testing::ManualClock clock;
+    ClipboardStore store({}, clock);
+    PopupModel model(store, nullptr, nullptr);
+    bool visible = false;
+    int toggles = 0;
+    int shows = 0;
+    StatusMenu::Actions actions;
+    actions.popupModel = [&]() -> PopupModel& { return model; };
+    actions.popupVisible = [&] { return visible; };
+    actions.togglePopup = [&] { ++toggles; };
+    actions.showPopup = [&] { ++shows; };
+    StatusMenu menu(settings, store, actions);
+
+    menu.statusItemClicked(false);
+    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(shows, 0);
+
+    menu.menuToggleKeepOpen();
+    EXPECT_TRUE(model.keepWindowOpen());
+    EXPECT_EQ(shows, 1);
+
+    visible = true;
+    menu.menuToggleKeepOpen();
+    EXPECT_FALSE(model.keepWindowOpen());
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(toggles, 1);
 }
 
 } // namespace

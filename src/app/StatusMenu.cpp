@@ -1,7 +1,7 @@
+#include "app/StatusMenu.h"
+
 #include "app/ClearHistoryAlert.h"
-#include "app/MenuBarController.h"
 #include "app/MenuKeyEquivalent.h"
-#include "app/PopupPresenter.h"
 #include "app/StatusItem.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBulkClear.h"
@@ -23,9 +23,9 @@ QIcon symbol(const char* themeName)
 
 } // namespace
 
-QList<MenuBarController::StatusMenuItem> MenuBarController::menuItems(bool capturing, bool keepOpen)
+QList<StatusMenu::Item> StatusMenu::menuItems(bool capturing, bool keepOpen)
 {
-    using Kind = StatusMenuItem::Kind;
+    using Kind = Item::Kind;
     return {
         {Kind::open},
         {Kind::keepWindowOpen, keepOpen},
@@ -38,52 +38,72 @@ QList<MenuBarController::StatusMenuItem> MenuBarController::menuItems(bool captu
     };
 }
 
-QString MenuBarController::menuTitle(const StatusMenuItem& item)
+QString StatusMenu::menuTitle(const Item& item)
 {
     switch (item.kind) {
-    case StatusMenuItem::Kind::open:
+    case Item::Kind::open:
         //: Status-bar menu: reveal the popup
         return tr("Open Tovanel");
-    case StatusMenuItem::Kind::keepWindowOpen:
+    case Item::Kind::keepWindowOpen:
         //: Status-bar menu: toggle the mode that keeps the popup floating on top of other windows and open through
         //: clicks/pastes until explicitly closed
         return tr("Keep on Top");
-    case StatusMenuItem::Kind::settings:
+    case Item::Kind::settings:
         //: Status-bar menu: open Settings
         return tr("Settings…");
-    case StatusMenuItem::Kind::separator:
+    case Item::Kind::separator:
         return QString();
-    case StatusMenuItem::Kind::toggleCapture:
+    case Item::Kind::toggleCapture:
         if (item.flag) {
             //: Status-bar menu: stop watching the clipboard
             return tr("Pause Capture");
         }
         //: Status-bar menu: start watching the clipboard again
         return tr("Resume Capture");
-    case StatusMenuItem::Kind::clearHistory:
+    case Item::Kind::clearHistory:
         //: Status-bar menu: delete all clips
         return tr("Clear History…");
-    case StatusMenuItem::Kind::quit:
+    case Item::Kind::quit:
         //: Status-bar menu: quit the app
         return tr("Quit Tovanel");
     }
     return QString();
 }
 
-QIcon MenuBarController::menuBarIcon() const
+QIcon StatusMenu::menuBarIcon()
 {
     return StatusItem::normalIcon();
 }
 
-void MenuBarController::configureStatusItem()
+StatusMenu::StatusMenu(AppSettings& settings, ClipboardStore& store, Actions actions, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_store(store)
+    , m_actions(std::move(actions))
+    , m_statusItem(new StatusItem(this))
+{ }
+
+StatusMenu::~StatusMenu() = default;
+
+void StatusMenu::configure()
 {
     m_statusItem->setIcon(menuBarIcon(), QStringLiteral("Tovanel"));
-    m_statusItem->setVisible(m_settings->showMenuBarIcon());
-    connect(m_statusItem, &StatusItem::clicked, this, &MenuBarController::statusItemClicked);
-    connect(m_statusItem, &StatusItem::menuAboutToShow, this, &MenuBarController::fillStatusMenu);
+    m_statusItem->setVisible(m_settings.showMenuBarIcon());
+    connect(m_statusItem, &StatusItem::clicked, this, &StatusMenu::statusItemClicked);
+    connect(m_statusItem, &StatusItem::menuAboutToShow, this, &StatusMenu::fillStatusMenu);
 }
 
-void MenuBarController::statusItemClicked(bool controlHeld)
+void StatusMenu::showCaptureState(bool capturing)
+{
+    if (capturing) {
+        m_statusItem->setIcon(menuBarIcon(), QStringLiteral("Tovanel"));
+    } else {
+        //: Screen reader description of the tray icon while capture is paused. Keep the brand name Tovanel.
+        m_statusItem->setIcon(StatusItem::pausedIcon(), tr("Tovanel (paused)"));
+    }
+}
+
+void StatusMenu::statusItemClicked(bool controlHeld)
 {
     // A secondary click opens the menu through the tray host; a Control-click opens it too.
     if (controlHeld) {
@@ -91,17 +111,17 @@ void MenuBarController::statusItemClicked(bool controlHeld)
         return;
     }
     // A plain click toggles the popup: it hides a popup that is up and has the keyboard, and shows it otherwise.
-    m_popupPresenter->toggleFromTray();
+    m_actions.togglePopup();
 }
 
-void MenuBarController::fillStatusMenu()
+void StatusMenu::fillStatusMenu()
 {
-    using Kind = StatusMenuItem::Kind;
+    using Kind = Item::Kind;
     // Rebuilt at every opening, so titles, check mark and shortcuts show the current state.
     QMenu* menu = m_statusItem->menu();
     menu->clear();
-    const bool keepOpen = popupModel().keepWindowOpen();
-    for (const StatusMenuItem& item : menuItems(m_settings->captureEnabled(), keepOpen)) {
+    const bool keepOpen = m_actions.popupModel().keepWindowOpen();
+    for (const Item& item : menuItems(m_settings.captureEnabled(), keepOpen)) {
         if (item.kind == Kind::separator) {
             menu->addSeparator();
             continue;
@@ -110,34 +130,34 @@ void MenuBarController::fillStatusMenu()
         switch (item.kind) {
         case Kind::open:
             action->setIcon(symbol("window-new"));
-            action->setShortcut(hotKeyMenuSequence(m_settings->hotKeyCombo()));
-            connect(action, &QAction::triggered, this, &MenuBarController::menuOpen);
+            action->setShortcut(hotKeyMenuSequence(m_settings.hotKeyCombo()));
+            connect(action, &QAction::triggered, this, &StatusMenu::menuOpen);
             break;
         case Kind::keepWindowOpen:
             action->setIcon(symbol("window-pin"));
             action->setCheckable(true);
             action->setChecked(item.flag);
-            action->setShortcut(popupChordMenuSequence(m_settings->popupBindings().chord(PopupShortcut::keepOnTop)));
-            connect(action, &QAction::triggered, this, &MenuBarController::menuToggleKeepOpen);
+            action->setShortcut(popupChordMenuSequence(m_settings.popupBindings().chord(PopupShortcut::keepOnTop)));
+            connect(action, &QAction::triggered, this, &StatusMenu::menuToggleKeepOpen);
             break;
         case Kind::settings:
             action->setIcon(symbol("preferences-system"));
             action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Comma));
             // Enabled once the settings window is part of the application.
             action->setEnabled(false);
-            connect(action, &QAction::triggered, this, &MenuBarController::menuSettings);
+            connect(action, &QAction::triggered, this, &StatusMenu::menuSettings);
             break;
         case Kind::toggleCapture:
             action->setIcon(symbol(item.flag ? "media-playback-pause" : "media-playback-start"));
-            connect(action, &QAction::triggered, this, &MenuBarController::menuTogglePause);
+            connect(action, &QAction::triggered, this, &StatusMenu::menuTogglePause);
             break;
         case Kind::clearHistory:
             action->setIcon(symbol("edit-delete"));
-            connect(action, &QAction::triggered, this, &MenuBarController::menuClearHistory);
+            connect(action, &QAction::triggered, this, &StatusMenu::menuClearHistory);
             break;
         case Kind::quit:
             action->setIcon(symbol("application-exit"));
-            connect(action, &QAction::triggered, this, &MenuBarController::menuQuit);
+            connect(action, &QAction::triggered, this, &StatusMenu::menuQuit);
             break;
         case Kind::separator:
             break;
@@ -150,46 +170,46 @@ void MenuBarController::fillStatusMenu()
     }
 }
 
-void MenuBarController::menuOpen()
+void StatusMenu::menuOpen()
 {
-    showPopup();
+    m_actions.showPopup();
 }
 
-void MenuBarController::menuToggleKeepOpen()
+void StatusMenu::menuToggleKeepOpen()
 {
     // Keep on Top floats the popup beside the other windows: chosen while the popup is hidden, it comes up with the
     // mode on; while it is up, the mode flips and the popup stays.
-    PopupModel& model = popupModel();
-    if (!m_popupPresenter->panelVisible()) {
+    PopupModel& model = m_actions.popupModel();
+    if (!m_actions.popupVisible()) {
         model.setKeepWindowOpen(true);
-        showPopup();
+        m_actions.showPopup();
         return;
     }
     model.setKeepWindowOpen(!model.keepWindowOpen());
 }
 
-void MenuBarController::menuSettings()
+void StatusMenu::menuSettings()
 {
-    openSettings();
+    m_actions.openSettings();
 }
 
-void MenuBarController::menuTogglePause()
+void StatusMenu::menuTogglePause()
 {
     // Only the setting changes: its observation applies the capture state, whoever changed it.
-    m_settings->setCaptureEnabled(!m_settings->captureEnabled());
+    m_settings.setCaptureEnabled(!m_settings.captureEnabled());
 }
 
-void MenuBarController::menuClearHistory()
+void StatusMenu::menuClearHistory()
 {
-    const bool confirmed = m_services.confirmClearHistory ? m_services.confirmClearHistory() : ClearHistoryAlert::ask();
+    const bool confirmed = m_actions.confirmClearHistory ? m_actions.confirmClearHistory() : ClearHistoryAlert::ask();
     if (confirmed)
-        m_store->bulkClear().clearAll();
+        m_store.bulkClear().clearAll();
 }
 
-void MenuBarController::menuQuit()
+void StatusMenu::menuQuit()
 {
-    if (m_services.quit)
-        m_services.quit();
+    if (m_actions.quit)
+        m_actions.quit();
     else
         QCoreApplication::quit();
 }

@@ -1,4 +1,5 @@
-#include "clipboard/ClipboardMonitor.h"
+#include "clipboard/ClipboardCaptureWriter.h"
+
 #include "clipboard/FutureCallbacks.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/Clock.h"
@@ -29,25 +30,22 @@ QString uuidText(const QUuid& id)
 
 } // namespace
 
-void ClipboardMonitor::capture(
-    qint64 changeCount, ClassifiedContent content, const std::optional<RunningApplication>& source, Done done)
+ClipboardCaptureWriter::ClipboardCaptureWriter(CaptureHistory& history, TextRecognizer recognizer, QObject* parent)
+    : QObject(parent)
+    , m_history(history)
+    , m_recognizer(std::move(recognizer))
+{ }
+
+ClipboardCaptureWriter::~ClipboardCaptureWriter() = default;
+
+void ClipboardCaptureWriter::attachHistoryStore(std::shared_ptr<CaptureDatabase> database)
 {
-    resetUnreadableRetry();
-    diagnostic(QStringLiteral("cc=%1 → CAPTURED kind=%2").arg(changeCount).arg(contentTypeRawValue(content.kind)));
-    // The confirmation comes before anything is stored, so it also sounds for a copy whose storing fails.
-    if (m_services.settings.playSoundWhenCopying() && m_services.playCopySound)
-        m_services.playCopySound();
+    m_historyDatabase = std::move(database);
+}
 
-    std::optional<QString> sourceName = source ? source->localizedName : std::nullopt;
-    std::optional<QString> sourceBundleID = source ? source->bundleIdentifier : std::nullopt;
-    const Timestamp capturedAt = m_services.clock.now();
-
-    if (content.kind == ClipboardContentType::Image) {
-        enqueueImageCapture(std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt);
-        done(true);
-        return;
-    }
-    auto finished = [done = std::move(done)] { done(true); };
+void ClipboardCaptureWriter::storeNow(ClassifiedContent content, std::optional<QString> sourceName,
+    std::optional<QString> sourceBundleID, Timestamp capturedAt, std::function<void()> finished)
+{
     if (m_historyDatabase) {
         captureToSQLite(std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt,
             m_historyDatabase, std::move(finished));
@@ -57,7 +55,7 @@ void ClipboardMonitor::capture(
     }
 }
 
-void ClipboardMonitor::enqueueImageCapture(ClassifiedContent content, std::optional<QString> sourceName,
+void ClipboardCaptureWriter::enqueueImageCapture(ClassifiedContent content, std::optional<QString> sourceName,
     std::optional<QString> sourceBundleID, Timestamp capturedAt)
 {
     // The road of an image is fixed when it is enqueued: one enqueued before the database is attached stays inline.
@@ -80,7 +78,7 @@ void ClipboardMonitor::enqueueImageCapture(ClassifiedContent content, std::optio
         });
 }
 
-void ClipboardMonitor::captureToSQLite(ClassifiedContent content, std::optional<QString> sourceName,
+void ClipboardCaptureWriter::captureToSQLite(ClassifiedContent content, std::optional<QString> sourceName,
     std::optional<QString> sourceBundleID, Timestamp capturedAt, std::shared_ptr<CaptureDatabase> database,
     std::function<void()> finished)
 {
@@ -123,7 +121,7 @@ void ClipboardMonitor::captureToSQLite(ClassifiedContent content, std::optional<
                                 stored = loaded.result().value();
                             }
                             if (stored)
-                                m_services.history.mirrorStoredCapture(*stored, capturedAt);
+                                m_history.mirrorStoredCapture(*stored, capturedAt);
                             scheduleAutoOCR(id, imageData, stored ? stored->ocrText : std::nullopt);
                             finished();
                         });
@@ -131,7 +129,7 @@ void ClipboardMonitor::captureToSQLite(ClassifiedContent content, std::optional<
         });
 }
 
-void ClipboardMonitor::persistInline(ClassifiedContent content, std::optional<QString> sourceName,
+void ClipboardCaptureWriter::persistInline(ClassifiedContent content, std::optional<QString> sourceName,
     std::optional<QString> sourceBundleID, Timestamp capturedAt, std::function<void()> finished)
 {
     ClipboardEntry entry;
@@ -158,7 +156,7 @@ void ClipboardMonitor::persistInline(ClassifiedContent content, std::optional<QS
 
     // Last: the item goes into the history and recognition is queued.
     auto insert = [this, shared, imageData, finished = std::move(finished)] {
-        m_services.history.insertCaptured(*shared);
+        m_history.insertCaptured(*shared);
         scheduleAutoOCR(shared->id, imageData, shared->ocrText);
         finished();
     };
@@ -176,7 +174,7 @@ void ClipboardMonitor::persistInline(ClassifiedContent content, std::optional<QS
                     return;
                 }
                 const QString name = uuidText(shared->id) + QStringLiteral(".pbrich");
-                whenFinished(this, m_services.history.writeBlob(*payload, name),
+                whenFinished(this, m_history.writeBlob(*payload, name),
                     [shared, name, insert = std::move(insert)](const QFuture<void>&) mutable {
                         shared->richBlobFilename = name;
                         insert();
@@ -188,14 +186,14 @@ void ClipboardMonitor::persistInline(ClassifiedContent content, std::optional<QS
         return;
     }
     // First: the image as canonical PNG (the classified bytes when they do not decode), written as "<UUID>.png".
-    CaptureHistory* history = &m_services.history;
+    CaptureHistory* history = &m_history;
     const QFuture<QByteArray> conversion = ConcurrentPool::shared().submit(
         Priority::UserInitiated, [history, data = *imageData] { return history->canonicalPNG(data).value_or(data); });
     whenFinished(this, conversion,
         [this, shared, imageData, storeRich = std::move(storeRich)](const QFuture<QByteArray>& converted) mutable {
             const QByteArray written = resultOf(converted, *imageData);
             const QString name = uuidText(shared->id) + QStringLiteral(".png");
-            whenFinished(this, m_services.history.writeBlob(written, name),
+            whenFinished(this, m_history.writeBlob(written, name),
                 [shared, name, written, imageData, storeRich = std::move(storeRich)](const QFuture<void>&) mutable {
                     shared->blobFilename = name;
                     shared->byteSize = imageData->size();
@@ -206,18 +204,18 @@ void ClipboardMonitor::persistInline(ClassifiedContent content, std::optional<QS
         });
 }
 
-void ClipboardMonitor::scheduleAutoOCR(
+void ClipboardCaptureWriter::scheduleAutoOCR(
     const QUuid& id, const std::optional<QByteArray>& imageData, const std::optional<QString>& ocrText)
 {
-    if (!imageData || (ocrText && !ocrText->isEmpty()) || !m_services.recognizer)
+    if (!imageData || (ocrText && !ocrText->isEmpty()) || !m_recognizer)
         return;
-    whenFinished(this, m_services.recognizer(*imageData),
-        [this, id](const QFuture<std::optional<OCRService::Recognition>>& recognized) {
+    whenFinished(
+        this, m_recognizer(*imageData), [this, id](const QFuture<std::optional<OCRService::Recognition>>& recognized) {
             if (recognized.resultCount() == 0)
                 return;
             const std::optional<OCRService::Recognition> recognition = recognized.result();
             if (recognition)
-                m_services.history.applyRecognizedText(id, recognition->text, recognition->confidence);
+                m_history.applyRecognizedText(id, recognition->text, recognition->confidence);
         });
 }
 

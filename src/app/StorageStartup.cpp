@@ -1,32 +1,36 @@
+#include "app/StorageStartup.h"
+
 #include "app/DatabaseThumbnailProvider.h"
-#include "app/MenuBarController.h"
-#include "clipboard/ClipboardMonitor.h"
+#include "app/StorageKeyFetch.h"
 #include "collections/CollectionStore.h"
+#include "collections/CollectionsPersistence.h"
 #include "collections/ContextStore.h"
+#include "collections/ContextsPersistence.h"
 #include "history/CaptureMerging.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "history/HistoryLimits.h"
 #include "history/HistoryPersistence.h"
-#include "history/SQLiteCaptureDatabase.h"
-#include "paste/PasteTargetTracker.h"
+#include "platform/Clock.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/HeapRelease.h"
 #include "platform/Log.h"
-#include "popup/model/PopupModel.h"
+#include "popup/model/RowLineCache.h"
 #include "settings/AppSettings.h"
+#include "storage/BlobStore.h"
 #include "storage/ClipQueries.h"
 #include "storage/DataDirectory.h"
 #include "storage/HistoryMigrationStartup.h"
 #include "storage/HistoryWriter.h"
+#include "storage/ImageArtefacts.h"
 #include "storage/LeftoverStoreFiles.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
-#include "ui/ImageCache.h"
 
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 
 namespace tovanel {
 
@@ -35,6 +39,12 @@ namespace {
 const log::Logger& storageLog()
 {
     static const log::Logger instance(QStringLiteral("storage"));
+    return instance;
+}
+
+const log::Logger& keyStoreLog()
+{
+    static const log::Logger instance(QStringLiteral("keychain"));
     return instance;
 }
 
@@ -91,7 +101,149 @@ OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<
 
 } // namespace
 
-void MenuBarController::bootstrapStorage()
+StorageStartup::StorageStartup(Services services, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+    , m_dataDirectory(StoragePaths::dataDirectory())
+    , m_store(std::make_unique<ClipboardStore>(QList<ClipboardEntry>(), m_services.clock))
+    // Until the key store has answered, the objects that seal exist without a key; nothing reads or writes through
+    // them before the storage start-up, which waits for the answer.
+    , m_historyInMemoryOnly(atRestEncryptionEnabled(&m_services.defaults))
+{
+    m_store->setRowLineCacheHooks(RowLineCache::invalidate, RowLineCache::removeAll);
+}
+
+StorageStartup::~StorageStartup() = default;
+
+void StorageStartup::fetchStorageKeys(std::function<void(const StorageKeyOutcome&)> settled)
+{
+    m_keyFetch = new StorageKeyFetch(this);
+    connect(m_keyFetch, &StorageKeyFetch::settled, this, settled);
+    if (!atRestEncryptionEnabled(&m_services.defaults)) {
+        // Neither key is read while encryption at rest is off. The start-up still waits for the event loop.
+        QTimer::singleShot(0, this, [settled] { settled(StorageKeyOutcome {}); });
+        return;
+    }
+    m_keyFetch->start(m_services.secrets, m_services.sessionBus, m_services.keyStoreTimeLimitMs);
+}
+
+void StorageStartup::adoptStorageKeys(const StorageKeyOutcome& outcome)
+{
+    m_storageKeysSettled = true;
+    // Keys are held only while encryption at rest is on.
+    const bool atRestOn = atRestEncryptionEnabled(&m_services.defaults);
+    m_atRestKey = atRestOn ? outcome.atRestKey : std::nullopt;
+    m_dbFileKey = atRestOn ? outcome.dbFileKey : std::nullopt;
+    m_historyInMemoryOnly = atRestOn && !m_atRestKey;
+}
+
+void StorageStartup::reportKeyStoreProblem(const StorageKeyOutcome& outcome)
+{
+    const bool atRestOn = atRestEncryptionEnabled(&m_services.defaults);
+    if (atRestOn && (!m_atRestKey || !m_dbFileKey)) {
+        m_keyStoreProblem = outcome.problem;
+        keyStoreLog().error(QStringLiteral("storage keys unavailable: %1 (atRestKey=%2, dbFileKey=%3)")
+                                .arg(outcome.problem, m_atRestKey ? QStringLiteral("ok") : QStringLiteral("nil"),
+                                    m_dbFileKey ? QStringLiteral("ok") : QStringLiteral("nil")));
+        log::console(keyStoreConsoleLine(outcome.problem, m_historyInMemoryOnly));
+        //: Title of the desktop notification shown when the keyring cannot give Tovanel its storage keys.
+        const QString title = tr("Tovanel can’t use the keyring");
+        const QString body = m_historyInMemoryOnly
+            //: Body of the keyring notification when the history cannot be saved at all in this session.
+            ? tr("Your clipboard history is kept in memory only and is lost when Tovanel quits. Unlock or start the "
+                 "keyring, then restart Tovanel.")
+            //: Body of the keyring notification when the history is saved without the database.
+            : tr("Your clipboard history is kept without its database for now. Unlock or start the keyring, then "
+                 "restart Tovanel.");
+        if (m_steps.notify)
+            m_steps.notify(title, body);
+    } else if (!m_services.sessionBus) {
+        log::console(QStringLiteral("There is no session bus: Tovanel has no key store and no screen-lock wipe."));
+    }
+}
+
+void StorageStartup::dropDefinitionStores()
+{
+    m_contextStore.reset();
+    m_collections.reset();
+}
+
+void StorageStartup::createHistoryPersistence()
+{
+    m_persistence = std::make_shared<HistoryPersistence>(
+        StoragePaths::historyPath(), StoragePaths::blobsDirectory(), m_atRestKey);
+}
+
+void StorageStartup::configureBlobStore()
+{
+    if (m_storageKeysSettled)
+        BlobStore::configureShared(m_atRestKey, StoragePaths::blobsDirectory());
+}
+
+void StorageStartup::createDefinitionStores(const std::function<bool()>& restoreInFlight)
+{
+    // The collection and context stores with their persistence exist from construction on; the start-up loads them.
+    m_collectionsPersistence
+        = std::make_shared<CollectionsPersistence>(StoragePaths::collectionsPath(), m_atRestKey, m_services.clock);
+    m_collections
+        = std::make_unique<CollectionStore>(m_store.get(), QList<SmartCollection>(), m_collectionsPersistence);
+    m_contextsPersistence
+        = std::make_shared<ContextsPersistence>(StoragePaths::contextsPath(), m_atRestKey, m_services.clock);
+    m_contextStore = std::make_unique<ContextStore>(
+        m_store.get(), m_collections.get(), QList<AppContext>(), m_contextsPersistence);
+    // One probe of a running backup restore for every store the popup edits.
+    m_collections->setRestoreInFlightProbe(restoreInFlight);
+    m_contextStore->setRestoreInFlightProbe(restoreInFlight);
+}
+
+void StorageStartup::noteFinished(bool capturing)
+{
+    if (!capturing)
+        log::console(QStringLiteral("Capture is paused: Tovanel records no copies until you choose Resume Capture in "
+                                    "its tray menu."));
+    if (diagnosticsEnabled()) {
+        storageLog().notice(QStringLiteral("bootstrap: finished; capture %1")
+                                .arg(capturing ? QStringLiteral("on") : QStringLiteral("paused")));
+    }
+}
+
+void StorageStartup::releaseStartupMemory()
+{
+    // The start-up's reads of the whole table (ids for the collections, the row count) leave the readers' page caches
+    // full, and what the load freed on the pool's threads lies between the decoded texts of their arenas: both are
+    // handed back once.
+    ConcurrentPool::shared().post(Priority::Utility, [database = m_database] {
+        if (database)
+            database->database().pool().releaseIdleReaderMemory();
+        releaseFreeHeapMemory();
+    });
+}
+
+void StorageStartup::stopMaintenancePasses()
+{
+    if (m_database)
+        m_database->stopMaintenancePasses();
+}
+
+void StorageStartup::writeOutForQuit(const QList<PendingEditRecovery::Edit>& staged)
+{
+    const QList<PendingEditRecovery::Edit> journal = PendingEditRecovery::journalEdits(staged, m_recoveredButUnwritten,
+        [this](const QUuid& clip, PendingEditRecovery::Field field) { return m_store->recoveryEdit(clip, field); });
+    // Sealed with the at-rest key when one is held; never in the clear while encryption at rest is on. With nothing
+    // to journal, a stale journal is removed unless it is sealed with a key this run does not hold. A quit before the
+    // start-up has read the journal (while the key store is still being asked, say) leaves it for the next launch.
+    if (m_journalReplayed || !journal.isEmpty())
+        PendingEditRecovery::saveJournal(PendingEditRecovery::journalPath(m_dataDirectory), journal, m_atRestKey,
+            atRestEncryptionEnabled(&m_services.defaults));
+
+    m_store->flushForQuit();
+    m_collections->flushOnQuit();
+    m_contextStore->flushOnQuit();
+    // Readable copies of sealed blobs never outlive the process.
+    BlobStore::removeStagedCopies();
+}
+
+void StorageStartup::bootstrapStorage()
 {
     const bool sqliteEnabled = sqliteStoreEnabled(&m_services.defaults);
     if (diagnosticsEnabled()) {
@@ -101,7 +253,7 @@ void MenuBarController::bootstrapStorage()
                                 .arg(yesNo(sqliteEnabled),
                                     sealed ? QStringLiteral("sealed") : QStringLiteral("plaintext"), m_dataDirectory));
     }
-    QPointer<MenuBarController> self(this);
+    QPointer<StorageStartup> self(this);
     auto afterHistory = [self] {
         if (!self)
             return;
@@ -114,7 +266,7 @@ void MenuBarController::bootstrapStorage()
         useJSONStore(true, afterHistory);
 }
 
-void MenuBarController::activateSQLiteStore(std::function<void()> done)
+void StorageStartup::activateSQLiteStore(std::function<void()> done)
 {
     if (atRestEncryptionEnabled(&m_services.defaults) && (!m_atRestKey || !m_dbFileKey)) {
         fallBackToJSON(QStringLiteral("at-rest encryption enabled but a required key is unavailable (atRestKey=%1, "
@@ -145,7 +297,7 @@ void MenuBarController::activateSQLiteStore(std::function<void()> done)
             m_database = std::move(opened.store);
             // Small thumbnails of history items come from the rows' stored previews of whichever database is attached.
             ImageCache::shared().setThumbnailDataProvider(std::make_shared<DatabaseThumbnailProvider>(
-                [self = QPointer<MenuBarController>(this)] { return self ? self->m_database : nullptr; }));
+                [self = QPointer<StorageStartup>(this)] { return self ? self->m_database : nullptr; }));
             // A lost database is as silent as a set-aside one about which items and blob files still exist.
             m_databaseSetAside = opened.setAside || opened.lost;
             if (m_databaseSetAside)
@@ -159,7 +311,7 @@ void MenuBarController::activateSQLiteStore(std::function<void()> done)
         });
 }
 
-void MenuBarController::finishSQLiteActivation(std::function<void()> done)
+void StorageStartup::finishSQLiteActivation(std::function<void()> done)
 {
     m_database->loadPage(kFirstPageEntries)
         .then(this, [this, done = std::move(done)](StorageResult<QList<ClipboardEntry>> page) mutable {
@@ -171,8 +323,8 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
             m_launchHydratedMirrorCount = page.value().size();
             HistoryWriter writer(m_database, m_database->blobStore(), kImageBlobCap);
             m_store->setSQLite(m_database);
-            m_monitor->attachHistoryStore(std::make_shared<SQLiteCaptureDatabase>(writer, m_database));
-            installBackupHistoryProvider();
+            if (m_steps.databaseAttached)
+                m_steps.databaseAttached(writer, m_database);
             m_store->adoptLoadedEntries(std::move(page).value());
             if (diagnosticsEnabled())
                 storageLog().notice(QStringLiteral("storage backend: SQLite at %1").arg(m_database->databasePath()));
@@ -234,7 +386,7 @@ void MenuBarController::finishSQLiteActivation(std::function<void()> done)
         });
 }
 
-void MenuBarController::fallBackToJSON(const QString& description, std::function<void()> done)
+void StorageStartup::fallBackToJSON(const QString& description, std::function<void()> done)
 {
     storageLog().error(
         QStringLiteral("storage: SQLite activation failed (%1) — falling back to JSON").arg(description));
@@ -244,7 +396,7 @@ void MenuBarController::fallBackToJSON(const QString& description, std::function
     useJSONStore(false, std::move(done));
 }
 
-void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done)
+void StorageStartup::useJSONStore(bool sweepBlobs, std::function<void()> done)
 {
     if (m_historyInMemoryOnly) {
         // The JSON store would write the history in the clear, and would move a sealed history file aside as
@@ -283,7 +435,7 @@ void MenuBarController::useJSONStore(bool sweepBlobs, std::function<void()> done
         });
 }
 
-void MenuBarController::replayPendingEditJournal()
+void StorageStartup::replayPendingEditJournal()
 {
     m_journalReplayed = true;
     const QString path = PendingEditRecovery::journalPath(m_dataDirectory);
@@ -293,42 +445,9 @@ void MenuBarController::replayPendingEditJournal()
         [this] { m_store->flushForQuit(); });
 }
 
-void MenuBarController::installBackupHooks()
+void StorageStartup::loadDefinitions()
 {
-    // Each hook holds the controller weakly: once it is gone the definitions are neither trusted nor importable.
-    QPointer<MenuBarController> self(this);
-    BackupDefinitionsHooks& hooks = m_store->backups().backupSidecars().hooks();
-    hooks.collectionsAuthoritative
-        = [self] { return self && self->m_collections->isLoaded() && !self->m_collections->loadFailed(); };
-    hooks.contextsAuthoritative
-        = [self] { return self && self->m_contextStore->isLoaded() && !self->m_contextStore->loadFailed(); };
-    hooks.collectionsForExport
-        = [self] { return self ? self->m_collections->collections() : QList<SmartCollection>(); };
-    hooks.contextsForExport = [self] { return self ? self->m_contextStore->contexts() : QList<AppContext>(); };
-    // Once definitions are adopted, a popup that names a collection or context no longer there lets go of it.
-    hooks.collectionsImporter = [self](const QList<SmartCollection>& restored, ImportMode mode) {
-        if (!self)
-            return QtFuture::makeReadyFuture(false);
-        return self->m_collections->restoreFromBackup(restored, mode).then(self.data(), [self](bool adopted) {
-            if (adopted && self && self->m_popupModel)
-                self->m_popupModel->dropMissingActiveCollection();
-            return adopted;
-        });
-    };
-    hooks.contextsImporter = [self](const QList<AppContext>& restored, ImportMode mode) {
-        if (!self)
-            return QtFuture::makeReadyFuture(false);
-        return self->m_contextStore->restoreFromBackup(restored, mode).then(self.data(), [self](bool adopted) {
-            if (adopted && self && self->m_popupModel && self->m_pasteTargetTracker)
-                self->m_popupModel->reconcileSourceScopeWithContexts(self->m_pasteTargetTracker->target());
-            return adopted;
-        });
-    };
-}
-
-void MenuBarController::loadDefinitions()
-{
-    QPointer<MenuBarController> self(this);
+    QPointer<StorageStartup> self(this);
     // While a restore adopts definitions, the stores refuse edits of their own.
     m_collections->setRestoreInFlightProbe(
         [self] { return self && self->m_store->backups().sidecarRestoreInFlight(); });
@@ -341,7 +460,8 @@ void MenuBarController::loadDefinitions()
 
     m_collections->load().then(this, [this] {
         m_lockWipeKeepsReady = !m_collections->loadFailed();
-        installBackupHooks();
+        if (m_steps.collectionsLoaded)
+            m_steps.collectionsLoaded();
 
         // A history that says nothing about which items exist (a corrupt database set aside, a fallback to JSON, an
         // unreadable history file moved aside) would empty every manual collection: the clean-up waits for a launch
@@ -358,45 +478,12 @@ void MenuBarController::loadDefinitions()
     });
 }
 
-void MenuBarController::loadContexts()
+void StorageStartup::loadContexts()
 {
     m_contextStore->load().then(this, [this] {
         m_contextStore->gcStaleBindings(m_collections->knownCollectionIDs());
-        // A backup due now is started, not awaited: capture begins at once in finishBootstrap.
-        noteBackupDefinitionsLoaded();
-        finishBootstrap();
-    });
-}
-
-void MenuBarController::finishBootstrap()
-{
-    m_store->backups().markRestoreReady();
-    enforceLimits(false);
-    QPointer<MenuBarController> self(this);
-    QTimer::singleShot(kLaunchDeepPruneDelayMs, this, [self] {
-        if (self)
-            self->runLaunchDeepPrune();
-    });
-    // The first-run window opens here when onboarding is not complete, once it is part of the application.
-    m_storageReady = true;
-    applyCaptureState();
-    m_maintenanceTimer.start();
-    // The popup is built off screen here once it is part of the application.
-    if (!m_settings->captureEnabled())
-        log::console(QStringLiteral("Capture is paused: Tovanel records no copies until you choose Resume Capture in "
-                                    "its tray menu."));
-    if (diagnosticsEnabled()) {
-        storageLog().notice(QStringLiteral("bootstrap: finished; capture %1")
-                                .arg(m_settings->captureEnabled() ? QStringLiteral("on") : QStringLiteral("paused")));
-    }
-    Q_EMIT storageBootstrapFinished();
-    // The start-up's reads of the whole table (ids for the collections, the row count) leave the readers' page caches
-    // full, and what the load freed on the pool's threads lies between the decoded texts of their arenas: both are
-    // handed back once.
-    ConcurrentPool::shared().post(Priority::Utility, [database = m_database] {
-        if (database)
-            database->database().pool().releaseIdleReaderMemory();
-        releaseFreeHeapMemory();
+        if (m_steps.definitionsLoaded)
+            m_steps.definitionsLoaded();
     });
 }
 

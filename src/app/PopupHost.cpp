@@ -1,21 +1,28 @@
-#include "app/MenuBarController.h"
+#include "app/PopupHost.h"
+
+#include "app/CaptureControl.h"
+#include "app/ImageTextRecognition.h"
+#include "app/KeyEventProbe.h"
 #include "app/PerfLog.h"
 #include "app/PopupHotKeyBinding.h"
 #include "app/PopupPresenter.h"
-#include "app/StatusItem.h"
+#include "app/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
+#include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "core/keys/HotKeyCombo.h"
 #include "core/keys/KeyDisplay.h"
+#include "history/ClipboardStore.h"
+#include "history/HistoryPersistence.h"
 #include "paste/OwnPasteboardWrites.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
 #include "paste/UnfocusedPasteChords.h"
 #include "platform/Clock.h"
+#include "platform/FrontmostApplication.h"
 #include "platform/GlobalHotKey.h"
-#include "platform/KeyStrokeSink.h"
+#include "platform/Pasteboard.h"
 #include "platform/WindowFocus.h"
-#include "platform/linux/BootTimeTimer.h"
 #include "platform/linux/X11CompositingProbe.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
@@ -23,6 +30,7 @@
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
 #include "settings/FollowAppScope.h"
+#include "ui/HoverArbiter.h"
 
 #include <QFuture>
 #include <QMessageBox>
@@ -32,30 +40,6 @@
 namespace tovanel {
 
 namespace {
-
-// Reaches no window: the stand-in when the application was given none (tests without a desktop).
-class NoWindowFocus final : public WindowFocus {
-public:
-    void readFocusedWindow(const RunningApplication&, std::function<void(std::optional<FocusedWindow>)> done) override
-    {
-        QTimer::singleShot(0, [done] { done(std::nullopt); });
-    }
-    void activate(quint64, quint64, std::function<void(bool)> done) override
-    {
-        if (done) {
-            QTimer::singleShot(0, [done] { done(false); });
-        }
-    }
-    void placeOnAllDesktops(quint64) override { }
-    bool hasTerminated(const RunningApplication&) const override { return false; }
-};
-
-// Types nothing: the stand-in when the application was given no key-stroke sink (tests without a desktop).
-class NoKeyStrokes final : public KeyStrokeSink {
-public:
-    bool canPost() const override { return false; }
-    bool post(const KeyStroke&) override { return false; }
-};
 
 // The words of the other desktop in a sentence, as users read them here.
 QString onThisDesktop(QString text)
@@ -67,9 +51,18 @@ QString onThisDesktop(QString text)
 
 } // namespace
 
-void MenuBarController::setUpHotKey()
+PopupHost::PopupHost(Services services, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services))
 {
-    QPointer<MenuBarController> self(this);
+    setUpHotKey();
+}
+
+PopupHost::~PopupHost() = default;
+
+void PopupHost::setUpHotKey()
+{
+    QPointer<PopupHost> self(this);
     PopupHotKeyBinding::Actions actions;
     actions.pressed = [self] {
         if (self) {
@@ -86,61 +79,20 @@ void MenuBarController::setUpHotKey()
             self->presentHotKeyRebindRejectedAlert();
         }
     };
-    m_hotKeyBinding = std::make_unique<PopupHotKeyBinding>(*m_settings, std::move(actions));
+    m_hotKeyBinding = std::make_unique<PopupHotKeyBinding>(m_services.settings, std::move(actions));
     m_hotKeyBinding->registerHotKey();
     m_hotKeyBinding->observeHotKeyCombo();
 }
 
-void MenuBarController::setUpPopupWindow()
+void PopupHost::setUpWindow(WindowServices window)
 {
-    WindowFocus* focus = m_services.windowFocus;
-    if (focus == nullptr) {
-        m_ownWindowFocus = std::make_unique<NoWindowFocus>();
-        focus = m_ownWindowFocus.get();
-    }
-    KeyStrokeSink* keys = m_services.keyStrokes;
-    if (keys == nullptr) {
-        m_ownKeyStrokes = std::make_unique<NoKeyStrokes>();
-        keys = m_ownKeyStrokes.get();
-    }
-    m_pasteTargetTracker = std::make_unique<PasteTargetTracker>();
-    QPointer<MenuBarController> self(this);
-    m_pasteOrchestrator = std::make_unique<PasteOrchestrator>(*this,
-        PasteOrchestrator::Services {
-            *m_settings,
-            *m_store,
-            *m_pasteTargetTracker,
-            m_services.frontmost,
-            *focus,
-            m_services.pasteboard,
-            *keys,
-            m_services.clock,
-        });
-    // The paste's waits count on the clock that keeps running across a suspend: one single-shot timer per wait.
-    m_pasteOrchestrator->setSchedule([self](int milliseconds, std::function<void()> work) {
-        if (!self) {
-            return;
-        }
-        if (milliseconds <= 0) {
-            QTimer::singleShot(0, self.data(), std::move(work));
-            return;
-        }
-        auto* timer = new BootTimeTimer(self.data());
-        auto fired = std::make_shared<bool>(false);
-        connect(timer, &RepeatingTimer::fired, timer, [timer, fired, work = std::move(work)] {
-            if (std::exchange(*fired, true)) {
-                return;
-            }
-            timer->deleteLater();
-            work();
-        });
-        timer->start(milliseconds / 1000.0, 0.0);
-    });
-    m_pasteOrchestrator->observeFrontmostApp();
-
+    m_pasteOrchestrator = &window.orchestrator;
+    m_pasteTargetTracker = &window.targetTracker;
+    WindowFocus* focus = &window.focus;
+    QPointer<PopupHost> self(this);
     m_screens = std::make_unique<QtScreenLayout>();
     PopupPresenter::Services services {
-        *m_settings,
+        m_services.settings,
         [self]() -> PopupModel& { return self->popupModel(); },
         *m_pasteOrchestrator,
         m_services.frontmost,
@@ -159,19 +111,16 @@ void MenuBarController::setUpPopupWindow()
         {},
         {},
     };
-    services.trayIconGeometry = [self] { return self ? self->m_statusItem->geometry() : QRect(); };
-    services.limitsAreStale = [self] { return self && self->limitsAreStale(self->m_services.clock.now()); };
-    services.enforceLimits = [self] {
-        if (self) {
-            self->enforceLimits(false);
-        }
-    };
+    services.trayIconGeometry = std::move(window.trayIconGeometry);
+    services.limitsAreStale = std::move(window.limitsAreStale);
+    services.enforceLimits = std::move(window.enforceLimits);
     services.pollPasteboard = [self](std::function<void()> done) {
-        if (!self || !self->m_monitor) {
+        ClipboardMonitor* monitor = self ? self->m_services.capture.existingMonitor() : nullptr;
+        if (!monitor) {
             done();
             return;
         }
-        self->m_monitor->pollNow().then(self.data(), [done] { done(); });
+        monitor->pollNow().then(self.data(), [done] { done(); });
     };
     services.applyFollowAppScope = [self](bool wasVisible) {
         if (self) {
@@ -195,15 +144,13 @@ void MenuBarController::setUpPopupWindow()
         if (self->m_popupRoot)
             self->m_popupRoot->setCompositingAvailable(available);
     });
-    connect(
-        this, &MenuBarController::storageBootstrapFinished, this, [this] { m_popupPresenter->setStorageReady(true); });
 }
 
-PopupRootView* MenuBarController::makePopupRootView(WindowFocus& focus)
+PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
 {
-    // Each callback holds the controller weakly and does nothing once it is gone.
+    // Each callback holds the host weakly and does nothing once it is gone.
     PopupRootCallbacks callbacks;
-    using Self = MenuBarController;
+    using Self = PopupHost;
     callbacks.onPaste = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
         this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->enqueuePaste(entry); });
     callbacks.onCopyClip = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
@@ -213,11 +160,11 @@ PopupRootView* MenuBarController::makePopupRootView(WindowFocus& focus)
     callbacks.onCopyImage = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
         this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->copyImage(entry); });
     callbacks.onOpenSettings = PopupRootCallbacks::guarded<Self, std::optional<int>>(
-        this, [](Self& self, std::optional<int>) { self.openSettings(); });
+        this, [](Self& self, std::optional<int>) { self.m_services.openSettings(); });
     callbacks.onDismiss = PopupRootCallbacks::guarded<Self>(this, [](Self& self) { self.hidePopup(false); });
     // The side preview, the lightbox, the file preview and the cheat sheet have no windows yet.
 
-    QPointer<MenuBarController> self(this);
+    QPointer<PopupHost> self(this);
     PopupRootServices services;
     services.pasteboardWriteString = [self](const QString& text) {
         if (self)
@@ -227,7 +174,7 @@ PopupRootView* MenuBarController::makePopupRootView(WindowFocus& focus)
         if (!self || items.isEmpty())
             return;
         self->m_services.pasteboard.writeItems(items);
-        self->adoptPasteboardChangeCount();
+        self->m_services.capture.noteOwnPasteboardWrite();
     };
     services.pasteboardWriteAnyObjects = [self](const QList<BulkPasteboardObject>& objects) {
         if (self)
@@ -242,53 +189,55 @@ PopupRootView* MenuBarController::makePopupRootView(WindowFocus& focus)
     services.perfLogMark = [](const QString& step) { perflog::mark(step); };
 
     auto* root = new PopupRootView(
-        popupModel(), *m_settings, m_pasteTargetTracker.get(), std::move(callbacks), std::move(services));
+        popupModel(), m_services.settings, m_pasteTargetTracker, std::move(callbacks), std::move(services));
     root->setCompositingAvailable(m_compositingAvailable);
     m_popupRoot = root;
     return root;
 }
 
-void MenuBarController::applyFollowAppScope(bool wasVisible)
+void PopupHost::applyFollowAppScope(bool wasVisible)
 {
-    if (!m_settings->followAppScope() || wasVisible) {
+    if (!m_services.settings.followAppScope() || wasVisible) {
         return; // a popup that stays up keeps the scope it has
     }
     PopupModel& model = popupModel();
     const std::optional<PasteTargetApp>& target = m_pasteTargetTracker->target();
     std::optional<AppContext> context;
-    if (target && m_contextStore) {
-        context = m_contextStore->contextForApp(target->bundleID);
+    ContextStore* contextStore
+        = m_services.storage.hasDefinitionStores() ? &m_services.storage.contextStore() : nullptr;
+    if (target && contextStore) {
+        context = contextStore->contextForApp(target->bundleID);
     }
-    const QList<AppContext> contexts = m_contextStore ? m_contextStore->contexts() : QList<AppContext> {};
+    const QList<AppContext> contexts = contextStore ? contextStore->contexts() : QList<AppContext> {};
     const std::optional<QString> bundleID = target ? std::optional(target->bundleID) : std::nullopt;
     if (!followAppScopeApplies(
-            m_settings->followAppScopeMode(), bundleID, m_settings->followAppScopeApps(), contexts)) {
+            m_services.settings.followAppScopeMode(), bundleID, m_services.settings.followAppScopeApps(), contexts)) {
         model.setSourceScope(std::nullopt);
         return;
     }
     const std::optional<PopupModel::SourceScope> scope = PopupModel::scopeForApp(target, context);
-    if (scope && scope->isContext() && m_contextStore) {
-        m_contextStore->refreshResults(scope->contextID);
+    if (scope && scope->isContext() && contextStore) {
+        contextStore->refreshResults(scope->contextID);
     }
     model.setSourceScope(scope);
 }
 
-void MenuBarController::showPopup()
+void PopupHost::showPopup()
 {
     m_popupPresenter->showPopup(GlobalHotKey::lastPressTime());
 }
 
-void MenuBarController::hidePopup(bool passive)
+void PopupHost::hidePopup(bool passive)
 {
     m_popupPresenter->hidePopup(passive);
 }
 
-void MenuBarController::handleHotKeyPress()
+void PopupHost::handleHotKeyPress()
 {
     m_popupPresenter->handleHotKeyPress(GlobalHotKey::lastPressTime());
 }
 
-void MenuBarController::presentHotKeyConflictAlert(const HotKeyCombo& combo)
+void PopupHost::presentHotKeyConflictAlert(const HotKeyCombo& combo)
 {
     if (m_services.presentHotKeyConflictAlert) {
         m_services.presentHotKeyConflictAlert(combo);
@@ -298,11 +247,11 @@ void MenuBarController::presentHotKeyConflictAlert(const HotKeyCombo& combo)
     QPushButton* record = fillHotKeyConflictAlert(box, combo);
     box.exec();
     if (box.clickedButton() == record) {
-        openSettings();
+        m_services.openSettings();
     }
 }
 
-QPushButton* MenuBarController::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo)
+QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo)
 {
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QStringLiteral("Tovanel"));
@@ -326,7 +275,7 @@ QPushButton* MenuBarController::fillHotKeyConflictAlert(QMessageBox& box, const 
     return record;
 }
 
-void MenuBarController::presentHotKeyRebindRejectedAlert()
+void PopupHost::presentHotKeyRebindRejectedAlert()
 {
     if (m_services.presentHotKeyRebindRejectedAlert) {
         m_services.presentHotKeyRebindRejectedAlert();
@@ -343,6 +292,123 @@ void MenuBarController::presentHotKeyRebindRejectedAlert()
     //: Alert button: acknowledge the hotkey-unavailable notice
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.exec();
+}
+
+PopupModel& PopupHost::popupModel()
+{
+    if (m_popupModel)
+        return *m_popupModel;
+    StorageStartup& storage = m_services.storage;
+    const bool definitions = storage.hasDefinitionStores();
+    m_popupModel = std::make_unique<PopupModel>(storage.store(), definitions ? &storage.collections() : nullptr,
+        definitions ? &storage.contextStore() : nullptr);
+    m_popupModel->setClock(m_services.clock);
+    // The model sits below the application: its page switches reach the performance log through this hook, which
+    // also asks for the first frame after the next paint.
+    m_popupModel->setPerfSpanHook([](const QString& name) {
+        perflog::open(name);
+        perflog::firstFrame();
+    });
+    QPointer<PopupHost> self(this);
+    m_popupModel->setRestoreInFlightProbe([self] { return self && self->m_services.restoreInFlight(); });
+    m_popupModel->setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });
+    // An editor opened by a key keeps the row under a resting pointer from taking the highlight.
+    m_popupModel->setKeyEventProbe([] { return KeyEventProbe::shared().deliveringKey(); });
+    m_popupModel->setSuppressHoverUntilMouseMoves([] { HoverArbiter::shared().suppressUntilMouseMoves(); });
+    // A collection that vanished while narrowed to it leaves the narrowing.
+    PopupModel* model = m_popupModel.get();
+    if (definitions)
+        connect(&storage.collections(), &CollectionStore::collectionsChanged, model,
+            [model] { model->dropMissingActiveCollection(); });
+    // Keep on Top is one of the conditions of the numbered paste chords.
+    if (m_unfocusedChords)
+        connect(model, &PopupModel::keepWindowOpenChanged, m_unfocusedChords.get(),
+            [chords = m_unfocusedChords.get()] { chords->scheduleSync(); });
+    return *m_popupModel;
+}
+
+void PopupHost::dropPopupModel()
+{
+    m_popupModel.reset();
+}
+
+void PopupHost::closeWindow()
+{
+    m_hotKeyBinding.reset();
+    m_popupPresenter.reset();
+}
+
+void PopupHost::setUpUnfocusedPaste()
+{
+    QPointer<PopupHost> self(this);
+    UnfocusedPasteChords::Host host;
+    host.settingOn = [self] { return self && self->m_services.settings.unfocusedNumberPaste(); };
+    host.keepWindowOpen = [self] { return self && self->m_popupModel && self->m_popupModel->keepWindowOpen(); };
+    host.panelVisible = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->panelVisible(); };
+    host.panelIsKey = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->panelIsKey(); };
+    host.enterCopiesInsteadOfPastes = [self] { return self && self->m_services.settings.enterCopiesInsteadOfPastes(); };
+    host.listShown = [self] { return self && self->m_popupModel && self->m_popupModel->route().isList(); };
+    host.modalOverlayOpen = [self] { return self && self->m_popupModel && self->m_popupModel->hasModalOverlay(); };
+    host.entryAt = [self](UnfocusedPasteChords::Partition partition, int number) -> std::optional<ClipboardEntry> {
+        if (!self || !self->m_popupModel) {
+            return std::nullopt;
+        }
+        return partition == UnfocusedPasteChords::Partition::Recent ? self->m_popupModel->recentEntryAtPosition(number)
+                                                                    : self->m_popupModel->pinnedEntryAtPosition(number);
+    };
+    host.frontmost
+        = [self] { return self ? self->m_services.frontmost.frontmost() : std::optional<RunningApplication>(); };
+    host.copy = [self](const ClipboardEntry& entry) {
+        if (self) {
+            self->m_pasteOrchestrator->enqueueCopy(entry);
+        }
+    };
+    host.paste = [self](const ClipboardEntry& entry, const RunningApplication& application) {
+        if (self) {
+            self->m_pasteOrchestrator->adoptPreviousApp(application);
+            self->m_pasteOrchestrator->enqueueChordPaste(entry, application);
+        }
+    };
+    m_unfocusedChords = std::make_unique<UnfocusedPasteChords>(std::move(host));
+    // The setting and Keep on Top: every change re-evaluates the chords once the change has settled. The popup model,
+    // made later on first use, connects its Keep on Top itself.
+    UnfocusedPasteChords* chords = m_unfocusedChords.get();
+    connect(
+        &m_services.settings, &AppSettings::unfocusedNumberPasteChanged, chords, [chords] { chords->scheduleSync(); });
+    if (m_popupModel) {
+        connect(m_popupModel.get(), &PopupModel::keepWindowOpenChanged, chords, [chords] { chords->scheduleSync(); });
+    }
+}
+
+void PopupHost::recognizeTextInImage(const ClipboardEntry& item)
+{
+    if (!ImageTextRecognition::accepts(item))
+        return;
+    if (!m_textRecognition) {
+        QPointer<PopupHost> self(this);
+        const OCRService ocr = m_services.capture.ocr();
+        m_textRecognition = new ImageTextRecognition(
+            {
+                [self](const QString& blobName) {
+                    // The persistence is read at each request: the storage start-up builds it again with the keys.
+                    if (!self || !self->m_services.storage.persistence())
+                        return QtFuture::makeReadyFuture(std::optional<QByteArray>());
+                    return self->m_services.storage.persistence()->readBlobAsync(blobName);
+                },
+                [ocr](const QByteArray& image) { return ocr.recognize(image, true); },
+                [self](const QUuid& id, const OCRService::Recognition& recognition) {
+                    if (self)
+                        self->m_services.storage.store().applyRecognizedText(
+                            id, recognition.text, recognition.confidence);
+                },
+                [self](const ImageTextRecognition::Toast& toast) {
+                    if (self)
+                        self->popupModel().showToast(toast.message, toast.systemImage, toast.tint);
+                },
+            },
+            this);
+    }
+    m_textRecognition->recognize(item);
 }
 
 } // namespace tovanel

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+
+class QMessageBox;
+class QPushButton;
+
+namespace tovanel {
+
+class AppSettings;
+class CaptureControl;
+class Clock;
+class FrontmostApplication;
+class ImageTextRecognition;
+class OutsideClickMonitor;
+class Pasteboard;
+class PasteOrchestrator;
+class PasteTargetTracker;
+class PopupHotKeyBinding;
+class PopupModel;
+class PopupPresenter;
+class PopupRootView;
+class QtScreenLayout;
+class StorageStartup;
+class UnfocusedPasteChords;
+class WindowFocus;
+struct ClipboardEntry;
+struct HotKeyCombo;
+
+// The popup and what brings it up: the hot key, the popup's model (built on first use over the stores as they are
+// then, and again after the key-settled step), the window with its presenter and root view, the numbered paste
+// chords, and the recognition of text in an image item the popup asks for.
+//
+// Main thread only. Every closure it hands to another object holds it through a QPointer and does nothing once it is
+// gone.
+class PopupHost final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Services {
+        AppSettings& settings;
+        StorageStartup& storage;
+        CaptureControl& capture;
+        Pasteboard& pasteboard;
+        FrontmostApplication& frontmost;
+        const Clock& clock;
+        // Clicks anywhere while the popup is up (none: only a loss of focus hides it).
+        OutsideClickMonitor* outsideClicks = nullptr;
+        // The launch alert for a popup hot key another program holds, and the alert after a rejected rebind (none:
+        // the application's alerts, run modally).
+        std::function<void(const HotKeyCombo&)> presentHotKeyConflictAlert;
+        std::function<void()> presentHotKeyRebindRejectedAlert;
+        // Whether a backup restore is running.
+        std::function<bool()> restoreInFlight;
+        std::function<void()> openSettings;
+    };
+    // What the window reaches beyond the popup: the paste, the tray icon and the limits.
+    struct WindowServices {
+        PasteOrchestrator& orchestrator;
+        PasteTargetTracker& targetTracker;
+        WindowFocus& focus;
+        std::function<QRect()> trayIconGeometry;
+        std::function<bool()> limitsAreStale;
+        std::function<void()> enforceLimits;
+    };
+
+    // Registers the hot key; an alert about a hot key that another application holds is shown after construction
+    // has finished, never in the middle of it.
+    explicit PopupHost(Services services, QObject* parent = nullptr);
+    ~PopupHost() override;
+
+    // Fills the alert shown when the saved hot key is taken at start; returns its "Record New Shortcut…" button.
+    static QPushButton* fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo);
+
+    // The popup's model, built on first use over the stores as they are then, with the application's hooks
+    // installed (clock, performance spans, the restore probe, the hover arbiter's recent click).
+    PopupModel& popupModel();
+    // The model when it has been built; nothing before its first use.
+    PopupModel* existingPopupModel() const { return m_popupModel.get(); }
+    // Lets the model go before the stores it reads are built again.
+    void dropPopupModel();
+
+    // The panel, its presenter and the compositing probe; once, after the paste orchestrator exists.
+    void setUpWindow(WindowServices services);
+    // The numbered paste chords: armed while the setting is on and the popup is kept on top beside another window
+    // that has the keyboard.
+    void setUpUnfocusedPaste();
+    // The window and the hot key go before the stores their closures reach.
+    void closeWindow();
+
+    PopupPresenter& popupPresenter() const { return *m_popupPresenter; }
+    // The presenter while the window is set up (not before, nor after it was closed).
+    PopupPresenter* existingPresenter() const { return m_popupPresenter.get(); }
+    PopupHotKeyBinding& hotKeyBinding() const { return *m_hotKeyBinding; }
+    UnfocusedPasteChords& unfocusedPasteChords() const { return *m_unfocusedChords; }
+
+    void showPopup();
+    void hidePopup(bool passive);
+    void handleHotKeyPress();
+    // The popup's request to recognise the text in an image item: only an image item with a blob file is recognised;
+    // for any other nothing happens and nothing is shown.
+    void recognizeTextInImage(const ClipboardEntry& item);
+
+private:
+    void setUpHotKey();
+    // The popup's root view, built once when the panel is first made.
+    PopupRootView* makePopupRootView(WindowFocus& focus);
+    void applyFollowAppScope(bool wasVisible);
+    void presentHotKeyConflictAlert(const HotKeyCombo& combo);
+    void presentHotKeyRebindRejectedAlert();
+
+    Services m_services;
+    PasteOrchestrator* m_pasteOrchestrator = nullptr;
+    PasteTargetTracker* m_pasteTargetTracker = nullptr;
+    std::unique_ptr<PopupModel> m_popupModel;
+    ImageTextRecognition* m_textRecognition = nullptr;
+    std::unique_ptr<QtScreenLayout> m_screens;
+    std::unique_ptr<PopupPresenter> m_popupPresenter;
+    QPointer<PopupRootView> m_popupRoot;
+    // Whether a compositing manager draws translucent windows (else the popup is opaque and shaped).
+    bool m_compositingAvailable = false;
+    std::unique_ptr<PopupHotKeyBinding> m_hotKeyBinding;
+    std::unique_ptr<UnfocusedPasteChords> m_unfocusedChords;
+};
+
+} // namespace tovanel
