@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Atoms.h"
+#include "platform/linux/X11ClipboardOptions.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11SelectionOwner.h"
 #include "platform/linux/X11SelectionReader.h"
@@ -52,7 +53,8 @@ public:
         m_window = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
             CopyFromParent, CWEventMask, &attributes);
         XStoreName(display, m_window, "tovanel primary");
-        m_reader.emplace(display, m_window, XA_PRIMARY, *m_atoms, kResponseTimeoutMs);
+        m_reader.emplace(
+            display, m_window, XA_PRIMARY, *m_atoms, kResponseTimeoutMs, X11ClipboardOptions {}.maxTransferBytes);
         m_owner.emplace(display, m_window, XA_PRIMARY, *m_atoms, kChunkBytes, kTransferTimeoutMs);
         m_owner->setDataServedHandler([this] { m_served(m_epoch); });
         XSync(display, False);
