@@ -27,13 +27,13 @@ void MenuBarController::retargetScope()
 void MenuBarController::closeCheatSheet()
 {
     if (m_popupModel) {
-        m_popupModel->closeCheatSheet();
+        m_popupModel->layers().closeCheatSheet();
     }
 }
 
 bool MenuBarController::keepWindowOpen() const
 {
-    return m_popupModel && m_popupModel->keepWindowOpen();
+    return m_popupModel && m_popupModel->layers().keepWindowOpen();
 }
 
 OneShotPasteFlags MenuBarController::pasteFlags() const
@@ -72,7 +72,7 @@ void MenuBarController::showToast(const PasteToast& toast)
         tint = ToastTint::statusAmber();
         break;
     }
-    m_popupModel->showToast(toast.message, toast.systemImage, tint, {}, toast.action, toast.actionLabel);
+    m_popupModel->toasts().showToast(toast.message, toast.systemImage, tint, {}, toast.action, toast.actionLabel);
 }
 
 void MenuBarController::resignPanelKeepingItVisible()

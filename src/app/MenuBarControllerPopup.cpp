@@ -20,12 +20,12 @@ PopupModel& MenuBarController::popupModel()
     m_popupModel->setClock(m_services.clock);
     // The model sits below the application: its page switches reach the performance log through this hook, which
     // also asks for the first frame after the next paint.
-    m_popupModel->setPerfSpanHook([](const QString& name) {
+    m_popupModel->layers().setPerfSpanHook([](const QString& name) {
         perflog::open(name);
         perflog::firstFrame();
     });
     QPointer<MenuBarController> self(this);
-    m_popupModel->setRestoreInFlightProbe([self] { return self && self->restoreInFlight(); });
+    m_popupModel->toasts().setRestoreInFlightProbe([self] { return self && self->restoreInFlight(); });
     m_popupModel->setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });
     // An editor opened by a key keeps the row under a resting pointer from taking the highlight.
     m_popupModel->setKeyEventProbe([] { return KeyEventProbe::shared().deliveringKey(); });
@@ -37,7 +37,7 @@ PopupModel& MenuBarController::popupModel()
             [model] { model->dropMissingActiveCollection(); });
     // Keep on Top is one of the conditions of the numbered paste chords.
     if (m_unfocusedChords)
-        connect(model, &PopupModel::keepWindowOpenChanged, m_unfocusedChords.get(),
+        connect(&model->layers(), &PopupLayers::keepWindowOpenChanged, m_unfocusedChords.get(),
             [chords = m_unfocusedChords.get()] { chords->scheduleSync(); });
     return *m_popupModel;
 }

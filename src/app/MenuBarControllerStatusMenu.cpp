@@ -99,7 +99,7 @@ void MenuBarController::fillStatusMenu()
     // Rebuilt at every opening, so titles, check mark and shortcuts show the current state.
     QMenu* menu = m_statusItem->menu();
     menu->clear();
-    const bool keepOpen = popupModel().keepWindowOpen();
+    const bool keepOpen = popupModel().layers().keepWindowOpen();
     for (const StatusMenuItem& item : menuItems(m_settings->captureEnabled(), keepOpen)) {
         if (item.kind == Kind::separator) {
             menu->addSeparator();
@@ -160,11 +160,11 @@ void MenuBarController::menuToggleKeepOpen()
     // mode on; while it is up, the mode flips and the popup stays.
     PopupModel& model = popupModel();
     if (!m_popupPresenter->panelVisible()) {
-        model.setKeepWindowOpen(true);
+        model.layers().setKeepWindowOpen(true);
         showPopup();
         return;
     }
-    model.setKeepWindowOpen(!model.keepWindowOpen());
+    model.layers().setKeepWindowOpen(!model.layers().keepWindowOpen());
 }
 
 void MenuBarController::menuSettings()

@@ -31,7 +31,7 @@ void MenuBarController::recognizeTextInImage(const ClipboardEntry& item)
                 },
                 [self](const ImageTextRecognition::Toast& toast) {
                     if (self)
-                        self->popupModel().showToast(toast.message, toast.systemImage, toast.tint);
+                        self->popupModel().toasts().showToast(toast.message, toast.systemImage, toast.tint);
                 },
             },
             this);

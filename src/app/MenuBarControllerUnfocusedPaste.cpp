@@ -15,12 +15,14 @@ void MenuBarController::setUpUnfocusedPaste()
     QPointer<MenuBarController> self(this);
     UnfocusedPasteChords::Host host;
     host.settingOn = [self] { return self && self->m_settings->unfocusedNumberPaste(); };
-    host.keepWindowOpen = [self] { return self && self->m_popupModel && self->m_popupModel->keepWindowOpen(); };
+    host.keepWindowOpen
+        = [self] { return self && self->m_popupModel && self->m_popupModel->layers().keepWindowOpen(); };
     host.panelVisible = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->panelVisible(); };
     host.panelIsKey = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->panelIsKey(); };
     host.enterCopiesInsteadOfPastes = [self] { return self && self->m_settings->enterCopiesInsteadOfPastes(); };
-    host.listShown = [self] { return self && self->m_popupModel && self->m_popupModel->route().isList(); };
-    host.modalOverlayOpen = [self] { return self && self->m_popupModel && self->m_popupModel->hasModalOverlay(); };
+    host.listShown = [self] { return self && self->m_popupModel && self->m_popupModel->layers().route().isList(); };
+    host.modalOverlayOpen
+        = [self] { return self && self->m_popupModel && self->m_popupModel->layers().hasModalOverlay(); };
     host.entryAt = [self](UnfocusedPasteChords::Partition partition, int number) -> std::optional<ClipboardEntry> {
         if (!self || !self->m_popupModel) {
             return std::nullopt;
@@ -47,7 +49,8 @@ void MenuBarController::setUpUnfocusedPaste()
     UnfocusedPasteChords* chords = m_unfocusedChords.get();
     connect(m_settings.get(), &AppSettings::unfocusedNumberPasteChanged, chords, [chords] { chords->scheduleSync(); });
     if (m_popupModel) {
-        connect(m_popupModel.get(), &PopupModel::keepWindowOpenChanged, chords, [chords] { chords->scheduleSync(); });
+        connect(
+            &m_popupModel->layers(), &PopupLayers::keepWindowOpenChanged, chords, [chords] { chords->scheduleSync(); });
     }
 }
 

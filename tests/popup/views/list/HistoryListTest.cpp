@@ -319,7 +319,7 @@ TEST_F(HistoryListTest, InlineNoteWritesEveryKeystrokeAndCommitsOnReturn)
     QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(field, &ret);
     settle();
-    EXPECT_FALSE(model->editingNoteID());
+    EXPECT_FALSE(model->layers().editingNoteID());
     EXPECT_EQ(history.findEntry(id)->note.value_or(QString()), QStringLiteral("ok"));
     EXPECT_FALSE(field->isVisible());
 
@@ -332,7 +332,7 @@ TEST_F(HistoryListTest, InlineNoteWritesEveryKeystrokeAndCommitsOnReturn)
     other->show();
     other->setFocus();
     settle();
-    EXPECT_FALSE(model->editingNoteID());
+    EXPECT_FALSE(model->layers().editingNoteID());
     EXPECT_EQ(history.findEntry(idAtRow(4))->note.value_or(QString()), QStringLiteral("x"));
 }
 
