@@ -157,7 +157,7 @@ void BM_SelectAllPlainCopy(benchmark::State& state)
     std::vector<double> writes;
     std::vector<double> joins;
     for (auto _ : state) {
-        fixture.model.dismissToast();
+        fixture.model.toasts().dismissToast();
         fixture.model.markAllFiltered();
         const std::optional<ClipboardEntry> selected = fixture.model.selectedEntry();
         ConcurrentPool::shared().drain();
@@ -165,7 +165,7 @@ void BM_SelectAllPlainCopy(benchmark::State& state)
         timer.start();
         fixture.actions.copyTargetsAsPlainText(*selected);
         const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        if (!fixture.model.toast() || fixture.model.marks().hasMarks())
+        if (!fixture.model.toasts().toast() || fixture.model.marks().hasMarks())
             state.SkipWithError("the copy did not finish");
         state.SetIterationTime(elapsed / 1000.0);
         commands.push_back(elapsed);

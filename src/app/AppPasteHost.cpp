@@ -110,14 +110,14 @@ void AppPasteHost::retargetScope()
 void AppPasteHost::closeCheatSheet()
 {
     if (PopupModel* model = m_services.popup.existingPopupModel()) {
-        model->closeCheatSheet();
+        model->layers().closeCheatSheet();
     }
 }
 
 bool AppPasteHost::keepWindowOpen() const
 {
     const PopupModel* model = m_services.popup.existingPopupModel();
-    return model && model->keepWindowOpen();
+    return model && model->layers().keepWindowOpen();
 }
 
 OneShotPasteFlags AppPasteHost::pasteFlags() const
@@ -158,7 +158,7 @@ void AppPasteHost::showToast(const PasteToast& toast)
         tint = ToastTint::statusAmber();
         break;
     }
-    model->showToast(toast.message, toast.systemImage, tint, {}, toast.action, toast.actionLabel);
+    model->toasts().showToast(toast.message, toast.systemImage, tint, {}, toast.action, toast.actionLabel);
 }
 
 void AppPasteHost::hidePopup(bool passive)

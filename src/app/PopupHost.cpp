@@ -305,12 +305,12 @@ PopupModel& PopupHost::popupModel()
     m_popupModel->setClock(m_services.clock);
     // The model sits below the application: its page switches reach the performance log through this hook, which
     // also asks for the first frame after the next paint.
-    m_popupModel->setPerfSpanHook([](const QString& name) {
+    m_popupModel->layers().setPerfSpanHook([](const QString& name) {
         perflog::open(name);
         perflog::firstFrame();
     });
     QPointer<PopupHost> self(this);
-    m_popupModel->setRestoreInFlightProbe([self] { return self && self->m_services.restoreInFlight(); });
+    m_popupModel->toasts().setRestoreInFlightProbe([self] { return self && self->m_services.restoreInFlight(); });
     m_popupModel->setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });
     // An editor opened by a key keeps the row under a resting pointer from taking the highlight.
     m_popupModel->setKeyEventProbe([] { return KeyEventProbe::shared().deliveringKey(); });
@@ -322,7 +322,7 @@ PopupModel& PopupHost::popupModel()
             [model] { model->dropMissingActiveCollection(); });
     // Keep on Top is one of the conditions of the numbered paste chords.
     if (m_unfocusedChords)
-        connect(model, &PopupModel::keepWindowOpenChanged, m_unfocusedChords.get(),
+        connect(&model->layers(), &PopupLayers::keepWindowOpenChanged, m_unfocusedChords.get(),
             [chords = m_unfocusedChords.get()] { chords->scheduleSync(); });
     return *m_popupModel;
 }
@@ -343,12 +343,14 @@ void PopupHost::setUpUnfocusedPaste()
     QPointer<PopupHost> self(this);
     UnfocusedPasteChords::Host host;
     host.settingOn = [self] { return self && self->m_services.settings.unfocusedNumberPaste(); };
-    host.keepWindowOpen = [self] { return self && self->m_popupModel && self->m_popupModel->keepWindowOpen(); };
+    host.keepWindowOpen
+        = [self] { return self && self->m_popupModel && self->m_popupModel->layers().keepWindowOpen(); };
     host.panelVisible = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->panelVisible(); };
     host.panelIsKey = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->panelIsKey(); };
     host.enterCopiesInsteadOfPastes = [self] { return self && self->m_services.settings.enterCopiesInsteadOfPastes(); };
-    host.listShown = [self] { return self && self->m_popupModel && self->m_popupModel->route().isList(); };
-    host.modalOverlayOpen = [self] { return self && self->m_popupModel && self->m_popupModel->hasModalOverlay(); };
+    host.listShown = [self] { return self && self->m_popupModel && self->m_popupModel->layers().route().isList(); };
+    host.modalOverlayOpen
+        = [self] { return self && self->m_popupModel && self->m_popupModel->layers().hasModalOverlay(); };
     host.entryAt = [self](UnfocusedPasteChords::Partition partition, int number) -> std::optional<ClipboardEntry> {
         if (!self || !self->m_popupModel) {
             return std::nullopt;
@@ -376,7 +378,8 @@ void PopupHost::setUpUnfocusedPaste()
     connect(
         &m_services.settings, &AppSettings::unfocusedNumberPasteChanged, chords, [chords] { chords->scheduleSync(); });
     if (m_popupModel) {
-        connect(m_popupModel.get(), &PopupModel::keepWindowOpenChanged, chords, [chords] { chords->scheduleSync(); });
+        connect(
+            &m_popupModel->layers(), &PopupLayers::keepWindowOpenChanged, chords, [chords] { chords->scheduleSync(); });
     }
 }
 
@@ -403,7 +406,7 @@ void PopupHost::recognizeTextInImage(const ClipboardEntry& item)
                 },
                 [self](const ImageTextRecognition::Toast& toast) {
                     if (self)
-                        self->popupModel().showToast(toast.message, toast.systemImage, toast.tint);
+                        self->popupModel().toasts().showToast(toast.message, toast.systemImage, toast.tint);
                 },
             },
             this);

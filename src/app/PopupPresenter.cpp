@@ -95,7 +95,7 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
         }
         const bool text = qobject_cast<QLineEdit*>(now) != nullptr || qobject_cast<QTextEdit*>(now) != nullptr
             || qobject_cast<QPlainTextEdit*>(now) != nullptr;
-        self->m_s.model().requestSearchFocusHeal(text, self->panelVisible(), self->panelIsKey());
+        self->m_s.model().layers().requestSearchFocusHeal(text, self->panelVisible(), self->panelIsKey());
     };
     connect(m_panel.get(), &PopupPanel::moved, this, &PopupPresenter::panelMoved);
     connect(m_panel.get(), &PopupPanel::resized, this, &PopupPresenter::panelResized);
@@ -190,7 +190,7 @@ void PopupPresenter::showPopup(quint64 time)
     PopupPanel& panel = makePanelIfNeeded();
     PopupModel& model = m_s.model();
     // A visible keep-on-top popup stays exactly where it is.
-    if (!(panel.isVisible() && model.keepWindowOpen())) {
+    if (!(panel.isVisible() && model.layers().keepWindowOpen())) {
         trace("place");
         placePanel();
     }
@@ -207,8 +207,8 @@ void PopupPresenter::showPopup(quint64 time)
     model.recordRestingMouseLocation(!wasVisible, PopupScreenPoint {mouse.x(), mouse.y()});
     trace("captureCheck");
     runCaptureCheck();
-    model.closeCheatSheet();
-    model.closeLightbox();
+    model.layers().closeCheatSheet();
+    model.layers().closeLightbox();
     m_shownAt = m_s.clock.continuousSeconds();
     trace("rememberPasteTarget");
     m_s.orchestrator.rememberPasteTarget(m_s.frontmost.frontmost());
@@ -235,7 +235,7 @@ void PopupPresenter::showPopup(quint64 time)
             self->m_panel->activateWindow();
         }
     });
-    if (!model.query().isEmpty() && !model.isShowingDetail()) {
+    if (!model.query().isEmpty() && !model.layers().isShowingDetail()) {
         // Selected at once, so a key typed before the window system's focus reaches the field replaces the query;
         // the attempts that follow select it again once the field has the keyboard.
         if (QLineEdit* field = panel.searchField()) {
@@ -286,7 +286,7 @@ void PopupPresenter::runCaptureCheck()
         const bool editor
             = qobject_cast<QTextEdit*>(focused) != nullptr || qobject_cast<QPlainTextEdit*>(focused) != nullptr;
         PopupModel& model = self->m_s.model();
-        model.promoteNewCaptureIfUnchanged(guard, model.isShowingDetail() && editor);
+        model.promoteNewCaptureIfUnchanged(guard, model.layers().isShowingDetail() && editor);
     };
     QTimer::singleShot(0, this, [self, promote] {
         if (!self) {
@@ -349,8 +349,8 @@ void PopupPresenter::hidePopup(bool passive)
     m_clicksArmed = false;
     disconnect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, nullptr);
     PopupModel& model = m_s.model();
-    if (model.shareFlowActive()) {
-        model.setShareFlowActive(false);
+    if (model.layers().shareFlowActive()) {
+        model.layers().setShareFlowActive(false);
     }
     trace("flushEdits");
     model.flushPendingDetailEdits();
@@ -370,8 +370,8 @@ void PopupPresenter::hidePopup(bool passive)
     model.closeTransientLayersForHide();
     trace("noteDismissed");
     model.noteDismissed();
-    model.closeCheatSheet();
-    model.closeLightbox();
+    model.layers().closeCheatSheet();
+    model.layers().closeLightbox();
     trace("suspendUI");
     model.suspendUI();
     notePanelState();
@@ -425,7 +425,7 @@ void PopupPresenter::handleHotKeyPress(quint64 time)
 {
     const bool visible = panelVisible();
     const bool key = panelIsKey();
-    const bool keepOpen = m_s.model().keepWindowOpen();
+    const bool keepOpen = m_s.model().layers().keepWindowOpen();
     if (PopupDismissRules::shouldHideOnToggle(visible, key)) {
         if (keepOpen) {
             m_s.orchestrator.yieldFocus(time);
@@ -455,11 +455,11 @@ bool PopupPresenter::popupIsHeldOpen()
     // Quick Look arrives with the previews.
     facts.pasteInFlight = m_s.orchestrator.pasteInFlight();
     facts.pasteClosesPopup = m_s.orchestrator.pasteClosesPopup();
-    facts.shareFlowActive = model.shareFlowActive();
+    facts.shareFlowActive = model.layers().shareFlowActive();
     facts.inputMethodVisible = QGuiApplication::inputMethod()->isVisible();
-    facts.keepWindowOpen = model.keepWindowOpen();
+    facts.keepWindowOpen = model.layers().keepWindowOpen();
     facts.quickLookOpen = false;
-    facts.lightboxOpen = model.lightboxOpen();
+    facts.lightboxOpen = model.layers().lightboxOpen();
     return PopupDismissRules::isHeldOpen(facts);
 }
 

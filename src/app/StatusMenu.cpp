@@ -120,7 +120,7 @@ void StatusMenu::fillStatusMenu()
     // Rebuilt at every opening, so titles, check mark and shortcuts show the current state.
     QMenu* menu = m_statusItem->menu();
     menu->clear();
-    const bool keepOpen = m_actions.popupModel().keepWindowOpen();
+    const bool keepOpen = m_actions.popupModel().layers().keepWindowOpen();
     for (const Item& item : menuItems(m_settings.captureEnabled(), keepOpen)) {
         if (item.kind == Kind::separator) {
             menu->addSeparator();
@@ -181,11 +181,11 @@ void StatusMenu::menuToggleKeepOpen()
     // mode on; while it is up, the mode flips and the popup stays.
     PopupModel& model = m_actions.popupModel();
     if (!m_actions.popupVisible()) {
-        model.setKeepWindowOpen(true);
+        model.layers().setKeepWindowOpen(true);
         m_actions.showPopup();
         return;
     }
-    model.setKeepWindowOpen(!model.keepWindowOpen());
+    model.layers().setKeepWindowOpen(!model.layers().keepWindowOpen());
 }
 
 void StatusMenu::menuSettings()

@@ -532,7 +532,7 @@ TEST_F(MenuBarControllerTests, TextRecognitionOnRequestOpensTheSealedBlobAndToas
     image.blobFilename = QStringLiteral("blank.png");
     PopupModel& model = controller->popup().popupModel();
     const auto toastSays = [&](const QString& message) {
-        return waitUntil([&] { return model.toast() && model.toast()->message == message; });
+        return waitUntil([&] { return model.toasts().toast() && model.toasts().toast()->message == message; });
     };
 
     // Opened with the key and handed to the recogniser, which finds nothing in a white image.
@@ -544,12 +544,12 @@ TEST_F(MenuBarControllerTests, TextRecognitionOnRequestOpensTheSealedBlobAndToas
     EXPECT_TRUE(toastSays(QStringLiteral("Couldn’t load image")));
 
     // Another kind with a blob is not recognised, and nothing is said.
-    model.dismissToast();
+    model.toasts().dismissToast();
     ClipboardEntry file = image;
     file.kind = ClipboardContentType::File;
     controller->popup().recognizeTextInImage(file);
     testing::spinFor(200);
-    EXPECT_FALSE(model.toast());
+    EXPECT_FALSE(model.toasts().toast());
 }
 
 TEST_F(MenuBarControllerTests, DatabaseLaunchSweepsOnlyBlobFilesThatNoRowNames)
@@ -724,7 +724,7 @@ TEST_F(MenuBarControllerTests, TheLockWipeKeepsAnItemWhoseNoteIsBeingTyped)
     ASSERT_TRUE(waitUntil([&] { return wipes == 1; }));
     EXPECT_EQ(texts(), QStringList {QStringLiteral("being noted")});
     EXPECT_EQ(app.storage().store().entryWithID(noted)->note, QStringLiteral("remember this"));
-    EXPECT_FALSE(popup.isEditingNote());
+    EXPECT_FALSE(popup.layers().isEditingNote());
 }
 
 TEST_F(MenuBarControllerTests, LimitsAreWrittenOnFirstEnforcementAndEnforcedAgainOnlyWhenStale)

@@ -134,11 +134,11 @@ TEST_F(PopupPresenterTest, AVisibleKeepOnTopPopupStaysWhereItIsAndASmallStoredSi
     take();
     presenter->panel()->move(presenter->panel()->pos() + QPoint(5, 5));
     const QRect moved = presenter->panel()->geometry();
-    model.setKeepWindowOpen(true);
+    model.layers().setKeepWindowOpen(true);
     presenter->showPopup();
     EXPECT_FALSE(take().contains(QStringLiteral("place")));
     EXPECT_EQ(presenter->panel()->geometry(), moved);
-    model.setKeepWindowOpen(false);
+    model.layers().setKeepWindowOpen(false);
     presenter->showPopup();
     EXPECT_TRUE(take().contains(QStringLiteral("place")));
 }
@@ -165,7 +165,7 @@ TEST_F(PopupPresenterTest, AClickElsewhereInsideTheGraceIsLookedAtAgainLater)
     clicks.handler(QPoint(frame.right() + 20, frame.bottom() + 20));
     EXPECT_TRUE(presenter->panelVisible());
     // Held open by keep-on-top when the recheck runs: it stays.
-    model.setKeepWindowOpen(true);
+    model.layers().setKeepWindowOpen(true);
     clock.advance(0.25);
     for (int i = 0; i < 40 && presenter->panelVisible(); ++i) {
         QThread::msleep(10);

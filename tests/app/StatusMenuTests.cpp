@@ -152,12 +152,12 @@ TEST(StatusMenuTests, ClickAndKeepOnTopReachThePopupThroughItsActions)
     EXPECT_EQ(shows, 0);
 
     menu.menuToggleKeepOpen();
-    EXPECT_TRUE(model.keepWindowOpen());
+    EXPECT_TRUE(model.layers().keepWindowOpen());
     EXPECT_EQ(shows, 1);
 
     visible = true;
     menu.menuToggleKeepOpen();
-    EXPECT_FALSE(model.keepWindowOpen());
+    EXPECT_FALSE(model.layers().keepWindowOpen());
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(toggles, 1);
 }

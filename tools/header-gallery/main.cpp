@@ -187,7 +187,7 @@ QImage toastPicture(Scene& scene, ColorScheme scheme, double s)
     root.resize(480, 160);
     ToastOverlay overlay(*scene.model, scene.settings, &root);
     root.show();
-    scene.model->showToast(
+    scene.model->toasts().showToast(
         QStringLiteral("Deleted 3 clips"), QStringLiteral("trash"), ToastTint::statusRed(), [] {}, [] {},
         QStringLiteral("Show"));
     return grab(root);
@@ -283,7 +283,7 @@ int main(int argc, char** argv)
                                     work.kind = CollectionKind::manual;
                                     sc.collections->add(work);
                                     sc.model->activateCollection(work.id);
-                                    sc.model->setKeepWindowOpen(true);
+                                    sc.model->layers().setKeepWindowOpen(true);
                                 }),
                     file("header-collection"));
             }

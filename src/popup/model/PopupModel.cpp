@@ -8,9 +8,7 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/MainThread.h"
-#include "popup/model/ToastTimer.h"
-
-#include <type_traits>
+#include "popup/model/ObservedProperty.h"
 
 namespace tovanel {
 
@@ -20,11 +18,19 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_collections(collections)
     , m_contexts(contexts)
     , m_marks(new MarksModel(this))
+    , m_layers(new PopupLayers(this))
+    , m_toasts(new PopupToasts(store, this))
     , m_clock(&Clock::system())
     , m_backgroundRunner(
           [](std::function<void()> job) { ConcurrentPool::shared().post(Priority::UserInitiated, std::move(job)); })
 {
     assertMainThread();
+    connect(m_layers, &PopupLayers::routeSwitched, this, &PopupModel::followRouteSwitch);
+    // Opening the filter menu takes the hover off the rows beneath it.
+    connect(m_layers, &PopupLayers::filterMenuOpened, this, [this] {
+        setHoveredID(std::nullopt);
+        m_showInteractionGeneration += 1;
+    });
     // The inputs of the rows that live in the stores. Each announces through resultsChanged only while it is one of
     // the inputs of the current narrowing.
     connect(&m_store, &ClipboardStore::versionChanged, this, &PopupModel::announceResultsInputChanged);
@@ -48,9 +54,6 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
 
 PopupModel::~PopupModel()
 {
-    // A pending toast timer ends without touching the model (it holds it weakly) or the clock.
-    if (m_toastTask)
-        m_toastTask->cancel();
     if (m_asyncFilterTask)
         m_asyncFilterTask->token.cancel();
 }
@@ -75,6 +78,7 @@ void PopupModel::setClock(const Clock& clock)
 {
     assertMainThread();
     m_clock = &clock;
+    m_toasts->setClock(clock);
 }
 
 void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
@@ -85,19 +89,7 @@ void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
 
 // --- Observed properties: every write is announced, also of an equal value. ---
 
-#define TOVANEL_OBSERVED(Type, getter, Setter, member, ...)                                                            \
-    Type PopupModel::getter() const                                                                                    \
-    {                                                                                                                  \
-        assertMainThread();                                                                                            \
-        return member;                                                                                                 \
-    }                                                                                                                  \
-    void PopupModel::Setter(std::remove_cvref_t<Type> value)                                                           \
-    {                                                                                                                  \
-        assertMainThread();                                                                                            \
-        member = std::move(value);                                                                                     \
-        Q_EMIT getter##Changed();                                                                                      \
-        __VA_ARGS__                                                                                                    \
-    }
+#define TOVANEL_OBSERVED(...) TOVANEL_OBSERVED_IN(PopupModel, __VA_ARGS__)
 
 TOVANEL_OBSERVED(const QString&, query, setQuery, m_query)
 TOVANEL_OBSERVED(const QString&, debouncedQuery, setDebouncedQuery, m_debouncedQuery, announceResultsInputChanged();)
@@ -111,40 +103,23 @@ TOVANEL_OBSERVED(const std::optional<PopupModel::SourceScope>&, sourceScope, set
 TOVANEL_OBSERVED(const std::optional<QUuid>&, selectedID, setSelectedID, m_selectedID)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, hoveredID, setHoveredID, m_hoveredID)
 TOVANEL_OBSERVED(PopupModel::InteractionSource, lastInteraction, setLastInteraction, m_lastInteraction)
-TOVANEL_OBSERVED(bool, routeChangeIsHeal, setRouteChangeIsHeal, m_routeChangeIsHeal)
 TOVANEL_OBSERVED(qint64, listWindowEpoch, setListWindowEpoch, m_listWindowEpoch)
 TOVANEL_OBSERVED(qint64, asyncFilterTick, setAsyncFilterTick, m_asyncFilterTick, announceResultsInputChanged();)
 TOVANEL_OBSERVED(quint64, browseTick, setBrowseTick, m_browseTick)
 TOVANEL_OBSERVED(bool, keyboardBrowseArmed, setKeyboardBrowseArmed, m_keyboardBrowseArmed)
-TOVANEL_OBSERVED(bool, lightboxOpen, setLightboxOpen, m_lightboxOpen)
-TOVANEL_OBSERVED(const std::optional<QString>&, detailFindLastNeedle, setDetailFindLastNeedle, m_detailFindLastNeedle)
 TOVANEL_OBSERVED(bool, animationsArmed, setAnimationsArmed, m_animationsArmed)
-TOVANEL_OBSERVED(CheatSheetTier, cheatSheetTier, setCheatSheetTier, m_cheatSheetTier)
-// Opening the menu takes the hover off the rows beneath it; closing it leaves the hover alone.
-TOVANEL_OBSERVED(
-    bool, filterMenuOpen, setFilterMenuOpen, m_filterMenuOpen, if (m_filterMenuOpen) {
-        setHoveredID(std::nullopt);
-        m_showInteractionGeneration += 1;
-    })
 TOVANEL_OBSERVED(const std::optional<QUuid>&, noteFocusRequestID, setNoteFocusRequestID, m_noteFocusRequestID)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, contentEditRequestID, setContentEditRequestID, m_contentEditRequestID)
 TOVANEL_OBSERVED(qint64, listResetID, setListResetID, m_listResetID)
 TOVANEL_OBSERVED(qint64, dismissalSweepID, setDismissalSweepID, m_dismissalSweepID)
-TOVANEL_OBSERVED(bool, keepWindowOpen, setKeepWindowOpen, m_keepWindowOpen)
-TOVANEL_OBSERVED(bool, addPickerOpen, setAddPickerOpen, m_addPickerOpen)
 TOVANEL_OBSERVED(const QString&, addPickerQuery, setAddPickerQuery, m_addPickerQuery)
 TOVANEL_OBSERVED(qint64, addPickerHighlight, setAddPickerHighlight, m_addPickerHighlight)
-TOVANEL_OBSERVED(const std::optional<QUuid>&, editingNoteID, setEditingNoteID, m_editingNoteID)
 TOVANEL_OBSERVED(const QString&, editingNoteText, setEditingNoteText, m_editingNoteText)
-TOVANEL_OBSERVED(qint64, searchFocusHealRequest, setSearchFocusHealRequest, m_searchFocusHealRequest)
 TOVANEL_OBSERVED(const std::optional<PopupModel::RowTruncation>&, previewRowTruncation, setPreviewRowTruncation,
     m_previewRowTruncation)
 TOVANEL_OBSERVED(qint64, fileRevalidationNonce, setFileRevalidationNonce, m_fileRevalidationNonce)
 TOVANEL_OBSERVED(
     qint64, relativeTimeRevalidationNonce, setRelativeTimeRevalidationNonce, m_relativeTimeRevalidationNonce)
-TOVANEL_OBSERVED(bool, collectionEditorOpen, setCollectionEditorOpen, m_collectionEditorOpen)
-TOVANEL_OBSERVED(bool, contextEditorOpen, setContextEditorOpen, m_contextEditorOpen)
-TOVANEL_OBSERVED(const std::optional<ToastState>&, toast, setToast, m_toast)
 
 #undef TOVANEL_OBSERVED
 
@@ -261,6 +236,20 @@ void PopupModel::clearPasteModifiers()
     m_pasteFlags.clear(BulkPasteHandoff::shared());
 }
 
+void PopupModel::armAnimations()
+{
+    assertMainThread();
+    if (!m_animationsArmed)
+        setAnimationsArmed(true);
+}
+
+void PopupModel::disarmAnimations()
+{
+    assertMainThread();
+    if (m_animationsArmed)
+        setAnimationsArmed(false);
+}
+
 void PopupModel::noteActionCompleted()
 {
     assertMainThread();
@@ -324,6 +313,76 @@ std::optional<QString> PopupModel::scopeResultsToken() const
     }
     return *scopeIdentityToken() + QLatin1Char(':') + QString::number(fingerprint) + QLatin1Char(':')
         + QString::number(contextsVersion);
+}
+
+// Whoever writes the route, the rest of the model follows the new page here, after the layers closed theirs.
+void PopupModel::followRouteSwitch(const Route& previous)
+{
+    const bool fromList = previous.isList();
+    const bool toList = m_layers->route().isList();
+    if (fromList && !toList) {
+        // The list under the page keeps its reload keys until the page closes.
+        m_coveredListVersion = effectiveStoreVersion();
+        m_coveredListEpoch = m_listWindowEpoch;
+        m_coveredMembershipVersion = effectiveMembershipVersion();
+        m_coveredResultsEpoch = effectiveResultsEpoch();
+    }
+    if (toList) {
+        m_coveredListVersion.reset();
+        m_coveredListEpoch.reset();
+        m_coveredMembershipVersion.reset();
+        m_coveredResultsEpoch.reset();
+    }
+    clearHover();
+    clearComposition();
+    if (previous.detailID && toList) {
+        // Back on the list, the row of the page just closed is the selection, or the nearest thing to it.
+        const QUuid closed = *previous.detailID;
+        const PopupRows rows = filteredEntries();
+        for (const ClipboardEntry& row : rows) {
+            if (row.id == closed) {
+                setSelectedID(closed);
+                return;
+            }
+        }
+        reseatSelection({});
+    }
+}
+
+// The toast's undo, or the history's: either way the toast goes, and a restored row the list shows is selected.
+bool PopupModel::performUndo()
+{
+    assertMainThread();
+    if (m_toasts->restoreInFlight())
+        return false; // refused without a word, unlike the edits of collections and contexts
+    if (const std::optional<ToastState>& toast = m_toasts->toast(); toast && toast->undo) {
+        const std::function<void()> undo = toast->undo;
+        undo();
+        m_toasts->dismissToast();
+        return true;
+    }
+    return undoLastStoreChange();
+}
+
+bool PopupModel::undoLastStoreChange()
+{
+    assertMainThread();
+    if (m_toasts->restoreInFlight())
+        return false;
+    const std::optional<ClipboardEntry> restored = m_store.undo();
+    if (!restored)
+        return false;
+    const PopupRows rows = filteredEntries();
+    for (const ClipboardEntry& row : rows) {
+        if (row.id == restored->id) {
+            setSelectedID(restored->id);
+            m_wantsScrollToSelection = true;
+            setLastInteraction(InteractionSource::Keyboard);
+            break;
+        }
+    }
+    m_toasts->dismissToast();
+    return true;
 }
 
 } // namespace tovanel

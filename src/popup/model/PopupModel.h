@@ -6,8 +6,10 @@
 #include "platform/Cancellation.h"
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupEditing.h"
+#include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModelTypes.h"
 #include "popup/model/PopupRows.h"
+#include "popup/model/PopupToasts.h"
 #include "popup/model/ResultLadder.h"
 #include "popup/model/ToastState.h"
 
@@ -27,7 +29,6 @@ namespace tovanel {
 class Clock;
 class ClipboardStore;
 class CollectionStore;
-class ToastTimer;
 class ContextStore;
 
 // The popup's whole state without any view: what the user typed, what the list is narrowed to, the rows it lists and
@@ -45,17 +46,17 @@ class ContextStore;
 // key still matches the inputs. A query that extends the shown one is ranked over the shown rows; going back to a
 // recent query of the same context is a lookup in the result ladder.
 //
-// The operations live in files by role: PopupModel.cpp (state, highlight, paste flags), PopupModelResults.cpp (the
-// rows), PopupModelAsyncFilter.cpp (background ranking), PopupModelQuery.cpp (query intake),
-// PopupModelSelection.cpp (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when
-// the rows change), PopupModelLookups.cpp (kind counts, numbered positions, the selected entry), PopupModelShow.cpp
-// (show, dismissal and the promotion of a late capture), PopupModelFreeze.cpp (frozen and covered reload keys),
-// PopupModelRoute.cpp (the page switch), PopupModelLayers.cpp (layer flags and window switches),
-// PopupModelHover.cpp (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits),
-// PopupModelToasts.cpp (toasts and undo), PopupModelNarrowing.cpp (kind, collection and scope narrowing),
-// PopupModelCycling.cpp (stepping through collections), PopupModelMarks.cpp (marks and action targets),
-// PopupModelBulkActions.cpp (pin, delete and add over the targets), PopupModelPicker.cpp (the add-to-collection
-// picker and membership) and PopupModelEditors.cpp (the collection and context editors).
+// The layers over the list are `layers()`, the toasts `toasts()`, the marks `marks()`: owners of their own state,
+// which callers reach directly. The rest lives in files by role: PopupModel.cpp (state, highlight, paste flags, and
+// what follows a page switch, the filter menu opening and an undo), PopupModelResults.cpp (the rows),
+// PopupModelAsyncFilter.cpp (background ranking), PopupModelQuery.cpp (query intake), PopupModelSelection.cpp
+// (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when the rows change),
+// PopupModelLookups.cpp (kind counts, numbered positions, the selected entry), PopupModelShow.cpp (show, dismissal
+// and the promotion of a late capture), PopupModelFreeze.cpp (frozen and covered reload keys), PopupModelHover.cpp
+// (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits), PopupModelNarrowing.cpp
+// (kind, collection and scope narrowing), PopupModelCycling.cpp (stepping through collections),
+// PopupModelMarks.cpp (marks and action targets), PopupModelBulkActions.cpp (pin, delete and add over the targets),
+// PopupModelPicker.cpp (the add-to-collection picker and membership) and PopupModelEditors.cpp (the editors).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -79,9 +80,6 @@ public:
 
     // A dismissed state comes back when the popup is shown again within this many seconds (inclusive).
     static constexpr double retentionSeconds = 20.0;
-    // How long a toast stays: with an undo or an action, and with neither.
-    static constexpr double actionToastSeconds = 5.0;
-    static constexpr double plainToastSeconds = 1.8;
 
     // A non-empty query is ranked inside the read when the candidates are at most this many rows and bytes.
     static constexpr qsizetype instantFilterThreshold = 2000;
@@ -108,6 +106,8 @@ public:
     CollectionStore* collections() const { return m_collections; }
     ContextStore* contexts() const { return m_contexts; }
     MarksModel& marks() const { return *m_marks; }
+    PopupLayers& layers() const { return *m_layers; }
+    PopupToasts& toasts() const { return *m_toasts; }
 
     // --- Observed properties ---
     const QString& query() const;
@@ -130,10 +130,6 @@ public:
     void setHoveredID(std::optional<QUuid> id);
     InteractionSource lastInteraction() const;
     void setLastInteraction(InteractionSource source);
-    const Route& route() const;
-    void setRoute(Route route);
-    bool routeChangeIsHeal() const;
-    void setRouteChangeIsHeal(bool heal);
     qint64 listWindowEpoch() const;
     void setListWindowEpoch(qint64 epoch);
     bool uiSuspended() const;
@@ -145,23 +141,9 @@ public:
     bool keyboardBrowseArmed() const;
     void setKeyboardBrowseArmed(bool armed);
 
-    // Pages, layers, requests to the views and editors: state whose operations live with the showing, the layers,
-    // the notes and the editors. Declared here so that every observed property of the popup is one of the model's.
-    bool lightboxOpen() const; // the image lightbox is shown
-    void setLightboxOpen(bool value);
-    const std::optional<QString>&
-    detailFindQuery() const; // the detail page's find text; absent while its find bar is closed
-    void setDetailFindQuery(std::optional<QString> value);
-    const std::optional<QString>& detailFindLastNeedle() const; // the find text last searched for in the detail page
-    void setDetailFindLastNeedle(std::optional<QString> value);
+    // Requests to the views and the showing's switches.
     bool animationsArmed() const; // from shortly after each showing until hiding
     void setAnimationsArmed(bool value);
-    bool cheatSheetOpen() const; // the cheat sheet is shown
-    void setCheatSheetOpen(bool value);
-    CheatSheetTier cheatSheetTier() const; // how much the cheat sheet shows
-    void setCheatSheetTier(CheatSheetTier value);
-    bool filterMenuOpen() const; // the filter dropdown is open
-    void setFilterMenuOpen(bool value);
     const std::optional<QUuid>& noteFocusRequestID() const; // asks this item's detail page to focus its note field
     void setNoteFocusRequestID(std::optional<QUuid> value);
     const std::optional<QUuid>& contentEditRequestID() const; // asks this item's detail page to edit its content
@@ -170,33 +152,18 @@ public:
     void setListResetID(qint64 value);
     qint64 dismissalSweepID() const; // incremented at each dismissal
     void setDismissalSweepID(qint64 value);
-    bool keepWindowOpen() const; // the Keep on Top mode
-    void setKeepWindowOpen(bool value);
-    bool addPickerOpen() const; // the add-to-collection picker is open
-    void setAddPickerOpen(bool value);
     const QString& addPickerQuery() const; // the picker's search text
     void setAddPickerQuery(QString value);
     qint64 addPickerHighlight() const; // the picker's highlighted row
     void setAddPickerHighlight(qint64 value);
-    const std::optional<QUuid>& editingNoteID() const; // the item whose note is edited in its row
-    void setEditingNoteID(std::optional<QUuid> value);
     const QString& editingNoteText() const; // the note text being edited in the row
     void setEditingNoteText(QString value);
-    qint64 searchFocusHealRequest() const; // incremented to give the search field focus back
-    void setSearchFocusHealRequest(qint64 value);
     const std::optional<RowTruncation>& previewRowTruncation() const; // whether a row's preview text is cut
     void setPreviewRowTruncation(std::optional<RowTruncation> value);
     qint64 fileRevalidationNonce() const; // file rows check their files again when it changes
     void setFileRevalidationNonce(qint64 value);
     qint64 relativeTimeRevalidationNonce() const; // relative times are recomputed when it changes
     void setRelativeTimeRevalidationNonce(qint64 value);
-    // The collection and context editors, open or not; their contents live with the editors.
-    bool collectionEditorOpen() const;
-    void setCollectionEditorOpen(bool value);
-    bool contextEditorOpen() const;
-    void setContextEditorOpen(bool value);
-    const std::optional<ToastState>& toast() const; // the toast on screen
-    void setToast(std::optional<ToastState> value);
 
     // --- Plain fields ---
     bool wantsScrollToSelection() const;
@@ -368,21 +335,9 @@ public:
     // Whether a detail page covers the list (its reload keys were taken when it opened).
     bool listIsCovered() const { return m_coveredListVersion.has_value(); }
 
-    // --- Route and layers (PopupModelRoute.cpp, PopupModelLayers.cpp) ---
-    void closeLightbox();
-    void closeCheatSheet();
-    void cycleCheatSheetTier();
-    bool isShowingDetail() const;
-    bool shareFlowActive() const;
-    void setShareFlowActive(bool active);
-    void endShareFlow();
+    // --- Animations while shown ---
     void armAnimations();
     void disarmAnimations();
-    void applyKeepWindowOpen(bool value);
-    bool hasModalOverlay() const;
-    // Receives the name of each page-switch span ("detail", "detail-back"); the controller hands it to the
-    // performance log, which reports the first frame after the next paint.
-    void setPerfSpanHook(std::function<void(const QString&)> hook);
 
     // --- Hover and interaction source (PopupModelHover.cpp) ---
     void recordRestingMouseLocation(bool resetCycle, ScreenPoint point);
@@ -407,7 +362,6 @@ public:
     void openContentEditInDetail(const QUuid& id);
     void startNoteForTarget(const QUuid& id);
     void beginInlineNoteEdit(const QUuid& id);
-    bool isEditingNote() const;
     void commitInlineNoteEdit(bool commitNow);
     void finishInlineNoteEdit(const QUuid& id);
     void stageNoteEdit(const QUuid& id, const QString& text);
@@ -416,7 +370,6 @@ public:
     bool flushPendingDetailEdits();
     QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;
     const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
-    void requestSearchFocusHeal(bool responderIsTextView, bool panelVisible, bool panelIsKey);
 
     // --- Narrowing (PopupModelNarrowing.cpp) ---
     // Each change of a narrowing value runs one sequence: the observed write (even of an equal value), keyboard browse
@@ -555,27 +508,9 @@ public:
     void setSuppressHoverUntilMouseMoves(std::function<void()> suppress);
     void suppressHoverIfOpenedByKey();
 
-    // --- Toasts (PopupModelToasts.cpp) ---
-    void showToast(const QString& message, const QString& systemImage, const QColor& tint,
-        std::function<void()> undo = {}, std::function<void()> action = {},
-        std::optional<QString> actionLabel = std::nullopt);
-    void dismissToast();
-    bool toastOffersUndo() const;
+    // --- Undo: the toast's, else the history's last change, whose restored row is then selected ---
     bool performUndo();
     bool undoLastStoreChange();
-    bool refuseWhileRestoring();
-    // The toast view's Undo button: the toast's undo, then the toast goes; nothing while a restore runs.
-    void runToastUndo();
-    // The toast view's action button.
-    void runToastAction();
-    // The timer of the current toast (the last one started; it may have ended).
-    ToastTimer* toastTask() const;
-    // Called by a toast's timer at its end: clears the toast only when it is still the one with this id.
-    void expireToast(const QUuid& id);
-    // Whether a backup restore is running; the controller gives the one probe it also gives the collection and
-    // context stores. Without one, never.
-    void setRestoreInFlightProbe(std::function<bool()> probe);
-    bool restoreInFlight() const;
 
     // The clocks the model reads (the system's unless a test gives its own; it must outlive the model).
     void setClock(const Clock& clock);
@@ -595,37 +530,22 @@ Q_SIGNALS:
     void selectedIDChanged();
     void hoveredIDChanged();
     void lastInteractionChanged();
-    void routeChanged();
-    void routeChangeIsHealChanged();
     void listWindowEpochChanged();
     void uiSuspendedChanged();
     void asyncFilterTickChanged();
     void browseTickChanged();
     void keyboardBrowseArmedChanged();
-    void lightboxOpenChanged();
-    void detailFindQueryChanged();
-    void detailFindLastNeedleChanged();
     void animationsArmedChanged();
-    void cheatSheetOpenChanged();
-    void cheatSheetTierChanged();
-    void filterMenuOpenChanged();
     void noteFocusRequestIDChanged();
     void contentEditRequestIDChanged();
     void listResetIDChanged();
     void dismissalSweepIDChanged();
-    void keepWindowOpenChanged();
-    void addPickerOpenChanged();
     void addPickerQueryChanged();
     void addPickerHighlightChanged();
-    void editingNoteIDChanged();
     void editingNoteTextChanged();
-    void searchFocusHealRequestChanged();
     void previewRowTruncationChanged();
     void fileRevalidationNonceChanged();
     void relativeTimeRevalidationNonceChanged();
-    void collectionEditorOpenChanged();
-    void contextEditorOpenChanged();
-    void toastChanged();
     void editingChanged();
     void editingContextChanged();
     // An input of filteredEntries was written: views read the rows again.
@@ -649,12 +569,13 @@ private:
     std::optional<qsizetype> indexOfSelection(const PopupRows& rows) const;
     qint64 effectiveGridColumns() const;
     std::optional<ClipboardEntry> entryAtPosition(qint64 position, bool pinned);
+    // The rest of the popup follows a page switch: the list's covered keys, the hover, the composition, the
+    // selection back on the row of a closed page.
+    void followRouteSwitch(const Route& previous);
     void startFreshOnShow();
     void bringNewCaptureIntoView();
     // The narrowing and the query back to none.
     void resetNarrowingAndQuery();
-    void routeDidChange(const Route& previous);
-    void stripDetailFindLineBreaks();
     std::optional<qint64> fenceFor(const DetailEditKey& key) const;
     void stageEdit(const DetailEditKey& key, const QString& text);
     bool flushEdit(const DetailEditKey& key, const StagedEdit& edit, bool& keep);
@@ -663,6 +584,8 @@ private:
     CollectionStore* m_collections;
     ContextStore* m_contexts;
     MarksModel* m_marks;
+    PopupLayers* m_layers;
+    PopupToasts* m_toasts;
 
     QString m_query;
     QString m_debouncedQuery;
@@ -675,37 +598,22 @@ private:
     std::optional<QUuid> m_selectedID;
     std::optional<QUuid> m_hoveredID;
     InteractionSource m_lastInteraction = InteractionSource::None;
-    Route m_route;
-    bool m_routeChangeIsHeal = false;
     qint64 m_listWindowEpoch = 0;
     bool m_uiSuspended = false;
     qint64 m_asyncFilterTick = 0;
     quint64 m_browseTick = 0;
     bool m_keyboardBrowseArmed = false;
-    bool m_lightboxOpen = false;
-    std::optional<QString> m_detailFindQuery;
-    std::optional<QString> m_detailFindLastNeedle;
     bool m_animationsArmed = false;
-    bool m_cheatSheetOpen = false;
-    CheatSheetTier m_cheatSheetTier = CheatSheetTier::Essentials;
-    bool m_filterMenuOpen = false;
     std::optional<QUuid> m_noteFocusRequestID;
     std::optional<QUuid> m_contentEditRequestID;
     qint64 m_listResetID = 0;
     qint64 m_dismissalSweepID = 0;
-    bool m_keepWindowOpen = false;
-    bool m_addPickerOpen = false;
     QString m_addPickerQuery;
     qint64 m_addPickerHighlight = 0;
-    std::optional<QUuid> m_editingNoteID;
     QString m_editingNoteText;
-    qint64 m_searchFocusHealRequest = 0;
     std::optional<RowTruncation> m_previewRowTruncation;
     qint64 m_fileRevalidationNonce = 0;
     qint64 m_relativeTimeRevalidationNonce = 0;
-    bool m_collectionEditorOpen = false;
-    bool m_contextEditorOpen = false;
-    std::optional<ToastState> m_toast;
 
     // Show and dismiss
     const Clock* m_clock;
@@ -726,14 +634,10 @@ private:
     std::optional<qint64> m_coveredMembershipVersion;
     std::optional<qint64> m_coveredResultsEpoch;
 
-    // Layers, hover, edits, toasts
-    bool m_shareFlowActive = false;
-    std::function<void(const QString&)> m_perfSpanHook;
+    // Hover, edits, toasts
     std::optional<ScreenPoint> m_restingMouseLocation;
     std::function<bool()> m_clickRetargetAllowed;
     QHash<DetailEditKey, StagedEdit> m_pendingDetailEdits;
-    QPointer<ToastTimer> m_toastTask;
-    std::function<bool()> m_restoreInFlightProbe;
 
     bool m_wantsScrollToSelection = false;
     qint64 m_gridColumns = 4;

@@ -19,10 +19,10 @@ void PopupModel::togglePinTargets(const QUuid& id)
         const std::optional<ClipboardEntry> after = m_store.entryWithID(entry->id);
         if (after && after->isPinned)
             //: Toast confirming a clip was pinned.
-            showToast(tr("Pinned"), QStringLiteral("pin.fill"), ToastTint::statusGreen());
+            m_toasts->showToast(tr("Pinned"), QStringLiteral("pin.fill"), ToastTint::statusGreen());
         else
             //: Toast confirming a clip was unpinned.
-            showToast(tr("Unpinned"), QStringLiteral("pin"), ToastTint::statusGreen());
+            m_toasts->showToast(tr("Unpinned"), QStringLiteral("pin"), ToastTint::statusGreen());
         return;
     }
     // Pin them all unless every one is pinned already.
@@ -36,10 +36,11 @@ void PopupModel::togglePinTargets(const QUuid& id)
     const int count = static_cast<int>(targets.size());
     if (goal)
         //: Toast confirming N clips were pinned in bulk. %n = count.
-        showToast(tr("Pinned %n clips", nullptr, count), QStringLiteral("pin.fill"), ToastTint::statusGreen());
+        m_toasts->showToast(
+            tr("Pinned %n clips", nullptr, count), QStringLiteral("pin.fill"), ToastTint::statusGreen());
     else
         //: Toast confirming N clips were unpinned in bulk. %n = count.
-        showToast(tr("Unpinned %n clips", nullptr, count), QStringLiteral("pin"), ToastTint::statusGreen());
+        m_toasts->showToast(tr("Unpinned %n clips", nullptr, count), QStringLiteral("pin"), ToastTint::statusGreen());
     m_marks->clear();
 }
 
@@ -51,13 +52,13 @@ void PopupModel::deleteTargets(const QUuid& id)
         const QUuid target = targets.isEmpty() ? id : targets.first();
         if (!m_store.entryWithID(target))
             return;
-        const bool onDetail = !m_route.isList();
+        const bool onDetail = !m_layers->route().isList();
         // The selection moves first, while the rows still hold the item it is measured from.
         if (m_selectedID == target || onDetail) {
             setSelectedID(selectionAfterRemovingEntry(target));
             m_store.deleteEntry(target);
             if (onDetail)
-                setRoute(Route::list());
+                m_layers->setRoute(Route::list());
         } else {
             m_store.deleteEntry(target);
         }
@@ -66,12 +67,12 @@ void PopupModel::deleteTargets(const QUuid& id)
         return;
     }
     const QSet<QUuid> set(targets.cbegin(), targets.cend());
-    const bool detailHit = m_route.detailID && set.contains(*m_route.detailID);
+    const bool detailHit = m_layers->route().detailID && set.contains(*m_layers->route().detailID);
     if (!m_selectedID || set.contains(*m_selectedID) || detailHit) {
         setSelectedID(selectionAfterRemovingEntries(set));
         m_store.deleteEntries(set);
         if (detailHit)
-            setRoute(Route::list());
+            m_layers->setRoute(Route::list());
     } else {
         m_store.deleteEntries(set);
     }
@@ -89,10 +90,10 @@ void PopupModel::showDeleteToast(qint64 count)
     };
     if (count == 1)
         //: Toast confirming a clip was deleted.
-        showToast(tr("Deleted"), QStringLiteral("trash.fill"), ToastTint::statusOrange(), undo);
+        m_toasts->showToast(tr("Deleted"), QStringLiteral("trash.fill"), ToastTint::statusOrange(), undo);
     else
         //: Toast confirming N clips were deleted in bulk. %n = count.
-        showToast(tr("Deleted %n clips", nullptr, static_cast<int>(count)), QStringLiteral("trash.fill"),
+        m_toasts->showToast(tr("Deleted %n clips", nullptr, static_cast<int>(count)), QStringLiteral("trash.fill"),
             ToastTint::statusOrange(), undo);
 }
 
@@ -108,7 +109,7 @@ void PopupModel::addTargetsToCollection(const QUuid& id, const QUuid& collection
 void PopupModel::addClipsToCollection(const QList<QUuid>& ids, const QUuid& collectionID)
 {
     assertMainThread();
-    if (refuseWhileRestoring())
+    if (m_toasts->refuseWhileRestoring())
         return;
     if (!m_collections)
         return;
@@ -120,7 +121,7 @@ void PopupModel::addClipsToCollection(const QList<QUuid>& ids, const QUuid& coll
     if (added.isEmpty()) {
         //: Toast when a bulk 'Add to Collection' changed nothing — every selected clip is already a member. %1 =
         //: collection name.
-        showToast(tr("Already in %1").arg(collection->name), QStringLiteral("checkmark.circle.fill"),
+        m_toasts->showToast(tr("Already in %1").arg(collection->name), QStringLiteral("checkmark.circle.fill"),
             ToastTint::statusGreen());
         return;
     }
@@ -134,7 +135,7 @@ void PopupModel::addClipsToCollection(const QList<QUuid>& ids, const QUuid& coll
         self->refreshScopeResults();
     };
     //: Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.
-    showToast(tr("Added %n clips to %1", nullptr, static_cast<int>(added.size())).arg(collection->name),
+    m_toasts->showToast(tr("Added %n clips to %1", nullptr, static_cast<int>(added.size())).arg(collection->name),
         QStringLiteral("tray.and.arrow.down.fill"), ToastTint::statusGreen(), undo);
 }
 

@@ -17,7 +17,7 @@ void PopupModel::setEditing(std::optional<EditingCollection> value)
     assertMainThread();
     m_editing = std::move(value);
     Q_EMIT editingChanged();
-    setCollectionEditorOpen(m_editing.has_value());
+    m_layers->setCollectionEditorOpen(m_editing.has_value());
 }
 
 void PopupModel::setEditingContext(std::optional<AppContext> value)
@@ -25,7 +25,7 @@ void PopupModel::setEditingContext(std::optional<AppContext> value)
     assertMainThread();
     m_editingContext = std::move(value);
     Q_EMIT editingContextChanged();
-    setContextEditorOpen(m_editingContext.has_value());
+    m_layers->setContextEditorOpen(m_editingContext.has_value());
 }
 
 void PopupModel::setKeyEventProbe(std::function<bool()> probe)
@@ -92,8 +92,7 @@ SmartCollection newCollectionSeed(bool regexLastUsed, Timestamp now)
 void PopupModel::openNewCollectionEditor(bool regexLastUsed)
 {
     assertMainThread();
-    if (m_perfSpanHook)
-        m_perfSpanHook(QStringLiteral("editor"));
+    m_layers->reportPerfSpan(QStringLiteral("editor"));
     suppressHoverIfOpenedByKey();
     m_pendingMembershipClips.clear();
     setHoveredID(std::nullopt);
@@ -128,7 +127,7 @@ void PopupModel::closeCollectionEditor()
 void PopupModel::saveCollection(const SmartCollection& collection)
 {
     assertMainThread();
-    if (refuseWhileRestoring())
+    if (m_toasts->refuseWhileRestoring())
         return;
     if (!m_collections) {
         setEditing(std::nullopt);
@@ -159,7 +158,7 @@ void PopupModel::saveCollection(const SmartCollection& collection)
                 ? tr("Added to %1").arg(collection.name)
                 //: Toast: N clips added to a new collection. %n = count, %1 = collection name.
                 : tr("Added %n clips to %1", nullptr, static_cast<int>(added.size())).arg(collection.name);
-            showToast(message, QStringLiteral("tray.and.arrow.down.fill"), ToastTint::statusGreen(), undo);
+            m_toasts->showToast(message, QStringLiteral("tray.and.arrow.down.fill"), ToastTint::statusGreen(), undo);
         }
         m_marks->clear();
     }
@@ -179,7 +178,7 @@ void PopupModel::undoNewCollectionMembers(
 void PopupModel::deleteEditingCollection(const QUuid& id)
 {
     assertMainThread();
-    if (refuseWhileRestoring())
+    if (m_toasts->refuseWhileRestoring())
         return;
     const bool wasActive = m_activeCollectionID == std::optional(id);
     if (wasActive)
@@ -207,8 +206,7 @@ AppContext PopupModel::newContextSeed(const PasteTargetApp& app) const
 
 void PopupModel::openContextEditorWith(const AppContext& context)
 {
-    if (m_perfSpanHook)
-        m_perfSpanHook(QStringLiteral("ctx-editor"));
+    m_layers->reportPerfSpan(QStringLiteral("ctx-editor"));
     setHoveredID(std::nullopt);
     suppressHoverIfOpenedByKey();
     m_contextEditorKnownApps = sourceAppOptions(m_store.entries());
@@ -284,7 +282,7 @@ void PopupModel::closeContextEditor()
 void PopupModel::saveContext(const AppContext& context)
 {
     assertMainThread();
-    if (refuseWhileRestoring())
+    if (m_toasts->refuseWhileRestoring())
         return;
     // The store refuses on its own, with its log line, while a restore runs.
     if (m_contexts)
@@ -303,7 +301,7 @@ void PopupModel::saveContext(const AppContext& context)
 void PopupModel::deleteContext(const QUuid& id)
 {
     assertMainThread();
-    if (refuseWhileRestoring())
+    if (m_toasts->refuseWhileRestoring())
         return;
     if (m_contexts)
         m_contexts->deleteContext(id);
@@ -317,17 +315,18 @@ void PopupModel::deleteContext(const QUuid& id)
 void PopupModel::closeTransientLayersForHide()
 {
     assertMainThread();
-    if (!m_editing && !m_addPickerOpen && !m_editingNoteID && !m_editingContext && !m_lightboxOpen
-        && !m_detailFindQuery)
+    if (!m_editing && !m_layers->addPickerOpen() && !m_layers->editingNoteID() && !m_editingContext
+        && !m_layers->lightboxOpen() && !m_layers->detailFindQuery())
         return;
     withoutAnimation([this] {
         closeCollectionEditor();
         closeContextEditor();
-        setAddPickerOpen(false);
-        closeLightbox();
-        if (m_detailFindQuery)
-            setDetailFindLastNeedle(m_detailFindQuery->isEmpty() ? std::nullopt : m_detailFindQuery);
-        setDetailFindQuery(std::nullopt);
+        m_layers->setAddPickerOpen(false);
+        m_layers->closeLightbox();
+        if (m_layers->detailFindQuery())
+            m_layers->setDetailFindLastNeedle(
+                m_layers->detailFindQuery()->isEmpty() ? std::nullopt : m_layers->detailFindQuery());
+        m_layers->setDetailFindQuery(std::nullopt);
         commitInlineNoteEdit(true);
     });
 }

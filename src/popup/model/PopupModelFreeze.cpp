@@ -23,8 +23,8 @@ void PopupModel::suspendUI()
         m_frozenVersion = m_store.version();
     }
     m_frozenEntryCount = m_store.entries().size();
-    if (m_route.detailID)
-        m_frozenDetailEntry = m_store.entryWithID(*m_route.detailID);
+    if (m_layers->route().detailID)
+        m_frozenDetailEntry = m_store.entryWithID(*m_layers->route().detailID);
     m_frozenMembershipVersion = m_collections ? m_collections->membershipVersion() : 0;
     m_frozenResultsEpoch = m_filteredResultsEpoch;
     clearResultLadder();
@@ -91,7 +91,7 @@ std::optional<ClipboardEntry> PopupModel::detailEntry(const QUuid& id) const
 qint64 PopupModel::visibleStoreVersion() const
 {
     assertMainThread();
-    if (!m_route.isList() && m_coveredListVersion)
+    if (!m_layers->route().isList() && m_coveredListVersion)
         return *m_coveredListVersion;
     return effectiveStoreVersion();
 }
@@ -99,7 +99,7 @@ qint64 PopupModel::visibleStoreVersion() const
 qint64 PopupModel::visibleResultsEpoch() const
 {
     assertMainThread();
-    if (!m_route.isList() && m_coveredResultsEpoch)
+    if (!m_layers->route().isList() && m_coveredResultsEpoch)
         return *m_coveredResultsEpoch;
     return effectiveResultsEpoch();
 }
@@ -107,7 +107,7 @@ qint64 PopupModel::visibleResultsEpoch() const
 qint64 PopupModel::visibleMembershipVersion() const
 {
     assertMainThread();
-    if (!m_route.isList() && m_coveredMembershipVersion)
+    if (!m_layers->route().isList() && m_coveredMembershipVersion)
         return *m_coveredMembershipVersion;
     return effectiveMembershipVersion();
 }
@@ -115,7 +115,7 @@ qint64 PopupModel::visibleMembershipVersion() const
 qint64 PopupModel::visibleListEpoch() const
 {
     assertMainThread();
-    if (!m_route.isList() && m_coveredListEpoch)
+    if (!m_layers->route().isList() && m_coveredListEpoch)
         return *m_coveredListEpoch;
     return m_listWindowEpoch;
 }

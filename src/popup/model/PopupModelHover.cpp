@@ -30,7 +30,7 @@ void PopupModel::recordRestingMouseLocation(bool resetCycle, ScreenPoint point)
 void PopupModel::handleRowHover(const QUuid& id, bool hovering, ScreenPoint point)
 {
     assertMainThread();
-    if (!m_route.isList() || hasModalOverlay())
+    if (!m_layers->route().isList() || m_layers->hasModalOverlay())
         return;
     if (!hovering) {
         if (m_hoveredID == id)
@@ -82,9 +82,9 @@ bool PopupModel::suppressesHover() const
     assertMainThread();
     if (m_lastInteraction != InteractionSource::Mouse)
         return true;
-    if (hasModalOverlay())
+    if (m_layers->hasModalOverlay())
         return true;
-    return isEditingNote();
+    return m_layers->isEditingNote();
 }
 
 std::optional<QUuid> PopupModel::hoverHighlightID() const
@@ -100,7 +100,7 @@ std::optional<QUuid> PopupModel::hoverHighlightID() const
 std::optional<QUuid> PopupModel::previewTargetID() const
 {
     assertMainThread();
-    if (hasModalOverlay())
+    if (m_layers->hasModalOverlay())
         return std::nullopt;
     switch (m_lastInteraction) {
     case InteractionSource::None:

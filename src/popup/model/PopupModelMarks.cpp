@@ -103,7 +103,7 @@ QList<QUuid> PopupModel::markedIDsInListOrder()
 
 bool PopupModel::marksApply(const QUuid& id) const
 {
-    return m_route.isList() && m_marks->hasMarks() && m_marks->isMarked(id);
+    return m_layers->route().isList() && m_marks->hasMarks() && m_marks->isMarked(id);
 }
 
 QList<QUuid> PopupModel::actionTargetIDs(const QUuid& id)

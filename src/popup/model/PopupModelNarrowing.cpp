@@ -111,7 +111,7 @@ void PopupModel::toggleTargetAppScope(const std::optional<PasteTargetApp>& targe
     if (!target) {
         //: Toast when the app-filter shortcut fires before Tovanel has seen any paste-target app (fresh launch, popup
         //: opened over no regular app).
-        showToast(tr("Switch to another app first — this filters by the app you'll paste into"),
+        m_toasts->showToast(tr("Switch to another app first — this filters by the app you'll paste into"),
             QStringLiteral("macwindow"), ToastTint::statusGreen());
         return;
     }

@@ -12,7 +12,7 @@ namespace tovanel {
 void PopupModel::openDetail(const QUuid& id)
 {
     assertMainThread();
-    setRoute(Route::detail(id));
+    m_layers->setRoute(Route::detail(id));
 }
 
 void PopupModel::openNoteInDetail(const QUuid& id)
@@ -22,7 +22,7 @@ void PopupModel::openNoteInDetail(const QUuid& id)
         return;
     setSelectedID(id);
     setNoteFocusRequestID(id);
-    setRoute(Route::detail(id));
+    m_layers->setRoute(Route::detail(id));
 }
 
 void PopupModel::openContentEditInDetail(const QUuid& id)
@@ -36,18 +36,18 @@ void PopupModel::openContentEditInDetail(const QUuid& id)
         return;
     setSelectedID(id);
     setContentEditRequestID(id);
-    setRoute(Route::detail(id));
+    m_layers->setRoute(Route::detail(id));
 }
 
 void PopupModel::startNoteForTarget(const QUuid& id)
 {
     assertMainThread();
-    if (m_route.isList()) {
+    if (m_layers->route().isList()) {
         beginInlineNoteEdit(id);
         return;
     }
     setNoteFocusRequestID(id);
-    setRoute(Route::detail(id));
+    m_layers->setRoute(Route::detail(id));
 }
 
 void PopupModel::beginInlineNoteEdit(const QUuid& id)
@@ -57,33 +57,27 @@ void PopupModel::beginInlineNoteEdit(const QUuid& id)
     if (!entry)
         return;
     const QString storedNote = entry->note.value_or(QString());
-    if (m_editingNoteID && *m_editingNoteID != id)
+    if (m_layers->editingNoteID() && *m_layers->editingNoteID() != id)
         commitInlineNoteEdit(false);
     setSelectedID(id);
-    setEditingNoteID(id);
+    m_layers->setEditingNoteID(id);
     setEditingNoteText(storedNote);
     setLastInteraction(InteractionSource::Keyboard);
-}
-
-bool PopupModel::isEditingNote() const
-{
-    assertMainThread();
-    return m_editingNoteID.has_value();
 }
 
 void PopupModel::commitInlineNoteEdit(bool commitNow)
 {
     assertMainThread();
-    if (!m_editingNoteID)
+    if (!m_layers->editingNoteID())
         return;
-    const QUuid id = *m_editingNoteID;
+    const QUuid id = *m_layers->editingNoteID();
     const QString text = m_editingNoteText;
     const bool written = m_store.setNote(id, text, commitNow);
     // A synchronous write that failed is kept for the next flush, or for the recovery journal at quit.
     if (commitNow && !written)
         stageNoteEdit(id, text);
-    if (m_editingNoteID)
-        setEditingNoteID(std::nullopt);
+    if (m_layers->editingNoteID())
+        m_layers->setEditingNoteID(std::nullopt);
     if (!m_editingNoteText.isEmpty())
         setEditingNoteText(QString());
     if (m_hoveredID)
@@ -94,7 +88,7 @@ void PopupModel::finishInlineNoteEdit(const QUuid& id)
 {
     assertMainThread();
     // A row whose editor ends after another row took over must not commit the other row's text.
-    if (m_editingNoteID == id)
+    if (m_layers->editingNoteID() == id)
         commitInlineNoteEdit(false);
 }
 
@@ -211,16 +205,6 @@ QList<PendingEditRecovery::Edit> PopupModel::pendingRecoveryEdits() const
     for (auto it = m_pendingDetailEdits.cbegin(); it != m_pendingDetailEdits.cend(); ++it)
         edits.append(PendingEditRecovery::Edit {it.key().id, recoveryField(it.key().field), it.value().text});
     return edits;
-}
-
-void PopupModel::requestSearchFocusHeal(bool responderIsTextView, bool panelVisible, bool panelIsKey)
-{
-    assertMainThread();
-    if (responderIsTextView || !panelVisible || !panelIsKey || !m_route.isList())
-        return;
-    if (m_collectionEditorOpen || m_contextEditorOpen || m_addPickerOpen || m_filterMenuOpen || isEditingNote())
-        return;
-    setSearchFocusHealRequest(m_searchFocusHealRequest + 1);
 }
 
 } // namespace tovanel

@@ -52,7 +52,7 @@ void PopupModel::openAddPicker(const QUuid& id)
     m_addPickerClip = id;
     setAddPickerQuery(QString());
     setAddPickerHighlight(0);
-    setAddPickerOpen(true);
+    m_layers->setAddPickerOpen(true);
 }
 
 void PopupModel::openAddPickerForSelection()
@@ -112,7 +112,7 @@ void PopupModel::moveAddPickerHighlight(qint64 step)
 void PopupModel::commitAddToCollectionPicker()
 {
     assertMainThread();
-    if (refuseWhileRestoring())
+    if (m_toasts->refuseWhileRestoring())
         return;
     if (!m_addPickerClip || !historyHas(m_store, *m_addPickerClip)) {
         closeAddToCollectionPicker();
@@ -156,14 +156,14 @@ void PopupModel::commitAddToCollectionPicker()
 void PopupModel::closeAddToCollectionPicker()
 {
     assertMainThread();
-    setAddPickerOpen(false);
+    m_layers->setAddPickerOpen(false);
     m_addPickerClip.reset();
 }
 
 void PopupModel::toggleClipMembership(const QUuid& id, const QUuid& collectionID)
 {
     assertMainThread();
-    if (refuseWhileRestoring() || !m_collections)
+    if (m_toasts->refuseWhileRestoring() || !m_collections)
         return;
     const std::optional<SmartCollection> collection = m_collections->collection(collectionID);
     if (!collection || collection->kind != CollectionKind::manual)
@@ -175,10 +175,11 @@ void PopupModel::toggleClipMembership(const QUuid& id, const QUuid& collectionID
     auto undo = [self, id, collectionID, wasMember] { undoMembershipToggle(self, id, collectionID, wasMember); };
     if (wasMember)
         //: Toast: clip removed from a collection. %1 = collection name.
-        showToast(tr("Removed from %1").arg(collection->name), QStringLiteral("tray"), ToastTint::mutedInk(), undo);
+        m_toasts->showToast(
+            tr("Removed from %1").arg(collection->name), QStringLiteral("tray"), ToastTint::mutedInk(), undo);
     else
         //: Toast: clip added to a collection. %1 = collection name.
-        showToast(tr("Added to %1").arg(collection->name), QStringLiteral("tray.and.arrow.down.fill"),
+        m_toasts->showToast(tr("Added to %1").arg(collection->name), QStringLiteral("tray.and.arrow.down.fill"),
             ToastTint::statusGreen(), undo);
 }
 

@@ -45,8 +45,8 @@ void PopupModel::updateCompositionFromFieldEditor(const FieldEditorState& field,
     // Only the search field's own editor composes the query, and only on the list page with no inline note, picker or
     // filter menu in front of it.
     std::optional<QString> candidate;
-    if (field.hasMarkedText && field.isFieldEditor && m_route.isList() && !m_editingNoteID && !m_addPickerOpen
-        && !m_filterMenuOpen)
+    if (field.hasMarkedText && field.isFieldEditor && m_layers->route().isList() && !m_layers->editingNoteID()
+        && !m_layers->addPickerOpen() && !m_layers->filterMenuOpen())
         candidate = field.text;
     if (candidate == m_compositionQuery)
         return;

@@ -167,12 +167,12 @@ void PopupModel::followCapture()
 bool PopupModel::healRoute()
 {
     assertMainThread();
-    if (!m_route.detailID || m_store.entryWithID(*m_route.detailID))
+    if (!m_layers->route().detailID || m_store.entryWithID(*m_layers->route().detailID))
         return false;
     // The route's observers see the flag while the route changes, so they can tell a repair from a user's step.
-    setRouteChangeIsHeal(true);
-    setRoute(Route::list());
-    setRouteChangeIsHeal(false);
+    m_layers->setRouteChangeIsHeal(true);
+    m_layers->setRoute(Route::list());
+    m_layers->setRouteChangeIsHeal(false);
     return true;
 }
 

@@ -88,15 +88,15 @@ bool PopupModel::prepareForShow(bool panelWasVisible)
         } else {
             seatDefaultSelection();
         }
-        if (m_route.detailID && !m_store.containsID(*m_route.detailID))
-            withoutAnimation([this] { setRoute(Route::list()); });
+        if (m_layers->route().detailID && !m_store.containsID(*m_layers->route().detailID))
+            withoutAnimation([this] { m_layers->setRoute(Route::list()); });
         m_dismissedAt.reset();
         return true;
     }
 
     startFreshOnShow();
-    if (!m_route.isList())
-        withoutAnimation([this] { setRoute(Route::list()); });
+    if (!m_layers->route().isList())
+        withoutAnimation([this] { m_layers->setRoute(Route::list()); });
     setListResetID(bumped(m_listResetID));
     if (m_dismissedCaptureSeq < m_store.captureSeq())
         followCapture();
@@ -160,8 +160,8 @@ void PopupModel::noteDismissed()
 PopupModel::ViewFingerprint PopupModel::viewFingerprint() const
 {
     assertMainThread();
-    return ViewFingerprint {
-        m_query, m_debouncedQuery, m_filter, m_activeCollectionID, scopeIdentityToken(), m_route, m_selectedID};
+    return ViewFingerprint {m_query, m_debouncedQuery, m_filter, m_activeCollectionID, scopeIdentityToken(),
+        m_layers->route(), m_selectedID};
 }
 
 PopupModel::PromotionGuard PopupModel::makePromotionGuard()
@@ -182,15 +182,15 @@ void PopupModel::promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool 
         return;
     if (viewFingerprint() != guard.fingerprint)
         return;
-    if (m_collectionEditorOpen || m_contextEditorOpen)
+    if (m_layers->collectionEditorOpen() || m_layers->contextEditorOpen())
         return;
-    if (m_addPickerOpen)
+    if (m_layers->addPickerOpen())
         return;
-    if (m_editingNoteID || typingInDetail)
+    if (m_layers->editingNoteID() || typingInDetail)
         return;
-    if (m_cheatSheetOpen || m_filterMenuOpen)
+    if (m_layers->cheatSheetOpen() || m_layers->filterMenuOpen())
         return;
-    if (m_shareFlowActive)
+    if (m_layers->shareFlowActive())
         return;
     bringNewCaptureIntoView();
 }
@@ -202,8 +202,8 @@ void PopupModel::bringNewCaptureIntoView()
         resetNarrowingAndQuery(); // animated: the user sees the list change to the new item
         setListWindowEpoch(bumped(m_listWindowEpoch));
     }
-    if (!m_route.isList())
-        setRoute(Route::list());
+    if (!m_layers->route().isList())
+        m_layers->setRoute(Route::list());
     followCapture();
     m_wantsScrollToSelection = true;
 }

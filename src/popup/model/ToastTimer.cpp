@@ -1,7 +1,7 @@
 #include "popup/model/ToastTimer.h"
 
 #include "platform/Clock.h"
-#include "popup/model/PopupModel.h"
+#include "popup/model/PopupToasts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@ namespace {
 constexpr double maxSliceSeconds = 1.0;
 } // namespace
 
-ToastTimer::ToastTimer(PopupModel* model, QUuid toastID, double durationSeconds, const Clock& clock)
-    : m_model(model)
+ToastTimer::ToastTimer(PopupToasts* toasts, QUuid toastID, double durationSeconds, const Clock& clock)
+    : m_toasts(toasts)
     , m_toastID(toastID)
     , m_clock(clock)
     , m_deadline(clock.continuousSeconds() + durationSeconds)
@@ -55,8 +55,8 @@ void ToastTimer::finish()
 {
     m_finished = true;
     m_timer.stop();
-    if (m_model)
-        m_model->expireToast(m_toastID);
+    if (m_toasts)
+        m_toasts->expireToast(m_toastID);
     deleteLater();
 }
 

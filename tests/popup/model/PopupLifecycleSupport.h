@@ -39,7 +39,7 @@ protected:
     }
     void hide()
     {
-        model->endShareFlow();
+        model->layers().endShareFlow();
         model->flushPendingDetailEdits();
         model->disarmAnimations();
         model->noteDismissed();

@@ -29,7 +29,7 @@ TEST_F(PopupModelBulkActions, PinningActsOnTheTargetsAndPinsAllUnlessAllArePinne
     mark({1, 2});
     model->togglePinTargets(rows[4].id);
     EXPECT_TRUE(pinned(4));
-    EXPECT_EQ(model->toast()->message, "Pinned");
+    EXPECT_EQ(model->toasts().toast()->message, "Pinned");
     EXPECT_EQ(model->marks().markedIDs().size(), 2);
 
     model->clearMarks();
@@ -39,18 +39,18 @@ TEST_F(PopupModelBulkActions, PinningActsOnTheTargetsAndPinsAllUnlessAllArePinne
     history.togglePin(rows[2].id);
     model->togglePinTargets(rows[0].id);
     EXPECT_TRUE(pinned(0) && pinned(1) && pinned(2));
-    EXPECT_EQ(model->toast()->message, "Pinned 3 clips");
+    EXPECT_EQ(model->toasts().toast()->message, "Pinned 3 clips");
     EXPECT_FALSE(model->marks().hasMarks());
 
     mark({0, 1, 2});
     model->togglePinTargets(rows[1].id);
     EXPECT_FALSE(pinned(0) || pinned(1) || pinned(2));
-    EXPECT_EQ(model->toast()->message, "Unpinned 3 clips");
+    EXPECT_EQ(model->toasts().toast()->message, "Unpinned 3 clips");
 
     // An item that is gone gives no toast.
-    model->dismissToast();
+    model->toasts().dismissToast();
     model->togglePinTargets(QUuid::createUuid());
-    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(model->toasts().toast().has_value());
 }
 
 TEST_F(PopupModelBulkActions, DeletingTheSelectedItemMovesTheSelectionFirst)
@@ -74,7 +74,7 @@ TEST_F(PopupModelBulkActions, DeletingTheSelectedItemMovesTheSelectionFirst)
         model->deleteTargets(rows[c.deleted].id);
         EXPECT_FALSE(history.containsID(rows[c.deleted].id));
         EXPECT_EQ(model->selectedID(), c.expected ? std::optional(rows[*c.expected].id) : std::nullopt);
-        EXPECT_EQ(model->toast()->message, "Deleted");
+        EXPECT_EQ(model->toasts().toast()->message, "Deleted");
     }
 
     setHistory({rows[0]});
@@ -86,9 +86,9 @@ TEST_F(PopupModelBulkActions, DeletingTheSelectedItemMovesTheSelectionFirst)
     setHistory(rows);
     makeModel();
     model->setSelectedID(rows[0].id);
-    model->setRoute(PopupModel::Route::detail(rows[2].id));
+    model->layers().setRoute(PopupModel::Route::detail(rows[2].id));
     model->deleteTargets(rows[2].id);
-    EXPECT_TRUE(model->route().isList());
+    EXPECT_TRUE(model->layers().route().isList());
     EXPECT_EQ(model->selectedID(), rows[3].id);
 }
 
@@ -101,11 +101,11 @@ TEST_F(PopupModelBulkActions, ABulkDeletionKeepsAnOutsideSelectionAndComesBackWi
     EXPECT_EQ(history.entries().size(), 3);
     EXPECT_EQ(model->selectedID(), rows[0].id);
     EXPECT_FALSE(model->marks().hasMarks());
-    ASSERT_TRUE(model->toast().has_value());
-    EXPECT_EQ(model->toast()->message, "Deleted 3 clips");
-    EXPECT_EQ(model->toast()->tint, ToastTint::statusOrange());
+    ASSERT_TRUE(model->toasts().toast().has_value());
+    EXPECT_EQ(model->toasts().toast()->message, "Deleted 3 clips");
+    EXPECT_EQ(model->toasts().toast()->tint, ToastTint::statusOrange());
 
-    model->runToastUndo();
+    model->toasts().runToastUndo();
     EXPECT_EQ(ids(history.entries()), ids(rows));
 
     // The selection inside the deleted set moves to the first survivor after the topmost deleted row.
@@ -126,24 +126,24 @@ TEST_F(PopupModelBulkActions, AddingMarkedItemsCountsOnlyNewMembersAndUndoRemove
 
     mark({0, 1, 2, 3, 4});
     model->addTargetsToCollection(rows[2].id, smart.id);
-    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(model->toasts().toast().has_value());
     EXPECT_TRUE(model->marks().hasMarks());
 
     model->addTargetsToCollection(rows[2].id, kept.id);
-    ASSERT_TRUE(model->toast().has_value());
-    EXPECT_EQ(model->toast()->message, "Added 3 clips to Kept");
+    ASSERT_TRUE(model->toasts().toast().has_value());
+    EXPECT_EQ(model->toasts().toast()->message, "Added 3 clips to Kept");
     EXPECT_FALSE(model->marks().hasMarks());
-    model->runToastUndo();
+    model->toasts().runToastUndo();
     EXPECT_EQ(collections->collection(kept.id)->members, (QList<QUuid> {rows[0].id, rows[1].id}));
 
     mark({0, 1});
     model->addTargetsToCollection(rows[0].id, kept.id);
-    EXPECT_EQ(model->toast()->message, "Already in Kept");
+    EXPECT_EQ(model->toasts().toast()->message, "Already in Kept");
     EXPECT_TRUE(model->marks().hasMarks());
 
     // An unmarked item toggles its own membership.
     model->addTargetsToCollection(rows[5].id, kept.id);
-    EXPECT_EQ(model->toast()->message, "Added to Kept");
+    EXPECT_EQ(model->toasts().toast()->message, "Added to Kept");
     EXPECT_TRUE(collections->isManualMember(rows[5].id, kept.id));
 }
 
@@ -163,38 +163,39 @@ TEST_F(PopupModelBulkActions, TheToastsOfBulkActions)
     };
     const std::vector<Case> cases {
         {"one pinned", [&] { model->togglePinTargets(rows[0].id); }, "Pinned", "pin.fill", ToastTint::statusGreen(),
-            false, PopupModel::plainToastSeconds},
+            false, PopupToasts::plainToastSeconds},
         {"one unpinned", [&] { model->togglePinTargets(rows[0].id); }, "Unpinned", "pin", ToastTint::statusGreen(),
-            false, PopupModel::plainToastSeconds},
+            false, PopupToasts::plainToastSeconds},
         {"several pinned",
             [&] {
                 mark({1, 2});
                 model->togglePinTargets(rows[1].id);
             },
-            "Pinned 2 clips", "pin.fill", ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+            "Pinned 2 clips", "pin.fill", ToastTint::statusGreen(), false, PopupToasts::plainToastSeconds},
         {"several unpinned",
             [&] {
                 mark({1, 2});
                 model->togglePinTargets(rows[1].id);
             },
-            "Unpinned 2 clips", "pin", ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+            "Unpinned 2 clips", "pin", ToastTint::statusGreen(), false, PopupToasts::plainToastSeconds},
         {"one deleted", [&] { model->showDeleteToast(1); }, "Deleted", "trash.fill", ToastTint::statusOrange(), true,
-            PopupModel::actionToastSeconds},
+            PopupToasts::actionToastSeconds},
         {"several deleted", [&] { model->showDeleteToast(4); }, "Deleted 4 clips", "trash.fill",
-            ToastTint::statusOrange(), true, PopupModel::actionToastSeconds},
+            ToastTint::statusOrange(), true, PopupToasts::actionToastSeconds},
         {"several added",
             [&] {
                 mark({3, 4});
                 model->addTargetsToCollection(rows[3].id, kept.id);
             },
             "Added 2 clips to Kept", "tray.and.arrow.down.fill", ToastTint::statusGreen(), true,
-            PopupModel::actionToastSeconds},
+            PopupToasts::actionToastSeconds},
         {"none added",
             [&] {
                 mark({3, 4});
                 model->addTargetsToCollection(rows[3].id, kept.id);
             },
-            "Already in Kept", "checkmark.circle.fill", ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+            "Already in Kept", "checkmark.circle.fill", ToastTint::statusGreen(), false,
+            PopupToasts::plainToastSeconds},
         {"one of three added",
             [&] {
                 // 3 and 4, still marked, are members already.
@@ -202,27 +203,27 @@ TEST_F(PopupModelBulkActions, TheToastsOfBulkActions)
                 model->addTargetsToCollection(rows[2].id, kept.id);
             },
             "Added 1 clip to Kept", "tray.and.arrow.down.fill", ToastTint::statusGreen(), true,
-            PopupModel::actionToastSeconds},
+            PopupToasts::actionToastSeconds},
         {"one added", [&] { model->toggleClipMembership(rows[5].id, kept.id); }, "Added to Kept",
-            "tray.and.arrow.down.fill", ToastTint::statusGreen(), true, PopupModel::actionToastSeconds},
+            "tray.and.arrow.down.fill", ToastTint::statusGreen(), true, PopupToasts::actionToastSeconds},
         {"one removed", [&] { model->toggleClipMembership(rows[5].id, kept.id); }, "Removed from Kept", "tray",
-            ToastTint::mutedInk(), true, PopupModel::actionToastSeconds},
+            ToastTint::mutedInk(), true, PopupToasts::actionToastSeconds},
         {"no paste target", [&] { model->toggleTargetAppScope(std::nullopt); },
             "Switch to another app first — this filters by the app you'll paste into", "macwindow",
-            ToastTint::statusGreen(), false, PopupModel::plainToastSeconds},
+            ToastTint::statusGreen(), false, PopupToasts::plainToastSeconds},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model->dismissToast();
+        model->toasts().dismissToast();
         c.act();
-        ASSERT_TRUE(model->toast().has_value());
-        EXPECT_EQ(model->toast()->message, c.message);
-        EXPECT_EQ(model->toast()->systemImage, c.symbol);
-        EXPECT_EQ(model->toast()->tint, c.tint);
-        EXPECT_EQ(bool(model->toast()->undo), c.undo);
-        EXPECT_FALSE(model->toast()->action);
-        ASSERT_NE(model->toastTask(), nullptr);
-        EXPECT_NEAR(model->toastTask()->deadline() - model->clock().continuousSeconds(), c.seconds, 0.05);
+        ASSERT_TRUE(model->toasts().toast().has_value());
+        EXPECT_EQ(model->toasts().toast()->message, c.message);
+        EXPECT_EQ(model->toasts().toast()->systemImage, c.symbol);
+        EXPECT_EQ(model->toasts().toast()->tint, c.tint);
+        EXPECT_EQ(bool(model->toasts().toast()->undo), c.undo);
+        EXPECT_FALSE(model->toasts().toast()->action);
+        ASSERT_NE(model->toasts().toastTask(), nullptr);
+        EXPECT_NEAR(model->toasts().toastTask()->deadline() - model->clock().continuousSeconds(), c.seconds, 0.05);
     }
 }
 

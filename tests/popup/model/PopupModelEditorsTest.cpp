@@ -39,12 +39,12 @@ TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirs
     model->openCollectionEditorForID(kept.id);
     ASSERT_TRUE(model->editing().has_value());
     EXPECT_FALSE(model->editing()->isNew);
-    EXPECT_TRUE(model->collectionEditorOpen());
+    EXPECT_TRUE(model->layers().collectionEditorOpen());
     SmartCollection renamed = kept;
     renamed.name = QStringLiteral("Kept too");
     model->saveCollection(renamed);
     EXPECT_FALSE(model->editing().has_value());
-    EXPECT_FALSE(model->collectionEditorOpen());
+    EXPECT_FALSE(model->layers().collectionEditorOpen());
     EXPECT_EQ(model->activeCollectionID(), kept.id);
     EXPECT_EQ(model->selectedID(), rows[0].id);
     EXPECT_EQ(collections->collection(kept.id)->name, "Kept too");
@@ -84,16 +84,16 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
         EXPECT_FALSE(model->activeCollectionID().has_value());
         EXPECT_TRUE(model->pendingMembershipClips().isEmpty());
         if (!c.message) {
-            EXPECT_FALSE(model->toast().has_value());
+            EXPECT_FALSE(model->toasts().toast().has_value());
             continue;
         }
-        ASSERT_TRUE(model->toast().has_value());
-        EXPECT_EQ(model->toast()->message, *c.message);
-        EXPECT_EQ(model->toast()->systemImage, "tray.and.arrow.down.fill");
+        ASSERT_TRUE(model->toasts().toast().has_value());
+        EXPECT_EQ(model->toasts().toast()->message, *c.message);
+        EXPECT_EQ(model->toasts().toast()->systemImage, "tray.and.arrow.down.fill");
         EXPECT_FALSE(model->marks().hasMarks());
-        model->runToastUndo();
+        model->toasts().runToastUndo();
         EXPECT_EQ(collections->collection(created.id)->members, QList<QUuid> {rows[0].id});
-        model->dismissToast();
+        model->toasts().dismissToast();
     }
 
     // A collection the store did not take adds nothing: no toast, the marks go all the same.
@@ -105,7 +105,7 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
     refused.name = QStringLiteral("Refused");
     collections->setRestoreInFlightProbe([] { return true; }); // only the store sees the restore
     model->saveCollection(refused);
-    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(model->toasts().toast().has_value());
     EXPECT_FALSE(model->marks().hasMarks());
     EXPECT_FALSE(model->editing().has_value());
 }
@@ -139,7 +139,7 @@ TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
     ASSERT_TRUE(model->editingContext().has_value());
     EXPECT_EQ(model->editingContext()->id, context.id);
     EXPECT_FALSE(model->isEditingNewContext());
-    EXPECT_TRUE(model->contextEditorOpen());
+    EXPECT_TRUE(model->layers().contextEditorOpen());
 
     // Only its own items now: the context scope becomes the plain application scope.
     AppContext plain = context;
@@ -178,7 +178,7 @@ TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
 
 TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
 {
-    model->setRestoreInFlightProbe([] { return true; });
+    model->toasts().setRestoreInFlightProbe([] { return true; });
     model->setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
     model->openCollectionEditorForID(kept.id);
     const std::optional<PopupModel::EditingCollection> editing = model->editing();
@@ -204,10 +204,10 @@ TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
     };
     for (const auto& [name, edit] : edits) {
         SCOPED_TRACE(name);
-        model->dismissToast();
+        model->toasts().dismissToast();
         edit();
-        ASSERT_TRUE(model->toast().has_value());
-        EXPECT_EQ(model->toast()->message, "Restoring a backup — try again in a moment.");
+        ASSERT_TRUE(model->toasts().toast().has_value());
+        EXPECT_EQ(model->toasts().toast()->message, "Restoring a backup — try again in a moment.");
         EXPECT_EQ(model->editing(), editing);
         EXPECT_EQ(model->editingContext(), context);
         EXPECT_EQ(collections->collection(kept.id), kept);
@@ -265,7 +265,7 @@ TEST_F(PopupModelEditors, OpenersSpanTheirPerformanceAndSuppressHoverOnlyForKeys
     QStringList spans;
     int suppressed = 0;
     bool keyEvent = false;
-    model->setPerfSpanHook([&](const QString& name) { spans.append(name); });
+    model->layers().setPerfSpanHook([&](const QString& name) { spans.append(name); });
     model->setSuppressHoverUntilMouseMoves([&] { suppressed += 1; });
     model->setKeyEventProbe([&] { return keyEvent; });
     model->setHoveredID(rows[1].id);
@@ -283,10 +283,10 @@ TEST_F(PopupModelEditors, OpenersSpanTheirPerformanceAndSuppressHoverOnlyForKeys
 
 TEST_F(PopupModelEditors, HidingWithOnlyTheFindBarOpenKeepsItsTextAsTheLastNeedle)
 {
-    model->setDetailFindQuery(QStringLiteral("needle"));
+    model->layers().setDetailFindQuery(QStringLiteral("needle"));
     model->closeTransientLayersForHide();
-    EXPECT_FALSE(model->detailFindQuery().has_value());
-    EXPECT_EQ(model->detailFindLastNeedle(), QStringLiteral("needle"));
+    EXPECT_FALSE(model->layers().detailFindQuery().has_value());
+    EXPECT_EQ(model->layers().detailFindLastNeedle(), QStringLiteral("needle"));
 }
 
 } // namespace

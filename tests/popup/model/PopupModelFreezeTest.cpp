@@ -173,7 +173,7 @@ TEST_F(PopupModelFreeze, ADetailPageKeepsTheListsReloadKeysUntilItCloses)
     model->openDetail(entries[0].id); // another page keeps the snapshot
     EXPECT_EQ(model->visibleStoreVersion(), version);
 
-    model->setRoute(PopupModel::Route::list());
+    model->layers().setRoute(PopupModel::Route::list());
     EXPECT_FALSE(model->listIsCovered());
     EXPECT_EQ(model->visibleStoreVersion(), history.version());
     EXPECT_EQ(model->visibleListEpoch(), listEpoch + 5);

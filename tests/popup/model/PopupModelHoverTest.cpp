@@ -63,11 +63,11 @@ TEST_F(PopupModelHover, NoHoverOnADetailPageOrUnderAModalLayer)
         std::function<void()> open;
     } cases[] {
         {"detail page", [this] { model->openDetail(entries[0].id); }},
-        {"cheat sheet", [this] { model->setCheatSheetOpen(true); }},
-        {"collection editor", [this] { model->setCollectionEditorOpen(true); }},
-        {"context editor", [this] { model->setContextEditorOpen(true); }},
-        {"picker", [this] { model->setAddPickerOpen(true); }},
-        {"filter menu", [this] { model->setFilterMenuOpen(true); }},
+        {"cheat sheet", [this] { model->layers().setCheatSheetOpen(true); }},
+        {"collection editor", [this] { model->layers().setCollectionEditorOpen(true); }},
+        {"context editor", [this] { model->layers().setContextEditorOpen(true); }},
+        {"picker", [this] { model->layers().setAddPickerOpen(true); }},
+        {"filter menu", [this] { model->layers().setFilterMenuOpen(true); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

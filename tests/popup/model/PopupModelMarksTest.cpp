@@ -91,7 +91,7 @@ TEST_F(PopupModelMarks, ActionTargetsAreTheListedMarksOfAMarkedRowOnTheListOnly)
     EXPECT_TRUE(model->marks().hasMarks());
     EXPECT_EQ(model->markedMeta().liveCount, 3);
 
-    model->setRoute(PopupModel::Route::detail(rows[1].id));
+    model->layers().setRoute(PopupModel::Route::detail(rows[1].id));
     EXPECT_EQ(model->actionTargetIDs(rows[1].id), QList<QUuid> {rows[1].id});
 
     history.deleteEntry(rows[0].id);

@@ -187,15 +187,16 @@ TEST_F(PopupModelNarrowing, TheAppScopeShortcutClearsASetScopeAndWithoutATargetO
     model->setSourceScope(PopupModel::SourceScope::forApp(mailApp));
     model->toggleTargetAppScope(std::nullopt);
     EXPECT_FALSE(model->sourceScope().has_value());
-    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(model->toasts().toast().has_value());
 
     model->toggleTargetAppScope(std::nullopt);
     EXPECT_FALSE(model->sourceScope().has_value());
-    ASSERT_TRUE(model->toast().has_value());
-    EXPECT_EQ(model->toast()->message, "Switch to another app first — this filters by the app you'll paste into");
-    EXPECT_EQ(model->toast()->systemImage, "macwindow");
-    EXPECT_EQ(model->toast()->tint, ToastTint::statusGreen());
-    EXPECT_FALSE(model->toast()->undo);
+    ASSERT_TRUE(model->toasts().toast().has_value());
+    EXPECT_EQ(
+        model->toasts().toast()->message, "Switch to another app first — this filters by the app you'll paste into");
+    EXPECT_EQ(model->toasts().toast()->systemImage, "macwindow");
+    EXPECT_EQ(model->toasts().toast()->tint, ToastTint::statusGreen());
+    EXPECT_FALSE(model->toasts().toast()->undo);
 
     model->toggleTargetAppScope(editorApp);
     EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forContext(wide.id, editorApp));

@@ -142,7 +142,7 @@ TEST_F(PopupModelNotes, RecoveryEditsNameItemFieldAndText)
 TEST_F(PopupModelNotes, InlineNotesCommitWhenAnotherStartsAndOnlyForTheirOwnRow)
 {
     model->startNoteForTarget(entries[0].id);
-    EXPECT_EQ(model->editingNoteID(), entries[0].id);
+    EXPECT_EQ(model->layers().editingNoteID(), entries[0].id);
     EXPECT_EQ(model->editingNoteText(), "kept note");
     EXPECT_EQ(model->selectedID(), entries[0].id);
     EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
@@ -152,11 +152,11 @@ TEST_F(PopupModelNotes, InlineNotesCommitWhenAnotherStartsAndOnlyForTheirOwnRow)
     EXPECT_EQ(current(0).note, "changed");
     model->setEditingNoteText("second");
     model->finishInlineNoteEdit(entries[0].id); // the first row's editor ends late: nothing
-    EXPECT_EQ(model->editingNoteID(), entries[1].id);
+    EXPECT_EQ(model->layers().editingNoteID(), entries[1].id);
     EXPECT_FALSE(current(1).note.has_value());
     model->finishInlineNoteEdit(entries[1].id);
     EXPECT_EQ(current(1).note, "second");
-    EXPECT_FALSE(model->isEditingNote());
+    EXPECT_FALSE(model->layers().isEditingNote());
     EXPECT_EQ(model->editingNoteText(), "");
 }
 
@@ -166,7 +166,7 @@ TEST_F(PopupModelNotes, ANoteThatCannotBeWrittenAtAHideIsStaged)
     model->setEditingNoteText("typed before the hide");
     database->failing = {"setNoteSync"};
     model->noteDismissed();
-    EXPECT_FALSE(model->isEditingNote());
+    EXPECT_FALSE(model->layers().isEditingNote());
     const QList<PendingEditRecovery::Edit> expected {
         {entries[1].id, PendingEditRecovery::Field::Note, "typed before the hide"}};
     EXPECT_EQ(model->pendingRecoveryEdits(), expected);
@@ -176,34 +176,34 @@ TEST_F(PopupModelNotes, DetailRequests)
 {
     // An image without recognised text has nothing to edit.
     model->openContentEditInDetail(entries[2].id);
-    EXPECT_TRUE(model->route().isList());
+    EXPECT_TRUE(model->layers().route().isList());
     EXPECT_FALSE(model->contentEditRequestID().has_value());
     model->openContentEditInDetail(entries[3].id);
     EXPECT_EQ(model->selectedID(), entries[3].id);
     EXPECT_EQ(model->contentEditRequestID(), entries[3].id);
-    EXPECT_EQ(model->route(), PopupModel::Route::detail(entries[3].id));
+    EXPECT_EQ(model->layers().route(), PopupModel::Route::detail(entries[3].id));
 
     // The add-note action on a page of another item focuses that item's note on its page.
     model->startNoteForTarget(entries[1].id);
-    EXPECT_FALSE(model->isEditingNote());
+    EXPECT_FALSE(model->layers().isEditingNote());
     EXPECT_EQ(model->noteFocusRequestID(), entries[1].id);
-    EXPECT_EQ(model->route(), PopupModel::Route::detail(entries[1].id));
+    EXPECT_EQ(model->layers().route(), PopupModel::Route::detail(entries[1].id));
 
     model->openNoteInDetail(QUuid::createUuid()); // no such item
-    EXPECT_EQ(model->route(), PopupModel::Route::detail(entries[1].id));
+    EXPECT_EQ(model->layers().route(), PopupModel::Route::detail(entries[1].id));
 }
 
 TEST_F(PopupModelNotes, TheSearchFieldTakesFocusBackOnlyOnAQuietList)
 {
-    const qint64 before = model->searchFocusHealRequest();
-    model->requestSearchFocusHeal(false, true, true);
-    EXPECT_EQ(model->searchFocusHealRequest(), before + 1);
-    model->requestSearchFocusHeal(true, true, true);
-    model->requestSearchFocusHeal(false, false, true);
-    model->requestSearchFocusHeal(false, true, false);
+    const qint64 before = model->layers().searchFocusHealRequest();
+    model->layers().requestSearchFocusHeal(false, true, true);
+    EXPECT_EQ(model->layers().searchFocusHealRequest(), before + 1);
+    model->layers().requestSearchFocusHeal(true, true, true);
+    model->layers().requestSearchFocusHeal(false, false, true);
+    model->layers().requestSearchFocusHeal(false, true, false);
     model->beginInlineNoteEdit(entries[1].id);
-    model->requestSearchFocusHeal(false, true, true);
-    EXPECT_EQ(model->searchFocusHealRequest(), before + 1);
+    model->layers().requestSearchFocusHeal(false, true, true);
+    EXPECT_EQ(model->layers().searchFocusHealRequest(), before + 1);
 }
 
 } // namespace

@@ -49,13 +49,13 @@ TEST_F(PopupModelPicker, OpeningNeedsAnItemOfTheHistory)
 {
     model->setHoveredID(rows[1].id);
     model->openAddPicker(QUuid::createUuid());
-    EXPECT_FALSE(model->addPickerOpen());
+    EXPECT_FALSE(model->layers().addPickerOpen());
     EXPECT_EQ(model->hoveredID(), rows[1].id);
 
     model->setAddPickerQuery("old");
     model->setAddPickerHighlight(2);
     model->openAddPicker(rows[1].id);
-    EXPECT_TRUE(model->addPickerOpen());
+    EXPECT_TRUE(model->layers().addPickerOpen());
     EXPECT_EQ(model->addPickerClip(), rows[1].id);
     EXPECT_TRUE(model->addPickerQuery().isEmpty());
     EXPECT_EQ(model->addPickerHighlight(), 0);
@@ -63,7 +63,7 @@ TEST_F(PopupModelPicker, OpeningNeedsAnItemOfTheHistory)
 
     PopupModel bare(history, nullptr, nullptr);
     bare.openAddPicker(rows[1].id);
-    EXPECT_FALSE(bare.addPickerOpen());
+    EXPECT_FALSE(bare.layers().addPickerOpen());
 }
 
 TEST_F(PopupModelPicker, MatchingAndTheCreateRow)
@@ -105,27 +105,27 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
     model->setAddPickerQuery(" Ideas\t");
     model->setAddPickerHighlight(9);
     model->commitAddToCollectionPicker();
-    EXPECT_FALSE(model->addPickerOpen());
+    EXPECT_FALSE(model->layers().addPickerOpen());
     ASSERT_FALSE(idOf("Ideas").isNull());
     EXPECT_TRUE(collections->isManualMember(rows[0].id, idOf("Ideas")));
-    EXPECT_EQ(model->toast()->message, "Added to Ideas");
+    EXPECT_EQ(model->toasts().toast()->message, "Added to Ideas");
 
     // Beyond the rows with nothing to create: closes without a change.
-    model->dismissToast();
+    model->toasts().dismissToast();
     model->openAddPicker(rows[0].id);
     model->setAddPickerQuery("ideas");
     model->setAddPickerHighlight(3);
     model->commitAddToCollectionPicker();
-    EXPECT_FALSE(model->addPickerOpen());
-    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(model->layers().addPickerOpen());
+    EXPECT_FALSE(model->toasts().toast().has_value());
 
     // On a collection that holds the item: removed, and Undo puts it back.
     model->openAddPicker(rows[0].id);
     model->setAddPickerQuery("ideas");
     model->commitAddToCollectionPicker();
     EXPECT_FALSE(collections->isManualMember(rows[0].id, idOf("Ideas")));
-    EXPECT_EQ(model->toast()->message, "Removed from Ideas");
-    model->runToastUndo();
+    EXPECT_EQ(model->toasts().toast()->message, "Removed from Ideas");
+    model->toasts().runToastUndo();
     EXPECT_TRUE(collections->isManualMember(rows[0].id, idOf("Ideas")));
 
     // The only marked row toggles and the marks go; a marked row among others goes through the bulk add.
@@ -141,25 +141,25 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
     model->openAddPicker(rows[2].id);
     model->setAddPickerQuery("work");
     model->commitAddToCollectionPicker();
-    EXPECT_EQ(model->toast()->message, "Added 3 clips to Work Notes");
+    EXPECT_EQ(model->toasts().toast()->message, "Added 3 clips to Work Notes");
 
     // An item that left the history closes the picker.
     model->openAddPicker(rows[3].id);
     history.deleteEntry(rows[3].id);
-    model->dismissToast();
+    model->toasts().dismissToast();
     model->commitAddToCollectionPicker();
-    EXPECT_FALSE(model->addPickerOpen());
-    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(model->layers().addPickerOpen());
+    EXPECT_FALSE(model->toasts().toast().has_value());
 }
 
 TEST_F(PopupModelPicker, ARestoreRefusesTheCommitAndKeepsThePickerOpen)
 {
-    model->setRestoreInFlightProbe([] { return true; });
+    model->toasts().setRestoreInFlightProbe([] { return true; });
     model->openAddPicker(rows[0].id);
     model->setAddPickerQuery("New One");
     model->commitAddToCollectionPicker();
-    EXPECT_TRUE(model->addPickerOpen());
-    EXPECT_EQ(model->toast()->message, "Restoring a backup — try again in a moment.");
+    EXPECT_TRUE(model->layers().addPickerOpen());
+    EXPECT_EQ(model->toasts().toast()->message, "Restoring a backup — try again in a moment.");
     EXPECT_TRUE(idOf("New One").isNull());
 
     model->toggleClipMembership(rows[0].id, idOf("Recipes"));
@@ -187,11 +187,11 @@ TEST_F(PopupModelPicker, OpeningTheFilterMenuClearsTheHoverAndClosingLeavesIt)
 {
     model->setHoveredID(rows[1].id);
     const qint64 generation = model->showInteractionGeneration();
-    model->setFilterMenuOpen(true);
+    model->layers().setFilterMenuOpen(true);
     EXPECT_FALSE(model->hoveredID().has_value());
     EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
     model->setHoveredID(rows[2].id);
-    model->setFilterMenuOpen(false);
+    model->layers().setFilterMenuOpen(false);
     EXPECT_EQ(model->hoveredID(), rows[2].id);
     EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
 }

@@ -53,11 +53,11 @@ TEST_F(PopupModelQuery, AComposingInputMethodSearchesTheWholeFieldOnlyWhileSearc
     model->updateCompositionFromFieldEditor({true, false, QStringLiteral("note")}, true);
     EXPECT_FALSE(model->compositionQuery().has_value());
     const std::vector<std::function<void(bool)>> layers {
-        [this](bool on) { model->setAddPickerOpen(on); },
-        [this](bool on) { model->setFilterMenuOpen(on); },
-        [this](bool on) { model->setEditingNoteID(on ? std::optional(QUuid::createUuid()) : std::nullopt); },
+        [this](bool on) { model->layers().setAddPickerOpen(on); },
+        [this](bool on) { model->layers().setFilterMenuOpen(on); },
+        [this](bool on) { model->layers().setEditingNoteID(on ? std::optional(QUuid::createUuid()) : std::nullopt); },
         [this](bool on) {
-            model->setRoute(on ? PopupModel::Route::detail(QUuid::createUuid()) : PopupModel::Route::list());
+            model->layers().setRoute(on ? PopupModel::Route::detail(QUuid::createUuid()) : PopupModel::Route::list());
         },
     };
     for (const auto& layer : layers) {

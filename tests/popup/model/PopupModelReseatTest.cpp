@@ -226,17 +226,17 @@ TEST_F(PopupModelReseat, HealingLeavesTheDetailPageOfAVanishedItemOnce)
     const QList<ClipboardEntry> rows = items({"A", "B"});
     setHistory(rows);
     makeModel();
-    model->setRoute(PopupModel::Route::detail(rows[1].id));
+    model->layers().setRoute(PopupModel::Route::detail(rows[1].id));
     EXPECT_FALSE(model->healRoute());
 
     QList<bool> healFlagSeenByRoute;
-    QObject::connect(model.get(), &PopupModel::routeChanged,
-        [this, &healFlagSeenByRoute] { healFlagSeenByRoute.append(model->routeChangeIsHeal()); });
+    QObject::connect(&model->layers(), &PopupLayers::routeChanged,
+        [this, &healFlagSeenByRoute] { healFlagSeenByRoute.append(model->layers().routeChangeIsHeal()); });
     history.deleteEntry(rows[1].id);
     EXPECT_TRUE(model->healRoute());
     EXPECT_EQ(healFlagSeenByRoute, QList<bool> {true});
-    EXPECT_TRUE(model->route().isList());
-    EXPECT_FALSE(model->routeChangeIsHeal());
+    EXPECT_TRUE(model->layers().route().isList());
+    EXPECT_FALSE(model->layers().routeChangeIsHeal());
     EXPECT_FALSE(model->healRoute());
 }
 

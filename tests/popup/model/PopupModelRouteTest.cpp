@@ -10,7 +10,7 @@ protected:
         entries = items({"a", "b", "c"});
         setHistory(entries);
         remakeModel();
-        model->setPerfSpanHook([this](const QString& name) { spans.append(name); });
+        model->layers().setPerfSpanHook([this](const QString& name) { spans.append(name); });
     }
 
     QList<ClipboardEntry> entries;
@@ -19,35 +19,35 @@ protected:
 
 TEST_F(PopupModelRoute, WritingTheSameRouteChangesNothing)
 {
-    model->setLightboxOpen(true);
-    model->setDetailFindQuery(QStringLiteral("x"));
-    Emissions routes(model.get(), &PopupModel::routeChanged);
-    model->setRoute(PopupModel::Route::list());
+    model->layers().setLightboxOpen(true);
+    model->layers().setDetailFindQuery(QStringLiteral("x"));
+    Emissions routes(&model->layers(), &PopupLayers::routeChanged);
+    model->layers().setRoute(PopupModel::Route::list());
     EXPECT_EQ(routes.count(), 1); // announced all the same
     EXPECT_TRUE(spans.isEmpty());
-    EXPECT_TRUE(model->lightboxOpen());
-    EXPECT_EQ(model->detailFindQuery(), "x");
+    EXPECT_TRUE(model->layers().lightboxOpen());
+    EXPECT_EQ(model->layers().detailFindQuery(), "x");
 }
 
 TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
 {
     model->openDetail(entries[0].id);
-    model->setDetailFindQuery(QStringLiteral("needle"));
-    model->setDetailFindLastNeedle(QStringLiteral("needle"));
-    model->setLightboxOpen(true);
+    model->layers().setDetailFindQuery(QStringLiteral("needle"));
+    model->layers().setDetailFindLastNeedle(QStringLiteral("needle"));
+    model->layers().setLightboxOpen(true);
     model->setSelectedID(entries[0].id);
     const qint64 covered = model->visibleStoreVersion();
     capture("new");
 
     model->openDetail(entries[1].id);
     EXPECT_EQ(spans, QStringList {"detail"}); // no span between two pages
-    EXPECT_FALSE(model->detailFindQuery().has_value());
-    EXPECT_FALSE(model->detailFindLastNeedle().has_value());
-    EXPECT_FALSE(model->lightboxOpen());
+    EXPECT_FALSE(model->layers().detailFindQuery().has_value());
+    EXPECT_FALSE(model->layers().detailFindLastNeedle().has_value());
+    EXPECT_FALSE(model->layers().lightboxOpen());
     EXPECT_EQ(model->selectedID(), entries[0].id);
     EXPECT_EQ(model->visibleStoreVersion(), covered);
 
-    model->setRoute(PopupModel::Route::list());
+    model->layers().setRoute(PopupModel::Route::list());
     EXPECT_EQ(spans, (QStringList {"detail", "detail-back"}));
 }
 
@@ -55,12 +55,12 @@ TEST_F(PopupModelRoute, BackOnTheListTheClosedPagesItemIsSelectedOrTheSelectionR
 {
     model->setSelectedID(entries[2].id);
     model->openDetail(entries[1].id);
-    model->setRoute(PopupModel::Route::list());
+    model->layers().setRoute(PopupModel::Route::list());
     EXPECT_EQ(model->selectedID(), entries[1].id);
 
     model->openDetail(entries[1].id);
     history.deleteEntry(entries[1].id);
-    model->setRoute(PopupModel::Route::list());
+    model->layers().setRoute(PopupModel::Route::list());
     ASSERT_TRUE(model->selectedID().has_value());
     EXPECT_NE(model->selectedID(), entries[1].id);
     EXPECT_TRUE(history.containsID(*model->selectedID()));
@@ -69,13 +69,13 @@ TEST_F(PopupModelRoute, BackOnTheListTheClosedPagesItemIsSelectedOrTheSelectionR
 TEST_F(PopupModelRoute, ARouteRepairKeepsTheCheatSheetAnyOtherChangeClosesIt)
 {
     model->openDetail(entries[0].id);
-    model->setCheatSheetOpen(true);
+    model->layers().setCheatSheetOpen(true);
     history.deleteEntry(entries[0].id);
     EXPECT_TRUE(model->healRoute());
-    EXPECT_TRUE(model->cheatSheetOpen());
+    EXPECT_TRUE(model->layers().cheatSheetOpen());
 
     model->openDetail(entries[1].id);
-    EXPECT_FALSE(model->cheatSheetOpen());
+    EXPECT_FALSE(model->layers().cheatSheetOpen());
 }
 
 TEST_F(PopupModelRoute, APageChangeDropsHoverAndComposition)
@@ -102,9 +102,9 @@ TEST_F(PopupModelRoute, TheFindTextLosesItsLineBreaks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        Emissions writes(model.get(), &PopupModel::detailFindQueryChanged);
-        model->setDetailFindQuery(c.typed);
-        EXPECT_EQ(model->detailFindQuery(), c.kept);
+        Emissions writes(&model->layers(), &PopupLayers::detailFindQueryChanged);
+        model->layers().setDetailFindQuery(c.typed);
+        EXPECT_EQ(model->layers().detailFindQuery(), c.kept);
         EXPECT_EQ(writes.count(), c.writes);
     }
 }
@@ -112,11 +112,11 @@ TEST_F(PopupModelRoute, TheFindTextLosesItsLineBreaks)
 TEST_F(PopupModelRoute, OpeningTheCheatSheetPicksTheTierFromThePage)
 {
     model->openDetail(entries[0].id);
-    model->setCheatSheetOpen(true);
-    EXPECT_EQ(model->cheatSheetTier(), CheatSheetTier::Full);
-    model->setRoute(PopupModel::Route::list()); // closes it
-    model->setCheatSheetOpen(true);
-    EXPECT_EQ(model->cheatSheetTier(), CheatSheetTier::Essentials);
+    model->layers().setCheatSheetOpen(true);
+    EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Full);
+    model->layers().setRoute(PopupModel::Route::list()); // closes it
+    model->layers().setCheatSheetOpen(true);
+    EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Essentials);
 }
 
 using PopupModelLayers = PopupModelRoute;
@@ -125,54 +125,58 @@ TEST_F(PopupModelLayers, SwitchesWriteOnlyOnChange)
 {
     const struct {
         const char* name;
-        void (PopupModel::*signal)();
+        EmissionsOf signal;
         std::function<void()> call;
     } cases[] {
-        {"closeLightbox", &PopupModel::lightboxOpenChanged, [this] { model->closeLightbox(); }},
-        {"closeCheatSheet", &PopupModel::cheatSheetOpenChanged, [this] { model->closeCheatSheet(); }},
-        {"disarmAnimations", &PopupModel::animationsArmedChanged, [this] { model->disarmAnimations(); }},
-        {"applyKeepWindowOpen", &PopupModel::keepWindowOpenChanged, [this] { model->applyKeepWindowOpen(false); }},
-        {"cycleCheatSheetTier closed", &PopupModel::cheatSheetTierChanged, [this] { model->cycleCheatSheetTier(); }},
+        {"closeLightbox", emissionsOf(&PopupModel::layers, &PopupLayers::lightboxOpenChanged),
+            [this] { model->layers().closeLightbox(); }},
+        {"closeCheatSheet", emissionsOf(&PopupModel::layers, &PopupLayers::cheatSheetOpenChanged),
+            [this] { model->layers().closeCheatSheet(); }},
+        {"disarmAnimations", emissionsOf(&PopupModel::animationsArmedChanged), [this] { model->disarmAnimations(); }},
+        {"applyKeepWindowOpen", emissionsOf(&PopupModel::layers, &PopupLayers::keepWindowOpenChanged),
+            [this] { model->layers().applyKeepWindowOpen(false); }},
+        {"cycleCheatSheetTier closed", emissionsOf(&PopupModel::layers, &PopupLayers::cheatSheetTierChanged),
+            [this] { model->layers().cycleCheatSheetTier(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Emissions writes(model.get(), c.signal);
+        const auto writes = c.signal(*model);
         c.call();
-        EXPECT_EQ(writes.count(), 0);
+        EXPECT_EQ(writes->count(), 0);
     }
     Emissions armed(model.get(), &PopupModel::animationsArmedChanged);
     model->armAnimations();
     model->armAnimations();
     EXPECT_EQ(armed.count(), 1);
-    model->setShareFlowActive(true);
-    model->endShareFlow();
-    EXPECT_FALSE(model->shareFlowActive());
+    model->layers().setShareFlowActive(true);
+    model->layers().endShareFlow();
+    EXPECT_FALSE(model->layers().shareFlowActive());
 }
 
 TEST_F(PopupModelLayers, TheTierActionTogglesOnTheListAndClosesOnAPage)
 {
-    model->setCheatSheetOpen(true);
-    model->cycleCheatSheetTier();
-    EXPECT_EQ(model->cheatSheetTier(), CheatSheetTier::Full);
-    model->cycleCheatSheetTier();
-    EXPECT_EQ(model->cheatSheetTier(), CheatSheetTier::Essentials);
-    EXPECT_TRUE(model->cheatSheetOpen());
+    model->layers().setCheatSheetOpen(true);
+    model->layers().cycleCheatSheetTier();
+    EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Full);
+    model->layers().cycleCheatSheetTier();
+    EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Essentials);
+    EXPECT_TRUE(model->layers().cheatSheetOpen());
 
     model->openDetail(entries[0].id);
-    model->setCheatSheetOpen(true);
-    model->cycleCheatSheetTier();
-    EXPECT_FALSE(model->cheatSheetOpen());
-    EXPECT_EQ(model->cheatSheetTier(), CheatSheetTier::Full);
+    model->layers().setCheatSheetOpen(true);
+    model->layers().cycleCheatSheetTier();
+    EXPECT_FALSE(model->layers().cheatSheetOpen());
+    EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Full);
 }
 
 TEST_F(PopupModelLayers, ModalOverlays)
 {
-    model->setLightboxOpen(true);
-    model->setShareFlowActive(true);
-    EXPECT_FALSE(model->hasModalOverlay());
+    model->layers().setLightboxOpen(true);
+    model->layers().setShareFlowActive(true);
+    EXPECT_FALSE(model->layers().hasModalOverlay());
     model->openDetail(entries[0].id);
-    model->setFilterMenuOpen(true);
-    EXPECT_TRUE(model->hasModalOverlay());
+    model->layers().setFilterMenuOpen(true);
+    EXPECT_TRUE(model->layers().hasModalOverlay());
 }
 
 } // namespace

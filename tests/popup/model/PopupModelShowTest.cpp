@@ -84,13 +84,13 @@ TEST_F(PopupModelShow, ADismissedStateComesBackWithinTwentySecondsOnTheContinuou
 TEST_F(PopupModelShow, ACopyMadeWhileHiddenStartsFreshOnTheCopiedItem)
 {
     narrowAndSelect();
-    model->setRoute(PopupModel::Route::detail(idOf("beta")));
+    model->layers().setRoute(PopupModel::Route::detail(idOf("beta")));
     hide();
     clock.advance(2.0);
     const ClipboardEntry copied = capture("gamma");
 
     EXPECT_FALSE(show());
-    EXPECT_TRUE(model->route().isList());
+    EXPECT_TRUE(model->layers().route().isList());
     EXPECT_TRUE(model->filter().isAll());
     EXPECT_EQ(model->selectedID(), copied.id);
 }
@@ -123,13 +123,13 @@ TEST_F(PopupModelShow, ASecondHideKeepsTheFirstTimeButTakesTheNewCaptureCount)
 TEST_F(PopupModelShow, RetainedStateRepairsWhatChangedMeanwhile)
 {
     // The page's item was deleted: back to the list, without animation.
-    model->setRoute(PopupModel::Route::detail(idOf("beta")));
+    model->layers().setRoute(PopupModel::Route::detail(idOf("beta")));
     hide();
     history.deleteEntry(idOf("beta"));
     bool unanimated = false;
-    QObject::connect(model.get(), &PopupModel::routeChanged, [&] { unanimated = model->changeIsUnanimated(); });
+    QObject::connect(&model->layers(), &PopupLayers::routeChanged, [&] { unanimated = model->changeIsUnanimated(); });
     EXPECT_TRUE(show());
-    EXPECT_TRUE(model->route().isList());
+    EXPECT_TRUE(model->layers().route().isList());
     EXPECT_TRUE(unanimated);
     EXPECT_FALSE(model->changeIsUnanimated());
 
@@ -222,7 +222,7 @@ TEST_F(PopupModelPromotion, ACaptureJustAfterTheShowBecomesTheSelectedRow)
     model->promoteNewCaptureIfUnchanged(guard, false);
     EXPECT_EQ(model->query(), "");
     EXPECT_TRUE(model->filter().isAll());
-    EXPECT_TRUE(model->route().isList());
+    EXPECT_TRUE(model->layers().route().isList());
     EXPECT_EQ(model->selectedID(), copied.id);
     EXPECT_TRUE(model->wantsScrollToSelection());
 }
@@ -240,14 +240,14 @@ TEST_F(PopupModelPromotion, AnyChangeSinceTheShowPreventsIt)
         {"an item pasted", [this] { history.markUsed(idOf("beta"), clock.now(), false); }},
         {"pointer took over", [this] { model->noteMouseInteraction(); }},
         {"selection moved", [this] { model->setSelectedID(idOf("beta")); }},
-        {"collection editor", [this] { model->setCollectionEditorOpen(true); }},
-        {"context editor", [this] { model->setContextEditorOpen(true); }},
-        {"add picker", [this] { model->setAddPickerOpen(true); }},
+        {"collection editor", [this] { model->layers().setCollectionEditorOpen(true); }},
+        {"context editor", [this] { model->layers().setContextEditorOpen(true); }},
+        {"add picker", [this] { model->layers().setAddPickerOpen(true); }},
         {"inline note", [this] { model->beginInlineNoteEdit(*model->selectedID()); }},
         {"typing in the detail page", [] {}, true},
-        {"cheat sheet", [this] { model->setCheatSheetOpen(true); }},
-        {"filter menu", [this] { model->setFilterMenuOpen(true); }},
-        {"share", [this] { model->setShareFlowActive(true); }},
+        {"cheat sheet", [this] { model->layers().setCheatSheetOpen(true); }},
+        {"filter menu", [this] { model->layers().setFilterMenuOpen(true); }},
+        {"share", [this] { model->layers().setShareFlowActive(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,64 +19,71 @@ TEST_F(PopupModelState, ConstructionSelectsTheFirstItemOfTheHistoryEvenWhenPinne
 
 TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualValue)
 {
-    using Signal = void (PopupModel::*)();
     struct Property {
         const char* name;
-        Signal signal;
+        EmissionsOf signal;
         std::function<void(PopupModel&)> writeCurrentValue;
     };
     // Each write stores the value the property already has.
     const std::vector<Property> properties {
-        {"query", &PopupModel::queryChanged, [](PopupModel& m) { m.setQuery(m.query()); }},
-        {"debouncedQuery", &PopupModel::debouncedQueryChanged,
+        {"query", emissionsOf(&PopupModel::queryChanged), [](PopupModel& m) { m.setQuery(m.query()); }},
+        {"debouncedQuery", emissionsOf(&PopupModel::debouncedQueryChanged),
             [](PopupModel& m) { m.setDebouncedQuery(m.debouncedQuery()); }},
-        {"compositionQuery", &PopupModel::compositionQueryChanged,
+        {"compositionQuery", emissionsOf(&PopupModel::compositionQueryChanged),
             [](PopupModel& m) { m.setCompositionQuery(m.compositionQuery()); }},
-        {"highlightEpoch", &PopupModel::highlightEpochChanged,
+        {"highlightEpoch", emissionsOf(&PopupModel::highlightEpochChanged),
             [](PopupModel& m) { m.setHighlightEpoch(m.highlightEpoch()); }},
-        {"filter", &PopupModel::filterChanged, [](PopupModel& m) { m.setFilter(m.filter()); }},
-        {"activeCollectionID", &PopupModel::activeCollectionIDChanged,
+        {"filter", emissionsOf(&PopupModel::filterChanged), [](PopupModel& m) { m.setFilter(m.filter()); }},
+        {"activeCollectionID", emissionsOf(&PopupModel::activeCollectionIDChanged),
             [](PopupModel& m) { m.setActiveCollectionID(m.activeCollectionID()); }},
-        {"sourceScope", &PopupModel::sourceScopeChanged, [](PopupModel& m) { m.setSourceScope(m.sourceScope()); }},
-        {"selectedID", &PopupModel::selectedIDChanged, [](PopupModel& m) { m.setSelectedID(m.selectedID()); }},
-        {"hoveredID", &PopupModel::hoveredIDChanged, [](PopupModel& m) { m.setHoveredID(m.hoveredID()); }},
-        {"lastInteraction", &PopupModel::lastInteractionChanged,
+        {"sourceScope", emissionsOf(&PopupModel::sourceScopeChanged),
+            [](PopupModel& m) { m.setSourceScope(m.sourceScope()); }},
+        {"selectedID", emissionsOf(&PopupModel::selectedIDChanged),
+            [](PopupModel& m) { m.setSelectedID(m.selectedID()); }},
+        {"hoveredID", emissionsOf(&PopupModel::hoveredIDChanged), [](PopupModel& m) { m.setHoveredID(m.hoveredID()); }},
+        {"lastInteraction", emissionsOf(&PopupModel::lastInteractionChanged),
             [](PopupModel& m) { m.setLastInteraction(m.lastInteraction()); }},
-        {"route", &PopupModel::routeChanged, [](PopupModel& m) { m.setRoute(m.route()); }},
-        {"routeChangeIsHeal", &PopupModel::routeChangeIsHealChanged,
-            [](PopupModel& m) { m.setRouteChangeIsHeal(m.routeChangeIsHeal()); }},
-        {"listWindowEpoch", &PopupModel::listWindowEpochChanged,
+        {"route", emissionsOf(&PopupModel::layers, &PopupLayers::routeChanged),
+            [](PopupModel& m) { m.layers().setRoute(m.layers().route()); }},
+        {"routeChangeIsHeal", emissionsOf(&PopupModel::layers, &PopupLayers::routeChangeIsHealChanged),
+            [](PopupModel& m) { m.layers().setRouteChangeIsHeal(m.layers().routeChangeIsHeal()); }},
+        {"listWindowEpoch", emissionsOf(&PopupModel::listWindowEpochChanged),
             [](PopupModel& m) { m.setListWindowEpoch(m.listWindowEpoch()); }},
-        {"uiSuspended", &PopupModel::uiSuspendedChanged, [](PopupModel& m) { m.setUiSuspended(m.uiSuspended()); }},
-        {"asyncFilterTick", &PopupModel::asyncFilterTickChanged,
+        {"uiSuspended", emissionsOf(&PopupModel::uiSuspendedChanged),
+            [](PopupModel& m) { m.setUiSuspended(m.uiSuspended()); }},
+        {"asyncFilterTick", emissionsOf(&PopupModel::asyncFilterTickChanged),
             [](PopupModel& m) { m.setAsyncFilterTick(m.asyncFilterTick()); }},
-        {"browseTick", &PopupModel::browseTickChanged, [](PopupModel& m) { m.setBrowseTick(m.browseTick()); }},
-        {"keyboardBrowseArmed", &PopupModel::keyboardBrowseArmedChanged,
+        {"browseTick", emissionsOf(&PopupModel::browseTickChanged),
+            [](PopupModel& m) { m.setBrowseTick(m.browseTick()); }},
+        {"keyboardBrowseArmed", emissionsOf(&PopupModel::keyboardBrowseArmedChanged),
             [](PopupModel& m) { m.setKeyboardBrowseArmed(m.keyboardBrowseArmed()); }},
-        {"lightboxOpen", &PopupModel::lightboxOpenChanged, [](PopupModel& m) { m.setLightboxOpen(m.lightboxOpen()); }},
-        {"detailFindQuery", &PopupModel::detailFindQueryChanged,
-            [](PopupModel& m) { m.setDetailFindQuery(m.detailFindQuery()); }},
-        {"cheatSheetTier", &PopupModel::cheatSheetTierChanged,
-            [](PopupModel& m) { m.setCheatSheetTier(m.cheatSheetTier()); }},
-        {"keepWindowOpen", &PopupModel::keepWindowOpenChanged,
-            [](PopupModel& m) { m.setKeepWindowOpen(m.keepWindowOpen()); }},
-        {"listResetID", &PopupModel::listResetIDChanged, [](PopupModel& m) { m.setListResetID(m.listResetID()); }},
-        {"editingNoteText", &PopupModel::editingNoteTextChanged,
+        {"lightboxOpen", emissionsOf(&PopupModel::layers, &PopupLayers::lightboxOpenChanged),
+            [](PopupModel& m) { m.layers().setLightboxOpen(m.layers().lightboxOpen()); }},
+        {"detailFindQuery", emissionsOf(&PopupModel::layers, &PopupLayers::detailFindQueryChanged),
+            [](PopupModel& m) { m.layers().setDetailFindQuery(m.layers().detailFindQuery()); }},
+        {"cheatSheetTier", emissionsOf(&PopupModel::layers, &PopupLayers::cheatSheetTierChanged),
+            [](PopupModel& m) { m.layers().setCheatSheetTier(m.layers().cheatSheetTier()); }},
+        {"keepWindowOpen", emissionsOf(&PopupModel::layers, &PopupLayers::keepWindowOpenChanged),
+            [](PopupModel& m) { m.layers().setKeepWindowOpen(m.layers().keepWindowOpen()); }},
+        {"listResetID", emissionsOf(&PopupModel::listResetIDChanged),
+            [](PopupModel& m) { m.setListResetID(m.listResetID()); }},
+        {"editingNoteText", emissionsOf(&PopupModel::editingNoteTextChanged),
             [](PopupModel& m) { m.setEditingNoteText(m.editingNoteText()); }},
-        {"previewRowTruncation", &PopupModel::previewRowTruncationChanged,
+        {"previewRowTruncation", emissionsOf(&PopupModel::previewRowTruncationChanged),
             [](PopupModel& m) { m.setPreviewRowTruncation(m.previewRowTruncation()); }},
-        {"collectionEditorOpen", &PopupModel::collectionEditorOpenChanged,
-            [](PopupModel& m) { m.setCollectionEditorOpen(m.collectionEditorOpen()); }},
-        {"contextEditorOpen", &PopupModel::contextEditorOpenChanged,
-            [](PopupModel& m) { m.setContextEditorOpen(m.contextEditorOpen()); }},
-        {"toast", &PopupModel::toastChanged, [](PopupModel& m) { m.setToast(m.toast()); }},
+        {"collectionEditorOpen", emissionsOf(&PopupModel::layers, &PopupLayers::collectionEditorOpenChanged),
+            [](PopupModel& m) { m.layers().setCollectionEditorOpen(m.layers().collectionEditorOpen()); }},
+        {"contextEditorOpen", emissionsOf(&PopupModel::layers, &PopupLayers::contextEditorOpenChanged),
+            [](PopupModel& m) { m.layers().setContextEditorOpen(m.layers().contextEditorOpen()); }},
+        {"toast", emissionsOf(&PopupModel::toasts, &PopupToasts::toastChanged),
+            [](PopupModel& m) { m.toasts().setToast(m.toasts().toast()); }},
     };
     for (const Property& property : properties) {
         SCOPED_TRACE(property.name);
-        Emissions emissions(model.get(), property.signal);
+        const auto emissions = property.signal(*model);
         property.writeCurrentValue(*model);
         property.writeCurrentValue(*model);
-        EXPECT_EQ(emissions.count(), 2);
+        EXPECT_EQ(emissions->count(), 2);
     }
 }
 

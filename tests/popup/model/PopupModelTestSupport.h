@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -134,6 +135,17 @@ private:
     int m_count = 0;
     QMetaObject::Connection m_connection;
 };
+
+// A counter of one signal of the model or of one of its owners, made when a table's case runs.
+using EmissionsOf = std::function<std::unique_ptr<Emissions>(PopupModel&)>;
+template<typename Signal> EmissionsOf emissionsOf(Signal signal)
+{
+    return [signal](PopupModel& model) { return std::make_unique<Emissions>(&model, signal); };
+}
+template<typename Owner, typename Signal> EmissionsOf emissionsOf(Owner& (PopupModel::*owner)() const, Signal signal)
+{
+    return [owner, signal](PopupModel& model) { return std::make_unique<Emissions>(&(model.*owner)(), signal); };
+}
 
 class PopupModelFixture : public ::testing::Test {
 protected:

@@ -57,7 +57,7 @@ PopupActions::~PopupActions() = default;
 
 void PopupActions::showToast(const QString& message, const QString& symbol, bool success)
 {
-    m_host.model().showToast(message, symbol, success ? ToastTint::statusGreen() : ToastTint::statusRed());
+    m_host.model().toasts().showToast(message, symbol, success ? ToastTint::statusGreen() : ToastTint::statusRed());
 }
 
 } // namespace tovanel

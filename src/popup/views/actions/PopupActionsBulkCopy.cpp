@@ -245,7 +245,7 @@ std::optional<RunningApplication> PopupActions::runningTargetApplication(const Q
 
 bool PopupActions::movesUsedClipToTop() const
 {
-    return m_host.settings().moveUsedClipsToTop() && !m_host.model().keepWindowOpen();
+    return m_host.settings().moveUsedClipsToTop() && !m_host.model().layers().keepWindowOpen();
 }
 
 void PopupActions::loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done)
@@ -269,7 +269,7 @@ void PopupActions::finishClipCopy(const ClipboardEntry& entry)
 {
     PopupModel& model = m_host.model();
     model.store().markUsed(entry.id, model.clock().now(), movesUsedClipToTop());
-    if (m_host.settings().dismissAfterCopy() && !model.keepWindowOpen()) {
+    if (m_host.settings().dismissAfterCopy() && !model.layers().keepWindowOpen()) {
         model.noteActionCompleted();
         m_host.onDismiss();
         return;
@@ -292,7 +292,7 @@ void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imag
     model.store().markUsedInOrder(uses, movesUsedClipToTop());
     if (clearMarks)
         model.clearMarks();
-    if (m_host.settings().dismissAfterCopy() && !model.keepWindowOpen()) {
+    if (m_host.settings().dismissAfterCopy() && !model.layers().keepWindowOpen()) {
         model.noteActionCompleted();
         m_host.onDismiss();
         return;

@@ -55,8 +55,8 @@ void collapseSelectionToEnd(QWidget* textView)
 bool PopupActions::searchRefocusAllowed()
 {
     const PopupModel& model = m_host.model();
-    return !model.editing() && !model.editingContext() && !model.addPickerOpen() && !model.filterMenuOpen()
-        && !model.editingNoteID() && !model.detailFindQuery();
+    return !model.editing() && !model.editingContext() && !model.layers().addPickerOpen()
+        && !model.layers().filterMenuOpen() && !model.layers().editingNoteID() && !model.layers().detailFindQuery();
 }
 
 void PopupActions::refocusSearch()
@@ -64,7 +64,7 @@ void PopupActions::refocusSearch()
     QWidget* textView = focusedTextView();
     const PopupModel& model = m_host.model();
     const bool otherEditorHolds
-        = model.editingNoteID() || model.editing() || model.editingContext() || m_host.textEditorHasFocus();
+        = model.layers().editingNoteID() || model.editing() || model.editingContext() || m_host.textEditorHasFocus();
     const bool blocked = otherEditorHolds || m_host.detailFindFocused();
     const bool editorReady = textView && !blocked;
     if (editorReady)
@@ -84,7 +84,7 @@ void PopupActions::refocusSearch()
 
 void PopupActions::focusSearchIfListed()
 {
-    if (m_host.model().route().isList() && searchRefocusAllowed())
+    if (m_host.model().layers().route().isList() && searchRefocusAllowed())
         m_host.setSearchFocused(true);
 }
 
@@ -105,7 +105,7 @@ void PopupActions::panelDidBecomeKey(QWindow* window)
     if (!isPopupPanelWindow(window))
         return;
     QPointer<PopupActions> self(this);
-    if (!m_host.model().route().isList()) {
+    if (!m_host.model().layers().route().isList()) {
         QTimer::singleShot(0, m_host.deferralContext(), [self] {
             if (self)
                 self->releaseFieldEditorOnDetail();
@@ -126,9 +126,9 @@ void PopupActions::releaseFieldEditorOnDetail()
 {
     PopupPanel* panel = m_host.panel();
     const PopupModel& model = m_host.model();
-    if (!panel || !panel->isKey() || model.route().isList() || m_host.textEditorHasFocus())
+    if (!panel || !panel->isKey() || model.layers().route().isList() || m_host.textEditorHasFocus())
         return;
-    if (model.detailFindQuery() && m_host.detailFindFocused())
+    if (model.layers().detailFindQuery() && m_host.detailFindFocused())
         return;
     QWidget* focus = panel->focusWidget();
     if (focus && focus != panel && qobject_cast<QLineEdit*>(focus)) {

@@ -86,7 +86,7 @@ FilterControlsBar::FilterControlsBar(
     connect(&model, &PopupModel::filterChanged, this, refreshLater);
     connect(&model, &PopupModel::activeCollectionIDChanged, this, refreshLater);
     connect(&model, &PopupModel::sourceScopeChanged, this, refreshLater);
-    connect(&model, &PopupModel::keepWindowOpenChanged, this, refreshLater);
+    connect(&model.layers(), &PopupLayers::keepWindowOpenChanged, this, refreshLater);
     connect(&settings, &AppSettings::popupBindingsChanged, this, refreshLater);
     connect(&settings, &AppSettings::gridViewEnabledChanged, this, refreshLater);
     connect(&session, &FilterMenuSession::openMenuChanged, this, refreshLater);
@@ -116,7 +116,7 @@ void FilterControlsBar::setPanelIsKey(bool key)
 
 bool FilterControlsBar::showsActiveIndicator() const
 {
-    return SearchField::activeIndicatorVisible(m_model.keepWindowOpen(), m_panelIsKey);
+    return SearchField::activeIndicatorVisible(m_model.layers().keepWindowOpen(), m_panelIsKey);
 }
 
 void FilterControlsBar::toggle(FilterMenu menu)

@@ -24,8 +24,8 @@ ToastOverlay::ToastOverlay(PopupModel& model, AppSettings& settings, QWidget* co
     , m_animation(new QVariantAnimation(this))
 {
     m_view->hide();
-    m_view->onUndo = [this] { m_model.runToastUndo(); };
-    m_view->onAction = [this] { m_model.runToastAction(); };
+    m_view->onUndo = [this] { m_model.toasts().runToastUndo(); };
+    m_view->onAction = [this] { m_model.toasts().runToastAction(); };
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setDuration(Motion::expand().durationMilliseconds());
@@ -38,9 +38,9 @@ ToastOverlay::ToastOverlay(PopupModel& model, AppSettings& settings, QWidget* co
         if (m_entering)
             place(1);
     });
-    connect(&model, &PopupModel::toastChanged, this, &ToastOverlay::toastChanged);
+    connect(&model.toasts(), &PopupToasts::toastChanged, this, &ToastOverlay::toastChanged);
     connect(&settings, &AppSettings::popupBindingsChanged, this, [this] {
-        if (const auto& toast = m_model.toast())
+        if (const auto& toast = m_model.toasts().toast())
             m_view->setToast(*toast, m_settings.popupBindings());
     });
     content->installEventFilter(this);
@@ -72,7 +72,7 @@ QRect ToastOverlay::restingGeometry() const
 
 void ToastOverlay::toastChanged()
 {
-    const auto& toast = m_model.toast();
+    const auto& toast = m_model.toasts().toast();
     const ViewEnvironment env = ViewEnvironment::of(m_content);
     const bool animates = env.animationsArmed && m_model.animationsArmed();
     const bool running = m_animation->state() == QAbstractAnimation::Running;

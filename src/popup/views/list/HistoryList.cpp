@@ -108,15 +108,16 @@ void HistoryList::follow(AppSettings* settings)
     }
     if (m_model) {
         PopupModel* model = m_model;
-        for (const auto signal :
-            {&PopupModel::resultsChanged, &PopupModel::selectedIDChanged, &PopupModel::hoveredIDChanged,
-                &PopupModel::editingNoteIDChanged, &PopupModel::editingNoteTextChanged, &PopupModel::listResetIDChanged,
-                &PopupModel::listWindowEpochChanged, &PopupModel::relativeTimeRevalidationNonceChanged,
-                &PopupModel::lastInteractionChanged, &PopupModel::routeChanged, &PopupModel::highlightEpochChanged,
-                &PopupModel::animationsArmedChanged, &PopupModel::debouncedQueryChanged, &PopupModel::filterChanged,
-                &PopupModel::activeCollectionIDChanged, &PopupModel::sourceScopeChanged,
-                &PopupModel::uiSuspendedChanged, &PopupModel::keyboardBrowseArmedChanged})
+        for (const auto signal : {&PopupModel::resultsChanged, &PopupModel::selectedIDChanged,
+                 &PopupModel::hoveredIDChanged, &PopupModel::editingNoteTextChanged, &PopupModel::listResetIDChanged,
+                 &PopupModel::listWindowEpochChanged, &PopupModel::relativeTimeRevalidationNonceChanged,
+                 &PopupModel::lastInteractionChanged, &PopupModel::highlightEpochChanged,
+                 &PopupModel::animationsArmedChanged, &PopupModel::debouncedQueryChanged, &PopupModel::filterChanged,
+                 &PopupModel::activeCollectionIDChanged, &PopupModel::sourceScopeChanged,
+                 &PopupModel::uiSuspendedChanged, &PopupModel::keyboardBrowseArmedChanged})
             connect(model, signal, this, &HistoryList::scheduleRefresh);
+        for (const auto signal : {&PopupLayers::editingNoteIDChanged, &PopupLayers::routeChanged})
+            connect(&model->layers(), signal, this, &HistoryList::scheduleRefresh);
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);
         connect(model, &PopupModel::rowsSourceReplaced, this, [this] {
             if (m_model)

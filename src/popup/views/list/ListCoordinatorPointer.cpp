@@ -161,7 +161,7 @@ void ListCoordinator::handleTap(const ClipboardEntry& entry)
 {
     if (!m_model)
         return;
-    if (m_model->editingNoteID())
+    if (m_model->layers().editingNoteID())
         m_model->commitInlineNoteEdit(false);
     const Qt::KeyboardModifiers modifiers = m_modifiers();
     if (modifiers & Qt::ControlModifier) {

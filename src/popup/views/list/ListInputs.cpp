@@ -33,7 +33,7 @@ ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const L
     in.hoveredID = model.hoveredID();
     in.washTargetID = model.hoverHighlightID();
     in.previewTargetID = model.previewTargetID();
-    in.editingNoteID = model.editingNoteID();
+    in.editingNoteID = model.layers().editingNoteID();
     in.editingNoteText = model.editingNoteText();
     in.hoverInactive = model.suppressesHover();
     in.markedIDs = model.marks().markedIDs();

@@ -57,8 +57,8 @@ void PopupActionsPort::openDetailFind()
 {
     // The detail page's find bar is not built yet: the query opens (seeded from the last needle) and focus is asked.
     PopupModel& popup = m_root.model();
-    if (!popup.detailFindQuery())
-        popup.setDetailFindQuery(popup.detailFindLastNeedle().value_or(QString()));
+    if (!popup.layers().detailFindQuery())
+        popup.layers().setDetailFindQuery(popup.layers().detailFindLastNeedle().value_or(QString()));
     m_root.state().detailFindFocused = true;
     m_root.state().detailFindSelectAllNonce += 1;
     Q_EMIT m_root.stateChanged(RootStateChange::detailFindFocused);
@@ -67,9 +67,9 @@ void PopupActionsPort::openDetailFind()
 void PopupActionsPort::closeDetailFind()
 {
     PopupModel& popup = m_root.model();
-    if (const std::optional<QString> needle = popup.detailFindQuery(); needle && !needle->isEmpty())
-        popup.setDetailFindLastNeedle(needle);
-    popup.setDetailFindQuery(std::nullopt);
+    if (const std::optional<QString> needle = popup.layers().detailFindQuery(); needle && !needle->isEmpty())
+        popup.layers().setDetailFindLastNeedle(needle);
+    popup.layers().setDetailFindQuery(std::nullopt);
     m_root.state().detailFindFocused = false;
     Q_EMIT m_root.stateChanged(RootStateChange::detailFindFocused);
     if (searchRefocusAllowed())

@@ -7,7 +7,7 @@ namespace tovanel {
 
 std::optional<ClipboardEntry> PopupModelPort::activeEntryOf(PopupModel& model)
 {
-    const PopupRoute& route = model.route();
+    const PopupRoute& route = model.layers().route();
     if (route.detailID)
         return model.store().entryWithID(*route.detailID);
     return model.selectedEntry();
@@ -55,7 +55,7 @@ bool PopupModelPort::showsWholeHistory() const
 }
 bool PopupModelPort::routeIsList() const
 {
-    return m_model.route().isList();
+    return m_model.layers().route().isList();
 }
 std::optional<QUuid> PopupModelPort::selectedID() const
 {
@@ -89,11 +89,11 @@ void PopupModelPort::openDetail(const QUuid& id)
 }
 void PopupModelPort::showList()
 {
-    m_model.setRoute(PopupRoute::list());
+    m_model.layers().setRoute(PopupRoute::list());
 }
 void PopupModelPort::setLightboxOpen(bool open)
 {
-    m_model.setLightboxOpen(open);
+    m_model.layers().setLightboxOpen(open);
 }
 void PopupModelPort::openNoteInDetail(const QUuid& id)
 {
@@ -148,15 +148,15 @@ void PopupModelPort::openAddPickerForSelection()
 }
 bool PopupModelPort::cheatSheetOpen() const
 {
-    return m_model.cheatSheetOpen();
+    return m_model.layers().cheatSheetOpen();
 }
 void PopupModelPort::setCheatSheetOpen(bool open)
 {
-    m_model.setCheatSheetOpen(open);
+    m_model.layers().setCheatSheetOpen(open);
 }
 void PopupModelPort::cycleCheatSheetTier()
 {
-    m_model.cycleCheatSheetTier();
+    m_model.layers().cycleCheatSheetTier();
 }
 bool PopupModelPort::contextEditorOpen() const
 {
@@ -219,11 +219,11 @@ void PopupModelPort::openContextEditorForTargetApp(const std::optional<PasteTarg
 
 bool PopupModelPort::keepWindowOpen() const
 {
-    return m_model.keepWindowOpen();
+    return m_model.layers().keepWindowOpen();
 }
 void PopupModelPort::setKeepWindowOpen(bool value)
 {
-    m_model.setKeepWindowOpen(value);
+    m_model.layers().setKeepWindowOpen(value);
 }
 void PopupModelPort::noteSessionCompleted()
 {

@@ -57,15 +57,15 @@ void PopupRootView::connectModel()
         }
     });
     connect(&m_settings, &AppSettings::gridViewEnabledChanged, this, [this] { updatePages(); });
-    connect(model, &PopupModel::keepWindowOpenChanged, this, [this] { updateFooter(); });
+    connect(&model->layers(), &PopupLayers::keepWindowOpenChanged, this, [this] { updateFooter(); });
     connect(model, &PopupModel::dismissalSweepIDChanged, this, [this] { handleDismissalSweep(); });
-    connect(model, &PopupModel::lightboxOpenChanged, this, [this] { syncLightbox(); });
-    connect(model, &PopupModel::routeChanged, this, [this] { handleRouteChange(); });
-    connect(model, &PopupModel::searchFocusHealRequestChanged, this, [this] { handleSearchFocusHeal(); });
-    connect(model, &PopupModel::editingNoteIDChanged, this, [this] { handleInlineNoteChange(); });
-    connect(model, &PopupModel::cheatSheetOpenChanged, this, [this] {
+    connect(&model->layers(), &PopupLayers::lightboxOpenChanged, this, [this] { syncLightbox(); });
+    connect(&model->layers(), &PopupLayers::routeChanged, this, [this] { handleRouteChange(); });
+    connect(&model->layers(), &PopupLayers::searchFocusHealRequestChanged, this, [this] { handleSearchFocusHeal(); });
+    connect(&model->layers(), &PopupLayers::editingNoteIDChanged, this, [this] { handleInlineNoteChange(); });
+    connect(&model->layers(), &PopupLayers::cheatSheetOpenChanged, this, [this] {
         if (m_callbacks.onCheatSheet)
-            m_callbacks.onCheatSheet(m_model.cheatSheetOpen());
+            m_callbacks.onCheatSheet(m_model.layers().cheatSheetOpen());
         refreshLayers();
     });
     connect(model, &PopupModel::editingChanged, this, [this] {
@@ -90,11 +90,11 @@ void PopupRootView::connectModel()
         }
         refreshLayers();
     });
-    connect(model, &PopupModel::addPickerOpenChanged, this, [this] {
-        setSearchFocused(!m_model.addPickerOpen());
+    connect(&model->layers(), &PopupLayers::addPickerOpenChanged, this, [this] {
+        setSearchFocused(!m_model.layers().addPickerOpen());
         refreshLayers();
     });
-    connect(model, &PopupModel::toastChanged, this, [this] { refreshLayers(); });
+    connect(&model->toasts(), &PopupToasts::toastChanged, this, [this] { refreshLayers(); });
 }
 
 QWidget* PopupRootView::panelWindow() const
@@ -145,14 +145,14 @@ void PopupRootView::handleStoreVersionChange()
         return;
     m_seenStoreVersion = version;
     m_model.refreshScopeResults();
-    if (m_model.healRoute() && m_model.cheatSheetOpen() && m_callbacks.onCheatSheet)
+    if (m_model.healRoute() && m_model.layers().cheatSheetOpen() && m_callbacks.onCheatSheet)
         m_callbacks.onCheatSheet(true);
 }
 
 void PopupRootView::handleDismissalSweep()
 {
-    if (m_model.cheatSheetOpen())
-        m_model.setCheatSheetOpen(false);
+    if (m_model.layers().cheatSheetOpen())
+        m_model.layers().setCheatSheetOpen(false);
     m_actions->closeFilterMenu(false, false);
     m_hintCenter->dismiss();
     m_actions->endTextEditing();
@@ -161,8 +161,8 @@ void PopupRootView::handleDismissalSweep()
 void PopupRootView::syncLightbox()
 {
     std::optional<ClipboardEntry> shown;
-    if (m_model.lightboxOpen() && m_model.route().detailID)
-        shown = m_model.detailEntry(*m_model.route().detailID);
+    if (m_model.layers().lightboxOpen() && m_model.layers().route().detailID)
+        shown = m_model.detailEntry(*m_model.layers().route().detailID);
     if (m_callbacks.onLightbox)
         m_callbacks.onLightbox(shown);
 }
@@ -174,7 +174,7 @@ int PopupRootView::backRefocusDelayMs() const
 
 void PopupRootView::handleRouteChange()
 {
-    const bool isList = m_model.route().isList();
+    const bool isList = m_model.layers().route().isList();
     if (m_callbacks.onSidePreview)
         m_callbacks.onSidePreview(std::nullopt, std::nullopt, false);
     m_state.detailNoteFieldFocused = false;
@@ -209,14 +209,14 @@ void PopupRootView::completeBackRefocus(int generation)
 
 void PopupRootView::handleSearchFocusHeal()
 {
-    if (!m_model.route().isList() || !m_actions->searchRefocusAllowed())
+    if (!m_model.layers().route().isList() || !m_actions->searchRefocusAllowed())
         return;
     setSearchFocused(false);
     // Off now and on at the next turn: the field takes the keyboard again even when the state already said so.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_model.route().isList() && m_actions->searchRefocusAllowed())
+            if (m_model.layers().route().isList() && m_actions->searchRefocusAllowed())
                 setSearchFocused(true);
         },
         Qt::QueuedConnection);
@@ -224,7 +224,7 @@ void PopupRootView::handleSearchFocusHeal()
 
 void PopupRootView::handleInlineNoteChange()
 {
-    if (m_model.editingNoteID()) {
+    if (m_model.layers().editingNoteID()) {
         setSearchFocused(false);
         return;
     }
@@ -330,17 +330,17 @@ void PopupRootView::handlePanelMouseMove()
         m_pointerHidden = false;
         QApplication::restoreOverrideCursor();
     }
-    if (!m_model.hasModalOverlay())
+    if (!m_model.layers().hasModalOverlay())
         m_model.noteMouseInteraction();
 }
 
 bool PopupRootView::handlePanelMousePress(const QPoint& windowPos)
 {
-    if (m_model.cheatSheetOpen()) {
-        m_model.setCheatSheetOpen(false);
+    if (m_model.layers().cheatSheetOpen()) {
+        m_model.layers().setCheatSheetOpen(false);
         return true;
     }
-    if (!m_model.route().isList() && (textEditorHasFocus() || m_state.detailFindFocused)) {
+    if (!m_model.layers().route().isList() && (textEditorHasFocus() || m_state.detailFindFocused)) {
         QWidget* focused = QApplication::focusWidget();
         if (isTextView(focused) && focused->window() == window()) {
             const QRect bounds(focused->mapTo(focused->window(), QPoint(0, 0)), focused->size());

@@ -46,14 +46,14 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     const std::optional<ClipboardEntry> active = PopupModelPort::activeEntryOf(model);
     // The selected clip is looked up in the whole history: it may be selected without being among the shown rows.
     const ClipboardEntry* selected = model.selectedID() ? model.store().findEntry(*model.selectedID()) : nullptr;
-    const std::optional<QString>& findQuery = model.detailFindQuery();
+    const std::optional<QString>& findQuery = model.layers().detailFindQuery();
 
     PopupKeyState state;
-    state.isList = model.route().isList();
+    state.isList = model.layers().route().isList();
     state.queryIsEmpty = model.query().isEmpty();
     state.isEditing = model.editing().has_value() || model.editingContext().has_value();
-    state.editingNote = model.editingNoteID().has_value();
-    state.cheatSheetOpen = model.cheatSheetOpen();
+    state.editingNote = model.layers().editingNoteID().has_value();
+    state.cheatSheetOpen = model.layers().cheatSheetOpen();
     state.hasSelection = model.selectedID().has_value();
     state.hasActiveEntry = active.has_value();
     state.activeIsImage = active && active->kind == ClipboardContentType::Image;
@@ -62,8 +62,8 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     state.selectionIsPinned = selected && selected->isPinned;
     state.canReorderPins = !model.isNarrowed();
     state.menuOpen = facts.menuOpen;
-    state.addPickerOpen = model.addPickerOpen();
-    state.hasUndo = model.toastOffersUndo();
+    state.addPickerOpen = model.layers().addPickerOpen();
+    state.hasUndo = model.toasts().toastOffersUndo();
     state.hasMarks = model.marks().hasMarks();
     state.isGrid = state.isList && facts.showsGrid;
     state.gridEligible = model.isGridEligible();
@@ -74,7 +74,7 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     state.activeFindable = active && detailFindIsAvailable(*active);
     state.isComposing = facts.keyWindowComposing || facts.inputMethodPanelVisible;
     state.previewSelectionActive = !state.isList && facts.readOnlyTextHasSelection;
-    state.lightboxOpen = model.lightboxOpen();
+    state.lightboxOpen = model.layers().lightboxOpen();
     state.activeImageZoomable
         = active && active->kind == ClipboardContentType::Image && active->blobFilename.has_value();
     state.activeIsFile = active && active->kind == ClipboardContentType::File;

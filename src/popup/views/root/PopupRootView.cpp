@@ -203,15 +203,15 @@ void PopupRootView::buildBands()
     m_contentLayout->addWidget(m_list, 1);
 
     PopupFooterShell::Callbacks footerCallbacks;
-    footerCallbacks.onCheatSheet = [this] { m_model.setCheatSheetOpen(!m_model.cheatSheetOpen()); };
+    footerCallbacks.onCheatSheet = [this] { m_model.layers().setCheatSheetOpen(!m_model.layers().cheatSheetOpen()); };
     footerCallbacks.onSettings = [this] {
         if (m_callbacks.onOpenSettings)
             m_callbacks.onOpenSettings(std::nullopt);
     };
-    footerCallbacks.onKeepOpenOff = [this] { m_model.setKeepWindowOpen(false); };
+    footerCallbacks.onKeepOpenOff = [this] { m_model.layers().setKeepWindowOpen(false); };
     m_footer = new PopupFooterShell(m_settings, m_state.pasteTracker, std::move(footerCallbacks), m_column);
     m_footerBar = new FooterBar(m_settings, &m_model.marks(),
-        [this] { return m_model.route().isList() ? int(m_model.markedMeta().liveCount) : 0; });
+        [this] { return m_model.layers().route().isList() ? int(m_model.markedMeta().liveCount) : 0; });
     m_footer->addLayer(m_footerBar);
     m_columnLayout->addWidget(m_footer);
     updateFooter();
@@ -233,7 +233,7 @@ void PopupRootView::buildBands()
     connect(m_filterBar, &FilterControlsBar::anchorsChanged, this,
         [this] { m_menuOverlay->setAnchors(m_filterBar->anchors()); });
     connect(m_session.get(), &FilterMenuSession::openMenuChanged, this, [this] {
-        m_model.setFilterMenuOpen(m_session->openMenu() != FilterMenu::none);
+        m_model.layers().setFilterMenuOpen(m_session->openMenu() != FilterMenu::none);
         refreshLayers();
     });
 }
@@ -280,7 +280,7 @@ void PopupRootView::updateFooter()
     inputs.historyCount = m_model.totalEntryCount();
     m_footerBar->setInputs(inputs);
     PopupFooterShell::Inputs shell;
-    shell.keepOpenActive = m_model.keepWindowOpen();
+    shell.keepOpenActive = m_model.layers().keepWindowOpen();
     shell.keepOpenShortcutCaps
         = m_settings.popupBindings().chord(PopupShortcut::keepOnTop).displayTokens().join(QString());
     m_footer->setInputs(shell);
@@ -357,7 +357,7 @@ void PopupRootView::updatePages()
 {
     if (m_model.uiSuspended())
         return;
-    const bool detail = !m_model.route().isList();
+    const bool detail = !m_model.layers().route().isList();
     const bool detailShown = detail && m_detail.body;
     // The grid replaces the list only while it has tiles to show; the list draws the empty states.
     const bool grid = !detailShown && m_grid && showsGrid() && !m_model.filteredEntries().isEmpty();
@@ -400,13 +400,13 @@ bool PopupRootView::layerShown(Layer layer) const
 {
     switch (layer) {
     case Layer::toast:
-        return m_model.toast().has_value();
+        return m_model.toasts().toast().has_value();
     case Layer::collectionEditor:
         return m_model.editing().has_value();
     case Layer::contextEditor:
         return m_model.editingContext().has_value();
     case Layer::addPicker:
-        return m_model.addPickerOpen();
+        return m_model.layers().addPickerOpen();
     case Layer::filterDropdown:
         return m_actions->filterMenuOpen();
     case Layer::hintBubble:
@@ -442,7 +442,7 @@ void PopupRootView::refreshLayers()
             layer->setVisible(layerShown(Layer(index)));
     // While a modal layer is open, clicks reach only that layer.
     if (m_column)
-        m_column->setAttribute(Qt::WA_TransparentForMouseEvents, m_model.hasModalOverlay());
+        m_column->setAttribute(Qt::WA_TransparentForMouseEvents, m_model.layers().hasModalOverlay());
 }
 
 // --- Chrome ---
@@ -519,7 +519,7 @@ PopupKeyState PopupRootView::keyState()
 
 bool PopupRootView::textEditorHasFocus() const
 {
-    if (m_model.route().isList())
+    if (m_model.layers().route().isList())
         return false;
     QWidget* focused = QApplication::focusWidget();
     if (isTextView(focused))

@@ -97,7 +97,7 @@ RowActionsMenu::RowActionsMenu(
 void RowActionsMenu::openRowActionsForSelection()
 {
     PopupModel& model = m_host.model();
-    if (!model.route().isList())
+    if (!model.layers().route().isList())
         return;
     const std::optional<ClipboardEntry> selected = model.selectedEntry();
     PopupPanel* panel = m_host.panel();
@@ -139,7 +139,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
                 action(*weak);
         };
     };
-    config.onPreview = onModel([id](PopupModel& m) { m.setRoute(PopupRoute::detail(id)); });
+    config.onPreview = onModel([id](PopupModel& m) { m.layers().setRoute(PopupRoute::detail(id)); });
     config.onPaste = [host, acting] { host->onPaste(acting); };
     config.onPastePlain = [host, weak, acting] {
         if (weak)
@@ -199,7 +199,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
 void RowActionsMenu::presentRowActionsMenu(const ClipboardEntry& acting, PopupPanel* panel, bool deferred)
 {
     PopupModel& model = m_host.model();
-    if (!model.route().isList() || !panel || !panel->isVisible() || !model.entryExists(acting.id)) {
+    if (!model.layers().route().isList() || !panel || !panel->isVisible() || !model.entryExists(acting.id)) {
         Q_EMIT presentationEnded(false);
         return;
     }
@@ -255,8 +255,8 @@ void RowActionsMenu::presentRowActionsMenu(const ClipboardEntry& acting, PopupPa
 void RowActionsMenu::handKeyboardBack()
 {
     PopupModel& model = m_host.model();
-    if (!model.route().isList() || model.editingNoteID() || model.editing() || model.editingContext()
-        || model.addPickerOpen())
+    if (!model.layers().route().isList() || model.layers().editingNoteID() || model.editing() || model.editingContext()
+        || model.layers().addPickerOpen())
         return;
     m_host.setSearchFocused(false);
     SendHost* host = &m_host;

@@ -60,7 +60,8 @@ SaveCommand::SaveCommand(SendHost& host, SaveDialogs& dialogs, SaveAsExport::Blo
 
 void SaveCommand::showNothingToSave()
 {
-    m_host.model().showToast(tr("Nothing to save"), QStringLiteral("square.and.arrow.down"), ToastTint::statusRed());
+    m_host.model().toasts().showToast(
+        tr("Nothing to save"), QStringLiteral("square.and.arrow.down"), ToastTint::statusRed());
 }
 
 void SaveCommand::saveToFile(const ClipboardEntry& entry)
@@ -96,7 +97,7 @@ void SaveCommand::saveSingle(const ClipboardEntry& entry)
                 return;
             logSave(QStringLiteral("saveToFile: count=1 saved=%1").arg(saved ? 1 : 0));
             if (!saved) {
-                self->m_host.model().showToast(tr("Couldn't save the file"),
+                self->m_host.model().toasts().showToast(tr("Couldn't save the file"),
                     QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
             }
             Q_EMIT self->finished();
@@ -183,15 +184,15 @@ void SaveCommand::finishFolderTask(const std::shared_ptr<FolderTask>& task)
             model.setSelectedID(marked.isEmpty() ? model.selectedID() : std::optional<QUuid>(marked.first()));
         }
         //: Folder save: %1 files of %n were saved
-        model.showToast(QCoreApplication::translate(
-                            "tovanel::SaveCommand", "Saved %1 of %n files", nullptr, static_cast<int>(total))
-                            .arg(saved),
+        model.toasts().showToast(QCoreApplication::translate(
+                                     "tovanel::SaveCommand", "Saved %1 of %n files", nullptr, static_cast<int>(total))
+                                     .arg(saved),
             QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
     } else {
         if (unchanged)
             model.clearMarks();
         //: Folder save: every clip was saved
-        model.showToast(
+        model.toasts().showToast(
             QCoreApplication::translate("tovanel::SaveCommand", "Saved %n files", nullptr, static_cast<int>(saved)),
             QStringLiteral("square.and.arrow.down"), ToastTint::statusGreen());
     }

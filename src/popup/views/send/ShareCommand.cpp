@@ -77,12 +77,12 @@ void ShareCommand::share(const ClipboardEntry& entry)
 {
     PopupModel& model = m_host.model();
     if (!model.targetsShareable(entry.id)) {
-        model.showToast(tr("Nothing to share"), QStringLiteral("square.and.arrow.up"), ToastTint::statusRed());
+        model.toasts().showToast(tr("Nothing to share"), QStringLiteral("square.and.arrow.up"), ToastTint::statusRed());
         return;
     }
     auto task = std::make_shared<Task>();
     task->targets = model.actionTargetEntries(entry.id);
-    task->route = model.route();
+    task->route = model.layers().route();
     task->clipID = entry.id;
     task->targetIDs = idsOf(task->targets);
     // Starting a share counts as the user's interaction: a capture arriving meanwhile does not move the selection.
@@ -128,12 +128,12 @@ void ShareCommand::finishTask(const std::shared_ptr<Task>& task)
     if (!panel || !panel->isVisible())
         return;
     PopupModel& model = m_host.model();
-    if (model.route() != task->route)
+    if (model.layers().route() != task->route)
         return;
     if (idsOf(model.actionTargetEntries(task->clipID)) != task->targetIDs)
         return;
     if (bundle.items.isEmpty()) {
-        model.showToast(tr("Nothing to share"), QStringLiteral("square.and.arrow.up"), ToastTint::statusRed());
+        model.toasts().showToast(tr("Nothing to share"), QStringLiteral("square.and.arrow.up"), ToastTint::statusRed());
         return;
     }
     presentShareItems(bundle);
@@ -144,7 +144,7 @@ UpRect ShareCommand::pickerAnchor()
     PopupPanel* panel = m_host.panel();
     const UpRect frame = QtScreenLayout::fromYDown(QRectF(panel->frameGeometry()));
     const PopupModel& model = m_host.model();
-    if (model.route().isList()) {
+    if (model.layers().route().isList()) {
         const QPointF point = shareAnchorPoint(frame, m_host.rowAnchor(), m_host.showsGrid());
         return UpRect {point.x(), point.y(), 1, 1};
     }
@@ -166,12 +166,12 @@ void ShareCommand::presentShareItems(const ShareBundle& bundle)
     QPointer<PopupModel> weakModel(&model);
     m_presenter.onFlowActiveChange = [weakModel](bool active) {
         if (weakModel)
-            weakModel->setShareFlowActive(active);
+            weakModel->layers().setShareFlowActive(active);
     };
     if (diagnosticsEnabled()) {
         kShareLog.info(QStringLiteral("presentShareItems: items=%1 route=%2")
                            .arg(bundle.items.size())
-                           .arg(routeText(model.route())));
+                           .arg(routeText(model.layers().route())));
     }
     const UpRect anchor = pickerAnchor();
     QPointer<ShareCommand> self(this);
@@ -194,7 +194,7 @@ void ShareCommand::presentShareItems(const ShareBundle& bundle)
 void ShareCommand::finishShareFlow()
 {
     PopupModel& model = m_host.model();
-    if (model.keepWindowOpen())
+    if (model.layers().keepWindowOpen())
         return;
     model.noteActionCompleted();
     QTimer::singleShot(0, m_host.deferralContext(), [this] { m_host.onDismiss(); });

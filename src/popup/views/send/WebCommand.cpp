@@ -48,7 +48,8 @@ void WebCommand::searchWeb(const ClipboardEntry& entry)
     }
     if (engine == WebSearchEngine::Off)
         return;
-    m_host.model().showToast(tr("Nothing to search"), QStringLiteral("magnifyingglass"), ToastTint::statusRed());
+    m_host.model().toasts().showToast(
+        tr("Nothing to search"), QStringLiteral("magnifyingglass"), ToastTint::statusRed());
 }
 
 void WebCommand::revealIfPresent(const QUrl& fileUrl)
@@ -61,7 +62,7 @@ void WebCommand::revealIfPresent(const QUrl& fileUrl)
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, fileUrl] {
         watcher->deleteLater();
         if (!watcher->result()) {
-            m_host.model().showToast(
+            m_host.model().toasts().showToast(
                 tr("Can't find that file"), QStringLiteral("folder.badge.questionmark"), ToastTint::statusRed());
         } else {
             const WebActionLauncher launcher({}, [this](const QUrl& url) {
@@ -80,7 +81,7 @@ void WebCommand::revealIfPresent(const QUrl& fileUrl)
 void WebCommand::closeAfterOpening()
 {
     PopupModel& model = m_host.model();
-    if (model.keepWindowOpen())
+    if (model.layers().keepWindowOpen())
         return;
     model.noteActionCompleted();
     m_host.onDismiss();

@@ -215,7 +215,7 @@ protected:
             model->marks().toggle(all.at(row));
     }
     ClipboardEntry row(int index) { return *history.entryWithID(rowIDs().at(index)); }
-    std::optional<ToastState> toast() { return model->toast(); }
+    std::optional<ToastState> toast() { return model->toasts().toast(); }
     QString toastText() { return toast() ? toast()->message : QString(); }
 
     ManualClock clock;

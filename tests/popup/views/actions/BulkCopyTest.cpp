@@ -51,8 +51,9 @@ TEST_F(BulkCopyTest, ToastsCarryTheirSymbolTintAndTime)
         EXPECT_EQ(toast()->systemImage, c.symbol);
         EXPECT_EQ(toast()->tint, c.success ? ToastTint::statusGreen() : ToastTint::statusRed());
         EXPECT_FALSE(toast()->undo || toast()->action);
-        ASSERT_NE(model->toastTask(), nullptr);
-        EXPECT_NEAR(model->toastTask()->deadline() - clock.continuousSeconds(), PopupModel::plainToastSeconds, 1e-9);
+        ASSERT_NE(model->toasts().toastTask(), nullptr);
+        EXPECT_NEAR(
+            model->toasts().toastTask()->deadline() - clock.continuousSeconds(), PopupToasts::plainToastSeconds, 1e-9);
     }
     const auto translated = [](const char* source, int n) {
         return QCoreApplication::translate("tovanel::PopupActions", source, nullptr, n);
@@ -294,8 +295,8 @@ TEST_F(BulkCopyTest, DismissAfterCopyAndMoveToTopYieldToKeepOnTop)
         seed({item(QStringLiteral("new")), item(QStringLiteral("old"))});
         settings.setDismissAfterCopy(c.dismissAfterCopy);
         settings.setMoveUsedClipsToTop(c.moveToTop);
-        model->setKeepWindowOpen(c.keepOnTop);
-        model->dismissToast();
+        model->layers().setKeepWindowOpen(c.keepOnTop);
+        model->toasts().dismissToast();
         host.dismissals = 0;
         clock.setNow(Timestamp::fromReferenceSeconds(800000000.0));
         actions.copyTargets(row(1));

@@ -160,8 +160,8 @@ TEST_F(FilterMenuTest, TheKeyMapDrivesTheCommands)
         EXPECT_EQ(model->filter(), row.filter);
         EXPECT_EQ(activeCollectionName(), row.collection);
         EXPECT_EQ(model->sourceScope().has_value(), row.scoped);
-        EXPECT_EQ(model->collectionEditorOpen(), row.collectionEditor);
-        EXPECT_EQ(model->contextEditorOpen(), row.contextEditor);
+        EXPECT_EQ(model->layers().collectionEditorOpen(), row.collectionEditor);
+        EXPECT_EQ(model->layers().contextEditorOpen(), row.contextEditor);
         if (row.closedAnimated) {
             ASSERT_EQ(closes.size(), 1);
             EXPECT_EQ(closes.first(), *row.closedAnimated);
@@ -262,7 +262,7 @@ TEST_F(FilterMenuTest, WithoutACollectionStoreTheMenuListsNoCollections)
     EXPECT_EQ(actions.menuRowCount(), 2);
     host.session.setMenuHighlight(1);
     press(ret());
-    EXPECT_TRUE(model->collectionEditorOpen());
+    EXPECT_TRUE(model->layers().collectionEditorOpen());
     EXPECT_FALSE(host.session.menuTargetCount());
 }
 

@@ -70,11 +70,12 @@ TEST_F(SearchRefocusTest, TheRuleHasSixConditions)
             [this](bool on) {
                 on ? model->openNewContextEditor(PasteTargetApp {"a.b", "B"}) : model->closeContextEditor();
             }},
-        {"add picker", [this](bool on) { model->setAddPickerOpen(on); }},
-        {"filter menu", [this](bool on) { model->setFilterMenuOpen(on); }},
-        {"inline note", [this, id](bool on) { model->setEditingNoteID(on ? std::optional(id) : std::nullopt); }},
+        {"add picker", [this](bool on) { model->layers().setAddPickerOpen(on); }},
+        {"filter menu", [this](bool on) { model->layers().setFilterMenuOpen(on); }},
+        {"inline note",
+            [this, id](bool on) { model->layers().setEditingNoteID(on ? std::optional(id) : std::nullopt); }},
         {"find bar, even empty",
-            [this](bool on) { model->setDetailFindQuery(on ? std::optional(QString()) : std::nullopt); }},
+            [this](bool on) { model->layers().setDetailFindQuery(on ? std::optional(QString()) : std::nullopt); }},
     };
     for (const auto& [name, set] : blockers) {
         SCOPED_TRACE(name);
@@ -147,11 +148,11 @@ TEST_F(SearchRefocusTest, TheDeferredHalfReadsTheRuleAgain)
     host.search = true;
     actions.refocusSearch();
     EXPECT_FALSE(host.search);
-    model->setAddPickerOpen(true);
+    model->layers().setAddPickerOpen(true);
     drainMainThread();
     EXPECT_FALSE(host.search);
 
-    model->setAddPickerOpen(false);
+    model->layers().setAddPickerOpen(false);
     host.search = true;
     actions.refocusSearch();
     model->openDetail(rowIDs().first());
@@ -172,7 +173,7 @@ TEST_F(SearchRefocusTest, BecomingKeyOnTheListFocusesTheField)
     // Not allowed now: nothing.
     list->setFocus();
     host.searchWrites.clear();
-    model->setFilterMenuOpen(true);
+    model->layers().setFilterMenuOpen(true);
     actions.panelDidBecomeKey(panel->windowHandle());
     drainMainThread();
     EXPECT_TRUE(host.searchWrites.isEmpty());
@@ -182,7 +183,7 @@ TEST_F(SearchRefocusTest, BecomingKeyOnTheListFocusesTheField)
 TEST_F(SearchRefocusTest, BecomingKeyOnTheDetailPageReleasesAFieldEditor)
 {
     model->openDetail(rowIDs().first());
-    ASSERT_FALSE(model->route().isList());
+    ASSERT_FALSE(model->layers().route().isList());
     ASSERT_TRUE(panel->isKey());
     search->setFocus();
     actions.panelDidBecomeKey(panel->windowHandle());
@@ -192,7 +193,7 @@ TEST_F(SearchRefocusTest, BecomingKeyOnTheDetailPageReleasesAFieldEditor)
     EXPECT_EQ(QApplication::focusWidget(), panel.get());
 
     // The open find bar's field keeps it; so does a multi-line editor.
-    model->setDetailFindQuery(QString());
+    model->layers().setDetailFindQuery(QString());
     host.findField = true;
     find->setFocus();
     actions.panelDidBecomeKey(panel->windowHandle());

@@ -264,7 +264,7 @@ TEST_F(HeaderFixture, ToastComesInReplacesInPlaceAndRoutesItsButtons)
     EXPECT_FALSE(overlay.isShowing());
     int undone = 0;
     int acted = 0;
-    model->showToast(
+    model->toasts().showToast(
         "Deleted", "trash", Qt::red, [&undone] { ++undone; }, [&acted] { ++acted; }, QString("Open"));
     ASSERT_TRUE(overlay.isShowing());
     ToastView* view = overlay.view();
@@ -275,15 +275,15 @@ TEST_F(HeaderFixture, ToastComesInReplacesInPlaceAndRoutesItsButtons)
     EXPECT_EQ(content.mapFromGlobal(view->mapToGlobal(view->capsuleRect().bottomLeft())).y() + 1, 600 - 48);
     EXPECT_EQ(view->geometry(), overlay.restingGeometry());
 
-    model->showToast("Deleted", "trash", Qt::red);
+    model->toasts().showToast("Deleted", "trash", Qt::red);
     EXPECT_EQ(overlay.view(), view);
     EXPECT_FALSE(view->undoButton()->isVisibleTo(view));
     EXPECT_FALSE(view->actionButton()->isVisibleTo(view));
 
-    model->showToast("Pinned", "pin.fill", Qt::yellow, [&undone] { ++undone; });
+    model->toasts().showToast("Pinned", "pin.fill", Qt::yellow, [&undone] { ++undone; });
     view->undoButton()->click();
     EXPECT_EQ(undone, 1);
-    EXPECT_FALSE(model->toast().has_value());
+    EXPECT_FALSE(model->toasts().toast().has_value());
     EXPECT_FALSE(overlay.isShowing());
 }
 
@@ -310,12 +310,12 @@ TEST_F(HeaderFixture, ArmedMenusAndToastsFadeThroughTheirPicturesAndSettleOnTheR
     EXPECT_TRUE(waitUntil([&] { return overlay.panelOpacity(DropdownKind::types) == 0; }));
     EXPECT_FALSE(overlay.typeMenu()->isVisible());
 
-    model->showToast("Pinned", "pin.fill", Qt::yellow);
+    model->toasts().showToast("Pinned", "pin.fill", Qt::yellow);
     EXPECT_TRUE(toast.isShowing());
     EXPECT_FALSE(toast.view()->isVisible());
     EXPECT_TRUE(waitUntil([&] { return toast.view()->isVisible(); }));
     EXPECT_EQ(toast.view()->geometry(), toast.restingGeometry());
-    model->dismissToast();
+    model->toasts().dismissToast();
     EXPECT_TRUE(toast.isShowing()); // on its way out
     EXPECT_TRUE(waitUntil([&] { return !toast.isShowing(); }));
 }

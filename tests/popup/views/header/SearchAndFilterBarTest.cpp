@@ -284,10 +284,10 @@ TEST_F(FilterBarTest, GridToggleOnlyForImageFileAndColorWithoutACollection)
 
 TEST_F(FilterBarTest, KeepOnTopLightsThePipOnlyWhileThePanelHasTheKeyboard)
 {
-    model->setKeepWindowOpen(true);
+    model->layers().setKeepWindowOpen(true);
     EXPECT_FALSE(bar->searchField()->showsActiveIndicator());
     bar->setPanelIsKey(true);
     EXPECT_TRUE(bar->searchField()->showsActiveIndicator());
-    model->setKeepWindowOpen(false);
+    model->layers().setKeepWindowOpen(false);
     EXPECT_FALSE(bar->searchField()->showsActiveIndicator());
 }

@@ -321,7 +321,7 @@ TEST_F(HistoryListTest, InlineNoteWritesEveryKeystrokeAndCommitsOnReturn)
     QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(field, &ret);
     settle();
-    EXPECT_FALSE(model->editingNoteID());
+    EXPECT_FALSE(model->layers().editingNoteID());
     EXPECT_EQ(history.findEntry(id)->note.value_or(QString()), QStringLiteral("ok"));
     EXPECT_FALSE(field->isVisible());
 
@@ -334,7 +334,7 @@ TEST_F(HistoryListTest, InlineNoteWritesEveryKeystrokeAndCommitsOnReturn)
     other->show();
     other->setFocus();
     settle();
-    EXPECT_FALSE(model->editingNoteID());
+    EXPECT_FALSE(model->layers().editingNoteID());
     EXPECT_EQ(history.findEntry(idAtRow(4))->note.value_or(QString()), QStringLiteral("x"));
 }
 

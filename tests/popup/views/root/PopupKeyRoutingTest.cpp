@@ -98,7 +98,7 @@ TEST_F(KeyRoutingTest, CopyHandsOverToASelectedReadOnlyText)
     text->setReadOnly(true);
     text->setPlainText(QStringLiteral("the whole clip"));
     text->show();
-    model->setRoute(PopupRoute::detail(*model->selectedID()));
+    model->layers().setRoute(PopupRoute::detail(*model->selectedID()));
     drainMainThread();
     text->setFocus();
     QTextCursor cursor = text->textCursor();
@@ -240,14 +240,14 @@ TEST_F(KeyRoutingTest, InputMethodCompositionKeepsTheKeys)
 TEST_F(KeyRoutingTest, MouseMonitorClosesTheCheatSheetAndEndsEditing)
 {
     show();
-    model->setCheatSheetOpen(true);
+    model->layers().setCheatSheetOpen(true);
     EXPECT_TRUE(root->handlePanelMousePress(QPoint(100, 300)));
-    EXPECT_FALSE(model->cheatSheetOpen());
+    EXPECT_FALSE(model->layers().cheatSheetOpen());
 
     auto* editor = new QTextEdit(root);
     editor->setGeometry(20, 100, 200, 80);
     editor->show();
-    model->setRoute(PopupRoute::detail(*model->selectedID()));
+    model->layers().setRoute(PopupRoute::detail(*model->selectedID()));
     drainMainThread();
     editor->setFocus();
     EXPECT_TRUE(root->textEditorHasFocus());

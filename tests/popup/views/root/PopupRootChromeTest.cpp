@@ -133,10 +133,10 @@ TEST_F(RootChromeTest, Screenshots)
         settings.setReduceTransparency(true);
         save("root-" + name + "-reduce-transparency");
         settings.setReduceTransparency(false);
-        model->showToast(QStringLiteral("Copied"), QStringLiteral("doc.on.doc"), Qt::green);
+        model->toasts().showToast(QStringLiteral("Copied"), QStringLiteral("doc.on.doc"), Qt::green);
         drainMainThread();
         save("root-" + name + "-toast");
-        model->dismissToast();
+        model->toasts().dismissToast();
         root->menuSession().setOpenMenu(FilterMenu::types);
         drainMainThread();
         EXPECT_TRUE(root->mainColumn()->testAttribute(Qt::WA_TransparentForMouseEvents))

@@ -22,7 +22,7 @@ TEST_F(RootFocusTest, LeavingADetailPageRefocusesOnceForTheNewestReturn)
     const QUuid id = *model->selectedID();
     model->openDetail(id);
     root->searchField()->clearFocus();
-    model->setRoute(PopupRoute::list());
+    model->layers().setRoute(PopupRoute::list());
     const int first = root->state().backRefocusGeneration;
     EXPECT_TRUE(root->state().pendingBackRefocus);
 
@@ -30,7 +30,7 @@ TEST_F(RootFocusTest, LeavingADetailPageRefocusesOnceForTheNewestReturn)
     model->openDetail(id);
     EXPECT_FALSE(root->state().pendingBackRefocus);
     EXPECT_EQ(root->state().backRefocusGeneration, first + 1);
-    model->setRoute(PopupRoute::list());
+    model->layers().setRoute(PopupRoute::list());
     EXPECT_EQ(root->state().backRefocusGeneration, first + 2);
     root->completeBackRefocus(first);
     EXPECT_TRUE(root->state().pendingBackRefocus) << "a stale completion does nothing";
@@ -53,7 +53,7 @@ TEST_F(RootFocusTest, SearchFocusHealGivesTheFieldTheKeyboardBackOnTheNextTurn)
 {
     show();
     root->searchField()->clearFocus();
-    model->setSearchFocusHealRequest(model->searchFocusHealRequest() + 1);
+    model->layers().setSearchFocusHealRequest(model->layers().searchFocusHealRequest() + 1);
     EXPECT_FALSE(root->state().searchFocused) << "off first";
     drainMainThread();
     EXPECT_TRUE(root->state().searchFocused);
@@ -62,7 +62,7 @@ TEST_F(RootFocusTest, SearchFocusHealGivesTheFieldTheKeyboardBackOnTheNextTurn)
     // Not on a detail page.
     model->openDetail(*model->selectedID());
     root->searchField()->clearFocus();
-    model->setSearchFocusHealRequest(model->searchFocusHealRequest() + 1);
+    model->layers().setSearchFocusHealRequest(model->layers().searchFocusHealRequest() + 1);
     drainMainThread();
     EXPECT_FALSE(root->searchField()->hasFocus());
 }
@@ -70,7 +70,7 @@ TEST_F(RootFocusTest, SearchFocusHealGivesTheFieldTheKeyboardBackOnTheNextTurn)
 TEST_F(RootFocusTest, DismissalSweepClosesLayersAndEndsEditing)
 {
     show();
-    model->setCheatSheetOpen(true);
+    model->layers().setCheatSheetOpen(true);
     root->menuSession().setOpenMenu(FilterMenu::types);
     auto* note = new QTextEdit(root);
     note->show();
@@ -79,7 +79,7 @@ TEST_F(RootFocusTest, DismissalSweepClosesLayersAndEndsEditing)
     log.lines.clear();
 
     model->setDismissalSweepID(model->dismissalSweepID() + 1);
-    EXPECT_FALSE(model->cheatSheetOpen());
+    EXPECT_FALSE(model->layers().cheatSheetOpen());
     EXPECT_EQ(root->menuSession().openMenu(), FilterMenu::none);
     EXPECT_FALSE(root->state().detailNoteFocused);
     EXPECT_FALSE(note->hasFocus());
@@ -93,9 +93,9 @@ TEST_F(RootFocusTest, EditorsAndThePickerTakeAndGiveBackTheSearchFocus)
     EXPECT_FALSE(root->state().searchFocused);
     model->closeCollectionEditor();
     EXPECT_TRUE(root->state().searchFocused);
-    model->setAddPickerOpen(true);
+    model->layers().setAddPickerOpen(true);
     EXPECT_FALSE(root->state().searchFocused);
-    model->setAddPickerOpen(false);
+    model->layers().setAddPickerOpen(false);
     EXPECT_TRUE(root->state().searchFocused);
 }
 
@@ -107,9 +107,9 @@ TEST_F(RootFocusTest, InlineNoteEndRestoresTheArrowWithOneCursorLine)
     root->diagnosticsProbe = [&diagnostics] { return diagnostics; };
     const QUuid id = *model->selectedID();
     const auto noteAndEnd = [&] {
-        model->setEditingNoteID(id);
+        model->layers().setEditingNoteID(id);
         EXPECT_FALSE(root->state().searchFocused);
-        model->setEditingNoteID(std::nullopt);
+        model->layers().setEditingNoteID(std::nullopt);
         drainMainThread();
     };
     const QString line = QStringLiteral("inline note ended: restored arrow (pointer over panel)");
@@ -136,11 +136,11 @@ TEST_F(RootFocusTest, DeletedDetailClipReturnsToTheListAndShowsTheCheatSheetAgai
     show();
     const QUuid id = *model->selectedID();
     model->openDetail(id);
-    model->setCheatSheetOpen(true);
+    model->layers().setCheatSheetOpen(true);
     log.lines.clear();
     history.deleteEntry(id);
     drainMainThread();
-    EXPECT_TRUE(model->route().isList());
+    EXPECT_TRUE(model->layers().route().isList());
     EXPECT_TRUE(log.lines.contains("onCheatSheet(1)")) << log.lines.join(" | ").toStdString();
 }
 
@@ -154,14 +154,14 @@ TEST_F(RootFocusTest, LightboxFollowsTheFlagAndRouteChangesCloseTheSidePreview)
     EXPECT_EQ(log.lines.value(0), "onSidePreview(none, 0)") << "every route change closes the side preview";
     EXPECT_TRUE(root->state().detailFindStatus) << "opening a detail page keeps the find status";
     log.lines.clear();
-    model->setLightboxOpen(true);
+    model->layers().setLightboxOpen(true);
     EXPECT_EQ(log.lines, QStringList {"onLightbox(alpha)"});
     log.lines.clear();
-    model->setRoute(PopupRoute::list());
+    model->layers().setRoute(PopupRoute::list());
     EXPECT_FALSE(root->state().detailFindStatus) << "leaving the detail page clears it";
     EXPECT_TRUE(log.lines.contains("onSidePreview(none, 0)"));
     log.lines.clear();
-    model->setLightboxOpen(true);
+    model->layers().setLightboxOpen(true);
     EXPECT_EQ(log.lines, QStringList {"onLightbox(none)"}) << "no lightbox on the list";
 }
 
@@ -227,7 +227,7 @@ TEST_F(RootPagesTest, TheRouteAndTheGridChooseWhatTheContentShows)
     EXPECT_FALSE(shown(root->footerBar())) << "the footer bar keeps its place, unseen";
     EXPECT_TRUE(shown(root->footer()));
 
-    model->setRoute(PopupRoute::list());
+    model->layers().setRoute(PopupRoute::list());
     chips = true;
     // The grid only with the grid setting, a grid kind and some tiles: an image filter with no images keeps the list.
     settings.setGridViewEnabled(true);

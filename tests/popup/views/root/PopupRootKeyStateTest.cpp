@@ -85,7 +85,7 @@ TEST_F(RootKeyStateTest, DetailPageWithTheGridOnIsNeverTheGrid)
     const ClipboardEntry image = add(item("", false, ClipboardContentType::Image));
     model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     select(image);
-    model->setRoute(PopupRoute::detail(shown.id));
+    model->layers().setRoute(PopupRoute::detail(shown.id));
     KeyStateFocusFacts facts;
     facts.showsGrid = true;
     facts.readOnlyTextHasSelection = true;
@@ -100,7 +100,7 @@ TEST_F(RootKeyStateTest, DetailPageWithTheGridOnIsNeverTheGrid)
     EXPECT_TRUE(state.activeEditable);
     EXPECT_TRUE(state.previewSelectionActive);
 
-    model->setRoute(PopupRoute::list());
+    model->layers().setRoute(PopupRoute::list());
     const PopupKeyState onList = snapshot(facts);
     EXPECT_TRUE(onList.isGrid);
     EXPECT_FALSE(onList.previewSelectionActive);
@@ -109,18 +109,18 @@ TEST_F(RootKeyStateTest, DetailPageWithTheGridOnIsNeverTheGrid)
 TEST_F(RootKeyStateTest, FindBarFlags)
 {
     const ClipboardEntry shown = add(item("shown"));
-    model->setRoute(PopupRoute::detail(shown.id));
+    model->layers().setRoute(PopupRoute::detail(shown.id));
     KeyStateFocusFacts facts;
     facts.detailFindFocused = true;
     EXPECT_FALSE(snapshot(facts).detailFindFocused) << "a closed find bar is never focused";
 
-    model->setDetailFindQuery(QString());
+    model->layers().setDetailFindQuery(QString());
     PopupKeyState state = snapshot(facts);
     EXPECT_TRUE(state.detailFindOpen);
     EXPECT_TRUE(state.detailFindQueryIsEmpty);
     EXPECT_TRUE(state.detailFindFocused);
 
-    model->setDetailFindQuery(QStringLiteral("needle"));
+    model->layers().setDetailFindQuery(QStringLiteral("needle"));
     EXPECT_FALSE(snapshot(facts).detailFindQueryIsEmpty);
 }
 
@@ -157,8 +157,8 @@ TEST_F(RootKeyStateTest, SelectedClipDeletedFromTheStore)
 TEST_F(RootKeyStateTest, LayersAndMarks)
 {
     const ClipboardEntry a = add(item("a"));
-    model->setCheatSheetOpen(true);
-    model->setLightboxOpen(true);
+    model->layers().setCheatSheetOpen(true);
+    model->layers().setLightboxOpen(true);
     model->marks().toggle(a.id);
     KeyStateFocusFacts facts;
     facts.menuOpen = true;

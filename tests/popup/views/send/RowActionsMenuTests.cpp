@@ -142,7 +142,7 @@ TEST_F(RowActionsMenuTest, CallbacksRouteToTheirHandlers)
         std::function<void()> check;
     } cases[] = {
         {"preview opens the detail page", [](const auto& c) { c.onPreview(); },
-            [&] { EXPECT_EQ(model->route(), PopupRoute::detail(text.id)); }},
+            [&] { EXPECT_EQ(model->layers().route(), PopupRoute::detail(text.id)); }},
         {"paste", [](const auto& c) { c.onPaste(); }, [&] { EXPECT_EQ(host->calls, QStringList {"paste:text"}); }},
         {"paste as plain text sets the one-shot flag first", [](const auto& c) { c.onPastePlain(); },
             [&] {
@@ -160,14 +160,15 @@ TEST_F(RowActionsMenuTest, CallbacksRouteToTheirHandlers)
         {"pin", [](const auto& c) { c.onTogglePin(); }, [&] { EXPECT_TRUE(history.entryWithID(text.id)->isPinned); }},
         {"delete", [](const auto& c) { c.onDelete(); }, [&] { EXPECT_FALSE(history.entryWithID(text.id)); }},
         {"note on the list starts inline editing", [](const auto& c) { c.onAddNote(); },
-            [&] { EXPECT_EQ(model->editingNoteID(), text.id); }},
+            [&] { EXPECT_EQ(model->layers().editingNoteID(), text.id); }},
         {"edit content opens the detail page", [](const auto& c) { c.onEditContent(); },
-            [&] { EXPECT_EQ(model->route(), PopupRoute::detail(text.id)); }},
+            [&] { EXPECT_EQ(model->layers().route(), PopupRoute::detail(text.id)); }},
         {"web search", [](const auto& c) { c.onSearchWeb(); },
             [&] { EXPECT_EQ(opened, QList<QUrl> {QUrl("https://duckduckgo.com/?q=text")}); }},
         {"save", [](const auto& c) { c.onSave(); }, [&] { EXPECT_TRUE(dialogs.asked.last().startsWith("save:")); }},
         {"share", [](const auto& c) { c.onShare(); }, [&] { EXPECT_NE(presenter.picker(), nullptr); }},
-        {"add picker", [](const auto& c) { c.onOpenAddPicker(); }, [&] { EXPECT_TRUE(model->addPickerOpen()); }},
+        {"add picker", [](const auto& c) { c.onOpenAddPicker(); },
+            [&] { EXPECT_TRUE(model->layers().addPickerOpen()); }},
         {"new collection", [](const auto& c) { c.onNewManualCollection(); },
             [&] { EXPECT_TRUE(model->editing().has_value()); }},
     };
@@ -194,7 +195,7 @@ TEST_F(RowActionsMenuTest, NoteOnTheGridOpensTheDetailPageWithTheNoteFocused)
     host->anchor.gridRectID = text.id;
     pick = [](const RowMenuConfiguration& c) { c.onAddNote(); };
     ASSERT_TRUE(open());
-    EXPECT_EQ(model->route(), PopupRoute::detail(text.id));
+    EXPECT_EQ(model->layers().route(), PopupRoute::detail(text.id));
     EXPECT_EQ(model->noteFocusRequestID(), text.id);
 }
 
@@ -284,9 +285,9 @@ TEST_F(RowActionsMenuTest, RefusalsAndTheKeyboardHandBack)
 
     // On the detail page, without a selection, or with the panel hidden: no menu and no message.
     useHistory({text});
-    model->setRoute(PopupRoute::detail(text.id));
+    model->layers().setRoute(PopupRoute::detail(text.id));
     EXPECT_FALSE(open());
-    model->setRoute(PopupRoute::list());
+    model->layers().setRoute(PopupRoute::list());
     model->setSelectedID(std::nullopt);
     EXPECT_FALSE(open());
     model->setSelectedID(text.id);

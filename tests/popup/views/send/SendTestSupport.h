@@ -50,8 +50,8 @@ public:
     QObject* deferralContext() override { return &context; }
     std::optional<ClipboardEntry> activeEntry() override
     {
-        if (m_model->route().detailID)
-            return m_model->detailEntry(*m_model->route().detailID);
+        if (m_model->layers().route().detailID)
+            return m_model->detailEntry(*m_model->layers().route().detailID);
         return m_model->selectedEntry();
     }
     bool showsGrid() override { return grid; }
@@ -121,8 +121,8 @@ protected:
             history.entries().isEmpty() ? std::nullopt : std::optional<QUuid>(history.entries().first().id));
     }
 
-    std::optional<ToastState> toast() const { return model->toast(); }
-    QString toastText() const { return model->toast() ? model->toast()->message : QString(); }
+    std::optional<ToastState> toast() const { return model->toasts().toast(); }
+    QString toastText() const { return model->toasts().toast() ? model->toasts().toast()->message : QString(); }
 
     InMemoryUserDefaults defaults;
     AppSettings settings {defaults, {}};

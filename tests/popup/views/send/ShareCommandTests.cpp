@@ -72,7 +72,7 @@ TEST_F(ShareCommandTest, MarkedClipsAreSharedInListOrderWithTheirFallbacks)
     EXPECT_EQ(sharedItems(),
         (QList<ShareItem> {ShareItem::string("plain text"), ShareItem::string("seen text"),
             ShareItem::string("/nonexistent/report.pdf")}));
-    EXPECT_TRUE(model->shareFlowActive());
+    EXPECT_TRUE(model->layers().shareFlowActive());
     EXPECT_EQ(model->marks().markedIDs().size(), 3) << "sharing never changes the marks";
 
     // The active clip outside the marks is shared alone; a link that is no web address as text.
@@ -106,7 +106,7 @@ TEST_F(ShareCommandTest, AChangedPopupWhileImagesLoadGetsNoPickerAndNoToast)
         const char* name;
         std::function<void()> change;
     } cases[] = {
-        {"detail page opened", [&] { model->setRoute(PopupRoute::detail(text.id)); }},
+        {"detail page opened", [&] { model->layers().setRoute(PopupRoute::detail(text.id)); }},
         {"popup closed", [this] { panel->hide(); }},
         {"targets changed", [&] { model->toggleMark(text.id); }},
         {"panel gone", [this] { host->forgetPanel(); }},
@@ -148,7 +148,7 @@ TEST_F(ShareCommandTest, ThePickerPointsAtTheRowTheTileOrTheContent)
     host->anchor.gridRect = QRectF(120, 200, 90, 90);
     EXPECT_EQ(command().pickerAnchor(), (UpRect {frame.minX() + 120, frame.maxY() - 245, 1, 1}));
 
-    model->setRoute(PopupRoute::detail(text.id));
+    model->layers().setRoute(PopupRoute::detail(text.id));
     const UpRect content = QtScreenLayout::fromYDown(
         QRectF(panel->content()->mapToGlobal(QPoint(0, 0)), QSizeF(panel->content()->size())));
     EXPECT_EQ(command().pickerAnchor(), (UpRect {content.midX(), content.y + content.height / 2, 1, 1}));
@@ -165,14 +165,14 @@ TEST_F(ShareCommandTest, AfterASharedFlowThePopupClosesUnlessKeptOnTop)
     for (const bool keepOnTop : {false, true}) {
         SCOPED_TRACE(keepOnTop ? "keep on top" : "closes");
         useHistory({text});
-        model->applyKeepWindowOpen(keepOnTop);
+        model->layers().applyKeepWindowOpen(keepOnTop);
         m_command.reset();
         command().share(text);
         ASSERT_NE(presenter.picker(), nullptr);
         presenter.picker()->finish(service.get());
-        EXPECT_TRUE(model->shareFlowActive()) << "the service has not reported yet";
+        EXPECT_TRUE(model->layers().shareFlowActive()) << "the service has not reported yet";
         presenter.serviceDidShare(1);
-        EXPECT_FALSE(model->shareFlowActive());
+        EXPECT_FALSE(model->layers().shareFlowActive());
         EXPECT_EQ(host->dismissals, 0) << "the hide waits one turn";
         drainMainThread();
         EXPECT_EQ(host->dismissals, keepOnTop ? 0 : 1);
@@ -189,10 +189,10 @@ TEST_F(ShareCommandTest, CancellingThePickerKeepsThePopupAndClearsTheFlow)
     command().share(text);
     ASSERT_EQ(shown, 1);
     EXPECT_TRUE(presenter.picker()->menu()->isVisible());
-    EXPECT_TRUE(model->shareFlowActive());
+    EXPECT_TRUE(model->layers().shareFlowActive());
     presenter.picker()->menu()->hide();
     drainMainThread();
-    EXPECT_FALSE(model->shareFlowActive());
+    EXPECT_FALSE(model->layers().shareFlowActive());
     EXPECT_EQ(host->dismissals, 0);
     EXPECT_FALSE(model->sessionCompletedPending());
     EXPECT_EQ(service->performed, QList<qsizetype> {});

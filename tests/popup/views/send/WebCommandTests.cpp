@@ -155,7 +155,7 @@ TEST_F(WebCommandTest, EachKindOpensSearchesOrRevealsAndTheOpeningClosesThePopup
         opened.clear();
         revealed.clear();
         settings.setWebSearchEngine(c.engine);
-        model->applyKeepWindowOpen(c.keepOnTop);
+        model->layers().applyKeepWindowOpen(c.keepOnTop);
         searchWeb(c.entry);
         // The file: link must not even reach the opener: only http, https and mailto do.
         EXPECT_EQ(opened, c.opened);

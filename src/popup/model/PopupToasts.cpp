@@ -1,32 +1,60 @@
+#include "popup/model/PopupToasts.h"
+
 #include "history/ClipboardStore.h"
-#include "popup/model/PopupModel.h"
+#include "platform/Clock.h"
+#include "platform/MainThread.h"
+#include "popup/model/ObservedProperty.h"
 #include "popup/model/ToastTimer.h"
 
 namespace tovanel {
 
-// The one way the popup reports an outcome: at most one toast, taken off by its own timer, with the undo that the
-// toast or the keyboard triggers, and the refusal that guards collection and context edits while a backup restore
-// runs.
+PopupToasts::PopupToasts(ClipboardStore& store, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_clock(&Clock::system())
+{
+    assertMainThread();
+}
 
-void PopupModel::setRestoreInFlightProbe(std::function<bool()> probe)
+PopupToasts::~PopupToasts()
+{
+    // A pending toast timer ends without touching this owner (it holds it weakly) or the clock.
+    if (m_toastTask)
+        m_toastTask->cancel();
+}
+
+void PopupToasts::assertMainThread() const
+{
+    Q_ASSERT_X(isMainThread(), "PopupToasts", "called off the main thread");
+}
+
+TOVANEL_OBSERVED_IN(PopupToasts, const std::optional<ToastState>&, toast, setToast, m_toast)
+
+void PopupToasts::setClock(const Clock& clock)
+{
+    assertMainThread();
+    m_clock = &clock;
+}
+
+void PopupToasts::setRestoreInFlightProbe(std::function<bool()> probe)
 {
     assertMainThread();
     m_restoreInFlightProbe = std::move(probe);
 }
 
-bool PopupModel::restoreInFlight() const
+bool PopupToasts::restoreInFlight() const
 {
     assertMainThread();
     return m_restoreInFlightProbe && m_restoreInFlightProbe();
 }
 
-ToastTimer* PopupModel::toastTask() const
+ToastTimer* PopupToasts::toastTask() const
 {
     assertMainThread();
     return m_toastTask.data();
 }
 
-void PopupModel::showToast(const QString& message, const QString& systemImage, const QColor& tint,
+void PopupToasts::showToast(const QString& message, const QString& systemImage, const QColor& tint,
     std::function<void()> undo, std::function<void()> action, std::optional<QString> actionLabel)
 {
     assertMainThread();
@@ -46,7 +74,7 @@ void PopupModel::showToast(const QString& message, const QString& systemImage, c
     m_toastTask = new ToastTimer(this, id, offersSomething ? actionToastSeconds : plainToastSeconds, *m_clock);
 }
 
-void PopupModel::dismissToast()
+void PopupToasts::dismissToast()
 {
     assertMainThread();
     if (m_toastTask)
@@ -54,14 +82,14 @@ void PopupModel::dismissToast()
     setToast(std::nullopt);
 }
 
-void PopupModel::expireToast(const QUuid& id)
+void PopupToasts::expireToast(const QUuid& id)
 {
     assertMainThread();
     if (m_toast && m_toast->id == id)
         setToast(std::nullopt);
 }
 
-bool PopupModel::toastOffersUndo() const
+bool PopupToasts::toastOffersUndo() const
 {
     assertMainThread();
     if (m_toast && m_toast->undo)
@@ -69,42 +97,7 @@ bool PopupModel::toastOffersUndo() const
     return !m_store.undoStack().isEmpty();
 }
 
-bool PopupModel::performUndo()
-{
-    assertMainThread();
-    if (restoreInFlight())
-        return false; // refused without a word, unlike the edits of collections and contexts
-    if (m_toast && m_toast->undo) {
-        const std::function<void()> undo = m_toast->undo;
-        undo();
-        dismissToast();
-        return true;
-    }
-    return undoLastStoreChange();
-}
-
-bool PopupModel::undoLastStoreChange()
-{
-    assertMainThread();
-    if (restoreInFlight())
-        return false;
-    const std::optional<ClipboardEntry> restored = m_store.undo();
-    if (!restored)
-        return false;
-    const PopupRows rows = filteredEntries();
-    for (const ClipboardEntry& row : rows) {
-        if (row.id == restored->id) {
-            setSelectedID(restored->id);
-            m_wantsScrollToSelection = true;
-            setLastInteraction(InteractionSource::Keyboard);
-            break;
-        }
-    }
-    dismissToast();
-    return true;
-}
-
-bool PopupModel::refuseWhileRestoring()
+bool PopupToasts::refuseWhileRestoring()
 {
     assertMainThread();
     if (!restoreInFlight())
@@ -115,7 +108,7 @@ bool PopupModel::refuseWhileRestoring()
     return true;
 }
 
-void PopupModel::runToastUndo()
+void PopupToasts::runToastUndo()
 {
     assertMainThread();
     if (restoreInFlight() || !m_toast || !m_toast->undo)
@@ -125,7 +118,7 @@ void PopupModel::runToastUndo()
     dismissToast();
 }
 
-void PopupModel::runToastAction()
+void PopupToasts::runToastAction()
 {
     assertMainThread();
     if (!m_toast || !m_toast->action)
