@@ -177,6 +177,10 @@ bool X11SelectionReader::handleEvent(const XEvent& event)
             m_request->incremental = true;
             m_request->buffer.clear();
             m_request->limit = incrementalLimit(announced.isEmpty() ? 0 : qint64(announced.first()), m_maxBytes);
+            if (!announced.isEmpty() && announced.first() > 0) {
+                // Room for all it may bring at once: growing step by step would hold up to half as much again.
+                m_request->buffer.reserve(m_request->limit);
+            }
             refreshDeadline();
             return true;
         }

@@ -90,12 +90,17 @@ TEST(X11SelectionLimitsTest, AnIncrementalTransferPastItsLimitIsDroppedAndTheNex
         const qint64 residentBefore = peakResidentBytes();
         connection.start(&owner);
 
-        ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before; }));
+        // The streaming owner's copy (not the empty clipboard the last one left): its text has no data.
         ASSERT_TRUE(waitUntil(
-            [&] { return pasteboard.data(QString(type::kString)).error() == Pasteboard::ReadError::NoData; }, 30000))
+            [&] {
+                return pasteboard.changeCount() > before && pasteboard.types().contains(QString(type::kString))
+                    && pasteboard.data(QString(type::kString)).error() == Pasteboard::ReadError::NoData;
+            },
+            30000))
             << "streamed " << owner.streamed.load() << " bytes";
         EXPECT_FALSE(owner.streamEnded);
         EXPECT_LE(owner.streamed.load(), testCase.limit + stream.chunkBytes);
+        EXPECT_GE(owner.streamed.load(), testCase.limit - 2 * stream.chunkBytes); // the limit stopped it, not a stall
         EXPECT_LT(peakResidentBytes() - residentBefore, cap + 64 * kMiB);
 
         // A dropped copy is not asked for again; the owner stays stalled.
