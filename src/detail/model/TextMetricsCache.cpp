@@ -4,7 +4,13 @@
 
 #include <QHash>
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <mutex>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
 
 namespace tovanel {
 
@@ -66,13 +72,177 @@ TextMetrics asciiMetrics(QStringView text)
     return metrics;
 }
 
+// The running counts of characters, words and lines, fed one character (its first unit and its length) at a time by
+// the item's rules: a character starting with a line break ends the line and the word, a lone space or tab ends the
+// word, anything else starts a word and a line when none is open.
+struct MetricsCounter {
+    TextMetrics metrics;
+    bool inWord = false;
+    bool inLine = false;
+
+    void add(char16_t first, qsizetype length)
+    {
+        ++metrics.characters;
+        if ((first >= u'\n' && first <= u'\r') || first == 0x85 || first == 0x2028 || first == 0x2029) {
+            inWord = false;
+            inLine = false;
+            return;
+        }
+        if (length == 1 && (first == u' ' || first == u'\t')) {
+            inWord = false;
+        } else if (!inWord) {
+            ++metrics.words;
+            inWord = true;
+        }
+        if (!inLine) {
+            ++metrics.lines;
+            inLine = true;
+        }
+    }
+};
+
+// A character break iterator per thread, cloned once from the root locale's.
+icu::BreakIterator* characterIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return iterator.get();
+}
+
+// Whether a code point never joins a neighbour into one character: with the cluster-break classes Other, Control, CR
+// and LF, a break lies between two such code points except inside CR LF. Marks, joiners, prepended signs, regional
+// indicators and Hangul jamo need the full rules.
+bool classIsFreeStanding(char32_t scalar)
+{
+    switch (u_getIntPropertyValue(static_cast<UChar32>(scalar), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+    case U_GCB_OTHER:
+    case U_GCB_CONTROL:
+    case U_GCB_CR:
+    case U_GCB_LF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The answer for every code unit of the Basic Multilingual Plane, looked up once: a property lookup per character
+// would cost as much as the rest of the count.
+class FreeStandingUnits {
+public:
+    FreeStandingUnits()
+    {
+        for (char32_t unit = 0; unit < 0x10000; ++unit) {
+            if (classIsFreeStanding(unit))
+                m_bits[unit >> 6] |= std::uint64_t(1) << (unit & 63);
+        }
+    }
+    bool contains(char16_t unit) const { return (m_bits[unit >> 6] >> (unit & 63)) & 1; }
+
+private:
+    std::array<std::uint64_t, 0x10000 / 64> m_bits {};
+};
+
+const FreeStandingUnits& freeStandingUnits()
+{
+    static const FreeStandingUnits table;
+    return table;
+}
+
+inline bool isFreeStanding(const FreeStandingUnits& table, char32_t scalar)
+{
+    return scalar < 0x10000 ? table.contains(static_cast<char16_t>(scalar)) : classIsFreeStanding(scalar);
+}
+
+// The code point at `i` and its length in units; a lone surrogate is a code point of its own.
+inline std::pair<char32_t, qsizetype> scalarAt(const char16_t* units, qsizetype size, qsizetype i)
+{
+    const char16_t unit = units[i];
+    if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]))
+        return {QChar::surrogateToUcs4(unit, units[i + 1]), 2};
+    return {unit, 1};
+}
+
+// The counts of any text, equal to the item's own grapheme-cluster walk but with the break iterator run only over
+// the stretches that need it: a stretch of code points that may join (with one free-standing code point on each side,
+// which a mark may extend or a prepended sign may join) starts and ends at certain breaks, so the iterator's breaks
+// inside it are those of the whole text. Everything else is one character per code point, CR LF being one.
+TextMetrics mixedMetrics(QStringView text)
+{
+    MetricsCounter counter;
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    icu::BreakIterator* iterator = characterIterator();
+    const FreeStandingUnits& table = freeStandingUnits();
+    const auto countStretch = [&](qsizetype begin, qsizetype end) {
+        UErrorCode status = U_ZERO_ERROR;
+        UText stretch = UTEXT_INITIALIZER;
+        utext_openUChars(&stretch, reinterpret_cast<const UChar*>(units + begin), end - begin, &status);
+        if (iterator && U_SUCCESS(status)) {
+            iterator->setText(&stretch, status);
+            int32_t start = iterator->first();
+            for (int32_t next = iterator->next(); next != icu::BreakIterator::DONE;
+                 start = next, next = iterator->next())
+                counter.add(units[begin + start], next - start);
+        } else {
+            // Without the iterator, code points, as the item counts without one.
+            for (qsizetype i = begin; i < end;) {
+                const qsizetype length = scalarAt(units, size, i).second;
+                counter.add(units[i], length);
+                i += length;
+            }
+        }
+        utext_close(&stretch);
+    };
+    qsizetype i = 0;
+    qsizetype previousStart = -1; // the last free-standing code point not yet counted
+    while (i < size) {
+        const auto [scalar, length] = scalarAt(units, size, i);
+        if (isFreeStanding(table, scalar)) {
+            if (previousStart >= 0)
+                counter.add(units[previousStart], i - previousStart);
+            if (scalar == u'\r' && i + 1 < size && units[i + 1] == u'\n') {
+                previousStart = i;
+                i += 2;
+            } else {
+                previousStart = i;
+                i += length;
+            }
+            continue;
+        }
+        // A stretch that may join: from the free-standing character before it (CR LF whole) up to a free-standing
+        // character (CR LF whole) that is followed by another free-standing code point or by the end.
+        const qsizetype begin = previousStart >= 0 ? previousStart : i;
+        previousStart = -1;
+        qsizetype end = i + length;
+        while (end < size) {
+            const auto [next, nextLength] = scalarAt(units, size, end);
+            end += nextLength;
+            if (!isFreeStanding(table, next))
+                continue;
+            if (next == u'\r' && end < size && units[end] == u'\n')
+                ++end;
+            if (end == size || isFreeStanding(table, scalarAt(units, size, end).first))
+                break;
+        }
+        countStretch(begin, end);
+        i = end;
+    }
+    if (previousStart >= 0)
+        counter.add(units[previousStart], size - previousStart);
+    return counter.metrics;
+}
+
 } // namespace
 
 TextMetrics countTextMetrics(const ClipboardEntry& entry)
 {
     if (HistorySearch::isASCII(entry.text))
         return asciiMetrics(entry.text);
-    return entry.textMetrics();
+    return mixedMetrics(entry.text);
 }
 
 TextMetrics TextMetricsCache::metrics(const ClipboardEntry& entry)

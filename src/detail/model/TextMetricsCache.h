@@ -10,7 +10,7 @@
 namespace tovanel {
 
 // The characters, words and lines of an item's text, exactly as the item counts them, with a fast pass for pure-ASCII
-// texts (grapheme clusters are needed only beyond ASCII).
+// texts and, beyond ASCII, grapheme-cluster breaks looked up only around code points that may join a neighbour.
 TextMetrics countTextMetrics(const ClipboardEntry& entry);
 
 // The characters, words and lines of items' texts, counted once per item, text length and edit time, so that the

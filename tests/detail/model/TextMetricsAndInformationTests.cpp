@@ -3,6 +3,7 @@
 #include "detail/model/TextMetricsCache.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace tovanel;
 
@@ -24,6 +25,14 @@ QStringList labels(const QList<InformationRow>& rows)
     QStringList out;
     for (const auto& row : rows)
         out.append(row.label);
+    return out;
+}
+
+std::string unitsInHex(const QString& text)
+{
+    std::string out;
+    for (QChar c : text)
+        out += QString::number(c.unicode(), 16).toStdString() + ' ';
     return out;
 }
 
@@ -59,6 +68,43 @@ TEST_F(TextMetricsCacheTests, CountsAsTheItemCounts)
         EXPECT_EQ(TextMetricsCache::metrics(entry), c.metrics) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(TextMetricsCache::metrics(entry), entry.textMetrics());
         EXPECT_EQ(countTextMetrics(entry), entry.textMetrics());
+    }
+}
+
+// The counting beyond ASCII runs the break iterator only around code points that may join; these texts put such
+// code points at the edges of free-standing ones, of CR LF, of each other and of the text.
+TEST_F(TextMetricsCacheTests, MixedScriptsCountAsTheWholeTextWalk)
+{
+    const char16_t* texts[] = {
+        u"\u0301", // a mark with nothing before it
+        u"e\u0301x\u0301 y", // a mark right after the character that closes a stretch
+        u"\r\n\u0301a", // a mark after CR LF
+        u"a\r\u0301\n", // a mark between CR and LF
+        u"\u0600\r\n\u0600x", // a prepended sign before CR LF and before a letter
+        u"\u200D\u00A9 \U0001F44B\u200D\U0001F44B", // joiner before a pictograph below the marks
+        u"\U0001F1E9\U0001F1EA\U0001F1EB x\U0001F1E9\U0001F1EA", // regional indicators in pairs
+        u"\u1100\u1161\u11A8 \uAC00\u11A8", // Hangul jamo and syllables
+        u"\u0915\u094D\u0937 \u0E01\u0E33", // a virama cluster and a spacing mark
+        u"a\xD800"
+        u"b\xDC00\u0301 \xD83D", // lone surrogates
+        u"\u0085x\u2028\u0301\u2029y", // line breaks beyond ASCII, one followed by a mark
+        u"Gr\u00FC\u00DFe, \u4E16\u754C! \u041F\u0440\u0438 \U0001F44B\U0001F3FD e\u0301 \u0645\u0631 \u2014 done.\n",
+    };
+    for (const char16_t* text : texts) {
+        const auto entry = item(ClipboardContentType::Text, QString::fromUtf16(text));
+        EXPECT_EQ(countTextMetrics(entry), entry.textMetrics()) << entry.text.toStdString();
+    }
+    // Random texts over the same troublesome units.
+    const char16_t alphabet[] = {u'a', u' ', u'\t', u'\r', u'\n', 0x0301, 0x200D, 0x00A9, 0x0600, 0xD83C, 0xDDE9,
+        0xD83D, 0xDC4B, 0x1100, 0x1161, 0x0E33, 0x2028, 0x00A0, 0x4E16};
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> pick(0, std::size(alphabet) - 1);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        for (int i = 0; i < round % 12 + 1; ++i)
+            text.append(QChar(alphabet[pick(random)]));
+        const auto entry = item(ClipboardContentType::Text, text);
+        ASSERT_EQ(countTextMetrics(entry), entry.textMetrics()) << unitsInHex(text);
     }
 }
 
