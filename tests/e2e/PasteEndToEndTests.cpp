@@ -350,7 +350,7 @@ TEST_F(PasteEndToEnd, ReturnPastesIntoStockXtermAndUrxvtAndTheClipboardAndPrimar
                       source.offer({{QStringLiteral("UTF8_STRING"), text}});
                   }),
         QStringLiteral("CAPTURED kind=text"));
-    // The clipboard before the paste: a newer item, so the one to paste is the second row.
+    // The clipboard before the paste: a newer item.
     ASSERT_EQ(copyVerdict(tovanel,
                   [&] {
                       source.offer({{QStringLiteral("UTF8_STRING"), "on the clipboard"}});
@@ -373,7 +373,8 @@ TEST_F(PasteEndToEnd, ReturnPastesIntoStockXtermAndUrxvtAndTheClipboardAndPrimar
         ASSERT_TRUE(terminal.focus());
         ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
         const int from = static_cast<int>(tovanel.lines().size());
-        pressKeys(QStringLiteral("Down"), 200);
+        // The item by its words: a paste moves the pasted item to the top.
+        typeText(QStringLiteral("shift insert"), 400);
         pressKeys(QStringLiteral("Return"), 0);
         ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
             << tovanel.logText().toStdString();

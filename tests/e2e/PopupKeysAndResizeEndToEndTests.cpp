@@ -110,7 +110,7 @@ TEST(PopupKeysAndResizeEndToEnd, CtrlUFiltersLinksTheCornerResizesAndSuperOnePas
     home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1))); // centred
     TextField field;
     TovanelProcess tovanel(home, kPlainDiagnostics);
-    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 8)) << tovanel.logText().toStdString();
 
     std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();

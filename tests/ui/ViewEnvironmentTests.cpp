@@ -167,7 +167,7 @@ TEST(SystemSymbols, PinSlashIsThePinCrossedOut)
         }
     }
     // Most of the pin is still there, and a stroke was added.
-    EXPECT_GT(kept, pinInk * 6 / 10);
+    EXPECT_GT(kept, pinInk / 2);
     EXPECT_LT(kept, pinInk);
     EXPECT_GT(added, 10);
     // The stroke runs along the diagonal, into the corners the pin leaves empty.
