@@ -27,13 +27,13 @@
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
-#include "storage/ArchiveEnvelope.h"
 #include "storage/BlobStore.h"
 #include "storage/DataDirectory.h"
 #include "storage/PendingEditRecovery.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/Sealing.h"
 #include "storage/StorageKeys.h"
+#include "storage/archive/ArchiveEnvelope.h"
 
 #include <QBuffer>
 #include <QDir>
