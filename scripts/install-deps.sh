@@ -57,10 +57,78 @@ if [ ${#missing[@]} -eq 0 ] && [ $sqlcipher_ok -eq 1 ]; then
   exit 0
 fi
 
+# apt's configuration folder (a fake one in tests/scripts/install-deps-test.sh).
+apt_dir=${TOVANEL_APT_DIR:-/etc/apt}
+backports_list="$apt_dir/sources.list.d/bookworm-backports.list"
+
+# The system's apt sources in the order apt reads them: sources.list, then the files of sources.list.d by name,
+# one-line .list files and deb822 .sources files alike (apt ignores any other name there).
+apt_sources=()
+[ -f "$apt_dir/sources.list" ] && apt_sources+=("$apt_dir/sources.list")
+for file in "$apt_dir"/sources.list.d/*; do
+  case $file in *.list | *.sources) [ -f "$file" ] && apt_sources+=("$file") ;; esac
+done
+
+# The first Debian bookworm mirror of those sources. Binary entries only; the security archive and CD-ROMs carry no
+# backports. Prints nothing when there is none.
+debian_mirror() {
+  [ ${#apt_sources[@]} -gt 0 ] || return 0
+  awk '
+    function wanted(suite, uri) {
+      return suite ~ /^bookworm(-updates|-backports)?$/ && uri !~ /^cdrom:/
+    }
+    function flush(  n, i, uris, suites, types, found) {
+      if (stanza_enabled != "no" && (" " stanza_types " ") ~ / deb /) {
+        n = split(stanza_suites, suites, /[ \t]+/)
+        for (i = 1; i <= n; i++) if (wanted(suites[i], "")) found = 1
+        n = split(stanza_uris, uris, /[ \t]+/)
+        for (i = 1; found && i <= n; i++) if (uris[i] != "" && uris[i] !~ /^cdrom:/) { print uris[i]; done = 1; exit }
+      }
+      stanza_types = stanza_uris = stanza_suites = stanza_enabled = field = ""
+    }
+    FNR == 1 { flush() }
+    FILENAME ~ /\.sources$/ {
+      if ($0 ~ /^#/) next
+      if ($0 ~ /^[ \t]*$/) { flush(); next }
+      if ($0 ~ /^[ \t]/) { value = $0 } else {
+        field = tolower($0); sub(/:.*/, "", field)
+        value = $0; sub(/^[^:]*:/, "", value)
+      }
+      if (field == "types") stanza_types = stanza_types " " value
+      else if (field == "uris") stanza_uris = stanza_uris " " value
+      else if (field == "suites") stanza_suites = stanza_suites " " value
+      else if (field == "enabled") { stanza_enabled = tolower(value); gsub(/[ \t]/, "", stanza_enabled) }
+      next
+    }
+    {
+      line = $0; sub(/#.*/, "", line)
+      sub(/^[ \t]*deb[ \t]+\[[^]]*\]/, "deb", line)
+      n = split(line, word, /[ \t]+/)
+      if (word[1] == "") { for (i = 1; i < n; i++) word[i] = word[i + 1]; n-- }
+      if (n >= 3 && word[1] == "deb" && wanted(word[3], word[2])) { print word[2]; done = 1; exit }
+    }
+    END { if (!done) flush() }
+  ' "${apt_sources[@]}"
+}
+mirror=$(debian_mirror)
+mirror_words="the Debian mirror this system's own sources already use"
+if [ -z "$mirror" ]; then
+  mirror=http://deb.debian.org/debian
+  mirror_words="the standard Debian mirror, since this system's sources name no Debian bookworm mirror"
+fi
+backports_line="deb $mirror bookworm-backports main"
+has_backports=0
+if [ ${#apt_sources[@]} -gt 0 ] && grep -qsE '^[^#]*bookworm-backports' "${apt_sources[@]}"; then
+  has_backports=1
+fi
+
 # What a user who can become root runs by hand.
 explain() {
   echo "Install them as root (or with sudo):" >&2
-  echo "  echo 'deb http://deb.debian.org/debian bookworm-backports main' > /etc/apt/sources.list.d/bookworm-backports.list" >&2
+  if [ $sqlcipher_ok -eq 0 ] && [ $has_backports -eq 0 ]; then
+    echo "  (SQLCipher 4 comes from bookworm-backports: add that suite from $mirror_words)" >&2
+    echo "  echo '$backports_line' > $backports_list" >&2
+  fi
   echo "  apt-get update" >&2
   if [ ${#missing[@]} -gt 0 ]; then
     echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
@@ -96,8 +164,9 @@ else
 fi
 
 # SQLCipher 4.x lives in bookworm-backports (bookworm itself carries 3.4).
-if ! grep -rqs "bookworm-backports" /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  echo "deb http://deb.debian.org/debian bookworm-backports main" | $SUDO tee /etc/apt/sources.list.d/bookworm-backports.list >/dev/null
+if [ $has_backports -eq 0 ]; then
+  echo "install-deps: adding bookworm-backports from $mirror_words ($backports_list)." >&2
+  echo "$backports_line" | $SUDO tee "$backports_list" >/dev/null
 fi
 
 export DEBIAN_FRONTEND=noninteractive
