@@ -1,7 +1,8 @@
-#include "StoreTestSupport.h"
 #include "storage/ArchiveTemporary.h"
 #include "storage/ArchiveWorkspace.h"
+#include "storage/StoreTestSupport.h"
 #include "storage/archive/ArchiveExport.h"
+#include "storage/archive/ArchiveJobs.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -61,7 +62,7 @@ TEST(ArchiveExportKilledChild, ExportsUntilKilled)
             ::kill(::getpid(), SIGKILL);
         }
     });
-    (void)await(store.value()->exportArchive(ExportFilter::everything(), {}, destinationIn(data), ArchiveKey::none()));
+    (void)await(exportArchive(*store.value(), ExportFilter::everything(), {}, destinationIn(data), ArchiveKey::none()));
     ADD_FAILURE() << "the export went past " << step.constData();
 }
 
@@ -125,8 +126,8 @@ TEST(ArchiveExportKillTest, WhatAKilledExportLeftGoesAtTheNextLaunchAndBackup)
         auto store = SQLiteHistoryStore::open(databaseIn(data), std::nullopt, testKey('a'), testKey('f'), true);
         ASSERT_TRUE(store.ok());
         EXPECT_TRUE(filesUnder(temporary.path()).isEmpty()) << filesUnder(temporary.path()).join(u' ').toStdString();
-        ASSERT_TRUE(await(
-            store.value().store->exportArchive(ExportFilter::everything(), {}, destinationIn(data), ArchiveKey::none()))
+        ASSERT_TRUE(await(exportArchive(*store.value().store, ExportFilter::everything(), {}, destinationIn(data),
+                              ArchiveKey::none()))
                         .ok());
         EXPECT_EQ(QDir(backups).entryList(QDir::Files | QDir::Hidden).join(u' '), QStringLiteral("out.tovanelbak"));
         EXPECT_TRUE(filesUnder(temporary.path()).isEmpty()) << filesUnder(temporary.path()).join(u' ').toStdString();
