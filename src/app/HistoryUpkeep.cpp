@@ -4,6 +4,7 @@
 #include "app/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "history/ClipboardStore.h"
+#include "history/HistoryBulkClear.h"
 #include "history/HistoryLimits.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
@@ -142,7 +143,7 @@ bool HistoryUpkeep::clearOnLockIfArmed()
     // what to keep.
     if (m_flushPopupEdits)
         m_flushPopupEdits();
-    m_storage.store().clearOnLock();
+    m_storage.store().bulkClear().clearOnLock();
     return true;
 }
 
