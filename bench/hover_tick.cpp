@@ -2,9 +2,9 @@
 // area): the tick whose inputs did not change (it returns at the signature check), and the full pick when the
 // pointer moves to another row.
 
-#include "ui/HoverArbiter.h"
-#include "ui/HoverPlatform.h"
-#include "ui/HoverProbe.h"
+#include "ui/hover/HoverArbiter.h"
+#include "ui/hover/HoverPlatform.h"
+#include "ui/hover/HoverProbe.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // "peakMiB" is the rise of the process's peak resident memory over one decode.
 
 #include "storage/BlobStore.h"
-#include "ui/ImageCache.h"
+#include "ui/images/ImageCache.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "popup/views/send/SharePresenter.h"
 #include "settings/AppSettings.h"
 #include "storage/BlobStore.h"
-#include "ui/ImageCache.h"
+#include "ui/images/ImageCache.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "popup/model/PopupModel.h"
 #include "popup/model/ToastState.h"
 #include "popup/views/PopupPanel.h"
-#include "ui/ImageCache.h"
+#include "ui/images/ImageCache.h"
 
 #include <QPointer>
 #include <QTimer>

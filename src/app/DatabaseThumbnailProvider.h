@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ImageCache.h"
+#include "ui/images/ImageCache.h"
 
 #include <functional>
 #include <memory>

@@ -30,7 +30,7 @@
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
 #include "settings/FollowAppScope.h"
-#include "ui/HoverArbiter.h"
+#include "ui/hover/HoverArbiter.h"
 
 #include <QFuture>
 #include <QMessageBox>

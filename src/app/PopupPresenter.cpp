@@ -13,7 +13,7 @@
 #include "popup/views/PopupSearchContent.h"
 #include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
-#include "ui/HoverArbiter.h"
+#include "ui/hover/HoverArbiter.h"
 
 #include <QApplication>
 #include <QInputMethod>

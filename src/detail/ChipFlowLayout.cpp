@@ -1,6 +1,6 @@
 #include "detail/ChipFlowLayout.h"
 
-#include "ui/FlowLayout.h"
+#include "ui/controls/FlowLayout.h"
 
 #include <QWidget>
 

@@ -4,14 +4,14 @@
 #include "detail/DetailStyle.h"
 #include "detail/EditorTextView.h"
 #include "detail/model/ColorValues.h"
-#include "ui/ButtonStyle.h"
-#include "ui/ColorSwatch.h"
-#include "ui/HoverHint.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
-#include "ui/TovanelButton.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/ButtonStyle.h"
+#include "ui/controls/ColorSwatch.h"
+#include "ui/controls/TovanelButton.h"
+#include "ui/hover/HoverHint.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

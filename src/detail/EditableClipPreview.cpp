@@ -3,9 +3,9 @@
 #include "detail/ClipPreview.h"
 #include "detail/EditedMarker.h"
 #include "detail/model/ContentEditorRules.h"
-#include "ui/DetailPillButton.h"
-#include "ui/DetailSaveHint.h"
-#include "ui/SegmentedControl.h"
+#include "ui/controls/DetailPillButton.h"
+#include "ui/controls/DetailSaveHint.h"
+#include "ui/controls/SegmentedControl.h"
 
 #include <QCoreApplication>
 #include <QEvent>

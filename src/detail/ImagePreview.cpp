@@ -3,10 +3,10 @@
 #include "detail/DetailStyle.h"
 #include "detail/model/ImageDisplaySize.h"
 #include "storage/ImageArtefacts.h"
-#include "ui/BlobImage.h"
-#include "ui/CursorOnHover.h"
 #include "ui/SystemSymbols.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/hover/CursorOnHover.h"
+#include "ui/images/BlobImage.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "detail/InformationGroup.h"
 
-#include "ui/InfoGroup.h"
+#include "ui/controls/InfoGroup.h"
 
 #include <QCoreApplication>
 

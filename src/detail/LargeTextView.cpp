@@ -2,7 +2,7 @@
 
 #include "detail/EditorTextView.h"
 #include "detail/model/ContentEditorRules.h"
-#include "ui/ScrollIndicator.h"
+#include "ui/controls/ScrollIndicator.h"
 
 #include <QClipboard>
 #include <QFocusEvent>

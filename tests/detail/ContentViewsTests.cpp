@@ -14,11 +14,11 @@
 #include "platform/testing/FakeKeyStrokeSink.h"
 #include "platform/testing/FakePasteboard.h"
 #include "settings/ThemePalette.h"
-#include "ui/BlobImage.h"
-#include "ui/DetailPillButton.h"
-#include "ui/ScrollIndicator.h"
-#include "ui/SegmentedControl.h"
-#include "ui/TovanelButton.h"
+#include "ui/controls/DetailPillButton.h"
+#include "ui/controls/ScrollIndicator.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/TovanelButton.h"
+#include "ui/images/BlobImage.h"
 
 #include <QApplication>
 #include <QBuffer>

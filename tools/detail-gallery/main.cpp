@@ -13,9 +13,9 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "settings/ThemeTokens.h"
-#include "ui/InfoGroup.h"
-#include "ui/ScrollIndicator.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/InfoGroup.h"
+#include "ui/controls/ScrollIndicator.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -20,9 +20,9 @@
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
-#include "ui/AppIconCache.h"
 #include "ui/DesktopMotionSetting.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/images/AppIconCache.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
-#include "ui/AppIconCache.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/images/AppIconCache.h"
 
 #include <QApplication>
 #include <QImage>

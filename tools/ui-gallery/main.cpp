@@ -5,12 +5,12 @@
 #include "GallerySupport.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
-#include "ui/BlobImage.h"
-#include "ui/HintBubbleHost.h"
 #include "ui/HintCenter.h"
-#include "ui/ScrollIndicator.h"
 #include "ui/SystemSymbols.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/ScrollIndicator.h"
+#include "ui/hover/HintBubbleHost.h"
+#include "ui/images/BlobImage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

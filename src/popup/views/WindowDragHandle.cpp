@@ -1,6 +1,6 @@
 #include "popup/views/WindowDragHandle.h"
 
-#include "ui/HoverArbiter.h"
+#include "ui/hover/HoverArbiter.h"
 
 #include <QMouseEvent>
 #include <QWindow>

@@ -6,8 +6,8 @@
 #include "popup/model/PopupModel.h"
 #include "popup/model/ToastState.h"
 #include "storage/BlobStore.h"
-#include "ui/HoverArbiter.h"
-#include "ui/ImageCache.h"
+#include "ui/hover/HoverArbiter.h"
+#include "ui/images/ImageCache.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -7,14 +7,14 @@
 #include "popup/views/header/SearchField.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
-#include "ui/AppIconCache.h"
-#include "ui/ButtonStyle.h"
-#include "ui/DropdownButton.h"
 #include "ui/EasedFlag.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
-#include "ui/TovanelButton.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/ButtonStyle.h"
+#include "ui/controls/DropdownButton.h"
+#include "ui/controls/TovanelButton.h"
+#include "ui/images/AppIconCache.h"
 
 #include <QApplication>
 #include <QGuiApplication>

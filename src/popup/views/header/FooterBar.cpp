@@ -4,9 +4,9 @@
 #include "popup/views/header/FooterHint.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
-#include "ui/Keycap.h"
 #include "ui/PaintedView.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/Keycap.h"
 
 #include <cmath>
 

@@ -5,10 +5,10 @@
 #include "popup/views/header/FooterTexts.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
-#include "ui/AppIconCache.h"
-#include "ui/Keycap.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/Keycap.h"
+#include "ui/images/AppIconCache.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

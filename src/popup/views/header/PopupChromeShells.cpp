@@ -5,12 +5,12 @@
 #include "popup/views/header/FooterTexts.h"
 #include "settings/ThemePalette.h"
 #include "ui/EasedFlag.h"
-#include "ui/HoverHint.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
-#include "ui/TovanelButton.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/TovanelButton.h"
+#include "ui/hover/HoverHint.h"
 
 #include <QCoreApplication>
 #include <QPainter>

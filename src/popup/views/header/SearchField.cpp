@@ -2,13 +2,13 @@
 
 #include "popup/views/WindowDragHandle.h"
 #include "settings/ThemePalette.h"
-#include "ui/ButtonStyle.h"
 #include "ui/EasedFlag.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
-#include "ui/TovanelButton.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/ButtonStyle.h"
+#include "ui/controls/TovanelButton.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

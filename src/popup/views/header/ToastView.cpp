@@ -3,12 +3,12 @@
 #include "core/keys/KeyDisplay.h"
 #include "popup/views/header/FilterBarLabels.h"
 #include "settings/ThemePalette.h"
-#include "ui/Keycap.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
-#include "ui/TovanelButton.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/Keycap.h"
+#include "ui/controls/TovanelButton.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

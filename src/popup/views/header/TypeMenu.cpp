@@ -2,7 +2,7 @@
 
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
-#include "ui/DropdownRow.h"
+#include "ui/controls/DropdownRow.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "popup/views/header/TypeMenuRows.h"
-#include "ui/DropdownPanelChrome.h"
+#include "ui/controls/DropdownPanelChrome.h"
 
 #include <QList>
 

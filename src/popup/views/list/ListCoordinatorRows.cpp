@@ -19,12 +19,12 @@
 #include "popup/views/rows/SpokenLabels.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
-#include "ui/HoverHint.h"
-#include "ui/LogicalHoverProbe.h"
-#include "ui/ScrollIndicator.h"
-#include "ui/SectionHeader.h"
 #include "ui/SystemSymbols.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/ScrollIndicator.h"
+#include "ui/controls/SectionHeader.h"
+#include "ui/hover/HoverHint.h"
+#include "ui/hover/LogicalHoverProbe.h"
 
 #include <QAbstractItemDelegate>
 #include <QDateTime>

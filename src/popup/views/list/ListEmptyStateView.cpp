@@ -4,9 +4,9 @@
 #include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
-#include "ui/TovanelButton.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/TovanelButton.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "paste/PasteTargetTracker.h"
 #include "settings/AppSettings.h"
-#include "ui/HoverArbiter.h"
+#include "ui/hover/HoverArbiter.h"
 
 namespace tovanel {
 

@@ -13,8 +13,8 @@
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
 #include "ui/HintCenter.h"
-#include "ui/HoverArbiter.h"
-#include "ui/QtHoverPlatform.h"
+#include "ui/hover/HoverArbiter.h"
+#include "ui/hover/QtHoverPlatform.h"
 
 #include <QApplication>
 #include <QCursor>

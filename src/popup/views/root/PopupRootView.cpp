@@ -22,10 +22,10 @@
 #include "popup/views/root/PopupRootEnvironmentImpl.h"
 #include "popup/views/root/PopupRootKeyState.h"
 #include "settings/AppSettings.h"
-#include "ui/DropdownPanelChrome.h"
-#include "ui/HintBubbleHost.h"
 #include "ui/HintCenter.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/DropdownPanelChrome.h"
+#include "ui/hover/HintBubbleHost.h"
 
 #include <QApplication>
 #include <QKeyEvent>

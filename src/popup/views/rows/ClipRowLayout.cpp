@@ -5,7 +5,7 @@
 #include "popup/model/RowNoteLine.h"
 #include "popup/views/rows/RowFonts.h"
 #include "settings/ThemePalette.h"
-#include "ui/Keycap.h"
+#include "ui/controls/Keycap.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "popup/views/rows/SelectionBackground.h"
 #include "settings/ThemePalette.h"
-#include "ui/Keycap.h"
 #include "ui/SystemSymbols.h"
+#include "ui/controls/Keycap.h"
 
 #include <QPainter>
 

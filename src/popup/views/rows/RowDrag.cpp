@@ -4,7 +4,7 @@
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/PasteboardTargetTable.h"
 #include "storage/BlobStore.h"
-#include "ui/HoverArbiter.h"
+#include "ui/hover/HoverArbiter.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Keycap.h"
+#include "ui/controls/Keycap.h"
 
 #include <QFont>
 #include <QString>

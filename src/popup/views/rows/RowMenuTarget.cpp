@@ -2,9 +2,9 @@
 
 #include "core/keys/KeyDisplay.h"
 #include "settings/ThemePalette.h"
-#include "ui/HoverArbiter.h"
 #include "ui/SystemSymbols.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/hover/HoverArbiter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

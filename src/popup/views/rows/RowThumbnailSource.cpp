@@ -1,8 +1,8 @@
 #include "popup/views/rows/RowThumbnailSource.h"
 
-#include "ui/AppIconCache.h"
-#include "ui/FileIconCache.h"
-#include "ui/ImageCache.h"
+#include "ui/images/AppIconCache.h"
+#include "ui/images/FileIconCache.h"
+#include "ui/images/ImageCache.h"
 
 #include <QPointer>
 

@@ -9,7 +9,7 @@
 #include "popup/views/send/ShareCommand.h"
 #include "popup/views/send/ShareServices.h"
 #include "popup/views/send/WebCommand.h"
-#include "ui/ImageCache.h"
+#include "ui/images/ImageCache.h"
 
 #include <QDBusConnection>
 #include <QDesktopServices>

@@ -10,7 +10,7 @@
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/send/SendHost.h"
-#include "ui/ImageCache.h"
+#include "ui/images/ImageCache.h"
 
 #include <QPointer>
 #include <QTimer>

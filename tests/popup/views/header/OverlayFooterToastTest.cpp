@@ -10,11 +10,11 @@
 #include "popup/views/header/ToastOverlay.h"
 #include "popup/views/header/ToastView.h"
 #include "popup/views/header/TypeMenu.h"
-#include "ui/DropdownRow.h"
-#include "ui/HoverHint.h"
 #include "ui/PaintedView.h"
-#include "ui/TovanelButton.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/DropdownRow.h"
+#include "ui/controls/TovanelButton.h"
+#include "ui/hover/HoverHint.h"
 
 using namespace tovanel;
 using namespace tovanel::testing;

@@ -2,10 +2,10 @@
 #include "popup/views/WindowDragHandle.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/header/SearchField.h"
-#include "ui/DropdownButton.h"
-#include "ui/HoverArbiter.h"
-#include "ui/OptionalHoverHint.h"
-#include "ui/TovanelButton.h"
+#include "ui/controls/DropdownButton.h"
+#include "ui/controls/TovanelButton.h"
+#include "ui/hover/HoverArbiter.h"
+#include "ui/hover/OptionalHoverHint.h"
 
 #include <QLineEdit>
 

@@ -1,0 +1,293 @@
+#include "ui/controls/TovanelButton.h"
+
+#include "ui/ViewEnvironment.h"
+#include "ui/controls/ButtonLookEffect.h"
+#include "ui/hover/CursorOnHover.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovanel {
+
+namespace {
+
+// The accessible face of the button: a push button that can press, carries its selected state and takes its name
+// from the accessible name (else its text).
+class TovanelButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit TovanelButtonAccessible(TovanelButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    { }
+
+    TovanelButton* button() const { return static_cast<TovanelButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString name = button()->accessibleName();
+            return name.isEmpty() ? button()->text() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        s.selectable = button()->isAccessibleSelected();
+        s.selected = button()->isAccessibleSelected();
+        return s;
+    }
+
+    // The label is the button's face, not elements of its own (a key cap beside a title is not read out).
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && button()->isEnabled()) {
+            button()->click();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tovanel::TovanelButton") && object->isWidgetType()) {
+        return new TovanelButtonAccessible(static_cast<TovanelButton*>(object));
+    }
+    return nullptr;
+}
+
+double largestScale(const ButtonStyle& style)
+{
+    return std::max({1.0, style.hoverScale, style.pressScale});
+}
+
+} // namespace
+
+TovanelButton::TovanelButton(const ButtonStyle& style, QWidget* parent, HoverArbiter* arbiter)
+    : QAbstractButton(parent)
+    , m_style(style)
+    , m_arbiter(arbiter)
+    , m_animation(new QVariantAnimation(this))
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover, false);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    applyPadding();
+    setGraphicsEffect(new ButtonLookEffect(
+        this, [this] { return m_current; }, largestScale(m_style)));
+
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_current = ButtonLook::interpolated(m_from, m_target, value.toDouble());
+        update();
+    });
+    connect(this, &QAbstractButton::pressed, this, [this] { refreshLook(true); });
+    connect(this, &QAbstractButton::released, this, [this] { refreshLook(true); });
+
+    m_current = m_target = targetLook();
+    syncProbe();
+}
+
+TovanelButton::~TovanelButton() = default;
+
+void TovanelButton::setButtonStyle(const ButtonStyle& style)
+{
+    m_style = style;
+    applyPadding();
+    static_cast<ButtonLookEffect*>(graphicsEffect())->setLargestScale(largestScale(m_style));
+    m_current = m_target = targetLook();
+    m_animation->stop();
+    update();
+}
+
+void TovanelButton::applyPadding()
+{
+    const int padding = static_cast<int>(std::lround(m_style.labelPadding));
+    layout()->setContentsMargins(padding, padding, padding, padding);
+}
+
+void TovanelButton::setContent(QWidget* content)
+{
+    if (m_content != nullptr) {
+        delete m_content;
+    }
+    m_content = content;
+    if (content != nullptr) {
+        content->setParent(this);
+        content->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout()->addWidget(content);
+        content->show();
+    }
+    updateGeometry();
+}
+
+void TovanelButton::setAccessibleSelected(bool selected)
+{
+    if (m_accessibleSelected == selected) {
+        return;
+    }
+    m_accessibleSelected = selected;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool TovanelButton::isPressedForLook() const
+{
+    return isDown() && isEnabled();
+}
+
+ButtonLook TovanelButton::targetLook() const
+{
+    return buttonLook(m_style, m_hovering, isDown(), isEnabled());
+}
+
+bool TovanelButton::isAnimating() const
+{
+    return m_animation->state() == QAbstractAnimation::Running;
+}
+
+void TovanelButton::hoverReported(bool hovering)
+{
+    const bool value = hovering && isEnabled();
+    if (value == m_hovering) {
+        return;
+    }
+    m_hovering = value;
+    refreshLook(false);
+}
+
+void TovanelButton::setPressed(bool down)
+{
+    setDown(down);
+    refreshLook(true);
+}
+
+void TovanelButton::refreshLook(bool pressChanged)
+{
+    const bool pressed = isPressedForLook();
+    pressChanged = pressChanged && pressed != m_lastPressed;
+    m_lastPressed = pressed;
+    const ButtonLook target = targetLook();
+    if (target == m_target && !isAnimating()) {
+        m_current = target;
+        update();
+        return;
+    }
+    m_target = target;
+    const bool animate = isVisible() && !ViewEnvironment::of(this).reduceMotion && target.opacity == m_current.opacity;
+    if (!animate) {
+        m_animation->stop();
+        m_current = target;
+        update();
+        return;
+    }
+    // A press change takes the press curve, anything else the hover one; a change mid-way starts from what shows.
+    const MotionCurve& motion = pressChanged ? buttonPressMotion() : buttonHoverMotion();
+    m_from = m_current;
+    m_animation->stop();
+    m_animation->setEasingCurve(motion.easingCurve());
+    m_animation->setDuration(motion.durationMilliseconds());
+    m_animation->start();
+}
+
+void TovanelButton::syncProbe()
+{
+    if (isEnabled() && m_probe == nullptr) {
+        m_probe = new PointerCursor(
+            this, [this](bool hovering) { hoverReported(hovering); }, m_arbiter);
+    } else if (!isEnabled() && m_probe != nullptr) {
+        delete m_probe;
+        m_probe = nullptr;
+        unsetCursor();
+        m_hovering = false;
+    }
+}
+
+void TovanelButton::paintEvent(QPaintEvent*)
+{
+    const ViewEnvironment environment = ViewEnvironment::of(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(rect());
+    if (m_current.fillOpacity > 0) {
+        const QPainterPath shape = buttonSurfacePath(m_style.surface, bounds);
+        if (!shape.isEmpty()) {
+            QColor fill = buttonFillColor(m_style, environment.colorScheme);
+            fill.setAlphaF(static_cast<float>(fill.alphaF() * m_current.fillOpacity));
+            painter.fillPath(shape, fill);
+        }
+    }
+    if (hasFocus() && m_keyboardFocus) {
+        // Reached by the keyboard: a ring in the accent, in the fill's shape (rounded for a surface without one).
+        QPainterPath ring = buttonSurfacePath(m_style.surface, bounds.adjusted(0.75, 0.75, -0.75, -0.75));
+        if (ring.isEmpty()) {
+            ring.addRoundedRect(bounds.adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+        }
+        painter.setPen(QPen(environment.resolve(environment.accent.base), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(ring);
+    }
+}
+
+void TovanelButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        syncProbe();
+        m_lastPressed = isPressedForLook();
+        // The dimmed look is not animated, and neither is what it hides.
+        m_animation->stop();
+        m_current = m_target = targetLook();
+        update();
+    }
+    QAbstractButton::changeEvent(event);
+}
+
+bool TovanelButton::event(QEvent* e)
+{
+    if (e->type() == EnvironmentChangeEvent::eventType()) {
+        update();
+    }
+    const bool handled = QAbstractButton::event(e);
+    // Qt lets go of the button without a signal when the pointer drags off it or focus leaves mid-press.
+    if (isPressedForLook() != m_lastPressed) {
+        refreshLook(true);
+    }
+    return handled;
+}
+
+void TovanelButton::focusInEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void TovanelButton::focusOutEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
+} // namespace tovanel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/controls/ButtonStyle.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+
+class QVariantAnimation;
+
+namespace tovanel {
+
+class HoverArbiter;
+class PointerCursor;
+
+// A button in the application's own look (ButtonStyle). It draws no text of its own: its label is a content widget
+// the caller gives (setContent), laid out inside the style's padding and never hit by the mouse, so the whole padded
+// rectangle is the hit area. Behind the label, the style's fill shape shows on hover and press; the label and the
+// fill together brighten, darken and scale about the centre, and everything shows at 0.4 opacity while disabled.
+//
+// Hover comes from the hover arbiter (with the pointing hand), and only while enabled: a disabled button has no probe,
+// no hand and no hover. Hover changes animate over 0.12 s ease-in-out and press changes over 0.1 s ease-out, both at
+// once under reduce motion. Keyboard focus comes by Tab only, so a click never takes it from a text field; Space
+// presses the focused button.
+class TovanelButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TovanelButton(const ButtonStyle& style, QWidget* parent = nullptr, HoverArbiter* arbiter = nullptr);
+    ~TovanelButton() override;
+
+    const ButtonStyle& buttonStyle() const { return m_style; }
+    void setButtonStyle(const ButtonStyle& style);
+
+    // Takes the widget over as the label (the previous one is deleted). It is laid out to fill the padded rectangle
+    // and made transparent for the mouse.
+    void setContent(QWidget* content);
+    QWidget* content() const { return m_content; }
+
+    // The accessible "selected" state (segments of a segmented control).
+    void setAccessibleSelected(bool selected);
+    bool isAccessibleSelected() const { return m_accessibleSelected; }
+
+    // Hover as last reported by the arbiter (never while disabled) and the press the look follows.
+    bool isHovering() const { return m_hovering; }
+    bool isPressedForLook() const;
+    // The look being drawn now (between two states while animating) and the one the state asks for.
+    const ButtonLook& currentLook() const { return m_current; }
+    ButtonLook targetLook() const;
+    bool isAnimating() const;
+
+    // What the arbiter reported (the probe's callback); tests and the gallery call it directly.
+    void hoverReported(bool hovering);
+    // Holds the button down or lets it go, as a press would, without clicking (the gallery's pressed state).
+    void setPressed(bool down);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void syncProbe();
+    void refreshLook(bool pressChanged);
+    void applyPadding();
+
+    ButtonStyle m_style;
+    HoverArbiter* m_arbiter;
+    PointerCursor* m_probe = nullptr;
+    QPointer<QWidget> m_content;
+    bool m_hovering = false;
+    bool m_lastPressed = false;
+    bool m_accessibleSelected = false;
+    bool m_keyboardFocus = false;
+    ButtonLook m_current;
+    ButtonLook m_from;
+    ButtonLook m_target;
+    QVariantAnimation* m_animation;
+};
+
+} // namespace tovanel
