@@ -207,7 +207,7 @@ TEST_F(ArchiveExportTest, ADestinationNameOf240BytesExports)
     ASSERT_EQ(name.size(), 240);
     const QString path = m_outside.path() + QLatin1Char('/') + QString::fromLatin1(name);
     const StorageResult<void> written
-        = await(store->exportArchive(ExportFilter::everything(), {}, path, ArchiveKey::none()));
+        = await(exportArchive(*store, ExportFilter::everything(), {}, path, ArchiveKey::none()));
     ASSERT_TRUE(written.ok()) << written.error().description().toStdString();
     EXPECT_TRUE(QFileInfo::exists(path));
     expectNoWorkingFiles();
