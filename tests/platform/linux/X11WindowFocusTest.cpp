@@ -86,6 +86,9 @@ TEST(X11WindowFocusTest, ActivatesReadsAndForgetsWindows)
     Windows windows;
     const Window first = windows.create(4001);
     const Window second = windows.create(4002);
+    // The window manager focuses a newly mapped window on its own: let it settle on the newest one first, so its late
+    // focus of `second` cannot undo the activation below.
+    (void)waitUntil([&] { return windows.active() == second; }, 2000);
 
     std::optional<bool> verified;
     focus.activate(first, 0, [&](bool ok) { verified = ok; });
