@@ -7,6 +7,7 @@
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11SelectionOwner.h"
 #include "platform/linux/X11SelectionReader.h"
+#include "platform/linux/X11WindowProperties.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -165,23 +166,7 @@ private:
 
     Time serverTime()
     {
-        // A zero-length append changes nothing but produces a PropertyNotify stamped with the server's time.
-        const Atom property = m_atoms->atom(QStringLiteral("TOVANEL_TIMESTAMP"));
-        XChangeProperty(m_display, m_window, property, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
-        struct Match {
-            Window window;
-            Atom atom;
-        } match {m_window, property};
-        XEvent event;
-        XIfEvent(
-            m_display, &event,
-            [](Display*, XEvent* candidate, XPointer argument) -> Bool {
-                const auto* wanted = reinterpret_cast<const Match*>(argument);
-                return candidate->type == PropertyNotify && candidate->xproperty.window == wanted->window
-                    && candidate->xproperty.atom == wanted->atom;
-            },
-            reinterpret_cast<XPointer>(&match));
-        return event.xproperty.time;
+        return x11_properties::serverTime(m_display, m_window, m_atoms->atom(QStringLiteral("TOVANEL_TIMESTAMP")));
     }
 
     Deliver m_deliver;

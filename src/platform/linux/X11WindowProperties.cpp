@@ -55,4 +55,24 @@ std::optional<std::pair<QString, QString>> windowClass(Display* display, Window 
     return std::make_pair(instance, className);
 }
 
+Time serverTime(Display* display, Window window, Atom property)
+{
+    // A zero-length append changes nothing but produces a PropertyNotify stamped with the server's time.
+    XChangeProperty(display, window, property, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+    struct Match {
+        Window window;
+        Atom atom;
+    } match {window, property};
+    XEvent event;
+    XIfEvent(
+        display, &event,
+        [](Display*, XEvent* candidate, XPointer argument) -> Bool {
+            const auto* wanted = reinterpret_cast<const Match*>(argument);
+            return candidate->type == PropertyNotify && candidate->xproperty.window == wanted->window
+                && candidate->xproperty.atom == wanted->atom;
+        },
+        reinterpret_cast<XPointer>(&match));
+    return event.xproperty.time;
+}
+
 } // namespace tovanel::x11_properties

@@ -20,4 +20,8 @@ std::optional<QString> text(Display* display, Window window, Atom property);
 // WM_CLASS: the instance and class names.
 std::optional<std::pair<QString, QString>> windowClass(Display* display, Window window);
 
+// The server's current time, read from the PropertyNotify that a zero-length append of `property` to our own `window`
+// (whose events include PropertyChangeMask) produces. Waits for that event on the calling thread's connection.
+Time serverTime(Display* display, Window window, Atom property);
+
 } // namespace tovanel::x11_properties
