@@ -165,6 +165,12 @@ TEST_F(PopupLookEndToEnd, TheCardTakesTheAppearancesPanelColour)
         pressKeys(QStringLiteral("BackSpace"), kKeySettleMs);
         pressKeys(QStringLiteral("ctrl+x"), kKeySettleMs);
         grab(frame, themeName, QStringLiteral("6-toast"));
+        // A note typed in its row: the field's frame grows with the text up to its widest.
+        pressKeys(QStringLiteral("ctrl+n"), kKeySettleMs);
+        typeText(QStringLiteral("call back"), kTypeSettleMs);
+        grab(frame, themeName, QStringLiteral("7-note-short"));
+        typeText(QStringLiteral(" after the release meeting on Monday"), kTypeSettleMs);
+        grab(frame, themeName, QStringLiteral("8-note-long"));
         EXPECT_TRUE(tovanel.terminate());
     }
 }

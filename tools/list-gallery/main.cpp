@@ -14,6 +14,8 @@
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -95,6 +97,19 @@ struct Scene {
             QApplication::processEvents();
     }
     QUuid at(int i) { return model->filteredEntries().at(i).id; }
+    // Types into the focused row's note field key by key, as the keyboard would.
+    void type(const QString& text)
+    {
+        settle();
+        auto* field = list->findChild<QLineEdit*>(QStringLiteral("row.note.field"));
+        if (!field)
+            return;
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+            QApplication::processEvents();
+        }
+    }
     bool save(const QString& path)
     {
         settle();
@@ -138,10 +153,15 @@ int main(int argc, char** argv)
                 ok &= s.save(out + QStringLiteral("/list-selection-") + name + suffix);
             }
             {
-                Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
+                // The field opens with its placeholder, then grows as the note is typed, up to its widest; in the
+                // stacked list, the one users get unless they ask for the table.
+                Scene s(sampleHistory(), false, scheme, scale, ThemeID::graphite);
                 s.model->beginInlineNoteEdit(s.at(5));
-                s.model->setEditingNoteText(QStringLiteral("pangram for the font"));
+                ok &= s.save(out + QStringLiteral("/list-note-editor-empty") + suffix);
+                s.type(QStringLiteral("pangram for the font"));
                 ok &= s.save(out + QStringLiteral("/list-note-editor") + suffix);
+                s.type(QStringLiteral(" test, typed well past the widest field"));
+                ok &= s.save(out + QStringLiteral("/list-note-editor-long") + suffix);
             }
             {
                 Scene s({}, true, scheme, scale, ThemeID::graphite);

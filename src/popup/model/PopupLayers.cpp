@@ -22,7 +22,6 @@ void PopupLayers::assertMainThread() const
 #define TOVANEL_OBSERVED(...) TOVANEL_OBSERVED_IN(PopupLayers, __VA_ARGS__)
 
 TOVANEL_OBSERVED(bool, routeChangeIsHeal, setRouteChangeIsHeal, m_routeChangeIsHeal)
-TOVANEL_OBSERVED(bool, lightboxOpen, setLightboxOpen, m_lightboxOpen)
 // The find bar searches one line: text pasted with line breaks loses them.
 TOVANEL_OBSERVED(
     const std::optional<QString>&, detailFindQuery, setDetailFindQuery, m_detailFindQuery, stripDetailFindLineBreaks();)
@@ -32,14 +31,57 @@ TOVANEL_OBSERVED(CheatSheetTier, cheatSheetTier, setCheatSheetTier, m_cheatSheet
 // leaves the hover alone.
 TOVANEL_OBSERVED(
     bool, filterMenuOpen, setFilterMenuOpen, m_filterMenuOpen, if (m_filterMenuOpen) Q_EMIT filterMenuOpened();)
-TOVANEL_OBSERVED(bool, addPickerOpen, setAddPickerOpen, m_addPickerOpen)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, editingNoteID, setEditingNoteID, m_editingNoteID)
-TOVANEL_OBSERVED(bool, collectionEditorOpen, setCollectionEditorOpen, m_collectionEditorOpen)
-TOVANEL_OBSERVED(bool, contextEditorOpen, setContextEditorOpen, m_contextEditorOpen)
 TOVANEL_OBSERVED(bool, keepWindowOpen, setKeepWindowOpen, m_keepWindowOpen)
 TOVANEL_OBSERVED(qint64, searchFocusHealRequest, setSearchFocusHealRequest, m_searchFocusHealRequest)
 
 #undef TOVANEL_OBSERVED
+
+// The layers whose opening depends on an installed view: the getter, and a setter that refuses to open without it.
+#define TOVANEL_VIEW_LAYER(name, setter, field, view)                                                                  \
+    bool PopupLayers::name() const                                                                                     \
+    {                                                                                                                  \
+        assertMainThread();                                                                                            \
+        return field;                                                                                                  \
+    }                                                                                                                  \
+    void PopupLayers::setter(bool value)                                                                               \
+    {                                                                                                                  \
+        assertMainThread();                                                                                            \
+        if (refusesOpening(PopupView::view, value))                                                                    \
+            return;                                                                                                    \
+        field = value;                                                                                                 \
+        Q_EMIT name##Changed();                                                                                        \
+    }
+
+TOVANEL_VIEW_LAYER(lightboxOpen, setLightboxOpen, m_lightboxOpen, lightbox)
+TOVANEL_VIEW_LAYER(addPickerOpen, setAddPickerOpen, m_addPickerOpen, addPicker)
+TOVANEL_VIEW_LAYER(collectionEditorOpen, setCollectionEditorOpen, m_collectionEditorOpen, collectionEditor)
+TOVANEL_VIEW_LAYER(contextEditorOpen, setContextEditorOpen, m_contextEditorOpen, contextEditor)
+
+#undef TOVANEL_VIEW_LAYER
+
+void PopupLayers::clearInstalledViews()
+{
+    assertMainThread();
+    m_installedViews = 0;
+}
+
+void PopupLayers::installView(PopupView view)
+{
+    assertMainThread();
+    m_installedViews |= quint32(1) << quint32(view);
+}
+
+bool PopupLayers::hasView(PopupView view) const
+{
+    assertMainThread();
+    return (m_installedViews & (quint32(1) << quint32(view))) != 0;
+}
+
+bool PopupLayers::refusesOpening(PopupView view, bool opening) const
+{
+    return opening && !hasView(view);
+}
 
 const PopupLayers::Route& PopupLayers::route() const
 {
@@ -51,6 +93,8 @@ const PopupLayers::Route& PopupLayers::route() const
 void PopupLayers::setRoute(Route route)
 {
     assertMainThread();
+    if (refusesOpening(PopupView::detailPage, !route.isList()))
+        return;
     const Route previous = std::exchange(m_route, std::move(route));
     Q_EMIT routeChanged();
     routeDidChange(previous);
@@ -95,6 +139,8 @@ bool PopupLayers::cheatSheetOpen() const
 void PopupLayers::setCheatSheetOpen(bool value)
 {
     assertMainThread();
+    if (refusesOpening(PopupView::cheatSheet, value))
+        return;
     const bool wasOpen = std::exchange(m_cheatSheetOpen, value);
     Q_EMIT cheatSheetOpenChanged();
     if (wasOpen || !value)

@@ -11,6 +11,10 @@
 
 namespace tovanel {
 
+// The views that pages and layers need. A page or layer is entered only while its view is installed: without one,
+// the command that would open it does nothing, so that no state the user cannot see takes the keyboard or the mouse.
+enum class PopupView : quint8 { detailPage, grid, lightbox, cheatSheet, addPicker, collectionEditor, contextEditor };
+
 // What covers the list and what the window is asked to do: the page (list or one item's detail), the lightbox, the
 // detail page's find text, the cheat sheet, the filter menu, which picker or editor is open, the Keep on Top mode,
 // the share flow and the request to give the search field its focus back.
@@ -29,9 +33,15 @@ public:
 
     explicit PopupLayers(QObject* parent = nullptr);
 
+    // --- Installed views: every one until the window declares its own (a model without a window opens them all). ---
+    void clearInstalledViews();
+    void installView(PopupView view);
+    bool hasView(PopupView view) const;
+
     // --- Observed properties ---
     const Route& route() const;
     // Writes the page; when it changed, closes the layers that belong to the page left, then emits routeSwitched.
+    // An item's page without the detail view installed is refused.
     void setRoute(Route route);
     bool routeChangeIsHeal() const; // the next route change repairs a page that lost its item
     void setRouteChangeIsHeal(bool heal);
@@ -76,6 +86,8 @@ public:
     // The editors, the picker, the cheat sheet and the filter menu; the lightbox and the share picker do not count:
     // the list behind them still takes hover.
     bool hasModalOverlay() const;
+    // Whether opening the layer of `view` is refused: opening one without its view installed.
+    bool refusesOpening(PopupView view, bool opening) const;
     // Gives the search field its focus back when nothing else holds the keyboard on the list page.
     void requestSearchFocusHeal(bool responderIsTextView, bool panelVisible, bool panelIsKey);
 
@@ -125,6 +137,7 @@ private:
     qint64 m_searchFocusHealRequest = 0;
     bool m_shareFlowActive = false;
     std::function<void(const QString&)> m_perfSpanHook;
+    quint32 m_installedViews = ~quint32(0);
 };
 
 } // namespace tovanel

@@ -15,6 +15,8 @@ namespace tovanel {
 void PopupModel::setEditing(std::optional<EditingCollection> value)
 {
     assertMainThread();
+    if (m_layers->refusesOpening(PopupView::collectionEditor, value.has_value()))
+        return;
     m_editing = std::move(value);
     Q_EMIT editingChanged();
     m_layers->setCollectionEditorOpen(m_editing.has_value());
@@ -23,6 +25,8 @@ void PopupModel::setEditing(std::optional<EditingCollection> value)
 void PopupModel::setEditingContext(std::optional<AppContext> value)
 {
     assertMainThread();
+    if (m_layers->refusesOpening(PopupView::contextEditor, value.has_value()))
+        return;
     m_editingContext = std::move(value);
     Q_EMIT editingContextChanged();
     m_layers->setContextEditorOpen(m_editingContext.has_value());

@@ -46,7 +46,7 @@ QString PopupModel::trimmedPickerQuery(const QString& text)
 void PopupModel::openAddPicker(const QUuid& id)
 {
     assertMainThread();
-    if (!m_collections || !historyHas(m_store, id))
+    if (!m_collections || !historyHas(m_store, id) || m_layers->refusesOpening(PopupView::addPicker, true))
         return;
     setHoveredID(std::nullopt);
     m_addPickerClip = id;

@@ -119,6 +119,50 @@ TEST_F(PopupLayersTest, TheSearchFieldGetsItsFocusBackOnlyWhenNothingElseHoldsTh
     }
 }
 
+TEST_F(PopupLayersTest, APageOrLayerWithoutItsViewIsNeverEntered)
+{
+    const struct {
+        const char* name;
+        PopupView view;
+        std::function<void(PopupLayers&)> open;
+        std::function<bool(const PopupLayers&)> isOpen;
+    } cases[] {
+        {"detail page", PopupView::detailPage,
+            [](PopupLayers& l) { l.setRoute(PopupRoute::detail(QUuid::createUuid())); },
+            [](const PopupLayers& l) { return !l.route().isList(); }},
+        {"lightbox", PopupView::lightbox, [](PopupLayers& l) { l.setLightboxOpen(true); },
+            [](const PopupLayers& l) { return l.lightboxOpen(); }},
+        {"cheat sheet", PopupView::cheatSheet, [](PopupLayers& l) { l.setCheatSheetOpen(true); },
+            [](const PopupLayers& l) { return l.cheatSheetOpen(); }},
+        {"add picker", PopupView::addPicker, [](PopupLayers& l) { l.setAddPickerOpen(true); },
+            [](const PopupLayers& l) { return l.addPickerOpen(); }},
+        {"collection editor", PopupView::collectionEditor, [](PopupLayers& l) { l.setCollectionEditorOpen(true); },
+            [](const PopupLayers& l) { return l.collectionEditorOpen(); }},
+        {"context editor", PopupView::contextEditor, [](PopupLayers& l) { l.setContextEditorOpen(true); },
+            [](const PopupLayers& l) { return l.contextEditorOpen(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupLayers fresh;
+        fresh.clearInstalledViews();
+        int announced = 0;
+        QObject::connect(&fresh, &PopupLayers::routeChanged, [&announced] { ++announced; });
+        for (auto signal :
+            {&PopupLayers::lightboxOpenChanged, &PopupLayers::cheatSheetOpenChanged, &PopupLayers::addPickerOpenChanged,
+                &PopupLayers::collectionEditorOpenChanged, &PopupLayers::contextEditorOpenChanged})
+            QObject::connect(&fresh, signal, [&announced] { ++announced; });
+        c.open(fresh);
+        EXPECT_FALSE(c.isOpen(fresh));
+        EXPECT_EQ(announced, 0) << "a refused opening announces nothing";
+        EXPECT_FALSE(fresh.hasModalOverlay());
+        // Closing stays allowed, and once the view is given the same command opens the layer.
+        fresh.setRoute(PopupRoute::list());
+        fresh.installView(c.view);
+        c.open(fresh);
+        EXPECT_TRUE(c.isOpen(fresh));
+    }
+}
+
 TEST_F(PopupLayersTest, TheEditorsReportTheirSpansThroughTheHook)
 {
     layers.reportPerfSpan(QStringLiteral("editor")); // no hook: nothing

@@ -289,5 +289,24 @@ TEST_F(PopupModelEditors, HidingWithOnlyTheFindBarOpenKeepsItsTextAsTheLastNeedl
     EXPECT_EQ(model->layers().detailFindLastNeedle(), QStringLiteral("needle"));
 }
 
+TEST_F(PopupModelEditors, WithoutTheirViewsTheEditorsAndThePickerNeverOpen)
+{
+    // A window without these views: the commands do nothing, so no unseen layer takes the keyboard or the mouse.
+    model->layers().clearInstalledViews();
+    model->openNewCollectionEditor(false);
+    model->openCollectionEditorForID(kept.id);
+    model->openContextEditor(context.id);
+    model->openNewContextEditor(mailApp);
+    model->openAddPicker(rows[0].id);
+    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_FALSE(model->editingContext().has_value());
+    EXPECT_FALSE(model->layers().addPickerOpen());
+    EXPECT_FALSE(model->layers().hasModalOverlay());
+
+    model->layers().installView(PopupView::collectionEditor);
+    model->openCollectionEditorForID(kept.id);
+    EXPECT_TRUE(model->editing().has_value());
+}
+
 } // namespace
 } // namespace tovanel::testing

@@ -144,6 +144,11 @@ CollectionsNarrowing FilterControlsBar::narrowing() const
     return narrowing;
 }
 
+bool FilterControlsBar::gridOffered() const
+{
+    return m_model.isGridEligible() && m_model.layers().hasView(PopupView::grid);
+}
+
 void FilterControlsBar::refresh()
 {
     const auto& scope = m_model.sourceScope();
@@ -151,7 +156,7 @@ void FilterControlsBar::refresh()
     m_scopeIcon = icon.value_or(QIcon());
     m_search->setShowsActiveIndicator(showsActiveIndicator());
     m_tint->set(showsActiveIndicator(), ViewEnvironment::of(this).animates());
-    m_grid->setVisible(m_model.isGridEligible());
+    m_grid->setVisible(gridOffered());
     const bool gridOn = m_settings.gridViewEnabled();
     m_grid->setAccessibleName(gridToggleName(gridOn));
     m_grid->setToolTip(gridToggleTooltip(gridOn, m_settings.popupBindings()));
@@ -166,7 +171,7 @@ void FilterControlsBar::relayout()
     const double s = env.uiScale;
     const ClipboardFilter filter = m_model.filter();
     const CollectionsNarrowing narrow = narrowing();
-    const bool gridShown = m_model.isGridEligible();
+    const bool gridShown = gridOffered();
     m_layout
         = layoutFilterBar(narrow, filter, gridShown, width(), s, m_settings.popupBindings(), dropdownLabelWidth(s));
 

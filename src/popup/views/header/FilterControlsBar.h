@@ -67,6 +67,7 @@ protected:
 
 private:
     CollectionsNarrowing narrowing() const;
+    bool gridOffered() const; // the grid button shows only while the grid view is installed and the kind allows it
     void refresh();
     void relayout();
     void publishAnchors();

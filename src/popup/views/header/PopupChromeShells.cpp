@@ -216,7 +216,9 @@ void PopupFooterShell::relayout()
         right -= size.width() + kSpacing;
     };
     fromRight(m_settings);
-    fromRight(m_cheatSheet);
+    m_cheatSheet->setVisible(m_inputs.offersCheatSheet);
+    if (m_inputs.offersCheatSheet)
+        fromRight(m_cheatSheet);
     if (presence > 0) {
         const QSize size = m_keepOpen->sizeHint();
         centred(m_keepOpen, right - size.width());

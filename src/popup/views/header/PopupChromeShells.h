@@ -62,6 +62,7 @@ public:
         QString keepOpenShortcutCaps;
         // Replaces the Return hint's verb ("Next match" while the detail page's find field has focus).
         std::optional<QString> primaryVerbOverride;
+        bool offersCheatSheet = true; // the "?" button shows only while the cheat sheet can open
         bool operator==(const Inputs&) const = default;
     };
     struct Callbacks {

@@ -102,6 +102,8 @@ ClipRowSettings ListCoordinator::rowSettings() const
         settings.enterCopies = app->enterCopiesInsteadOfPastes();
         settings.preserveRichContent = app->preserveRichContent();
     }
+    if (m_model)
+        settings.offers = RowMenuOffers::of(m_model->layers());
     return settings;
 }
 

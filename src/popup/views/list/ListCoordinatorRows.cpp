@@ -143,6 +143,7 @@ ClipRowPaintContext ListCoordinator::paintContext() const
     context.environment.theme = m_in.environment.theme;
     context.environment.showsPointerHandCursor = false;
     context.now = QDateTime::currentDateTime();
+    context.offersDetails = !m_model || m_model->layers().hasView(PopupView::detailPage);
     return context;
 }
 

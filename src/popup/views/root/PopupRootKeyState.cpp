@@ -66,7 +66,7 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     state.hasUndo = model.toasts().toastOffersUndo();
     state.hasMarks = model.marks().hasMarks();
     state.isGrid = state.isList && facts.showsGrid;
-    state.gridEligible = model.isGridEligible();
+    state.gridEligible = model.isGridEligible() && model.layers().hasView(PopupView::grid);
     state.detailTextFocused = facts.textEditorHasFocus;
     state.typeFilterActive = !model.filter().isAll();
     state.collectionActive = model.activeCollectionID().has_value();

@@ -119,6 +119,8 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     m_monitors = std::make_unique<PopupEventMonitors>(*this);
     setActions(nullptr);
 
+    // Pages and layers open only once their views are given (setDetailPage, setGrid, setLayerWidget).
+    model.layers().clearInstalledViews();
     setAttribute(Qt::WA_TranslucentBackground);
     setMinimumSize(PopupRootChrome::minimumSize);
     setFocusPolicy(Qt::NoFocus);
@@ -271,7 +273,9 @@ void PopupRootView::updateFooter()
 {
     FooterBar::Inputs inputs;
     inputs.detailsKeyLabel = QStringLiteral("→");
-    if (showsGrid()) {
+    if (!m_model.layers().hasView(PopupView::detailPage)) {
+        inputs.detailsKeyLabel.clear(); // no Details hint while an item's page cannot open
+    } else if (showsGrid()) {
         const QStringList tokens = m_settings.popupBindings().chord(PopupShortcut::openDetails).displayTokens();
         inputs.detailsKeyLabel = tokens.join(QString());
     }
@@ -281,6 +285,7 @@ void PopupRootView::updateFooter()
     m_footerBar->setInputs(inputs);
     PopupFooterShell::Inputs shell;
     shell.keepOpenActive = m_model.layers().keepWindowOpen();
+    shell.offersCheatSheet = m_model.layers().hasView(PopupView::cheatSheet);
     shell.keepOpenShortcutCaps
         = m_settings.popupBindings().chord(PopupShortcut::keepOnTop).displayTokens().join(QString());
     m_footer->setInputs(shell);
@@ -327,18 +332,23 @@ bool PopupRootView::event(QEvent* event)
 void PopupRootView::setDetailPage(const DetailPageViews& views)
 {
     m_detail = views;
+    if (views.body)
+        m_model.layers().installView(PopupView::detailPage);
     if (views.topBar)
         static_cast<PopupHeaderShell*>(m_header)->addLayer(views.topBar);
     if (views.body)
         m_contentLayout->addWidget(views.body, 1);
     if (views.footer)
         m_footer->addLayer(views.footer);
+    updateFooter();
     updatePages();
 }
 
 void PopupRootView::setGrid(QWidget* grid)
 {
     m_grid = grid;
+    if (grid)
+        m_model.layers().installView(PopupView::grid);
     if (grid)
         m_contentLayout->insertWidget(m_contentLayout->indexOf(m_list) + 1, grid, 1);
     updatePages();
@@ -386,9 +396,25 @@ void PopupRootView::setLayerWidget(Layer layer, QWidget* widget, LayerMode mode)
         slot->deleteLater();
     slot = widget;
     m_layerModes[int(layer)] = mode;
+    if (widget) {
+        if (layer == Layer::collectionEditor)
+            m_model.layers().installView(PopupView::collectionEditor);
+        else if (layer == Layer::contextEditor)
+            m_model.layers().installView(PopupView::contextEditor);
+        else if (layer == Layer::addPicker)
+            m_model.layers().installView(PopupView::addPicker);
+    }
     if (widget && widget->parentWidget() != this)
         widget->setParent(this);
     layoutLayers();
+}
+
+bool PopupRootView::modalLayerShown() const
+{
+    for (Layer layer : {Layer::collectionEditor, Layer::contextEditor, Layer::addPicker, Layer::filterDropdown})
+        if (m_layers[int(layer)] && layerShown(layer))
+            return true;
+    return false;
 }
 
 QWidget* PopupRootView::layerWidget(Layer layer) const
@@ -440,9 +466,9 @@ void PopupRootView::refreshLayers()
     for (int index = 0; index < kLayerCount; ++index)
         if (QWidget* layer = m_layers[index]; layer && m_layerModes[index] == LayerMode::whileShown)
             layer->setVisible(layerShown(Layer(index)));
-    // While a modal layer is open, clicks reach only that layer.
+    // While a modal layer is shown, clicks reach only that layer; a layer without its view never blocks them.
     if (m_column)
-        m_column->setAttribute(Qt::WA_TransparentForMouseEvents, m_model.layers().hasModalOverlay());
+        m_column->setAttribute(Qt::WA_TransparentForMouseEvents, modalLayerShown());
 }
 
 // --- Chrome ---
@@ -500,7 +526,7 @@ void PopupRootView::perform(const PopupKeyAction& action)
 
 bool PopupRootView::showsGrid() const
 {
-    return m_settings.gridViewEnabled() && m_model.isGridEligible();
+    return m_model.layers().hasView(PopupView::grid) && m_settings.gridViewEnabled() && m_model.isGridEligible();
 }
 
 PopupKeyState PopupRootView::keyState()

@@ -99,6 +99,8 @@ public:
     QWidget* layerWidget(Layer layer) const;
     // Whether the layer's condition holds now.
     bool layerShown(Layer layer) const;
+    // Whether a modal layer's view is on screen (editors, picker, filter dropdown).
+    bool modalLayerShown() const;
 
     // Chrome: the opaque card with a shaped window when there is no compositing manager.
     void setCompositingAvailable(bool available);

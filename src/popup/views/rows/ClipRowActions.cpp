@@ -59,6 +59,7 @@ RowMenuConfiguration menuConfiguration(const ClipRowRender& row, const ClipRowSe
     c.webVerb = webVerb(entry, settings.webSearchEngine);
     c.webSymbol = webSymbol(entry.kind);
     c.canEditContent = canEditContent(entry);
+    c.offers = settings.offers;
     c.onPreview = callbacks.onPreview;
     c.onSearchWeb = callbacks.onSearchWeb;
     c.onCopy = std::move(copyWithFlash);
@@ -181,7 +182,8 @@ QList<HintRegion> hintRegions(const ClipRowLayout& layout, const ClipRowRender& 
     if (layout.front == ClipRowLayout::Front::actions) {
         for (int i = 0; i < 3; ++i) {
             const auto action = static_cast<RowHoverAction>(i);
-            regions.append({layout.actions[i], hoverActionHelp(action, row), true});
+            if (!layout.actions[i].isEmpty())
+                regions.append({layout.actions[i], hoverActionHelp(action, row), true});
         }
         return regions;
     }

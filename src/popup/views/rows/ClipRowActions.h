@@ -48,6 +48,7 @@ struct ClipRowSettings {
     PopupBindings bindings;
     bool enterCopies = false;
     bool preserveRichContent = false;
+    RowMenuOffers offers;
 };
 
 namespace ClipRowActions {

@@ -202,6 +202,8 @@ ClipRowLayout ClipRowLayout::compute(const ClipRowRender& row, const ClipRowText
         const double x = right - (3 - i) * box - (2 - i) * hoverActionSpacing;
         layout.actions[i] = QRectF(x, centreY - box / 2, box, box);
     }
+    if (!frame.offersDetails)
+        layout.actions[int(RowHoverAction::details)] = QRectF();
     {
         const QFont checkFont = RowFonts::copiedLabel(s);
         const double labelWidth = RowFonts::width(checkFont, RowFonts::copiedText());

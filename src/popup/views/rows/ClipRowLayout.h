@@ -63,6 +63,7 @@ struct ClipRowFrame {
     QString timeText; // the compact age shown in the markers
     bool copiedShowing = false; // the copied badge replaces the actions or markers
     bool hasSourceIcon = false; // a source application icon was found (else it takes no space)
+    bool offersDetails = true; // the Details hover action is offered (else its place stays empty)
 };
 
 // Each element's rectangle for one row at one width and scale. Pure: the same inputs give the same rectangles.
@@ -96,7 +97,7 @@ struct ClipRowLayout {
     QString keycapLabel; // "⌘1" … "⌘9", "⌃1" … "⌃9" (the token form; drawn as users read it)
     std::optional<QRectF> pin;
 
-    std::array<QRectF, 3> actions; // Details, Copy, Pin, when the front layer is the actions
+    std::array<QRectF, 3> actions; // Details (empty when not offered), Copy, Pin, when the front layer is the actions
     QRectF copiedBadge;
 
     std::optional<QRectF> wedge;

@@ -78,7 +78,8 @@ void paintNote(
     if (!note.editorBox) {
         const RowLineStyle style
             = RowLineStyle::build(text.noteDisplay, text.noteRanges, matchHighlightColor(env.colorScheme));
-        drawRowLine(painter, style, note.text, RowFonts::note(s), colors.text);
+        const QFont font = RowFonts::note(s);
+        drawRowLine(painter, style, note.text, font, colors.text, RowFonts::width(font, text.noteDisplay));
     }
 }
 
@@ -146,6 +147,8 @@ void paintActions(QPainter& painter, const ClipRowLayout& layout, const ClipRowR
             scale = 1.06;
         }
         const QRectF box = layout.actions[i];
+        if (box.isEmpty())
+            continue;
         painter.save();
         painter.translate(box.center());
         painter.scale(scale, scale);
@@ -181,6 +184,7 @@ ClipRowFrame frameFor(const ClipRowRender& row, const QRectF& rect, const ClipRo
     const QDateTime now = context.now.isValid() ? context.now : QDateTime::currentDateTime();
     frame.timeText = compactRowTimestamp(row.entry.copiedAt.toDateTime(), now);
     frame.copiedShowing = context.copiedShowing;
+    frame.offersDetails = context.offersDetails;
     RowThumbnailSource& source = context.thumbnails != nullptr ? *context.thumbnails : RowThumbnailSource::shared();
     frame.hasSourceIcon = source.appIcon(bundleIDOf(row.entry)).has_value();
     return frame;
@@ -236,7 +240,7 @@ void ClipRowPainter::paint(QPainter& painter, const ClipRowLayout& layout, const
     }
 
     const RowLineStyle style = RowLineStyle::build(text.line, text.lineRanges, matchHighlightColor(env.colorScheme));
-    drawRowLine(painter, style, layout.line, layout.lineFont, inks.line);
+    drawRowLine(painter, style, layout.line, layout.lineFont, inks.line, layout.lineNaturalWidth);
 
     if (layout.note) {
         paintNote(painter, *layout.note, text, env, inks.onFill);

@@ -27,6 +27,8 @@ struct ClipRowPaintContext {
     std::optional<RowHoverAction> pressedAction;
     // Images, file icons and application icons; null uses the shared one.
     RowThumbnailSource* thumbnails = nullptr;
+    // The Details hover action is offered (only while an item's page can open).
+    bool offersDetails = true;
 };
 
 // The inks of a row's content. On a filled selection (solid or gradient) content turns white; on a raised card or a

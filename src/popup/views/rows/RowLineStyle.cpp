@@ -77,22 +77,25 @@ struct LineKey {
     QString font;
     qint64 width = 0; // in 1/64 points
     qreal ratio = 1;
+    int cut = -1; // elided (1) or whole (0) as the layout decided, or left to the shaping (-1)
     bool operator==(const LineKey&) const = default;
 };
 
 size_t qHash(const LineKey& key, size_t seed = 0) noexcept
 {
-    return ::qHashMulti(seed, key.text, key.marks.size(), key.markColor, key.font, key.width, key.ratio);
+    return ::qHashMulti(seed, key.text, key.marks.size(), key.markColor, key.font, key.width, key.ratio, key.cut);
 }
 
 constexpr qsizetype kPreparedLines = 512;
 
-PreparedLine prepare(const RowLineStyle& style, double width, const QFont& font, QPaintDevice* device)
+// `elide`: whether the line is elided; absent: when its shaped width exceeds `width`.
+PreparedLine prepare(
+    const RowLineStyle& style, double width, const QFont& font, QPaintDevice* device, std::optional<bool> elide)
 {
     static QHash<LineKey, PreparedLine> cache;
     static QList<LineKey> order;
     LineKey key {style.text, style.marks, style.markColor.rgba(), font.key(), qRound64(width * 64),
-        device != nullptr ? device->devicePixelRatioF() : 1.0};
+        device != nullptr ? device->devicePixelRatioF() : 1.0, elide ? int(*elide) : -1};
     if (auto found = cache.constFind(key); found != cache.constEnd()) {
         return *found;
     }
@@ -100,7 +103,7 @@ PreparedLine prepare(const RowLineStyle& style, double width, const QFont& font,
     prepared.layout = std::make_shared<QTextLayout>(style.text, font, device);
     QTextLayout& layout = *prepared.layout;
     prepared.natural = layOut(layout, style.text, style.marks, style.markColor);
-    if (prepared.natural > width + 0.5) {
+    if (elide.value_or(prepared.natural > width + 0.5)) {
         // Keep the longest head (on a character boundary) that fits with the ellipsis after it.
         const QFontMetricsF metrics(font, device);
         const double room = width - metrics.horizontalAdvance(kEllipsis);
@@ -127,13 +130,18 @@ PreparedLine prepare(const RowLineStyle& style, double width, const QFont& font,
 
 } // namespace
 
-double drawRowLine(
-    QPainter& painter, const RowLineStyle& style, const QRectF& rect, const QFont& font, const QColor& color)
+double drawRowLine(QPainter& painter, const RowLineStyle& style, const QRectF& rect, const QFont& font,
+    const QColor& color, std::optional<double> measuredWidth)
 {
-    const PreparedLine prepared = prepare(style, rect.width(), font, painter.device());
+    std::optional<bool> cut;
+    if (measuredWidth)
+        cut = *measuredWidth > rect.width() + 0.5;
+    const PreparedLine prepared = prepare(style, rect.width(), font, painter.device(), cut);
     painter.save();
     painter.setPen(color);
-    painter.setClipRect(rect.adjusted(0, -2, 1, 2), Qt::IntersectClip);
+    // A whole line may come out of the shaping slightly wider than measured: its last pixels stay visible.
+    const double overhang = cut == false ? 4 : 1;
+    painter.setClipRect(rect.adjusted(0, -2, overhang, 2), Qt::IntersectClip);
     const QTextLine line = prepared.layout->lineAt(0);
     const double y = rect.top() + (rect.height() - line.height()) / 2;
     prepared.layout->draw(&painter, QPointF(rect.left(), y));

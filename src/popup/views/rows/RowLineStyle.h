@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 
 namespace tovanel {
@@ -39,7 +41,12 @@ struct RowLineStyle {
 
 // Draws the style on one line in `rect` (vertically centred, left-aligned), elided at the tail with "…" when wider
 // than the rectangle; marks past the cut are cut with it. Returns the natural width of the whole line.
-double drawRowLine(
-    QPainter& painter, const RowLineStyle& style, const QRectF& rect, const QFont& font, const QColor& color);
+//
+// `measuredWidth` is the width the row's layout measured for the line, when it did: the line is then cut only when
+// that width does not fit, so that the drawing and the layout agree. Shaping the marked line may come out a pixel or
+// two wider than the layout's measure (marks split the text into runs, hinting rounds each run), and a line the
+// layout gave its whole width must not lose its tail for it.
+double drawRowLine(QPainter& painter, const RowLineStyle& style, const QRectF& rect, const QFont& font,
+    const QColor& color, std::optional<double> measuredWidth = std::nullopt);
 
 } // namespace tovanel

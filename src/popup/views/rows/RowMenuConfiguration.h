@@ -2,6 +2,7 @@
 
 #include "core/keys/PopupBindings.h"
 #include "core/rules/SmartCollection.h"
+#include "popup/model/PopupLayers.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,20 @@
 #include <optional>
 
 namespace tovanel {
+
+// The commands of a row whose views may be missing from the window: each is offered only while its view is installed.
+struct RowMenuOffers {
+    bool details = true; // "Open Details", "Edit Content" and the Details hover action
+    bool addPicker = true; // "Choose Collection…"
+    bool newCollection = true; // "New Collection…"
+    bool operator==(const RowMenuOffers&) const = default;
+
+    static RowMenuOffers of(const PopupLayers& layers)
+    {
+        return {layers.hasView(PopupView::detailPage), layers.hasView(PopupView::addPicker),
+            layers.hasView(PopupView::collectionEditor)};
+    }
+};
 
 // A row's context menu as the row sees it when the menu opens: the facts the menu shows and every action it calls.
 // The row (and the popup's row actions menu) fill it; RowMenuTarget copies it when the menu opens.
@@ -24,6 +39,7 @@ struct RowMenuConfiguration {
     std::optional<QString> webVerb; // already localised; none: no web item
     QString webSymbol = QStringLiteral("magnifyingglass");
     bool canEditContent = false;
+    RowMenuOffers offers;
     Action onPreview;
     Action onSearchWeb;
     Action onCopy;

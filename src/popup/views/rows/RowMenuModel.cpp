@@ -69,13 +69,19 @@ RowMenuEntry collectionsItem(const RowMenuConfiguration& c)
     if (!collections.isEmpty()) {
         parent.children.append(separator());
     }
-    parent.children.append(item(QCoreApplication::translate("RowMenu", "Choose Collection…",
-                                    "Row menu: open the searchable add-to-collection picker."),
-        RowMenuAction::openAddPicker, QStringLiteral("tray.and.arrow.down"),
-        RowMenuKey::fromChord(c.bindings.chord(PopupShortcut::addToCollection))));
-    parent.children.append(item(QCoreApplication::translate("RowMenu", "New Collection…",
-                                    "Row menu: a new manual collection holding the clip."),
-        RowMenuAction::newCollection, QStringLiteral("plus")));
+    if (c.offers.addPicker) {
+        parent.children.append(item(QCoreApplication::translate("RowMenu", "Choose Collection…",
+                                        "Row menu: open the searchable add-to-collection picker."),
+            RowMenuAction::openAddPicker, QStringLiteral("tray.and.arrow.down"),
+            RowMenuKey::fromChord(c.bindings.chord(PopupShortcut::addToCollection))));
+    }
+    if (c.offers.newCollection) {
+        parent.children.append(item(QCoreApplication::translate("RowMenu", "New Collection…",
+                                        "Row menu: a new manual collection holding the clip."),
+            RowMenuAction::newCollection, QStringLiteral("plus")));
+    }
+    if (!parent.children.isEmpty() && parent.children.last().kind == RowMenuEntry::Kind::separator)
+        parent.children.removeLast();
     return parent;
 }
 
@@ -175,9 +181,11 @@ QList<RowMenuEntry> buildRowMenuModel(const RowMenuConfiguration& c)
     const auto chord = [&c](PopupShortcut shortcut) { return RowMenuKey::fromChord(c.bindings.chord(shortcut)); };
     QList<RowMenuEntry> menu;
 
-    menu << item(QCoreApplication::translate("RowMenu", "Open Details", "Row menu: open the clip's detail page."),
-        RowMenuAction::preview, QStringLiteral("info.circle"), chord(PopupShortcut::openDetails));
-    menu << separator();
+    if (c.offers.details) {
+        menu << item(QCoreApplication::translate("RowMenu", "Open Details", "Row menu: open the clip's detail page."),
+            RowMenuAction::preview, QStringLiteral("info.circle"), chord(PopupShortcut::openDetails));
+        menu << separator();
+    }
 
     RowMenuEntry paste = item(QCoreApplication::translate("RowMenu", "Paste", "paste this clip into the previous app"),
         RowMenuAction::pasteClip, QStringLiteral("doc.on.clipboard"));
@@ -217,7 +225,7 @@ QList<RowMenuEntry> buildRowMenuModel(const RowMenuConfiguration& c)
     menu << plainCopy;
     menu << separator();
 
-    if (c.canEditContent) {
+    if (c.canEditContent && c.offers.details) {
         menu << item(QCoreApplication::translate("RowMenu", "Edit Content", "Row menu: edit the clip's content."),
             RowMenuAction::editContent, QStringLiteral("square.and.pencil"), chord(PopupShortcut::editContent));
     }
@@ -255,7 +263,9 @@ QList<RowMenuEntry> buildRowMenuModel(const RowMenuConfiguration& c)
     menu << item(c.hasNote ? QCoreApplication::translate("RowMenu", "Edit Note…", "Row menu: edit the clip's note.")
                            : QCoreApplication::translate("RowMenu", "Add Note…", "Row menu: add a note to the clip."),
         RowMenuAction::addNote, QStringLiteral("text.quote"), chord(PopupShortcut::addNote));
-    menu << collectionsItem(c);
+    // Without collections and without the views that make or choose one, the submenu would hold nothing.
+    if (RowMenuEntry collections = collectionsItem(c); !collections.children.isEmpty())
+        menu << collections;
     menu << separator();
     menu << item(bulk ? /*: Row menu, bulk save to a file the user picks. %n = count */ QCoreApplication::translate(
                      "RowMenu", "Save %n Clips…", nullptr, n)

@@ -123,6 +123,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
         config.webVerb = webVerbFor(acting);
     config.webSymbol = webSymbolFor(acting.kind);
     config.canEditContent = canEditContent(acting);
+    config.offers = RowMenuOffers::of(model.layers());
     config.bulkCount = static_cast<int>(targets.size());
     config.pinAllTarget
         = std::any_of(targets.cbegin(), targets.cend(), [](const ClipboardEntry& target) { return !target.isPinned; });

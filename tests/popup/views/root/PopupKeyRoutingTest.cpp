@@ -38,6 +38,28 @@ TEST_F(KeyRoutingTest, TheListKeysActAndTypingReachesTheSearchField)
     EXPECT_EQ(log.lines, QStringList {"onPaste(gamma)"}) << "Return acts on the rows of the typed text";
 }
 
+TEST_F(KeyRoutingTest, ACommandWhoseViewIsMissingDoesNothingAndTheListKeepsTheKeysAndTheMouse)
+{
+    model->layers().clearInstalledViews(); // a window without an item page, grid, editors, picker or cheat sheet
+    show();
+    key(Qt::Key_D, Qt::ControlModifier, "\x04"); // Open Details
+    key(Qt::Key_Right); // the footer's "→ Details"
+    key(Qt::Key_E, Qt::ControlModifier, "\x05"); // Edit Content
+    key(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, "\x01"); // the add-to-collection picker
+    key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, "\x0e"); // a new collection
+    key(Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier, "?"); // the cheat sheet
+    model->openNewCollectionEditor(false); // as the row menu's "New Collection…" did
+    EXPECT_TRUE(model->layers().route().isList());
+    EXPECT_FALSE(model->layers().hasModalOverlay());
+    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_FALSE(root->mainColumn()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks still reach the list";
+
+    key(Qt::Key_Down);
+    EXPECT_EQ(selectedText(), "beta");
+    key(Qt::Key_G, Qt::NoModifier, "g");
+    EXPECT_EQ(root->searchField()->text(), "g");
+}
+
 TEST_F(KeyRoutingTest, ForeignWindowsKeepTheirKeysButCtrlQInTheLightboxDismisses)
 {
     show();

@@ -26,6 +26,15 @@ protected:
         services.pasteboardWriteObjects = [this](const QList<PasteboardItemData>&) { log.add("writeObjects"); };
         root = new PopupRootView(*model, settings, nullptr, recordingCallbacks(log), services);
         panel = std::make_unique<PopupPanel>(root);
+        installEveryView(model->layers());
+    }
+
+    // These tests stand in for a window with every page and layer: the views themselves are tested on their own.
+    static void installEveryView(PopupLayers& layers)
+    {
+        for (PopupView view : {PopupView::detailPage, PopupView::grid, PopupView::lightbox, PopupView::cheatSheet,
+                 PopupView::addPicker, PopupView::collectionEditor, PopupView::contextEditor})
+            layers.installView(view);
     }
     ~RootViewFixture() override
     {

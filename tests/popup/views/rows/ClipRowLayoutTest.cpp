@@ -2,8 +2,12 @@
 
 #include "popup/views/rows/CopiedFlash.h"
 #include "popup/views/rows/CornerTagShape.h"
+#include "popup/views/rows/RowLineStyle.h"
 #include "popup/views/rows/RowTestSupport.h"
 #include "popup/views/rows/RowTruncationProbe.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +195,65 @@ TEST(ClipRowLayout, FrontLayerAndZoneWidth)
     EXPECT_EQ(layout.front, ClipRowLayout::Front::copied);
     EXPECT_DOUBLE_EQ(layout.trailingZone.width(), 78);
     EXPECT_DOUBLE_EQ(layout.copiedBadge.right(), 480 - 11);
+}
+
+TEST(ClipRowLayout, WithoutAnItemPageTheDetailsActionIsNeitherDrawnNorHit)
+{
+    ClipRowRender row = rowOf(ClipboardContentType::Text, "x");
+    row.hovered = true;
+    ClipRowFrame frame = frameAt(480);
+    frame.offersDetails = false;
+    const ClipRowLayout layout = ClipRowLayout::compute(row, ClipRowText::plain(row.entry), frame);
+    const ClipRowLayout offered = layoutOf(row);
+    EXPECT_TRUE(layout.actions[0].isEmpty());
+    EXPECT_EQ(layout.actionAt(offered.actions[0].center()), std::nullopt);
+    // Copy and Pin keep their places.
+    EXPECT_EQ(layout.actions[1], offered.actions[1]);
+    EXPECT_EQ(layout.actionAt(offered.actions[2].center()), RowHoverAction::pin);
+}
+
+// The row line drawn in `rect` on a clear image as wide as the row.
+QImage drawnLine(const ClipRowText& text, const QRectF& rect, const QFont& font, std::optional<double> measured)
+{
+    QImage image(800, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawRowLine(painter, RowLineStyle::build(text.line, text.lineRanges, Qt::yellow), rect, font, Qt::black, measured);
+    return image;
+}
+
+TEST(ClipRowLayout, ALineThatFitsItsRowIsDrawnWholeWithOrWithoutHits)
+{
+    // Two-line items show their first line. Shaping it with its marks may come out a pixel wider than the layout's
+    // measure; the line the layout gave its whole width is still drawn whole, never cut with "…".
+    const QStringList texts {QStringLiteral("bulk item 287 lorem ipsum wIL7Du7hYDUQ2c+L\nsecond line of the item"),
+        QStringLiteral("bulk item 288 lorem ipsum dolor sit\nmore"),
+        QStringLiteral("Wavy AVATAR kerning: To, Ta, Yo, fi fl ffi\nnext")};
+    for (const QString& text : texts) {
+        for (const bool highlighted : {false, true}) {
+            SCOPED_TRACE(qPrintable(text.left(20) + (highlighted ? " with hits" : "")));
+            const ClipRowRender row = rowOf(ClipboardContentType::Text, text);
+            ClipRowText rowText = ClipRowText::plain(row.entry);
+            if (highlighted)
+                rowText.lineRanges = {{0, 4}, {10, 13}};
+            for (const double width : {620.0, 500.0}) {
+                const ClipRowLayout layout = ClipRowLayout::compute(row, rowText, frameAt(width));
+                ASSERT_DOUBLE_EQ(layout.line.width(), layout.lineNaturalWidth) << "the row has room at " << width;
+                const QRectF roomy(layout.line.topLeft(), QSizeF(700, layout.line.height()));
+                EXPECT_EQ(drawnLine(rowText, layout.line, layout.lineFont, layout.lineNaturalWidth),
+                    drawnLine(rowText, roomy, layout.lineFont, std::nullopt))
+                    << "drawn whole at " << width;
+            }
+        }
+    }
+    // A line the layout cuts is still cut.
+    const ClipRowRender longRow = rowOf(ClipboardContentType::Text, QString(120, QLatin1Char('m')));
+    const ClipRowText longText = ClipRowText::plain(longRow.entry);
+    const ClipRowLayout cut = ClipRowLayout::compute(longRow, longText, frameAt(500));
+    ASSERT_LT(cut.line.width(), cut.lineNaturalWidth);
+    const QRectF roomy(cut.line.topLeft(), QSizeF(780, cut.line.height()));
+    EXPECT_NE(drawnLine(longText, cut.line, cut.lineFont, cut.lineNaturalWidth),
+        drawnLine(longText, roomy, cut.lineFont, std::nullopt));
 }
 
 TEST(CornerTagShape, StaysInTheTopLeftSquare)

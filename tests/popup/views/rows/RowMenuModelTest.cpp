@@ -177,6 +177,28 @@ TEST(RowMenuModel, CollectionsSubmenu)
     EXPECT_EQ(parent.children.at(1).action, RowMenuAction::toggleMembership);
 }
 
+TEST(RowMenuModel, CommandsWhoseViewsAreMissingAreLeftOut)
+{
+    RowMenuConfiguration c = single();
+    c.offers = {false, false, false};
+    EXPECT_EQ(lines(buildRowMenuModel(c)),
+        (QStringList {"Paste ↵", "Paste as Plain Text ⇧↵", "Copy ⌘C", "Copy as Plain Text ⇧⌘C", "-", "Search web ⌘L",
+            "Pin ⌘P", "Add Note… ⌘N", "-", "Save to File… ⌘S", "Share ⇧⌘S", "-", "Delete ⌘X"}));
+
+    // With collections to toggle, the submenu stays with them alone.
+    c.manualCollections = [] {
+        SmartCollection work;
+        work.name = "Work";
+        return QList<SmartCollection> {work};
+    };
+    c.offers.addPicker = true;
+    const QStringList withCollections = lines(buildRowMenuModel(c));
+    EXPECT_TRUE(withCollections.contains("▸ Add to Collection"));
+    EXPECT_TRUE(withCollections.contains("  Work"));
+    EXPECT_TRUE(withCollections.contains("  Choose Collection… ⌥⌘A"));
+    EXPECT_FALSE(withCollections.contains("  New Collection…"));
+}
+
 TEST(RowMenuKey, MatchesKeyPresses)
 {
     const RowMenuKey copy = *RowMenuKey::fromChord(PopupChord {QStringLiteral("c"), true});
