@@ -291,7 +291,13 @@ void ListCoordinator::placeNoteField()
     m_noteField->setBoundText(m_in.editingNoteText);
     // A line edit keeps 2 pixels on each side of its text and one for the cursor: the text starts where the note
     // line puts it and fits the width measured for it.
-    m_noteField->setGeometry(field->adjusted(-2, 0, 3, 0).toAlignedRect());
+    const QRect geometry = field->adjusted(-2, 0, 3, 0).toAlignedRect();
+    if (m_noteField->geometry() != geometry) {
+        // The row draws the field's frame around it: the whole row is drawn again, not only what the field covers,
+        // or the frame of the previous width stays on screen beside the new one.
+        m_view->viewport()->update(m_view->rowRect(*row));
+        m_noteField->setGeometry(geometry);
+    }
     if (!m_noteField->isVisible())
         m_noteField->show();
     if (starting)
