@@ -167,7 +167,7 @@ TEST(DesktopEntryName, IdentityAndTheNameChain)
     EXPECT_EQ(
         applicationName(QStringLiteral("[Desktop Entry]\nType=Link\nName=Site\n"), QStringLiteral("en"), fallback),
         std::nullopt);
-    EXPECT_EQ(DesktopEntryName::chosenApplication(QStringLiteral("/usr/share/applications/<b>A&B</b>.desktop"),
+    EXPECT_EQ(DesktopEntryName::chosenApplication(QStringLiteral("/usr/share/applications/A&B <b>.desktop"),
                   QStringLiteral("[Desktop Entry]\nName=<b>A&B</b>\n"), folders, QStringLiteral("en_US")),
-        (ContextAppSource {QStringLiteral("<b>A&B</b>"), QStringLiteral("<b>A&B</b>")}));
+        (ContextAppSource {QStringLiteral("A&B <b>"), QStringLiteral("<b>A&B</b>")}));
 }

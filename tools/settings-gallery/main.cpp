@@ -1,5 +1,5 @@
 // Writes the settings window's views as PNG files into the folder given as the first argument (default: a new
-// temporary folder), one file per state, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
+// temporary folder), one file per state, scheme and interface scale. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "GalleryPanel.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdio>
@@ -48,24 +50,20 @@ void settle()
         QApplication::processEvents();
 }
 
-bool save(QWidget& widget, const QString& path, double scale)
+bool save(QWidget& widget, const QString& path, double)
 {
     settle();
-    QImage image((QSizeF(widget.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    widget.render(&painter);
-    painter.end();
-    const bool ok = image.save(path);
+    const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
 }
 
 void environmentFor(QWidget* root, const Variant& variant)
 {
-    ViewEnvironment::setOverride(root, [scheme = variant.scheme](ViewEnvironment& e) {
+    // The settings views take no interface scale: the 1.25 pictures show that they stay as they are.
+    ViewEnvironment::setOverride(root, [scheme = variant.scheme, scale = variant.scale](ViewEnvironment& e) {
         e.colorScheme = scheme;
+        e.uiScale = scale;
         e.reduceMotion = true;
     });
 }
@@ -121,6 +119,15 @@ int main(int argc, char** argv)
         view.resize(560, 560);
         ok &= save(view, out + QStringLiteral("/general-top-%1.png").arg(variant.suffix), variant.scale);
         QScrollBar* bar = view.scrollArea()->verticalScrollBar();
+        if (qEnvironmentVariableIsSet("GALLERY_DEBUG")) {
+            QWidget* tab = view.tabView();
+            std::printf("tab h=%d hfw=%d hint=%d max=%d\n", tab->height(), tab->heightForWidth(tab->width()),
+                tab->sizeHint().height(), bar->maximum());
+            for (QWidget* child : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                for (QWidget* section : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    std::printf("  %s y=%d h=%d hint=%d\n", section->metaObject()->className(), section->y(),
+                        section->height(), section->sizeHint().height());
+        }
         for (const int step : {1, 2, 3}) {
             bar->setValue(std::min(bar->maximum(), step * 420));
             ok &= save(
@@ -135,11 +142,14 @@ int main(int argc, char** argv)
             settings.setFollowAppScopeApps(apps);
             gallery::Panel panel;
             environmentFor(&panel, variant);
-            FollowAppScopeSection section(settings, followApp(withContexts, 3), &panel);
-            section.setVisible(section.face() != FollowAppScopeSectionRules::Face::empty);
-            panel.resize(480, std::max(60, section.sizeHint().height() + 16));
-            section.setGeometry(0, 8, 480, section.sizeHint().height());
+            auto* column = new QVBoxLayout(&panel);
+            column->setContentsMargins(0, 8, 0, 8);
+            column->addWidget(new FollowAppScopeSection(settings, followApp(withContexts, 3), &panel));
+            column->addStretch(1);
+            panel.resize(480, 100);
             panel.show();
+            settle();
+            panel.resize(480, std::max(60, column->totalHeightForWidth(480)));
             ok &= save(panel, out + QStringLiteral("/followapp-%1-%2.png").arg(name, variant.suffix), variant.scale);
         };
         QList<ContextAppSource> many;

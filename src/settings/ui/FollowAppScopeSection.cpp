@@ -91,6 +91,8 @@ FollowAppScopeSection::FollowAppScopeSection(AppSettings& settings, FollowAppSco
     m_mode->setObjectName(QStringLiteral("settings.followApp.mode"));
     //: Follow-app section: spoken label of the mode control
     m_mode->setAccessibilityLabel(tr("Which apps the active-app filter runs in"));
+    // As wide as the section allows, up to 340 points, at the leading edge.
+    m_mode->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_mode->setMaximumWidth(340);
 
     auto* footnoteRow = new QHBoxLayout(m_footnote);
@@ -137,7 +139,7 @@ FollowAppScopeSection::FollowAppScopeSection(AppSettings& settings, FollowAppSco
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 2, 12, 12);
     column->setSpacing(8);
-    column->addWidget(m_mode, 0, Qt::AlignLeft);
+    column->addWidget(m_mode);
     column->addWidget(m_footnote);
     column->addWidget(m_contextLabel);
     auto* listBlock = new QVBoxLayout;
@@ -296,7 +298,8 @@ void FollowAppScopeSection::addApp(const ContextAppSource& app)
 
 void FollowAppScopeSection::toggleAddPicker()
 {
-    if (m_picker) {
+    // A closed picker is on its way out (it deletes itself).
+    if (m_picker && m_picker->isVisible()) {
         m_picker->close();
         return;
     }

@@ -120,9 +120,13 @@ void SettingsView::showSelectedTab()
     if (!changed)
         return;
     QWidget* view = page->build ? page->build() : new QWidget;
-    view->setAutoFillBackground(false);
-    // The old tab's view goes with all its state; the new one starts at the top.
+    // The old tab's view goes with all its state; the new one starts at the top. The area fills its view's
+    // background when it takes it: the backdrop shows through instead.
     m_scroll->setWidget(view);
+    view->setAutoFillBackground(false);
+    // Its height is the one its width calls for: the minimum heights of wrapping texts, worked out for a narrow
+    // width, would leave empty room below the last card.
+    view->setSizePolicy(view->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     m_scroll->verticalScrollBar()->setValue(0);
     // The view was made before it had a window: it reads the window's environment now.
     notifyEnvironmentChanged(view);
