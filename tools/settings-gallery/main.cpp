@@ -119,15 +119,6 @@ int main(int argc, char** argv)
         view.resize(560, 560);
         ok &= save(view, out + QStringLiteral("/general-top-%1.png").arg(variant.suffix), variant.scale);
         QScrollBar* bar = view.scrollArea()->verticalScrollBar();
-        if (qEnvironmentVariableIsSet("GALLERY_DEBUG")) {
-            QWidget* tab = view.tabView();
-            std::printf("tab h=%d hfw=%d hint=%d max=%d\n", tab->height(), tab->heightForWidth(tab->width()),
-                tab->sizeHint().height(), bar->maximum());
-            for (QWidget* child : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                for (QWidget* section : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    std::printf("  %s y=%d h=%d hint=%d\n", section->metaObject()->className(), section->y(),
-                        section->height(), section->sizeHint().height());
-        }
         for (const int step : {1, 2, 3}) {
             bar->setValue(std::min(bar->maximum(), step * 420));
             ok &= save(
