@@ -6,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsNavigation.h"
 #include "settings/SettingsTab.h"
+#include "settings/ThemeTokens.h"
 #include "settings/ui/AddAppPicker.h"
 #include "settings/ui/FollowAppScopeSection.h"
 #include "settings/ui/GeneralSettingsView.h"
@@ -64,6 +65,7 @@ void environmentFor(QWidget* root, const Variant& variant)
     ViewEnvironment::setOverride(root, [scheme = variant.scheme, scale = variant.scale](ViewEnvironment& e) {
         e.colorScheme = scheme;
         e.uiScale = scale;
+        e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
         e.reduceMotion = true;
     });
 }
