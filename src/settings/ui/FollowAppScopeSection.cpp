@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tovanel {
@@ -331,8 +332,12 @@ void FollowAppScopeSection::toggleAddPicker()
         });
         m_picker = picker;
         picker->adjustSize();
-        const QPoint below = m_add->mapToGlobal(QPoint(0, m_add->height() + 4));
-        picker->move(below);
+        // Above the button, pointing down at it; below when the screen has no room above.
+        QPoint origin = m_add->mapToGlobal(QPoint(0, -picker->height() - 4));
+        const QScreen* screen = m_add->screen();
+        if (screen && origin.y() < screen->availableGeometry().top())
+            origin = m_add->mapToGlobal(QPoint(0, m_add->height() + 4));
+        picker->move(origin);
         picker->show();
     };
     if (m_services.runningApplications)
