@@ -1,28 +1,44 @@
 #include "app/MenuBarController.h"
 
 #include "app/AppPasteHost.h"
+#include "app/ApplicationEntryBrowser.h"
 #include "app/BackupWiring.h"
 #include "app/CaptureControl.h"
 #include "app/HistoryUpkeep.h"
 #include "app/PerfLog.h"
 #include "app/PopupHost.h"
 #include "app/PopupPresenter.h"
+#include "app/SettingsWindowController.h"
 #include "app/StatusItem.h"
 #include "app/StatusMenu.h"
 #include "app/StorageKeyFetch.h"
 #include "app/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
+#include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "history/SQLiteCaptureDatabase.h"
 #include "paste/PasteTargetTracker.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/RunningApplications.h"
+#include "platform/ShippedTranslations.h"
+#include "platform/WindowFocus.h"
+#include "platform/linux/DesktopEntryIndex.h"
 #include "popup/model/PopupModel.h"
+#include "popup/views/PopupPanel.h"
 #include "settings/AppSettings.h"
+#include "settings/GeneralSettingsRules.h"
+#include "settings/ui/GeneralSettingsView.h"
 #include "storage/HistoryWriter.h"
 #include "storage/SQLiteHistoryStore.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
+#include <QScreen>
 
 namespace tovanel {
 
@@ -43,6 +59,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     m_settings
         = std::make_unique<AppSettings>(m_services.defaults, AppSettings::preferredLanguages(m_services.defaults),
             AppSettingsServices {m_services.loginItems, m_services.applyAppearance});
+    m_languageAtStart = m_settings->language();
     m_capture = std::make_unique<CaptureControl>(*m_settings,
         CaptureControl::Services {
             m_services.pasteboard, m_services.frontmost, m_services.clock, m_services.playCopySound});
@@ -81,9 +98,9 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         m_services.presentHotKeyConflictAlert,
         m_services.presentHotKeyRebindRejectedAlert,
         [self] { return self && self->restoreInFlight(); },
-        [self] {
+        [self](std::optional<SettingsTab> tab) {
             if (self)
-                self->openSettings();
+                self->openSettings(tab);
         },
     });
     m_settings->migrateKeepOpenChordToBinding();
@@ -118,7 +135,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
     };
     backupActions.openSettings = [self] {
         if (self)
-            self->openSettings();
+            self->openSettings(SettingsTab::storage);
     };
     m_backups = std::make_unique<BackupWiring>(m_services.backups, *m_storage, *m_capture, std::move(backupActions));
 
@@ -183,6 +200,8 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
 
 MenuBarController::~MenuBarController()
 {
+    // The settings window's views reach the settings and the stores.
+    m_settingsWindow.reset();
     // The window and the hot key go before the stores their closures reach.
     m_popupHost->closeWindow();
     // The monitor goes first: its pending captures reach the history store through the capture seam.
@@ -256,9 +275,126 @@ void MenuBarController::showPopup()
     m_popupHost->showPopup();
 }
 
-void MenuBarController::openSettings()
+void MenuBarController::openSettings(std::optional<SettingsTab> tab)
 {
-    // The settings window arrives with its own subsystem; archives queued for the restore flow wait until then.
+    m_settingsIsOpen = true;
+    // The side preview, the cheat sheet and the lightbox have no windows yet; each hides here once it has one.
+    PopupModel* model = m_popupHost->existingPopupModel();
+    const bool panelLent = model && model->contextEditorTookPanelLoan;
+    PopupPresenter* presenter = m_popupHost->existingPresenter();
+    if (presenter)
+        presenter->settingsWindowOpened(panelLent);
+    if (!m_settingsWindow)
+        m_settingsWindow = makeSettingsWindow();
+    QPointer<MenuBarController> self(this);
+    m_settingsWindow->setOnClose([self] {
+        if (self)
+            self->settingsWindowDidClose();
+    });
+    QScreen* screen = nullptr;
+    if (presenter && presenter->panelVisible() && presenter->panel())
+        screen = presenter->panel()->screen();
+    if (!screen)
+        screen = QGuiApplication::screenAt(QCursor::pos());
+    m_settingsWindow->show(tab, screen);
+}
+
+void MenuBarController::settingsWindowDidClose()
+{
+    m_settingsIsOpen = false;
+    if (PopupPresenter* presenter = m_popupHost->existingPresenter())
+        presenter->settingsWindowClosed();
+}
+
+std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow()
+{
+    QPointer<MenuBarController> self(this);
+    GeneralSettingsServices general;
+    general.shippedLanguages = ShippedTranslations::codes();
+    general.languageAtStart = m_languageAtStart;
+    general.relaunch = [self] {
+        if (self)
+            self->relaunch();
+    };
+    FollowAppScopeServices& followApp = general.followApp;
+    followApp.contexts = [self] {
+        return self && self->m_storage->hasDefinitionStores() ? self->m_storage->contextStore().contexts()
+                                                              : QList<AppContext>();
+    };
+    followApp.observeContexts = [self](QObject* receiver, std::function<void()> changed) {
+        if (self && self->m_storage->hasDefinitionStores())
+            connect(&self->m_storage->contextStore(), &ContextStore::contextsChanged, receiver, std::move(changed));
+    };
+    followApp.restoreInFlight = [self] { return !self || self->m_storage->store().backups().sidecarRestoreInFlight(); };
+    followApp.removeContext = [self](const QUuid& id) {
+        if (self)
+            self->m_popupHost->popupModel().deleteContext(id);
+    };
+    followApp.runningApplications = [self](QObject* receiver, std::function<void(QList<ContextAppSource>)> answer) {
+        if (!self || !self->m_services.runningApplications) {
+            answer({});
+            return;
+        }
+        QPointer<QObject> alive(receiver);
+        self->m_services.runningApplications->list([alive, answer](const QList<RunningApplication>& running) {
+            if (!alive)
+                return;
+            QList<ContextAppSource> result;
+            for (const RunningApplication& application : running) {
+                if (application.regular && application.bundleIdentifier)
+                    result.append({*application.bundleIdentifier, application.localizedName.value_or(QString())});
+            }
+            answer(result);
+        });
+    };
+    followApp.historySources = [self] {
+        QList<ContextAppSource> result;
+        if (!self)
+            return result;
+        for (const SourceAppOption& option : PopupModel::sourceAppOptions(self->m_storage->store().entries()))
+            result.append({option.bundleID, option.name});
+        return result;
+    };
+    followApp.ownIdentity = FrontmostApplication::ownBundleIdentifier();
+    followApp.browse = [](QWidget* parent, std::function<void(std::optional<ContextAppSource>)> chosen) {
+        browseForApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
+    };
+
+    SettingsWindowController::Services services {
+        *m_settings,
+        m_services.defaults,
+        [self, general] {
+            QList<SettingsTabPage> pages;
+            // The other tabs join as their views are built; until then the window shows General alone.
+            pages.append({SettingsTab::general, [self, general]() -> QWidget* {
+                              return self ? new GeneralSettingsView(*self->m_settings, general) : new QWidget;
+                          }});
+            return pages;
+        },
+        [self](QWidget* window) {
+            if (self && self->m_pasteHost)
+                self->m_pasteHost->windowFocus().activate(window->winId(), 0, {});
+        },
+    };
+    return std::make_unique<SettingsWindowController>(std::move(services));
+}
+
+void MenuBarController::relaunch()
+{
+    const GeneralSettingsRules::RelaunchCommand command = GeneralSettingsRules::relaunchCommand(
+        QCoreApplication::applicationPid(), QCoreApplication::applicationFilePath());
+    const bool started = m_services.startDetached ? m_services.startDetached(command.program, command.arguments)
+                                                  : QProcess::startDetached(command.program, command.arguments);
+    if (!started) {
+        // Quitting now would leave the user with no Tovanel at all.
+        log::Logger(QStringLiteral("settings"))
+            .failed(QStringLiteral("Relaunching through /bin/sh"), QStringLiteral("the shell did not start"));
+        return;
+    }
+    if (m_services.quit)
+        m_services.quit();
+    else
+        QCoreApplication::quit();
 }
 
 void MenuBarController::shutdown()

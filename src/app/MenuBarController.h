@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsTab.h"
 #include "settings/SettingsValueTypes.h"
 
 #include <QObject>
@@ -22,6 +23,8 @@ class LoginItemService;
 class OutsideClickMonitor;
 class Pasteboard;
 class PopupHost;
+class RunningApplications;
+class SettingsWindowController;
 class ScreenLockMonitor;
 class SecretStore;
 class StatusMenu;
@@ -81,6 +84,10 @@ public:
         // Types the paste stroke into other applications (none: a sink that can type nothing, so a paste leaves
         // the item on the clipboard).
         KeyStrokeSink* keyStrokes = nullptr;
+        // The applications with a window open, for the settings' add-app picker (none: only the history's).
+        RunningApplications* runningApplications = nullptr;
+        // Starts the detached program of a relaunch; false when it could not start (none: QProcess::startDetached).
+        std::function<bool(const QString& program, const QStringList& arguments)> startDetached = {};
     };
 
     explicit MenuBarController(Services services, QObject* parent = nullptr);
@@ -100,9 +107,17 @@ public:
     // Nothing sets the flag yet, so it answers false.
     bool restoreInFlight() const;
 
-    // --- Seams of the subsystems that arrive later ---
     void showPopup();
-    void openSettings();
+    // Brings up the settings window, on the tab when one is given: the popup's panel leaves the floating layer (still
+    // mapped) so the window comes in front of it, and the window opens on the panel's screen while the panel is
+    // visible, else on the screen under the pointer.
+    void openSettings(std::optional<SettingsTab> tab = std::nullopt);
+    // The settings window once opened (it stays made), and whether it is open.
+    SettingsWindowController* settingsWindow() const { return m_settingsWindow.get(); }
+    bool settingsIsOpen() const { return m_settingsIsOpen; }
+    // Restarts the application in the stored language: a detached shell waits for this process to end and starts
+    // the same program again; then the application quits. When the shell cannot start, it logs and keeps running.
+    void relaunch();
 
     // Writes out what the user typed and flushes the stores; run once from the quit notice.
     void shutdown();
@@ -117,6 +132,8 @@ private:
     void observeSettings();
     void applyCaptureState();
     void finishBootstrap();
+    void settingsWindowDidClose();
+    std::unique_ptr<SettingsWindowController> makeSettingsWindow();
 
     Services m_services;
     std::unique_ptr<StorageStartup> m_storage;
@@ -127,6 +144,9 @@ private:
     std::unique_ptr<HistoryUpkeep> m_upkeep;
     std::unique_ptr<BackupWiring> m_backups;
     std::unique_ptr<AppPasteHost> m_pasteHost;
+    std::unique_ptr<SettingsWindowController> m_settingsWindow;
+    bool m_settingsIsOpen = false;
+    AppLanguage m_languageAtStart = AppLanguage::system;
     bool m_shutDown = false;
 };
 

@@ -159,8 +159,12 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
         this, [](Self& self, const ClipboardEntry& entry) { self.recognizeTextInImage(entry); });
     callbacks.onCopyImage = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
         this, [](Self& self, const ClipboardEntry& entry) { self.m_pasteOrchestrator->copyImage(entry); });
-    callbacks.onOpenSettings = PopupRootCallbacks::guarded<Self, std::optional<int>>(
-        this, [](Self& self, std::optional<int>) { self.m_services.openSettings(); });
+    callbacks.onOpenSettings
+        = PopupRootCallbacks::guarded<Self, std::optional<int>>(this, [](Self& self, std::optional<int> tab) {
+              const QList<SettingsTab>& tabs = allSettingsTabs();
+              const bool known = tab && *tab >= 0 && *tab < tabs.size();
+              self.m_services.openSettings(known ? std::optional<SettingsTab>(tabs.at(*tab)) : std::nullopt);
+          });
     callbacks.onDismiss = PopupRootCallbacks::guarded<Self>(this, [](Self& self) { self.hidePopup(false); });
     // The side preview, the lightbox, the file preview and the cheat sheet have no windows yet.
 
@@ -247,7 +251,7 @@ void PopupHost::presentHotKeyConflictAlert(const HotKeyCombo& combo)
     QPushButton* record = fillHotKeyConflictAlert(box, combo);
     box.exec();
     if (box.clickedButton() == record) {
-        m_services.openSettings();
+        m_services.openSettings(SettingsTab::shortcuts);
     }
 }
 

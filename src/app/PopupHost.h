@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsTab.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -57,7 +59,8 @@ public:
         std::function<void()> presentHotKeyRebindRejectedAlert;
         // Whether a backup restore is running.
         std::function<bool()> restoreInFlight;
-        std::function<void()> openSettings;
+        // Opens the settings window, on a tab when one is given.
+        std::function<void(std::optional<SettingsTab>)> openSettings;
     };
     // What the window reaches beyond the popup: the paste, the tray icon and the limits.
     struct WindowServices {

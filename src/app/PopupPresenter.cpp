@@ -421,6 +421,33 @@ void PopupPresenter::handBack(quint64 generation)
     // window.
 }
 
+void PopupPresenter::settingsWindowOpened(bool panelLent)
+{
+    m_settingsIsOpen = true;
+    if (!panelLent && m_panel && m_panel->testAttribute(Qt::WA_WState_Created))
+        m_s.focus.setKeptAbove(m_panel->winId(), false);
+}
+
+void PopupPresenter::settingsWindowClosed()
+{
+    m_settingsIsOpen = false;
+    if (!m_panel)
+        return;
+    if (m_panel->testAttribute(Qt::WA_WState_Created))
+        m_s.focus.setKeptAbove(m_panel->winId(), true);
+    if (panelVisible()) {
+        m_shownAt = m_s.clock.continuousSeconds();
+        m_panel->raise();
+        m_panel->activateWindow();
+        m_s.focus.activate(m_panel->winId(), 0, {});
+        m_panel->focusSearchField();
+        return;
+    }
+    const std::optional<RunningApplication>& previous = m_s.orchestrator.previousApp();
+    if (previous && previous->window != 0)
+        m_s.focus.activate(previous->window, 0, {});
+}
+
 void PopupPresenter::handleHotKeyPress(quint64 time)
 {
     const bool visible = panelVisible();

@@ -83,6 +83,12 @@ public:
     // The storage start-up has finished: the post-show poll may run (before, a capture would be lost).
     void setStorageReady(bool ready) { m_storageReady = ready; }
     void setSettingsIsOpen(bool open) { m_settingsIsOpen = open; }
+    // The settings window opens: the panel, if any, leaves the floating layer while staying mapped, so the window can
+    // come in front of it; not while the panel is lent to the context editor.
+    void settingsWindowOpened(bool panelLent);
+    // It closed: the panel floats again; a visible panel starts its grace period again and takes the keyboard, else
+    // the keyboard goes back to the application the popup was opened over.
+    void settingsWindowClosed();
 
     bool panelVisible() const;
     bool panelIsKey() const;

@@ -143,8 +143,6 @@ void StatusMenu::fillStatusMenu()
         case Kind::settings:
             action->setIcon(symbol("preferences-system"));
             action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Comma));
-            // Enabled once the settings window is part of the application.
-            action->setEnabled(false);
             connect(action, &QAction::triggered, this, &StatusMenu::menuSettings);
             break;
         case Kind::toggleCapture:

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/LogSinks.h"
 #include "platform/Paths.h"
+#include "platform/ShippedTranslations.h"
 #include "platform/linux/BootTimeTimer.h"
 #include "platform/linux/CoreDumpOptOut.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
@@ -30,7 +31,9 @@
 #include "platform/linux/X11OutsideClickMonitor.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11PrimarySelection.h"
+#include "platform/linux/X11RunningApplications.h"
 #include "platform/linux/X11WindowFocus.h"
+#include "settings/AppSettings.h"
 #include "settings/XdgAutostartLoginItem.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
@@ -78,6 +81,11 @@ int main(int argc, char** argv)
     namePlainSessionBusAddress();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
+    // The settings footer shows the version, and the build number when the build was given one.
+    QApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));
+#ifdef TOVANEL_BUILD_NUMBER
+    application.setProperty("buildNumber", QStringLiteral(TOVANEL_BUILD_NUMBER));
+#endif
     QApplication::setOrganizationDomain(QStringLiteral("tovanel.io"));
     // A tray application: no main window, and closing any window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -118,6 +126,8 @@ int main(int argc, char** argv)
                      .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
     JsonFileUserDefaults defaults;
+    // Over the English one: the shipped translation of the first preferred language that has one.
+    ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults));
     // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
     // static so that it is never destroyed under a call still running.
     LibsecretSecretStore::Options keyStoreOptions;
@@ -138,6 +148,7 @@ int main(int argc, char** argv)
     X11WindowFocus windowFocus;
     X11OutsideClickMonitor outsideClicks;
     X11KeyStrokeSink keyStrokes;
+    X11RunningApplications runningApplications;
 
     // The computer's name asks the system bus: worked out off the main thread before the first archive needs it.
     BackupArchiveName::setComputerNameSource([] { return linuxComputerName(); });
@@ -166,6 +177,7 @@ int main(int argc, char** argv)
     };
     services.backups = &backups;
     services.keyStrokes = &keyStrokes;
+    services.runningApplications = &runningApplications;
     auto controller = std::make_unique<MenuBarController>(std::move(services));
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.

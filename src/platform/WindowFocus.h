@@ -31,6 +31,13 @@ public:
     // Our own floating window shows on every desktop (workspace) and in no taskbar or pager. Before it is mapped
     // the properties are set on it; afterwards the window manager is asked.
     virtual void placeOnAllDesktops(quint64 window) = 0;
+    // Asks the window manager to keep our own mapped window above others, or to let it go to the normal layer,
+    // without unmapping it (changing Qt's stays-on-top flag would). Nothing where the desktop cannot be asked.
+    virtual void setKeptAbove(quint64 window, bool above)
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(above);
+    }
     // The application has ended. Answered without asking the desktop, so the GUI thread may call it.
     virtual bool hasTerminated(const RunningApplication& application) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "settings/AppSettings.h"
 
 #include "core/keys/HotKeyCombo.h"
+#include "platform/Log.h"
 #include "settings/AppSettingsTable.h"
 #include "settings/DefaultsReading.h"
 #include "settings/SettingsKeys.h"
@@ -275,13 +276,19 @@ void AppSettings::applyLaunchAtLogin()
 {
     if (!m_services.loginItems)
         return;
-    // Failures are dropped: the setting keeps the user's choice, and a failed first registration is retried at the
-    // next start because "didRegisterLoginItem" is written only after a success.
+    // Failures are logged and otherwise dropped: the setting keeps the user's choice, and a failed first registration
+    // is retried at the next start because "didRegisterLoginItem" is written only after a success.
     if (m_launchAtLogin) {
         if (m_services.loginItems->registerApp())
             writeDefault(DefaultsValue(true), QLatin1String(SettingsKeys::didRegisterLoginItem));
-    } else {
-        m_services.loginItems->unregisterApp();
+        else
+            log::Logger(QStringLiteral("settings"))
+                .failed(QStringLiteral("Registering the login item"),
+                    QStringLiteral("the autostart entry was not written"));
+    } else if (!m_services.loginItems->unregisterApp()) {
+        log::Logger(QStringLiteral("settings"))
+            .failed(
+                QStringLiteral("Unregistering the login item"), QStringLiteral("the autostart entry was not removed"));
     }
 }
 

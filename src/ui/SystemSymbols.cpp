@@ -41,6 +41,8 @@ constexpr std::array kSymbols {
     SymbolEntry {u"chevron.right", 0xe5cc}, // chevron_right
     SymbolEntry {u"chevron.up.chevron.down", 0xe5d7}, // unfold_more
     SymbolEntry {u"clipboard", 0xe14f}, // content_paste
+    SymbolEntry {u"command", 0xe312}, // keyboard
+    SymbolEntry {u"cursorarrow", 0xe569}, // near_me
     SymbolEntry {u"doc", 0xe24d}, // insert_drive_file
     SymbolEntry {u"doc.fill", 0xe24d}, // insert_drive_file
     SymbolEntry {u"doc.on.clipboard", 0xe14f}, // content_paste
@@ -51,7 +53,9 @@ constexpr std::array kSymbols {
     SymbolEntry {u"folder", 0xe2c7}, // folder
     SymbolEntry {u"folder.badge.questionmark", 0xe2c8}, // folder_open
     SymbolEntry {u"gearshape", 0xe8b8}, // settings
+    SymbolEntry {u"hand.raised", 0xe925}, // pan_tool
     SymbolEntry {u"info.circle", 0xe88f}, // info_outline
+    SymbolEntry {u"internaldrive", 0xe1db}, // storage
     SymbolEntry {u"keyboard", 0xe312}, // keyboard
     SymbolEntry {u"line.3.horizontal.decrease", 0xe152}, // filter_list
     SymbolEntry {u"line.3.horizontal.decrease.circle", 0xef4f}, // filter_alt
@@ -72,6 +76,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"plus", 0xe145}, // add
     SymbolEntry {u"plus.circle.fill", 0xe147}, // add_circle
     SymbolEntry {u"questionmark.circle", 0xe8fd}, // help_outline
+    SymbolEntry {u"rectangle.center.inset.filled", 0xe3b4}, // center_focus_strong
     SymbolEntry {u"rectangle.inset.filled.on.rectangle", 0xe8aa}, // picture_in_picture
     SymbolEntry {u"rectangle.stack", 0xe53b}, // layers
     SymbolEntry {u"slash.circle", 0xe14b}, // block

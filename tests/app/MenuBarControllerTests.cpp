@@ -4,6 +4,7 @@
 #include "app/HistoryUpkeep.h"
 #include "app/MenuBarController.h"
 #include "app/PopupHost.h"
+#include "app/SettingsWindowController.h"
 #include "app/StatusItem.h"
 #include "app/StatusMenu.h"
 #include "app/StorageKeyFetch.h"
@@ -27,6 +28,8 @@
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
+#include "settings/ui/SettingsView.h"
+#include "settings/ui/TovanelToggle.h"
 #include "storage/BlobStore.h"
 #include "storage/DataDirectory.h"
 #include "storage/PendingEditRecovery.h"
@@ -113,6 +116,10 @@ protected:
             keyStoreTimeLimitMs,
         };
         services.backups = backups.get();
+        services.startDetached = [this](const QString& program, const QStringList& arguments) {
+            detached.append(QStringList {program} + arguments);
+            return detachedStarts;
+        };
         controller = std::make_unique<MenuBarController>(std::move(services));
         return *controller;
     }
@@ -163,6 +170,8 @@ protected:
     bool confirmAnswer = false;
     int confirmations = 0;
     int quits = 0;
+    QList<QStringList> detached;
+    bool detachedStarts = true;
     std::unique_ptr<BackupScheduler> backups; // none: no automatic backups
     std::unique_ptr<MenuBarController> controller;
 };
@@ -1026,6 +1035,64 @@ TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAn
     ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
     ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
     EXPECT_EQ(texts(), (QStringList {QStringLiteral("kept two"), QStringLiteral("kept one")}));
+}
+
+} // namespace
+} // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+TEST_F(MenuBarControllerTests, SettingsOpenFromTheTrayAndASwitchStoresItsSettingAtOnce)
+{
+    MenuBarController& app = launchAndWait();
+    EXPECT_EQ(app.settingsWindow(), nullptr) << "made on first use";
+    app.statusMenu().menuSettings();
+    ASSERT_NE(app.settingsWindow(), nullptr);
+    QWidget* window = app.settingsWindow()->window();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    EXPECT_TRUE(app.settingsIsOpen());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovanel Settings"));
+    EXPECT_EQ(window->minimumHeight(), 460);
+    EXPECT_GE(window->minimumWidth(), 480);
+    EXPECT_LE(window->minimumWidth(), 640);
+    EXPECT_EQ(window->size(), QSize(560, 560));
+
+    auto* capture = window->findChild<TovanelToggle*>(QStringLiteral("settings.captureEnabledToggle"));
+    ASSERT_NE(capture, nullptr);
+    capture->click();
+    EXPECT_EQ(defaults.value(QStringLiteral("captureEnabled")), DefaultsValue(false));
+    ASSERT_TRUE(waitUntil([&] { return !app.capture().monitor().isPolling(); }));
+    copy(QStringLiteral("copied with capture off"));
+    testing::spinFor(300);
+    EXPECT_FALSE(texts().contains(QStringLiteral("copied with capture off")));
+
+    // Closing keeps the window and the tab for the next opening.
+    app.settingsWindow()->navigation().setTab(SettingsTab::privacy);
+    window->close();
+    EXPECT_FALSE(app.settingsIsOpen());
+    EXPECT_TRUE(defaults.value(QStringLiteral("TovanelSettingsWindow")).has_value()) << "the frame is saved";
+    app.openSettings();
+    EXPECT_EQ(app.settingsWindow()->window(), window);
+    EXPECT_EQ(app.settingsWindow()->navigation().tab(), SettingsTab::privacy);
+    app.openSettings(SettingsTab::general);
+    EXPECT_EQ(app.settingsWindow()->view()->shownTab(), SettingsTab::general);
+}
+
+TEST_F(MenuBarControllerTests, RelaunchQuitsOnlyOnceTheWaitingShellHasStarted)
+{
+    MenuBarController& app = launchAndWait();
+    detachedStarts = false;
+    testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+    app.relaunch();
+    ASSERT_EQ(detached.size(), 1);
+    EXPECT_EQ(detached.first().first(), QStringLiteral("/bin/sh"));
+    EXPECT_EQ(detached.first().last(), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(quits, 0) << "the application keeps running when the shell cannot start";
+
+    detachedStarts = true;
+    app.relaunch();
+    EXPECT_EQ(quits, 1);
 }
 
 } // namespace

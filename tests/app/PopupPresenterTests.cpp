@@ -176,3 +176,30 @@ TEST_F(PopupPresenterTest, AClickElsewhereInsideTheGraceIsLookedAtAgainLater)
 
 } // namespace
 } // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+TEST_F(PopupPresenterTest, TheSettingsWindowLowersTheVisiblePanelWithoutHidingItAndClosingGivesItTheKeyboard)
+{
+    presenter->showPopup();
+    const quint64 panel = presenter->panel()->winId();
+    focus.activations.clear();
+
+    presenter->settingsWindowOpened(false);
+    EXPECT_TRUE(presenter->panelVisible()) << "the panel stays mapped";
+    EXPECT_EQ(focus.keptAbove, (QList<std::pair<quint64, bool>> {{panel, false}}));
+
+    presenter->settingsWindowClosed();
+    EXPECT_EQ(focus.keptAbove.last(), (std::pair<quint64, bool> {panel, true}));
+    ASSERT_FALSE(focus.activations.isEmpty());
+    EXPECT_EQ(focus.activations.last().window, panel);
+
+    // Lent to the context editor, the panel keeps its floating layer.
+    focus.keptAbove.clear();
+    presenter->settingsWindowOpened(true);
+    EXPECT_TRUE(focus.keptAbove.isEmpty());
+}
+
+} // namespace
+} // namespace tovanel

@@ -1,6 +1,6 @@
-// The status item in a real tray host: its menu pauses and resumes capture, and clears the history only through the
-// alert's "Clear All" (Return does not confirm, Escape cancels). What the menu and the alert show is read off the
-// screen.
+// The status item in a real tray host: its menu pauses and resumes capture, clears the history only through the
+// alert's "Clear All" (Return does not confirm, Escape cancels), and opens the settings window, whose capture switch
+// stores its setting at once. What the menu, the alert and the window show is read off the screen.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -210,6 +210,31 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesAndResumesCaptureAndClearsTheHistoryOnlyWh
     EXPECT_TRUE(waitForWindowGone(*alert));
     EXPECT_TRUE(waitUntil([&] { return storedTexts().isEmpty(); }, 10000))
         << storedTexts().join(QLatin1Char('|')).toStdString();
+
+    // "Settings…" opens the settings window, whose switches store their setting at once.
+    menu = openMenu();
+    ASSERT_TRUE(menu.has_value());
+    ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Settings")));
+    EXPECT_TRUE(waitForWindowGone(menu->first));
+    const std::optional<quint64> settingsWindow = waitForNewWindow({});
+    ASSERT_TRUE(settingsWindow.has_value()) << "no settings window";
+    EXPECT_EQ(
+        xdotool({QStringLiteral("getwindowname"), QString::number(*settingsWindow)}).value_or(QString()).trimmed(),
+        QStringLiteral("Tovanel Settings"));
+    QThread::msleep(500);
+    const std::optional<QRect> settingsArea = windowGeometry(*settingsWindow);
+    ASSERT_TRUE(settingsArea.has_value());
+    const QList<ScreenWord> settingsWords = readScreenWords(*settingsArea);
+    EXPECT_TRUE(readAs(lettersAndDigits(joinedWords(settingsWords)), QStringLiteral("Capture clipboard history")))
+        << joinedWords(settingsWords).toStdString();
+    const std::optional<ScreenWord> captureTitle = findWord(settingsWords, QStringLiteral("Capture"));
+    ASSERT_TRUE(captureTitle.has_value()) << joinedWords(settingsWords).toStdString();
+    // The row's switch sits at the card's right end (20 + 12 points in, 38 wide), level with the row's middle,
+    // which lies half a subtitle line below its title.
+    clickAt(QPoint(settingsArea->right() - 20 - 12 - 19, captureTitle->box.center().y() + 8), 1);
+    EXPECT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(false); }, 10000))
+        << "the capture switch did not store its setting";
+    EXPECT_EQ(copyVerdict(tovanel, xclip("e2e with capture switched off"), 1500), QString());
 
     ASSERT_TRUE(tovanel.terminate());
     EXPECT_EQ(tovanel.exitCode(), 0);

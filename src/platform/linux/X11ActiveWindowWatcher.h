@@ -29,9 +29,13 @@ public:
     void handleDeadline(X11Connection::Clock::time_point) override { }
     void stopping() override { }
 
+    // The application behind a window, by the identity rule of the frontmost application (on the thread, after
+    // started()).
+    RunningApplication resolve(Window window);
+    Display* display() const { return m_display; }
+
 private:
     std::optional<RunningApplication> readActive();
-    RunningApplication resolve(Window window);
     const DesktopEntryIndex& index();
 
     QStringList m_applicationFolders;

@@ -112,6 +112,23 @@ public:
         trap.failed();
     }
 
+    void setKeptAbove(Window window, bool above)
+    {
+        X11ErrorTrap trap(m_display);
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "_NET_WM_STATE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = above ? 1 : 0; // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE
+        event.xclient.data.l[1] = static_cast<long>(XInternAtom(m_display, "_NET_WM_STATE_ABOVE", False));
+        event.xclient.data.l[3] = 2;
+        XSendEvent(
+            m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(m_display);
+        trap.failed();
+    }
+
 private:
     Display* m_display = nullptr;
     Window m_root = 0;
@@ -192,6 +209,15 @@ void X11WindowFocus::placeOnAllDesktops(quint64 window)
     }
     X11WindowFocusWorker* worker = m_worker.get();
     m_connection->post([worker, window] { worker->placeOnAllDesktops(static_cast<Window>(window)); });
+}
+
+void X11WindowFocus::setKeptAbove(quint64 window, bool above)
+{
+    if (!isConnected()) {
+        return;
+    }
+    X11WindowFocusWorker* worker = m_worker.get();
+    m_connection->post([worker, window, above] { worker->setKeptAbove(static_cast<Window>(window), above); });
 }
 
 bool X11WindowFocus::hasTerminated(const RunningApplication& application) const

@@ -33,6 +33,7 @@ public:
         const RunningApplication& application, std::function<void(std::optional<FocusedWindow>)> done) override;
     void activate(quint64 window, quint64 time, std::function<void(bool verified)> done) override;
     void placeOnAllDesktops(quint64 window) override;
+    void setKeptAbove(quint64 window, bool above) override;
     bool hasTerminated(const RunningApplication& application) const override;
 
 private:

@@ -32,6 +32,7 @@ public:
         }
     }
     void placeOnAllDesktops(quint64 window) override { allDesktopWindows.append(window); }
+    void setKeptAbove(quint64 window, bool above) override { keptAbove.append({window, above}); }
     bool hasTerminated(const RunningApplication& application) const override
     {
         return application.processId != 0 && terminated.contains(application.processId);
@@ -43,6 +44,7 @@ public:
     QList<Read> reads;
     QList<Activation> activations;
     QList<quint64> allDesktopWindows;
+    QList<std::pair<quint64, bool>> keptAbove;
     QSet<qint64> terminated;
     QSet<quint64> goneWindows;
 };

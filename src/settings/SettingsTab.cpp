@@ -1,0 +1,108 @@
+#include "settings/SettingsTab.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovanel {
+
+namespace {
+
+QString tr(const char* text, const char* comment)
+{
+    return QCoreApplication::translate("SettingsTab", text, comment);
+}
+
+} // namespace
+
+const QList<SettingsTab>& allSettingsTabs()
+{
+    static const QList<SettingsTab> tabs {SettingsTab::general, SettingsTab::shortcuts, SettingsTab::paste,
+        SettingsTab::storage, SettingsTab::privacy, SettingsTab::about};
+    return tabs;
+}
+
+QString settingsTabTitle(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::general:
+        return tr("General", "Settings tab: general options");
+    case SettingsTab::shortcuts:
+        return tr("Shortcuts", "Settings tab: keyboard shortcuts");
+    case SettingsTab::paste:
+        return tr("Paste", "Settings tab: paste behaviour");
+    case SettingsTab::storage:
+        return tr("Storage", "Settings tab: history storage and backups");
+    case SettingsTab::privacy:
+        return tr("Privacy", "Settings tab: privacy options");
+    case SettingsTab::about:
+        return tr("About", "Settings tab: version and updates");
+    }
+    return {};
+}
+
+QString settingsTabSymbol(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::general:
+        return QStringLiteral("gearshape");
+    case SettingsTab::shortcuts:
+        return QStringLiteral("command");
+    case SettingsTab::paste:
+        return QStringLiteral("doc.on.clipboard");
+    case SettingsTab::storage:
+        return QStringLiteral("internaldrive");
+    case SettingsTab::privacy:
+        return QStringLiteral("hand.raised");
+    case SettingsTab::about:
+        return QStringLiteral("info.circle");
+    }
+    return {};
+}
+
+QString settingsTabCaseName(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::general:
+        return QStringLiteral("general");
+    case SettingsTab::shortcuts:
+        return QStringLiteral("shortcuts");
+    case SettingsTab::paste:
+        return QStringLiteral("paste");
+    case SettingsTab::storage:
+        return QStringLiteral("storage");
+    case SettingsTab::privacy:
+        return QStringLiteral("privacy");
+    case SettingsTab::about:
+        return QStringLiteral("about");
+    }
+    return {};
+}
+
+QString settingsTabIdentifier(SettingsTab tab)
+{
+    return QStringLiteral("settings.tab.") + settingsTabCaseName(tab);
+}
+
+double settingsMinimumWidth(const QList<double>& titleWidths)
+{
+    double total = 0;
+    for (const double width : titleWidths)
+        total += std::ceil(width) + 18;
+    if (!titleWidths.isEmpty())
+        total += 2.0 * static_cast<double>(titleWidths.size() - 1);
+    total += 8 + 32;
+    return std::clamp(total, 480.0, 640.0);
+}
+
+QString settingsVersionString(const std::optional<QString>& shortVersion, const std::optional<QString>& build)
+{
+    const QString version = shortVersion && !shortVersion->isEmpty() ? *shortVersion : QStringLiteral("0.1.0");
+    if (!build || build->isEmpty() || *build == version)
+        return version;
+    return QCoreApplication::translate("SettingsTab", "%1 (build %2)", "Settings footer: version with build number")
+        .arg(version, *build);
+}
+
+} // namespace tovanel

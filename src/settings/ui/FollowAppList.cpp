@@ -1,0 +1,200 @@
+#include "settings/ui/FollowAppList.h"
+
+#include "settings/ui/SettingsInk.h"
+#include "ui/SystemSymbols.h"
+#include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+#include "ui/images/AppIconCache.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tovanel {
+
+namespace {
+
+constexpr double kIconSize = 16;
+constexpr double kSpacing = 8;
+constexpr double kRowPadY = 2;
+constexpr double kRowGap = 2;
+constexpr double kRemoveFrame = 16;
+constexpr double kRemovePadding = 5;
+
+QFont nameFont()
+{
+    return uiFont(12, QFont::Medium);
+}
+
+QFont subtitleFont()
+{
+    return uiFont(10);
+}
+
+} // namespace
+
+int FollowAppListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+QVariant FollowAppListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const FollowAppRow& row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return row.app.name;
+    case Qt::AccessibleDescriptionRole:
+        return row.subtitle;
+    default:
+        return {};
+    }
+}
+
+void FollowAppListModel::setRows(QList<FollowAppRow> rows)
+{
+    if (rows == m_rows)
+        return;
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+double FollowAppRowDelegate::rowHeight()
+{
+    const double texts = QFontMetricsF(nameFont()).height() + 1 + QFontMetricsF(subtitleFont()).height();
+    return std::ceil(std::max({texts, kIconSize, kRemoveFrame + 2 * kRemovePadding}) + 2 * kRowPadY);
+}
+
+QRectF FollowAppRowDelegate::removeRect(const QRectF& row)
+{
+    const double side = kRemoveFrame + 2 * kRemovePadding;
+    return QRectF(row.right() - side, row.center().y() - side / 2, side, side);
+}
+
+QSize FollowAppRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    // Each row carries the 2-point gap under it.
+    return QSize(200, static_cast<int>(rowHeight() + kRowGap));
+}
+
+void FollowAppRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* model = qobject_cast<const FollowAppListModel*>(index.model());
+    if (!model)
+        return;
+    const FollowAppRow& row = model->row(index.row());
+    const ViewEnvironment environment = ViewEnvironment::of(option.widget);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(option.rect).adjusted(0, kRowPadY, 0, -kRowPadY - kRowGap);
+    const QRectF icon(bounds.left(), bounds.center().y() - kIconSize / 2, kIconSize, kIconSize);
+    if (const auto appIcon = AppIconCache::shared().icon(row.app.bundleID))
+        appIcon->paint(painter, icon.toRect());
+    else
+        drawSymbol(*painter, icon, u"app.dashed", 12, environment.resolve(SettingsInk::faint()));
+
+    const QRectF remove = FollowAppRowDelegate::removeRect(bounds);
+    const double textLeft = icon.right() + kSpacing;
+    const double textWidth = std::max(0.0, remove.left() - kSpacing - textLeft);
+    const QFontMetricsF nameMetrics(nameFont());
+    const QFontMetricsF subtitleMetrics(subtitleFont());
+    const double textsHeight = nameMetrics.height() + 1 + subtitleMetrics.height();
+    const double top = bounds.center().y() - textsHeight / 2;
+    painter->setFont(nameFont());
+    painter->setPen(environment.resolve(SettingsInk::primary()));
+    painter->drawText(QRectF(textLeft, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        nameMetrics.elidedText(row.app.name, Qt::ElideRight, textWidth));
+    painter->setFont(subtitleFont());
+    painter->setPen(environment.resolve(SettingsInk::faint()));
+    painter->drawText(QRectF(textLeft, top + nameMetrics.height() + 1, textWidth, subtitleMetrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, textWidth));
+
+    if (index.row() == m_hoveredRemove) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colorAt(environment.resolve(SettingsInk::primary()), 0.07));
+        painter->drawRoundedRect(remove, 6, 6);
+    }
+    drawSymbol(*painter, remove.adjusted(kRemovePadding, kRemovePadding, -kRemovePadding, -kRemovePadding), u"xmark", 9,
+        environment.resolve(SettingsInk::muted()));
+    painter->restore();
+}
+
+FollowAppList::FollowAppList(QWidget* parent)
+    : QListView(parent)
+    , m_model(new FollowAppListModel(this))
+    , m_delegate(new FollowAppRowDelegate(this))
+{
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setSpacing(0);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setUniformItemSizes(true);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void FollowAppList::setRows(QList<FollowAppRow> rows)
+{
+    m_model->setRows(std::move(rows));
+    setFixedHeight(sizeHint().height());
+    updateGeometry();
+}
+
+QSize FollowAppList::sizeHint() const
+{
+    const int rows = m_model->rowCount();
+    const double height = rows == 0 ? 0 : rows * (FollowAppRowDelegate::rowHeight() + kRowGap) - kRowGap;
+    return QSize(200, static_cast<int>(std::ceil(height)));
+}
+
+QRect FollowAppList::removeButtonRect(int row) const
+{
+    const QRect rect = visualRect(m_model->index(row));
+    return FollowAppRowDelegate::removeRect(QRectF(rect).adjusted(0, kRowPadY, 0, -kRowPadY - kRowGap)).toAlignedRect();
+}
+
+int FollowAppList::removeButtonAt(const QPoint& position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid() || !removeButtonRect(index.row()).contains(position))
+        return -1;
+    return index.row();
+}
+
+void FollowAppList::mouseMoveEvent(QMouseEvent* event)
+{
+    const int row = removeButtonAt(event->position().toPoint());
+    m_delegate->setHoveredRemove(row);
+    viewport()->setCursor(row >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    viewport()->update();
+    QListView::mouseMoveEvent(event);
+}
+
+void FollowAppList::leaveEvent(QEvent* event)
+{
+    m_delegate->setHoveredRemove(-1);
+    viewport()->update();
+    QListView::leaveEvent(event);
+}
+
+void FollowAppList::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int row = event->button() == Qt::LeftButton ? removeButtonAt(event->position().toPoint()) : -1;
+    QListView::mouseReleaseEvent(event);
+    if (row >= 0)
+        Q_EMIT removeRequested(m_model->row(row).app);
+}
+
+} // namespace tovanel

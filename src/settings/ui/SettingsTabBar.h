@@ -1,0 +1,52 @@
+#pragma once
+
+#include "settings/SettingsTab.h"
+
+#include <QList>
+#include <QRectF>
+#include <QWidget>
+
+#include <functional>
+
+class QVariantAnimation;
+
+namespace tovanel {
+
+class HoverArbiter;
+class TovanelButton;
+
+// The row of tab pills at the top of the settings window: each pill a symbol (15 pt medium, the accent colour when
+// selected) over its title (10.5 pt, semibold when selected, shrinking to 0.85 of its size before it is cut), the
+// pills sharing the bar's width. The selected pill stands on a white rounded rectangle (radius 8) that slides to a
+// newly selected pill over 0.2 s on the standard curve, at once under reduce motion. A click writes the tab through
+// `select`; the owner calls selectionChanged() after every change of the selected tab, wherever it came from.
+class SettingsTabBar final : public QWidget {
+    Q_OBJECT
+public:
+    SettingsTabBar(QList<SettingsTab> tabs, std::function<SettingsTab()> selected,
+        std::function<void(SettingsTab)> select, QWidget* parent = nullptr, HoverArbiter* arbiter = nullptr);
+
+    void selectionChanged();
+    int count() const { return static_cast<int>(m_pills.size()); }
+    TovanelButton* pill(int index) const { return m_pills.at(index); }
+    int selectedIndex() const { return m_selected; }
+    // Where the selection background is drawn now; empty without a selected pill.
+    QRectF backgroundRect() const;
+    bool isSliding() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF pillRect(int index) const;
+
+    QList<SettingsTab> m_tabs;
+    std::function<SettingsTab()> m_selectedTab;
+    std::function<void(SettingsTab)> m_select;
+    QList<TovanelButton*> m_pills;
+    int m_selected = -1;
+    QRectF m_slideFrom;
+    QVariantAnimation* m_slide;
+};
+
+} // namespace tovanel

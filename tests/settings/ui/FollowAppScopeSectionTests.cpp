@@ -1,0 +1,203 @@
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "settings/AppSettings.h"
+#include "settings/ui/AddAppPicker.h"
+#include "settings/ui/FollowAppList.h"
+#include "settings/ui/FollowAppScopeSection.h"
+#include "ui/ViewEnvironment.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/TovanelButton.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+using Face = FollowAppScopeSectionRules::Face;
+
+namespace {
+
+AppContext contextFor(const QString& bundleID, const QString& name)
+{
+    AppContext context;
+    context.id = QUuid::createUuid();
+    context.appBundleID = bundleID;
+    context.appName = name;
+    context.name = name;
+    return context;
+}
+
+class FollowAppScopeSectionTests : public ::testing::Test {
+protected:
+    std::unique_ptr<FollowAppScopeSection> makeSection()
+    {
+        FollowAppScopeServices services;
+        services.contexts = [this] { return contexts; };
+        services.observeContexts = [this](QObject* receiver, std::function<void()> changed) {
+            QObject::connect(&contextsChanged, &QObject::objectNameChanged, receiver, std::move(changed));
+        };
+        services.restoreInFlight = [this] { return restoring; };
+        services.removeContext = [this](const QUuid& id) {
+            removedContexts.append(id);
+            contexts.removeIf([&](const AppContext& context) { return context.id == id; });
+            announceContexts();
+        };
+        services.runningApplications
+            = [this](QObject*, std::function<void(QList<ContextAppSource>)> answer) { answer(running); };
+        services.historySources = [this] { return history; };
+        services.ownIdentity = QStringLiteral("io.tovanel.Tovanel");
+        auto section = std::make_unique<FollowAppScopeSection>(settings, services);
+        ViewEnvironment::setOverride(
+            section.get(), [](ViewEnvironment& environment) { environment.reduceMotion = true; });
+        section->resize(480, 400);
+        return section;
+    }
+
+    void announceContexts() { contextsChanged.setObjectName(QUuid::createUuid().toString()); }
+
+    static QStringList rowNames(const FollowAppScopeSection& section)
+    {
+        QStringList names;
+        for (int row = 0; row < section.list()->rowsModel()->rowCount(); ++row)
+            names.append(section.list()->rowsModel()->row(row).app.name);
+        return names;
+    }
+
+    tovanel::testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    QList<AppContext> contexts;
+    QObject contextsChanged;
+    QList<QUuid> removedContexts;
+    bool restoring = false;
+    QList<ContextAppSource> running;
+    QList<ContextAppSource> history;
+};
+
+} // namespace
+
+TEST_F(FollowAppScopeSectionTests, FacesFollowTheSwitchTheListAndTheContexts)
+{
+    settings.setFollowAppScopeApps({{"ed.id", "Editor"}});
+    const auto section = makeSection();
+    EXPECT_EQ(section->face(), Face::empty);
+    EXPECT_TRUE(section->isHidden()) << "no space, no label, no rail";
+
+    contexts.append(contextFor("mail.id", "Mail"));
+    announceContexts();
+    EXPECT_EQ(section->face(), Face::contextList);
+    EXPECT_EQ(rowNames(*section), (QStringList {"Mail"})) << "added apps without a context are not listed";
+    EXPECT_TRUE(section->addButton()->isHidden());
+    EXPECT_TRUE(section->modeControl()->isHidden());
+
+    settings.setFollowAppScope(true);
+    EXPECT_EQ(section->face(), Face::followApp);
+    EXPECT_EQ(rowNames(*section), (QStringList {"Editor", "Mail"}));
+    EXPECT_FALSE(section->addButton()->isHidden());
+    EXPECT_EQ(section->footnoteText(), QStringLiteral("Add an app below to set up a context for it."));
+
+    settings.setFollowAppScopeMode(FollowAppScopeMode::onlySelected);
+    EXPECT_EQ(section->footnoteText(), QStringLiteral("Everywhere else opens on your full history."));
+    EXPECT_FALSE(section->footnoteIsWarning());
+    settings.setFollowAppScopeApps({});
+    contexts.clear();
+    announceContexts();
+    EXPECT_EQ(section->footnoteText(), QStringLiteral("No apps yet — nothing is filtered."));
+    EXPECT_TRUE(section->footnoteIsWarning());
+    EXPECT_TRUE(section->list()->isHidden());
+}
+
+TEST_F(FollowAppScopeSectionTests, LongListsFoldAfterFiveRows)
+{
+    QList<ContextAppSource> apps;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        apps.append({QString::fromLatin1(name).toLower() + QStringLiteral(".id"), QString::fromLatin1(name)});
+    settings.setFollowAppScope(true);
+    settings.setFollowAppScopeApps(apps.mid(0, 5));
+    const auto section = makeSection();
+    EXPECT_EQ(section->list()->rowsModel()->rowCount(), 5);
+    EXPECT_TRUE(section->foldButton()->isHidden());
+    settings.setFollowAppScopeApps(apps);
+    EXPECT_EQ(section->list()->rowsModel()->rowCount(), 5);
+    EXPECT_FALSE(section->foldButton()->isHidden());
+    section->foldButton()->click();
+    EXPECT_EQ(section->list()->rowsModel()->rowCount(), 6);
+}
+
+TEST_F(FollowAppScopeSectionTests, RemovalConfirmsOnlyForAnAppWithAContext)
+{
+    settings.setFollowAppScope(true);
+    settings.setFollowAppScopeApps({{"ed.id", "Editor"}, {"mail.id", "<b>A&B</b>"}});
+    contexts.append(contextFor("mail.id", "Mail"));
+    const auto section = makeSection();
+    section->show();
+
+    section->requestRemoval({"ed.id", "Editor"});
+    EXPECT_EQ(section->removalConfirmation(), nullptr) << "no context: removed at once";
+    EXPECT_EQ(settings.followAppScopeApps(), (QList<ContextAppSource> {{"mail.id", "<b>A&B</b>"}}));
+    EXPECT_TRUE(defaults.value(QStringLiteral("followAppScopeApps")).has_value());
+
+    section->requestRemoval({"mail.id", "<b>A&B</b>"});
+    QMessageBox* box = section->removalConfirmation();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Remove <b>A&B</b>?"));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    const auto press = [](QMessageBox* confirmation, const QString& text) {
+        for (QAbstractButton* button : confirmation->buttons()) {
+            if (button->text() == text)
+                button->click();
+        }
+    };
+    press(box, QStringLiteral("Cancel"));
+    EXPECT_EQ(settings.followAppScopeApps().size(), 1) << "Cancel keeps the entry and the context";
+    EXPECT_TRUE(removedContexts.isEmpty());
+
+    section->requestRemoval({"mail.id", "<b>A&B</b>"});
+    box = section->removalConfirmation();
+    ASSERT_NE(box, nullptr);
+    press(box, QStringLiteral("Remove"));
+    EXPECT_TRUE(settings.followAppScopeApps().isEmpty());
+    EXPECT_EQ(removedContexts.size(), 1);
+}
+
+TEST_F(FollowAppScopeSectionTests, NothingIsRemovedWhileARestoreIsApplied)
+{
+    settings.setFollowAppScope(true);
+    settings.setFollowAppScopeApps({{"ed.id", "Editor"}});
+    contexts.append(contextFor("ed.id", "Editor"));
+    const auto section = makeSection();
+    restoring = true;
+    section->removeApp({"ed.id", "Editor"});
+    EXPECT_EQ(settings.followAppScopeApps().size(), 1);
+    EXPECT_TRUE(removedContexts.isEmpty());
+}
+
+TEST_F(FollowAppScopeSectionTests, ThePickerOffersCandidatesAndAddsThePickedOne)
+{
+    settings.setFollowAppScope(true);
+    settings.setFollowAppScopeApps({{"ed.id", "Editor"}});
+    running = {{"io.tovanel.Tovanel", "Tovanel"}, {"term.id", "Terminal"}, {"ed.id", "Editor"}};
+    history = {{"web.id", "<b>A&B</b>"}};
+    const auto section = makeSection();
+    section->show();
+    section->toggleAddPicker();
+    AddAppPicker* picker = section->picker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->width(), 260);
+    ASSERT_NE(picker->list(), nullptr);
+    EXPECT_EQ(picker->list()->model()->rowCount(), 2);
+    EXPECT_EQ(picker->list()->model()->index(0, 0).data().toString(), QStringLiteral("<b>A&B</b>"));
+    EXPECT_EQ(picker->list()->height(), 56);
+    picker->pick(1);
+    EXPECT_EQ(settings.followAppScopeApps().last(), (ContextAppSource {"term.id", "Terminal"}));
+
+    running.clear();
+    history.clear();
+    section->toggleAddPicker();
+    QCoreApplication::processEvents();
+    ASSERT_NE(section->picker(), nullptr);
+    EXPECT_EQ(section->picker()->list(), nullptr);
+    EXPECT_EQ(section->picker()->emptyNote()->text(), QStringLiteral("Every running app is already on the list."));
+    EXPECT_NE(section->picker()->browseButton(), nullptr);
+}

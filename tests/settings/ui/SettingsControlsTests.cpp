@@ -1,0 +1,162 @@
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsNavigation.h"
+#include "settings/ui/SettingRow.h"
+#include "settings/ui/SettingsSection.h"
+#include "settings/ui/SettingsTabBar.h"
+#include "settings/ui/SettingsView.h"
+#include "settings/ui/TovanelToggle.h"
+#include "ui/ViewEnvironment.h"
+#include "ui/controls/TovanelButton.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
+
+using namespace tovanel;
+
+namespace {
+
+void setReduceMotion(QWidget* root, bool reduce)
+{
+    ViewEnvironment::setOverride(root, [reduce](ViewEnvironment& environment) {
+        environment.reduceMotion = reduce;
+        environment.animationsArmed = true;
+    });
+}
+
+} // namespace
+
+TEST(SettingsControls, ToggleWritesTheNegationAndFollowsOutsideChanges)
+{
+    bool value = false;
+    int writes = 0;
+    TovanelToggle toggle(ToggleBinding {[&] { return value; },
+        [&](bool on) {
+            value = on;
+            ++writes;
+        }});
+    setReduceMotion(&toggle, true);
+    toggle.show();
+    toggle.click();
+    EXPECT_TRUE(value);
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_EQ(toggle.knobPosition(), 1.0);
+    EXPECT_EQ(toggle.accessibleDescription(), QStringLiteral("On"));
+
+    value = false; // changed elsewhere
+    toggle.valueChanged();
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_FALSE(toggle.isSliding()) << "reduce motion: the knob jumps";
+    EXPECT_EQ(toggle.knobPosition(), 0.0);
+    EXPECT_EQ(toggle.size(), QSize(38, 22)) << "the hit area is the track";
+
+    setReduceMotion(&toggle, false);
+    value = true;
+    toggle.valueChanged();
+    EXPECT_TRUE(toggle.isSliding());
+    EXPECT_LT(toggle.knobPosition(), 1.0);
+}
+
+TEST(SettingsControls, ToggleSpeaksItsLabelElseTheRowsTitle)
+{
+    bool value = false;
+    const ToggleBinding binding {[&] { return value; }, [&](bool on) { value = on; }};
+    auto* unlabelled = new TovanelToggle(binding);
+    SettingRow row(QStringLiteral("Capture clipboard history"), std::nullopt, unlabelled);
+    EXPECT_EQ(unlabelled->accessibleName(), QStringLiteral("Capture clipboard history"));
+    EXPECT_EQ(unlabelled->property("controlLabel").toString(), QStringLiteral("Capture clipboard history"));
+    unlabelled->setAccessibilityLabel(QString());
+    EXPECT_EQ(unlabelled->accessibleName(), QStringLiteral("Capture clipboard history"));
+    unlabelled->setAccessibilityLabel(QStringLiteral("Own label"));
+    EXPECT_EQ(unlabelled->accessibleName(), QStringLiteral("Own label"));
+
+    TovanelToggle outside(binding);
+    EXPECT_EQ(outside.accessibleName(), QString());
+}
+
+TEST(SettingsControls, SubtitleIsLiteralWithKeyTokensInTheDesktopsWordsAndWraps)
+{
+    SettingRow row(QStringLiteral("<b>Title</b>"), QStringLiteral("<b>A&B</b> then ⌘L or ↵"), new QWidget);
+    EXPECT_EQ(row.titleLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(row.subtitleLabel()->text()).toPlainText(),
+        QStringLiteral("<b>A&B</b> then Ctrl+L or ↵"));
+    EXPECT_TRUE(row.subtitleLabel()->wordWrap());
+    // The return glyph is drawn larger and in medium weight.
+    EXPECT_TRUE(row.subtitleLabel()->text().contains(QStringLiteral("font-weight:500\">↵")));
+
+    SettingRow plain(QStringLiteral("Title"), std::nullopt, new QWidget);
+    EXPECT_TRUE(plain.subtitleLabel()->isHidden()) << "no empty second line";
+}
+
+TEST(SettingsControls, DividersStandOnlyBetweenShownRows)
+{
+    SettingsSection section(QStringLiteral("Clipboard"));
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    auto* third = new QWidget;
+    auto* attached = new QWidget;
+    section.addRow(first);
+    section.addRow(second);
+    section.addRow(attached, false);
+    section.addRow(third);
+    section.show();
+    EXPECT_EQ(section.dividerBefore(first), nullptr);
+    EXPECT_EQ(section.dividerBefore(attached), nullptr);
+    EXPECT_TRUE(section.dividerBefore(second)->isVisible());
+    second->hide();
+    EXPECT_FALSE(section.dividerBefore(second)->isVisible());
+    EXPECT_TRUE(section.dividerBefore(third)->isVisible());
+    first->hide();
+    attached->hide();
+    EXPECT_FALSE(section.dividerBefore(third)->isVisible()) << "no divider above the first shown row";
+}
+
+TEST(SettingsView, APillClickReplacesTheTabsViewAndAnOutsideChangeSlides)
+{
+    tovanel::testing::InMemoryUserDefaults defaults;
+    AppSettings settings(defaults, {});
+    SettingsNavigation navigation;
+    int built = 0;
+    const auto page = [&](SettingsTab tab) {
+        return SettingsTabPage {tab, [&built, tab] {
+                                    ++built;
+                                    auto* view = new QWidget;
+                                    view->setObjectName(settingsTabCaseName(tab));
+                                    return view;
+                                }};
+    };
+    SettingsView view(settings, navigation, {page(SettingsTab::general), page(SettingsTab::privacy)});
+    setReduceMotion(&view, false);
+    view.resize(560, 560);
+    view.show();
+    ASSERT_EQ(view.tabView()->objectName(), QStringLiteral("general"));
+    QPointer<QWidget> general = view.tabView();
+    EXPECT_EQ(view.tabBar()->pill(0)->objectName(), QStringLiteral("settings.tab.general"));
+
+    view.tabBar()->pill(1)->click();
+    EXPECT_EQ(navigation.tab(), SettingsTab::privacy);
+    EXPECT_EQ(view.tabView()->objectName(), QStringLiteral("privacy"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(general.isNull()) << "only the selected tab's view exists";
+    EXPECT_TRUE(view.tabBar()->isSliding());
+
+    // The same pill again: nothing is rebuilt.
+    view.tabBar()->pill(1)->click();
+    EXPECT_EQ(built, 2);
+
+    setReduceMotion(&view, true);
+    navigation.setTab(SettingsTab::general);
+    EXPECT_EQ(view.tabView()->objectName(), QStringLiteral("general"));
+    EXPECT_FALSE(view.tabBar()->isSliding()) << "reduce motion: the selection jumps";
+    EXPECT_EQ(view.tabBar()->backgroundRect(), QRectF(view.tabBar()->pill(0)->geometry()));
+
+    // A tab without a page shows the first page.
+    navigation.setTab(SettingsTab::storage);
+    EXPECT_EQ(view.shownTab(), SettingsTab::general);
+    EXPECT_TRUE(view.footerLabel()->text().startsWith(QStringLiteral("Tovanel ")));
+}
