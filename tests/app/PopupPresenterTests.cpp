@@ -65,7 +65,7 @@ protected:
     PopupPresenterTest()
     {
         PopupPresenter::Services services {settings, [this]() -> PopupModel& { return model; }, orchestrator, frontmost,
-            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         services.trayIconGeometry = [] { return QRect(0, 0, 22, 22); };
         services.trace = [this](const char* step) { steps << QString::fromLatin1(step); };
         services.panelStateChanged = [this] { ++panelStateNotes; };
