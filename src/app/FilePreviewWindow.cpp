@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QTextDocument>
 #include <QWindow>
 
 namespace tovanel {
@@ -54,6 +55,7 @@ FilePreviewWindow::FilePreviewWindow(QWidget* parent)
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(monospacedFont(12));
+    m_text->document()->setDocumentMargin(16);
     m_text->setObjectName(QStringLiteral("filePreview.text"));
     m_stack->addWidget(m_info);
     m_stack->addWidget(m_picture);
