@@ -13,7 +13,7 @@
         </message>
     </context>
     <context>
-        <name>FilePreviewInfoView</name>
+        <name>tovanel::FilePreviewInfoView</name>
         <message numerus="yes">
             <source>%n items</source>
             <extracomment>File preview window: the number of entries in a folder</extracomment>
