@@ -6,7 +6,7 @@
 // - BM_PosterFrame: a 1080p H.264 poster at 960 px under 150 ms per candidate (one seek and one group of pictures).
 // - BM_SvgDrawing: a 128 KiB SVG at 960 px under 50 ms.
 // - BM_ColdFileRowsScroll: painting 1,000 file rows with a cold cache never holds the GUI thread more than 8 ms for
-//   one row (half a 60 Hz frame): the counter max_row_ms.
+//   one row or one turn of the loop (half a 60 Hz frame): the counters max_row_paint_ms and max_loop_turn_ms.
 // - BM_CacheBound: 300 distinct 960-px previews keep the cache at or under 128 MiB of pixels: the counter cache_mib.
 // - BM_PreviewWindowFirstFrame/warm and /cold: the preview window's content on screen after it is asked for, under
 //   50 ms with the warm-up done and under 250 ms cold.
@@ -24,11 +24,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 using namespace tovanel;
 
@@ -133,7 +136,30 @@ void BM_ColdFileRowsScroll(benchmark::State& state)
         QFile::copy(first, scratch().filePath(QStringLiteral("row%1.png").arg(i)));
     QImage canvas(400, 60, QImage::Format_ARGB32_Premultiplied);
     ViewEnvironment env;
-    double worst = 0;
+    {
+        // The icon theme and the MIME database are read once per process, at the first file row: not a cost of
+        // scrolling.
+        FilePreviewCache cache;
+        RowThumbnailSource source(nullptr, nullptr, nullptr, nullptr, &cache);
+        QPainter painter(&canvas);
+        ClipboardEntry entry;
+        entry.kind = ClipboardContentType::File;
+        entry.text = QStringLiteral("/warm-up/first.png");
+        EntryThumbnail::paint(painter, QPointF(0, 0), entry, 24, env, source);
+        painter.end();
+        ConcurrentPool::shared().drain();
+        QCoreApplication::processEvents();
+    }
+    double worstPaint = 0;
+    double worstPaintCpu = 0;
+    double worstTurn = 0;
+    // The GUI thread's own time, apart from the wall clock: on a busy machine the wall clock also counts the moments
+    // the scheduler gave the core to another thread.
+    const auto threadCpuMs = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    };
     for (auto _ : state) {
         FilePreviewCache cache;
         RowThumbnailSource source(nullptr, nullptr, nullptr, nullptr, &cache);
@@ -145,16 +171,24 @@ void BM_ColdFileRowsScroll(benchmark::State& state)
             entry.text = scratch().filePath(QStringLiteral("row%1.png").arg(row));
             QElapsedTimer clock;
             clock.start();
+            const double cpuBefore = threadCpuMs();
             EntryThumbnail::paint(painter, QPointF(0, 0), entry, 24, env, source);
-            if (row % 10 == 0)
-                QCoreApplication::processEvents(); // the frames between scroll steps take what arrived
-            worst = std::max(worst, clock.nsecsElapsed() / 1e6);
+            worstPaint = std::max(worstPaint, clock.nsecsElapsed() / 1e6);
+            worstPaintCpu = std::max(worstPaintCpu, threadCpuMs() - cpuBefore);
+            if (row % 10 == 9) {
+                // A frame every ten rows: the turn of the loop takes what arrived meanwhile.
+                clock.restart();
+                QCoreApplication::processEvents();
+                worstTurn = std::max(worstTurn, clock.nsecsElapsed() / 1e6);
+            }
         }
         painter.end();
         ConcurrentPool::shared().drain();
         QCoreApplication::processEvents();
     }
-    state.counters["max_row_ms"] = worst;
+    state.counters["max_row_paint_ms"] = worstPaint;
+    state.counters["max_row_paint_cpu_ms"] = worstPaintCpu;
+    state.counters["max_loop_turn_ms"] = worstTurn;
 }
 
 void BM_CacheBound(benchmark::State& state)
@@ -190,8 +224,9 @@ void BM_PreviewWindowFirstFrame(benchmark::State& state)
             = pictureFile(QStringLiteral("window%1.jpg").arg(warm ? 0 : ++round), QSize(3000, 2000), "JPEG");
         if (warm) {
             bool done = false;
+            const QSize visible = QGuiApplication::primaryScreen()->availableGeometry().size();
             FilePreviewCache::shared().resolve(path,
-                FilePreviewWindow::pictureMaxPixel(FilePreviewWindow::thumbnailSize(QSize(1440, 900))), {},
+                FilePreviewWindow::pictureMaxPixel(FilePreviewWindow::thumbnailSize(visible)), {},
                 [&](std::optional<FilePreview>) { done = true; });
             waitFor(done);
         }

@@ -119,7 +119,7 @@ void FilePreviewWindow::showFile(const QString& path, QWidget* popup)
     setWindowTitle(name);
     QScreen* screen = popup && popup->screen() ? popup->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
-    const QSize size = thumbnailSize(area.size()).boundedTo(area.size().expandedTo(QSize(800, 600)));
+    const QSize size = thumbnailSize(area.size());
     resize(size);
     move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     m_info->setFile(path, name, {});

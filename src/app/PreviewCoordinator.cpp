@@ -107,8 +107,7 @@ int PreviewCoordinator::warmPictureMaxPixel() const
     QWidget* panel = m_host.panel();
     QScreen* screen = panel && panel->screen() ? panel->screen() : QGuiApplication::primaryScreen();
     const QSize visible = screen ? screen->availableGeometry().size() : QSize(1440, 900);
-    const QSize window = FilePreviewWindow::thumbnailSize(visible).boundedTo(visible.expandedTo(QSize(800, 600)));
-    return FilePreviewWindow::pictureMaxPixel(window);
+    return FilePreviewWindow::pictureMaxPixel(FilePreviewWindow::thumbnailSize(visible));
 }
 
 std::optional<QString> PreviewCoordinator::warmPath() const
