@@ -5,6 +5,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/images/FileIconCache.h"
 
+#include <QFileIconProvider>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -22,8 +23,9 @@ FilePreviewInfoView::FilePreviewInfoView(QWidget* parent)
     : QWidget(parent)
 { }
 
-void FilePreviewInfoView::setFile(const QString& path, const QString& name, QStringList details)
+void FilePreviewInfoView::setFile(const QString& path, const QString& name, QStringList details, bool folder)
 {
+    m_folder = folder;
     m_path = path;
     m_name = name;
     m_details = std::move(details);
@@ -66,7 +68,8 @@ void FilePreviewInfoView::paintEvent(QPaintEvent*)
     const double height = kIconSide + 16 + nameMetrics.height() + m_details.size() * (detailMetrics.height() + lineGap);
     double y = std::max(kMargin, (this->height() - height) / 2);
     const QRectF iconFrame((width() - kIconSide) / 2, y, kIconSide, kIconSide);
-    const QIcon icon = FileIconCache::shared().icon(m_path);
+    static const QIcon folderIcon = QFileIconProvider().icon(QFileIconProvider::Folder);
+    const QIcon icon = m_folder ? folderIcon : FileIconCache::shared().icon(m_path);
     const QPixmap pixmap = icon.pixmap(QSize(int(kIconSide), int(kIconSide)), devicePixelRatioF());
     if (!pixmap.isNull()) {
         QSizeF drawn = pixmap.deviceIndependentSize();

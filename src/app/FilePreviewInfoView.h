@@ -12,7 +12,8 @@ class FilePreviewInfoView final : public QWidget {
     Q_OBJECT
 public:
     explicit FilePreviewInfoView(QWidget* parent = nullptr);
-    void setFile(const QString& path, const QString& name, QStringList details);
+    // A folder shows the folder icon; a file the icon of its name's type.
+    void setFile(const QString& path, const QString& name, QStringList details, bool folder = false);
     const QStringList& details() const { return m_details; }
 
     // The lines under the name for these facts.
@@ -25,6 +26,7 @@ private:
     QString m_path;
     QString m_name;
     QStringList m_details;
+    bool m_folder = false;
 };
 
 } // namespace tovanel

@@ -205,7 +205,8 @@ void FilePreviewWindow::showPicture(const QImage& image, bool movie)
 
 void FilePreviewWindow::showSummary(const FilePreviewFacts& facts)
 {
-    m_info->setFile(m_path, facts.name.isEmpty() ? windowTitle() : facts.name, FilePreviewInfoView::detailsOf(facts));
+    m_info->setFile(m_path, facts.name.isEmpty() ? windowTitle() : facts.name, FilePreviewInfoView::detailsOf(facts),
+        facts.view == FilePreviewFacts::View::folder);
     m_stack->setCurrentWidget(m_info);
     setShown(facts.view == FilePreviewFacts::View::folder ? Shown::folder : Shown::summary);
 }
