@@ -13,6 +13,17 @@
         </message>
     </context>
     <context>
+        <name>tovanel::FilePreviewInfoView</name>
+        <message numerus="yes">
+            <source>%n items</source>
+            <extracomment>File preview window: the number of entries in a folder</extracomment>
+            <translation>
+                <numerusform>%n item</numerusform>
+                <numerusform>%n items</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>Footer</name>
         <message numerus="yes">
             <source>%n selected</source>

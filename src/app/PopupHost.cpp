@@ -6,6 +6,7 @@
 #include "app/PerfLog.h"
 #include "app/PopupHotKeyBinding.h"
 #include "app/PopupPresenter.h"
+#include "app/PreviewCoordinator.h"
 #include "app/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
@@ -89,6 +90,7 @@ void PopupHost::setUpWindow(WindowServices window)
     m_pasteOrchestrator = &window.orchestrator;
     m_pasteTargetTracker = &window.targetTracker;
     WindowFocus* focus = &window.focus;
+    m_windowFocus = focus;
     QPointer<PopupHost> self(this);
     m_screens = std::make_unique<QtScreenLayout>();
     PopupPresenter::Services services {
@@ -100,6 +102,9 @@ void PopupHost::setUpWindow(WindowServices window)
         m_services.outsideClicks,
         *m_screens,
         m_services.clock,
+        {},
+        {},
+        {},
         {},
         {},
         {},
@@ -135,6 +140,15 @@ void PopupHost::setUpWindow(WindowServices window)
     services.makeContent = [self, focus]() -> QWidget* { return self ? self->makePopupRootView(*focus) : nullptr; };
     services.perfOpen = [] { perflog::open(QStringLiteral("popup-show")); };
     services.perfFirstFrame = [] { perflog::firstFrame(); };
+    services.filePreviewOpen = [self] { return self && self->m_previews && self->m_previews->quickLookOpen(); };
+    services.closePreviewWindows = [self] {
+        if (self && self->m_previews)
+            self->m_previews->fileQuickLook().close();
+    };
+    services.warmFilePreview = [self] {
+        if (self)
+            self->previews().warmFilePreview();
+    };
     m_popupPresenter = std::make_unique<PopupPresenter>(std::move(services));
     // Without a compositing manager a translucent window shows black corners: the popup goes opaque and shaped.
     probeCompositingManager([self](bool available) {
@@ -166,7 +180,9 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
               self.m_services.openSettings(known ? std::optional<SettingsTab>(tabs.at(*tab)) : std::nullopt);
           });
     callbacks.onDismiss = PopupRootCallbacks::guarded<Self>(this, [](Self& self) { self.hidePopup(false); });
-    // The side preview, the lightbox, the file preview and the cheat sheet have no windows yet.
+    callbacks.onFilePreview = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
+        this, [](Self& self, const ClipboardEntry& entry) { self.previews().openFilePreview(entry); });
+    // The side preview, the lightbox and the cheat sheet have no windows yet.
 
     QPointer<PopupHost> self(this);
     PopupRootServices services;
@@ -197,6 +213,37 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     root->setCompositingAvailable(m_compositingAvailable);
     m_popupRoot = root;
     return root;
+}
+
+PreviewCoordinator& PopupHost::previews()
+{
+    if (m_previews)
+        return *m_previews;
+    QPointer<PopupHost> self(this);
+    PreviewCoordinator::Host host;
+    host.existingModel = [self]() -> PopupModel* { return self ? self->m_popupModel.get() : nullptr; };
+    host.panel = [self]() -> QWidget* {
+        return self && self->m_popupPresenter ? static_cast<QWidget*>(self->m_popupPresenter->panel()) : nullptr;
+    };
+    host.panelVisible = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->panelVisible(); };
+    host.hideShowGeneration = [self]() -> quint64 {
+        return self && self->m_popupPresenter ? self->m_popupPresenter->hideShowGeneration() : 0;
+    };
+    host.entryWithID = [self](const QUuid& id) -> std::optional<ClipboardEntry> {
+        return self ? self->m_services.storage.store().entryWithID(id) : std::nullopt;
+    };
+    host.returnKeyboard = [self] {
+        PopupPanel* panel = self && self->m_popupPresenter ? self->m_popupPresenter->panel() : nullptr;
+        if (!panel || !panel->isVisible())
+            return;
+        panel->raise();
+        panel->activateWindow();
+        if (self->m_windowFocus)
+            self->m_windowFocus->activate(panel->winId(), 0, {});
+        panel->focusSearchField();
+    };
+    m_previews = std::make_unique<PreviewCoordinator>(std::move(host));
+    return *m_previews;
 }
 
 void PopupHost::applyFollowAppScope(bool wasVisible)
@@ -338,6 +385,7 @@ void PopupHost::dropPopupModel()
 
 void PopupHost::closeWindow()
 {
+    m_previews.reset();
     m_hotKeyBinding.reset();
     m_popupPresenter.reset();
 }

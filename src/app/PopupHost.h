@@ -27,6 +27,7 @@ class PopupHotKeyBinding;
 class PopupModel;
 class PopupPresenter;
 class PopupRootView;
+class PreviewCoordinator;
 class QtScreenLayout;
 class StorageStartup;
 class UnfocusedPasteChords;
@@ -101,6 +102,8 @@ public:
     PopupPresenter* existingPresenter() const { return m_popupPresenter.get(); }
     PopupHotKeyBinding& hotKeyBinding() const { return *m_hotKeyBinding; }
     UnfocusedPasteChords& unfocusedPasteChords() const { return *m_unfocusedChords; }
+    // The popup's preview windows, made on first use.
+    PreviewCoordinator& previews();
 
     void showPopup();
     void hidePopup(bool passive);
@@ -124,6 +127,8 @@ private:
     ImageTextRecognition* m_textRecognition = nullptr;
     std::unique_ptr<QtScreenLayout> m_screens;
     std::unique_ptr<PopupPresenter> m_popupPresenter;
+    WindowFocus* m_windowFocus = nullptr;
+    std::unique_ptr<PreviewCoordinator> m_previews;
     QPointer<PopupRootView> m_popupRoot;
     // Whether a compositing manager draws translucent windows (else the popup is opaque and shaped).
     bool m_compositingAvailable = false;

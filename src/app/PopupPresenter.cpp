@@ -209,6 +209,9 @@ void PopupPresenter::showPopup(quint64 time)
     runCaptureCheck();
     model.layers().closeCheatSheet();
     model.layers().closeLightbox();
+    if (m_s.closePreviewWindows) {
+        m_s.closePreviewWindows();
+    }
     m_shownAt = m_s.clock.continuousSeconds();
     trace("rememberPasteTarget");
     m_s.orchestrator.rememberPasteTarget(m_s.frontmost.frontmost());
@@ -254,6 +257,9 @@ void PopupPresenter::showPopup(quint64 time)
             self->m_s.model().armAnimations();
         }
     });
+    if (m_s.warmFilePreview) {
+        m_s.warmFilePreview();
+    }
 }
 
 void PopupPresenter::prewarm()
@@ -372,6 +378,12 @@ void PopupPresenter::hidePopup(bool passive)
     model.noteDismissed();
     model.layers().closeCheatSheet();
     model.layers().closeLightbox();
+    if (m_s.closePreviewWindows) {
+        m_s.closePreviewWindows();
+    }
+    if (m_s.warmFilePreview) {
+        m_s.warmFilePreview(); // with the panel gone, any warm-up in progress is dropped
+    }
     trace("suspendUI");
     model.suspendUI();
     notePanelState();
@@ -479,13 +491,12 @@ bool PopupPresenter::popupIsHeldOpen()
     PopupDismissRules::HoldOpenFacts facts;
     facts.settingsIsOpen = m_settingsIsOpen;
     facts.modalWindow = QApplication::activeModalWidget() != nullptr;
-    // Quick Look arrives with the previews.
     facts.pasteInFlight = m_s.orchestrator.pasteInFlight();
     facts.pasteClosesPopup = m_s.orchestrator.pasteClosesPopup();
     facts.shareFlowActive = model.layers().shareFlowActive();
     facts.inputMethodVisible = QGuiApplication::inputMethod()->isVisible();
     facts.keepWindowOpen = model.layers().keepWindowOpen();
-    facts.quickLookOpen = false;
+    facts.quickLookOpen = m_s.filePreviewOpen && m_s.filePreviewOpen();
     facts.lightboxOpen = model.layers().lightboxOpen();
     return PopupDismissRules::isHeldOpen(facts);
 }

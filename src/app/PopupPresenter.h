@@ -59,6 +59,11 @@ public:
         std::function<void()> panelStateChanged;
         // Builds the view the panel hosts, once (none: the search field alone).
         std::function<QWidget*()> makeContent;
+        // The preview windows: whether the file preview is up (it holds the popup open), closing them at every show
+        // and hide, and the file preview's warm-up after both.
+        std::function<bool()> filePreviewOpen;
+        std::function<void()> closePreviewWindows;
+        std::function<void()> warmFilePreview;
     };
 
     explicit PopupPresenter(Services services, QObject* parent = nullptr);

@@ -116,12 +116,17 @@ void notifyEnvironmentChanged(QWidget* root)
     if (root == nullptr) {
         return;
     }
-    QList<QWidget*> widgets {root};
-    widgets += root->findChildren<QWidget*>();
-    for (QWidget* w : widgets) {
+    // A widget may rebuild its children when told (a file preview swapping its content): the ones gone are skipped.
+    QList<QPointer<QWidget>> widgets {root};
+    for (QWidget* child : root->findChildren<QWidget*>())
+        widgets.append(child);
+    for (const QPointer<QWidget>& w : widgets) {
+        if (!w)
+            continue;
         EnvironmentChangeEvent event;
         QCoreApplication::sendEvent(w, &event);
-        w->update();
+        if (w)
+            w->update();
     }
 }
 

@@ -39,6 +39,10 @@ struct ViewEnvironment {
     QPointer<HintCenter> hintCenter;
     // The label of the settings row around a control, its fallback accessible name.
     std::optional<QString> controlLabel;
+    // Raised each time the popup is shown: file previews look at their files again when it changes.
+    qint64 previewRevalidationToken = 0;
+    // Whether such a look first goes back to the file's icon until the checked preview arrives.
+    bool previewRevalidationFlashesOnRefresh = true;
 
     // Whether fades and slides run: armed and not reduced.
     bool animates() const { return animationsArmed && !reduceMotion; }

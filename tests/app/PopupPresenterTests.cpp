@@ -65,10 +65,13 @@ protected:
     PopupPresenterTest()
     {
         PopupPresenter::Services services {settings, [this]() -> PopupModel& { return model; }, orchestrator, frontmost,
-            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         services.trayIconGeometry = [] { return QRect(0, 0, 22, 22); };
         services.trace = [this](const char* step) { steps << QString::fromLatin1(step); };
         services.panelStateChanged = [this] { ++panelStateNotes; };
+        services.filePreviewOpen = [this] { return filePreviewOpen; };
+        services.closePreviewWindows = [this] { ++previewCloses; };
+        services.warmFilePreview = [this] { ++warmUps; };
         presenter = std::make_unique<PopupPresenter>(std::move(services));
     }
 
@@ -91,6 +94,9 @@ protected:
     QtScreenLayout screens;
     QStringList steps;
     int panelStateNotes = 0;
+    bool filePreviewOpen = false;
+    int previewCloses = 0;
+    int warmUps = 0;
     std::unique_ptr<PopupPresenter> presenter;
 };
 
@@ -124,6 +130,19 @@ TEST_F(PopupPresenterTest, EveryShowAndHideIsToldToWhoFollowsThePanel)
     EXPECT_GE(afterShow, 1);
     presenter->hidePopup(true);
     EXPECT_GE(panelStateNotes, afterShow + 1);
+}
+
+TEST_F(PopupPresenterTest, TheFilePreviewHoldsThePopupOpenAndEveryShowAndHideClosesAndWarmsIt)
+{
+    EXPECT_FALSE(presenter->popupIsHeldOpen());
+    filePreviewOpen = true;
+    EXPECT_TRUE(presenter->popupIsHeldOpen());
+    presenter->showPopup(1);
+    EXPECT_EQ(previewCloses, 1);
+    EXPECT_EQ(warmUps, 1);
+    presenter->hidePopup(false);
+    EXPECT_EQ(previewCloses, 2);
+    EXPECT_EQ(warmUps, 2);
 }
 
 TEST_F(PopupPresenterTest, AVisibleKeepOnTopPopupStaysWhereItIsAndASmallStoredSizeIsRaised)

@@ -16,6 +16,7 @@
 #include "popup/views/rows/ClipRowAccessible.h"
 #include "popup/views/rows/RowDrag.h"
 #include "popup/views/rows/RowMenuTarget.h"
+#include "popup/views/rows/RowThumbnailSource.h"
 #include "popup/views/rows/SelectionBackground.h"
 #include "popup/views/rows/SpokenLabels.h"
 #include "settings/AppSettings.h"
@@ -89,6 +90,9 @@ ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mo
         m_view->onRowsPainted = [this](qsizetype first, qsizetype last) { stackedRowsPainted(first, last); };
     m_indicator = OverlayScrollIndicator::install(m_view);
     ListAccessible::install(m_view->viewport(), this);
+    // A thumbnail or a file's preview that arrives is painted at the next frame.
+    connect(&RowThumbnailSource::shared(), &RowThumbnailSource::imageReady, m_view->viewport(),
+        [viewport = m_view->viewport()] { viewport->update(); });
 
     m_noteField = new InlineNoteField(m_view->viewport());
     m_noteField->hide();

@@ -143,6 +143,7 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
         {&AppSettings::themeIDChanged, &AppSettings::interfaceSizeChanged, &AppSettings::accentHexChanged})
         connect(&settings, changed, this, [this] { applyEnvironment(); });
     connect(&model, &PopupModel::animationsArmedChanged, this, [this] { applyEnvironment(); });
+    connect(&model, &PopupModel::fileRevalidationNonceChanged, this, [this] { applyEnvironment(); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { onFocusWindowChanged(); });
     layoutLayers();
 }
@@ -298,14 +299,17 @@ void PopupRootView::applyEnvironment()
     m_state.reduceMotion = above.reduceMotion;
     ViewEnvironment::setOverride(this,
         [scale = ViewEnvironment::scaleFor(m_settings.interfaceSize()), accent = m_settings.accentPalette(),
-            theme = m_settings.themeID(), hints = QPointer<HintCenter>(m_hintCenter),
-            armed = m_model.animationsArmed()](ViewEnvironment& environment) {
+            theme = m_settings.themeID(), hints = QPointer<HintCenter>(m_hintCenter), armed = m_model.animationsArmed(),
+            revalidation = m_model.fileRevalidationNonce()](ViewEnvironment& environment) {
             environment.uiScale = scale;
             environment.accent = accent;
             environment.theme = ThemeTokens::resolve(theme, environment.colorScheme);
             environment.hintCenter = hints;
             environment.showsPointerHandCursor = false;
             environment.animationsArmed = armed;
+            // Rows keep their pictures while their files are looked at again.
+            environment.previewRevalidationToken = revalidation;
+            environment.previewRevalidationFlashesOnRefresh = false;
         });
     update();
     if (m_rim)

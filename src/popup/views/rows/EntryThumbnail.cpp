@@ -6,6 +6,7 @@
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "settings/ThemePalette.h"
 #include "ui/SystemSymbols.h"
+#include "ui/images/FileContentTile.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,6 +18,7 @@ namespace tovanel::EntryThumbnail {
 namespace {
 
 constexpr double kCornerRadius = 6;
+constexpr double kVideoBadgeDiameter = 14;
 
 QColor hexColor(const QString& hex, double opacity = 1)
 {
@@ -109,6 +111,7 @@ constexpr qsizetype kCodeHead = 4096;
 
 struct Inputs {
     std::optional<QImage> image;
+    std::optional<FilePreview> filePreview;
     QIcon fileIcon;
 };
 
@@ -186,6 +189,15 @@ void paintContent(QPainter& painter, const QRectF& square, const ClipboardEntry&
         break;
     }
     case ClipboardContentType::File: {
+        if (const auto& preview = inputs.filePreview) {
+            // The file tile: a picture over the placeholder well, a poster frame filling the square with its badge.
+            if (preview->kind == FileContentPreviewKind::image) {
+                painter.fillRect(square, env.resolve(Palette::thumbnailBackdrop()));
+            }
+            FileContentTile::paint(
+                painter, square, *preview, FileContentTile::Style {2 * s, Qt::AlignCenter, kVideoBadgeDiameter * s});
+            break;
+        }
         painter.fillRect(square, env.resolve(Palette::thumbnailBackdrop()));
         const QIcon& icon = inputs.fileIcon;
         const double side = 16 * s;
@@ -237,8 +249,13 @@ void paint(QPainter& painter, const QPointF& origin, const ClipboardEntry& entry
         key += entry.text;
         break;
     case ClipboardContentType::File:
-        inputs.fileIcon = source.fileIcon(entry.text);
-        key += QString::number(inputs.fileIcon.cacheKey());
+        inputs.filePreview = source.filePreview(entry, env.previewRevalidationToken);
+        if (inputs.filePreview) {
+            key += QStringLiteral("preview|") + QString::number(inputs.filePreview->image.cacheKey());
+        } else {
+            inputs.fileIcon = source.fileIcon(entry.text);
+            key += QString::number(inputs.fileIcon.cacheKey());
+        }
         break;
     }
     RowPixmapCache::draw(painter, square, key,

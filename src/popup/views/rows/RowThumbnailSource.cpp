@@ -1,5 +1,6 @@
 #include "popup/views/rows/RowThumbnailSource.h"
 
+#include "clipboard/FileContentPreviewPolicy.h"
 #include "ui/images/AppIconCache.h"
 #include "ui/images/FileIconCache.h"
 #include "ui/images/ImageCache.h"
@@ -14,12 +15,13 @@ RowThumbnailSource& RowThumbnailSource::shared()
     return *source;
 }
 
-RowThumbnailSource::RowThumbnailSource(
-    ImageCache* images, FileIconCache* fileIcons, AppIconCache* appIcons, QObject* parent)
+RowThumbnailSource::RowThumbnailSource(ImageCache* images, FileIconCache* fileIcons, AppIconCache* appIcons,
+    QObject* parent, FilePreviewCache* filePreviews)
     : QObject(parent)
     , m_images(images)
     , m_fileIcons(fileIcons)
     , m_appIcons(appIcons)
+    , m_filePreviews(filePreviews)
 { }
 
 std::optional<QImage> RowThumbnailSource::image(const ClipboardEntry& entry)
@@ -53,6 +55,31 @@ std::optional<QImage> RowThumbnailSource::image(const ClipboardEntry& entry)
         Q_EMIT self->imageReady(id);
     });
     return std::nullopt;
+}
+
+std::optional<FilePreview> RowThumbnailSource::filePreview(const ClipboardEntry& entry, qint64 revalidationToken)
+{
+    const QString& path = entry.text;
+    if (path.isEmpty() || !FileContentPreviewPolicy::isImageOrMovie(path)) {
+        return std::nullopt;
+    }
+    FilePreviewCache& cache = m_filePreviews != nullptr ? *m_filePreviews : FilePreviewCache::shared();
+    const auto looked = m_fileLooks.constFind(path);
+    if (looked == m_fileLooks.cend() || *looked != revalidationToken) {
+        // The paths of rows seen since the last show are few; a long scroll through thousands starts afresh.
+        if (m_fileLooks.size() >= FilePreviewCache::kCountLimit * 4) {
+            m_fileLooks.clear();
+        }
+        m_fileLooks.insert(path, revalidationToken);
+        QPointer<RowThumbnailSource> self(this);
+        const QUuid id = entry.id;
+        cache.resolve(path, kThumbnailMaxPixel, CancellationToken(), [self, id](const std::optional<FilePreview>&) {
+            if (self) {
+                Q_EMIT self->imageReady(id);
+            }
+        });
+    }
+    return cache.cached(path, kThumbnailMaxPixel);
 }
 
 QIcon RowThumbnailSource::fileIcon(const QString& path)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "ui/images/FilePreviewCache.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QObject>
@@ -19,8 +21,9 @@ class ImageCache;
 
 // The pictures painted rows need, without a widget per row: an image item's 160-pixel thumbnail from the shared
 // image cache (loaded in the background on first need; `imageReady` names the item when it arrives, so the host
-// repaints), file icons and source application icons. A blob that could not be loaded is not asked again, so its row
-// keeps the placeholder. Main thread.
+// repaints), a file item's 160-pixel content preview from the shared file preview cache, file icons and source
+// application icons. A blob that could not be loaded is not asked again, so its row keeps the placeholder. Main
+// thread.
 class RowThumbnailSource final : public QObject {
     Q_OBJECT
 public:
@@ -28,10 +31,14 @@ public:
 
     static RowThumbnailSource& shared();
     explicit RowThumbnailSource(ImageCache* images = nullptr, FileIconCache* fileIcons = nullptr,
-        AppIconCache* appIcons = nullptr, QObject* parent = nullptr);
+        AppIconCache* appIcons = nullptr, QObject* parent = nullptr, FilePreviewCache* filePreviews = nullptr);
 
     // The image to draw now; nothing draws the placeholder (a load may be on its way).
     std::optional<QImage> image(const ClipboardEntry& entry);
+    // A file item's content preview to draw now; nothing draws the file's icon. The file is looked at once for each
+    // revalidation token (the popup raises it at every show): meanwhile the last known preview stays, so a row never
+    // flashes back to the icon, and a file that changed or went away shows its new state when the look ends.
+    std::optional<FilePreview> filePreview(const ClipboardEntry& entry, qint64 revalidationToken);
     QIcon fileIcon(const QString& path);
     std::optional<QIcon> appIcon(const std::optional<QString>& bundleID);
 
@@ -42,8 +49,11 @@ private:
     ImageCache* m_images;
     FileIconCache* m_fileIcons;
     AppIconCache* m_appIcons;
+    FilePreviewCache* m_filePreviews;
     QSet<QString> m_pending;
     QSet<QString> m_failed;
+    // The token each file path was last looked at for, while its look runs or after it ended.
+    QHash<QString, qint64> m_fileLooks;
 };
 
 } // namespace tovanel

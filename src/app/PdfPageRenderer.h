@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Cancellation.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace Poppler {
+class Document;
+}
+
+namespace tovanel {
+
+// The pages of one PDF file for the file preview window, through poppler: opened once, then rendered one page at a
+// time to fit a size. Only pictures of pages leave it: links, forms, scripts and embedded files are never acted on.
+// Every call is blocking and runs on the pool; calls on one document are serialised.
+class PdfPageRenderer {
+public:
+    // No page is rendered larger than this on its longer side, whatever size the page claims.
+    static constexpr int kMaxRenderSide = 4096;
+
+    ~PdfPageRenderer();
+
+    // Nothing for a file that is not a readable PDF, is locked by a password, or has no pages.
+    static std::shared_ptr<PdfPageRenderer> open(const QString& path);
+
+    int pageCount() const { return m_pageCount; }
+    // The page (from 0) fitted into `bound` pixels on white; nothing for a page out of range, a failed render, or a
+    // cancellation.
+    std::optional<QImage> render(int page, const QSize& bound, const CancellationToken& cancel);
+
+private:
+    PdfPageRenderer() = default;
+
+    std::mutex m_mutex;
+    std::unique_ptr<Poppler::Document> m_document;
+    int m_pageCount = 0;
+};
+
+} // namespace tovanel

@@ -1,0 +1,174 @@
+#include "app/PreviewCoordinator.h"
+
+#include "app/FilePreviewWindow.h"
+#include "clipboard/ClipboardEntry.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
+#include "platform/MainThread.h"
+#include "popup/model/PopupLayers.h"
+#include "popup/model/PopupModel.h"
+#include "ui/images/FilePreviewCache.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace tovanel {
+
+namespace {
+
+log::Logger previewLog()
+{
+    return log::Logger(QStringLiteral("preview"));
+}
+
+} // namespace
+
+PreviewCoordinator::PreviewCoordinator(Host host, QObject* parent)
+    : QObject(parent)
+    , m_host(std::move(host))
+{
+    if (!m_host.fileExists)
+        m_host.fileExists = [](const QString& path) { return QFileInfo::exists(path); };
+}
+
+PreviewCoordinator::~PreviewCoordinator()
+{
+    if (m_filePreviewWarm)
+        m_filePreviewWarm->cancel.cancel();
+}
+
+void PreviewCoordinator::openFilePreview(const ClipboardEntry& entry)
+{
+    if (entry.kind != ClipboardContentType::File || entry.text.isEmpty())
+        return;
+    PopupModel* model = m_host.existingModel();
+    if (!model || model->layers().route().detailID != entry.id)
+        return;
+    Request request;
+    request.path = entry.text;
+    request.generation = m_host.hideShowGeneration();
+    request.number = ++m_filePreviewRequestSequence;
+    request.route = model->layers().route().detailID;
+    request.entryID = entry.id;
+    // A change of page while the existence check runs makes the request stale.
+    QPointer<PreviewCoordinator> self(this);
+    connect(
+        &model->layers(), &PopupLayers::routeChanged, this,
+        [self, number = request.number] {
+            if (self && self->m_filePreviewRequestSequence == number)
+                self->m_filePreviewRequestSequence += 1;
+        },
+        Qt::SingleShotConnection);
+    ConcurrentPool::shared().post(Priority::UserInitiated, [self, request, exists = m_host.fileExists] {
+        const bool found = exists(request.path);
+        postToMain([self, request, found] {
+            if (self)
+                self->existenceKnown(request, found);
+        });
+    });
+}
+
+void PreviewCoordinator::existenceKnown(const Request& request, bool exists)
+{
+    if (!exists)
+        return;
+    PopupModel* model = m_host.existingModel();
+    if (!model || !m_host.panelVisible() || m_filePreviewRequestSequence != request.number
+        || m_host.hideShowGeneration() != request.generation || model->layers().route().detailID != request.route
+        || request.route != request.entryID)
+        return;
+    const std::optional<ClipboardEntry> entry = m_host.entryWithID(request.entryID);
+    if (!entry || entry->kind != ClipboardContentType::File || entry->text != request.path)
+        return;
+    m_quickLookOpen = true;
+    QPointer<PreviewCoordinator> self(this);
+    m_fileQuickLook.present(request.path, m_host.panel(), [self] {
+        if (!self)
+            return;
+        self->m_quickLookOpen = false;
+        // The keyboard goes back to the popup's search while it is still shown.
+        if (self->m_host.panelVisible() && self->m_host.returnKeyboard)
+            self->m_host.returnKeyboard();
+    });
+}
+
+std::optional<QString> PreviewCoordinator::filePreviewWarmPath() const
+{
+    return m_filePreviewWarm ? std::optional(m_filePreviewWarm->path) : std::nullopt;
+}
+
+int PreviewCoordinator::warmPictureMaxPixel() const
+{
+    QWidget* panel = m_host.panel();
+    QScreen* screen = panel && panel->screen() ? panel->screen() : QGuiApplication::primaryScreen();
+    const QSize visible = screen ? screen->availableGeometry().size() : QSize(1440, 900);
+    return FilePreviewWindow::pictureMaxPixel(FilePreviewWindow::thumbnailSize(visible));
+}
+
+std::optional<QString> PreviewCoordinator::warmPath() const
+{
+    PopupModel* model = m_host.existingModel();
+    if (!model || !m_host.panelVisible())
+        return std::nullopt;
+    const std::optional<QUuid> id = model->layers().route().detailID;
+    if (!id)
+        return std::nullopt;
+    const std::optional<ClipboardEntry> entry = m_host.entryWithID(*id);
+    if (!entry || entry->id != *id || entry->kind != ClipboardContentType::File || entry->text.isEmpty())
+        return std::nullopt;
+    return entry->text;
+}
+
+void PreviewCoordinator::warmFilePreview()
+{
+    armWarmObservation();
+    if (!m_host.existingModel())
+        return;
+    const std::optional<QString> path = warmPath();
+    if (m_filePreviewWarm && path == m_filePreviewWarm->path)
+        return;
+    if (m_filePreviewWarm) {
+        m_filePreviewWarm->cancel.cancel();
+        m_filePreviewWarm.reset();
+    }
+    if (!path)
+        return;
+    m_fileQuickLook.warmUp();
+    QElapsedTimer started;
+    started.start();
+    if (diagnosticsEnabled())
+        previewLog().info(QStringLiteral("QL warm kick"));
+    Warm warm {*path, CancellationToken()};
+    FilePreviewCache::shared().resolve(
+        *path, warmPictureMaxPixel(), warm.cancel, [started](const std::optional<FilePreview>& preview) {
+            if (diagnosticsEnabled())
+                previewLog().info(QStringLiteral("QL warm done ok=%1 ms=%2")
+                                      .arg(preview ? QStringLiteral("true") : QStringLiteral("false"))
+                                      .arg(started.elapsed()));
+        });
+    m_filePreviewWarm = std::move(warm);
+}
+
+void PreviewCoordinator::armWarmObservation()
+{
+    PopupModel* model = m_host.existingModel();
+    // The model is built again after the keys settle: the observation follows the one that exists.
+    if (!model || (m_filePreviewWarmObservationArmed && m_observedLayers == &model->layers()))
+        return;
+    m_filePreviewWarmObservationArmed = true;
+    m_observedLayers = &model->layers();
+    QPointer<PreviewCoordinator> self(this);
+    connect(&model->layers(), &PopupLayers::routeChanged, this, [self] {
+        postToMain([self] {
+            if (self)
+                self->warmFilePreview();
+        });
+    });
+}
+
+} // namespace tovanel

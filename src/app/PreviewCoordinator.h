@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/FileQuickLookController.h"
+#include "platform/Cancellation.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tovanel {
+
+class PopupLayers;
+class PopupModel;
+struct ClipboardEntry;
+
+// The popup's way to its auxiliary windows; for now the file preview: it opens the preview window for the file item
+// on the popup's detail page once the file is known to exist and the request is still current, keeps the window's
+// open state (the popup stays up while it is open), and warms the window and the file's picture ahead of time while
+// a file item's detail page is shown.
+//
+// Main thread only. Callbacks handed out hold it through a QPointer.
+class PreviewCoordinator final : public QObject {
+    Q_OBJECT
+public:
+    // What it reads of the controller.
+    struct Host {
+        // The popup model once it has been built; none before.
+        std::function<PopupModel*()> existingModel;
+        // The popup panel; none before the first show.
+        std::function<QWidget*()> panel;
+        std::function<bool()> panelVisible;
+        // Changes at every show and hide of the popup.
+        std::function<quint64()> hideShowGeneration;
+        std::function<std::optional<ClipboardEntry>(const QUuid& id)> entryWithID;
+        // Gives the keyboard back to the popup panel.
+        std::function<void()> returnKeyboard;
+        // Whether a path names an existing file or folder; blocking, called on the pool (none: the file system).
+        std::function<bool(const QString& path)> fileExists;
+    };
+
+    explicit PreviewCoordinator(Host host, QObject* parent = nullptr);
+    ~PreviewCoordinator() override;
+
+    // The popup's `onFilePreview`: the entry's file in the preview window, when still current after the existence
+    // check.
+    void openFilePreview(const ClipboardEntry& entry);
+    // At every show and hide of the popup and every change of its page: the preview window made ahead of time and
+    // the picture of the file on the detail page resolved into the preview cache at the window's size.
+    void warmFilePreview();
+
+    bool quickLookOpen() const { return m_quickLookOpen; }
+    FileQuickLookController& fileQuickLook() { return m_fileQuickLook; }
+    quint64 filePreviewRequestSequence() const { return m_filePreviewRequestSequence; }
+    std::optional<QString> filePreviewWarmPath() const;
+
+    // The picture size the warm-up and the window ask of the preview cache, for the popup's screen.
+    int warmPictureMaxPixel() const;
+
+private:
+    struct Request {
+        QString path;
+        quint64 number = 0;
+        std::optional<QUuid> route;
+        QUuid entryID;
+        quint64 generation = 0;
+    };
+    struct Warm {
+        QString path;
+        CancellationToken cancel;
+    };
+
+    void existenceKnown(const Request& request, bool exists);
+    void armWarmObservation();
+    std::optional<QString> warmPath() const;
+
+    Host m_host;
+    FileQuickLookController m_fileQuickLook;
+    bool m_quickLookOpen = false;
+    quint64 m_filePreviewRequestSequence = 0;
+    std::optional<Warm> m_filePreviewWarm;
+    bool m_filePreviewWarmObservationArmed = false;
+    QPointer<PopupLayers> m_observedLayers;
+};
+
+} // namespace tovanel

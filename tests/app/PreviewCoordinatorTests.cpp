@@ -1,0 +1,167 @@
+#include "app/FilePreviewWindow.h"
+#include "app/PreviewCoordinator.h"
+#include "history/ClipboardStore.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/MainThread.h"
+#include "popup/model/PopupLayers.h"
+#include "popup/model/PopupModel.h"
+#include "ui/images/FilePreviewCache.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+void pumpUntil(const std::function<bool()>& done, int limitMs = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < limitMs && !done()) {
+        ConcurrentPool::shared().drain();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+void pumpFor(int ms)
+{
+    pumpUntil([] { return false; }, ms);
+}
+
+class PreviewCoordinatorTest : public ::testing::Test {
+protected:
+    PreviewCoordinatorTest()
+    {
+        path = dir.filePath("photo.png");
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(path);
+        entry.id = QUuid::createUuid();
+        entry.kind = ClipboardContentType::File;
+        entry.text = path;
+
+        PreviewCoordinator::Host host;
+        host.existingModel = [this]() -> PopupModel* { return modelBuilt ? &model : nullptr; };
+        host.panel = [this]() -> QWidget* { return &panel; };
+        host.panelVisible = [this] { return panelVisible; };
+        host.hideShowGeneration = [this] { return generation; };
+        host.entryWithID = [this](const QUuid& id) -> std::optional<ClipboardEntry> {
+            return storeHoldsEntry && id == entry.id ? std::optional(entry) : std::nullopt;
+        };
+        host.returnKeyboard = [this] { ++keyboardReturns; };
+        coordinator = std::make_unique<PreviewCoordinator>(std::move(host));
+        model.layers().setRoute(PopupRoute::detail(entry.id));
+    }
+
+    FilePreviewWindow* window() { return coordinator->fileQuickLook().window(); }
+    bool windowUp() { return window() && window()->isVisible(); }
+
+    QTemporaryDir dir;
+    QString path;
+    ClipboardEntry entry;
+    ClipboardStore history;
+    PopupModel model {history, nullptr, nullptr};
+    QWidget panel;
+    bool modelBuilt = true;
+    bool panelVisible = true;
+    bool storeHoldsEntry = true;
+    quint64 generation = 1;
+    int keyboardReturns = 0;
+    std::unique_ptr<PreviewCoordinator> coordinator;
+};
+
+TEST_F(PreviewCoordinatorTest, AFileOnItsDetailPageOpensAndHoldsThePopupUntilClosed)
+{
+    coordinator->openFilePreview(entry);
+    EXPECT_FALSE(coordinator->quickLookOpen()); // only once the file is known to exist
+    pumpUntil([&] { return windowUp(); });
+    ASSERT_TRUE(windowUp());
+    EXPECT_TRUE(coordinator->quickLookOpen());
+    EXPECT_EQ(window()->windowTitle(), "photo.png");
+    EXPECT_EQ(window()->property("tovanelRole").toString(), "filePreview");
+    EXPECT_GE(window()->width(), 800);
+    EXPECT_GE(window()->height(), 600);
+    pumpUntil([&] { return window()->shown() == FilePreviewWindow::Shown::picture; });
+    EXPECT_EQ(window()->shown(), FilePreviewWindow::Shown::picture);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window(), &escape);
+    EXPECT_FALSE(windowUp());
+    EXPECT_FALSE(coordinator->quickLookOpen());
+    EXPECT_EQ(keyboardReturns, 1);
+    coordinator->fileQuickLook().close(); // nothing more
+    EXPECT_EQ(keyboardReturns, 1);
+
+    // Space closes it too, and the popup's own close (show or hide) closes it without a second callback.
+    coordinator->openFilePreview(entry);
+    pumpUntil([&] { return windowUp(); });
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(window(), &space);
+    EXPECT_FALSE(coordinator->quickLookOpen());
+    coordinator->openFilePreview(entry);
+    pumpUntil([&] { return windowUp(); });
+    panelVisible = false;
+    coordinator->fileQuickLook().close();
+    EXPECT_FALSE(windowUp());
+    EXPECT_FALSE(coordinator->quickLookOpen());
+    EXPECT_EQ(keyboardReturns, 2); // not given back to a hidden popup
+}
+
+TEST_F(PreviewCoordinatorTest, StaleOrMissingRequestsOpenNothing)
+{
+    const auto opensNothing = [&](const char* why, const std::function<void()>& meanwhile) {
+        SCOPED_TRACE(why);
+        coordinator->openFilePreview(entry);
+        if (meanwhile)
+            meanwhile();
+        pumpFor(150);
+        EXPECT_FALSE(windowUp());
+        EXPECT_FALSE(coordinator->quickLookOpen());
+    };
+    ClipboardEntry text = entry;
+    text.kind = ClipboardContentType::Text;
+    coordinator->openFilePreview(text);
+    model.layers().setRoute(PopupRoute::list());
+    opensNothing("not on its detail page", {});
+    model.layers().setRoute(PopupRoute::detail(entry.id));
+    opensNothing("the page changed during the check", [&] { model.layers().setRoute(PopupRoute::list()); });
+    model.layers().setRoute(PopupRoute::detail(entry.id));
+    opensNothing("the popup was hidden and shown again", [&] { ++generation; });
+    opensNothing("the popup is hidden", [&] { panelVisible = false; });
+    panelVisible = true;
+    opensNothing("the item left the history", [&] { storeHoldsEntry = false; });
+    storeHoldsEntry = true;
+    QFile::remove(path);
+    opensNothing("the file was deleted", {});
+}
+
+TEST_F(PreviewCoordinatorTest, TheDetailPagesFileIsWarmedAndDroppedWhenThePopupHides)
+{
+    coordinator->warmFilePreview();
+    EXPECT_EQ(coordinator->filePreviewWarmPath(), path);
+    const int maxPixel = coordinator->warmPictureMaxPixel();
+    pumpUntil([&] { return FilePreviewCache::shared().cached(path, maxPixel).has_value() && window(); });
+    EXPECT_TRUE(FilePreviewCache::shared().cached(path, maxPixel)); // the window's picture is ready
+    ASSERT_TRUE(window()); // made ahead of time, hidden
+    EXPECT_FALSE(window()->isVisible());
+
+    panelVisible = false;
+    coordinator->warmFilePreview();
+    EXPECT_FALSE(coordinator->filePreviewWarmPath());
+
+    // Every change of page looks again.
+    panelVisible = true;
+    model.layers().setRoute(PopupRoute::list());
+    model.layers().setRoute(PopupRoute::detail(entry.id));
+    pumpFor(50);
+    EXPECT_EQ(coordinator->filePreviewWarmPath(), path);
+}
+
+} // namespace
+} // namespace tovanel
