@@ -73,7 +73,7 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
             popup = std::make_unique<PopupModel>(store, collections.get(), contexts.get());
             popup->setBackgroundRunner([](std::function<void()> job) { job(); });
             const QString query = popupShowsNothing ? QStringLiteral("no item holds these words") : QString();
-            popup->setQuery(query);
+            popup->search().setQuery(query);
             popup->commitDebouncedQuery(query);
             if (popupShowedEverything) {
                 if (showRows() != kLoadedCount) {

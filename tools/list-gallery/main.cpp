@@ -149,13 +149,13 @@ int main(int argc, char** argv)
             }
             {
                 Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
-                s.model->setQuery(QStringLiteral("zebra crossing"));
+                s.model->search().setQuery(QStringLiteral("zebra crossing"));
                 s.model->flushQuery();
                 ok &= s.save(out + QStringLiteral("/empty-search") + suffix);
             }
             {
                 Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
-                s.model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+                s.model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
                 ok &= s.save(out + QStringLiteral("/empty-type") + suffix);
             }
             {

@@ -20,12 +20,15 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_marks(new MarksModel(this))
     , m_layers(new PopupLayers(this))
     , m_toasts(new PopupToasts(store, this))
+    , m_search(new PopupSearch(store, collections, contexts, *m_toasts, this))
     , m_clock(&Clock::system())
     , m_backgroundRunner(
           [](std::function<void()> job) { ConcurrentPool::shared().post(Priority::UserInitiated, std::move(job)); })
 {
     assertMainThread();
     connect(m_layers, &PopupLayers::routeSwitched, this, &PopupModel::followRouteSwitch);
+    connect(m_search, &PopupSearch::rowsInputChanged, this, &PopupModel::announceResultsInputChanged);
+    connect(m_search, &PopupSearch::narrowingChanged, this, &PopupModel::followNarrowing);
     // Opening the filter menu takes the hover off the rows beneath it.
     connect(m_layers, &PopupLayers::filterMenuOpened, this, [this] {
         setHoveredID(std::nullopt);
@@ -36,13 +39,13 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     connect(&m_store, &ClipboardStore::versionChanged, this, &PopupModel::announceResultsInputChanged);
     if (m_collections) {
         connect(m_collections, &CollectionStore::resultsVersionChanged, this, [this] {
-            if (m_activeCollectionID || (m_sourceScope && m_sourceScope->isContext()))
+            if (m_search->activeCollectionID() || (m_search->sourceScope() && m_search->sourceScope()->isContext()))
                 announceResultsInputChanged();
         });
     }
     if (m_contexts) {
         const auto contextInput = [this] {
-            if (m_sourceScope && m_sourceScope->isContext())
+            if (m_search->sourceScope() && m_search->sourceScope()->isContext())
                 announceResultsInputChanged();
         };
         connect(m_contexts, &ContextStore::contextsVersionChanged, this, contextInput);
@@ -91,15 +94,7 @@ void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
 
 #define TOVANEL_OBSERVED(...) TOVANEL_OBSERVED_IN(PopupModel, __VA_ARGS__)
 
-TOVANEL_OBSERVED(const QString&, query, setQuery, m_query)
-TOVANEL_OBSERVED(const QString&, debouncedQuery, setDebouncedQuery, m_debouncedQuery, announceResultsInputChanged();)
-TOVANEL_OBSERVED(const std::optional<QString>&, compositionQuery, setCompositionQuery, m_compositionQuery)
 TOVANEL_OBSERVED(qint64, highlightEpoch, setHighlightEpoch, m_highlightEpoch)
-TOVANEL_OBSERVED(ClipboardFilter, filter, setFilter, m_filter, announceResultsInputChanged();)
-TOVANEL_OBSERVED(const std::optional<QUuid>&, activeCollectionID, setActiveCollectionID, m_activeCollectionID,
-                 announceResultsInputChanged();)
-TOVANEL_OBSERVED(const std::optional<PopupModel::SourceScope>&, sourceScope, setSourceScope, m_sourceScope,
-                 announceResultsInputChanged();)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, selectedID, setSelectedID, m_selectedID)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, hoveredID, setHoveredID, m_hoveredID)
 TOVANEL_OBSERVED(PopupModel::InteractionSource, lastInteraction, setLastInteraction, m_lastInteraction)
@@ -258,14 +253,6 @@ void PopupModel::noteActionCompleted()
 
 // --- Derived values ---
 
-QString PopupModel::effectiveQuery() const
-{
-    assertMainThread();
-    if (m_compositionQuery)
-        return *m_compositionQuery;
-    return m_query;
-}
-
 QString PopupModel::rowHighlightQuery() const
 {
     assertMainThread();
@@ -280,39 +267,6 @@ void PopupModel::publishHighlight()
         return;
     m_publishedHighlight = shown;
     setHighlightEpoch(m_highlightEpoch + 1);
-}
-
-std::optional<PasteTargetApp> PopupModel::scopeApp() const
-{
-    assertMainThread();
-    if (!m_sourceScope || m_sourceScope->isContext())
-        return std::nullopt;
-    return m_sourceScope->app;
-}
-
-std::optional<QString> PopupModel::scopeIdentityToken() const
-{
-    assertMainThread();
-    if (!m_sourceScope)
-        return std::nullopt;
-    if (!m_sourceScope->isContext())
-        return QStringLiteral("app:") + m_sourceScope->app.bundleID;
-    return QStringLiteral("ctx:") + m_sourceScope->contextID.toString(QUuid::WithoutBraces).toUpper();
-}
-
-std::optional<QString> PopupModel::scopeResultsToken() const
-{
-    assertMainThread();
-    if (!m_sourceScope || !m_sourceScope->isContext())
-        return scopeIdentityToken();
-    quint64 fingerprint = 0;
-    qint64 contextsVersion = 0;
-    if (m_contexts) {
-        fingerprint = m_contexts->sourceFingerprint(m_sourceScope->contextID).value_or(0);
-        contextsVersion = m_contexts->contextsVersion();
-    }
-    return *scopeIdentityToken() + QLatin1Char(':') + QString::number(fingerprint) + QLatin1Char(':')
-        + QString::number(contextsVersion);
 }
 
 // Whoever writes the route, the rest of the model follows the new page here, after the layers closed theirs.
@@ -347,6 +301,17 @@ void PopupModel::followRouteSwitch(const Route& previous)
         }
         reseatSelection({});
     }
+}
+
+void PopupModel::followNarrowing(PopupSearch::AfterNarrowing after)
+{
+    using After = PopupSearch::AfterNarrowing;
+    if (after == After::EndBrowse || after == After::EndBrowseAndReset)
+        disarmKeyboardBrowse();
+    if (after != After::Reset)
+        m_marks->clear();
+    if (after != After::EndBrowse)
+        resetSelectionToFirst();
 }
 
 // The toast's undo, or the history's: either way the toast goes, and a restored row the list shows is selected.

@@ -9,6 +9,7 @@
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModelTypes.h"
 #include "popup/model/PopupRows.h"
+#include "popup/model/PopupSearch.h"
 #include "popup/model/PopupToasts.h"
 #include "popup/model/ResultLadder.h"
 #include "popup/model/ToastState.h"
@@ -46,17 +47,17 @@ class ContextStore;
 // key still matches the inputs. A query that extends the shown one is ranked over the shown rows; going back to a
 // recent query of the same context is a lookup in the result ladder.
 //
-// The layers over the list are `layers()`, the toasts `toasts()`, the marks `marks()`: owners of their own state,
-// which callers reach directly. The rest lives in files by role: PopupModel.cpp (state, highlight, paste flags, and
-// what follows a page switch, the filter menu opening and an undo), PopupModelResults.cpp (the rows),
-// PopupModelAsyncFilter.cpp (background ranking), PopupModelQuery.cpp (query intake), PopupModelSelection.cpp
-// (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when the rows change),
-// PopupModelLookups.cpp (kind counts, numbered positions, the selected entry), PopupModelShow.cpp (show, dismissal
-// and the promotion of a late capture), PopupModelFreeze.cpp (frozen and covered reload keys), PopupModelHover.cpp
-// (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits), PopupModelNarrowing.cpp
-// (kind, collection and scope narrowing), PopupModelCycling.cpp (stepping through collections),
-// PopupModelMarks.cpp (marks and action targets), PopupModelBulkActions.cpp (pin, delete and add over the targets),
-// PopupModelPicker.cpp (the add-to-collection picker and membership) and PopupModelEditors.cpp (the editors).
+// The layers over the list are `layers()`, the toasts `toasts()`, what the rows are asked for (text, kind, collection,
+// scope) `search()`, the marks `marks()`: owners of their own state, which callers reach directly. The rest lives in
+// files by role: PopupModel.cpp (state, highlight, paste flags, and what follows a page switch, a narrowing, the
+// filter menu opening and an undo), PopupModelResults.cpp (the rows), PopupModelAsyncFilter.cpp (background
+// ranking), PopupModelQuery.cpp (query intake), PopupModelSelection.cpp (keyboard navigation and pinned moves),
+// PopupModelReseat.cpp (where the selection goes when the rows change), PopupModelLookups.cpp (numbered positions,
+// the selected entry), PopupModelShow.cpp (show, dismissal and the promotion of a late capture),
+// PopupModelFreeze.cpp (frozen and covered reload keys), PopupModelHover.cpp (hover and the interaction source),
+// PopupModelNotes.cpp (notes and staged detail edits), PopupModelMarks.cpp (marks and action targets),
+// PopupModelBulkActions.cpp (pin, delete and add over the targets), PopupModelPicker.cpp (the add-to-collection picker
+// and membership) and PopupModelEditors.cpp (the editors).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -108,22 +109,11 @@ public:
     MarksModel& marks() const { return *m_marks; }
     PopupLayers& layers() const { return *m_layers; }
     PopupToasts& toasts() const { return *m_toasts; }
+    PopupSearch& search() const { return *m_search; }
 
     // --- Observed properties ---
-    const QString& query() const;
-    void setQuery(QString query);
-    const QString& debouncedQuery() const;
-    void setDebouncedQuery(QString query);
-    const std::optional<QString>& compositionQuery() const;
-    void setCompositionQuery(std::optional<QString> text);
     qint64 highlightEpoch() const;
     void setHighlightEpoch(qint64 epoch);
-    ClipboardFilter filter() const;
-    void setFilter(ClipboardFilter filter);
-    const std::optional<QUuid>& activeCollectionID() const;
-    void setActiveCollectionID(std::optional<QUuid> id);
-    const std::optional<SourceScope>& sourceScope() const;
-    void setSourceScope(std::optional<SourceScope> scope);
     const std::optional<QUuid>& selectedID() const;
     void setSelectedID(std::optional<QUuid> id);
     const std::optional<QUuid>& hoveredID() const;
@@ -187,23 +177,15 @@ public:
     const PinnedReorderMotion& pinnedReorderMotion() const;
 
     // --- Derived values ---
-    // The composing text when an input method composes (even empty), else the query.
-    QString effectiveQuery() const;
     // The query of the shown rows; re-read when highlightEpoch changes.
     QString rowHighlightQuery() const;
     // Publishes the shown rows' query as the highlight, when it changed.
     void publishHighlight();
-    // The application of an application scope; nothing for a context scope or none.
-    std::optional<PasteTargetApp> scopeApp() const;
-    std::optional<QString> scopeIdentityToken() const;
-    std::optional<QString> scopeResultsToken() const;
 
     // --- Results (PopupModelResults.cpp) ---
     // The rows of the list and grid: positions in a shared snapshot of the base, never copies of the items.
     PopupRows filteredEntries();
     FilterKey makeFilterKey(const std::optional<QString>& query = std::nullopt) const;
-    ScopeIdentity currentScopeIdentity() const;
-    qint64 activeCollectionResultsVersion() const;
     RankContext resolveRankContext(const QString& query);
     std::optional<PopupRows> narrowedBaseFromShownResults(const QString& query) const;
     PopupRows buildRankBase() const;
@@ -280,7 +262,6 @@ public:
     void noteActionCompleted();
 
     // --- Lookups (PopupModelLookups.cpp) ---
-    QHash<ClipboardFilter, qint64> countsByFilter();
     std::optional<ClipboardEntry> selectedEntry();
     std::optional<ClipboardEntry> recentEntryAtPosition(qint64 position);
     std::optional<ClipboardEntry> pinnedEntryAtPosition(qint64 position);
@@ -293,7 +274,6 @@ public:
     PromotionGuard makePromotionGuard();
     void promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail);
     ViewFingerprint viewFingerprint() const;
-    bool hasNarrowingOrSearch() const;
     void noteMouseInteraction();
     // A command the user started counts as interaction with this showing (a share, the row actions menu), so a late
     // capture no longer moves the selection under it.
@@ -370,37 +350,6 @@ public:
     bool flushPendingDetailEdits();
     QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;
     const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
-
-    // --- Narrowing (PopupModelNarrowing.cpp) ---
-    // Each change of a narrowing value runs one sequence: the observed write (even of an equal value), keyboard browse
-    // disarmed, the marks cleared, and the selection moved to the first row only when the value changed. The plain
-    // setters above are the observed writes alone.
-    void changeFilter(ClipboardFilter filter);
-    void activateCollection(const QUuid& id);
-    // As activateCollection, but records no use: stepping through the filter menu does not reorder it.
-    void activateCollectionForCycling(const QUuid& id);
-    void clearActiveCollection();
-    void resetNarrowing();
-    void changeSourceScope(std::optional<SourceScope> scope);
-    // The scope an application gets: its context only when that changes what the application shows and still selects
-    // something; otherwise the plain application scope.
-    static std::optional<SourceScope> scopeForApp(
-        const std::optional<PasteTargetApp>& app, const std::optional<AppContext>& context);
-    // Looks up the application's context, asks the context store to compute a context scope, then sets the scope.
-    void applyScopeForApp(const PasteTargetApp& app);
-    void toggleTargetAppScope(const std::optional<PasteTargetApp>& target);
-    void retargetScopeToPasteTarget(const std::optional<PasteTargetApp>& target);
-    void reconcileSourceScopeWithContexts(const std::optional<PasteTargetApp>& target);
-    void dropMissingActiveCollection();
-    void refreshScopeResults();
-    std::optional<SmartCollection> activeCollection() const;
-    bool isNarrowed() const;
-    bool isGridEligible() const;
-    qint64 clipCountFromApp(const QString& bundleID) const;
-
-    // --- Collection cycling (PopupModelCycling.cpp) ---
-    // Steps through the collection store's frozen ring; stops at both ends, and stepping before the first clears it.
-    void cycleCollection(qint64 step);
 
     // --- Marks (PopupModelMarks.cpp) ---
     // Facts about the marked rows the list shows, for the labels of bulk actions.
@@ -520,13 +469,7 @@ public:
     void setDiagnosticsProbe(std::function<bool()> probe);
 
 Q_SIGNALS:
-    void queryChanged();
-    void debouncedQueryChanged();
-    void compositionQueryChanged();
     void highlightEpochChanged();
-    void filterChanged();
-    void activeCollectionIDChanged();
-    void sourceScopeChanged();
     void selectedIDChanged();
     void hoveredIDChanged();
     void lastInteractionChanged();
@@ -572,6 +515,8 @@ private:
     // The rest of the popup follows a page switch: the list's covered keys, the hover, the composition, the
     // selection back on the row of a closed page.
     void followRouteSwitch(const Route& previous);
+    // The selection's part of a narrowing operation.
+    void followNarrowing(PopupSearch::AfterNarrowing after);
     void startFreshOnShow();
     void bringNewCaptureIntoView();
     // The narrowing and the query back to none.
@@ -586,15 +531,10 @@ private:
     MarksModel* m_marks;
     PopupLayers* m_layers;
     PopupToasts* m_toasts;
+    PopupSearch* m_search;
 
-    QString m_query;
-    QString m_debouncedQuery;
-    std::optional<QString> m_compositionQuery;
     qint64 m_highlightEpoch = 0;
     QString m_publishedHighlight;
-    ClipboardFilter m_filter;
-    std::optional<QUuid> m_activeCollectionID;
-    std::optional<SourceScope> m_sourceScope;
     std::optional<QUuid> m_selectedID;
     std::optional<QUuid> m_hoveredID;
     InteractionSource m_lastInteraction = InteractionSource::None;
@@ -699,9 +639,6 @@ private:
     std::function<void()> m_suppressHoverUntilMouseMoves;
     AppContext newContextSeed(const PasteTargetApp& app) const;
     void openContextEditorWith(const AppContext& context);
-
-    QHash<ClipboardFilter, qint64> m_cachedCounts;
-    qint64 m_countsCacheVersion = -1;
 };
 
 } // namespace tovanel

@@ -45,13 +45,13 @@ void PopupModel::resumeUI()
 bool PopupModel::cacheKeyMatchesLiveInputs(const FilterKey& key, bool ignoreQuery) const
 {
     assertMainThread();
-    if (!ignoreQuery && key.query != m_debouncedQuery)
+    if (!ignoreQuery && key.query != m_search->debouncedQuery())
         return false;
-    if (key.filter != m_filter)
+    if (key.filter != m_search->filter())
         return false;
-    if (key.collectionID != m_activeCollectionID)
+    if (key.collectionID != m_search->activeCollectionID())
         return false;
-    return key.resultsVersion == activeCollectionResultsVersion();
+    return key.resultsVersion == m_search->activeCollectionResultsVersion();
 }
 
 qint64 PopupModel::effectiveStoreVersion() const

@@ -3,22 +3,6 @@
 
 namespace tovanel {
 
-QHash<ClipboardFilter, qint64> PopupModel::countsByFilter()
-{
-    assertMainThread();
-    if (m_store.version() == m_countsCacheVersion)
-        return m_cachedCounts;
-    QHash<ClipboardFilter, qint64> counts;
-    counts.insert(ClipboardFilter::all(), m_store.entries().size());
-    for (const ClipboardContentType kind : allContentTypes())
-        counts.insert(ClipboardFilter::ofKind(kind), 0);
-    for (const ClipboardEntry& entry : m_store.entries())
-        counts[ClipboardFilter::ofKind(entry.kind)] += 1;
-    m_cachedCounts = counts;
-    m_countsCacheVersion = m_store.version();
-    return counts;
-}
-
 std::optional<ClipboardEntry> PopupModel::selectedEntry()
 {
     assertMainThread();

@@ -137,7 +137,7 @@ void PopupModel::seatSelection(const std::optional<QUuid>& id)
 {
     assertMainThread();
     disarmKeyboardBrowse();
-    setDebouncedQuery(m_query);
+    m_search->setDebouncedQuery(m_search->query());
     m_selectionFollowsAsyncPublish = false;
     m_selectionFollowsScope.reset();
     m_wantsScrollToSelection = false;

@@ -14,22 +14,9 @@ namespace tovanel {
 PopupModel::FilterKey PopupModel::makeFilterKey(const std::optional<QString>& query) const
 {
     assertMainThread();
-    return FilterKey {m_store.version(), query.value_or(m_debouncedQuery), m_filter, m_activeCollectionID,
-        activeCollectionResultsVersion(), scopeResultsToken(), scopeIdentityToken()};
-}
-
-PopupModel::ScopeIdentity PopupModel::currentScopeIdentity() const
-{
-    assertMainThread();
-    return ScopeIdentity {m_debouncedQuery, m_filter, m_activeCollectionID, scopeIdentityToken()};
-}
-
-qint64 PopupModel::activeCollectionResultsVersion() const
-{
-    assertMainThread();
-    if (!m_activeCollectionID || !m_collections)
-        return 0;
-    return m_collections->publishedToken(*m_activeCollectionID).value_or(0);
+    return FilterKey {m_store.version(), query.value_or(m_search->debouncedQuery()), m_search->filter(),
+        m_search->activeCollectionID(), m_search->activeCollectionResultsVersion(), m_search->scopeResultsToken(),
+        m_search->scopeIdentityToken()};
 }
 
 bool PopupModel::dropFlagFor(const FilterKey& key) const
@@ -62,8 +49,8 @@ PopupRows PopupModel::filteredEntries()
 PopupModel::RankContext PopupModel::resolveRankContext(const QString& query)
 {
     assertMainThread();
-    const RankContextKey key {m_store.version(), query, m_filter, m_activeCollectionID,
-        activeCollectionResultsVersion(), scopeResultsToken()};
+    const RankContextKey key {m_store.version(), query, m_search->filter(), m_search->activeCollectionID(),
+        m_search->activeCollectionResultsVersion(), m_search->scopeResultsToken()};
     if (m_rankContextCache && m_rankContextCache->key == key)
         return *m_rankContextCache;
     RankContext context;
@@ -73,7 +60,8 @@ PopupModel::RankContext PopupModel::resolveRankContext(const QString& query)
         context.bytes = candidateBytes(context.base);
     } else {
         context.base = buildRankBase();
-        const bool wholeHistory = !m_activeCollectionID && !m_sourceScope && !m_filter.kind();
+        const bool wholeHistory
+            = !m_search->activeCollectionID() && !m_search->sourceScope() && !m_search->filter().kind();
         context.bytes = wholeHistory ? historySearchableBytes() : candidateBytes(context.base);
     }
     m_rankContextCache = context;
@@ -99,8 +87,10 @@ std::optional<PopupRows> PopupModel::narrowedBaseFromShownResults(const QString&
     if (!m_filteredCacheKey)
         return std::nullopt;
     const FilterKey& shown = *m_filteredCacheKey;
-    if (shown.version != m_store.version() || shown.filter != m_filter || shown.collectionID != m_activeCollectionID
-        || shown.resultsVersion != activeCollectionResultsVersion() || shown.scopeBundleID != scopeResultsToken())
+    if (shown.version != m_store.version() || shown.filter != m_search->filter()
+        || shown.collectionID != m_search->activeCollectionID()
+        || shown.resultsVersion != m_search->activeCollectionResultsVersion()
+        || shown.scopeBundleID != m_search->scopeResultsToken())
         return std::nullopt;
     if (!extendsQuery(shown.query, query))
         return std::nullopt;
@@ -110,7 +100,7 @@ std::optional<PopupRows> PopupModel::narrowedBaseFromShownResults(const QString&
 PopupRows PopupModel::buildRankBase() const
 {
     assertMainThread();
-    const auto kind = m_filter.kind();
+    const auto kind = m_search->filter().kind();
     PopupRows base = rankBaseBeforeKind();
     if (!kind)
         return base;
@@ -120,9 +110,9 @@ PopupRows PopupModel::buildRankBase() const
 PopupRows PopupModel::rankBaseBeforeKind() const
 {
     assertMainThread();
-    if (m_activeCollectionID && m_collections) {
-        PopupRows base = m_collections->results(*m_activeCollectionID);
-        if (!m_sourceScope)
+    if (m_search->activeCollectionID() && m_collections) {
+        PopupRows base = m_collections->results(*m_search->activeCollectionID());
+        if (!m_search->sourceScope())
             return base;
         QSet<QUuid> scoped;
         for (const ClipboardEntry& entry : scopedEntries())
@@ -135,12 +125,12 @@ PopupRows PopupModel::rankBaseBeforeKind() const
 PopupRows PopupModel::scopedEntries() const
 {
     assertMainThread();
-    if (!m_sourceScope)
+    if (!m_search->sourceScope())
         return m_store.entries();
-    if (m_sourceScope->isContext() && m_contexts && m_contexts->context(m_sourceScope->contextID))
-        return m_contexts->resolve(m_sourceScope->contextID).value_or(QList<ClipboardEntry>());
+    if (m_search->sourceScope()->isContext() && m_contexts && m_contexts->context(m_search->sourceScope()->contextID))
+        return m_contexts->resolve(m_search->sourceScope()->contextID).value_or(QList<ClipboardEntry>());
     // An application scope; also a context scope without a context store, or whose context is gone.
-    const QString& bundleID = m_sourceScope->app.bundleID;
+    const QString& bundleID = m_search->sourceScope()->app.bundleID;
     return PopupRows(m_store.entries()).filtered([&bundleID](const ClipboardEntry& entry) {
         return entry.sourceAppBundleID == bundleID;
     });

@@ -109,7 +109,7 @@ bool PopupModel::prepareForShow(bool panelWasVisible)
 void PopupModel::startFreshOnShow()
 {
     clearComposition();
-    if (hasNarrowingOrSearch()) {
+    if (m_search->hasNarrowingOrSearch()) {
         withoutAnimation([this] { resetNarrowingAndQuery(); });
         setListWindowEpoch(bumped(m_listWindowEpoch));
     }
@@ -119,20 +119,13 @@ void PopupModel::startFreshOnShow()
 void PopupModel::resetNarrowingAndQuery()
 {
     // Direct writes, not the narrowing operations: the marks and the selection are the caller's business.
-    setFilter(ClipboardFilter::all());
-    setActiveCollectionID(std::nullopt);
-    setSourceScope(std::nullopt);
-    if (!m_query.isEmpty() || !m_debouncedQuery.isEmpty()) {
-        setQuery(QString());
+    m_search->setFilter(ClipboardFilter::all());
+    m_search->setActiveCollectionID(std::nullopt);
+    m_search->setSourceScope(std::nullopt);
+    if (!m_search->query().isEmpty() || !m_search->debouncedQuery().isEmpty()) {
+        m_search->setQuery(QString());
         flushQuery();
     }
-}
-
-bool PopupModel::hasNarrowingOrSearch() const
-{
-    assertMainThread();
-    return !m_filter.isAll() || m_activeCollectionID || m_sourceScope || !m_query.isEmpty()
-        || !m_debouncedQuery.isEmpty();
 }
 
 void PopupModel::noteDismissed()
@@ -160,8 +153,8 @@ void PopupModel::noteDismissed()
 PopupModel::ViewFingerprint PopupModel::viewFingerprint() const
 {
     assertMainThread();
-    return ViewFingerprint {m_query, m_debouncedQuery, m_filter, m_activeCollectionID, scopeIdentityToken(),
-        m_layers->route(), m_selectedID};
+    return ViewFingerprint {m_search->query(), m_search->debouncedQuery(), m_search->filter(),
+        m_search->activeCollectionID(), m_search->scopeIdentityToken(), m_layers->route(), m_selectedID};
 }
 
 PopupModel::PromotionGuard PopupModel::makePromotionGuard()
@@ -198,7 +191,7 @@ void PopupModel::promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool 
 void PopupModel::bringNewCaptureIntoView()
 {
     clearComposition();
-    if (hasNarrowingOrSearch()) {
+    if (m_search->hasNarrowingOrSearch()) {
         resetNarrowingAndQuery(); // animated: the user sees the list change to the new item
         setListWindowEpoch(bumped(m_listWindowEpoch));
     }

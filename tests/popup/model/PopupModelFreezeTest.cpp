@@ -120,7 +120,7 @@ TEST_F(PopupModelFreeze, RowsOfANewNarrowingAreBroughtUpToDateBeforeTheFreeze)
     type("row 1");
     model->filteredEntries();
     ASSERT_TRUE(model->asyncFilterRunning());
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     model->suspendUI();
     EXPECT_FALSE(model->asyncFilterRunning());
     EXPECT_EQ(model->frozenVersion(), history.version());

@@ -7,7 +7,7 @@ using PopupModelLookups = PopupModelFixture;
 
 TEST_F(PopupModelLookups, KindCountsCoverTheWholeHistoryPerVersion)
 {
-    const auto counts = [this] { return model->countsByFilter(); };
+    const auto counts = [this] { return model->search().countsByFilter(); };
     QHash<ClipboardFilter, qint64> empty = counts();
     EXPECT_EQ(empty.size(), 7);
     for (const qint64 count : empty)
@@ -15,8 +15,8 @@ TEST_F(PopupModelLookups, KindCountsCoverTheWholeHistoryPerVersion)
 
     setHistory({item("a"), item("https://example.org", false, ClipboardContentType::Link),
         item("int main()", false, ClipboardContentType::Code), item("b")});
-    model->setDebouncedQuery(QStringLiteral("a"));
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Code));
+    model->search().setDebouncedQuery(QStringLiteral("a"));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Code));
     QHash<ClipboardFilter, qint64> result = counts();
     EXPECT_EQ(result.value(ClipboardFilter::all()), 4);
     EXPECT_EQ(result.value(ClipboardFilter::ofKind(ClipboardContentType::Text)), 2);
@@ -63,7 +63,7 @@ TEST_F(PopupModelLookups, TheSelectedEntryIsLookedUpAmongTheShownRows)
     makeModel();
     model->setSelectedID(link.id);
     EXPECT_EQ(model->selectedEntry()->id, link.id);
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     EXPECT_FALSE(model->selectedEntry().has_value());
 }
 

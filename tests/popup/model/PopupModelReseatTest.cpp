@@ -179,7 +179,7 @@ TEST_F(PopupModelReseat, ResettingToTheFirstRowOnEmptyRowsClearsSelectionAndMark
     setHistory(rows);
     makeModel();
     model->marks().toggle(rows[1].id);
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     const qint64 epoch = model->listWindowEpoch();
     model->resetSelectionToFirst();
     EXPECT_FALSE(model->selectedID().has_value());
@@ -193,13 +193,13 @@ TEST_F(PopupModelReseat, SeatingIsQuietAndDropsTheOneShotState)
     const QList<ClipboardEntry> rows = items({"A", "B"});
     setHistory(rows);
     makeModel();
-    model->setQuery(QStringLiteral("typed"));
+    model->search().setQuery(QStringLiteral("typed"));
     model->setHoveredID(rows[0].id);
     model->setLastInteraction(PopupModel::InteractionSource::Mouse);
     model->setWantsScrollToSelection(true);
     model->pasteFlags().verbatim = true;
     model->seatSelection(rows[1].id);
-    EXPECT_EQ(model->debouncedQuery(), QStringLiteral("typed"));
+    EXPECT_EQ(model->search().debouncedQuery(), QStringLiteral("typed"));
     EXPECT_FALSE(model->hoveredID().has_value());
     EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
     EXPECT_FALSE(model->wantsScrollToSelection());

@@ -42,7 +42,7 @@ TEST_F(PopupModelResults, TheSizeThresholdsHoldExactlyAtTheirBoundaries)
         setHistory(c.history);
         makeModel();
         model->filteredEntries();
-        model->setDebouncedQuery(QStringLiteral("r"));
+        model->search().setDebouncedQuery(QStringLiteral("r"));
         const PopupRows shown = model->filteredEntries();
         EXPECT_EQ(model->filteredCacheKey()->query, c.inTheRead ? QStringLiteral("r") : QString());
         EXPECT_EQ(model->asyncFilterRunning(), !c.inTheRead);
@@ -90,7 +90,7 @@ TEST_F(PopupModelResults, AWhitespaceQueryListsTheBaseButCountsAsNonEmptyForTheT
     entries[2].isPinned = true;
     setHistory(entries);
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("   "));
+    model->search().setDebouncedQuery(QStringLiteral("   "));
     EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"row 2", "row 0", "row 1"}));
 
     setHistory(numberedItems(2001));
@@ -119,13 +119,13 @@ TEST_F(PopupModelResults, RepeatedReadsWhileARankingRunsStartOneTaskPerKey)
 {
     setHistory(numberedItems(3000));
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("row 1"));
+    model->search().setDebouncedQuery(QStringLiteral("row 1"));
     for (int i = 0; i < 5; ++i)
         model->filteredEntries();
     EXPECT_EQ(model->asyncFiltersStarted(), 1);
     EXPECT_EQ(jobs.size(), 1);
 
-    model->setDebouncedQuery(QStringLiteral("row 2"));
+    model->search().setDebouncedQuery(QStringLiteral("row 2"));
     model->filteredEntries();
     model->filteredEntries();
     EXPECT_EQ(model->asyncFiltersStarted(), 2);
@@ -136,11 +136,11 @@ TEST_F(PopupModelResults, AResultForAnOlderGenerationIsDroppedAndACancelledTaskP
     setHistory(numberedItems(3000));
     makeModel();
     model->filteredEntries();
-    model->setDebouncedQuery(QStringLiteral("row 1"));
+    model->search().setDebouncedQuery(QStringLiteral("row 1"));
     model->filteredEntries();
     const std::function<void()> first = jobs.takeFirst();
     // The query changes while the first ranking runs: it is cancelled, a new one starts.
-    model->setDebouncedQuery(QStringLiteral("row 2"));
+    model->search().setDebouncedQuery(QStringLiteral("row 2"));
     model->filteredEntries();
     EXPECT_EQ(model->asyncFiltersStarted(), 2);
 
@@ -164,7 +164,7 @@ TEST_F(PopupModelResults, AResultWhoseInputsChangedUnderItIsDroppedAndRankedAgai
 {
     setHistory(numberedItems(3000));
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("row 7"));
+    model->search().setDebouncedQuery(QStringLiteral("row 7"));
     model->filteredEntries();
     ASSERT_EQ(jobs.size(), 1);
     const std::function<void()> job = jobs.takeFirst();
@@ -189,14 +189,14 @@ TEST_F(PopupModelResults, ChangingTheKindFilterKeepsThePreviousRowsUntilTheResul
     entries.append(item("row link 2", false, ClipboardContentType::Link));
     setHistory(entries);
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("row"));
+    model->search().setDebouncedQuery(QStringLiteral("row"));
     model->filteredEntries();
     runJobs();
     const PopupRows shown = model->filteredEntries();
     ASSERT_EQ(shown.size(), 2502);
 
     // 2502 text and link rows narrowed by kind: the candidates still exceed the instant limit for text.
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     EXPECT_EQ(model->filteredEntries().size(), 2502);
     EXPECT_TRUE(model->asyncFilterRunning());
     runJobs();
@@ -215,10 +215,10 @@ TEST_F(PopupModelResults, ALongKindFilteredBaseIsRankedAsWhenFilteredFirst)
     }
     setHistory(entries);
     makeModel();
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     for (const QString& query : {QStringLiteral("row 1"), QStringLiteral("  ")}) {
         SCOPED_TRACE(query.toStdString());
-        model->setDebouncedQuery(query);
+        model->search().setDebouncedQuery(query);
         model->filteredEntries();
         ASSERT_TRUE(model->asyncFilterIsParallel());
         runJobs();
@@ -231,7 +231,7 @@ TEST_F(PopupModelResults, CatchingUpRanksALargeBaseAtOnceAndLeavesNoTaskRunning)
 {
     setHistory(numberedItems(5000));
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("row 42"));
+    model->search().setDebouncedQuery(QStringLiteral("row 42"));
     model->filteredEntries();
     ASSERT_TRUE(model->asyncFilterRunning());
     Emissions ticks(model.get(), &PopupModel::asyncFilterTickChanged);
@@ -252,13 +252,13 @@ TEST_F(PopupModelResults, GoingBackToARecentQueryIsALookup)
     setHistory(numberedItems(3000));
     makeModel();
     for (const QString& text : {QStringLiteral("r"), QStringLiteral("ro"), QStringLiteral("row")}) {
-        model->setDebouncedQuery(text);
+        model->search().setDebouncedQuery(text);
         model->filteredEntries();
         runJobs();
     }
     const qint64 started = model->asyncFiltersStarted();
     for (const QString& text : {QStringLiteral("ro"), QStringLiteral("r")}) {
-        model->setDebouncedQuery(text);
+        model->search().setDebouncedQuery(text);
         EXPECT_EQ(model->filteredCacheKey().has_value() ? model->filteredEntries().size() : 0, 3000);
         EXPECT_EQ(model->filteredCacheKey()->query, text);
     }
@@ -281,19 +281,20 @@ TEST_F(PopupModelResults, CollectionAndScopeNarrowTheBaseInTheirOwnOrder)
     collections->refreshResults(manual.id, Priority::UserInitiated);
     makeModel();
 
-    model->setActiveCollectionID(manual.id);
+    model->search().setActiveCollectionID(manual.id);
     EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"a one", "b two", "c three"}));
-    model->setSourceScope(PopupModel::SourceScope::forApp({QStringLiteral("org.example.Editor"), QStringLiteral("E")}));
+    model->search().setSourceScope(
+        PopupModel::SourceScope::forApp({QStringLiteral("org.example.Editor"), QStringLiteral("E")}));
     EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"a one", "c three"}));
-    model->setActiveCollectionID(std::nullopt);
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
+    model->search().setActiveCollectionID(std::nullopt);
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
     EXPECT_TRUE(model->filteredEntries().isEmpty());
-    model->setSourceScope(std::nullopt);
+    model->search().setSourceScope(std::nullopt);
     EXPECT_EQ(texts(model->filteredEntries()), QStringList {"b two"});
 
     // Without a collection store the active collection is ignored.
     PopupModel bare(history, nullptr, nullptr);
-    bare.setActiveCollectionID(manual.id);
+    bare.search().setActiveCollectionID(manual.id);
     EXPECT_EQ(bare.filteredEntries().size(), 4);
     EXPECT_EQ(bare.makeFilterKey().resultsVersion, 0);
 }
@@ -312,7 +313,7 @@ TEST_F(PopupModelResults, AContextScopeStillResolvingShowsNothingThenFillsIn)
         {RuleCondition {QUuid::createUuid(), ConditionTest::contentRegex(QStringLiteral("^a")), false}});
     contexts->upsert(context);
     makeModel();
-    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, {editor, editor}));
+    model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, {editor, editor}));
     EXPECT_TRUE(model->filteredEntries().isEmpty());
 
     Emissions results(model.get(), &PopupModel::resultsChanged);
@@ -321,7 +322,7 @@ TEST_F(PopupModelResults, AContextScopeStillResolvingShowsNothingThenFillsIn)
 
     // Without a context store the scope acts as its application's scope.
     PopupModel bare(history, nullptr, nullptr);
-    bare.setSourceScope(PopupModel::SourceScope::forContext(context.id, {editor, editor}));
+    bare.search().setSourceScope(PopupModel::SourceScope::forContext(context.id, {editor, editor}));
     EXPECT_EQ(texts(bare.filteredEntries()), (QStringList {"alpha", "beta"}));
 }
 

@@ -82,11 +82,11 @@ TEST_F(PopupModelRoute, APageChangeDropsHoverAndComposition)
 {
     model->setLastInteraction(PopupModel::InteractionSource::Mouse);
     model->setHoveredID(entries[2].id);
-    model->setCompositionQuery(QStringLiteral("ka"));
+    model->search().setCompositionQuery(QStringLiteral("ka"));
     model->openDetail(entries[0].id);
     EXPECT_FALSE(model->hoveredID().has_value());
     EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
-    EXPECT_FALSE(model->compositionQuery().has_value());
+    EXPECT_FALSE(model->search().compositionQuery().has_value());
 }
 
 TEST_F(PopupModelRoute, TheFindTextLosesItsLineBreaks)

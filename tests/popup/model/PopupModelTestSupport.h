@@ -173,7 +173,7 @@ protected:
     // Types the text into the field as the root view reports it.
     void type(const QString& text)
     {
-        model->setQuery(text);
+        model->search().setQuery(text);
         model->queryDidChange();
     }
 

@@ -77,21 +77,21 @@ void HistoryList::follow(AppSettings* settings)
             if (!m_model)
                 return in;
             PopupModel& model = *m_model;
-            in.effectiveQuery = model.effectiveQuery();
-            if (const auto collection = model.activeCollection())
+            in.effectiveQuery = model.search().effectiveQuery();
+            if (const auto collection = model.search().activeCollection())
                 in.activeCollection
                     = ListEmptyStateInputs::Collection {collection->kind, collection->name, collection->colorID};
-            in.hasCollectionID = model.activeCollectionID().has_value();
-            if (const auto& scope = model.sourceScope()) {
+            in.hasCollectionID = model.search().activeCollectionID().has_value();
+            if (const auto& scope = model.search().sourceScope()) {
                 in.scope = scope->isContext() ? ListEmptyStateInputs::Scope::context : ListEmptyStateInputs::Scope::app;
                 if (scope->isContext() && model.contexts()) {
                     if (const auto context = model.contexts()->context(scope->contextID))
                         in.contextName = context->name;
                 }
             }
-            if (const auto app = model.scopeApp())
+            if (const auto app = model.search().scopeApp())
                 in.scopeAppName = app->name;
-            in.filter = model.filter();
+            in.filter = model.search().filter();
             in.totalCount = model.totalEntryCount();
             if (m_settings)
                 in.hotKeyText = emptyStateHotKeyText(m_settings->hotKeyCombo(), m_settings->hotKeyUnavailable());
@@ -103,7 +103,7 @@ void HistoryList::follow(AppSettings* settings)
             if (!m_model)
                 return;
             m_model->clearQuery();
-            m_model->resetNarrowing();
+            m_model->search().resetNarrowing();
         };
     }
     if (m_model) {
@@ -112,10 +112,12 @@ void HistoryList::follow(AppSettings* settings)
                  &PopupModel::hoveredIDChanged, &PopupModel::editingNoteTextChanged, &PopupModel::listResetIDChanged,
                  &PopupModel::listWindowEpochChanged, &PopupModel::relativeTimeRevalidationNonceChanged,
                  &PopupModel::lastInteractionChanged, &PopupModel::highlightEpochChanged,
-                 &PopupModel::animationsArmedChanged, &PopupModel::debouncedQueryChanged, &PopupModel::filterChanged,
-                 &PopupModel::activeCollectionIDChanged, &PopupModel::sourceScopeChanged,
-                 &PopupModel::uiSuspendedChanged, &PopupModel::keyboardBrowseArmedChanged})
+                 &PopupModel::animationsArmedChanged, &PopupModel::uiSuspendedChanged,
+                 &PopupModel::keyboardBrowseArmedChanged})
             connect(model, signal, this, &HistoryList::scheduleRefresh);
+        for (const auto signal : {&PopupSearch::debouncedQueryChanged, &PopupSearch::filterChanged,
+                 &PopupSearch::activeCollectionIDChanged, &PopupSearch::sourceScopeChanged})
+            connect(&model->search(), signal, this, &HistoryList::scheduleRefresh);
         for (const auto signal : {&PopupLayers::editingNoteIDChanged, &PopupLayers::routeChanged})
             connect(&model->layers(), signal, this, &HistoryList::scheduleRefresh);
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);

@@ -12,10 +12,10 @@ ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const L
 {
     ListInputs in;
     in.filtered = model.filteredEntries();
-    in.activeFilter = model.filter();
-    in.activeScope = model.scopeIdentityToken();
-    in.activeCollectionID = model.activeCollectionID();
-    in.activeQuery = model.debouncedQuery();
+    in.activeFilter = model.search().filter();
+    in.activeScope = model.search().scopeIdentityToken();
+    in.activeCollectionID = model.search().activeCollectionID();
+    in.activeQuery = model.search().debouncedQuery();
     in.highlightQuery = model.rowHighlightQuery();
     if (settings) {
         in.maskSensitive = settings->blurSensitive();
@@ -26,8 +26,8 @@ ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const L
         in.titleWeight = listTitleWeight(static_cast<int>(settings->listTextWeight()));
         in.preserveRichContent = settings->preserveRichContent();
     }
-    in.canReorder = !model.isNarrowed();
-    in.showSections = listShowsSections(model.isNarrowed(), in.filtered);
+    in.canReorder = !model.search().isNarrowed();
+    in.showSections = listShowsSections(model.search().isNarrowed(), in.filtered);
     in.animationsArmed = model.animationsArmed();
     in.selectedID = model.selectedID();
     in.hoveredID = model.hoveredID();

@@ -144,7 +144,7 @@ void PopupRootView::handleStoreVersionChange()
     if (version == m_seenStoreVersion)
         return;
     m_seenStoreVersion = version;
-    m_model.refreshScopeResults();
+    m_model.search().refreshScopeResults();
     if (m_model.healRoute() && m_model.layers().cheatSheetOpen() && m_callbacks.onCheatSheet)
         m_callbacks.onCheatSheet(true);
 }

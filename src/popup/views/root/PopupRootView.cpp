@@ -197,7 +197,7 @@ void PopupRootView::buildBands()
     m_list->setCallbacks(listCallbacks());
     m_list->setResetAction([this] {
         m_model.clearQuery();
-        m_model.resetNarrowing();
+        m_model.search().resetNarrowing();
     });
     m_list->follow(&m_settings);
     m_contentLayout->addWidget(m_list, 1);
@@ -221,7 +221,7 @@ void PopupRootView::buildBands()
     setLayerWidget(Layer::toast, m_toast->view(), LayerMode::selfManaged);
     FilterMenuOverlay::Callbacks menuCallbacks;
     menuCallbacks.onSelectType = [this](ClipboardFilter filter) {
-        m_model.changeFilter(filter);
+        m_model.search().changeFilter(filter);
         m_actions->closeFilterMenu(false, true);
     };
     menuCallbacks.onClose = [this] { m_actions->closeFilterMenu(true, true); };
@@ -276,7 +276,7 @@ void PopupRootView::updateFooter()
         inputs.detailsKeyLabel = tokens.join(QString());
     }
     inputs.visibleCount = m_model.uiSuspended() ? m_footerBar->inputs().visibleCount : m_model.filteredEntries().size();
-    inputs.isFiltered = m_model.isNarrowed();
+    inputs.isFiltered = m_model.search().isNarrowed();
     inputs.historyCount = m_model.totalEntryCount();
     m_footerBar->setInputs(inputs);
     PopupFooterShell::Inputs shell;
@@ -500,7 +500,7 @@ void PopupRootView::perform(const PopupKeyAction& action)
 
 bool PopupRootView::showsGrid() const
 {
-    return m_settings.gridViewEnabled() && m_model.isGridEligible();
+    return m_settings.gridViewEnabled() && m_model.search().isGridEligible();
 }
 
 PopupKeyState PopupRootView::keyState()

@@ -117,7 +117,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
     RowMenuConfiguration config;
     config.isPinned = acting.isPinned;
     config.hasNote = acting.note && !acting.note->isEmpty();
-    config.canReorder = !model.hasNarrowingOrSearch();
+    config.canReorder = !model.search().hasNarrowingOrSearch();
     config.bindings = settings.popupBindings();
     if (WebSearchAction::isAvailable(acting, settings.webSearchEngine()))
         config.webVerb = webVerbFor(acting);

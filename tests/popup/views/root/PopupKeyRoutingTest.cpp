@@ -32,7 +32,7 @@ TEST_F(KeyRoutingTest, TheListKeysActAndTypingReachesTheSearchField)
 
     key(Qt::Key_G, Qt::NoModifier, "g");
     EXPECT_EQ(root->searchField()->text(), "g");
-    EXPECT_EQ(model->query(), "g");
+    EXPECT_EQ(model->search().query(), "g");
 
     key(Qt::Key_Return);
     EXPECT_EQ(log.lines, QStringList {"onPaste(gamma)"}) << "Return acts on the rows of the typed text";
@@ -221,7 +221,7 @@ TEST_F(KeyRoutingTest, InputMethodCompositionKeepsTheKeys)
     QApplication::sendEvent(root->searchField(), &composing);
     drainMainThread();
     EXPECT_TRUE(root->keyState().isComposing);
-    EXPECT_EQ(model->compositionQuery().value_or(QString()), "にほ");
+    EXPECT_EQ(model->search().compositionQuery().value_or(QString()), "にほ");
 
     const std::optional<QUuid> before = model->selectedID();
     key(Qt::Key_Down);
