@@ -158,8 +158,8 @@ Fixture& fixture()
 void awaitRows(PopupModel& model, const QString& text, ClipboardFilter filter)
 {
     for (;;) {
-        model.filteredEntries();
-        const auto& key = model.filteredCacheKey();
+        model.results().filteredEntries();
+        const auto& key = model.results().filteredCacheKey();
         if (key && key->query == text && key->filter == filter)
             return;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -197,7 +197,7 @@ void resetTo(PopupModel& model, const QString& shown, ClipboardFilter filter = C
 {
     model.search().setFilter(filter);
     typeAndAwait(model, shown);
-    model.clearResultLadder();
+    model.results().clearResultLadder();
 }
 
 void BM_FirstCharacter(benchmark::State& state)

@@ -355,8 +355,9 @@ void PopupHost::setUpUnfocusedPaste()
         if (!self || !self->m_popupModel) {
             return std::nullopt;
         }
-        return partition == UnfocusedPasteChords::Partition::Recent ? self->m_popupModel->recentEntryAtPosition(number)
-                                                                    : self->m_popupModel->pinnedEntryAtPosition(number);
+        return partition == UnfocusedPasteChords::Partition::Recent
+            ? self->m_popupModel->results().recentEntryAtPosition(number)
+            : self->m_popupModel->results().pinnedEntryAtPosition(number);
     };
     host.frontmost
         = [self] { return self ? self->m_services.frontmost.frontmost() : std::optional<RunningApplication>(); };

@@ -216,7 +216,7 @@ void PopupPresenter::showPopup(quint64 time)
     if (m_s.applyFollowAppScope) {
         m_s.applyFollowAppScope(wasVisible);
     }
-    (void)model.filteredEntries();
+    (void)model.results().filteredEntries();
     trace("orderFront");
     panel.show();
     panel.raise();

@@ -239,14 +239,14 @@ TEST_F(MenuBarControllerTests, OnceTheStartUpHasSettledTheHistorysItemListIsShar
     const QString nothing = QStringLiteral("matches no item");
     popup.search().setQuery(nothing);
     popup.commitDebouncedQuery(nothing);
-    ASSERT_TRUE(waitUntil([&] { return popup.filteredEntries().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return popup.results().filteredEntries().isEmpty(); }));
     settle();
     EXPECT_TRUE(controller->storage().store().entries().isDetached()) << "an empty result still holds the history";
 
     clock.advance(1);
     copy(QStringLiteral("four"));
     ASSERT_TRUE(captured(QStringLiteral("four")));
-    EXPECT_TRUE(popup.filteredEntries().isEmpty());
+    EXPECT_TRUE(popup.results().filteredEntries().isEmpty());
     settle();
     EXPECT_TRUE(controller->storage().store().entries().isDetached());
 }

@@ -72,7 +72,7 @@ struct Scene {
         collections = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
         contexts = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
         model = std::make_unique<PopupModel>(history, collections.get(), contexts.get());
-        model->setBackgroundRunner([](std::function<void()> job) { job(); });
+        model->results().ranking().setBackgroundRunner([](std::function<void()> job) { job(); });
         window = std::make_unique<Panel>();
         window->resize(480, 600);
         ViewEnvironment::setOverride(window.get(), [=](ViewEnvironment& e) {
@@ -94,7 +94,7 @@ struct Scene {
         for (int i = 0; i < 6; ++i)
             QApplication::processEvents();
     }
-    QUuid at(int i) { return model->filteredEntries().at(i).id; }
+    QUuid at(int i) { return model->results().filteredEntries().at(i).id; }
     bool save(const QString& path)
     {
         settle();

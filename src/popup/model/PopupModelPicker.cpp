@@ -199,7 +199,7 @@ QList<SmartCollection> PopupModel::detailCollections(const QUuid& id)
         return {};
     const qint64 version = m_collections->resultsVersion();
     const qint64 landing = m_collections->indeterminateLandingVersion();
-    const qint64 historyVersion = effectiveStoreVersion();
+    const qint64 historyVersion = m_results->effectiveStoreVersion();
     const DetailMembershipMemo* memo = m_detailMembershipCache ? &*m_detailMembershipCache : nullptr;
     if (memo && memo->id == id && memo->version == version && memo->historyVersion == historyVersion
         && memo->landing == landing)

@@ -20,9 +20,8 @@ void PopupModel::commitDebouncedQuery(const QString& text)
 {
     assertMainThread();
     m_search->setDebouncedQuery(text);
-    const bool async = willFilterAsynchronously(text);
-    m_selectionFollowsAsyncPublish = async;
-    m_selectionFollowsScope = async ? std::optional(m_search->currentScopeIdentity()) : std::nullopt;
+    const bool async = m_results->willFilterAsynchronously(text);
+    m_results->setSelectionFollow(async ? std::optional(m_search->currentScopeIdentity()) : std::nullopt);
     resetSelectionToFirst();
 }
 

@@ -78,10 +78,9 @@ bool PopupModel::prepareForShow(bool panelWasVisible)
 
     if (recent && nothingCaptured) {
         flushQuery();
-        const PopupRows rows = filteredEntries();
+        const PopupRows rows = m_results->filteredEntries();
         if (indexOfSelection(rows)) {
-            m_selectionFollowsAsyncPublish = false;
-            m_selectionFollowsScope.reset();
+            m_results->setSelectionFollow(std::nullopt);
             m_wantsScrollToSelection = false;
             setHoveredID(std::nullopt);
             setLastInteraction(InteractionSource::None);
@@ -132,7 +131,7 @@ void PopupModel::noteDismissed()
 {
     assertMainThread();
     clearComposition();
-    clearResultLadder();
+    m_results->clearResultLadder();
     commitInlineNoteEdit(true);
     m_marks->clear();
     clearPasteModifiers();
@@ -142,7 +141,7 @@ void PopupModel::noteDismissed()
         m_dismissedAt = m_clock->continuousSeconds(); // an earlier dismissal no show consumed keeps its time
     m_sessionCompletedPending = false;
     m_dismissedCaptureSeq = m_store.captureSeq();
-    if (!m_uiSuspended)
+    if (!m_results->uiSuspended())
         setDismissalSweepID(bumped(m_dismissalSweepID));
     if (m_shownStoreVersion != m_store.version()) {
         setListWindowEpoch(bumped(m_listWindowEpoch));

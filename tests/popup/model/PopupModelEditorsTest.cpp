@@ -118,7 +118,7 @@ TEST_F(PopupModelEditors, DeletingACollectionBoundThroughTheScopeResetsTheSelect
     model->deleteEditingCollection(kept.id);
     EXPECT_FALSE(collections->collection(kept.id).has_value());
     EXPECT_FALSE(model->editing().has_value());
-    EXPECT_EQ(model->selectedID(), model->filteredEntries().value(0).id);
+    EXPECT_EQ(model->selectedID(), model->results().filteredEntries().value(0).id);
 
     model->search().setSourceScope(std::nullopt);
     model->setSelectedID(rows[2].id);

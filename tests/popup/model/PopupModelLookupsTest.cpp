@@ -36,24 +36,24 @@ TEST_F(PopupModelLookups, NumberedPositionsCountPinnedAndUnpinnedRowsApart)
     makeModel();
     const auto text
         = [](const std::optional<ClipboardEntry>& entry) { return entry ? entry->text : QStringLiteral("nothing"); };
-    EXPECT_EQ(text(model->recentEntryAtPosition(1)), "C");
-    EXPECT_EQ(text(model->recentEntryAtPosition(3)), "E");
-    EXPECT_EQ(text(model->recentEntryAtPosition(4)), "nothing");
-    EXPECT_EQ(text(model->pinnedEntryAtPosition(2)), "B");
-    EXPECT_EQ(text(model->pinnedEntryAtPosition(3)), "nothing");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(1)), "C");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(3)), "E");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(4)), "nothing");
+    EXPECT_EQ(text(model->results().pinnedEntryAtPosition(2)), "B");
+    EXPECT_EQ(text(model->results().pinnedEntryAtPosition(3)), "nothing");
     for (const qint64 position : {0, -1}) {
-        EXPECT_EQ(text(model->recentEntryAtPosition(position)), "nothing");
-        EXPECT_EQ(text(model->pinnedEntryAtPosition(position)), "nothing");
+        EXPECT_EQ(text(model->results().recentEntryAtPosition(position)), "nothing");
+        EXPECT_EQ(text(model->results().pinnedEntryAtPosition(position)), "nothing");
     }
 
     // A query that hides every pinned row.
     type(QStringLiteral("D"));
-    EXPECT_EQ(text(model->pinnedEntryAtPosition(1)), "nothing");
-    EXPECT_EQ(text(model->recentEntryAtPosition(1)), "D");
+    EXPECT_EQ(text(model->results().pinnedEntryAtPosition(1)), "nothing");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(1)), "D");
 
     setHistory({});
-    EXPECT_EQ(text(model->recentEntryAtPosition(1)), "nothing");
-    EXPECT_EQ(text(model->pinnedEntryAtPosition(1)), "nothing");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(1)), "nothing");
+    EXPECT_EQ(text(model->results().pinnedEntryAtPosition(1)), "nothing");
 }
 
 TEST_F(PopupModelLookups, TheSelectedEntryIsLookedUpAmongTheShownRows)

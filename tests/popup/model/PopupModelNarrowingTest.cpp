@@ -34,7 +34,7 @@ protected:
     // Selects a row other than the first, marks a row and arms keyboard browsing.
     void unsettle()
     {
-        const PopupRows shown = model->filteredEntries();
+        const PopupRows shown = model->results().filteredEntries();
         ASSERT_GE(shown.size(), 2);
         model->setSelectedID(shown[1].id);
         model->marks().toggle(shown[0].id);
@@ -103,7 +103,7 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
         EXPECT_FALSE(model->keyboardBrowseArmed());
         EXPECT_FALSE(model->marks().hasMarks());
         if (c.changes)
-            EXPECT_EQ(model->selectedID(), model->filteredEntries().first().id);
+            EXPECT_EQ(model->selectedID(), model->results().filteredEntries().first().id);
         else
             EXPECT_EQ(model->selectedID(), before);
         if (model->search().activeCollectionID() == fresh.id) {
@@ -334,7 +334,7 @@ TEST_F(PopupModelNarrowing, CyclingFollowsTheFrozenRingAndStopsAtBothEnds)
     model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     model->search().cycleCollection(1);
     EXPECT_EQ(model->search().activeCollectionID(), frozen[0]);
-    EXPECT_EQ(model->selectedID(), model->filteredEntries().value(0).id);
+    EXPECT_EQ(model->selectedID(), model->results().filteredEntries().value(0).id);
     model->search().cycleCollection(5);
     EXPECT_EQ(model->search().activeCollectionID(), frozen[2]);
     Emissions writes(&model->search(), &PopupSearch::activeCollectionIDChanged);

@@ -60,7 +60,7 @@ TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
     setHistory(rows);
     makeModel();
     model->setSelectedID(rows[2].id);
-    const PopupRows previous = model->filteredEntries();
+    const PopupRows previous = model->results().filteredEntries();
     Emissions selected(model.get(), &PopupModel::selectedIDChanged);
     Emissions browsing(model.get(), &PopupModel::keyboardBrowseArmedChanged);
 
@@ -70,7 +70,7 @@ TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
     EXPECT_EQ(browsing.count(), 0);
 
     // C goes: its next surviving neighbour in the previous rows takes over, quietly.
-    const PopupRows shown = model->filteredEntries();
+    const PopupRows shown = model->results().filteredEntries();
     model->setLastInteraction(PopupModel::InteractionSource::Mouse);
     setHistory({rows[0], rows[1], rows[3], rows[4]});
     EXPECT_TRUE(model->reseatSelection(shown));
@@ -121,7 +121,7 @@ TEST_F(PopupModelReseat, AReseatAfterAPublishMovesAVanishedSelectionAndLogsIt)
     EXPECT_EQ(model->selectedID(), rows[0].id);
     EXPECT_EQ(log.messages(QStringLiteral("search-publish")),
         QStringList {QStringLiteral("resolve reseat epoch=%1 selected=%2")
-                         .arg(model->filteredResultsEpoch())
+                         .arg(model->results().filteredResultsEpoch())
                          .arg(rows[0].id.toString(QUuid::WithoutBraces).toUpper())});
 
     // Everything gone: the selection is cleared, written as "nil".
@@ -140,10 +140,10 @@ TEST_F(PopupModelReseat, AFollowedResultStoredWithoutABackgroundPublishIsCaughtU
     setHistory(entries);
     makeModel();
     model->setDiagnosticsProbe([] { return true; });
-    model->filteredEntries();
+    model->results().filteredEntries();
     type(QStringLiteral("needle"));
-    ASSERT_TRUE(model->selectionFollowsAsyncPublish());
-    model->cancelAsyncFilter(false);
+    ASSERT_TRUE(model->results().selectionFollowsAsyncPublish());
+    model->results().cancelAsyncFilter(false);
     model->catchUpFilteredResults();
     model->setSelectedID(std::nullopt);
     model->reseatSelectionAfterPublish();
@@ -157,13 +157,13 @@ TEST_F(PopupModelReseat, TheBackgroundPublishLogsItsLine)
     setHistory(numberedItems(3000));
     makeModel();
     model->setDiagnosticsProbe([] { return true; });
-    model->filteredEntries();
+    model->results().filteredEntries();
     type(QStringLiteral("row 29"));
     runJobs();
     EXPECT_EQ(log.messages(QStringLiteral("search-publish")),
         QStringList {QStringLiteral("async publish rows=%1 epoch=%2 tokenAdvanced=true reseated=true")
-                         .arg(model->cachedFiltered().size())
-                         .arg(model->filteredResultsEpoch())});
+                         .arg(model->results().cachedFiltered().size())
+                         .arg(model->results().filteredResultsEpoch())});
 
     // Off: nothing is written.
     log.clear();

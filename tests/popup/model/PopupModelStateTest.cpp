@@ -32,8 +32,8 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
             [](PopupModel& m) { m.search().setDebouncedQuery(m.search().debouncedQuery()); }},
         {"compositionQuery", emissionsOf(&PopupModel::search, &PopupSearch::compositionQueryChanged),
             [](PopupModel& m) { m.search().setCompositionQuery(m.search().compositionQuery()); }},
-        {"highlightEpoch", emissionsOf(&PopupModel::highlightEpochChanged),
-            [](PopupModel& m) { m.setHighlightEpoch(m.highlightEpoch()); }},
+        {"highlightEpoch", emissionsOf(&PopupModel::results, &PopupResults::highlightEpochChanged),
+            [](PopupModel& m) { m.results().setHighlightEpoch(m.results().highlightEpoch()); }},
         {"filter", emissionsOf(&PopupModel::search, &PopupSearch::filterChanged),
             [](PopupModel& m) { m.search().setFilter(m.search().filter()); }},
         {"activeCollectionID", emissionsOf(&PopupModel::search, &PopupSearch::activeCollectionIDChanged),
@@ -51,10 +51,10 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
             [](PopupModel& m) { m.layers().setRouteChangeIsHeal(m.layers().routeChangeIsHeal()); }},
         {"listWindowEpoch", emissionsOf(&PopupModel::listWindowEpochChanged),
             [](PopupModel& m) { m.setListWindowEpoch(m.listWindowEpoch()); }},
-        {"uiSuspended", emissionsOf(&PopupModel::uiSuspendedChanged),
-            [](PopupModel& m) { m.setUiSuspended(m.uiSuspended()); }},
-        {"asyncFilterTick", emissionsOf(&PopupModel::asyncFilterTickChanged),
-            [](PopupModel& m) { m.setAsyncFilterTick(m.asyncFilterTick()); }},
+        {"uiSuspended", emissionsOf(&PopupModel::results, &PopupResults::uiSuspendedChanged),
+            [](PopupModel& m) { m.results().setUiSuspended(m.results().uiSuspended()); }},
+        {"asyncFilterTick", emissionsOf(&PopupModel::results, &PopupResults::asyncFilterTickChanged),
+            [](PopupModel& m) { m.results().setAsyncFilterTick(m.results().asyncFilterTick()); }},
         {"browseTick", emissionsOf(&PopupModel::browseTickChanged),
             [](PopupModel& m) { m.setBrowseTick(m.browseTick()); }},
         {"keyboardBrowseArmed", emissionsOf(&PopupModel::keyboardBrowseArmedChanged),
@@ -92,11 +92,11 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
 TEST_F(PopupModelState, WritingAPlainFieldMakesNoReaderReadAgain)
 {
     QList<int> emitted;
-    for (const auto signal : {&PopupModel::resultsChanged, &PopupModel::selectedIDChanged,
-             &PopupModel::highlightEpochChanged, &PopupModel::listWindowEpochChanged}) {
+    for (const auto signal : {&PopupModel::selectedIDChanged, &PopupModel::listWindowEpochChanged})
         QObject::connect(model.get(), signal, [&emitted] { emitted.append(1); });
-    }
-    model->setCachedFiltered(items({"a", "b"}));
+    for (const auto signal : {&PopupResults::resultsChanged, &PopupResults::highlightEpochChanged})
+        QObject::connect(&model->results(), signal, [&emitted] { emitted.append(1); });
+    model->results().setCachedFiltered(items({"a", "b"}));
     model->setWantsScrollToSelection(true);
     model->setGridColumns(6);
     model->pasteFlags().plainText = true;
@@ -143,22 +143,22 @@ TEST_F(PopupModelState, ACaptureWhileAQueryIsShownGivesOneResultsSignal)
 {
     setHistory(items({"alpha", "beta"}));
     type(QStringLiteral("a"));
-    ASSERT_EQ(texts(model->filteredEntries()), (QStringList {"alpha", "beta"}));
+    ASSERT_EQ(texts(model->results().filteredEntries()), (QStringList {"alpha", "beta"}));
 
-    Emissions results(model.get(), &PopupModel::resultsChanged);
+    Emissions results(&model->results(), &PopupResults::resultsChanged);
     history.insertCaptured(item("gamma"));
     EXPECT_EQ(results.count(), 1);
-    EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"alpha", "gamma", "beta"}));
+    EXPECT_EQ(texts(model->results().filteredEntries()), (QStringList {"alpha", "gamma", "beta"}));
 }
 
 TEST_F(PopupModelState, EveryInputOfTheRowsAnnouncesTheResultsButOnlyTheSuspensionCountsWhileHidden)
 {
-    Emissions results(model.get(), &PopupModel::resultsChanged);
+    Emissions results(&model->results(), &PopupResults::resultsChanged);
     model->search().setDebouncedQuery(QStringLiteral("x"));
     model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
     model->search().setActiveCollectionID(QUuid::createUuid());
     model->search().setSourceScope(std::nullopt);
-    model->setAsyncFilterTick(1);
+    model->results().setAsyncFilterTick(1);
     history.insertCaptured(item("new"));
     EXPECT_EQ(results.take(), 6);
     // Inputs that the rows do not depend on announce nothing.
@@ -166,19 +166,19 @@ TEST_F(PopupModelState, EveryInputOfTheRowsAnnouncesTheResultsButOnlyTheSuspensi
     model->setSelectedID(std::nullopt);
     EXPECT_EQ(results.take(), 0);
 
-    model->setUiSuspended(true);
+    model->results().setUiSuspended(true);
     EXPECT_EQ(results.take(), 1);
     model->search().setDebouncedQuery(QStringLiteral("y"));
     model->search().setFilter(ClipboardFilter::all());
     history.insertCaptured(item("while hidden"));
     EXPECT_EQ(results.take(), 0);
-    model->setUiSuspended(false);
+    model->results().setUiSuspended(false);
     EXPECT_EQ(results.take(), 1);
 }
 
 TEST_F(PopupModelState, TheContextStoreCountsOnlyWhileAContextScopeIsSet)
 {
-    Emissions results(model.get(), &PopupModel::resultsChanged);
+    Emissions results(&model->results(), &PopupResults::resultsChanged);
     const AppContext context {QUuid::createUuid(), QStringLiteral("org.example.App"), QStringLiteral("App"),
         QStringLiteral("App"), {}, {}, {}, std::nullopt, false, false, true, Timestamp::fromReferenceSeconds(1)};
     contexts->upsert(context);
@@ -196,28 +196,28 @@ TEST_F(PopupModelState, TheContextStoreCountsOnlyWhileAContextScopeIsSet)
 TEST_F(PopupModelState, TheHighlightMovesOnlyWhenTheShownRowsQueryChanges)
 {
     setHistory(items({"alpha", "alps", "beta"}));
-    Emissions highlight(model.get(), &PopupModel::highlightEpochChanged);
+    Emissions highlight(&model->results(), &PopupResults::highlightEpochChanged);
 
-    model->filteredEntries(); // the empty query's rows: the highlight stays ""
-    model->publishHighlight();
+    model->results().filteredEntries(); // the empty query's rows: the highlight stays ""
+    model->results().publishHighlight();
     EXPECT_EQ(highlight.take(), 0);
 
     type(QStringLiteral("al"));
     EXPECT_EQ(highlight.take(), 1);
-    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("al"));
-    model->publishHighlight();
+    EXPECT_EQ(model->results().rowHighlightQuery(), QStringLiteral("al"));
+    model->results().publishHighlight();
     // Other inputs change the key but not its query.
     model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
-    model->filteredEntries();
-    model->publishHighlight();
+    model->results().filteredEntries();
+    model->results().publishHighlight();
     history.insertCaptured(item("alpine"));
-    model->filteredEntries();
-    model->publishHighlight();
+    model->results().filteredEntries();
+    model->results().publishHighlight();
     EXPECT_EQ(highlight.take(), 0);
 
     type(QStringLiteral("alp"));
     EXPECT_EQ(highlight.take(), 1);
-    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("alp"));
+    EXPECT_EQ(model->results().rowHighlightQuery(), QStringLiteral("alp"));
 }
 
 TEST_F(PopupModelState, ClearingThePasteModifiersCancelsTheBulkPasteSlot)

@@ -185,7 +185,7 @@ void PopupActions::refreshMenuTargetCount()
             return;
         }
     }
-    if (model.totalEntryCount() > kDeferredTargetCountThreshold) {
+    if (model.results().totalEntryCount() > kDeferredTargetCountThreshold) {
         // Counting scans the whole history: the menu draws first, the count follows on the next turn.
         session.setMenuTargetCount(std::nullopt);
         QPointer<PopupActions> self(this);

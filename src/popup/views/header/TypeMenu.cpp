@@ -32,7 +32,7 @@ TypeMenu::TypeMenu(
             rebuild();
     };
     connect(&model.search(), &PopupSearch::filterChanged, this, refreshWhileOpen);
-    connect(&model, &PopupModel::resultsChanged, this, refreshWhileOpen);
+    connect(&model.results(), &PopupResults::resultsChanged, this, refreshWhileOpen);
     connect(&settings, &AppSettings::popupBindingsChanged, this, [this] { rebuild(); });
     rebuild();
 }

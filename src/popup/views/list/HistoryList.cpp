@@ -92,7 +92,7 @@ void HistoryList::follow(AppSettings* settings)
             if (const auto app = model.search().scopeApp())
                 in.scopeAppName = app->name;
             in.filter = model.search().filter();
-            in.totalCount = model.totalEntryCount();
+            in.totalCount = model.results().totalEntryCount();
             if (m_settings)
                 in.hotKeyText = emptyStateHotKeyText(m_settings->hotKeyCombo(), m_settings->hotKeyUnavailable());
             return in;
@@ -108,22 +108,24 @@ void HistoryList::follow(AppSettings* settings)
     }
     if (m_model) {
         PopupModel* model = m_model;
-        for (const auto signal : {&PopupModel::resultsChanged, &PopupModel::selectedIDChanged,
-                 &PopupModel::hoveredIDChanged, &PopupModel::editingNoteTextChanged, &PopupModel::listResetIDChanged,
-                 &PopupModel::listWindowEpochChanged, &PopupModel::relativeTimeRevalidationNonceChanged,
-                 &PopupModel::lastInteractionChanged, &PopupModel::highlightEpochChanged,
-                 &PopupModel::animationsArmedChanged, &PopupModel::uiSuspendedChanged,
-                 &PopupModel::keyboardBrowseArmedChanged})
+        for (const auto signal :
+            {&PopupModel::selectedIDChanged, &PopupModel::hoveredIDChanged, &PopupModel::editingNoteTextChanged,
+                &PopupModel::listResetIDChanged, &PopupModel::listWindowEpochChanged,
+                &PopupModel::relativeTimeRevalidationNonceChanged, &PopupModel::lastInteractionChanged,
+                &PopupModel::animationsArmedChanged, &PopupModel::keyboardBrowseArmedChanged})
             connect(model, signal, this, &HistoryList::scheduleRefresh);
+        for (const auto signal :
+            {&PopupResults::resultsChanged, &PopupResults::highlightEpochChanged, &PopupResults::uiSuspendedChanged})
+            connect(&model->results(), signal, this, &HistoryList::scheduleRefresh);
         for (const auto signal : {&PopupSearch::debouncedQueryChanged, &PopupSearch::filterChanged,
                  &PopupSearch::activeCollectionIDChanged, &PopupSearch::sourceScopeChanged})
             connect(&model->search(), signal, this, &HistoryList::scheduleRefresh);
         for (const auto signal : {&PopupLayers::editingNoteIDChanged, &PopupLayers::routeChanged})
             connect(&model->layers(), signal, this, &HistoryList::scheduleRefresh);
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);
-        connect(model, &PopupModel::rowsSourceReplaced, this, [this] {
+        connect(&model->results(), &PopupResults::rowsSourceReplaced, this, [this] {
             if (m_model)
-                m_coordinator->replaceRowsSource(m_model->filteredEntries());
+                m_coordinator->replaceRowsSource(m_model->results().filteredEntries());
         });
     }
     if (m_settings) {
@@ -160,7 +162,7 @@ void HistoryList::refreshNow()
         return;
     apply(listInputsFromModel(*m_model, m_settings, environment()));
     // Every published result set reseats the selection once.
-    const qint64 epoch = m_model->filteredResultsEpoch();
+    const qint64 epoch = m_model->results().filteredResultsEpoch();
     if (m_lastResultsEpoch && *m_lastResultsEpoch != epoch)
         m_model->reseatSelectionAfterPublish();
     m_lastResultsEpoch = epoch;

@@ -118,12 +118,12 @@ QList<QUuid> PopupModelPort::actionTargetIDs(const QUuid& id)
 
 std::optional<ClipboardEntry> PopupModelPort::recentEntryAtPosition(qint64 position)
 {
-    return m_model.recentEntryAtPosition(position);
+    return m_model.results().recentEntryAtPosition(position);
 }
 
 std::optional<ClipboardEntry> PopupModelPort::pinnedEntryAtPosition(qint64 position)
 {
-    return m_model.pinnedEntryAtPosition(position);
+    return m_model.results().pinnedEntryAtPosition(position);
 }
 
 void PopupModelPort::setNextPasteVerbatim()

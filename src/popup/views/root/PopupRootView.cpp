@@ -128,7 +128,7 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     new PaintedEdgeProbe(this);
     m_rim = new RimLayer(*this);
 
-    m_seenStoreVersion = model.effectiveStoreVersion();
+    m_seenStoreVersion = model.results().effectiveStoreVersion();
     m_editingWasOpen = model.editing().has_value();
     m_contextEditorWasOpen = model.editingContext().has_value();
     connectModel();
@@ -275,9 +275,10 @@ void PopupRootView::updateFooter()
         const QStringList tokens = m_settings.popupBindings().chord(PopupShortcut::openDetails).displayTokens();
         inputs.detailsKeyLabel = tokens.join(QString());
     }
-    inputs.visibleCount = m_model.uiSuspended() ? m_footerBar->inputs().visibleCount : m_model.filteredEntries().size();
+    inputs.visibleCount = m_model.results().uiSuspended() ? m_footerBar->inputs().visibleCount
+                                                          : m_model.results().filteredEntries().size();
     inputs.isFiltered = m_model.search().isNarrowed();
-    inputs.historyCount = m_model.totalEntryCount();
+    inputs.historyCount = m_model.results().totalEntryCount();
     m_footerBar->setInputs(inputs);
     PopupFooterShell::Inputs shell;
     shell.keepOpenActive = m_model.layers().keepWindowOpen();
@@ -355,12 +356,12 @@ void PopupRootView::setScopeBar(QWidget* bar, std::function<bool()> hasChips)
 
 void PopupRootView::updatePages()
 {
-    if (m_model.uiSuspended())
+    if (m_model.results().uiSuspended())
         return;
     const bool detail = !m_model.layers().route().isList();
     const bool detailShown = detail && m_detail.body;
     // The grid replaces the list only while it has tiles to show; the list draws the empty states.
-    const bool grid = !detailShown && m_grid && showsGrid() && !m_model.filteredEntries().isEmpty();
+    const bool grid = !detailShown && m_grid && showsGrid() && !m_model.results().filteredEntries().isEmpty();
     m_list->setVisible(!detailShown && !grid);
     if (m_grid)
         m_grid->setVisible(grid);

@@ -205,7 +205,7 @@ void RowActionsMenu::presentRowActionsMenu(const ClipboardEntry& acting, PopupPa
     }
     if (deferred) {
         bool listed = false;
-        for (const ClipboardEntry& row : model.filteredEntries()) {
+        for (const ClipboardEntry& row : model.results().filteredEntries()) {
             if (row.id == acting.id) {
                 listed = true;
                 break;

@@ -127,8 +127,8 @@ TEST_F(KeyRoutingTest, SuperDigitsActivateThePinnedRowsInsteadOfTypingTheDigit)
     setHistory({item("alpha"), item("beta", true), item("gamma", true)});
     show();
     ASSERT_TRUE(root->searchField()->hasFocus());
-    const std::optional<ClipboardEntry> first = model->pinnedEntryAtPosition(1);
-    const std::optional<ClipboardEntry> second = model->pinnedEntryAtPosition(2);
+    const std::optional<ClipboardEntry> first = model->results().pinnedEntryAtPosition(1);
+    const std::optional<ClipboardEntry> second = model->results().pinnedEntryAtPosition(2);
     ASSERT_TRUE(first && second);
     key(Qt::Key_1, Qt::MetaModifier, "1");
     EXPECT_TRUE(root->searchField()->text().isEmpty()) << root->searchField()->text().toStdString();
