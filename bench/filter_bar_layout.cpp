@@ -50,7 +50,7 @@ struct Popup {
         collection.name = longName();
         collection.kind = CollectionKind::manual;
         collections.add(collection);
-        model.activateCollection(collection.id);
+        model.search().activateCollection(collection.id);
     }
 };
 

@@ -71,7 +71,7 @@ struct Scene {
         collections = std::make_unique<CollectionStore>(&store, QList<SmartCollection> {}, nullptr);
         contexts = std::make_unique<ContextStore>(&store, collections.get(), QList<AppContext> {}, nullptr);
         model = std::make_unique<PopupModel>(store, collections.get(), contexts.get());
-        model->setBackgroundRunner([](std::function<void()> job) { job(); });
+        model->results().ranking().setBackgroundRunner([](std::function<void()> job) { job(); });
         window = std::make_unique<QWidget>();
         window->resize(480, 600);
         auto* layout = new QVBoxLayout(window.get());
@@ -87,7 +87,7 @@ struct Scene {
     // Grows the window to every result (a keyboard move to the last item).
     void growToAll()
     {
-        model->setSelectedID(model->filteredEntries().last().id);
+        model->setSelectedID(model->results().filteredEntries().last().id);
         model->setWantsScrollToSelection(true);
         list->refreshNow();
         settle();
@@ -138,7 +138,7 @@ BENCHMARK(BM_RepaintAt)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark
 void BM_WheelStep(benchmark::State& state)
 {
     Scene& s = scene();
-    s.model->setSelectedID(s.model->filteredEntries().at(0).id);
+    s.model->setSelectedID(s.model->results().filteredEntries().at(0).id);
     s.list->refreshNow();
     s.view()->verticalScrollBar()->setValue(0);
     settle();
@@ -165,7 +165,7 @@ void BM_SelectionMove(benchmark::State& state)
     qsizetype position = 3;
     timed(state, [&] {
         position = position == 12 ? 3 : position + 1;
-        s.model->setSelectedID(s.model->filteredEntries().at(position).id);
+        s.model->setSelectedID(s.model->results().filteredEntries().at(position).id);
         s.list->refreshNow();
         // Only the refreshed rows are dirty: the paint covers them alone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -199,7 +199,7 @@ void BM_WindowGrowthTo100k(benchmark::State& state)
 {
     Scene& s = scene();
     ListInputs in = s.coordinator()->inputs();
-    in.filtered = s.model->filteredEntries();
+    in.filtered = s.model->results().filteredEntries();
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();

@@ -63,17 +63,17 @@ void BM_CapturesIntoLoadedHistory(benchmark::State& state)
         std::unique_ptr<PopupModel> popup;
         // The view reads the rows after each change; the ranking runs inline and lands with the next events.
         const auto showRows = [&popup] {
-            (void)popup->filteredEntries();
+            (void)popup->results().filteredEntries();
             QCoreApplication::processEvents();
-            return popup->filteredEntries().size();
+            return popup->results().filteredEntries().size();
         };
         if (popupShowsNothing || popupShowedEverything) {
             collections = std::make_unique<CollectionStore>(&store, QList<SmartCollection> {}, nullptr);
             contexts = std::make_unique<ContextStore>(&store, collections.get(), QList<AppContext> {}, nullptr);
             popup = std::make_unique<PopupModel>(store, collections.get(), contexts.get());
-            popup->setBackgroundRunner([](std::function<void()> job) { job(); });
+            popup->results().ranking().setBackgroundRunner([](std::function<void()> job) { job(); });
             const QString query = popupShowsNothing ? QStringLiteral("no item holds these words") : QString();
-            popup->setQuery(query);
+            popup->search().setQuery(query);
             popup->commitDebouncedQuery(query);
             if (popupShowedEverything) {
                 if (showRows() != kLoadedCount) {

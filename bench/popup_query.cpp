@@ -158,8 +158,8 @@ Fixture& fixture()
 void awaitRows(PopupModel& model, const QString& text, ClipboardFilter filter)
 {
     for (;;) {
-        model.filteredEntries();
-        const auto& key = model.filteredCacheKey();
+        model.results().filteredEntries();
+        const auto& key = model.results().filteredCacheKey();
         if (key && key->query == text && key->filter == filter)
             return;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -168,9 +168,9 @@ void awaitRows(PopupModel& model, const QString& text, ClipboardFilter filter)
 
 void typeAndAwait(PopupModel& model, const QString& text)
 {
-    model.setQuery(text);
+    model.search().setQuery(text);
     model.queryDidChange();
-    awaitRows(model, text, model.filter());
+    awaitRows(model, text, model.search().filter());
 }
 
 // Times one step per iteration after an untimed setup; reports the median and the worst step.
@@ -195,9 +195,9 @@ template<typename Setup, typename Step> void measure(benchmark::State& state, Se
 
 void resetTo(PopupModel& model, const QString& shown, ClipboardFilter filter = ClipboardFilter::all())
 {
-    model.setFilter(filter);
+    model.search().setFilter(filter);
     typeAndAwait(model, shown);
-    model.clearResultLadder();
+    model.results().clearResultLadder();
 }
 
 void BM_FirstCharacter(benchmark::State& state)
@@ -234,7 +234,7 @@ void BM_KindFilterChange(benchmark::State& state)
     measure(
         state, [&] { resetTo(model, QStringLiteral("d")); },
         [&] {
-            model.setFilter(text);
+            model.search().setFilter(text);
             model.resetSelectionToFirst();
             awaitRows(model, QStringLiteral("d"), text);
         });

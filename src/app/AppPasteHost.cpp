@@ -103,7 +103,7 @@ AppPasteHost::~AppPasteHost() = default;
 void AppPasteHost::retargetScope()
 {
     if (PopupModel* model = m_services.popup.existingPopupModel()) {
-        model->retargetScopeToPasteTarget(m_pasteTargetTracker->target());
+        model->search().retargetScopeToPasteTarget(m_pasteTargetTracker->target());
     }
 }
 

@@ -125,13 +125,13 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         if (!self)
             return;
         if (PopupModel* model = self->m_popupHost->existingPopupModel())
-            model->dropMissingActiveCollection();
+            model->search().dropMissingActiveCollection();
     };
     backupActions.contextsRestored = [self] {
         if (!self || !self->m_pasteHost)
             return;
         if (PopupModel* model = self->m_popupHost->existingPopupModel())
-            model->reconcileSourceScopeWithContexts(self->m_pasteHost->targetTracker().target());
+            model->search().reconcileSourceScopeWithContexts(self->m_pasteHost->targetTracker().target());
     };
     backupActions.openSettings = [self] {
         if (self)

@@ -263,14 +263,14 @@ void PopupHost::applyFollowAppScope(bool wasVisible)
     const std::optional<QString> bundleID = target ? std::optional(target->bundleID) : std::nullopt;
     if (!followAppScopeApplies(
             m_services.settings.followAppScopeMode(), bundleID, m_services.settings.followAppScopeApps(), contexts)) {
-        model.setSourceScope(std::nullopt);
+        model.search().setSourceScope(std::nullopt);
         return;
     }
-    const std::optional<PopupModel::SourceScope> scope = PopupModel::scopeForApp(target, context);
+    const std::optional<PopupModel::SourceScope> scope = PopupSearch::scopeForApp(target, context);
     if (scope && scope->isContext() && contextStore) {
         contextStore->refreshResults(scope->contextID);
     }
-    model.setSourceScope(scope);
+    model.search().setSourceScope(scope);
 }
 
 void PopupHost::showPopup()
@@ -370,7 +370,7 @@ PopupModel& PopupHost::popupModel()
     PopupModel* model = m_popupModel.get();
     if (definitions)
         connect(&storage.collections(), &CollectionStore::collectionsChanged, model,
-            [model] { model->dropMissingActiveCollection(); });
+            [model] { model->search().dropMissingActiveCollection(); });
     // Keep on Top is one of the conditions of the numbered paste chords.
     if (m_unfocusedChords)
         connect(&model->layers(), &PopupLayers::keepWindowOpenChanged, m_unfocusedChords.get(),
@@ -407,8 +407,9 @@ void PopupHost::setUpUnfocusedPaste()
         if (!self || !self->m_popupModel) {
             return std::nullopt;
         }
-        return partition == UnfocusedPasteChords::Partition::Recent ? self->m_popupModel->recentEntryAtPosition(number)
-                                                                    : self->m_popupModel->pinnedEntryAtPosition(number);
+        return partition == UnfocusedPasteChords::Partition::Recent
+            ? self->m_popupModel->results().recentEntryAtPosition(number)
+            : self->m_popupModel->results().pinnedEntryAtPosition(number);
     };
     host.frontmost
         = [self] { return self ? self->m_services.frontmost.frontmost() : std::optional<RunningApplication>(); };

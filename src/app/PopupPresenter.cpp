@@ -219,7 +219,7 @@ void PopupPresenter::showPopup(quint64 time)
     if (m_s.applyFollowAppScope) {
         m_s.applyFollowAppScope(wasVisible);
     }
-    (void)model.filteredEntries();
+    (void)model.results().filteredEntries();
     trace("orderFront");
     panel.show();
     panel.raise();
@@ -238,13 +238,13 @@ void PopupPresenter::showPopup(quint64 time)
             self->m_panel->activateWindow();
         }
     });
-    if (!model.query().isEmpty() && !model.layers().isShowingDetail()) {
+    if (!model.search().query().isEmpty() && !model.layers().isShowingDetail()) {
         // Selected at once, so a key typed before the window system's focus reaches the field replaces the query;
         // the attempts that follow select it again once the field has the keyboard.
         if (QLineEdit* field = panel.searchField()) {
             field->selectAll();
         }
-        selectKeptQuery(model.query(), 0);
+        selectKeptQuery(model.search().query(), 0);
     }
     notePanelState();
     if (m_s.outsideClicks != nullptr && !m_clicksArmed) {
@@ -315,7 +315,7 @@ void PopupPresenter::selectKeptQuery(const QString& query, int attempt)
     }
     QPointer<PopupPresenter> self(this);
     QTimer::singleShot(attempt == 0 ? 0 : kSelectAllIntervalMs, this, [self, query, attempt] {
-        if (!self || !self->panelVisible() || self->m_s.model().query() != query) {
+        if (!self || !self->panelVisible() || self->m_s.model().search().query() != query) {
             return;
         }
         QLineEdit* field = self->m_panel->searchField();

@@ -246,16 +246,16 @@ TEST_F(MenuBarControllerTests, OnceTheStartUpHasSettledTheHistorysItemListIsShar
 
     PopupModel& popup = controller->popup().popupModel();
     const QString nothing = QStringLiteral("matches no item");
-    popup.setQuery(nothing);
+    popup.search().setQuery(nothing);
     popup.commitDebouncedQuery(nothing);
-    ASSERT_TRUE(waitUntil([&] { return popup.filteredEntries().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return popup.results().filteredEntries().isEmpty(); }));
     settle();
     EXPECT_TRUE(controller->storage().store().entries().isDetached()) << "an empty result still holds the history";
 
     clock.advance(1);
     copy(QStringLiteral("four"));
     ASSERT_TRUE(captured(QStringLiteral("four")));
-    EXPECT_TRUE(popup.filteredEntries().isEmpty());
+    EXPECT_TRUE(popup.results().filteredEntries().isEmpty());
     settle();
     EXPECT_TRUE(controller->storage().store().entries().isDetached());
 }
@@ -943,8 +943,8 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     unarchived.name = QStringLiteral("Made after the backup");
     unarchived.kind = CollectionKind::manual;
     app.storage().collections().add(unarchived);
-    app.popup().popupModel().activateCollection(unarchived.id);
-    ASSERT_EQ(app.popup().popupModel().activeCollectionID(), unarchived.id);
+    app.popup().popupModel().search().activateCollection(unarchived.id);
+    ASSERT_EQ(app.popup().popupModel().search().activeCollectionID(), unarchived.id);
     ASSERT_TRUE(waitUntil([&] { return app.storage().store().entries().isEmpty(); }));
     // The clearing reaches the database before the restore measures it (a change after that refuses the restore).
     auto database = std::dynamic_pointer_cast<SQLiteHistoryStore>(app.storage().store().sqlite());
@@ -978,7 +978,7 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     ASSERT_TRUE(app.storage().collections().collection(collection.id).has_value());
     EXPECT_EQ(app.storage().collections().collection(collection.id)->members, collection.members);
     EXPECT_FALSE(app.storage().collections().collection(unarchived.id).has_value());
-    EXPECT_FALSE(app.popup().popupModel().activeCollectionID().has_value());
+    EXPECT_FALSE(app.popup().popupModel().search().activeCollectionID().has_value());
     EXPECT_FALSE(app.storage().store().backups().sidecarRestoreInFlight());
 }
 

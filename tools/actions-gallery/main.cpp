@@ -118,7 +118,7 @@ QImage typesMenuPicture(ColorScheme scheme, double s)
     overlay->setAnchors(bar->anchors());
 
     // Images are the current filter; the menu opens on their row and the keyboard moves two rows down.
-    scene.model().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    scene.model().search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     actions.setFilterMenu(FilterMenu::types);
     const int opened = scene.session.menuHighlight();
     actions.moveMenuHighlight(+1);

@@ -282,7 +282,7 @@ int main(int argc, char** argv)
                                     work.name = QStringLiteral("Work projects and the very long tail of a name");
                                     work.kind = CollectionKind::manual;
                                     sc.collections->add(work);
-                                    sc.model->activateCollection(work.id);
+                                    sc.model->search().activateCollection(work.id);
                                     sc.model->layers().setKeepWindowOpen(true);
                                 }),
                     file("header-collection"));
@@ -291,8 +291,8 @@ int main(int argc, char** argv)
                 Scene scene;
                 ok &= write(headerPicture(scene, scheme, s, 480,
                                 [&terminal](Scene& sc) {
-                                    sc.model->setSourceScope(PopupModel::SourceScope::forApp(terminal));
-                                    sc.model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+                                    sc.model->search().setSourceScope(PopupModel::SourceScope::forApp(terminal));
+                                    sc.model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
                                 }),
                     file("header-scope-grid"));
             }

@@ -74,7 +74,7 @@ struct Scene {
         collections = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
         contexts = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
         model = std::make_unique<PopupModel>(history, collections.get(), contexts.get());
-        model->setBackgroundRunner([](std::function<void()> job) { job(); });
+        model->results().ranking().setBackgroundRunner([](std::function<void()> job) { job(); });
         window = std::make_unique<Panel>();
         window->resize(480, 600);
         ViewEnvironment::setOverride(window.get(), [=](ViewEnvironment& e) {
@@ -96,7 +96,7 @@ struct Scene {
         for (int i = 0; i < 6; ++i)
             QApplication::processEvents();
     }
-    QUuid at(int i) { return model->filteredEntries().at(i).id; }
+    QUuid at(int i) { return model->results().filteredEntries().at(i).id; }
     // Types into the focused row's note field key by key, as the keyboard would.
     void type(const QString& text)
     {
@@ -169,13 +169,13 @@ int main(int argc, char** argv)
             }
             {
                 Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
-                s.model->setQuery(QStringLiteral("zebra crossing"));
+                s.model->search().setQuery(QStringLiteral("zebra crossing"));
                 s.model->flushQuery();
                 ok &= s.save(out + QStringLiteral("/empty-search") + suffix);
             }
             {
                 Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
-                s.model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+                s.model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
                 ok &= s.save(out + QStringLiteral("/empty-type") + suffix);
             }
             {

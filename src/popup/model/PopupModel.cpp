@@ -5,12 +5,22 @@
 #include "history/ClipboardStore.h"
 #include "paste/BulkPasteHandoff.h"
 #include "platform/Clock.h"
-#include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
+#include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "popup/model/ObservedProperty.h"
 
 namespace tovanel {
+
+namespace {
+
+const log::Logger& searchPublishLog()
+{
+    static const log::Logger logger(QStringLiteral("search-publish"));
+    return logger;
+}
+
+} // namespace
 
 PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, ContextStore* contexts, QObject* parent)
     : QObject(parent)
@@ -20,53 +30,28 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_marks(new MarksModel(this))
     , m_layers(new PopupLayers(this))
     , m_toasts(new PopupToasts(store, this))
+    , m_search(new PopupSearch(store, collections, contexts, *m_toasts, this))
+    , m_results(new PopupResults(store, collections, contexts, *m_search, *m_layers, this))
     , m_clock(&Clock::system())
-    , m_backgroundRunner(
-          [](std::function<void()> job) { ConcurrentPool::shared().post(Priority::UserInitiated, std::move(job)); })
 {
     assertMainThread();
     connect(m_layers, &PopupLayers::routeSwitched, this, &PopupModel::followRouteSwitch);
+    connect(m_search, &PopupSearch::narrowingChanged, this, &PopupModel::followNarrowing);
+    connect(m_results, &PopupResults::rowsPublished, this, &PopupModel::followRowsPublished);
     // Opening the filter menu takes the hover off the rows beneath it.
     connect(m_layers, &PopupLayers::filterMenuOpened, this, [this] {
         setHoveredID(std::nullopt);
         m_showInteractionGeneration += 1;
     });
-    // The inputs of the rows that live in the stores. Each announces through resultsChanged only while it is one of
-    // the inputs of the current narrowing.
-    connect(&m_store, &ClipboardStore::versionChanged, this, &PopupModel::announceResultsInputChanged);
-    if (m_collections) {
-        connect(m_collections, &CollectionStore::resultsVersionChanged, this, [this] {
-            if (m_activeCollectionID || (m_sourceScope && m_sourceScope->isContext()))
-                announceResultsInputChanged();
-        });
-    }
-    if (m_contexts) {
-        const auto contextInput = [this] {
-            if (m_sourceScope && m_sourceScope->isContext())
-                announceResultsInputChanged();
-        };
-        connect(m_contexts, &ContextStore::contextsVersionChanged, this, contextInput);
-        connect(m_contexts, &ContextStore::resultsChanged, this, contextInput);
-    }
     const QList<ClipboardEntry>& entries = m_store.entries();
     setSelectedID(entries.isEmpty() ? std::nullopt : std::optional(entries.first().id));
 }
 
-PopupModel::~PopupModel()
-{
-    if (m_asyncFilterTask)
-        m_asyncFilterTask->token.cancel();
-}
+PopupModel::~PopupModel() = default;
 
 void PopupModel::assertMainThread() const
 {
     Q_ASSERT_X(isMainThread(), "PopupModel", "called off the main thread");
-}
-
-void PopupModel::announceResultsInputChanged()
-{
-    if (!m_uiSuspended)
-        Q_EMIT resultsChanged();
 }
 
 bool PopupModel::diagnostics() const
@@ -91,20 +76,10 @@ void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
 
 #define TOVANEL_OBSERVED(...) TOVANEL_OBSERVED_IN(PopupModel, __VA_ARGS__)
 
-TOVANEL_OBSERVED(const QString&, query, setQuery, m_query)
-TOVANEL_OBSERVED(const QString&, debouncedQuery, setDebouncedQuery, m_debouncedQuery, announceResultsInputChanged();)
-TOVANEL_OBSERVED(const std::optional<QString>&, compositionQuery, setCompositionQuery, m_compositionQuery)
-TOVANEL_OBSERVED(qint64, highlightEpoch, setHighlightEpoch, m_highlightEpoch)
-TOVANEL_OBSERVED(ClipboardFilter, filter, setFilter, m_filter, announceResultsInputChanged();)
-TOVANEL_OBSERVED(const std::optional<QUuid>&, activeCollectionID, setActiveCollectionID, m_activeCollectionID,
-                 announceResultsInputChanged();)
-TOVANEL_OBSERVED(const std::optional<PopupModel::SourceScope>&, sourceScope, setSourceScope, m_sourceScope,
-                 announceResultsInputChanged();)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, selectedID, setSelectedID, m_selectedID)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, hoveredID, setHoveredID, m_hoveredID)
 TOVANEL_OBSERVED(PopupModel::InteractionSource, lastInteraction, setLastInteraction, m_lastInteraction)
 TOVANEL_OBSERVED(qint64, listWindowEpoch, setListWindowEpoch, m_listWindowEpoch)
-TOVANEL_OBSERVED(qint64, asyncFilterTick, setAsyncFilterTick, m_asyncFilterTick, announceResultsInputChanged();)
 TOVANEL_OBSERVED(quint64, browseTick, setBrowseTick, m_browseTick)
 TOVANEL_OBSERVED(bool, keyboardBrowseArmed, setKeyboardBrowseArmed, m_keyboardBrowseArmed)
 TOVANEL_OBSERVED(bool, animationsArmed, setAnimationsArmed, m_animationsArmed)
@@ -122,21 +97,6 @@ TOVANEL_OBSERVED(
     qint64, relativeTimeRevalidationNonce, setRelativeTimeRevalidationNonce, m_relativeTimeRevalidationNonce)
 
 #undef TOVANEL_OBSERVED
-
-bool PopupModel::uiSuspended() const
-{
-    assertMainThread();
-    return m_uiSuspended;
-}
-
-void PopupModel::setUiSuspended(bool suspended)
-{
-    assertMainThread();
-    m_uiSuspended = suspended;
-    Q_EMIT uiSuspendedChanged();
-    // The one input that counts both ways: readers switch between the frozen and the live rows.
-    Q_EMIT resultsChanged();
-}
 
 // --- Plain fields ---
 
@@ -162,54 +122,6 @@ void PopupModel::setGridColumns(qint64 columns)
 {
     assertMainThread();
     m_gridColumns = columns;
-}
-
-const PopupRows& PopupModel::cachedFiltered() const
-{
-    assertMainThread();
-    return m_cachedFiltered;
-}
-
-void PopupModel::setCachedFiltered(PopupRows rows)
-{
-    assertMainThread();
-    m_cachedFiltered = std::move(rows);
-}
-
-const std::optional<PopupModel::FilterKey>& PopupModel::filteredCacheKey() const
-{
-    assertMainThread();
-    return m_filteredCacheKey;
-}
-
-qint64 PopupModel::filteredResultsEpoch() const
-{
-    assertMainThread();
-    return m_filteredResultsEpoch;
-}
-
-bool PopupModel::selectionFollowsAsyncPublish() const
-{
-    assertMainThread();
-    return m_selectionFollowsAsyncPublish;
-}
-
-const std::optional<PopupModel::ScopeIdentity>& PopupModel::selectionFollowsScope() const
-{
-    assertMainThread();
-    return m_selectionFollowsScope;
-}
-
-const ResultLadder& PopupModel::resultLadder() const
-{
-    assertMainThread();
-    return m_resultLadder;
-}
-
-void PopupModel::clearResultLadder()
-{
-    assertMainThread();
-    m_resultLadder.clear();
 }
 
 OneShotPasteFlags& PopupModel::pasteFlags()
@@ -258,87 +170,21 @@ void PopupModel::noteActionCompleted()
 
 // --- Derived values ---
 
-QString PopupModel::effectiveQuery() const
-{
-    assertMainThread();
-    if (m_compositionQuery)
-        return *m_compositionQuery;
-    return m_query;
-}
-
-QString PopupModel::rowHighlightQuery() const
-{
-    assertMainThread();
-    return m_filteredCacheKey ? m_filteredCacheKey->query : QString();
-}
-
-void PopupModel::publishHighlight()
-{
-    assertMainThread();
-    const QString shown = m_filteredCacheKey ? m_filteredCacheKey->query : QString();
-    if (shown == m_publishedHighlight)
-        return;
-    m_publishedHighlight = shown;
-    setHighlightEpoch(m_highlightEpoch + 1);
-}
-
-std::optional<PasteTargetApp> PopupModel::scopeApp() const
-{
-    assertMainThread();
-    if (!m_sourceScope || m_sourceScope->isContext())
-        return std::nullopt;
-    return m_sourceScope->app;
-}
-
-std::optional<QString> PopupModel::scopeIdentityToken() const
-{
-    assertMainThread();
-    if (!m_sourceScope)
-        return std::nullopt;
-    if (!m_sourceScope->isContext())
-        return QStringLiteral("app:") + m_sourceScope->app.bundleID;
-    return QStringLiteral("ctx:") + m_sourceScope->contextID.toString(QUuid::WithoutBraces).toUpper();
-}
-
-std::optional<QString> PopupModel::scopeResultsToken() const
-{
-    assertMainThread();
-    if (!m_sourceScope || !m_sourceScope->isContext())
-        return scopeIdentityToken();
-    quint64 fingerprint = 0;
-    qint64 contextsVersion = 0;
-    if (m_contexts) {
-        fingerprint = m_contexts->sourceFingerprint(m_sourceScope->contextID).value_or(0);
-        contextsVersion = m_contexts->contextsVersion();
-    }
-    return *scopeIdentityToken() + QLatin1Char(':') + QString::number(fingerprint) + QLatin1Char(':')
-        + QString::number(contextsVersion);
-}
-
 // Whoever writes the route, the rest of the model follows the new page here, after the layers closed theirs.
 void PopupModel::followRouteSwitch(const Route& previous)
 {
     const bool fromList = previous.isList();
     const bool toList = m_layers->route().isList();
-    if (fromList && !toList) {
-        // The list under the page keeps its reload keys until the page closes.
-        m_coveredListVersion = effectiveStoreVersion();
-        m_coveredListEpoch = m_listWindowEpoch;
-        m_coveredMembershipVersion = effectiveMembershipVersion();
-        m_coveredResultsEpoch = effectiveResultsEpoch();
-    }
-    if (toList) {
-        m_coveredListVersion.reset();
-        m_coveredListEpoch.reset();
-        m_coveredMembershipVersion.reset();
-        m_coveredResultsEpoch.reset();
-    }
+    if (fromList && !toList)
+        m_results->coverList(m_listWindowEpoch); // the list under the page keeps its reload keys until it closes
+    if (toList)
+        m_results->uncoverList();
     clearHover();
     clearComposition();
     if (previous.detailID && toList) {
         // Back on the list, the row of the page just closed is the selection, or the nearest thing to it.
         const QUuid closed = *previous.detailID;
-        const PopupRows rows = filteredEntries();
+        const PopupRows rows = m_results->filteredEntries();
         for (const ClipboardEntry& row : rows) {
             if (row.id == closed) {
                 setSelectedID(closed);
@@ -347,6 +193,67 @@ void PopupModel::followRouteSwitch(const Route& previous)
         }
         reseatSelection({});
     }
+}
+
+void PopupModel::followNarrowing(PopupSearch::AfterNarrowing after)
+{
+    using After = PopupSearch::AfterNarrowing;
+    if (after == After::EndBrowse || after == After::EndBrowseAndReset)
+        disarmKeyboardBrowse();
+    if (after != After::Reset)
+        m_marks->clear();
+    if (after != After::EndBrowse)
+        resetSelectionToFirst();
+}
+
+// A background ranking's rows were stored: the selection follows them, then the publish is reported.
+void PopupModel::followRowsPublished(const PopupRows& previousRows)
+{
+    const bool reseated = followAsyncPublish(previousRows);
+    if (diagnostics()) {
+        searchPublishLog().info(QStringLiteral("async publish rows=%1 epoch=%2 tokenAdvanced=true reseated=%3")
+                                    .arg(m_results->cachedFiltered().size())
+                                    .arg(m_results->filteredResultsEpoch())
+                                    .arg(reseated ? QStringLiteral("true") : QStringLiteral("false")));
+    }
+}
+
+// While the popup is hidden its views read the values the results froze here; a ranking under way is cancelled.
+void PopupModel::suspendUI()
+{
+    assertMainThread();
+    if (m_results->uiSuspended())
+        return; // the first freeze stays
+    m_results->cancelAsyncFilter(false);
+    // The frozen rows and their version must describe the same rows: rows still valid for everything but a query
+    // being ranked stay as they are (with their own version); otherwise they are brought up to date now, once.
+    const std::optional<FilterKey>& shown = m_results->filteredCacheKey();
+    const bool rowsAreCurrent = shown && m_results->cacheKeyMatchesLiveInputs(*shown, true);
+    if (!rowsAreCurrent)
+        catchUpFilteredResults();
+    m_results->freeze(rowsAreCurrent);
+}
+
+void PopupModel::catchUpFilteredResults()
+{
+    assertMainThread();
+    if (m_results->catchUpRows())
+        resetSelectionToFirst();
+}
+
+void PopupModel::resumeUI()
+{
+    assertMainThread();
+    m_shownStoreVersion = m_store.version();
+    m_results->thaw();
+}
+
+qint64 PopupModel::visibleListEpoch() const
+{
+    assertMainThread();
+    if (!m_layers->route().isList() && m_results->coveredListEpoch())
+        return *m_results->coveredListEpoch();
+    return m_listWindowEpoch;
 }
 
 // The toast's undo, or the history's: either way the toast goes, and a restored row the list shows is selected.
@@ -372,7 +279,7 @@ bool PopupModel::undoLastStoreChange()
     const std::optional<ClipboardEntry> restored = m_store.undo();
     if (!restored)
         return false;
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     for (const ClipboardEntry& row : rows) {
         if (row.id == restored->id) {
             setSelectedID(restored->id);

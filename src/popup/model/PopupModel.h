@@ -3,14 +3,14 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "paste/OneShotPasteFlags.h"
-#include "platform/Cancellation.h"
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupEditing.h"
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModelTypes.h"
+#include "popup/model/PopupResults.h"
 #include "popup/model/PopupRows.h"
+#include "popup/model/PopupSearch.h"
 #include "popup/model/PopupToasts.h"
-#include "popup/model/ResultLadder.h"
 #include "popup/model/ToastState.h"
 
 #include <QHash>
@@ -18,7 +18,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -35,28 +34,18 @@ class ContextStore;
 // the selected row. The views, the controller and the paste pipeline read it and call it; they never compute rows.
 //
 // Main thread only: every member checks it. Observation: each observed property has a change signal, emitted at every
-// write, even of an equal value; plain fields emit nothing. `filteredEntries` is a computed read: the model emits
-// `resultsChanged` whenever one of its inputs is written (the committed query, the narrowing, the history's version,
-// the active collection's results, the context store while a context scope is set, `asyncFilterTick`), and the read's
-// key comparison decides whether anything is recomputed. While the popup is hidden (`uiSuspended`) only the change of
-// that flag itself counts. Rows re-read `rowHighlightQuery` only when `highlightEpoch` changes.
+// write, even of an equal value; plain fields emit nothing.
 //
-// Small inputs are ranked inside the read; large ones by one background task on the shared pool while the previous
-// rows stay shown. A result comes back to the main thread and is accepted only when its generation is current and its
-// key still matches the inputs. A query that extends the shown one is ranked over the shown rows; going back to a
-// recent query of the same context is a lookup in the result ladder.
-//
-// The layers over the list are `layers()`, the toasts `toasts()`, the marks `marks()`: owners of their own state,
-// which callers reach directly. The rest lives in files by role: PopupModel.cpp (state, highlight, paste flags, and
-// what follows a page switch, the filter menu opening and an undo), PopupModelResults.cpp (the rows),
-// PopupModelAsyncFilter.cpp (background ranking), PopupModelQuery.cpp (query intake), PopupModelSelection.cpp
-// (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when the rows change),
-// PopupModelLookups.cpp (kind counts, numbered positions, the selected entry), PopupModelShow.cpp (show, dismissal
-// and the promotion of a late capture), PopupModelFreeze.cpp (frozen and covered reload keys), PopupModelHover.cpp
-// (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits), PopupModelNarrowing.cpp
-// (kind, collection and scope narrowing), PopupModelCycling.cpp (stepping through collections),
-// PopupModelMarks.cpp (marks and action targets), PopupModelBulkActions.cpp (pin, delete and add over the targets),
-// PopupModelPicker.cpp (the add-to-collection picker and membership) and PopupModelEditors.cpp (the editors).
+// The layers over the list are `layers()`, the toasts `toasts()`, what the rows are asked for (text, kind, collection,
+// scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the marks `marks()`:
+// owners of their own state, which callers reach directly. The model keeps what spans them. The rest lives in files
+// by role: PopupModel.cpp (state, paste flags, the freeze and catch-up, and what follows a page switch, a narrowing,
+// a background publish, the filter menu opening and an undo), PopupModelQuery.cpp (query intake),
+// PopupModelSelection.cpp (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when
+// the rows change), PopupModelShow.cpp (show, dismissal and the promotion of a late capture), PopupModelHover.cpp
+// (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits), PopupModelMarks.cpp (marks
+// and action targets), PopupModelBulkActions.cpp (pin, delete and add over the targets), PopupModelPicker.cpp (the
+// add-to-collection picker and membership) and PopupModelEditors.cpp (the editors).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -81,16 +70,6 @@ public:
     // A dismissed state comes back when the popup is shown again within this many seconds (inclusive).
     static constexpr double retentionSeconds = 20.0;
 
-    // A non-empty query is ranked inside the read when the candidates are at most this many rows and bytes.
-    static constexpr qsizetype instantFilterThreshold = 2000;
-    static constexpr qint64 instantFilterByteLimit = 2'097'152;
-    // The background ranking is spread over parallel chunks from this many rows or bytes.
-    static constexpr qsizetype parallelRankThreshold = 4096;
-    static constexpr qint64 parallelRankByteThreshold = 8'388'608;
-
-    // How a background ranking is started; tests take the job and run it when they choose.
-    using BackgroundRunner = std::function<void(std::function<void()>)>;
-
     // The search field as the model needs to see it while an input method composes.
     struct FieldEditorState {
         bool hasMarkedText = false;
@@ -108,22 +87,10 @@ public:
     MarksModel& marks() const { return *m_marks; }
     PopupLayers& layers() const { return *m_layers; }
     PopupToasts& toasts() const { return *m_toasts; }
+    PopupSearch& search() const { return *m_search; }
+    PopupResults& results() const { return *m_results; }
 
     // --- Observed properties ---
-    const QString& query() const;
-    void setQuery(QString query);
-    const QString& debouncedQuery() const;
-    void setDebouncedQuery(QString query);
-    const std::optional<QString>& compositionQuery() const;
-    void setCompositionQuery(std::optional<QString> text);
-    qint64 highlightEpoch() const;
-    void setHighlightEpoch(qint64 epoch);
-    ClipboardFilter filter() const;
-    void setFilter(ClipboardFilter filter);
-    const std::optional<QUuid>& activeCollectionID() const;
-    void setActiveCollectionID(std::optional<QUuid> id);
-    const std::optional<SourceScope>& sourceScope() const;
-    void setSourceScope(std::optional<SourceScope> scope);
     const std::optional<QUuid>& selectedID() const;
     void setSelectedID(std::optional<QUuid> id);
     const std::optional<QUuid>& hoveredID() const;
@@ -132,10 +99,6 @@ public:
     void setLastInteraction(InteractionSource source);
     qint64 listWindowEpoch() const;
     void setListWindowEpoch(qint64 epoch);
-    bool uiSuspended() const;
-    void setUiSuspended(bool suspended);
-    qint64 asyncFilterTick() const;
-    void setAsyncFilterTick(qint64 tick);
     quint64 browseTick() const;
     void setBrowseTick(quint64 tick);
     bool keyboardBrowseArmed() const;
@@ -170,15 +133,6 @@ public:
     void setWantsScrollToSelection(bool wants);
     qint64 gridColumns() const;
     void setGridColumns(qint64 columns);
-    const PopupRows& cachedFiltered() const;
-    void setCachedFiltered(PopupRows rows);
-    const std::optional<FilterKey>& filteredCacheKey() const;
-    qint64 filteredResultsEpoch() const;
-    bool selectionFollowsAsyncPublish() const;
-    const std::optional<ScopeIdentity>& selectionFollowsScope() const;
-    const ResultLadder& resultLadder() const;
-    // Forgets the results of recent queries: at dismissal and when the popup is hidden.
-    void clearResultLadder();
     // The one-shot paste modifiers: set by the key handler, read by the paste, cleared by clearPasteModifiers.
     OneShotPasteFlags& pasteFlags();
     // Set by a paste or copy that ends the showing; consumed at dismissal.
@@ -186,57 +140,13 @@ public:
     // How the last pinned move animates, for the list view.
     const PinnedReorderMotion& pinnedReorderMotion() const;
 
-    // --- Derived values ---
-    // The composing text when an input method composes (even empty), else the query.
-    QString effectiveQuery() const;
-    // The query of the shown rows; re-read when highlightEpoch changes.
-    QString rowHighlightQuery() const;
-    // Publishes the shown rows' query as the highlight, when it changed.
-    void publishHighlight();
-    // The application of an application scope; nothing for a context scope or none.
-    std::optional<PasteTargetApp> scopeApp() const;
-    std::optional<QString> scopeIdentityToken() const;
-    std::optional<QString> scopeResultsToken() const;
-
-    // --- Results (PopupModelResults.cpp) ---
-    // The rows of the list and grid: positions in a shared snapshot of the base, never copies of the items.
-    PopupRows filteredEntries();
-    FilterKey makeFilterKey(const std::optional<QString>& query = std::nullopt) const;
-    ScopeIdentity currentScopeIdentity() const;
-    qint64 activeCollectionResultsVersion() const;
-    RankContext resolveRankContext(const QString& query);
-    std::optional<PopupRows> narrowedBaseFromShownResults(const QString& query) const;
-    PopupRows buildRankBase() const;
-    // The base before the kind filter: the collection's results within the scope, or the scope's items.
-    PopupRows rankBaseBeforeKind() const;
-    PopupRows scopedEntries() const;
-    qint64 historySearchableBytes();
-    // The searchable bytes of a candidate list as far as the size thresholds need them.
-    static qint64 candidateBytes(const PopupRows& base);
-    PopupRows storeFilteredResults(PopupRows rows, const FilterKey& key);
-
-    // --- Background ranking (PopupModelAsyncFilter.cpp) ---
-    void startAsyncFilter(const FilterKey& key, const RankContext& context);
-    void publishAsyncFilterResult(const FilterKey& key, quint64 generation, PopupRows rows);
-    void cancelAsyncFilter(bool dropSelectionFollow);
-    // Brings the stored rows up to the current inputs, however large, and leaves no background ranking running.
-    void catchUpFilteredResults();
-    bool willFilterAsynchronously(const QString& query);
-    const std::optional<FilterKey>& asyncFilterKey() const;
-    bool asyncFilterRunning() const;
-    // Whether the ranking under way is spread over parallel chunks.
-    bool asyncFilterIsParallel() const;
-    quint64 asyncFilterGen() const;
-    // How many background rankings were started, and how many results came back to the main thread (accepted or
-    // not): the model's own bookkeeping, read by tests and the benchmark.
-    qint64 asyncFiltersStarted() const;
-    qint64 asyncResultsArrived() const;
-    void setBackgroundRunner(BackgroundRunner runner);
-
     // --- Query intake (PopupModelQuery.cpp) ---
     void queryDidChange();
     void commitDebouncedQuery(const QString& text);
     void flushQuery();
+    // Brings the rows up to the current inputs at once; the selection goes to the first row when it was to follow
+    // the committed query's rows.
+    void catchUpFilteredResults();
     void updateCompositionFromFieldEditor(const FieldEditorState& field, bool searchWhileConverting);
     void clearComposition();
     void clearQuery();
@@ -275,15 +185,10 @@ public:
     bool healRoute();
     // The first unpinned row, else the first row, else nothing.
     std::optional<QUuid> defaultSelectionID();
+    std::optional<ClipboardEntry> selectedEntry();
     // Drops the one-shot paste modifiers and any bulk paste prepared or being assembled.
     void clearPasteModifiers();
     void noteActionCompleted();
-
-    // --- Lookups (PopupModelLookups.cpp) ---
-    QHash<ClipboardFilter, qint64> countsByFilter();
-    std::optional<ClipboardEntry> selectedEntry();
-    std::optional<ClipboardEntry> recentEntryAtPosition(qint64 position);
-    std::optional<ClipboardEntry> pinnedEntryAtPosition(qint64 position);
 
     // --- Show and dismiss (PopupModelShow.cpp) ---
     // The dismissal's time is read on the continuous clock, which never goes back and counts across a suspend: a
@@ -293,7 +198,6 @@ public:
     PromotionGuard makePromotionGuard();
     void promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail);
     ViewFingerprint viewFingerprint() const;
-    bool hasNarrowingOrSearch() const;
     void noteMouseInteraction();
     // A command the user started counts as interaction with this showing (a share, the row actions menu), so a late
     // capture no longer moves the selection under it.
@@ -308,32 +212,11 @@ public:
     // Runs the change as one the views show without animating it (changeIsUnanimated holds meanwhile).
     void withoutAnimation(const std::function<void()>& change);
 
-    // --- The history's list held by the rows (PopupModelRowsDetach.cpp) ---
-    // Rows taken from the history's list share it, so the history's next change would copy the whole list on the GUI
-    // thread. Once the rows have settled (at a hide, or a second after they were stored while shown), a background
-    // copy of the list replaces it under the rows, the ladder and the ranking base; the history's list is then held
-    // by no one. Views read the rows through the model rather than keep them across a turn of the event loop.
-    static constexpr int rowsDetachDelayMs = 1000;
-    static constexpr qsizetype rowsDetachMinimum = 512;
-    void scheduleRowsDetach(bool now);
-    qint64 rowsDetachesAdopted() const { return m_rowsDetachesAdopted; }
-
-    // --- Freeze while hidden (PopupModelFreeze.cpp) ---
+    // --- Freeze while hidden: the results freeze, a ranking under way is cancelled or caught up ---
     void suspendUI();
     void resumeUI();
-    qint64 effectiveStoreVersion() const;
-    qint64 effectiveResultsEpoch() const;
-    qint64 effectiveMembershipVersion() const;
-    qint64 totalEntryCount() const;
-    std::optional<ClipboardEntry> detailEntry(const QUuid& id) const;
-    qint64 visibleStoreVersion() const;
-    qint64 visibleResultsEpoch() const;
-    qint64 visibleMembershipVersion() const;
+    // The list's window epoch, or the one taken when a detail page covered the list.
     qint64 visibleListEpoch() const;
-    bool cacheKeyMatchesLiveInputs(const FilterKey& key, bool ignoreQuery) const;
-    qint64 frozenVersion() const { return m_frozenVersion; }
-    // Whether a detail page covers the list (its reload keys were taken when it opened).
-    bool listIsCovered() const { return m_coveredListVersion.has_value(); }
 
     // --- Animations while shown ---
     void armAnimations();
@@ -370,37 +253,6 @@ public:
     bool flushPendingDetailEdits();
     QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;
     const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
-
-    // --- Narrowing (PopupModelNarrowing.cpp) ---
-    // Each change of a narrowing value runs one sequence: the observed write (even of an equal value), keyboard browse
-    // disarmed, the marks cleared, and the selection moved to the first row only when the value changed. The plain
-    // setters above are the observed writes alone.
-    void changeFilter(ClipboardFilter filter);
-    void activateCollection(const QUuid& id);
-    // As activateCollection, but records no use: stepping through the filter menu does not reorder it.
-    void activateCollectionForCycling(const QUuid& id);
-    void clearActiveCollection();
-    void resetNarrowing();
-    void changeSourceScope(std::optional<SourceScope> scope);
-    // The scope an application gets: its context only when that changes what the application shows and still selects
-    // something; otherwise the plain application scope.
-    static std::optional<SourceScope> scopeForApp(
-        const std::optional<PasteTargetApp>& app, const std::optional<AppContext>& context);
-    // Looks up the application's context, asks the context store to compute a context scope, then sets the scope.
-    void applyScopeForApp(const PasteTargetApp& app);
-    void toggleTargetAppScope(const std::optional<PasteTargetApp>& target);
-    void retargetScopeToPasteTarget(const std::optional<PasteTargetApp>& target);
-    void reconcileSourceScopeWithContexts(const std::optional<PasteTargetApp>& target);
-    void dropMissingActiveCollection();
-    void refreshScopeResults();
-    std::optional<SmartCollection> activeCollection() const;
-    bool isNarrowed() const;
-    bool isGridEligible() const;
-    qint64 clipCountFromApp(const QString& bundleID) const;
-
-    // --- Collection cycling (PopupModelCycling.cpp) ---
-    // Steps through the collection store's frozen ring; stops at both ends, and stepping before the first clears it.
-    void cycleCollection(qint64 step);
 
     // --- Marks (PopupModelMarks.cpp) ---
     // Facts about the marked rows the list shows, for the labels of bulk actions.
@@ -520,19 +372,10 @@ public:
     void setDiagnosticsProbe(std::function<bool()> probe);
 
 Q_SIGNALS:
-    void queryChanged();
-    void debouncedQueryChanged();
-    void compositionQueryChanged();
-    void highlightEpochChanged();
-    void filterChanged();
-    void activeCollectionIDChanged();
-    void sourceScopeChanged();
     void selectedIDChanged();
     void hoveredIDChanged();
     void lastInteractionChanged();
     void listWindowEpochChanged();
-    void uiSuspendedChanged();
-    void asyncFilterTickChanged();
     void browseTickChanged();
     void keyboardBrowseArmedChanged();
     void animationsArmedChanged();
@@ -548,30 +391,19 @@ Q_SIGNALS:
     void relativeTimeRevalidationNonceChanged();
     void editingChanged();
     void editingContextChanged();
-    // An input of filteredEntries was written: views read the rows again.
-    void resultsChanged();
-    // The rows now stand on a copy of the history's list (the same items at the same positions): a view that keeps
-    // the rows swaps them for the model's, without reloading anything.
-    void rowsSourceReplaced();
 
 private:
-    struct AsyncTask {
-        CancellationToken token;
-        quint64 generation = 0;
-        bool parallel = false;
-    };
-
     void assertMainThread() const;
-    void announceResultsInputChanged();
     bool diagnostics() const;
-    // Drop the selection follow unless it was set for this key's identity.
-    bool dropFlagFor(const FilterKey& key) const;
     std::optional<qsizetype> indexOfSelection(const PopupRows& rows) const;
     qint64 effectiveGridColumns() const;
-    std::optional<ClipboardEntry> entryAtPosition(qint64 position, bool pinned);
     // The rest of the popup follows a page switch: the list's covered keys, the hover, the composition, the
     // selection back on the row of a closed page.
     void followRouteSwitch(const Route& previous);
+    // The selection's part of a narrowing operation.
+    void followNarrowing(PopupSearch::AfterNarrowing after);
+    // The selection's part, and the diagnostic line, of a background ranking's publish.
+    void followRowsPublished(const PopupRows& previousRows);
     void startFreshOnShow();
     void bringNewCaptureIntoView();
     // The narrowing and the query back to none.
@@ -586,21 +418,13 @@ private:
     MarksModel* m_marks;
     PopupLayers* m_layers;
     PopupToasts* m_toasts;
+    PopupSearch* m_search;
+    PopupResults* m_results;
 
-    QString m_query;
-    QString m_debouncedQuery;
-    std::optional<QString> m_compositionQuery;
-    qint64 m_highlightEpoch = 0;
-    QString m_publishedHighlight;
-    ClipboardFilter m_filter;
-    std::optional<QUuid> m_activeCollectionID;
-    std::optional<SourceScope> m_sourceScope;
     std::optional<QUuid> m_selectedID;
     std::optional<QUuid> m_hoveredID;
     InteractionSource m_lastInteraction = InteractionSource::None;
     qint64 m_listWindowEpoch = 0;
-    bool m_uiSuspended = false;
-    qint64 m_asyncFilterTick = 0;
     quint64 m_browseTick = 0;
     bool m_keyboardBrowseArmed = false;
     bool m_animationsArmed = false;
@@ -623,17 +447,6 @@ private:
     std::optional<qint64> m_shownStoreVersion;
     int m_unanimatedDepth = 0;
 
-    // Freeze
-    qint64 m_frozenVersion = 0;
-    qint64 m_frozenEntryCount = 0;
-    qint64 m_frozenResultsEpoch = 0;
-    qint64 m_frozenMembershipVersion = 0;
-    std::optional<ClipboardEntry> m_frozenDetailEntry;
-    std::optional<qint64> m_coveredListVersion;
-    std::optional<qint64> m_coveredListEpoch;
-    std::optional<qint64> m_coveredMembershipVersion;
-    std::optional<qint64> m_coveredResultsEpoch;
-
     // Hover, edits, toasts
     std::optional<ScreenPoint> m_restingMouseLocation;
     std::function<bool()> m_clickRetargetAllowed;
@@ -646,30 +459,6 @@ private:
     PinnedReorderMotion m_pinnedReorderMotion;
     std::function<bool()> m_animationsEnabledProbe;
     std::function<bool()> m_diagnosticsProbe;
-
-    PopupRows m_cachedFiltered;
-    std::optional<FilterKey> m_filteredCacheKey;
-    qint64 m_filteredResultsEpoch = 0;
-    ResultLadder m_resultLadder;
-    std::optional<RankContext> m_rankContextCache;
-    struct SearchableBytes {
-        qint64 version = 0;
-        qint64 bytes = 0;
-    };
-    std::optional<SearchableBytes> m_searchableBytesCache;
-    std::optional<FilterKey> m_asyncFilterKey;
-    std::optional<AsyncTask> m_asyncFilterTask;
-    quint64 m_asyncFilterGen = 0;
-    qint64 m_asyncFiltersStarted = 0;
-    qint64 m_asyncResultsArrived = 0;
-    BackgroundRunner m_backgroundRunner;
-    void startRowsDetach();
-    void adoptDetachedList(quint64 generation, const QList<ClipboardEntry>& original, QList<ClipboardEntry> copy);
-    QTimer* m_rowsDetachTimer = nullptr;
-    quint64 m_rowsDetachGen = 0;
-    qint64 m_rowsDetachesAdopted = 0;
-    bool m_selectionFollowsAsyncPublish = false;
-    std::optional<ScopeIdentity> m_selectionFollowsScope;
 
     struct MarkedMetaMemo {
         QSet<QUuid> marks;
@@ -699,9 +488,6 @@ private:
     std::function<void()> m_suppressHoverUntilMouseMoves;
     AppContext newContextSeed(const PasteTargetApp& app) const;
     void openContextEditorWith(const AppContext& context);
-
-    QHash<ClipboardFilter, qint64> m_cachedCounts;
-    qint64 m_countsCacheVersion = -1;
 };
 
 } // namespace tovanel

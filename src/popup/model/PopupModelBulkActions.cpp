@@ -125,14 +125,14 @@ void PopupModel::addClipsToCollection(const QList<QUuid>& ids, const QUuid& coll
             ToastTint::statusGreen());
         return;
     }
-    refreshScopeResults();
+    m_search->refreshScopeResults();
     m_marks->clear();
     QPointer<PopupModel> self(this);
     auto undo = [self, added, collectionID] {
         if (!self || !self->m_collections)
             return;
         self->m_collections->removeMembers(added, collectionID);
-        self->refreshScopeResults();
+        self->m_search->refreshScopeResults();
     };
     //: Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.
     m_toasts->showToast(tr("Added %n clips to %1", nullptr, static_cast<int>(added.size())).arg(collection->name),

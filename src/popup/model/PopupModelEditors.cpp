@@ -146,8 +146,8 @@ void PopupModel::saveCollection(const SmartCollection& collection)
     setEditing(std::nullopt);
     if (!creating) {
         m_pendingMembershipClips.clear();
-        const bool wasActive = m_activeCollectionID == std::optional(collection.id);
-        activateCollection(collection.id);
+        const bool wasActive = m_search->activeCollectionID() == std::optional(collection.id);
+        m_search->activateCollection(collection.id);
         if (wasActive)
             resetSelectionToFirst();
         return;
@@ -167,7 +167,7 @@ void PopupModel::saveCollection(const SmartCollection& collection)
         m_marks->clear();
     }
     m_pendingMembershipClips.clear();
-    refreshScopeResults();
+    m_search->refreshScopeResults();
 }
 
 void PopupModel::undoNewCollectionMembers(
@@ -176,7 +176,7 @@ void PopupModel::undoNewCollectionMembers(
     if (!model || !model->m_collections)
         return;
     model->m_collections->removeMembers(added, collection.id);
-    model->refreshScopeResults();
+    model->m_search->refreshScopeResults();
 }
 
 void PopupModel::deleteEditingCollection(const QUuid& id)
@@ -184,14 +184,14 @@ void PopupModel::deleteEditingCollection(const QUuid& id)
     assertMainThread();
     if (m_toasts->refuseWhileRestoring())
         return;
-    const bool wasActive = m_activeCollectionID == std::optional(id);
+    const bool wasActive = m_search->activeCollectionID() == std::optional(id);
     if (wasActive)
-        setActiveCollectionID(std::nullopt);
+        m_search->setActiveCollectionID(std::nullopt);
     if (m_collections)
         m_collections->deleteCollection(id);
     setEditing(std::nullopt);
     // A context scope may have been bound to the deleted collection.
-    if (wasActive || (m_sourceScope && m_sourceScope->isContext()))
+    if (wasActive || (m_search->sourceScope() && m_search->sourceScope()->isContext()))
         resetSelectionToFirst();
 }
 
@@ -236,9 +236,9 @@ void PopupModel::openNewContextEditor(const PasteTargetApp& app)
 void PopupModel::openContextEditorForScope()
 {
     assertMainThread();
-    if (!m_sourceScope)
+    if (!m_search->sourceScope())
         return;
-    const PasteTargetApp app = m_sourceScope->app;
+    const PasteTargetApp app = m_search->sourceScope()->app;
     if (const std::optional<AppContext> context = m_contexts ? m_contexts->contextForApp(app.bundleID) : std::nullopt)
         openContextEditor(context->id);
     else
@@ -249,12 +249,12 @@ void PopupModel::openContextEditorForTargetApp(const std::optional<PasteTargetAp
 {
     assertMainThread();
     if (!target) {
-        toggleTargetAppScope(std::nullopt);
+        m_search->toggleTargetAppScope(std::nullopt);
         return;
     }
     // The list shows what the context will govern while it is edited.
-    if (!m_sourceScope || m_sourceScope->app.bundleID != target->bundleID)
-        applyScopeForApp(*target);
+    if (!m_search->sourceScope() || m_search->sourceScope()->app.bundleID != target->bundleID)
+        m_search->applyScopeForApp(*target);
     if (const std::optional<AppContext> context
         = m_contexts ? m_contexts->contextForApp(target->bundleID) : std::nullopt)
         openContextEditor(context->id);
@@ -292,13 +292,13 @@ void PopupModel::saveContext(const AppContext& context)
     if (m_contexts)
         m_contexts->upsert(context);
     closeContextEditor();
-    if (!m_sourceScope || m_sourceScope->app.bundleID != context.appBundleID)
+    if (!m_search->sourceScope() || m_search->sourceScope()->app.bundleID != context.appBundleID)
         return;
     // Judged on the saved definition, not a fresh lookup: a context that became trivial gives the plain scope.
-    std::optional<SourceScope> scope = scopeForApp(m_sourceScope->app, context);
+    std::optional<SourceScope> scope = PopupSearch::scopeForApp(m_search->sourceScope()->app, context);
     if (scope && scope->isContext() && m_contexts)
         m_contexts->refreshResults(scope->contextID);
-    changeSourceScope(std::move(scope));
+    m_search->changeSourceScope(std::move(scope));
     resetSelectionToFirst();
 }
 
@@ -312,8 +312,8 @@ void PopupModel::deleteContext(const QUuid& id)
     if (m_editingContext && m_editingContext->id == id)
         closeContextEditor();
     // The list leaves the scope rather than falling back to the application's plain scope.
-    if (m_sourceScope && m_sourceScope->isContext() && m_sourceScope->contextID == id)
-        changeSourceScope(std::nullopt);
+    if (m_search->sourceScope() && m_search->sourceScope()->isContext() && m_search->sourceScope()->contextID == id)
+        m_search->changeSourceScope(std::nullopt);
 }
 
 void PopupModel::closeTransientLayersForHide()

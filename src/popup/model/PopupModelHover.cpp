@@ -119,7 +119,7 @@ std::optional<ClipboardEntry> PopupModel::previewTargetEntry()
     const std::optional<QUuid> target = previewTargetID();
     if (!target)
         return std::nullopt;
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     for (const ClipboardEntry& row : rows) {
         if (row.id == *target)
             return row;

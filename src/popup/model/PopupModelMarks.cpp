@@ -19,7 +19,7 @@ void PopupModel::extendMarksToRow(const QUuid& id)
 {
     assertMainThread();
     QList<QUuid> order;
-    for (const ClipboardEntry& row : filteredEntries())
+    for (const ClipboardEntry& row : m_results->filteredEntries())
         order.append(row.id);
     if (m_marks->extendRange(id, order, m_selectedID))
         setSelectedID(id);
@@ -30,7 +30,7 @@ void PopupModel::extendMarksByStep(qint64 step)
     assertMainThread();
     if (!m_selectedID)
         return;
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     qsizetype selected = -1;
     qsizetype index = 0;
     for (const ClipboardEntry& row : rows) {
@@ -64,7 +64,7 @@ void PopupModel::markAllFiltered()
 {
     assertMainThread();
     QList<QUuid> order;
-    for (const ClipboardEntry& row : filteredEntries())
+    for (const ClipboardEntry& row : m_results->filteredEntries())
         order.append(row.id);
     m_marks->restoreMarks(order, m_selectedID);
 }
@@ -94,7 +94,7 @@ QList<QUuid> PopupModel::markedIDsInListOrder()
     if (!m_marks->hasMarks())
         return out;
     const QSet<QUuid>& marked = m_marks->markedIDs();
-    for (const ClipboardEntry& row : filteredEntries()) {
+    for (const ClipboardEntry& row : m_results->filteredEntries()) {
         if (marked.contains(row.id))
             out.append(row.id);
     }
@@ -143,7 +143,7 @@ PopupModel::MarkedMeta PopupModel::markedMeta()
     m_markedMetaWalks += 1;
     MarkedMeta meta;
     if (!marked.isEmpty()) {
-        for (const ClipboardEntry& row : filteredEntries()) {
+        for (const ClipboardEntry& row : m_results->filteredEntries()) {
             if (!marked.contains(row.id))
                 continue;
             meta.liveCount += 1;

@@ -170,7 +170,7 @@ void PopupModel::toggleClipMembership(const QUuid& id, const QUuid& collectionID
         return;
     const bool wasMember = m_collections->isManualMember(id, collectionID);
     m_collections->setMembership(!wasMember, id, collectionID);
-    refreshScopeResults();
+    m_search->refreshScopeResults();
     QPointer<PopupModel> self(this);
     auto undo = [self, id, collectionID, wasMember] { undoMembershipToggle(self, id, collectionID, wasMember); };
     if (wasMember)
@@ -189,7 +189,7 @@ void PopupModel::undoMembershipToggle(
     if (model && model->m_collections)
         model->m_collections->setMembership(member, id, collectionID);
     if (model)
-        model->refreshScopeResults();
+        model->m_search->refreshScopeResults();
 }
 
 QList<SmartCollection> PopupModel::detailCollections(const QUuid& id)
@@ -199,7 +199,7 @@ QList<SmartCollection> PopupModel::detailCollections(const QUuid& id)
         return {};
     const qint64 version = m_collections->resultsVersion();
     const qint64 landing = m_collections->indeterminateLandingVersion();
-    const qint64 historyVersion = effectiveStoreVersion();
+    const qint64 historyVersion = m_results->effectiveStoreVersion();
     const DetailMembershipMemo* memo = m_detailMembershipCache ? &*m_detailMembershipCache : nullptr;
     if (memo && memo->id == id && memo->version == version && memo->historyVersion == historyVersion
         && memo->landing == landing)

@@ -6,31 +6,30 @@ void PopupModel::queryDidChange()
 {
     assertMainThread();
     disarmKeyboardBrowse();
-    const QString text = effectiveQuery();
+    const QString text = m_search->effectiveQuery();
     // A non-empty text is committed at every change, also when it is already the committed one.
     if (!text.isEmpty()) {
         commitDebouncedQuery(text);
         return;
     }
-    if (!m_debouncedQuery.isEmpty())
+    if (!m_search->debouncedQuery().isEmpty())
         commitDebouncedQuery(QString());
 }
 
 void PopupModel::commitDebouncedQuery(const QString& text)
 {
     assertMainThread();
-    setDebouncedQuery(text);
-    const bool async = willFilterAsynchronously(text);
-    m_selectionFollowsAsyncPublish = async;
-    m_selectionFollowsScope = async ? std::optional(currentScopeIdentity()) : std::nullopt;
+    m_search->setDebouncedQuery(text);
+    const bool async = m_results->willFilterAsynchronously(text);
+    m_results->setSelectionFollow(async ? std::optional(m_search->currentScopeIdentity()) : std::nullopt);
     resetSelectionToFirst();
 }
 
 void PopupModel::flushQuery()
 {
     assertMainThread();
-    const QString text = effectiveQuery();
-    if (m_debouncedQuery != text)
+    const QString text = m_search->effectiveQuery();
+    if (m_search->debouncedQuery() != text)
         commitDebouncedQuery(text);
     catchUpFilteredResults();
 }
@@ -48,12 +47,12 @@ void PopupModel::updateCompositionFromFieldEditor(const FieldEditorState& field,
     if (field.hasMarkedText && field.isFieldEditor && m_layers->route().isList() && !m_layers->editingNoteID()
         && !m_layers->addPickerOpen() && !m_layers->filterMenuOpen())
         candidate = field.text;
-    if (candidate == m_compositionQuery)
+    if (candidate == m_search->compositionQuery())
         return;
     // When composition ends with a text other than the query, the field's binding is about to write the query, and
     // that change runs the query again.
-    const bool rerun = candidate.has_value() || field.text == m_query;
-    setCompositionQuery(candidate);
+    const bool rerun = candidate.has_value() || field.text == m_search->query();
+    m_search->setCompositionQuery(candidate);
     if (rerun)
         queryDidChange();
 }
@@ -61,9 +60,9 @@ void PopupModel::updateCompositionFromFieldEditor(const FieldEditorState& field,
 void PopupModel::clearComposition()
 {
     assertMainThread();
-    if (!m_compositionQuery)
+    if (!m_search->compositionQuery())
         return;
-    setCompositionQuery(std::nullopt);
+    m_search->setCompositionQuery(std::nullopt);
     queryDidChange();
 }
 
@@ -71,7 +70,7 @@ void PopupModel::clearQuery()
 {
     assertMainThread();
     clearComposition();
-    setQuery(QString());
+    m_search->setQuery(QString());
     flushQuery();
 }
 

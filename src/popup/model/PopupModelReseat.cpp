@@ -38,16 +38,16 @@ void PopupModel::resetSelectionToFirst()
     m_wantsScrollToSelection = true;
     // Hides the hover highlight and the pointer's preview until the pointer is used again.
     setLastInteraction(InteractionSource::Keyboard);
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     setSelectedID(rows.isEmpty() ? std::nullopt : std::optional(rows.first().id));
     setListWindowEpoch(static_cast<qint64>(static_cast<quint64>(m_listWindowEpoch) + 1)); // wraps
-    publishHighlight();
+    m_results->publishHighlight();
 }
 
 bool PopupModel::reseatSelection(const PopupRows& previousRows)
 {
     assertMainThread();
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     if (indexOfSelection(rows))
         return false;
     const SelectionReseat decision = SelectionReseat::decide(m_selectedID, idsOf(previousRows), idsOf(rows));
@@ -70,9 +70,8 @@ bool PopupModel::followAsyncPublish(const PopupRows& previousRows)
 {
     assertMainThread();
     // A keyboard move made while the result was pending leaves the flag set: the new first row still wins.
-    if (m_selectionFollowsAsyncPublish) {
-        m_selectionFollowsAsyncPublish = false;
-        m_selectionFollowsScope.reset();
+    if (m_results->selectionFollowsAsyncPublish()) {
+        m_results->setSelectionFollow(std::nullopt);
         resetSelectionToFirst();
         return true;
     }
@@ -82,20 +81,19 @@ bool PopupModel::followAsyncPublish(const PopupRows& previousRows)
 void PopupModel::reseatSelectionAfterPublish()
 {
     assertMainThread();
-    if (m_selectionFollowsAsyncPublish) {
-        m_selectionFollowsAsyncPublish = false;
-        m_selectionFollowsScope.reset();
+    if (m_results->selectionFollowsAsyncPublish()) {
+        m_results->setSelectionFollow(std::nullopt);
         resetSelectionToFirst();
         if (diagnostics()) {
             searchPublishLog().info(QStringLiteral("sync catch-up reseat epoch=%1 selected=%2")
-                                        .arg(m_filteredResultsEpoch)
+                                        .arg(m_results->filteredResultsEpoch())
                                         .arg(uuidText(m_selectedID)));
         }
         return;
     }
     if (reseatSelection({}) && diagnostics()) {
         searchPublishLog().info(QStringLiteral("resolve reseat epoch=%1 selected=%2")
-                                    .arg(m_filteredResultsEpoch)
+                                    .arg(m_results->filteredResultsEpoch())
                                     .arg(uuidText(m_selectedID)));
     }
 }
@@ -103,7 +101,7 @@ void PopupModel::reseatSelectionAfterPublish()
 std::optional<QUuid> PopupModel::selectionAfterRemovingEntry(const QUuid& id)
 {
     assertMainThread();
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     qsizetype position = -1;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i].id == id) {
@@ -123,7 +121,7 @@ std::optional<QUuid> PopupModel::selectionAfterRemovingEntry(const QUuid& id)
 std::optional<QUuid> PopupModel::selectionAfterRemovingEntries(const QSet<QUuid>& ids)
 {
     assertMainThread();
-    const QList<QUuid> listed = idsOf(filteredEntries());
+    const QList<QUuid> listed = idsOf(m_results->filteredEntries());
     const auto anchor
         = std::find_if(listed.cbegin(), listed.cend(), [&ids](const QUuid& id) { return ids.contains(id); });
     if (anchor == listed.cend())
@@ -137,9 +135,8 @@ void PopupModel::seatSelection(const std::optional<QUuid>& id)
 {
     assertMainThread();
     disarmKeyboardBrowse();
-    setDebouncedQuery(m_query);
-    m_selectionFollowsAsyncPublish = false;
-    m_selectionFollowsScope.reset();
+    m_search->setDebouncedQuery(m_search->query());
+    m_results->setSelectionFollow(std::nullopt);
     m_wantsScrollToSelection = false;
     setHoveredID(std::nullopt);
     setLastInteraction(InteractionSource::None);
@@ -179,7 +176,7 @@ bool PopupModel::healRoute()
 std::optional<QUuid> PopupModel::defaultSelectionID()
 {
     assertMainThread();
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     for (const ClipboardEntry& row : rows) {
         if (!row.isPinned)
             return row.id;

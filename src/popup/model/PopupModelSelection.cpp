@@ -22,6 +22,18 @@ qint64 PopupModel::effectiveGridColumns() const
     return m_gridColumns < 2 ? 1 : m_gridColumns;
 }
 
+std::optional<ClipboardEntry> PopupModel::selectedEntry()
+{
+    assertMainThread();
+    if (!m_selectedID)
+        return std::nullopt;
+    for (const ClipboardEntry& row : m_results->filteredEntries()) {
+        if (row.id == *m_selectedID)
+            return row;
+    }
+    return std::nullopt;
+}
+
 bool PopupModel::selectionWouldChange(const std::optional<QUuid>& proposed, const std::optional<QUuid>& current)
 {
     return proposed.has_value() && proposed != current;
@@ -45,7 +57,7 @@ void PopupModel::moveSelection(qint64 delta)
     assertMainThread();
     setLastInteraction(InteractionSource::Keyboard);
     armKeyboardBrowse();
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     if (rows.isEmpty()) {
         setSelectedID(std::nullopt);
         return;
@@ -90,7 +102,7 @@ void PopupModel::selectFirstEntry()
     assertMainThread();
     setLastInteraction(InteractionSource::Keyboard);
     armKeyboardBrowse();
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     m_wantsScrollToSelection = true;
     setSelectedID(rows.isEmpty() ? std::nullopt : std::optional(rows.first().id));
 }
@@ -100,7 +112,7 @@ void PopupModel::selectLastEntry()
     assertMainThread();
     setLastInteraction(InteractionSource::Keyboard);
     armKeyboardBrowse();
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     m_wantsScrollToSelection = true;
     setSelectedID(rows.isEmpty() ? std::nullopt : std::optional(rows.last().id));
 }
@@ -114,7 +126,7 @@ void PopupModel::moveGridSelection(qint64 rows)
 void PopupModel::moveGridSelectionToRowEdge(bool toStart)
 {
     assertMainThread();
-    const PopupRows rows = filteredEntries();
+    const PopupRows rows = m_results->filteredEntries();
     setLastInteraction(InteractionSource::Keyboard);
     armKeyboardBrowse();
     if (rows.isEmpty()) {

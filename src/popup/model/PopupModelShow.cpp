@@ -78,10 +78,9 @@ bool PopupModel::prepareForShow(bool panelWasVisible)
 
     if (recent && nothingCaptured) {
         flushQuery();
-        const PopupRows rows = filteredEntries();
+        const PopupRows rows = m_results->filteredEntries();
         if (indexOfSelection(rows)) {
-            m_selectionFollowsAsyncPublish = false;
-            m_selectionFollowsScope.reset();
+            m_results->setSelectionFollow(std::nullopt);
             m_wantsScrollToSelection = false;
             setHoveredID(std::nullopt);
             setLastInteraction(InteractionSource::None);
@@ -109,7 +108,7 @@ bool PopupModel::prepareForShow(bool panelWasVisible)
 void PopupModel::startFreshOnShow()
 {
     clearComposition();
-    if (hasNarrowingOrSearch()) {
+    if (m_search->hasNarrowingOrSearch()) {
         withoutAnimation([this] { resetNarrowingAndQuery(); });
         setListWindowEpoch(bumped(m_listWindowEpoch));
     }
@@ -119,27 +118,20 @@ void PopupModel::startFreshOnShow()
 void PopupModel::resetNarrowingAndQuery()
 {
     // Direct writes, not the narrowing operations: the marks and the selection are the caller's business.
-    setFilter(ClipboardFilter::all());
-    setActiveCollectionID(std::nullopt);
-    setSourceScope(std::nullopt);
-    if (!m_query.isEmpty() || !m_debouncedQuery.isEmpty()) {
-        setQuery(QString());
+    m_search->setFilter(ClipboardFilter::all());
+    m_search->setActiveCollectionID(std::nullopt);
+    m_search->setSourceScope(std::nullopt);
+    if (!m_search->query().isEmpty() || !m_search->debouncedQuery().isEmpty()) {
+        m_search->setQuery(QString());
         flushQuery();
     }
-}
-
-bool PopupModel::hasNarrowingOrSearch() const
-{
-    assertMainThread();
-    return !m_filter.isAll() || m_activeCollectionID || m_sourceScope || !m_query.isEmpty()
-        || !m_debouncedQuery.isEmpty();
 }
 
 void PopupModel::noteDismissed()
 {
     assertMainThread();
     clearComposition();
-    clearResultLadder();
+    m_results->clearResultLadder();
     commitInlineNoteEdit(true);
     m_marks->clear();
     clearPasteModifiers();
@@ -149,7 +141,7 @@ void PopupModel::noteDismissed()
         m_dismissedAt = m_clock->continuousSeconds(); // an earlier dismissal no show consumed keeps its time
     m_sessionCompletedPending = false;
     m_dismissedCaptureSeq = m_store.captureSeq();
-    if (!m_uiSuspended)
+    if (!m_results->uiSuspended())
         setDismissalSweepID(bumped(m_dismissalSweepID));
     if (m_shownStoreVersion != m_store.version()) {
         setListWindowEpoch(bumped(m_listWindowEpoch));
@@ -160,8 +152,8 @@ void PopupModel::noteDismissed()
 PopupModel::ViewFingerprint PopupModel::viewFingerprint() const
 {
     assertMainThread();
-    return ViewFingerprint {m_query, m_debouncedQuery, m_filter, m_activeCollectionID, scopeIdentityToken(),
-        m_layers->route(), m_selectedID};
+    return ViewFingerprint {m_search->query(), m_search->debouncedQuery(), m_search->filter(),
+        m_search->activeCollectionID(), m_search->scopeIdentityToken(), m_layers->route(), m_selectedID};
 }
 
 PopupModel::PromotionGuard PopupModel::makePromotionGuard()
@@ -198,7 +190,7 @@ void PopupModel::promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool 
 void PopupModel::bringNewCaptureIntoView()
 {
     clearComposition();
-    if (hasNarrowingOrSearch()) {
+    if (m_search->hasNarrowingOrSearch()) {
         resetNarrowingAndQuery(); // animated: the user sees the list change to the new item
         setListWindowEpoch(bumped(m_listWindowEpoch));
     }

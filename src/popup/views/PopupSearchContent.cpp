@@ -24,18 +24,18 @@ PopupSearchContent::PopupSearchContent(PopupModel& model, QWidget* parent)
     layout->addWidget(handle);
     m_field->setPlaceholderText(tr("Search clipboard…"));
     m_field->setClearButtonEnabled(false);
-    m_field->setText(model.query());
+    m_field->setText(model.search().query());
     layout->addWidget(m_field);
     layout->addStretch(1);
     new PaintedEdgeProbe(this);
 
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_model.setQuery(text);
+        m_model.search().setQuery(text);
         m_model.queryDidChange();
     });
-    connect(&model, &PopupModel::queryChanged, this, [this] {
-        if (m_field->text() != m_model.query()) {
-            m_field->setText(m_model.query());
+    connect(&model.search(), &PopupSearch::queryChanged, this, [this] {
+        if (m_field->text() != m_model.search().query()) {
+            m_field->setText(m_model.search().query());
         }
     });
 }

@@ -208,7 +208,7 @@ TEST_F(PopupModelBulkActions, TheToastsOfBulkActions)
             "tray.and.arrow.down.fill", ToastTint::statusGreen(), true, PopupToasts::actionToastSeconds},
         {"one removed", [&] { model->toggleClipMembership(rows[5].id, kept.id); }, "Removed from Kept", "tray",
             ToastTint::mutedInk(), true, PopupToasts::actionToastSeconds},
-        {"no paste target", [&] { model->toggleTargetAppScope(std::nullopt); },
+        {"no paste target", [&] { model->search().toggleTargetAppScope(std::nullopt); },
             "Switch to another app first — this filters by the app you'll paste into", "macwindow",
             ToastTint::statusGreen(), false, PopupToasts::plainToastSeconds},
     };

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirstRow)
 {
-    model->activateCollection(kept.id);
+    model->search().activateCollection(kept.id);
     model->setSelectedID(rows[1].id);
     model->openCollectionEditorForID(kept.id);
     ASSERT_TRUE(model->editing().has_value());
@@ -45,13 +45,13 @@ TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirs
     model->saveCollection(renamed);
     EXPECT_FALSE(model->editing().has_value());
     EXPECT_FALSE(model->layers().collectionEditorOpen());
-    EXPECT_EQ(model->activeCollectionID(), kept.id);
+    EXPECT_EQ(model->search().activeCollectionID(), kept.id);
     EXPECT_EQ(model->selectedID(), rows[0].id);
     EXPECT_EQ(collections->collection(kept.id)->name, "Kept too");
 
     model->openCollectionEditorForID(other.id);
     model->saveCollection(other);
-    EXPECT_EQ(model->activeCollectionID(), other.id);
+    EXPECT_EQ(model->search().activeCollectionID(), other.id);
     EXPECT_EQ(collections->recentIDs().value(0), other.id);
 }
 
@@ -81,7 +81,7 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
         created.kind = c.kind;
         created.members = {rows[0].id};
         model->saveCollection(created);
-        EXPECT_FALSE(model->activeCollectionID().has_value());
+        EXPECT_FALSE(model->search().activeCollectionID().has_value());
         EXPECT_TRUE(model->pendingMembershipClips().isEmpty());
         if (!c.message) {
             EXPECT_FALSE(model->toasts().toast().has_value());
@@ -112,15 +112,15 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
 
 TEST_F(PopupModelEditors, DeletingACollectionBoundThroughTheScopeResetsTheSelection)
 {
-    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
+    model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
     model->setSelectedID(rows[2].id);
     model->openCollectionEditorForID(kept.id);
     model->deleteEditingCollection(kept.id);
     EXPECT_FALSE(collections->collection(kept.id).has_value());
     EXPECT_FALSE(model->editing().has_value());
-    EXPECT_EQ(model->selectedID(), model->filteredEntries().value(0).id);
+    EXPECT_EQ(model->selectedID(), model->results().filteredEntries().value(0).id);
 
-    model->setSourceScope(std::nullopt);
+    model->search().setSourceScope(std::nullopt);
     model->setSelectedID(rows[2].id);
     model->deleteEditingCollection(other.id);
     EXPECT_EQ(model->selectedID(), rows[2].id);
@@ -134,7 +134,7 @@ TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
     EXPECT_EQ(closes, 0);
 
     const auto contextScope = PopupModel::SourceScope::forContext(context.id, editorApp);
-    model->setSourceScope(contextScope);
+    model->search().setSourceScope(contextScope);
     model->openContextEditorForScope();
     ASSERT_TRUE(model->editingContext().has_value());
     EXPECT_EQ(model->editingContext()->id, context.id);
@@ -147,26 +147,26 @@ TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
     plain.collectionIDs.clear();
     model->saveContext(plain);
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(editorApp));
+    EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forApp(editorApp));
 
     model->saveContext(context);
     EXPECT_EQ(closes, 1); // no editor was open
-    EXPECT_EQ(model->sourceScope(), contextScope);
+    EXPECT_EQ(model->search().sourceScope(), contextScope);
 
     // Deleting another context leaves the scope; deleting the scope's own clears it.
     const AppContext mail = contextFor(mailApp, true);
     contexts->upsert(mail);
     model->deleteContext(mail.id);
-    EXPECT_EQ(model->sourceScope(), contextScope);
+    EXPECT_EQ(model->search().sourceScope(), contextScope);
     model->openContextEditor(context.id);
     model->deleteContext(context.id);
-    EXPECT_FALSE(model->sourceScope().has_value());
+    EXPECT_FALSE(model->search().sourceScope().has_value());
     EXPECT_FALSE(model->editingContext().has_value());
     EXPECT_EQ(closes, 2);
 
     // A new context for the target: the scope follows the target first.
     model->openContextEditorForTargetApp(mailApp);
-    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(mailApp));
+    EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forApp(mailApp));
     EXPECT_TRUE(model->isEditingNewContext());
     EXPECT_EQ(model->editingContext()->appBundleID, mailApp.bundleID);
     EXPECT_TRUE(model->editingContext()->includesOwnClips);
@@ -179,7 +179,7 @@ TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
 TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
 {
     model->toasts().setRestoreInFlightProbe([] { return true; });
-    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
+    model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
     model->openCollectionEditorForID(kept.id);
     const std::optional<PopupModel::EditingCollection> editing = model->editing();
     model->openContextEditor(context.id);
@@ -231,7 +231,7 @@ TEST_F(PopupModelEditors, WhenOnlyTheStoresSeeARestoreTheyRefuseAndLogWhileThePo
     EXPECT_FALSE(collections->collection(created.id).has_value());
     EXPECT_TRUE(logs.contains("collections", "add refused: a backup restore is in flight"));
 
-    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
+    model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
     model->openContextEditor(context.id);
     AppContext plain = context;
     plain.includesAllClips = false;
@@ -239,7 +239,8 @@ TEST_F(PopupModelEditors, WhenOnlyTheStoresSeeARestoreTheyRefuseAndLogWhileThePo
     model->saveContext(plain);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(contexts->context(context.id), context);
-    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(editorApp)); // judged on the saved definition
+    EXPECT_EQ(
+        model->search().sourceScope(), PopupModel::SourceScope::forApp(editorApp)); // judged on the saved definition
     EXPECT_TRUE(logs.contains("contexts", "upsert refused: a backup restore is in flight"));
 }
 

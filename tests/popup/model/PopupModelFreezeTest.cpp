@@ -10,30 +10,30 @@ TEST_F(PopupModelFreeze, HiddenCapturesCostNothingUntilTheNextShowReadsOnce)
     setHistory(numberedItems(10'000));
     remakeModel();
     show();
-    model->filteredEntries();
+    model->results().filteredEntries();
     hide();
-    const qint64 epoch = model->filteredResultsEpoch();
-    const qint64 started = model->asyncFiltersStarted();
-    const qint64 frozen = model->effectiveStoreVersion();
-    Emissions results(model.get(), &PopupModel::resultsChanged);
+    const qint64 epoch = model->results().filteredResultsEpoch();
+    const qint64 started = model->results().ranking().asyncFiltersStarted();
+    const qint64 frozen = model->results().effectiveStoreVersion();
+    Emissions results(&model->results(), &PopupResults::resultsChanged);
 
     for (int i = 0; i < 1000; ++i)
         capture(QStringLiteral("hidden copy %1").arg(i));
     EXPECT_EQ(results.count(), 0);
-    EXPECT_EQ(model->filteredEntries().size(), 10'000);
-    EXPECT_EQ(model->filteredResultsEpoch(), epoch); // nothing ranked
-    EXPECT_EQ(model->asyncFiltersStarted(), started);
-    EXPECT_EQ(model->effectiveStoreVersion(), frozen);
-    EXPECT_EQ(model->totalEntryCount(), 10'000);
-    EXPECT_EQ(model->visibleStoreVersion(), frozen);
+    EXPECT_EQ(model->results().filteredEntries().size(), 10'000);
+    EXPECT_EQ(model->results().filteredResultsEpoch(), epoch); // nothing ranked
+    EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), started);
+    EXPECT_EQ(model->results().effectiveStoreVersion(), frozen);
+    EXPECT_EQ(model->results().totalEntryCount(), 10'000);
+    EXPECT_EQ(model->results().visibleStoreVersion(), frozen);
 
     model->resumeUI();
     EXPECT_EQ(results.take(), 1); // the flag itself
-    EXPECT_EQ(model->filteredEntries().size(), 11'000);
-    EXPECT_EQ(model->filteredEntries().size(), 11'000);
-    EXPECT_EQ(model->filteredResultsEpoch(), epoch + 1); // computed once
-    EXPECT_EQ(model->effectiveStoreVersion(), history.version());
-    EXPECT_EQ(model->totalEntryCount(), 11'000);
+    EXPECT_EQ(model->results().filteredEntries().size(), 11'000);
+    EXPECT_EQ(model->results().filteredEntries().size(), 11'000);
+    EXPECT_EQ(model->results().filteredResultsEpoch(), epoch + 1); // computed once
+    EXPECT_EQ(model->results().effectiveStoreVersion(), history.version());
+    EXPECT_EQ(model->results().totalEntryCount(), 11'000);
 }
 
 // Rows share the history's list; once they settle, a copy made in the background takes its place under them, so the
@@ -43,38 +43,38 @@ TEST_F(PopupModelFreeze, SettledRowsLetGoOfTheHistorysListWithoutChangingWhatThe
     setHistory(numberedItems(2'000));
     remakeModel();
     show();
-    const QList<QUuid> listed = ids(model->filteredEntries());
-    Emissions replaced(model.get(), &PopupModel::rowsSourceReplaced);
+    const QList<QUuid> listed = ids(model->results().filteredEntries());
+    Emissions replaced(&model->results(), &PopupResults::rowsSourceReplaced);
     hide();
     EXPECT_FALSE(history.entries().isDetached());
     runJobs();
-    EXPECT_EQ(model->rowsDetachesAdopted(), 1);
+    EXPECT_EQ(model->results().rowsDetachesAdopted(), 1);
     EXPECT_EQ(replaced.take(), 1);
     EXPECT_TRUE(history.entries().isDetached());
-    EXPECT_EQ(ids(model->filteredEntries()), listed);
+    EXPECT_EQ(ids(model->results().filteredEntries()), listed);
 
     // A capture before the copy arrives: the history copied its list already, the frozen rows stay as they were.
     show();
-    (void)model->filteredEntries();
+    (void)model->results().filteredEntries();
     hide();
     capture(QStringLiteral("first"));
     runJobs();
-    EXPECT_EQ(model->rowsDetachesAdopted(), 1);
-    EXPECT_EQ(ids(model->filteredEntries()), listed);
+    EXPECT_EQ(model->results().rowsDetachesAdopted(), 1);
+    EXPECT_EQ(ids(model->results().filteredEntries()), listed);
 
     // While shown, the rows of a query and their ladder rung let go a moment after they were stored.
     show();
     type(QStringLiteral("row 1"));
     model->commitDebouncedQuery(QStringLiteral("row 1"));
-    (void)model->filteredEntries();
+    (void)model->results().filteredEntries();
     runJobs();
-    const QStringList found = texts(model->filteredEntries());
+    const QStringList found = texts(model->results().filteredEntries());
     ASSERT_EQ(found.first(), QStringLiteral("row 1"));
-    ASSERT_TRUE(waitUntil([&] { return !jobs.isEmpty(); }, 3 * PopupModel::rowsDetachDelayMs));
+    ASSERT_TRUE(waitUntil([&] { return !jobs.isEmpty(); }, 3 * PopupResults::rowsDetachDelayMs));
     runJobs();
-    EXPECT_EQ(model->rowsDetachesAdopted(), 2);
+    EXPECT_EQ(model->results().rowsDetachesAdopted(), 2);
     EXPECT_TRUE(history.entries().isDetached());
-    EXPECT_EQ(texts(model->filteredEntries()), found);
+    EXPECT_EQ(texts(model->results().filteredEntries()), found);
 }
 
 TEST_F(PopupModelFreeze, SuspendTwiceKeepsTheFirstSnapshotAndResumeWhileLiveWritesNothingObserved)
@@ -82,12 +82,12 @@ TEST_F(PopupModelFreeze, SuspendTwiceKeepsTheFirstSnapshotAndResumeWhileLiveWrit
     setHistory(items({"a", "b"}));
     remakeModel();
     model->suspendUI();
-    const qint64 frozen = model->frozenVersion();
+    const qint64 frozen = model->results().frozenVersion();
     capture("c");
-    Emissions suspended(model.get(), &PopupModel::uiSuspendedChanged);
+    Emissions suspended(&model->results(), &PopupResults::uiSuspendedChanged);
     model->suspendUI();
-    EXPECT_EQ(model->frozenVersion(), frozen);
-    EXPECT_EQ(model->totalEntryCount(), 2);
+    EXPECT_EQ(model->results().frozenVersion(), frozen);
+    EXPECT_EQ(model->results().totalEntryCount(), 2);
     EXPECT_EQ(suspended.count(), 0);
 
     model->resumeUI();
@@ -106,51 +106,51 @@ TEST_F(PopupModelFreeze, TheDetailPageShownAtTheHideStaysUntilTheNextShow)
     model->openDetail(entries[0].id);
     model->suspendUI();
     history.deleteEntry(entries[0].id);
-    ASSERT_TRUE(model->detailEntry(entries[0].id).has_value());
-    EXPECT_EQ(model->detailEntry(entries[1].id)->id, entries[0].id); // whatever id is asked
+    ASSERT_TRUE(model->results().detailEntry(entries[0].id).has_value());
+    EXPECT_EQ(model->results().detailEntry(entries[1].id)->id, entries[0].id); // whatever id is asked
     model->resumeUI();
-    EXPECT_FALSE(model->detailEntry(entries[0].id).has_value());
+    EXPECT_FALSE(model->results().detailEntry(entries[0].id).has_value());
 }
 
 TEST_F(PopupModelFreeze, RowsOfANewNarrowingAreBroughtUpToDateBeforeTheFreeze)
 {
     setHistory(numberedItems(3000));
     remakeModel();
-    model->filteredEntries();
+    model->results().filteredEntries();
     type("row 1");
-    model->filteredEntries();
-    ASSERT_TRUE(model->asyncFilterRunning());
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->results().filteredEntries();
+    ASSERT_TRUE(model->results().ranking().asyncFilterRunning());
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     model->suspendUI();
-    EXPECT_FALSE(model->asyncFilterRunning());
-    EXPECT_EQ(model->frozenVersion(), history.version());
-    EXPECT_TRUE(model->filteredEntries().isEmpty()); // no image matches
+    EXPECT_FALSE(model->results().ranking().asyncFilterRunning());
+    EXPECT_EQ(model->results().frozenVersion(), history.version());
+    EXPECT_TRUE(model->results().filteredEntries().isEmpty()); // no image matches
 }
 
 TEST_F(PopupModelFreeze, AQueryStillRankingIsDroppedAndTheShownRowsKeepTheirVersion)
 {
     setHistory(numberedItems(3000));
     remakeModel();
-    model->filteredEntries();
+    model->results().filteredEntries();
     const qint64 shownAt = history.version();
     capture("newer");
     type("row 1");
-    model->filteredEntries();
-    ASSERT_TRUE(model->asyncFilterRunning());
+    model->results().filteredEntries();
+    ASSERT_TRUE(model->results().ranking().asyncFilterRunning());
     model->suspendUI();
-    EXPECT_FALSE(model->asyncFilterRunning());
-    EXPECT_EQ(model->frozenVersion(), shownAt);
-    EXPECT_EQ(model->filteredEntries().size(), 3000);
+    EXPECT_FALSE(model->results().ranking().asyncFilterRunning());
+    EXPECT_EQ(model->results().frozenVersion(), shownAt);
+    EXPECT_EQ(model->results().filteredEntries().size(), 3000);
     runJobs(); // a result that still arrives is dropped
-    EXPECT_EQ(model->filteredEntries().size(), 3000);
+    EXPECT_EQ(model->results().filteredEntries().size(), 3000);
 }
 
 TEST_F(PopupModelFreeze, WithoutCollectionsTheMembershipVersionIsZero)
 {
     PopupModel bare(history, nullptr, nullptr);
-    EXPECT_EQ(bare.effectiveMembershipVersion(), 0);
+    EXPECT_EQ(bare.results().effectiveMembershipVersion(), 0);
     bare.suspendUI();
-    EXPECT_EQ(bare.effectiveMembershipVersion(), 0);
+    EXPECT_EQ(bare.results().effectiveMembershipVersion(), 0);
 }
 
 TEST_F(PopupModelFreeze, ADetailPageKeepsTheListsReloadKeysUntilItCloses)
@@ -158,24 +158,24 @@ TEST_F(PopupModelFreeze, ADetailPageKeepsTheListsReloadKeysUntilItCloses)
     const QList<ClipboardEntry> entries = items({"a", "b"});
     setHistory(entries);
     remakeModel();
-    model->filteredEntries();
-    const qint64 version = model->visibleStoreVersion();
-    const qint64 epoch = model->visibleResultsEpoch();
+    model->results().filteredEntries();
+    const qint64 version = model->results().visibleStoreVersion();
+    const qint64 epoch = model->results().visibleResultsEpoch();
     const qint64 listEpoch = model->visibleListEpoch();
     model->openDetail(entries[1].id);
-    EXPECT_TRUE(model->listIsCovered());
+    EXPECT_TRUE(model->results().listIsCovered());
     capture("c");
-    model->filteredEntries();
+    model->results().filteredEntries();
     model->setListWindowEpoch(listEpoch + 5);
-    EXPECT_EQ(model->visibleStoreVersion(), version);
-    EXPECT_EQ(model->visibleResultsEpoch(), epoch);
+    EXPECT_EQ(model->results().visibleStoreVersion(), version);
+    EXPECT_EQ(model->results().visibleResultsEpoch(), epoch);
     EXPECT_EQ(model->visibleListEpoch(), listEpoch);
     model->openDetail(entries[0].id); // another page keeps the snapshot
-    EXPECT_EQ(model->visibleStoreVersion(), version);
+    EXPECT_EQ(model->results().visibleStoreVersion(), version);
 
     model->layers().setRoute(PopupModel::Route::list());
-    EXPECT_FALSE(model->listIsCovered());
-    EXPECT_EQ(model->visibleStoreVersion(), history.version());
+    EXPECT_FALSE(model->results().listIsCovered());
+    EXPECT_EQ(model->results().visibleStoreVersion(), history.version());
     EXPECT_EQ(model->visibleListEpoch(), listEpoch + 5);
 }
 
@@ -185,12 +185,12 @@ TEST_F(PopupModelFreeze, APageOpenedWhileSuspendedCoversTheFrozenValues)
     setHistory(entries);
     remakeModel();
     model->suspendUI();
-    const qint64 frozen = model->effectiveStoreVersion();
+    const qint64 frozen = model->results().effectiveStoreVersion();
     capture("c");
     model->openDetail(entries[0].id);
     model->resumeUI();
-    EXPECT_EQ(model->visibleStoreVersion(), frozen);
-    EXPECT_NE(model->effectiveStoreVersion(), frozen);
+    EXPECT_EQ(model->results().visibleStoreVersion(), frozen);
+    EXPECT_NE(model->results().effectiveStoreVersion(), frozen);
 }
 
 } // namespace

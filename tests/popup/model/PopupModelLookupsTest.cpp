@@ -7,7 +7,7 @@ using PopupModelLookups = PopupModelFixture;
 
 TEST_F(PopupModelLookups, KindCountsCoverTheWholeHistoryPerVersion)
 {
-    const auto counts = [this] { return model->countsByFilter(); };
+    const auto counts = [this] { return model->search().countsByFilter(); };
     QHash<ClipboardFilter, qint64> empty = counts();
     EXPECT_EQ(empty.size(), 7);
     for (const qint64 count : empty)
@@ -15,8 +15,8 @@ TEST_F(PopupModelLookups, KindCountsCoverTheWholeHistoryPerVersion)
 
     setHistory({item("a"), item("https://example.org", false, ClipboardContentType::Link),
         item("int main()", false, ClipboardContentType::Code), item("b")});
-    model->setDebouncedQuery(QStringLiteral("a"));
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Code));
+    model->search().setDebouncedQuery(QStringLiteral("a"));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Code));
     QHash<ClipboardFilter, qint64> result = counts();
     EXPECT_EQ(result.value(ClipboardFilter::all()), 4);
     EXPECT_EQ(result.value(ClipboardFilter::ofKind(ClipboardContentType::Text)), 2);
@@ -36,24 +36,24 @@ TEST_F(PopupModelLookups, NumberedPositionsCountPinnedAndUnpinnedRowsApart)
     makeModel();
     const auto text
         = [](const std::optional<ClipboardEntry>& entry) { return entry ? entry->text : QStringLiteral("nothing"); };
-    EXPECT_EQ(text(model->recentEntryAtPosition(1)), "C");
-    EXPECT_EQ(text(model->recentEntryAtPosition(3)), "E");
-    EXPECT_EQ(text(model->recentEntryAtPosition(4)), "nothing");
-    EXPECT_EQ(text(model->pinnedEntryAtPosition(2)), "B");
-    EXPECT_EQ(text(model->pinnedEntryAtPosition(3)), "nothing");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(1)), "C");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(3)), "E");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(4)), "nothing");
+    EXPECT_EQ(text(model->results().pinnedEntryAtPosition(2)), "B");
+    EXPECT_EQ(text(model->results().pinnedEntryAtPosition(3)), "nothing");
     for (const qint64 position : {0, -1}) {
-        EXPECT_EQ(text(model->recentEntryAtPosition(position)), "nothing");
-        EXPECT_EQ(text(model->pinnedEntryAtPosition(position)), "nothing");
+        EXPECT_EQ(text(model->results().recentEntryAtPosition(position)), "nothing");
+        EXPECT_EQ(text(model->results().pinnedEntryAtPosition(position)), "nothing");
     }
 
     // A query that hides every pinned row.
     type(QStringLiteral("D"));
-    EXPECT_EQ(text(model->pinnedEntryAtPosition(1)), "nothing");
-    EXPECT_EQ(text(model->recentEntryAtPosition(1)), "D");
+    EXPECT_EQ(text(model->results().pinnedEntryAtPosition(1)), "nothing");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(1)), "D");
 
     setHistory({});
-    EXPECT_EQ(text(model->recentEntryAtPosition(1)), "nothing");
-    EXPECT_EQ(text(model->pinnedEntryAtPosition(1)), "nothing");
+    EXPECT_EQ(text(model->results().recentEntryAtPosition(1)), "nothing");
+    EXPECT_EQ(text(model->results().pinnedEntryAtPosition(1)), "nothing");
 }
 
 TEST_F(PopupModelLookups, TheSelectedEntryIsLookedUpAmongTheShownRows)
@@ -63,7 +63,7 @@ TEST_F(PopupModelLookups, TheSelectedEntryIsLookedUpAmongTheShownRows)
     makeModel();
     model->setSelectedID(link.id);
     EXPECT_EQ(model->selectedEntry()->id, link.id);
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     EXPECT_FALSE(model->selectedEntry().has_value());
 }
 

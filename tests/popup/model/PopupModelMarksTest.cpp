@@ -217,7 +217,7 @@ TEST_F(PopupModelMarks, RangeStepsGrowAndShrinkAroundTheAnchor)
     unchanged([this] {
         type(QStringLiteral("row 5"));
         model->flushQuery();
-        ASSERT_EQ(ids(model->filteredEntries()), QList<QUuid> {rows[5].id});
+        ASSERT_EQ(ids(model->results().filteredEntries()), QList<QUuid> {rows[5].id});
         model->setSelectedID(rows[2].id);
     });
     unchanged([this] {

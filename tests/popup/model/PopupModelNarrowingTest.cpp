@@ -34,7 +34,7 @@ protected:
     // Selects a row other than the first, marks a row and arms keyboard browsing.
     void unsettle()
     {
-        const PopupRows shown = model->filteredEntries();
+        const PopupRows shown = model->results().filteredEntries();
         ASSERT_GE(shown.size(), 2);
         model->setSelectedID(shown[1].id);
         model->marks().toggle(shown[0].id);
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelectionOnlyOnChange)
 {
-    using Signal = void (PopupModel::*)();
+    using Signal = void (PopupSearch::*)();
     struct Case {
         const char* name;
         std::function<void(PopupModel&)> start;
@@ -63,25 +63,27 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
     const QUuid secondID = fresh.id;
     const auto textFilter = ClipboardFilter::ofKind(ClipboardContentType::Text);
     const std::vector<Case> cases {
-        {"filter, equal", [](PopupModel&) {}, [](PopupModel& m) { m.changeFilter(ClipboardFilter::all()); },
-            &PopupModel::filterChanged, false, false},
-        {"filter, different", [](PopupModel&) {}, [=](PopupModel& m) { m.changeFilter(textFilter); },
-            &PopupModel::filterChanged, true, false},
-        {"collection, equal", [=](PopupModel& m) { m.setActiveCollectionID(firstID); },
-            [=](PopupModel& m) { m.activateCollection(firstID); }, &PopupModel::activeCollectionIDChanged, false, true},
-        {"collection, different", [=](PopupModel& m) { m.setActiveCollectionID(firstID); },
-            [=](PopupModel& m) { m.activateCollection(secondID); }, &PopupModel::activeCollectionIDChanged, true, true},
-        {"cycling collection, equal", [=](PopupModel& m) { m.setActiveCollectionID(firstID); },
-            [=](PopupModel& m) { m.activateCollectionForCycling(firstID); }, &PopupModel::activeCollectionIDChanged,
-            false, false},
-        {"cycling collection, different", [=](PopupModel& m) { m.setActiveCollectionID(firstID); },
-            [=](PopupModel& m) { m.activateCollectionForCycling(secondID); }, &PopupModel::activeCollectionIDChanged,
-            true, false},
-        {"scope, equal", [](PopupModel&) {}, [](PopupModel& m) { m.changeSourceScope(std::nullopt); },
-            &PopupModel::sourceScopeChanged, false, false},
+        {"filter, equal", [](PopupModel&) {}, [](PopupModel& m) { m.search().changeFilter(ClipboardFilter::all()); },
+            &PopupSearch::filterChanged, false, false},
+        {"filter, different", [](PopupModel&) {}, [=](PopupModel& m) { m.search().changeFilter(textFilter); },
+            &PopupSearch::filterChanged, true, false},
+        {"collection, equal", [=](PopupModel& m) { m.search().setActiveCollectionID(firstID); },
+            [=](PopupModel& m) { m.search().activateCollection(firstID); }, &PopupSearch::activeCollectionIDChanged,
+            false, true},
+        {"collection, different", [=](PopupModel& m) { m.search().setActiveCollectionID(firstID); },
+            [=](PopupModel& m) { m.search().activateCollection(secondID); }, &PopupSearch::activeCollectionIDChanged,
+            true, true},
+        {"cycling collection, equal", [=](PopupModel& m) { m.search().setActiveCollectionID(firstID); },
+            [=](PopupModel& m) { m.search().activateCollectionForCycling(firstID); },
+            &PopupSearch::activeCollectionIDChanged, false, false},
+        {"cycling collection, different", [=](PopupModel& m) { m.search().setActiveCollectionID(firstID); },
+            [=](PopupModel& m) { m.search().activateCollectionForCycling(secondID); },
+            &PopupSearch::activeCollectionIDChanged, true, false},
+        {"scope, equal", [](PopupModel&) {}, [](PopupModel& m) { m.search().changeSourceScope(std::nullopt); },
+            &PopupSearch::sourceScopeChanged, false, false},
         {"scope, different", [](PopupModel&) {},
-            [](PopupModel& m) { m.changeSourceScope(PopupModel::SourceScope::forApp(editorApp)); },
-            &PopupModel::sourceScopeChanged, true, false},
+            [](PopupModel& m) { m.search().changeSourceScope(PopupModel::SourceScope::forApp(editorApp)); },
+            &PopupSearch::sourceScopeChanged, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,7 +95,7 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
         unsettle();
         const std::optional<QUuid> before = model->selectedID();
         const QList<QUuid> recency = collections->recentIDs();
-        Emissions written(model.get(), c.signal);
+        Emissions written(&model->search(), c.signal);
 
         c.change(*model);
 
@@ -101,14 +103,14 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
         EXPECT_FALSE(model->keyboardBrowseArmed());
         EXPECT_FALSE(model->marks().hasMarks());
         if (c.changes)
-            EXPECT_EQ(model->selectedID(), model->filteredEntries().first().id);
+            EXPECT_EQ(model->selectedID(), model->results().filteredEntries().first().id);
         else
             EXPECT_EQ(model->selectedID(), before);
-        if (model->activeCollectionID() == fresh.id) {
+        if (model->search().activeCollectionID() == fresh.id) {
             EXPECT_TRUE(collections->allResults().contains(fresh.id));
         }
         if (c.recordsUse)
-            EXPECT_EQ(collections->recentIDs().value(0), *model->activeCollectionID());
+            EXPECT_EQ(collections->recentIDs().value(0), *model->search().activeCollectionID());
         else
             EXPECT_EQ(collections->recentIDs(), recency);
     }
@@ -117,20 +119,20 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
 TEST_F(PopupModelNarrowing, ClearingWithoutAnActiveCollectionDoesNothingAndResettingAlwaysSelectsTheFirstRow)
 {
     unsettle();
-    model->clearActiveCollection();
+    model->search().clearActiveCollection();
     EXPECT_TRUE(model->marks().hasMarks());
     EXPECT_TRUE(model->keyboardBrowseArmed());
     EXPECT_EQ(model->selectedID(), rows[1].id);
 
-    model->resetNarrowing();
+    model->search().resetNarrowing();
     EXPECT_FALSE(model->marks().hasMarks());
     EXPECT_EQ(model->selectedID(), rows[0].id);
 
-    model->setActiveCollectionID(second.id);
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
-    model->setSourceScope(PopupModel::SourceScope::forApp(editorApp));
-    model->resetNarrowing();
-    EXPECT_FALSE(model->isNarrowed());
+    model->search().setActiveCollectionID(second.id);
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->search().setSourceScope(PopupModel::SourceScope::forApp(editorApp));
+    model->search().resetNarrowing();
+    EXPECT_FALSE(model->search().isNarrowed());
     EXPECT_EQ(model->selectedID(), rows[0].id);
 }
 
@@ -175,7 +177,7 @@ TEST_F(PopupModelNarrowing, AnApplicationGetsItsContextOnlyWhenTheContextChanges
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PopupModel::scopeForApp(c.target, c.context), c.expected);
+        EXPECT_EQ(PopupSearch::scopeForApp(c.target, c.context), c.expected);
     }
 }
 
@@ -184,13 +186,13 @@ TEST_F(PopupModelNarrowing, TheAppScopeShortcutClearsASetScopeAndWithoutATargetO
     const AppContext wide = contextFor(editorApp, true);
     useContexts({wide});
 
-    model->setSourceScope(PopupModel::SourceScope::forApp(mailApp));
-    model->toggleTargetAppScope(std::nullopt);
-    EXPECT_FALSE(model->sourceScope().has_value());
+    model->search().setSourceScope(PopupModel::SourceScope::forApp(mailApp));
+    model->search().toggleTargetAppScope(std::nullopt);
+    EXPECT_FALSE(model->search().sourceScope().has_value());
     EXPECT_FALSE(model->toasts().toast().has_value());
 
-    model->toggleTargetAppScope(std::nullopt);
-    EXPECT_FALSE(model->sourceScope().has_value());
+    model->search().toggleTargetAppScope(std::nullopt);
+    EXPECT_FALSE(model->search().sourceScope().has_value());
     ASSERT_TRUE(model->toasts().toast().has_value());
     EXPECT_EQ(
         model->toasts().toast()->message, "Switch to another app first — this filters by the app you'll paste into");
@@ -198,12 +200,12 @@ TEST_F(PopupModelNarrowing, TheAppScopeShortcutClearsASetScopeAndWithoutATargetO
     EXPECT_EQ(model->toasts().toast()->tint, ToastTint::statusGreen());
     EXPECT_FALSE(model->toasts().toast()->undo);
 
-    model->toggleTargetAppScope(editorApp);
-    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forContext(wide.id, editorApp));
-    model->toggleTargetAppScope(mailApp);
-    EXPECT_FALSE(model->sourceScope().has_value());
-    model->toggleTargetAppScope(mailApp);
-    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(mailApp));
+    model->search().toggleTargetAppScope(editorApp);
+    EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forContext(wide.id, editorApp));
+    model->search().toggleTargetAppScope(mailApp);
+    EXPECT_FALSE(model->search().sourceScope().has_value());
+    model->search().toggleTargetAppScope(mailApp);
+    EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forApp(mailApp));
 }
 
 TEST_F(PopupModelNarrowing, AScopeFollowsThePasteTargetByIdentityOnly)
@@ -213,20 +215,20 @@ TEST_F(PopupModelNarrowing, AScopeFollowsThePasteTargetByIdentityOnly)
     const auto contextScope = PopupModel::SourceScope::forContext(wide.id, editorApp);
 
     // No scope: a new target changes nothing.
-    model->retargetScopeToPasteTarget(mailApp);
-    EXPECT_FALSE(model->sourceScope().has_value());
+    model->search().retargetScopeToPasteTarget(mailApp);
+    EXPECT_FALSE(model->search().sourceScope().has_value());
 
-    model->setSourceScope(contextScope);
-    Emissions scopeWrites(model.get(), &PopupModel::sourceScopeChanged);
-    model->retargetScopeToPasteTarget(std::nullopt);
-    model->retargetScopeToPasteTarget(PasteTargetApp {editorID, QStringLiteral("Editor (renamed)")});
+    model->search().setSourceScope(contextScope);
+    Emissions scopeWrites(&model->search(), &PopupSearch::sourceScopeChanged);
+    model->search().retargetScopeToPasteTarget(std::nullopt);
+    model->search().retargetScopeToPasteTarget(PasteTargetApp {editorID, QStringLiteral("Editor (renamed)")});
     EXPECT_EQ(scopeWrites.count(), 0);
-    EXPECT_EQ(model->sourceScope(), contextScope);
+    EXPECT_EQ(model->search().sourceScope(), contextScope);
 
-    model->retargetScopeToPasteTarget(mailApp);
-    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(mailApp));
-    model->retargetScopeToPasteTarget(editorApp);
-    EXPECT_EQ(model->sourceScope(), contextScope);
+    model->search().retargetScopeToPasteTarget(mailApp);
+    EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forApp(mailApp));
+    model->search().retargetScopeToPasteTarget(editorApp);
+    EXPECT_EQ(model->search().sourceScope(), contextScope);
 }
 
 TEST_F(PopupModelNarrowing, AContextScopeWhoseContextVanishedFollowsTheCurrentTarget)
@@ -237,50 +239,50 @@ TEST_F(PopupModelNarrowing, AContextScopeWhoseContextVanishedFollowsTheCurrentTa
     const auto contextScope = PopupModel::SourceScope::forContext(wide.id, editorApp);
 
     // An application scope and a context that still exists are left alone.
-    model->setSourceScope(PopupModel::SourceScope::forApp(editorApp));
-    model->reconcileSourceScopeWithContexts(std::nullopt);
-    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forApp(editorApp));
-    model->setSourceScope(contextScope);
-    model->reconcileSourceScopeWithContexts(std::nullopt);
-    EXPECT_EQ(model->sourceScope(), contextScope);
+    model->search().setSourceScope(PopupModel::SourceScope::forApp(editorApp));
+    model->search().reconcileSourceScopeWithContexts(std::nullopt);
+    EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forApp(editorApp));
+    model->search().setSourceScope(contextScope);
+    model->search().reconcileSourceScopeWithContexts(std::nullopt);
+    EXPECT_EQ(model->search().sourceScope(), contextScope);
 
     contexts->deleteContext(wide.id);
-    model->reconcileSourceScopeWithContexts(mailApp);
-    EXPECT_EQ(model->sourceScope(), PopupModel::SourceScope::forContext(mailWide.id, mailApp));
+    model->search().reconcileSourceScopeWithContexts(mailApp);
+    EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forContext(mailWide.id, mailApp));
 
     contexts->deleteContext(mailWide.id);
-    model->reconcileSourceScopeWithContexts(std::nullopt);
-    EXPECT_FALSE(model->sourceScope().has_value());
+    model->search().reconcileSourceScopeWithContexts(std::nullopt);
+    EXPECT_FALSE(model->search().sourceScope().has_value());
 
     // Without a context store every context scope is stale and becomes the target's application scope.
     PopupModel bare(history, collections.get(), nullptr);
-    bare.setSourceScope(contextScope);
-    bare.reconcileSourceScopeWithContexts(mailApp);
-    EXPECT_EQ(bare.sourceScope(), PopupModel::SourceScope::forApp(mailApp));
-    bare.toggleTargetAppScope(std::nullopt);
-    bare.toggleTargetAppScope(editorApp);
-    EXPECT_EQ(bare.sourceScope(), PopupModel::SourceScope::forApp(editorApp));
+    bare.search().setSourceScope(contextScope);
+    bare.search().reconcileSourceScopeWithContexts(mailApp);
+    EXPECT_EQ(bare.search().sourceScope(), PopupModel::SourceScope::forApp(mailApp));
+    bare.search().toggleTargetAppScope(std::nullopt);
+    bare.search().toggleTargetAppScope(editorApp);
+    EXPECT_EQ(bare.search().sourceScope(), PopupModel::SourceScope::forApp(editorApp));
 }
 
 TEST_F(PopupModelNarrowing, AMissingActiveCollectionIsDropped)
 {
-    model->activateCollection(first.id);
+    model->search().activateCollection(first.id);
     unsettle();
-    model->dropMissingActiveCollection();
-    EXPECT_EQ(model->activeCollectionID(), first.id);
-    EXPECT_EQ(model->activeCollection()->name, "First");
+    model->search().dropMissingActiveCollection();
+    EXPECT_EQ(model->search().activeCollectionID(), first.id);
+    EXPECT_EQ(model->search().activeCollection()->name, "First");
 
     collections->deleteCollection(first.id);
-    model->dropMissingActiveCollection();
-    EXPECT_FALSE(model->activeCollectionID().has_value());
+    model->search().dropMissingActiveCollection();
+    EXPECT_FALSE(model->search().activeCollectionID().has_value());
     EXPECT_EQ(model->selectedID(), rows[0].id);
 
     PopupModel bare(history, nullptr, nullptr);
-    bare.setActiveCollectionID(second.id);
-    EXPECT_FALSE(bare.activeCollection().has_value());
-    EXPECT_TRUE(bare.isNarrowed());
-    bare.dropMissingActiveCollection();
-    EXPECT_FALSE(bare.activeCollectionID().has_value());
+    bare.search().setActiveCollectionID(second.id);
+    EXPECT_FALSE(bare.search().activeCollection().has_value());
+    EXPECT_TRUE(bare.search().isNarrowed());
+    bare.search().dropMissingActiveCollection();
+    EXPECT_FALSE(bare.search().activeCollectionID().has_value());
 }
 
 TEST_F(PopupModelNarrowing, DerivedAnswers)
@@ -296,25 +298,25 @@ TEST_F(PopupModelNarrowing, DerivedAnswers)
         {ClipboardContentType::Color, false, true}, {ClipboardContentType::Image, true, false}};
     for (const Grid& g : grid) {
         SCOPED_TRACE(g.kind ? contentTypeRawValue(*g.kind).toStdString() : "all");
-        model->setFilter(g.kind ? ClipboardFilter::ofKind(*g.kind) : ClipboardFilter::all());
-        model->setActiveCollectionID(g.withCollection ? std::optional(first.id) : std::nullopt);
-        EXPECT_EQ(model->isGridEligible(), g.eligible);
+        model->search().setFilter(g.kind ? ClipboardFilter::ofKind(*g.kind) : ClipboardFilter::all());
+        model->search().setActiveCollectionID(g.withCollection ? std::optional(first.id) : std::nullopt);
+        EXPECT_EQ(model->search().isGridEligible(), g.eligible);
     }
 
-    model->resetNarrowing();
-    EXPECT_FALSE(model->isNarrowed());
-    model->setCompositionQuery(QStringLiteral("か"));
-    EXPECT_TRUE(model->isNarrowed());
-    model->setCompositionQuery(std::nullopt);
-    model->setSourceScope(PopupModel::SourceScope::forApp(mailApp));
-    EXPECT_TRUE(model->isNarrowed());
+    model->search().resetNarrowing();
+    EXPECT_FALSE(model->search().isNarrowed());
+    model->search().setCompositionQuery(QStringLiteral("か"));
+    EXPECT_TRUE(model->search().isNarrowed());
+    model->search().setCompositionQuery(std::nullopt);
+    model->search().setSourceScope(PopupModel::SourceScope::forApp(mailApp));
+    EXPECT_TRUE(model->search().isNarrowed());
 
     ClipboardEntry emptySource = item("empty source");
     emptySource.sourceAppBundleID = QString();
     setHistory({rows[0], rows[1], rows[2], rows[3], emptySource});
-    EXPECT_EQ(model->clipCountFromApp(editorID), 2);
-    EXPECT_EQ(model->clipCountFromApp(editorID.toUpper()), 0);
-    EXPECT_EQ(model->clipCountFromApp(QString()), 1);
+    EXPECT_EQ(model->search().clipCountFromApp(editorID), 2);
+    EXPECT_EQ(model->search().clipCountFromApp(editorID.toUpper()), 0);
+    EXPECT_EQ(model->search().clipCountFromApp(QString()), 1);
 }
 
 TEST_F(PopupModelNarrowing, CyclingFollowsTheFrozenRingAndStopsAtBothEnds)
@@ -329,31 +331,31 @@ TEST_F(PopupModelNarrowing, CyclingFollowsTheFrozenRingAndStopsAtBothEnds)
     ASSERT_EQ(frozen.first(), second.id);
     const QList<QUuid> recency = collections->recentIDs();
 
-    model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
-    model->cycleCollection(1);
-    EXPECT_EQ(model->activeCollectionID(), frozen[0]);
-    EXPECT_EQ(model->selectedID(), model->filteredEntries().value(0).id);
-    model->cycleCollection(5);
-    EXPECT_EQ(model->activeCollectionID(), frozen[2]);
-    Emissions writes(model.get(), &PopupModel::activeCollectionIDChanged);
-    model->cycleCollection(1);
+    model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->search().cycleCollection(1);
+    EXPECT_EQ(model->search().activeCollectionID(), frozen[0]);
+    EXPECT_EQ(model->selectedID(), model->results().filteredEntries().value(0).id);
+    model->search().cycleCollection(5);
+    EXPECT_EQ(model->search().activeCollectionID(), frozen[2]);
+    Emissions writes(&model->search(), &PopupSearch::activeCollectionIDChanged);
+    model->search().cycleCollection(1);
     EXPECT_EQ(writes.count(), 0);
     EXPECT_EQ(collections->recentIDs(), recency);
 
     // Back before the first: with a scope only the collection goes; without one the kind filter goes too.
-    model->setSourceScope(PopupModel::SourceScope::forApp(editorApp));
-    model->cycleCollection(-10);
-    EXPECT_FALSE(model->activeCollectionID().has_value());
-    EXPECT_FALSE(model->filter().isAll());
-    EXPECT_TRUE(model->sourceScope().has_value());
+    model->search().setSourceScope(PopupModel::SourceScope::forApp(editorApp));
+    model->search().cycleCollection(-10);
+    EXPECT_FALSE(model->search().activeCollectionID().has_value());
+    EXPECT_FALSE(model->search().filter().isAll());
+    EXPECT_TRUE(model->search().sourceScope().has_value());
 
-    model->setSourceScope(std::nullopt);
-    model->cycleCollection(1);
-    model->cycleCollection(-1);
-    EXPECT_FALSE(model->activeCollectionID().has_value());
-    EXPECT_TRUE(model->filter().isAll());
+    model->search().setSourceScope(std::nullopt);
+    model->search().cycleCollection(1);
+    model->search().cycleCollection(-1);
+    EXPECT_FALSE(model->search().activeCollectionID().has_value());
+    EXPECT_TRUE(model->search().filter().isAll());
     writes.take();
-    model->cycleCollection(-1);
+    model->search().cycleCollection(-1);
     EXPECT_EQ(writes.count(), 0);
 }
 

@@ -19,17 +19,17 @@ TEST_F(PopupModelQuery, TypingCommitsAtOnceAndClearingCommitsTheEmptyQueryOnce)
 {
     setHistory(items({"alpha", "beta"}));
     makeModel();
-    Emissions commits(model.get(), &PopupModel::debouncedQueryChanged);
+    Emissions commits(&model->search(), &PopupSearch::debouncedQueryChanged);
     type(QStringLiteral("b"));
     EXPECT_EQ(commits.take(), 1);
-    EXPECT_EQ(texts(model->filteredEntries()), QStringList {"beta"});
+    EXPECT_EQ(texts(model->results().filteredEntries()), QStringList {"beta"});
     // The same text again is committed again.
     model->queryDidChange();
     EXPECT_EQ(commits.take(), 1);
 
     type(QString());
     EXPECT_EQ(commits.take(), 1);
-    EXPECT_EQ(model->debouncedQuery(), QString());
+    EXPECT_EQ(model->search().debouncedQuery(), QString());
     type(QString());
     EXPECT_EQ(commits.take(), 0);
 }
@@ -38,20 +38,20 @@ TEST_F(PopupModelQuery, AComposingInputMethodSearchesTheWholeFieldOnlyWhileSearc
 {
     setHistory(items({"東京", "東北", "大阪"}));
     makeModel();
-    model->setQuery(QStringLiteral("東"));
+    model->search().setQuery(QStringLiteral("東"));
     model->updateCompositionFromFieldEditor(composing(QStringLiteral("東京")), true);
-    EXPECT_EQ(model->compositionQuery(), QStringLiteral("東京"));
-    EXPECT_EQ(model->debouncedQuery(), QStringLiteral("東京"));
-    EXPECT_EQ(texts(model->filteredEntries()), QStringList {"東京"});
+    EXPECT_EQ(model->search().compositionQuery(), QStringLiteral("東京"));
+    EXPECT_EQ(model->search().debouncedQuery(), QStringLiteral("東京"));
+    EXPECT_EQ(texts(model->results().filteredEntries()), QStringList {"東京"});
 
     // Turned off: the composition is dropped and the query alone is searched.
     model->updateCompositionFromFieldEditor(composing(QStringLiteral("東京")), false);
-    EXPECT_FALSE(model->compositionQuery().has_value());
-    EXPECT_EQ(model->debouncedQuery(), QStringLiteral("東"));
+    EXPECT_FALSE(model->search().compositionQuery().has_value());
+    EXPECT_EQ(model->search().debouncedQuery(), QStringLiteral("東"));
 
     // Another text view of the panel (a note editor) never composes the query, nor does the field behind a layer.
     model->updateCompositionFromFieldEditor({true, false, QStringLiteral("note")}, true);
-    EXPECT_FALSE(model->compositionQuery().has_value());
+    EXPECT_FALSE(model->search().compositionQuery().has_value());
     const std::vector<std::function<void(bool)>> layers {
         [this](bool on) { model->layers().setAddPickerOpen(on); },
         [this](bool on) { model->layers().setFilterMenuOpen(on); },
@@ -63,7 +63,7 @@ TEST_F(PopupModelQuery, AComposingInputMethodSearchesTheWholeFieldOnlyWhileSearc
     for (const auto& layer : layers) {
         layer(true);
         model->updateCompositionFromFieldEditor(composing(QStringLiteral("東京")), true);
-        EXPECT_FALSE(model->compositionQuery().has_value());
+        EXPECT_FALSE(model->search().compositionQuery().has_value());
         layer(false);
     }
 }
@@ -72,15 +72,15 @@ TEST_F(PopupModelQuery, ConfirmingTheCompositionCommitsTheQueryOnce)
 {
     setHistory(items({"東京", "東北"}));
     makeModel();
-    Emissions commits(model.get(), &PopupModel::debouncedQueryChanged);
+    Emissions commits(&model->search(), &PopupSearch::debouncedQueryChanged);
 
     // The query already holds the confirmed text: the confirmation itself commits it.
-    model->setQuery(QStringLiteral("東"));
+    model->search().setQuery(QStringLiteral("東"));
     model->updateCompositionFromFieldEditor(composing(QStringLiteral("東")), true);
     commits.take();
     model->updateCompositionFromFieldEditor(confirmed(QStringLiteral("東")), true);
     EXPECT_EQ(commits.take(), 1);
-    EXPECT_EQ(model->debouncedQuery(), QStringLiteral("東"));
+    EXPECT_EQ(model->search().debouncedQuery(), QStringLiteral("東"));
 
     // The field is about to write another text to the query: that write commits it, not the confirmation.
     model->updateCompositionFromFieldEditor(composing(QStringLiteral("東北")), true);
@@ -89,7 +89,7 @@ TEST_F(PopupModelQuery, ConfirmingTheCompositionCommitsTheQueryOnce)
     EXPECT_EQ(commits.take(), 0);
     type(QStringLiteral("東北"));
     EXPECT_EQ(commits.take(), 1);
-    EXPECT_EQ(texts(model->filteredEntries()), QStringList {"東北"});
+    EXPECT_EQ(texts(model->results().filteredEntries()), QStringList {"東北"});
 }
 
 TEST_F(PopupModelQuery, ABackgroundResultMovesTheSelectionToItsFirstRowWhenItLands)
@@ -98,19 +98,19 @@ TEST_F(PopupModelQuery, ABackgroundResultMovesTheSelectionToItsFirstRowWhenItLan
     entries.append(item("the wanted one"));
     setHistory(entries);
     makeModel();
-    model->filteredEntries();
+    model->results().filteredEntries();
     type(QStringLiteral("wanted"));
-    EXPECT_TRUE(model->selectionFollowsAsyncPublish());
-    EXPECT_EQ(model->selectionFollowsScope(), model->currentScopeIdentity());
+    EXPECT_TRUE(model->results().selectionFollowsAsyncPublish());
+    EXPECT_EQ(model->results().selectionFollowsScope(), model->search().currentScopeIdentity());
     // Meanwhile the selection is on the first of the rows still shown, and the highlight on their query.
     EXPECT_EQ(model->selectedID(), entries.first().id);
-    EXPECT_EQ(model->rowHighlightQuery(), QString());
+    EXPECT_EQ(model->results().rowHighlightQuery(), QString());
 
     model->selectNextEntry(); // the user moves while the result is pending
     runJobs();
     EXPECT_EQ(model->selectedID(), entries.last().id);
-    EXPECT_FALSE(model->selectionFollowsAsyncPublish());
-    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("wanted"));
+    EXPECT_FALSE(model->results().selectionFollowsAsyncPublish());
+    EXPECT_EQ(model->results().rowHighlightQuery(), QStringLiteral("wanted"));
 }
 
 TEST_F(PopupModelQuery, FlushingBringsRowsAndHighlightUpToTheFieldForAnyHistorySize)
@@ -119,18 +119,18 @@ TEST_F(PopupModelQuery, FlushingBringsRowsAndHighlightUpToTheFieldForAnyHistoryS
     entries.append(item("needle"));
     setHistory(entries);
     makeModel();
-    model->filteredEntries();
-    model->setQuery(QStringLiteral("needle"));
+    model->results().filteredEntries();
+    model->search().setQuery(QStringLiteral("needle"));
     model->flushQuery();
-    EXPECT_FALSE(model->asyncFilterRunning());
-    EXPECT_EQ(texts(model->filteredEntries()), QStringList {"needle"});
-    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("needle"));
+    EXPECT_FALSE(model->results().ranking().asyncFilterRunning());
+    EXPECT_EQ(texts(model->results().filteredEntries()), QStringList {"needle"});
+    EXPECT_EQ(model->results().rowHighlightQuery(), QStringLiteral("needle"));
     EXPECT_EQ(model->selectedID(), entries.last().id);
-    EXPECT_FALSE(model->selectionFollowsAsyncPublish());
+    EXPECT_FALSE(model->results().selectionFollowsAsyncPublish());
 
     model->clearQuery();
-    EXPECT_EQ(model->filteredEntries().size(), 2501);
-    EXPECT_EQ(model->rowHighlightQuery(), QString());
+    EXPECT_EQ(model->results().filteredEntries().size(), 2501);
+    EXPECT_EQ(model->results().rowHighlightQuery(), QString());
 }
 
 } // namespace

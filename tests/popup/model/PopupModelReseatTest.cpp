@@ -60,7 +60,7 @@ TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
     setHistory(rows);
     makeModel();
     model->setSelectedID(rows[2].id);
-    const PopupRows previous = model->filteredEntries();
+    const PopupRows previous = model->results().filteredEntries();
     Emissions selected(model.get(), &PopupModel::selectedIDChanged);
     Emissions browsing(model.get(), &PopupModel::keyboardBrowseArmedChanged);
 
@@ -70,7 +70,7 @@ TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
     EXPECT_EQ(browsing.count(), 0);
 
     // C goes: its next surviving neighbour in the previous rows takes over, quietly.
-    const PopupRows shown = model->filteredEntries();
+    const PopupRows shown = model->results().filteredEntries();
     model->setLastInteraction(PopupModel::InteractionSource::Mouse);
     setHistory({rows[0], rows[1], rows[3], rows[4]});
     EXPECT_TRUE(model->reseatSelection(shown));
@@ -121,7 +121,7 @@ TEST_F(PopupModelReseat, AReseatAfterAPublishMovesAVanishedSelectionAndLogsIt)
     EXPECT_EQ(model->selectedID(), rows[0].id);
     EXPECT_EQ(log.messages(QStringLiteral("search-publish")),
         QStringList {QStringLiteral("resolve reseat epoch=%1 selected=%2")
-                         .arg(model->filteredResultsEpoch())
+                         .arg(model->results().filteredResultsEpoch())
                          .arg(rows[0].id.toString(QUuid::WithoutBraces).toUpper())});
 
     // Everything gone: the selection is cleared, written as "nil".
@@ -140,10 +140,10 @@ TEST_F(PopupModelReseat, AFollowedResultStoredWithoutABackgroundPublishIsCaughtU
     setHistory(entries);
     makeModel();
     model->setDiagnosticsProbe([] { return true; });
-    model->filteredEntries();
+    model->results().filteredEntries();
     type(QStringLiteral("needle"));
-    ASSERT_TRUE(model->selectionFollowsAsyncPublish());
-    model->cancelAsyncFilter(false);
+    ASSERT_TRUE(model->results().selectionFollowsAsyncPublish());
+    model->results().cancelAsyncFilter(false);
     model->catchUpFilteredResults();
     model->setSelectedID(std::nullopt);
     model->reseatSelectionAfterPublish();
@@ -157,13 +157,13 @@ TEST_F(PopupModelReseat, TheBackgroundPublishLogsItsLine)
     setHistory(numberedItems(3000));
     makeModel();
     model->setDiagnosticsProbe([] { return true; });
-    model->filteredEntries();
+    model->results().filteredEntries();
     type(QStringLiteral("row 29"));
     runJobs();
     EXPECT_EQ(log.messages(QStringLiteral("search-publish")),
         QStringList {QStringLiteral("async publish rows=%1 epoch=%2 tokenAdvanced=true reseated=true")
-                         .arg(model->cachedFiltered().size())
-                         .arg(model->filteredResultsEpoch())});
+                         .arg(model->results().cachedFiltered().size())
+                         .arg(model->results().filteredResultsEpoch())});
 
     // Off: nothing is written.
     log.clear();
@@ -179,7 +179,7 @@ TEST_F(PopupModelReseat, ResettingToTheFirstRowOnEmptyRowsClearsSelectionAndMark
     setHistory(rows);
     makeModel();
     model->marks().toggle(rows[1].id);
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     const qint64 epoch = model->listWindowEpoch();
     model->resetSelectionToFirst();
     EXPECT_FALSE(model->selectedID().has_value());
@@ -193,13 +193,13 @@ TEST_F(PopupModelReseat, SeatingIsQuietAndDropsTheOneShotState)
     const QList<ClipboardEntry> rows = items({"A", "B"});
     setHistory(rows);
     makeModel();
-    model->setQuery(QStringLiteral("typed"));
+    model->search().setQuery(QStringLiteral("typed"));
     model->setHoveredID(rows[0].id);
     model->setLastInteraction(PopupModel::InteractionSource::Mouse);
     model->setWantsScrollToSelection(true);
     model->pasteFlags().verbatim = true;
     model->seatSelection(rows[1].id);
-    EXPECT_EQ(model->debouncedQuery(), QStringLiteral("typed"));
+    EXPECT_EQ(model->search().debouncedQuery(), QStringLiteral("typed"));
     EXPECT_FALSE(model->hoveredID().has_value());
     EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
     EXPECT_FALSE(model->wantsScrollToSelection());

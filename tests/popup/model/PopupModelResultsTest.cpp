@@ -41,22 +41,22 @@ TEST_F(PopupModelResults, TheSizeThresholdsHoldExactlyAtTheirBoundaries)
         SCOPED_TRACE(c.name);
         setHistory(c.history);
         makeModel();
-        model->filteredEntries();
-        model->setDebouncedQuery(QStringLiteral("r"));
-        const PopupRows shown = model->filteredEntries();
-        EXPECT_EQ(model->filteredCacheKey()->query, c.inTheRead ? QStringLiteral("r") : QString());
-        EXPECT_EQ(model->asyncFilterRunning(), !c.inTheRead);
-        EXPECT_EQ(model->asyncFilterIsParallel(), c.parallel);
+        model->results().filteredEntries();
+        model->search().setDebouncedQuery(QStringLiteral("r"));
+        const PopupRows shown = model->results().filteredEntries();
+        EXPECT_EQ(model->results().filteredCacheKey()->query, c.inTheRead ? QStringLiteral("r") : QString());
+        EXPECT_EQ(model->results().ranking().asyncFilterRunning(), !c.inTheRead);
+        EXPECT_EQ(model->results().ranking().asyncFilterIsParallel(), c.parallel);
         if (c.inTheRead)
             continue;
         EXPECT_EQ(shown.size(), c.history.size()); // the previous rows, for the empty query
 
-        Emissions results(model.get(), &PopupModel::resultsChanged);
+        Emissions results(&model->results(), &PopupResults::resultsChanged);
         runJobs();
         EXPECT_EQ(results.count(), 1); // asyncFilterTick moved
-        EXPECT_EQ(model->filteredCacheKey()->query, QStringLiteral("r"));
-        EXPECT_FALSE(model->asyncFilterRunning());
-        EXPECT_EQ(model->filteredEntries().size(), c.history.size());
+        EXPECT_EQ(model->results().filteredCacheKey()->query, QStringLiteral("r"));
+        EXPECT_FALSE(model->results().ranking().asyncFilterRunning());
+        EXPECT_EQ(model->results().filteredEntries().size(), c.history.size());
     }
 }
 
@@ -67,8 +67,8 @@ TEST_F(PopupModelResults, TheEmptyQueryIsComputedInTheReadInStoreOrderWithPinned
     entries[4000].isPinned = true;
     setHistory(entries);
     makeModel();
-    const PopupRows rows = model->filteredEntries();
-    EXPECT_EQ(model->asyncFiltersStarted(), 0);
+    const PopupRows rows = model->results().filteredEntries();
+    EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), 0);
     ASSERT_EQ(rows.size(), 5000);
     EXPECT_EQ(rows[0].id, entries[10].id);
     EXPECT_EQ(rows[1].id, entries[4000].id);
@@ -81,7 +81,8 @@ TEST_F(PopupModelResults, PinnedRowsLeadEvenWhenOthersScoreHigher)
     setHistory({item("needle", false), item("a haystack with a needle deep inside", true)});
     makeModel();
     type(QStringLiteral("needle"));
-    EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"a haystack with a needle deep inside", "needle"}));
+    EXPECT_EQ(
+        texts(model->results().filteredEntries()), (QStringList {"a haystack with a needle deep inside", "needle"}));
 }
 
 TEST_F(PopupModelResults, AWhitespaceQueryListsTheBaseButCountsAsNonEmptyForTheThresholds)
@@ -90,14 +91,14 @@ TEST_F(PopupModelResults, AWhitespaceQueryListsTheBaseButCountsAsNonEmptyForTheT
     entries[2].isPinned = true;
     setHistory(entries);
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("   "));
-    EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"row 2", "row 0", "row 1"}));
+    model->search().setDebouncedQuery(QStringLiteral("   "));
+    EXPECT_EQ(texts(model->results().filteredEntries()), (QStringList {"row 2", "row 0", "row 1"}));
 
     setHistory(numberedItems(2001));
-    model->filteredEntries();
-    EXPECT_TRUE(model->asyncFilterRunning());
+    model->results().filteredEntries();
+    EXPECT_TRUE(model->results().ranking().asyncFilterRunning());
     runJobs();
-    EXPECT_EQ(model->filteredEntries().size(), 2001);
+    EXPECT_EQ(model->results().filteredEntries().size(), 2001);
 }
 
 TEST_F(PopupModelResults, ExtendingTheShownQueryRanksOnlyTheShownRows)
@@ -105,81 +106,82 @@ TEST_F(PopupModelResults, ExtendingTheShownQueryRanksOnlyTheShownRows)
     setHistory(items({"apple pie", "apricot", "banana", "grape"}));
     makeModel();
     type(QStringLiteral("ap"));
-    ASSERT_EQ(model->filteredEntries().size(), 3);
+    ASSERT_EQ(model->results().filteredEntries().size(), 3);
 
-    EXPECT_EQ(model->resolveRankContext(QStringLiteral("app")).base.size(), 3);
+    EXPECT_EQ(model->results().resolveRankContext(QStringLiteral("app")).base.size(), 3);
     // Shortening, the same query again, or any query after a change of the history ranks the whole base.
-    EXPECT_EQ(model->resolveRankContext(QStringLiteral("a")).base.size(), 4);
-    EXPECT_EQ(model->resolveRankContext(QStringLiteral("ap")).base.size(), 4);
+    EXPECT_EQ(model->results().resolveRankContext(QStringLiteral("a")).base.size(), 4);
+    EXPECT_EQ(model->results().resolveRankContext(QStringLiteral("ap")).base.size(), 4);
     history.insertCaptured(item("grapefruit"));
-    EXPECT_EQ(model->resolveRankContext(QStringLiteral("app")).base.size(), 5);
+    EXPECT_EQ(model->results().resolveRankContext(QStringLiteral("app")).base.size(), 5);
 }
 
 TEST_F(PopupModelResults, RepeatedReadsWhileARankingRunsStartOneTaskPerKey)
 {
     setHistory(numberedItems(3000));
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("row 1"));
+    model->search().setDebouncedQuery(QStringLiteral("row 1"));
     for (int i = 0; i < 5; ++i)
-        model->filteredEntries();
-    EXPECT_EQ(model->asyncFiltersStarted(), 1);
+        model->results().filteredEntries();
+    EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), 1);
     EXPECT_EQ(jobs.size(), 1);
 
-    model->setDebouncedQuery(QStringLiteral("row 2"));
-    model->filteredEntries();
-    model->filteredEntries();
-    EXPECT_EQ(model->asyncFiltersStarted(), 2);
+    model->search().setDebouncedQuery(QStringLiteral("row 2"));
+    model->results().filteredEntries();
+    model->results().filteredEntries();
+    EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), 2);
 }
 
 TEST_F(PopupModelResults, AResultForAnOlderGenerationIsDroppedAndACancelledTaskPublishesNothing)
 {
     setHistory(numberedItems(3000));
     makeModel();
-    model->filteredEntries();
-    model->setDebouncedQuery(QStringLiteral("row 1"));
-    model->filteredEntries();
+    model->results().filteredEntries();
+    model->search().setDebouncedQuery(QStringLiteral("row 1"));
+    model->results().filteredEntries();
     const std::function<void()> first = jobs.takeFirst();
     // The query changes while the first ranking runs: it is cancelled, a new one starts.
-    model->setDebouncedQuery(QStringLiteral("row 2"));
-    model->filteredEntries();
-    EXPECT_EQ(model->asyncFiltersStarted(), 2);
+    model->search().setDebouncedQuery(QStringLiteral("row 2"));
+    model->results().filteredEntries();
+    EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), 2);
 
     first();
     drainMainThread();
-    EXPECT_EQ(model->asyncResultsArrived(), 0); // cancelled before it finished: nothing handed back
-    EXPECT_EQ(model->filteredCacheKey()->query, QString());
+    EXPECT_EQ(model->results().ranking().asyncResultsArrived(), 0); // cancelled before it finished: nothing handed back
+    EXPECT_EQ(model->results().filteredCacheKey()->query, QString());
 
     // A late result of an older generation that did come back is dropped.
-    const PopupRows shown = model->cachedFiltered();
-    model->publishAsyncFilterResult(model->makeFilterKey(), model->asyncFilterGen() - 1, {});
-    EXPECT_EQ(model->cachedFiltered().size(), shown.size());
-    EXPECT_TRUE(model->asyncFilterRunning());
+    const PopupRows shown = model->results().cachedFiltered();
+    model->results().publishAsyncFilterResult(
+        model->results().makeFilterKey(), model->results().ranking().asyncFilterGen() - 1, {});
+    EXPECT_EQ(model->results().cachedFiltered().size(), shown.size());
+    EXPECT_TRUE(model->results().ranking().asyncFilterRunning());
 
     runJobs();
-    EXPECT_EQ(model->filteredCacheKey()->query, QStringLiteral("row 2"));
-    EXPECT_TRUE(texts(model->filteredEntries()).startsWith(QStringLiteral("row 2")));
+    EXPECT_EQ(model->results().filteredCacheKey()->query, QStringLiteral("row 2"));
+    EXPECT_TRUE(texts(model->results().filteredEntries()).startsWith(QStringLiteral("row 2")));
 }
 
 TEST_F(PopupModelResults, AResultWhoseInputsChangedUnderItIsDroppedAndRankedAgain)
 {
     setHistory(numberedItems(3000));
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("row 7"));
-    model->filteredEntries();
+    model->search().setDebouncedQuery(QStringLiteral("row 7"));
+    model->results().filteredEntries();
     ASSERT_EQ(jobs.size(), 1);
     const std::function<void()> job = jobs.takeFirst();
     job(); // ranked; the hand-back waits on the main thread
     history.insertCaptured(item("row 7 again"));
     drainMainThread();
-    EXPECT_EQ(model->asyncResultsArrived(), 1);
-    EXPECT_NE(model->filteredCacheKey()->query, QStringLiteral("row 7"));
-    EXPECT_FALSE(model->asyncFilterRunning());
+    EXPECT_EQ(model->results().ranking().asyncResultsArrived(), 1);
+    EXPECT_NE(model->results().filteredCacheKey()->query, QStringLiteral("row 7"));
+    EXPECT_FALSE(model->results().ranking().asyncFilterRunning());
 
-    model->filteredEntries();
-    EXPECT_EQ(model->asyncFiltersStarted(), 2);
+    model->results().filteredEntries();
+    EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), 2);
     runJobs();
-    EXPECT_EQ(model->filteredCacheKey()->query, QStringLiteral("row 7"));
-    EXPECT_TRUE(texts(model->filteredEntries()).contains(QStringLiteral("row 7 again")));
+    EXPECT_EQ(model->results().filteredCacheKey()->query, QStringLiteral("row 7"));
+    EXPECT_TRUE(texts(model->results().filteredEntries()).contains(QStringLiteral("row 7 again")));
 }
 
 TEST_F(PopupModelResults, ChangingTheKindFilterKeepsThePreviousRowsUntilTheResultLands)
@@ -189,18 +191,18 @@ TEST_F(PopupModelResults, ChangingTheKindFilterKeepsThePreviousRowsUntilTheResul
     entries.append(item("row link 2", false, ClipboardContentType::Link));
     setHistory(entries);
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("row"));
-    model->filteredEntries();
+    model->search().setDebouncedQuery(QStringLiteral("row"));
+    model->results().filteredEntries();
     runJobs();
-    const PopupRows shown = model->filteredEntries();
+    const PopupRows shown = model->results().filteredEntries();
     ASSERT_EQ(shown.size(), 2502);
 
     // 2502 text and link rows narrowed by kind: the candidates still exceed the instant limit for text.
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
-    EXPECT_EQ(model->filteredEntries().size(), 2502);
-    EXPECT_TRUE(model->asyncFilterRunning());
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    EXPECT_EQ(model->results().filteredEntries().size(), 2502);
+    EXPECT_TRUE(model->results().ranking().asyncFilterRunning());
     runJobs();
-    EXPECT_EQ(model->filteredEntries().size(), 2500);
+    EXPECT_EQ(model->results().filteredEntries().size(), 2500);
 }
 
 TEST_F(PopupModelResults, ALongKindFilteredBaseIsRankedAsWhenFilteredFirst)
@@ -215,15 +217,16 @@ TEST_F(PopupModelResults, ALongKindFilteredBaseIsRankedAsWhenFilteredFirst)
     }
     setHistory(entries);
     makeModel();
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     for (const QString& query : {QStringLiteral("row 1"), QStringLiteral("  ")}) {
         SCOPED_TRACE(query.toStdString());
-        model->setDebouncedQuery(query);
-        model->filteredEntries();
-        ASSERT_TRUE(model->asyncFilterIsParallel());
+        model->search().setDebouncedQuery(query);
+        model->results().filteredEntries();
+        ASSERT_TRUE(model->results().ranking().asyncFilterIsParallel());
         runJobs();
-        ASSERT_EQ(model->filteredCacheKey()->query, query);
-        EXPECT_EQ(ids(model->filteredEntries()), ids(ResultRanking::rankSynchronously(model->buildRankBase(), query)));
+        ASSERT_EQ(model->results().filteredCacheKey()->query, query);
+        EXPECT_EQ(ids(model->results().filteredEntries()),
+            ids(ResultRanking::rankSynchronously(model->results().buildRankBase(), query)));
     }
 }
 
@@ -231,20 +234,20 @@ TEST_F(PopupModelResults, CatchingUpRanksALargeBaseAtOnceAndLeavesNoTaskRunning)
 {
     setHistory(numberedItems(5000));
     makeModel();
-    model->setDebouncedQuery(QStringLiteral("row 42"));
-    model->filteredEntries();
-    ASSERT_TRUE(model->asyncFilterRunning());
-    Emissions ticks(model.get(), &PopupModel::asyncFilterTickChanged);
+    model->search().setDebouncedQuery(QStringLiteral("row 42"));
+    model->results().filteredEntries();
+    ASSERT_TRUE(model->results().ranking().asyncFilterRunning());
+    Emissions ticks(&model->results(), &PopupResults::asyncFilterTickChanged);
 
     model->catchUpFilteredResults();
 
-    EXPECT_FALSE(model->asyncFilterRunning());
+    EXPECT_FALSE(model->results().ranking().asyncFilterRunning());
     EXPECT_EQ(ticks.count(), 1);
-    EXPECT_EQ(model->filteredCacheKey()->query, QStringLiteral("row 42"));
-    EXPECT_EQ(model->filteredEntries().first().text, QStringLiteral("row 42"));
+    EXPECT_EQ(model->results().filteredCacheKey()->query, QStringLiteral("row 42"));
+    EXPECT_EQ(model->results().filteredEntries().first().text, QStringLiteral("row 42"));
     // The cancelled task hands nothing back.
     runJobs();
-    EXPECT_EQ(model->asyncResultsArrived(), 0);
+    EXPECT_EQ(model->results().ranking().asyncResultsArrived(), 0);
 }
 
 TEST_F(PopupModelResults, GoingBackToARecentQueryIsALookup)
@@ -252,17 +255,18 @@ TEST_F(PopupModelResults, GoingBackToARecentQueryIsALookup)
     setHistory(numberedItems(3000));
     makeModel();
     for (const QString& text : {QStringLiteral("r"), QStringLiteral("ro"), QStringLiteral("row")}) {
-        model->setDebouncedQuery(text);
-        model->filteredEntries();
+        model->search().setDebouncedQuery(text);
+        model->results().filteredEntries();
         runJobs();
     }
-    const qint64 started = model->asyncFiltersStarted();
+    const qint64 started = model->results().ranking().asyncFiltersStarted();
     for (const QString& text : {QStringLiteral("ro"), QStringLiteral("r")}) {
-        model->setDebouncedQuery(text);
-        EXPECT_EQ(model->filteredCacheKey().has_value() ? model->filteredEntries().size() : 0, 3000);
-        EXPECT_EQ(model->filteredCacheKey()->query, text);
+        model->search().setDebouncedQuery(text);
+        EXPECT_EQ(
+            model->results().filteredCacheKey().has_value() ? model->results().filteredEntries().size() : 0, 3000);
+        EXPECT_EQ(model->results().filteredCacheKey()->query, text);
     }
-    EXPECT_EQ(model->asyncFiltersStarted(), started);
+    EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), started);
 }
 
 TEST_F(PopupModelResults, CollectionAndScopeNarrowTheBaseInTheirOwnOrder)
@@ -281,21 +285,22 @@ TEST_F(PopupModelResults, CollectionAndScopeNarrowTheBaseInTheirOwnOrder)
     collections->refreshResults(manual.id, Priority::UserInitiated);
     makeModel();
 
-    model->setActiveCollectionID(manual.id);
-    EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"a one", "b two", "c three"}));
-    model->setSourceScope(PopupModel::SourceScope::forApp({QStringLiteral("org.example.Editor"), QStringLiteral("E")}));
-    EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"a one", "c three"}));
-    model->setActiveCollectionID(std::nullopt);
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
-    EXPECT_TRUE(model->filteredEntries().isEmpty());
-    model->setSourceScope(std::nullopt);
-    EXPECT_EQ(texts(model->filteredEntries()), QStringList {"b two"});
+    model->search().setActiveCollectionID(manual.id);
+    EXPECT_EQ(texts(model->results().filteredEntries()), (QStringList {"a one", "b two", "c three"}));
+    model->search().setSourceScope(
+        PopupModel::SourceScope::forApp({QStringLiteral("org.example.Editor"), QStringLiteral("E")}));
+    EXPECT_EQ(texts(model->results().filteredEntries()), (QStringList {"a one", "c three"}));
+    model->search().setActiveCollectionID(std::nullopt);
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
+    EXPECT_TRUE(model->results().filteredEntries().isEmpty());
+    model->search().setSourceScope(std::nullopt);
+    EXPECT_EQ(texts(model->results().filteredEntries()), QStringList {"b two"});
 
     // Without a collection store the active collection is ignored.
     PopupModel bare(history, nullptr, nullptr);
-    bare.setActiveCollectionID(manual.id);
-    EXPECT_EQ(bare.filteredEntries().size(), 4);
-    EXPECT_EQ(bare.makeFilterKey().resultsVersion, 0);
+    bare.search().setActiveCollectionID(manual.id);
+    EXPECT_EQ(bare.results().filteredEntries().size(), 4);
+    EXPECT_EQ(bare.results().makeFilterKey().resultsVersion, 0);
 }
 
 TEST_F(PopupModelResults, AContextScopeStillResolvingShowsNothingThenFillsIn)
@@ -312,17 +317,17 @@ TEST_F(PopupModelResults, AContextScopeStillResolvingShowsNothingThenFillsIn)
         {RuleCondition {QUuid::createUuid(), ConditionTest::contentRegex(QStringLiteral("^a")), false}});
     contexts->upsert(context);
     makeModel();
-    model->setSourceScope(PopupModel::SourceScope::forContext(context.id, {editor, editor}));
-    EXPECT_TRUE(model->filteredEntries().isEmpty());
+    model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, {editor, editor}));
+    EXPECT_TRUE(model->results().filteredEntries().isEmpty());
 
-    Emissions results(model.get(), &PopupModel::resultsChanged);
+    Emissions results(&model->results(), &PopupResults::resultsChanged);
     EXPECT_TRUE(testing::waitUntil([&] { return contexts->computing().isEmpty() && results.count() > 0; }));
-    EXPECT_EQ(texts(model->filteredEntries()), QStringList {"alpha"});
+    EXPECT_EQ(texts(model->results().filteredEntries()), QStringList {"alpha"});
 
     // Without a context store the scope acts as its application's scope.
     PopupModel bare(history, nullptr, nullptr);
-    bare.setSourceScope(PopupModel::SourceScope::forContext(context.id, {editor, editor}));
-    EXPECT_EQ(texts(bare.filteredEntries()), (QStringList {"alpha", "beta"}));
+    bare.search().setSourceScope(PopupModel::SourceScope::forContext(context.id, {editor, editor}));
+    EXPECT_EQ(texts(bare.results().filteredEntries()), (QStringList {"alpha", "beta"}));
 }
 
 // The narrowing relies on the search matching, for an extended query, only items the shorter one matches.
@@ -353,9 +358,9 @@ TEST_F(PopupModelResults, RowsNarrowedFromTheShownRowsEqualRowsRankedOverTheWhol
         type(query);
         for (int step = 0; step < 3; ++step) {
             const QString extended = query + randomText(2);
-            ASSERT_TRUE(model->narrowedBaseFromShownResults(extended).has_value());
+            ASSERT_TRUE(model->results().narrowedBaseFromShownResults(extended).has_value());
             type(extended);
-            const PopupRows narrowed = model->filteredEntries();
+            const PopupRows narrowed = model->results().filteredEntries();
             const PopupRows whole = ResultRanking::rankSynchronously(history.entries(), extended);
             ASSERT_EQ(ids(narrowed), ids(whole))
                 << "query " << extended.toStdString() << " extends " << query.toStdString();

@@ -36,7 +36,7 @@ TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
     model->layers().setDetailFindLastNeedle(QStringLiteral("needle"));
     model->layers().setLightboxOpen(true);
     model->setSelectedID(entries[0].id);
-    const qint64 covered = model->visibleStoreVersion();
+    const qint64 covered = model->results().visibleStoreVersion();
     capture("new");
 
     model->openDetail(entries[1].id);
@@ -45,7 +45,7 @@ TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
     EXPECT_FALSE(model->layers().detailFindLastNeedle().has_value());
     EXPECT_FALSE(model->layers().lightboxOpen());
     EXPECT_EQ(model->selectedID(), entries[0].id);
-    EXPECT_EQ(model->visibleStoreVersion(), covered);
+    EXPECT_EQ(model->results().visibleStoreVersion(), covered);
 
     model->layers().setRoute(PopupModel::Route::list());
     EXPECT_EQ(spans, (QStringList {"detail", "detail-back"}));
@@ -82,11 +82,11 @@ TEST_F(PopupModelRoute, APageChangeDropsHoverAndComposition)
 {
     model->setLastInteraction(PopupModel::InteractionSource::Mouse);
     model->setHoveredID(entries[2].id);
-    model->setCompositionQuery(QStringLiteral("ka"));
+    model->search().setCompositionQuery(QStringLiteral("ka"));
     model->openDetail(entries[0].id);
     EXPECT_FALSE(model->hoveredID().has_value());
     EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
-    EXPECT_FALSE(model->compositionQuery().has_value());
+    EXPECT_FALSE(model->search().compositionQuery().has_value());
 }
 
 TEST_F(PopupModelRoute, TheFindTextLosesItsLineBreaks)

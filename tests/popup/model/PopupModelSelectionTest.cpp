@@ -81,7 +81,7 @@ TEST_F(PopupModelSelection, ASelectionFilteredOutOfTheRowsMovesToTheFirstRow)
     const ClipboardEntry hidden = item("hidden link", false, ClipboardContentType::Link);
     setHistory({item("one"), hidden, item("two"), item("three")});
     makeModel();
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     model->setSelectedID(hidden.id);
     model->selectPreviousEntry();
     EXPECT_EQ(model->selectedEntry()->text, QStringLiteral("one"));

@@ -24,7 +24,7 @@ protected:
     // The user narrows to text items, searches "alpha" and selects the second match.
     void narrowAndSelect()
     {
-        model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+        model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
         type("alpha");
         model->flushQuery();
         model->setSelectedID(idOf("alpha two"));
@@ -64,16 +64,16 @@ TEST_F(PopupModelShow, ADismissedStateComesBackWithinTwentySecondsOnTheContinuou
 
         EXPECT_EQ(show(), c.retained);
         if (c.retained) {
-            EXPECT_EQ(model->query(), "alpha");
-            EXPECT_EQ(model->debouncedQuery(), "alpha");
-            EXPECT_EQ(model->filter(), ClipboardFilter::ofKind(ClipboardContentType::Text));
+            EXPECT_EQ(model->search().query(), "alpha");
+            EXPECT_EQ(model->search().debouncedQuery(), "alpha");
+            EXPECT_EQ(model->search().filter(), ClipboardFilter::ofKind(ClipboardContentType::Text));
             EXPECT_EQ(model->selectedID(), idOf("alpha two"));
             EXPECT_EQ(model->listResetID(), resetID);
             EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
         } else {
-            EXPECT_EQ(model->query(), "");
-            EXPECT_EQ(model->debouncedQuery(), "");
-            EXPECT_TRUE(model->filter().isAll());
+            EXPECT_EQ(model->search().query(), "");
+            EXPECT_EQ(model->search().debouncedQuery(), "");
+            EXPECT_TRUE(model->search().filter().isAll());
             EXPECT_EQ(model->selectedID(), idOf("alpha one")); // the first unpinned row
             EXPECT_EQ(model->listResetID(), resetID + 1);
         }
@@ -91,7 +91,7 @@ TEST_F(PopupModelShow, ACopyMadeWhileHiddenStartsFreshOnTheCopiedItem)
 
     EXPECT_FALSE(show());
     EXPECT_TRUE(model->layers().route().isList());
-    EXPECT_TRUE(model->filter().isAll());
+    EXPECT_TRUE(model->search().filter().isAll());
     EXPECT_EQ(model->selectedID(), copied.id);
 }
 
@@ -104,7 +104,7 @@ TEST_F(PopupModelShow, AFinishedShowingStartsFreshEvenAMomentLater)
     clock.advance(1.0);
 
     EXPECT_FALSE(show());
-    EXPECT_EQ(model->query(), "");
+    EXPECT_EQ(model->search().query(), "");
     EXPECT_EQ(model->selectedID(), idOf("alpha one"));
 }
 
@@ -147,8 +147,8 @@ TEST_F(PopupModelShow, AFreshStartWithNothingNarrowedWritesNoNarrowing)
     const qint64 epoch = model->listWindowEpoch();
     const qint64 resetID = model->listResetID();
     clock.advance(30.0);
-    Emissions filterWrites(model.get(), &PopupModel::filterChanged);
-    Emissions queryWrites(model.get(), &PopupModel::queryChanged);
+    Emissions filterWrites(&model->search(), &PopupSearch::filterChanged);
+    Emissions queryWrites(&model->search(), &PopupSearch::queryChanged);
 
     EXPECT_FALSE(show());
     EXPECT_EQ(filterWrites.count(), 0);
@@ -220,8 +220,8 @@ TEST_F(PopupModelPromotion, ACaptureJustAfterTheShowBecomesTheSelectedRow)
     const ClipboardEntry copied = capture("late copy");
 
     model->promoteNewCaptureIfUnchanged(guard, false);
-    EXPECT_EQ(model->query(), "");
-    EXPECT_TRUE(model->filter().isAll());
+    EXPECT_EQ(model->search().query(), "");
+    EXPECT_TRUE(model->search().filter().isAll());
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_EQ(model->selectedID(), copied.id);
     EXPECT_TRUE(model->wantsScrollToSelection());

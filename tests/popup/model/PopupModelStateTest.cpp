@@ -26,18 +26,20 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
     };
     // Each write stores the value the property already has.
     const std::vector<Property> properties {
-        {"query", emissionsOf(&PopupModel::queryChanged), [](PopupModel& m) { m.setQuery(m.query()); }},
-        {"debouncedQuery", emissionsOf(&PopupModel::debouncedQueryChanged),
-            [](PopupModel& m) { m.setDebouncedQuery(m.debouncedQuery()); }},
-        {"compositionQuery", emissionsOf(&PopupModel::compositionQueryChanged),
-            [](PopupModel& m) { m.setCompositionQuery(m.compositionQuery()); }},
-        {"highlightEpoch", emissionsOf(&PopupModel::highlightEpochChanged),
-            [](PopupModel& m) { m.setHighlightEpoch(m.highlightEpoch()); }},
-        {"filter", emissionsOf(&PopupModel::filterChanged), [](PopupModel& m) { m.setFilter(m.filter()); }},
-        {"activeCollectionID", emissionsOf(&PopupModel::activeCollectionIDChanged),
-            [](PopupModel& m) { m.setActiveCollectionID(m.activeCollectionID()); }},
-        {"sourceScope", emissionsOf(&PopupModel::sourceScopeChanged),
-            [](PopupModel& m) { m.setSourceScope(m.sourceScope()); }},
+        {"query", emissionsOf(&PopupModel::search, &PopupSearch::queryChanged),
+            [](PopupModel& m) { m.search().setQuery(m.search().query()); }},
+        {"debouncedQuery", emissionsOf(&PopupModel::search, &PopupSearch::debouncedQueryChanged),
+            [](PopupModel& m) { m.search().setDebouncedQuery(m.search().debouncedQuery()); }},
+        {"compositionQuery", emissionsOf(&PopupModel::search, &PopupSearch::compositionQueryChanged),
+            [](PopupModel& m) { m.search().setCompositionQuery(m.search().compositionQuery()); }},
+        {"highlightEpoch", emissionsOf(&PopupModel::results, &PopupResults::highlightEpochChanged),
+            [](PopupModel& m) { m.results().setHighlightEpoch(m.results().highlightEpoch()); }},
+        {"filter", emissionsOf(&PopupModel::search, &PopupSearch::filterChanged),
+            [](PopupModel& m) { m.search().setFilter(m.search().filter()); }},
+        {"activeCollectionID", emissionsOf(&PopupModel::search, &PopupSearch::activeCollectionIDChanged),
+            [](PopupModel& m) { m.search().setActiveCollectionID(m.search().activeCollectionID()); }},
+        {"sourceScope", emissionsOf(&PopupModel::search, &PopupSearch::sourceScopeChanged),
+            [](PopupModel& m) { m.search().setSourceScope(m.search().sourceScope()); }},
         {"selectedID", emissionsOf(&PopupModel::selectedIDChanged),
             [](PopupModel& m) { m.setSelectedID(m.selectedID()); }},
         {"hoveredID", emissionsOf(&PopupModel::hoveredIDChanged), [](PopupModel& m) { m.setHoveredID(m.hoveredID()); }},
@@ -49,10 +51,10 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
             [](PopupModel& m) { m.layers().setRouteChangeIsHeal(m.layers().routeChangeIsHeal()); }},
         {"listWindowEpoch", emissionsOf(&PopupModel::listWindowEpochChanged),
             [](PopupModel& m) { m.setListWindowEpoch(m.listWindowEpoch()); }},
-        {"uiSuspended", emissionsOf(&PopupModel::uiSuspendedChanged),
-            [](PopupModel& m) { m.setUiSuspended(m.uiSuspended()); }},
-        {"asyncFilterTick", emissionsOf(&PopupModel::asyncFilterTickChanged),
-            [](PopupModel& m) { m.setAsyncFilterTick(m.asyncFilterTick()); }},
+        {"uiSuspended", emissionsOf(&PopupModel::results, &PopupResults::uiSuspendedChanged),
+            [](PopupModel& m) { m.results().setUiSuspended(m.results().uiSuspended()); }},
+        {"asyncFilterTick", emissionsOf(&PopupModel::results, &PopupResults::asyncFilterTickChanged),
+            [](PopupModel& m) { m.results().setAsyncFilterTick(m.results().asyncFilterTick()); }},
         {"browseTick", emissionsOf(&PopupModel::browseTickChanged),
             [](PopupModel& m) { m.setBrowseTick(m.browseTick()); }},
         {"keyboardBrowseArmed", emissionsOf(&PopupModel::keyboardBrowseArmedChanged),
@@ -90,11 +92,11 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
 TEST_F(PopupModelState, WritingAPlainFieldMakesNoReaderReadAgain)
 {
     QList<int> emitted;
-    for (const auto signal : {&PopupModel::resultsChanged, &PopupModel::selectedIDChanged,
-             &PopupModel::highlightEpochChanged, &PopupModel::listWindowEpochChanged}) {
+    for (const auto signal : {&PopupModel::selectedIDChanged, &PopupModel::listWindowEpochChanged})
         QObject::connect(model.get(), signal, [&emitted] { emitted.append(1); });
-    }
-    model->setCachedFiltered(items({"a", "b"}));
+    for (const auto signal : {&PopupResults::resultsChanged, &PopupResults::highlightEpochChanged})
+        QObject::connect(&model->results(), signal, [&emitted] { emitted.append(1); });
+    model->results().setCachedFiltered(items({"a", "b"}));
     model->setWantsScrollToSelection(true);
     model->setGridColumns(6);
     model->pasteFlags().plainText = true;
@@ -103,85 +105,86 @@ TEST_F(PopupModelState, WritingAPlainFieldMakesNoReaderReadAgain)
 
 TEST_F(PopupModelState, TheEffectiveQueryIsTheCompositionWheneverOneIsPresent)
 {
-    model->setQuery(QStringLiteral("typed"));
-    EXPECT_EQ(model->effectiveQuery(), QStringLiteral("typed"));
-    model->setCompositionQuery(QString());
-    EXPECT_EQ(model->effectiveQuery(), QString());
-    model->setCompositionQuery(QStringLiteral("にほ"));
-    EXPECT_EQ(model->effectiveQuery(), QStringLiteral("にほ"));
+    model->search().setQuery(QStringLiteral("typed"));
+    EXPECT_EQ(model->search().effectiveQuery(), QStringLiteral("typed"));
+    model->search().setCompositionQuery(QString());
+    EXPECT_EQ(model->search().effectiveQuery(), QString());
+    model->search().setCompositionQuery(QStringLiteral("にほ"));
+    EXPECT_EQ(model->search().effectiveQuery(), QStringLiteral("にほ"));
 }
 
 TEST_F(PopupModelState, TheScopeTokensNameTheScopeAndTheContextsState)
 {
     const PasteTargetApp editor {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor")};
-    EXPECT_FALSE(model->scopeIdentityToken().has_value());
-    EXPECT_FALSE(model->scopeResultsToken().has_value());
+    EXPECT_FALSE(model->search().scopeIdentityToken().has_value());
+    EXPECT_FALSE(model->search().scopeResultsToken().has_value());
 
-    model->setSourceScope(PopupModel::SourceScope::forApp(editor));
-    EXPECT_EQ(model->scopeApp(), editor);
-    EXPECT_EQ(model->scopeIdentityToken(), QStringLiteral("app:org.gnome.TextEditor"));
-    EXPECT_EQ(model->scopeResultsToken(), model->scopeIdentityToken());
+    model->search().setSourceScope(PopupModel::SourceScope::forApp(editor));
+    EXPECT_EQ(model->search().scopeApp(), editor);
+    EXPECT_EQ(model->search().scopeIdentityToken(), QStringLiteral("app:org.gnome.TextEditor"));
+    EXPECT_EQ(model->search().scopeResultsToken(), model->search().scopeIdentityToken());
 
     const QUuid contextID = QUuid::fromString(QStringLiteral("{6f1e2d3c-4b5a-4978-8a9b-0c1d2e3f4a5b}"));
-    model->setSourceScope(PopupModel::SourceScope::forContext(contextID, editor));
+    model->search().setSourceScope(PopupModel::SourceScope::forContext(contextID, editor));
     // A context scope names an application, but it is not an application scope.
-    EXPECT_FALSE(model->scopeApp().has_value());
-    EXPECT_EQ(model->scopeIdentityToken(), QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B"));
+    EXPECT_FALSE(model->search().scopeApp().has_value());
+    EXPECT_EQ(model->search().scopeIdentityToken(), QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B"));
     // No such context: its fingerprint counts 0, the contexts version is the store's.
-    EXPECT_EQ(model->scopeResultsToken(),
+    EXPECT_EQ(model->search().scopeResultsToken(),
         QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B:0:%1").arg(contexts->contextsVersion()));
 
     PopupModel withoutStores(history, nullptr, nullptr);
-    withoutStores.setSourceScope(PopupModel::SourceScope::forContext(contextID, editor));
-    EXPECT_EQ(withoutStores.scopeResultsToken(), QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B:0:0"));
+    withoutStores.search().setSourceScope(PopupModel::SourceScope::forContext(contextID, editor));
+    EXPECT_EQ(
+        withoutStores.search().scopeResultsToken(), QStringLiteral("ctx:6F1E2D3C-4B5A-4978-8A9B-0C1D2E3F4A5B:0:0"));
 }
 
 TEST_F(PopupModelState, ACaptureWhileAQueryIsShownGivesOneResultsSignal)
 {
     setHistory(items({"alpha", "beta"}));
     type(QStringLiteral("a"));
-    ASSERT_EQ(texts(model->filteredEntries()), (QStringList {"alpha", "beta"}));
+    ASSERT_EQ(texts(model->results().filteredEntries()), (QStringList {"alpha", "beta"}));
 
-    Emissions results(model.get(), &PopupModel::resultsChanged);
+    Emissions results(&model->results(), &PopupResults::resultsChanged);
     history.insertCaptured(item("gamma"));
     EXPECT_EQ(results.count(), 1);
-    EXPECT_EQ(texts(model->filteredEntries()), (QStringList {"alpha", "gamma", "beta"}));
+    EXPECT_EQ(texts(model->results().filteredEntries()), (QStringList {"alpha", "gamma", "beta"}));
 }
 
 TEST_F(PopupModelState, EveryInputOfTheRowsAnnouncesTheResultsButOnlyTheSuspensionCountsWhileHidden)
 {
-    Emissions results(model.get(), &PopupModel::resultsChanged);
-    model->setDebouncedQuery(QStringLiteral("x"));
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
-    model->setActiveCollectionID(QUuid::createUuid());
-    model->setSourceScope(std::nullopt);
-    model->setAsyncFilterTick(1);
+    Emissions results(&model->results(), &PopupResults::resultsChanged);
+    model->search().setDebouncedQuery(QStringLiteral("x"));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
+    model->search().setActiveCollectionID(QUuid::createUuid());
+    model->search().setSourceScope(std::nullopt);
+    model->results().setAsyncFilterTick(1);
     history.insertCaptured(item("new"));
     EXPECT_EQ(results.take(), 6);
     // Inputs that the rows do not depend on announce nothing.
-    model->setQuery(QStringLiteral("typed"));
+    model->search().setQuery(QStringLiteral("typed"));
     model->setSelectedID(std::nullopt);
     EXPECT_EQ(results.take(), 0);
 
-    model->setUiSuspended(true);
+    model->results().setUiSuspended(true);
     EXPECT_EQ(results.take(), 1);
-    model->setDebouncedQuery(QStringLiteral("y"));
-    model->setFilter(ClipboardFilter::all());
+    model->search().setDebouncedQuery(QStringLiteral("y"));
+    model->search().setFilter(ClipboardFilter::all());
     history.insertCaptured(item("while hidden"));
     EXPECT_EQ(results.take(), 0);
-    model->setUiSuspended(false);
+    model->results().setUiSuspended(false);
     EXPECT_EQ(results.take(), 1);
 }
 
 TEST_F(PopupModelState, TheContextStoreCountsOnlyWhileAContextScopeIsSet)
 {
-    Emissions results(model.get(), &PopupModel::resultsChanged);
+    Emissions results(&model->results(), &PopupResults::resultsChanged);
     const AppContext context {QUuid::createUuid(), QStringLiteral("org.example.App"), QStringLiteral("App"),
         QStringLiteral("App"), {}, {}, {}, std::nullopt, false, false, true, Timestamp::fromReferenceSeconds(1)};
     contexts->upsert(context);
     EXPECT_EQ(results.take(), 0);
 
-    model->setSourceScope(
+    model->search().setSourceScope(
         PopupModel::SourceScope::forContext(context.id, {QStringLiteral("org.example.App"), QStringLiteral("App")}));
     results.take();
     AppContext renamed = context;
@@ -193,28 +196,28 @@ TEST_F(PopupModelState, TheContextStoreCountsOnlyWhileAContextScopeIsSet)
 TEST_F(PopupModelState, TheHighlightMovesOnlyWhenTheShownRowsQueryChanges)
 {
     setHistory(items({"alpha", "alps", "beta"}));
-    Emissions highlight(model.get(), &PopupModel::highlightEpochChanged);
+    Emissions highlight(&model->results(), &PopupResults::highlightEpochChanged);
 
-    model->filteredEntries(); // the empty query's rows: the highlight stays ""
-    model->publishHighlight();
+    model->results().filteredEntries(); // the empty query's rows: the highlight stays ""
+    model->results().publishHighlight();
     EXPECT_EQ(highlight.take(), 0);
 
     type(QStringLiteral("al"));
     EXPECT_EQ(highlight.take(), 1);
-    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("al"));
-    model->publishHighlight();
+    EXPECT_EQ(model->results().rowHighlightQuery(), QStringLiteral("al"));
+    model->results().publishHighlight();
     // Other inputs change the key but not its query.
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
-    model->filteredEntries();
-    model->publishHighlight();
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->results().filteredEntries();
+    model->results().publishHighlight();
     history.insertCaptured(item("alpine"));
-    model->filteredEntries();
-    model->publishHighlight();
+    model->results().filteredEntries();
+    model->results().publishHighlight();
     EXPECT_EQ(highlight.take(), 0);
 
     type(QStringLiteral("alp"));
     EXPECT_EQ(highlight.take(), 1);
-    EXPECT_EQ(model->rowHighlightQuery(), QStringLiteral("alp"));
+    EXPECT_EQ(model->results().rowHighlightQuery(), QStringLiteral("alp"));
 }
 
 TEST_F(PopupModelState, ClearingThePasteModifiersCancelsTheBulkPasteSlot)

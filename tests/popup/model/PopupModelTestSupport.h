@@ -156,7 +156,8 @@ protected:
     {
         model.reset();
         model = std::make_unique<PopupModel>(history, collections.get(), contexts.get());
-        model->setBackgroundRunner([this](std::function<void()> job) { jobs.append(std::move(job)); });
+        model->results().ranking().setBackgroundRunner(
+            [this](std::function<void()> job) { jobs.append(std::move(job)); });
     }
 
     void setHistory(QList<ClipboardEntry> entries) { history.setEntries(std::move(entries)); }
@@ -173,7 +174,7 @@ protected:
     // Types the text into the field as the root view reports it.
     void type(const QString& text)
     {
-        model->setQuery(text);
+        model->search().setQuery(text);
         model->queryDidChange();
     }
 

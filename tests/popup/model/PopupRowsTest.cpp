@@ -42,12 +42,12 @@ TEST_F(PopupModelFixture, AnEmptyResultKeepsNoShareOfTheHistory)
     setHistory(items({"alpha", "beta", "alphabet"}));
     makeModel();
     type(QStringLiteral("zebra"));
-    ASSERT_TRUE(model->filteredEntries().isEmpty());
+    ASSERT_TRUE(model->results().filteredEntries().isEmpty());
     ConcurrentPool::shared().drain();
     EXPECT_TRUE(history.entries().isDetached());
 
     history.insertCaptured(item("gamma"));
-    ASSERT_TRUE(model->filteredEntries().isEmpty());
+    ASSERT_TRUE(model->results().filteredEntries().isEmpty());
     ConcurrentPool::shared().drain();
     EXPECT_TRUE(history.entries().isDetached());
 }
@@ -58,13 +58,13 @@ TEST_F(PopupModelFixture, ShownRowsAreASnapshotThatAChangeOfTheHistoryLeavesAlon
     setHistory(items({"alpha", "beta", "alphabet"}));
     makeModel();
     type(QStringLiteral("alp"));
-    const PopupRows shown = model->filteredEntries();
+    const PopupRows shown = model->results().filteredEntries();
     ASSERT_EQ(texts(shown), (QStringList {"alpha", "alphabet"}));
 
     history.insertCaptured(item("alpine"));
     history.deleteEntry(shown.first().id);
     EXPECT_EQ(texts(shown), (QStringList {"alpha", "alphabet"}));
-    QStringList now = texts(model->filteredEntries());
+    QStringList now = texts(model->results().filteredEntries());
     now.sort();
     EXPECT_EQ(now, (QStringList {"alphabet", "alpine"}));
 }

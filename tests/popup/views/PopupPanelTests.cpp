@@ -67,8 +67,8 @@ TEST_F(PopupPanelTest, TheSearchFieldIsFoundByItsPlaceholderAndBoundToTheQuery)
     for (const QChar character : QStringLiteral("hel")) {
         press(content->searchField(), Qt::Key_A + (character.unicode() - 'a'), QString(character));
     }
-    EXPECT_EQ(model.query(), QStringLiteral("hel"));
-    model.setQuery(QStringLiteral("world"));
+    EXPECT_EQ(model.search().query(), QStringLiteral("hel"));
+    model.search().setQuery(QStringLiteral("world"));
     EXPECT_EQ(content->searchField()->text(), QStringLiteral("world"));
 
     // A content without the field: nothing to focus.

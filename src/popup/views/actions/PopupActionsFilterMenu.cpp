@@ -105,7 +105,7 @@ void PopupActions::commitMenuHighlight()
         // The list of rows cannot shrink, but a highlight set from outside may still point past it.
         if (highlight < 0 || highlight >= kTypesMenuRowCount)
             return;
-        model.changeFilter(ClipboardFilter::orderedFilters().at(highlight));
+        model.search().changeFilter(ClipboardFilter::orderedFilters().at(highlight));
         closeFilterMenu(false, true);
         return;
     }
@@ -115,9 +115,9 @@ void PopupActions::commitMenuHighlight()
     const QList<SmartCollection> visible = visibleMenuCollections();
     const bool targetRow = menuShowsTargetRow();
     if (highlight == 0) {
-        model.resetNarrowing();
+        model.search().resetNarrowing();
     } else if (targetRow && highlight == 1) {
-        model.toggleTargetAppScope(pasteTarget(m_host));
+        model.search().toggleTargetAppScope(pasteTarget(m_host));
     } else {
         const int index = highlight - (targetRow ? 2 : 1);
         // The "New Collection…" row, and a highlight left past the last row by a narrower filter.
@@ -127,7 +127,7 @@ void PopupActions::commitMenuHighlight()
             model.openNewCollectionEditor(regex);
             return;
         }
-        model.activateCollection(visible.at(index).id);
+        model.search().activateCollection(visible.at(index).id);
     }
     closeFilterMenu(false, true);
 }
@@ -140,7 +140,7 @@ void PopupActions::pickMenuCollection(int number)
     const int index = number - 1;
     if (index < 0 || index >= visible.size())
         return;
-    m_host.model().activateCollection(visible.at(index).id);
+    m_host.model().search().activateCollection(visible.at(index).id);
     closeFilterMenu(false, true);
 }
 
@@ -161,9 +161,9 @@ void PopupActions::cycleMenuCollection(int delta)
     const int next = std::clamp(position + delta, 0, last);
     session.setMenuHighlight(next == 0 ? 0 : base + next - 1);
     if (next == 0)
-        m_host.model().resetNarrowing();
+        m_host.model().search().resetNarrowing();
     else
-        m_host.model().activateCollectionForCycling(visible.at(next - 1).id);
+        m_host.model().search().activateCollectionForCycling(visible.at(next - 1).id);
     m_services.suppressHoverUntilMouseMoves();
 }
 
@@ -185,7 +185,7 @@ void PopupActions::refreshMenuTargetCount()
             return;
         }
     }
-    if (model.totalEntryCount() > kDeferredTargetCountThreshold) {
+    if (model.results().totalEntryCount() > kDeferredTargetCountThreshold) {
         // Counting scans the whole history: the menu draws first, the count follows on the next turn.
         session.setMenuTargetCount(std::nullopt);
         QPointer<PopupActions> self(this);
@@ -212,7 +212,7 @@ std::optional<int> PopupActions::computeMenuTargetCount(
 {
     PopupModel& model = m_host.model();
     if (!context)
-        return int(model.clipCountFromApp(bundleID));
+        return int(model.search().clipCountFromApp(bundleID));
     ContextStore* contexts = model.contexts();
     if (!contexts)
         return std::nullopt;
@@ -267,13 +267,13 @@ int PopupActions::initialMenuHighlight(FilterMenu menu)
         return 0;
     case FilterMenu::types: {
         const QList<ClipboardFilter>& filters = ClipboardFilter::orderedFilters();
-        const qsizetype row = filters.indexOf(model.filter());
+        const qsizetype row = filters.indexOf(model.search().filter());
         return row < 0 ? 0 : int(row);
     }
     case FilterMenu::collections:
         break;
     }
-    if (const std::optional<QUuid>& active = model.activeCollectionID()) {
+    if (const std::optional<QUuid>& active = model.search().activeCollectionID()) {
         const QList<SmartCollection> visible = visibleMenuCollections();
         for (qsizetype i = 0; i < visible.size(); ++i) {
             if (visible.at(i).id == *active)
@@ -281,7 +281,7 @@ int PopupActions::initialMenuHighlight(FilterMenu menu)
         }
     }
     const std::optional<PasteTargetApp> target = pasteTarget(m_host);
-    if (target && model.sourceScope() && model.sourceScope()->app.bundleID == target->bundleID)
+    if (target && model.search().sourceScope() && model.search().sourceScope()->app.bundleID == target->bundleID)
         return 1;
     return 0;
 }
@@ -324,10 +324,10 @@ bool PopupActions::performFilterMenuAction(const PopupKeyAction& action)
         return false;
     switch (action.kind()) {
     case Kind::setTypeFilter:
-        model.changeFilter(action.filter());
+        model.search().changeFilter(action.filter());
         break;
     case Kind::toggleAppScope:
-        model.toggleTargetAppScope(pasteTarget(m_host));
+        model.search().toggleTargetAppScope(pasteTarget(m_host));
         break;
     case Kind::editAppContext:
         model.openContextEditorForTargetApp(pasteTarget(m_host));

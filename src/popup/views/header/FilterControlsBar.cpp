@@ -60,14 +60,14 @@ FilterControlsBar::FilterControlsBar(
     , m_tint(new EasedFlag(
           buttonHoverMotion(), [this] { update(); }, this))
 {
-    m_search->setQuery(model.query());
+    m_search->setQuery(model.search().query());
     m_search->onSubmitIME = [this] {
         if (m_hooks.submitReturn)
             m_hooks.submitReturn();
     };
     m_search->onClear = [this] { m_model.clearQuery(); };
     connect(m_search, &SearchField::queryEdited, this, [this](const QString& text) {
-        m_model.setQuery(text);
+        m_model.search().setQuery(text);
         m_model.queryDidChange();
     });
 
@@ -82,10 +82,11 @@ FilterControlsBar::FilterControlsBar(
         [this] { m_settings.setGridViewEnabled(!m_settings.gridViewEnabled()); });
 
     const auto refreshLater = [this] { refresh(); };
-    connect(&model, &PopupModel::queryChanged, this, [this] { m_search->setQuery(m_model.query()); });
-    connect(&model, &PopupModel::filterChanged, this, refreshLater);
-    connect(&model, &PopupModel::activeCollectionIDChanged, this, refreshLater);
-    connect(&model, &PopupModel::sourceScopeChanged, this, refreshLater);
+    connect(
+        &model.search(), &PopupSearch::queryChanged, this, [this] { m_search->setQuery(m_model.search().query()); });
+    connect(&model.search(), &PopupSearch::filterChanged, this, refreshLater);
+    connect(&model.search(), &PopupSearch::activeCollectionIDChanged, this, refreshLater);
+    connect(&model.search(), &PopupSearch::sourceScopeChanged, this, refreshLater);
     connect(&model.layers(), &PopupLayers::keepWindowOpenChanged, this, refreshLater);
     connect(&settings, &AppSettings::popupBindingsChanged, this, refreshLater);
     connect(&settings, &AppSettings::gridViewEnabledChanged, this, refreshLater);
@@ -128,12 +129,12 @@ void FilterControlsBar::toggle(FilterMenu menu)
 CollectionsNarrowing FilterControlsBar::narrowing() const
 {
     CollectionsNarrowing narrowing;
-    narrowing.hasActiveCollection = m_model.activeCollectionID().has_value();
+    narrowing.hasActiveCollection = m_model.search().activeCollectionID().has_value();
     if (narrowing.hasActiveCollection) {
-        if (const auto collection = m_model.activeCollection(); collection && !collection->name.isEmpty())
+        if (const auto collection = m_model.search().activeCollection(); collection && !collection->name.isEmpty())
             narrowing.collectionName = collection->name;
     }
-    if (const auto& scope = m_model.sourceScope()) {
+    if (const auto& scope = m_model.search().sourceScope()) {
         narrowing.scopeAppName = scope->app.name;
         if (scope->isContext() && m_model.contexts() != nullptr) {
             if (const auto context = m_model.contexts()->context(scope->contextID))
@@ -146,12 +147,12 @@ CollectionsNarrowing FilterControlsBar::narrowing() const
 
 bool FilterControlsBar::gridOffered() const
 {
-    return m_model.isGridEligible() && m_model.layers().hasView(PopupView::grid);
+    return m_model.search().isGridEligible() && m_model.layers().hasView(PopupView::grid);
 }
 
 void FilterControlsBar::refresh()
 {
-    const auto& scope = m_model.sourceScope();
+    const auto& scope = m_model.search().sourceScope();
     const std::optional<QIcon> icon = scope ? AppIconCache::shared().icon(scope->app.bundleID) : std::nullopt;
     m_scopeIcon = icon.value_or(QIcon());
     m_search->setShowsActiveIndicator(showsActiveIndicator());
@@ -169,7 +170,7 @@ void FilterControlsBar::relayout()
 {
     const ViewEnvironment env = ViewEnvironment::of(this);
     const double s = env.uiScale;
-    const ClipboardFilter filter = m_model.filter();
+    const ClipboardFilter filter = m_model.search().filter();
     const CollectionsNarrowing narrow = narrowing();
     const bool gridShown = gridOffered();
     m_layout

@@ -47,7 +47,7 @@ FilterMenuOverlay::FilterMenuOverlay(PopupModel& model, AppSettings& settings, F
     connect(&session, &FilterMenuSession::menuHighlightChanged, this, &FilterMenuOverlay::syncInputs);
     connect(&session, &FilterMenuSession::collectionFilterTextChanged, this, &FilterMenuOverlay::syncInputs);
     connect(&session, &FilterMenuSession::menuTargetCountChanged, this, &FilterMenuOverlay::syncInputs);
-    connect(&model, &PopupModel::sourceScopeChanged, this, &FilterMenuOverlay::syncInputs);
+    connect(&model.search(), &PopupSearch::sourceScopeChanged, this, &FilterMenuOverlay::syncInputs);
     if (m_tracker) {
         m_hops.note(m_tracker->target());
         connect(m_tracker, &PasteTargetTracker::targetChanged, this, [this] {
@@ -99,7 +99,7 @@ CollectionsPanelInputs FilterMenuOverlay::collectionsInputs() const
         }
         inputs.targetCount = fresh ? fresh : m_session.menuTargetCount();
     }
-    const auto& scope = m_model.sourceScope();
+    const auto& scope = m_model.search().sourceScope();
     inputs.targetSelected
         = pasteTargetSelected(inputs.targetApp, scope ? std::optional<PasteTargetApp>(scope->app) : std::nullopt);
     return inputs;

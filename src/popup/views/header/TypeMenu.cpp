@@ -31,8 +31,8 @@ TypeMenu::TypeMenu(
         if (m_isOpen)
             rebuild();
     };
-    connect(&model, &PopupModel::filterChanged, this, refreshWhileOpen);
-    connect(&model, &PopupModel::resultsChanged, this, refreshWhileOpen);
+    connect(&model.search(), &PopupSearch::filterChanged, this, refreshWhileOpen);
+    connect(&model.results(), &PopupResults::resultsChanged, this, refreshWhileOpen);
     connect(&settings, &AppSettings::popupBindingsChanged, this, [this] { rebuild(); });
     rebuild();
 }
@@ -49,8 +49,8 @@ void TypeMenu::setState(bool isOpen, int highlight)
 void TypeMenu::rebuild()
 {
     const QHash<ClipboardFilter, qint64> counts
-        = m_isOpen ? m_model.countsByFilter() : QHash<ClipboardFilter, qint64>();
-    const ClipboardFilter selected = m_latch.selectedFilter(m_isOpen, m_model.filter());
+        = m_isOpen ? m_model.search().countsByFilter() : QHash<ClipboardFilter, qint64>();
+    const ClipboardFilter selected = m_latch.selectedFilter(m_isOpen, m_model.search().filter());
     m_rows = typeMenuRows(m_isOpen, m_highlight, counts, selected, m_settings.popupBindings());
     for (qsizetype i = 0; i < m_rows.size() && i < m_rowWidgets.size(); ++i) {
         const TypeMenuRow& row = m_rows.at(i);

@@ -77,22 +77,22 @@ void HistoryList::follow(AppSettings* settings)
             if (!m_model)
                 return in;
             PopupModel& model = *m_model;
-            in.effectiveQuery = model.effectiveQuery();
-            if (const auto collection = model.activeCollection())
+            in.effectiveQuery = model.search().effectiveQuery();
+            if (const auto collection = model.search().activeCollection())
                 in.activeCollection
                     = ListEmptyStateInputs::Collection {collection->kind, collection->name, collection->colorID};
-            in.hasCollectionID = model.activeCollectionID().has_value();
-            if (const auto& scope = model.sourceScope()) {
+            in.hasCollectionID = model.search().activeCollectionID().has_value();
+            if (const auto& scope = model.search().sourceScope()) {
                 in.scope = scope->isContext() ? ListEmptyStateInputs::Scope::context : ListEmptyStateInputs::Scope::app;
                 if (scope->isContext() && model.contexts()) {
                     if (const auto context = model.contexts()->context(scope->contextID))
                         in.contextName = context->name;
                 }
             }
-            if (const auto app = model.scopeApp())
+            if (const auto app = model.search().scopeApp())
                 in.scopeAppName = app->name;
-            in.filter = model.filter();
-            in.totalCount = model.totalEntryCount();
+            in.filter = model.search().filter();
+            in.totalCount = model.results().totalEntryCount();
             if (m_settings)
                 in.hotKeyText = emptyStateHotKeyText(m_settings->hotKeyCombo(), m_settings->hotKeyUnavailable());
             return in;
@@ -103,25 +103,29 @@ void HistoryList::follow(AppSettings* settings)
             if (!m_model)
                 return;
             m_model->clearQuery();
-            m_model->resetNarrowing();
+            m_model->search().resetNarrowing();
         };
     }
     if (m_model) {
         PopupModel* model = m_model;
-        for (const auto signal : {&PopupModel::resultsChanged, &PopupModel::selectedIDChanged,
-                 &PopupModel::hoveredIDChanged, &PopupModel::editingNoteTextChanged, &PopupModel::listResetIDChanged,
-                 &PopupModel::listWindowEpochChanged, &PopupModel::relativeTimeRevalidationNonceChanged,
-                 &PopupModel::lastInteractionChanged, &PopupModel::highlightEpochChanged,
-                 &PopupModel::animationsArmedChanged, &PopupModel::debouncedQueryChanged, &PopupModel::filterChanged,
-                 &PopupModel::activeCollectionIDChanged, &PopupModel::sourceScopeChanged,
-                 &PopupModel::uiSuspendedChanged, &PopupModel::keyboardBrowseArmedChanged})
+        for (const auto signal :
+            {&PopupModel::selectedIDChanged, &PopupModel::hoveredIDChanged, &PopupModel::editingNoteTextChanged,
+                &PopupModel::listResetIDChanged, &PopupModel::listWindowEpochChanged,
+                &PopupModel::relativeTimeRevalidationNonceChanged, &PopupModel::lastInteractionChanged,
+                &PopupModel::animationsArmedChanged, &PopupModel::keyboardBrowseArmedChanged})
             connect(model, signal, this, &HistoryList::scheduleRefresh);
+        for (const auto signal :
+            {&PopupResults::resultsChanged, &PopupResults::highlightEpochChanged, &PopupResults::uiSuspendedChanged})
+            connect(&model->results(), signal, this, &HistoryList::scheduleRefresh);
+        for (const auto signal : {&PopupSearch::debouncedQueryChanged, &PopupSearch::filterChanged,
+                 &PopupSearch::activeCollectionIDChanged, &PopupSearch::sourceScopeChanged})
+            connect(&model->search(), signal, this, &HistoryList::scheduleRefresh);
         for (const auto signal : {&PopupLayers::editingNoteIDChanged, &PopupLayers::routeChanged})
             connect(&model->layers(), signal, this, &HistoryList::scheduleRefresh);
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);
-        connect(model, &PopupModel::rowsSourceReplaced, this, [this] {
+        connect(&model->results(), &PopupResults::rowsSourceReplaced, this, [this] {
             if (m_model)
-                m_coordinator->replaceRowsSource(m_model->filteredEntries());
+                m_coordinator->replaceRowsSource(m_model->results().filteredEntries());
         });
     }
     if (m_settings) {
@@ -158,7 +162,7 @@ void HistoryList::refreshNow()
         return;
     apply(listInputsFromModel(*m_model, m_settings, environment()));
     // Every published result set reseats the selection once.
-    const qint64 epoch = m_model->filteredResultsEpoch();
+    const qint64 epoch = m_model->results().filteredResultsEpoch();
     if (m_lastResultsEpoch && *m_lastResultsEpoch != epoch)
         m_model->reseatSelectionAfterPublish();
     m_lastResultsEpoch = epoch;

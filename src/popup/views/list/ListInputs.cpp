@@ -11,12 +11,12 @@ namespace tovanel {
 ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const ListEnvironment& environment)
 {
     ListInputs in;
-    in.filtered = model.filteredEntries();
-    in.activeFilter = model.filter();
-    in.activeScope = model.scopeIdentityToken();
-    in.activeCollectionID = model.activeCollectionID();
-    in.activeQuery = model.debouncedQuery();
-    in.highlightQuery = model.rowHighlightQuery();
+    in.filtered = model.results().filteredEntries();
+    in.activeFilter = model.search().filter();
+    in.activeScope = model.search().scopeIdentityToken();
+    in.activeCollectionID = model.search().activeCollectionID();
+    in.activeQuery = model.search().debouncedQuery();
+    in.highlightQuery = model.results().rowHighlightQuery();
     if (settings) {
         in.maskSensitive = settings->blurSensitive();
         in.maskLinks = settings->blurSensitiveLinks();
@@ -26,8 +26,8 @@ ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const L
         in.titleWeight = listTitleWeight(static_cast<int>(settings->listTextWeight()));
         in.preserveRichContent = settings->preserveRichContent();
     }
-    in.canReorder = !model.isNarrowed();
-    in.showSections = listShowsSections(model.isNarrowed(), in.filtered);
+    in.canReorder = !model.search().isNarrowed();
+    in.showSections = listShowsSections(model.search().isNarrowed(), in.filtered);
     in.animationsArmed = model.animationsArmed();
     in.selectedID = model.selectedID();
     in.hoveredID = model.hoveredID();
@@ -37,10 +37,10 @@ ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const L
     in.editingNoteText = model.editingNoteText();
     in.hoverInactive = model.suppressesHover();
     in.markedIDs = model.marks().markedIDs();
-    in.dataVersion = model.visibleStoreVersion();
-    in.collectionsVersion = model.visibleMembershipVersion();
+    in.dataVersion = model.results().visibleStoreVersion();
+    in.collectionsVersion = model.results().visibleMembershipVersion();
     in.epoch = model.visibleListEpoch();
-    in.resultsEpoch = model.visibleResultsEpoch();
+    in.resultsEpoch = model.results().visibleResultsEpoch();
     in.relativeTimeToken = model.relativeTimeRevalidationNonce();
     in.resetID = model.listResetID();
     in.wantsScroll = model.wantsScrollToSelection();

@@ -51,7 +51,7 @@ void PopupModelPort::clearMarks()
 }
 bool PopupModelPort::showsWholeHistory() const
 {
-    return !m_model.isNarrowed();
+    return !m_model.search().isNarrowed();
 }
 bool PopupModelPort::routeIsList() const
 {
@@ -118,12 +118,12 @@ QList<QUuid> PopupModelPort::actionTargetIDs(const QUuid& id)
 
 std::optional<ClipboardEntry> PopupModelPort::recentEntryAtPosition(qint64 position)
 {
-    return m_model.recentEntryAtPosition(position);
+    return m_model.results().recentEntryAtPosition(position);
 }
 
 std::optional<ClipboardEntry> PopupModelPort::pinnedEntryAtPosition(qint64 position)
 {
-    return m_model.pinnedEntryAtPosition(position);
+    return m_model.results().pinnedEntryAtPosition(position);
 }
 
 void PopupModelPort::setNextPasteVerbatim()
@@ -188,7 +188,7 @@ void PopupModelPort::moveAddPickerHighlight(qint64 delta)
 }
 void PopupModelPort::changeFilter(ClipboardFilter filter)
 {
-    m_model.changeFilter(filter);
+    m_model.search().changeFilter(filter);
 }
 void PopupModelPort::clearQuery()
 {
@@ -196,20 +196,20 @@ void PopupModelPort::clearQuery()
 }
 void PopupModelPort::clearActiveCollection()
 {
-    m_model.clearActiveCollection();
+    m_model.search().clearActiveCollection();
 }
 void PopupModelPort::clearSourceScope()
 {
-    m_model.changeSourceScope(std::nullopt);
+    m_model.search().changeSourceScope(std::nullopt);
 }
 void PopupModelPort::cycleCollection(qint64 step)
 {
-    m_model.cycleCollection(step);
+    m_model.search().cycleCollection(step);
 }
 
 void PopupModelPort::toggleTargetAppScope(const std::optional<PasteTargetApp>& target)
 {
-    m_model.toggleTargetAppScope(target);
+    m_model.search().toggleTargetAppScope(target);
 }
 
 void PopupModelPort::openContextEditorForTargetApp(const std::optional<PasteTargetApp>& target)

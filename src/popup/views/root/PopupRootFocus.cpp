@@ -49,9 +49,9 @@ void PopupRootView::connectModel()
 {
     PopupModel* model = &m_model;
     // The search field itself reports each edit to the model (queryDidChange).
-    connect(model, &PopupModel::resultsChanged, this, [this] {
+    connect(&model->results(), &PopupResults::resultsChanged, this, [this] {
         handleStoreVersionChange();
-        if (!m_model.uiSuspended()) {
+        if (!m_model.results().uiSuspended()) {
             updateFooter();
             updatePages();
         }
@@ -140,11 +140,11 @@ void PopupRootView::removeEventMonitors()
 
 void PopupRootView::handleStoreVersionChange()
 {
-    const qint64 version = m_model.effectiveStoreVersion();
+    const qint64 version = m_model.results().effectiveStoreVersion();
     if (version == m_seenStoreVersion)
         return;
     m_seenStoreVersion = version;
-    m_model.refreshScopeResults();
+    m_model.search().refreshScopeResults();
     if (m_model.healRoute() && m_model.layers().cheatSheetOpen() && m_callbacks.onCheatSheet)
         m_callbacks.onCheatSheet(true);
 }
@@ -162,7 +162,7 @@ void PopupRootView::syncLightbox()
 {
     std::optional<ClipboardEntry> shown;
     if (m_model.layers().lightboxOpen() && m_model.layers().route().detailID)
-        shown = m_model.detailEntry(*m_model.layers().route().detailID);
+        shown = m_model.results().detailEntry(*m_model.layers().route().detailID);
     if (m_callbacks.onLightbox)
         m_callbacks.onLightbox(shown);
 }

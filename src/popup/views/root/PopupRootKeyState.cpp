@@ -50,7 +50,7 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
 
     PopupKeyState state;
     state.isList = model.layers().route().isList();
-    state.queryIsEmpty = model.query().isEmpty();
+    state.queryIsEmpty = model.search().query().isEmpty();
     state.isEditing = model.editing().has_value() || model.editingContext().has_value();
     state.editingNote = model.layers().editingNoteID().has_value();
     state.cheatSheetOpen = model.layers().cheatSheetOpen();
@@ -60,17 +60,17 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     state.activeEditable = active && clipIsEditable(*active);
     state.selectedEditableViaCommandE = selected && clipIsEditable(*selected);
     state.selectionIsPinned = selected && selected->isPinned;
-    state.canReorderPins = !model.isNarrowed();
+    state.canReorderPins = !model.search().isNarrowed();
     state.menuOpen = facts.menuOpen;
     state.addPickerOpen = model.layers().addPickerOpen();
     state.hasUndo = model.toasts().toastOffersUndo();
     state.hasMarks = model.marks().hasMarks();
     state.isGrid = state.isList && facts.showsGrid;
-    state.gridEligible = model.isGridEligible() && model.layers().hasView(PopupView::grid);
+    state.gridEligible = model.search().isGridEligible() && model.layers().hasView(PopupView::grid);
     state.detailTextFocused = facts.textEditorHasFocus;
-    state.typeFilterActive = !model.filter().isAll();
-    state.collectionActive = model.activeCollectionID().has_value();
-    state.contextActive = model.sourceScope().has_value();
+    state.typeFilterActive = !model.search().filter().isAll();
+    state.collectionActive = model.search().activeCollectionID().has_value();
+    state.contextActive = model.search().sourceScope().has_value();
     state.activeFindable = active && detailFindIsAvailable(*active);
     state.isComposing = facts.keyWindowComposing || facts.inputMethodPanelVisible;
     state.previewSelectionActive = !state.isList && facts.readOnlyTextHasSelection;

@@ -130,7 +130,7 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     new PaintedEdgeProbe(this);
     m_rim = new RimLayer(*this);
 
-    m_seenStoreVersion = model.effectiveStoreVersion();
+    m_seenStoreVersion = model.results().effectiveStoreVersion();
     m_editingWasOpen = model.editing().has_value();
     m_contextEditorWasOpen = model.editingContext().has_value();
     connectModel();
@@ -200,7 +200,7 @@ void PopupRootView::buildBands()
     m_list->setCallbacks(listCallbacks());
     m_list->setResetAction([this] {
         m_model.clearQuery();
-        m_model.resetNarrowing();
+        m_model.search().resetNarrowing();
     });
     m_list->follow(&m_settings);
     m_contentLayout->addWidget(m_list, 1);
@@ -224,7 +224,7 @@ void PopupRootView::buildBands()
     setLayerWidget(Layer::toast, m_toast->view(), LayerMode::selfManaged);
     FilterMenuOverlay::Callbacks menuCallbacks;
     menuCallbacks.onSelectType = [this](ClipboardFilter filter) {
-        m_model.changeFilter(filter);
+        m_model.search().changeFilter(filter);
         m_actions->closeFilterMenu(false, true);
     };
     menuCallbacks.onClose = [this] { m_actions->closeFilterMenu(true, true); };
@@ -280,9 +280,10 @@ void PopupRootView::updateFooter()
         const QStringList tokens = m_settings.popupBindings().chord(PopupShortcut::openDetails).displayTokens();
         inputs.detailsKeyLabel = tokens.join(QString());
     }
-    inputs.visibleCount = m_model.uiSuspended() ? m_footerBar->inputs().visibleCount : m_model.filteredEntries().size();
-    inputs.isFiltered = m_model.isNarrowed();
-    inputs.historyCount = m_model.totalEntryCount();
+    inputs.visibleCount = m_model.results().uiSuspended() ? m_footerBar->inputs().visibleCount
+                                                          : m_model.results().filteredEntries().size();
+    inputs.isFiltered = m_model.search().isNarrowed();
+    inputs.historyCount = m_model.results().totalEntryCount();
     m_footerBar->setInputs(inputs);
     PopupFooterShell::Inputs shell;
     shell.keepOpenActive = m_model.layers().keepWindowOpen();
@@ -369,12 +370,12 @@ void PopupRootView::setScopeBar(QWidget* bar, std::function<bool()> hasChips)
 
 void PopupRootView::updatePages()
 {
-    if (m_model.uiSuspended())
+    if (m_model.results().uiSuspended())
         return;
     const bool detail = !m_model.layers().route().isList();
     const bool detailShown = detail && m_detail.body;
     // The grid replaces the list only while it has tiles to show; the list draws the empty states.
-    const bool grid = !detailShown && m_grid && showsGrid() && !m_model.filteredEntries().isEmpty();
+    const bool grid = !detailShown && m_grid && showsGrid() && !m_model.results().filteredEntries().isEmpty();
     m_list->setVisible(!detailShown && !grid);
     if (m_grid)
         m_grid->setVisible(grid);
@@ -530,7 +531,7 @@ void PopupRootView::perform(const PopupKeyAction& action)
 
 bool PopupRootView::showsGrid() const
 {
-    return m_model.layers().hasView(PopupView::grid) && m_settings.gridViewEnabled() && m_model.isGridEligible();
+    return m_model.layers().hasView(PopupView::grid) && m_settings.gridViewEnabled() && m_model.search().isGridEligible();
 }
 
 PopupKeyState PopupRootView::keyState()

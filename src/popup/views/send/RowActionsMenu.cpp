@@ -117,7 +117,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
     RowMenuConfiguration config;
     config.isPinned = acting.isPinned;
     config.hasNote = acting.note && !acting.note->isEmpty();
-    config.canReorder = !model.hasNarrowingOrSearch();
+    config.canReorder = !model.search().hasNarrowingOrSearch();
     config.bindings = settings.popupBindings();
     if (WebSearchAction::isAvailable(acting, settings.webSearchEngine()))
         config.webVerb = webVerbFor(acting);
@@ -206,7 +206,7 @@ void RowActionsMenu::presentRowActionsMenu(const ClipboardEntry& acting, PopupPa
     }
     if (deferred) {
         bool listed = false;
-        for (const ClipboardEntry& row : model.filteredEntries()) {
+        for (const ClipboardEntry& row : model.results().filteredEntries()) {
             if (row.id == acting.id) {
                 listed = true;
                 break;

@@ -205,9 +205,9 @@ protected:
     void seed(QList<ClipboardEntry> entries)
     {
         setHistory(std::move(entries));
-        model->setSelectedID(ids(model->filteredEntries()).value(0));
+        model->setSelectedID(ids(model->results().filteredEntries()).value(0));
     }
-    QList<QUuid> rowIDs() { return ids(model->filteredEntries()); }
+    QList<QUuid> rowIDs() { return ids(model->results().filteredEntries()); }
     void mark(const QList<int>& rows)
     {
         const QList<QUuid> all = rowIDs();

@@ -51,7 +51,7 @@ protected:
     }
     QString activeCollectionName()
     {
-        const std::optional<SmartCollection> active = model->activeCollection();
+        const std::optional<SmartCollection> active = model->search().activeCollection();
         return active ? active->name : QString();
     }
 
@@ -157,9 +157,9 @@ TEST_F(FilterMenuTest, TheKeyMapDrivesTheCommands)
         if (row.highlightAfter >= 0) {
             EXPECT_EQ(host.session.menuHighlight(), row.highlightAfter);
         }
-        EXPECT_EQ(model->filter(), row.filter);
+        EXPECT_EQ(model->search().filter(), row.filter);
         EXPECT_EQ(activeCollectionName(), row.collection);
-        EXPECT_EQ(model->sourceScope().has_value(), row.scoped);
+        EXPECT_EQ(model->search().sourceScope().has_value(), row.scoped);
         EXPECT_EQ(model->layers().collectionEditorOpen(), row.collectionEditor);
         EXPECT_EQ(model->layers().contextEditorOpen(), row.contextEditor);
         if (row.closedAnimated) {
@@ -178,28 +178,28 @@ TEST_F(FilterMenuTest, TheKeyMapDrivesTheCommands)
 TEST_F(FilterMenuTest, AllCollectionsResetsEveryNarrowing)
 {
     host.tracker.setTarget(kEditor);
-    model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
-    model->activateCollection(collectionNamed(QStringLiteral("Home")));
-    model->toggleTargetAppScope(kEditor);
-    ASSERT_TRUE(model->sourceScope());
+    model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->search().activateCollection(collectionNamed(QStringLiteral("Home")));
+    model->search().toggleTargetAppScope(kEditor);
+    ASSERT_TRUE(model->search().sourceScope());
     actions.setFilterMenu(FilterMenu::collections);
     host.session.setMenuHighlight(0);
     press(ret());
-    EXPECT_EQ(model->filter(), ClipboardFilter::all());
-    EXPECT_FALSE(model->activeCollectionID());
-    EXPECT_FALSE(model->sourceScope());
+    EXPECT_EQ(model->search().filter(), ClipboardFilter::all());
+    EXPECT_FALSE(model->search().activeCollectionID());
+    EXPECT_FALSE(model->search().sourceScope());
 }
 
 TEST_F(FilterMenuTest, OpeningLogsItsSpanAndStartsOnTheCurrentRow)
 {
     host.tracker.setTarget(kEditor);
-    model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
+    model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
     actions.setFilterMenu(FilterMenu::types);
     EXPECT_EQ(host.perfLines, (QStringList {"OPEN menu-types", "state-set"}));
     EXPECT_EQ(host.session.menuHighlight(), 3);
 
     // Types → collections: the active collection's row; the focus stays where it is.
-    model->activateCollectionForCycling(collectionNamed(QStringLiteral("Recipes")));
+    model->search().activateCollectionForCycling(collectionNamed(QStringLiteral("Recipes")));
     host.perfLines.clear();
     host.searchWrites.clear();
     actions.setFilterMenu(FilterMenu::collections);
@@ -223,8 +223,8 @@ TEST_F(FilterMenuTest, OpeningLogsItsSpanAndStartsOnTheCurrentRow)
     EXPECT_EQ(host.searchWrites, QList<bool> {true});
 
     // A scope on the paste target starts on its row.
-    model->clearActiveCollection();
-    model->toggleTargetAppScope(kEditor);
+    model->search().clearActiveCollection();
+    model->search().toggleTargetAppScope(kEditor);
     EXPECT_EQ(actions.initialMenuHighlight(FilterMenu::collections), 1);
     host.tracker.setTarget(std::nullopt);
     EXPECT_EQ(actions.initialMenuHighlight(FilterMenu::collections), 0);

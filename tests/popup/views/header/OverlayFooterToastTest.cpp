@@ -82,11 +82,11 @@ TEST_F(OverlayTest, PickingATypeReportsItAndTheClosedMenuKeepsItsCheck)
     ASSERT_EQ(picked.size(), 1);
     EXPECT_EQ(picked.first(), ClipboardFilter::ofKind(ClipboardContentType::Image));
 
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Color));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Color));
     session.setOpenMenu(FilterMenu::none);
     EXPECT_FALSE(menu->rows().at(5).count.has_value());
     EXPECT_TRUE(menu->rows().at(5).selected); // shown while open, kept while closed
-    model->setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
+    model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     EXPECT_TRUE(menu->rows().at(5).selected);
     EXPECT_FALSE(overlay->typeMenu()->isVisible());
 }

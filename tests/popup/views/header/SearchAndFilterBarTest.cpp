@@ -60,13 +60,13 @@ TEST_F(FilterBarTest, TypingWritesEveryKeystrokeAndTheClearButtonFollowsTheText)
     EXPECT_EQ(edit->placeholderText(), "Search clipboard…");
     EXPECT_EQ(edit->objectName(), "popup.search");
     EXPECT_EQ(edit->accessibleName(), "Search clipboard history");
-    Emissions writes(model.get(), &PopupModel::queryChanged);
+    Emissions writes(&model->search(), &PopupSearch::queryChanged);
     TovanelButton* clear = bar->searchField()->clearButton();
     EXPECT_FALSE(clear->isVisibleTo(bar.get()));
     QStringList seen;
     for (const QString key : {"c", "a", "t"}) {
         typeKey(edit, key.at(0).unicode(), key);
-        seen.append(model->query());
+        seen.append(model->search().query());
     }
     EXPECT_EQ(seen, QStringList({"c", "ca", "cat"}));
     EXPECT_EQ(writes.count(), 3);
@@ -77,13 +77,13 @@ TEST_F(FilterBarTest, TypingWritesEveryKeystrokeAndTheClearButtonFollowsTheText)
 
     for (int i = 0; i < 3; ++i)
         typeKey(edit, Qt::Key_Backspace);
-    EXPECT_EQ(model->query(), "");
+    EXPECT_EQ(model->search().query(), "");
     EXPECT_FALSE(clear->isVisibleTo(bar.get()));
 
     // The bar's clear goes to the model, which empties the field.
     typeKey(edit, 'x', "x");
     clear->click();
-    EXPECT_EQ(model->query(), "");
+    EXPECT_EQ(model->search().query(), "");
     EXPECT_EQ(edit->text(), "");
     EXPECT_FALSE(clear->isVisibleTo(bar.get()));
 }
@@ -235,14 +235,14 @@ TEST_F(FilterBarTest, WideBarNamesBothButtonsAndTheClicksGoToTheMenuSetter)
 TEST_F(FilterBarTest, ActiveCollectionsAreNamedCutAndGiveWayWhenNarrow)
 {
     const SmartCollection unnamed = addCollection(QString());
-    model->activateCollection(unnamed.id);
+    model->search().activateCollection(unnamed.id);
     EXPECT_EQ(bar->collectionsButton()->face().label, "Untitled");
     EXPECT_EQ(bar->collectionsButton()->face().systemImage, "bolt.fill");
     EXPECT_TRUE(bar->collectionsButton()->face().active);
 
     const QString longName = QString(300, QLatin1Char('w'));
     const SmartCollection named = addCollection(longName);
-    model->activateCollection(named.id);
+    model->search().activateCollection(named.id);
     const QString shown = bar->collectionsButton()->face().label;
     EXPECT_TRUE(shown.endsWith(QStringLiteral("…")));
     EXPECT_LE(dropdownLabelWidth(1.0)(shown), 130);
@@ -267,7 +267,7 @@ TEST_F(FilterBarTest, GridToggleOnlyForImageFileAndColorWithoutACollection)
         {ClipboardFilter::ofKind(ClipboardContentType::Color), true},
     };
     for (const auto& [filter, shown] : cases) {
-        model->setFilter(filter);
+        model->search().setFilter(filter);
         EXPECT_EQ(bar->gridToggle()->isVisibleTo(bar.get()), shown);
     }
     EXPECT_EQ(bar->typesButton()->face().label, "Color");
@@ -278,7 +278,7 @@ TEST_F(FilterBarTest, GridToggleOnlyForImageFileAndColorWithoutACollection)
     EXPECT_EQ(bar->gridToggle()->accessibleName(), "List view");
 
     const SmartCollection collection = addCollection("Work");
-    model->activateCollection(collection.id);
+    model->search().activateCollection(collection.id);
     EXPECT_FALSE(bar->gridToggle()->isVisibleTo(bar.get()));
 }
 

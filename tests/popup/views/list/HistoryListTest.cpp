@@ -260,7 +260,7 @@ TEST_F(HistoryListTest, WindowGrowsAsTheViewNearsItsEnd)
     EXPECT_EQ(list->coordinator()->windowLimit(), 6000);
     EXPECT_EQ(rows()->rowCount(), 6000);
     // A keyboard selection beyond the window grows it before scrolling.
-    model->setSelectedID(model->filteredEntries().at(9500).id);
+    model->setSelectedID(model->results().filteredEntries().at(9500).id);
     model->setWantsScrollToSelection(true);
     settle();
     EXPECT_EQ(list->coordinator()->windowLimit(), 10000);
@@ -409,7 +409,7 @@ TEST_F(HistoryListTest, StackedListGrowsItsRenderWindow)
     EXPECT_GT(list->coordinator()->renderWindow().limit(), 60);
     EXPECT_EQ(rows()->rowCount(), list->coordinator()->renderWindow().limit());
     // A keyboard move to position 400 adds its row and scrolls to it on the next turn.
-    model->setSelectedID(model->filteredEntries().at(400).id);
+    model->setSelectedID(model->results().filteredEntries().at(400).id);
     model->setWantsScrollToSelection(true);
     settle();
     EXPECT_GE(list->coordinator()->renderWindow().limit(), 550);

@@ -32,7 +32,7 @@ TEST_F(KeyRoutingTest, TheListKeysActAndTypingReachesTheSearchField)
 
     key(Qt::Key_G, Qt::NoModifier, "g");
     EXPECT_EQ(root->searchField()->text(), "g");
-    EXPECT_EQ(model->query(), "g");
+    EXPECT_EQ(model->search().query(), "g");
 
     key(Qt::Key_Return);
     EXPECT_EQ(log.lines, QStringList {"onPaste(gamma)"}) << "Return acts on the rows of the typed text";
@@ -149,8 +149,8 @@ TEST_F(KeyRoutingTest, SuperDigitsActivateThePinnedRowsInsteadOfTypingTheDigit)
     setHistory({item("alpha"), item("beta", true), item("gamma", true)});
     show();
     ASSERT_TRUE(root->searchField()->hasFocus());
-    const std::optional<ClipboardEntry> first = model->pinnedEntryAtPosition(1);
-    const std::optional<ClipboardEntry> second = model->pinnedEntryAtPosition(2);
+    const std::optional<ClipboardEntry> first = model->results().pinnedEntryAtPosition(1);
+    const std::optional<ClipboardEntry> second = model->results().pinnedEntryAtPosition(2);
     ASSERT_TRUE(first && second);
     key(Qt::Key_1, Qt::MetaModifier, "1");
     EXPECT_TRUE(root->searchField()->text().isEmpty()) << root->searchField()->text().toStdString();
@@ -243,7 +243,7 @@ TEST_F(KeyRoutingTest, InputMethodCompositionKeepsTheKeys)
     QApplication::sendEvent(root->searchField(), &composing);
     drainMainThread();
     EXPECT_TRUE(root->keyState().isComposing);
-    EXPECT_EQ(model->compositionQuery().value_or(QString()), "にほ");
+    EXPECT_EQ(model->search().compositionQuery().value_or(QString()), "にほ");
 
     const std::optional<QUuid> before = model->selectedID();
     key(Qt::Key_Down);

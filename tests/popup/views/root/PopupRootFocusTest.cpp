@@ -231,7 +231,7 @@ TEST_F(RootPagesTest, TheRouteAndTheGridChooseWhatTheContentShows)
     chips = true;
     // The grid only with the grid setting, a grid kind and some tiles: an image filter with no images keeps the list.
     settings.setGridViewEnabled(true);
-    model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     drainMainThread();
     EXPECT_TRUE(shown(root->list()));
     EXPECT_FALSE(shown(grid));

@@ -83,7 +83,7 @@ TEST_F(RootKeyStateTest, DetailPageWithTheGridOnIsNeverTheGrid)
 {
     const ClipboardEntry shown = add(item("shown"));
     const ClipboardEntry image = add(item("", false, ClipboardContentType::Image));
-    model->changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     select(image);
     model->layers().setRoute(PopupRoute::detail(shown.id));
     KeyStateFocusFacts facts;
@@ -127,16 +127,16 @@ TEST_F(RootKeyStateTest, FindBarFlags)
 TEST_F(RootKeyStateTest, NarrowingAndComposition)
 {
     add(item("a", false, ClipboardContentType::Text, "org.example.Editor"));
-    model->changeSourceScope(PopupSourceScope::forApp(PasteTargetApp {"org.example.Editor", "Editor"}));
+    model->search().changeSourceScope(PopupSourceScope::forApp(PasteTargetApp {"org.example.Editor", "Editor"}));
     EXPECT_TRUE(snapshot().contextActive);
-    model->changeSourceScope(std::nullopt);
+    model->search().changeSourceScope(std::nullopt);
 
     KeyStateFocusFacts candidates;
     candidates.inputMethodPanelVisible = true;
     EXPECT_TRUE(snapshot(candidates).isComposing) << "a candidate window alone counts";
 
     // The composition is kept apart from the query: the query decides queryIsEmpty, the composition still narrows.
-    model->setCompositionQuery(QStringLiteral("にほ"));
+    model->search().setCompositionQuery(QStringLiteral("にほ"));
     const PopupKeyState composing = snapshot();
     EXPECT_TRUE(composing.queryIsEmpty);
     EXPECT_FALSE(composing.canReorderPins);

@@ -51,7 +51,7 @@ public:
     std::optional<ClipboardEntry> activeEntry() override
     {
         if (m_model->layers().route().detailID)
-            return m_model->detailEntry(*m_model->layers().route().detailID);
+            return m_model->results().detailEntry(*m_model->layers().route().detailID);
         return m_model->selectedEntry();
     }
     bool showsGrid() override { return grid; }
