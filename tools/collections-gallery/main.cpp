@@ -121,8 +121,13 @@ QImage menuPicture(Scene& scene, ColorScheme scheme, double s, const Collections
     menu->setPanelGeometry(QPoint(30, 20), std::min(int(inputs.maxHeight), menu->panelHeightHint()));
     root.show();
     QApplication::processEvents();
-    menu->update(inputs);
+    // The highlight arrives after the opening, as the keys move it.
+    CollectionsPanelInputs start = inputs;
+    start.highlight = 0;
+    menu->update(start);
     menu->setPanelGeometry(QPoint(30, 20), std::min(int(inputs.maxHeight), menu->panelHeightHint()));
+    QApplication::processEvents();
+    menu->update(inputs);
     return grab(root);
 }
 

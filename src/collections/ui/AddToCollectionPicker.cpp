@@ -36,6 +36,7 @@ namespace tovanel {
 
 namespace {
 
+constexpr double kHeaderHeight = 40;
 constexpr double kRowHeight = 30;
 constexpr double kLead = 15;
 constexpr double kSpacing = 8;
@@ -62,7 +63,7 @@ AddToCollectionPicker::AddToCollectionPicker(PopupModel& model, QWidget* parent)
     layout->setSpacing(0);
 
     auto* header = new QWidget;
-    header->setFixedHeight(40);
+    header->setFixedHeight(int(kHeaderHeight));
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(12, 0, 12, 0);
     headerLayout->setSpacing(6);
@@ -247,6 +248,7 @@ void AddToCollectionPicker::place()
         m_scroll->setWidgetResizable(true);
         m_scroll->viewport()->setAutoFillBackground(false);
         m_scroll->setWidget(m_rowsBox);
+        m_rowsBox->setAutoFillBackground(false); // the scroll area fills its widget unless told otherwise
         OverlayScrollIndicator::install(m_scroll);
         m_listSlot->addWidget(m_scroll);
     } else if (!scrolling && m_scroll) {
@@ -262,8 +264,10 @@ void AddToCollectionPicker::place()
         m_scroll->setFixedHeight(int(std::floor(maxList)));
     const double s = ViewEnvironment::of(this).uiScale;
     const int panelWidth = int(std::lround(AddPickerLayout::kPanelWidth * s));
+    // The header row, the divider, and the rows at their natural height or the scroll area's.
+    const double list = m_scroll ? std::floor(maxList) : std::ceil(rowsHeight());
     m_panel->setPanelGeometry(QPoint((width() - panelWidth) / 2, int(std::lround(AddPickerLayout::kTopSpace + m_rise))),
-        m_panel->panelHeightHint());
+        int(kHeaderHeight + 1 + list));
 }
 
 void AddToCollectionPicker::paintEvent(QPaintEvent*)

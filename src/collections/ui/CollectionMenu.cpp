@@ -482,9 +482,14 @@ void CollectionMenu::scrollToHighlight(int)
     const std::optional<int> position = numbering.collectionPosition(m_inputs.highlight);
     if (!position)
         return;
-    // The least movement that shows the row, at once.
+    // The least movement that shows the row, at once; a menu that has just opened lays its rows out first.
     m_rowsBox->layout()->activate();
     m_scroll->ensureWidgetVisible(m_shownRows.at(*position), 0, 0);
+    QPointer<SmartFolderRow> row = m_shownRows.at(*position);
+    QTimer::singleShot(0, this, [this, row] {
+        if (row && m_scroll && m_inputs.isOpen)
+            m_scroll->ensureWidgetVisible(row, 0, 0);
+    });
 }
 
 } // namespace tovanel
