@@ -22,8 +22,6 @@
 #include "ui/UiFont.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 #include <memory>

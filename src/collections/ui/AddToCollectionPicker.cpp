@@ -42,6 +42,9 @@ constexpr double kLead = 15;
 constexpr double kSpacing = 8;
 constexpr double kInset = 8;
 constexpr int kFocusDelaysMs[] = {0, 50, 150, 300};
+// Rows made for the first frame (more than the tallest list shows), and per later event-loop turn.
+constexpr qsizetype kFirstBatch = 40;
+constexpr qsizetype kLaterBatch = 60;
 
 QString createTitle(const QString& trimmedQuery)
 {
@@ -115,15 +118,14 @@ AddToCollectionPicker::AddToCollectionPicker(PopupModel& model, QWidget* parent)
     refresh();
 }
 
-TovanelButton* AddToCollectionPicker::makeRow(const AddPickerRow& row)
+TovanelButton* AddToCollectionPicker::makeSlot(int index)
 {
     auto* button = new TovanelButton(ButtonStyle::menuRow(), m_rowsBox);
-    button->setObjectName(row.accessibleIdentifier());
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* view = new PaintedView(
         [](const ViewEnvironment& env) { return QSizeF(2 * kInset + kLead, kRowHeight * env.uiScale); },
-        [this, button](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
-            const RowFace face = m_faces.value(button);
+        [this, index](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
+            const RowFace face = m_slotFaces.value(index);
             painter.setRenderHint(QPainter::Antialiasing);
             if (face.highlighted) {
                 QPainterPath path;
@@ -160,13 +162,26 @@ TovanelButton* AddToCollectionPicker::makeRow(const AddPickerRow& row)
                 QFontMetricsF(font).elidedText(face.title, Qt::ElideRight, room));
         });
     button->setContent(view);
-    connect(button, &QAbstractButton::clicked, this, [this, row] { m_model.activateAddPickerRow(row); });
+    connect(button, &QAbstractButton::clicked, this, [this, index] {
+        if (index < m_slotFaces.size())
+            m_model.activateAddPickerRow(m_slotFaces.at(index).row);
+    });
     return button;
+}
+
+QList<TovanelButton*> AddToCollectionPicker::rowButtons() const
+{
+    return m_slots.mid(0, std::min<qsizetype>(m_slots.size(), m_faceList.size()));
 }
 
 TovanelButton* AddToCollectionPicker::rowButton(const AddPickerRow& row) const
 {
-    return m_rows.value(row.accessibleIdentifier());
+    const QList<TovanelButton*> shown = rowButtons();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (m_slotFaces.at(i).row == row)
+            return shown.at(i);
+    }
+    return nullptr;
 }
 
 bool AddToCollectionPicker::showsEmptyState() const
@@ -177,21 +192,9 @@ bool AddToCollectionPicker::showsEmptyState() const
 void AddToCollectionPicker::refresh()
 {
     const QList<SmartCollection> listed = m_model.addPickerCollections();
-    const bool create = m_model.addPickerOffersCreate();
     const qint64 highlight = m_model.addPickerHighlight();
-    QList<TovanelButton*> shown;
-    auto show = [&](const RowFace& face) {
-        TovanelButton*& button = m_rows[face.row.accessibleIdentifier()];
-        if (!button)
-            button = makeRow(face.row);
-        if (m_faces.value(button) != face || !m_faces.contains(button)) {
-            m_faces.insert(button, face);
-            button->setAccessibleName(face.title);
-            button->setAccessibleSelected(face.checked);
-            button->content()->update();
-        }
-        shown.append(button);
-    };
+    QList<RowFace> faces;
+    faces.reserve(listed.size() + 1);
     for (qsizetype index = 0; index < listed.size(); ++index) {
         const SmartCollection& collection = listed.at(index);
         RowFace face;
@@ -200,38 +203,68 @@ void AddToCollectionPicker::refresh()
         face.colorID = collection.colorID;
         face.checked = m_model.addPickerClipIsMember(collection.id);
         face.highlighted = highlight == index;
-        show(face);
+        faces.append(face);
     }
-    if (create) {
+    if (m_model.addPickerOffersCreate()) {
         RowFace face;
         face.row = AddPickerRow::create();
         face.title = createTitle(PopupModel::trimmedPickerQuery(m_model.addPickerQuery()));
         face.highlighted = highlight == listed.size();
-        show(face);
+        faces.append(face);
     }
-    m_empty->setVisible(shown.isEmpty());
-    if (shown != m_shown) {
-        for (TovanelButton* button : std::as_const(m_shown))
-            m_rowsLayout->removeWidget(button);
-        for (TovanelButton* button : std::as_const(m_shown)) {
-            if (!shown.contains(button))
-                button->hide();
-        }
-        for (TovanelButton* button : std::as_const(shown)) {
-            m_rowsLayout->addWidget(button);
-            button->show();
-        }
-        m_shown = shown;
-    }
+    m_faceList = faces;
+    ++m_generation;
+    m_empty->setVisible(faces.isEmpty());
+    // Rows are slots by position: a new list reuses them in place. Slots that do not exist yet are made for what the
+    // first frame can show, the rest a batch per event-loop turn.
+    fillSlots(std::max<qsizetype>(m_slots.size(), kFirstBatch));
     place();
+}
+
+void AddToCollectionPicker::fillSlots(qsizetype upTo)
+{
+    const qsizetype total = m_faceList.size();
+    const qsizetype made = std::min(total, upTo);
+    while (m_slots.size() < made) {
+        TovanelButton* button = makeSlot(int(m_slots.size()));
+        m_slots.append(button);
+        m_slotFaces.append(RowFace {});
+        m_rowsLayout->addWidget(button);
+    }
+    for (qsizetype i = 0; i < m_slots.size(); ++i) {
+        TovanelButton* button = m_slots.at(i);
+        if (i >= total) {
+            if (!button->isHidden())
+                button->hide();
+            continue;
+        }
+        const RowFace& face = m_faceList.at(i);
+        if (m_slotFaces.at(i) != face || button->objectName().isEmpty()) {
+            m_slotFaces[i] = face;
+            button->setObjectName(face.row.accessibleIdentifier());
+            button->setAccessibleName(face.title);
+            button->setAccessibleSelected(face.checked);
+            button->content()->update();
+        }
+        if (button->isHidden())
+            button->show();
+    }
+    if (m_slots.size() < total) {
+        QPointer<AddToCollectionPicker> self(this);
+        QTimer::singleShot(0, this, [self, generation = m_generation] {
+            if (self && self->m_generation == generation)
+                self->fillSlots(self->m_slots.size() + kLaterBatch);
+        });
+    }
 }
 
 double AddToCollectionPicker::rowsHeight() const
 {
     const double s = ViewEnvironment::of(this).uiScale;
-    if (m_shown.isEmpty())
+    const qsizetype rows = m_faceList.size();
+    if (rows == 0)
         return 12 + m_empty->heightForWidth(int(AddPickerLayout::kPanelWidth * s) - 12);
-    return 12 + m_shown.size() * kRowHeight * s + (m_shown.size() - 1) * m_rowsLayout->spacing();
+    return 12 + rows * kRowHeight * s + (rows - 1) * m_rowsLayout->spacing();
 }
 
 void AddToCollectionPicker::place()

@@ -33,8 +33,9 @@ public:
 
     QLineEdit* filterField() const { return m_filter; }
     DropdownPanelChrome* panel() const { return m_panel; }
-    // The rows on screen in order, and the one of a row identity.
-    QList<TovanelButton*> rowButtons() const { return m_shown; }
+    // The rows on screen in order (the first frame makes the first rows of a long list, the next turns the rest), and
+    // the one of a row identity.
+    QList<TovanelButton*> rowButtons() const;
     TovanelButton* rowButton(const AddPickerRow& row) const;
     bool showsEmptyState() const;
     QScrollArea* scrollArea() const { return m_scroll; }
@@ -62,7 +63,8 @@ private:
     void place();
     void focusAttempt();
     void appear();
-    TovanelButton* makeRow(const AddPickerRow& row);
+    TovanelButton* makeSlot(int index);
+    void fillSlots(qsizetype upTo);
     double rowsHeight() const;
 
     PopupModel& m_model;
@@ -73,9 +75,10 @@ private:
     QLabel* m_empty;
     QVBoxLayout* m_listSlot;
     QScrollArea* m_scroll = nullptr;
-    QHash<QString, TovanelButton*> m_rows; // by accessible identifier
-    QHash<TovanelButton*, RowFace> m_faces;
-    QList<TovanelButton*> m_shown;
+    QList<RowFace> m_faceList; // every row of the list, in order
+    QList<TovanelButton*> m_slots; // the row widgets by position; those past the list are hidden
+    QList<RowFace> m_slotFaces; // what each slot shows
+    int m_generation = 0;
     bool m_focusStarted = false;
     double m_rise = 0; // the panel's distance below its place while it appears
     int m_focusAttempts = 0;

@@ -91,6 +91,14 @@ void paintFooter(QPainter& painter, const QRectF& rect, const QList<FooterHint>&
     }
 }
 
+QVBoxLayout* makeRowsLayout(QWidget* box)
+{
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(6, 0, 6, 0);
+    layout->setSpacing(1);
+    return layout;
+}
+
 // The filter field's rounded box: the code fill behind the magnifying glass and the field.
 class FilterBox final : public QWidget {
 public:
@@ -172,9 +180,7 @@ CollectionMenu::CollectionMenu(PopupModel& model, AppSettings& settings, Callbac
 
     m_rowsBox = new QWidget;
     m_rowsBox->setObjectName(QStringLiteral("collection.menu.rows"));
-    m_rowsLayout = new QVBoxLayout(m_rowsBox);
-    m_rowsLayout->setContentsMargins(6, 0, 6, 0);
-    m_rowsLayout->setSpacing(1);
+    m_rowsLayout = makeRowsLayout(m_rowsBox);
     auto* slot = new QWidget;
     m_listSlot = new QVBoxLayout(slot);
     m_listSlot->setContentsMargins(0, 0, 0, 0);
@@ -413,19 +419,24 @@ void CollectionMenu::syncRows(const QList<SmartCollection>& visible, const Selec
         shown.append(row);
     }
     if (shown != m_shownRows) {
-        for (SmartFolderRow* row : std::as_const(m_shownRows))
-            m_rowsLayout->removeWidget(row);
+        const QSet<SmartFolderRow*> keep(shown.cbegin(), shown.cend());
         for (SmartFolderRow* row : std::as_const(m_shownRows)) {
-            if (!shown.contains(row))
+            if (!keep.contains(row))
                 row->hide();
         }
+        // A fresh layout in the new order: taking rows out one by one would scan the layout for each.
+        delete m_rowsLayout;
+        m_rowsLayout = makeRowsLayout(m_rowsBox);
         for (SmartFolderRow* row : std::as_const(shown)) {
             m_rowsLayout->addWidget(row);
-            row->show();
+            if (row->isHidden())
+                row->show();
         }
         m_shownRows = shown;
     }
     // Rows of collections that are gone are dropped; rows filtered out wait hidden for the filter to change.
+    if (!store || m_rows.size() <= store->collections().size())
+        return;
     for (auto it = m_rows.begin(); it != m_rows.end();) {
         if (!present.contains(it.key()) && store && !store->collection(it.key())) {
             delete it.value();
