@@ -2,7 +2,8 @@
 // reads: Ctrl+O opens the menu, typing narrows it, Ctrl+1 narrows the list to the first collection and closes the
 // menu, Alt+→ steps while it stays open; a right click on a collection, "Color", "Blue" recolours it; Ctrl+Alt+A
 // with a new name files the selected clip into a new collection, again takes it out, and files three marked clips at
-// once; "Choose Collection…" in a row's menu opens the same picker; Escape closes each. The collections file read
+// once; "Choose Collection…" in a row's menu opens the same picker; Escape closes each. Each step reads the panel
+// once for all it checks: a reading is a slow text recognition. The collections file read
 // after the quit holds the colour and the three members.
 
 #include "E2eCapture.h"
@@ -65,21 +66,38 @@ protected:
         return frame ? lettersAndDigits(joinedWords(readScreenWords(*frame))) : QString();
     }
 
-    // Waits until the panel shows the text (letters and digits, one slip allowed) or stops showing it.
-    bool waitFor(quint64 panel, const QString& text, bool shown = true, int timeoutMs = 8000)
+    // Waits until one reading of the panel shows every text of `shown` and none of `absent` (letters and digits,
+    // one slip allowed); each reading is a text recognition of the panel, so a step checks all it needs at once.
+    bool waitFor(quint64 panel, const QStringList& shownTexts, const QStringList& absent = {}, int timeoutMs = 8000)
     {
-        const QString wanted = lettersAndDigits(text);
-        return waitUntil([&] { return containsApproximately(seen(panel), wanted, 1) == shown; }, timeoutMs);
+        return waitUntil(
+            [&] {
+                const QString now = seen(panel);
+                for (const QString& text : shownTexts)
+                    if (!containsApproximately(now, lettersAndDigits(text), 1))
+                        return false;
+                for (const QString& text : absent)
+                    if (containsApproximately(now, lettersAndDigits(text), 1))
+                        return false;
+                return true;
+            },
+            timeoutMs);
     }
 
+    // The centre of the lowest place the panel shows the word: a row of the open menu or the list lies below the
+    // filter bar, whose collection chip may carry the same name.
     std::optional<QPoint> wordIn(quint64 window, const QString& word)
     {
         std::optional<QPoint> found;
         waitUntil(
             [&] {
                 const std::optional<QRect> frame = windowGeometry(window);
-                if (const auto hit = frame ? findWord(readScreenWords(*frame), word) : std::nullopt)
-                    found = hit->box.center();
+                const QList<ScreenWord> words = frame ? readScreenWords(*frame) : QList<ScreenWord>();
+                for (const ScreenWord& candidate : words) {
+                    if (lettersAndDigits(candidate.text) == lettersAndDigits(word)
+                        && (!found || candidate.box.center().y() > found->y()))
+                        found = candidate.box.center();
+                }
                 return found.has_value();
             },
             8000);
@@ -139,24 +157,19 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
 
     // Ctrl+O: the menu with both collections; typing narrows it; Escape closes it.
     pressKeys(QStringLiteral("ctrl+o"), 600);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("All Collections"))) << seen(panel).toStdString();
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Workbench"))) << seen(panel).toStdString();
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Fruit"))) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"All Collections", "Workbench", "Fruit"})) << seen(panel).toStdString();
     typeText(QStringLiteral("bench"), 600);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Fruit"), false)) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"Workbench"}, {"Fruit"})) << seen(panel).toStdString();
     pressKeys(QStringLiteral("Escape"), 600);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("All Collections"), false)) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {}, {"All Collections"})) << seen(panel).toStdString();
 
     // Ctrl+1 shows the first collection's clips and closes the menu; Alt+→ steps on while it stays open.
     pressKeys(QStringLiteral("ctrl+o"), 600);
     pressKeys(QStringLiteral("ctrl+1"), 800);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("alpha apple"), false)) << seen(panel).toStdString();
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("beta banana"))) << seen(panel).toStdString();
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("All Collections"), false)) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"beta banana"}, {"alpha apple", "All Collections"})) << seen(panel).toStdString();
     pressKeys(QStringLiteral("ctrl+o"), 600);
     pressKeys(QStringLiteral("alt+Right"), 800);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("beta banana"), false)) << seen(panel).toStdString();
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("All Collections"))) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"All Collections"}, {"beta banana"})) << seen(panel).toStdString();
 
     // A right click on a collection: "Color" ▸ "Blue".
     const std::optional<QPoint> workRow = wordIn(panel, QStringLiteral("Workbench"));
@@ -175,20 +188,18 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
     for (int i = 0; i < 4; ++i)
         pressKeys(QStringLiteral("Up"), 150);
     pressKeys(QStringLiteral("Return"), 800);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("alpha apple"))) << seen(panel).toStdString();
     pressKeys(QStringLiteral("ctrl+alt+a"), 800);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Workbench"))) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"alpha apple", "Workbench"})) << seen(panel).toStdString();
     typeText(QStringLiteral("Trip"), 400);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Create Trip"))) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"Create Trip"})) << seen(panel).toStdString();
     pressKeys(QStringLiteral("Return"), 400);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Added to Trip"))) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"Added to Trip"})) << seen(panel).toStdString();
 
     // Again: the clip is in Trip, so Return takes it out, with Undo offered.
     pressKeys(QStringLiteral("ctrl+alt+a"), 800);
     typeText(QStringLiteral("Trip"), 400);
     pressKeys(QStringLiteral("Return"), 400);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Removed from Trip"))) << seen(panel).toStdString();
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Undo"))) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"Removed from Trip", "Undo"})) << seen(panel).toStdString();
 
     // Three marked clips filed at once.
     pressKeys(QStringLiteral("shift+Down"), 300);
@@ -196,15 +207,9 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
     pressKeys(QStringLiteral("ctrl+alt+a"), 800);
     typeText(QStringLiteral("Trip"), 400);
     pressKeys(QStringLiteral("Return"), 400);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Added 3 clips to Trip"))) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"Added 3 clips to Trip"})) << seen(panel).toStdString();
 
-    // Escape closes the picker.
-    pressKeys(QStringLiteral("ctrl+alt+a"), 800);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Workbench"))) << seen(panel).toStdString();
-    pressKeys(QStringLiteral("Escape"), 800);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Workbench"), false)) << seen(panel).toStdString();
-
-    // "Choose Collection…" in a row's menu opens the same picker.
+    // "Choose Collection…" in a row's menu opens the same picker; Escape closes it.
     const std::optional<QPoint> row = wordIn(panel, QStringLiteral("gamma"));
     ASSERT_TRUE(row) << seen(panel).toStdString();
     click(*row, 3);
@@ -215,9 +220,9 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
     const auto choose = menuWord(tovanel, {panel, add->first}, QStringLiteral("Choose"));
     ASSERT_TRUE(choose) << tovanel.logText().toStdString();
     click(choose->second);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Workbench"))) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {"Workbench"})) << seen(panel).toStdString();
     pressKeys(QStringLiteral("Escape"), 800);
-    EXPECT_TRUE(waitFor(panel, QStringLiteral("Workbench"), false)) << seen(panel).toStdString();
+    EXPECT_TRUE(waitFor(panel, {}, {"Workbench"})) << seen(panel).toStdString();
 
     ASSERT_TRUE(tovanel.terminate());
     const QList<SmartCollection> stored = storedCollections();
