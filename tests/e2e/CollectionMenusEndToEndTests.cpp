@@ -175,16 +175,19 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
     const std::optional<QPoint> workRow = wordIn(panel, QStringLiteral("Workbench"));
     ASSERT_TRUE(workRow) << seen(panel).toStdString();
     click(*workRow, 3);
-    const auto colour = menuWord(tovanel, {panel}, QStringLiteral("Color"));
-    ASSERT_TRUE(colour) << tovanel.logText().toStdString();
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(colour->second.x()),
-        QString::number(colour->second.y())});
-    const auto blue = menuWord(tovanel, {panel, colour->first}, QStringLiteral("Blue"));
-    ASSERT_TRUE(blue) << tovanel.logText().toStdString();
-    click(blue->second);
+    // The menu is too small a picture to read reliably; it has the keyboard: "Color", its submenu, five down to
+    // "Blue" (after "None", "Red", "Amber", "Yellow", "Green").
+    ASSERT_TRUE(waitForOtherWindowOf(tovanel.pid(), panel)) << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("Down"), 300);
+    pressKeys(QStringLiteral("Right"), 500);
+    for (int i = 0; i < 5; ++i)
+        pressKeys(QStringLiteral("Down"), 150);
+    pressKeys(QStringLiteral("Return"), 600);
 
-    // Back to every clip, then Ctrl+Alt+A on the selected (newest) clip with a new name.
-    pressKeys(QStringLiteral("ctrl+o"), 600);
+    // Back to every clip (the collections menu stays open behind the colour menu), then Ctrl+Alt+A on the selected
+    // (newest) clip with a new name.
+    if (!waitFor(panel, {"All Collections"}, {}, 3000))
+        pressKeys(QStringLiteral("ctrl+o"), 600);
     for (int i = 0; i < 4; ++i)
         pressKeys(QStringLiteral("Up"), 150);
     pressKeys(QStringLiteral("Return"), 800);
@@ -213,7 +216,8 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
     const std::optional<QPoint> row = wordIn(panel, QStringLiteral("gamma"));
     ASSERT_TRUE(row) << seen(panel).toStdString();
     click(*row, 3);
-    const auto add = menuWord(tovanel, {panel}, QStringLiteral("Add"));
+    // "Add to Collection": the one word "Collection" of the row menu itself ("Add Note…" shares "Add").
+    const auto add = menuWord(tovanel, {panel}, QStringLiteral("Collection"));
     ASSERT_TRUE(add) << tovanel.logText().toStdString();
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(add->second.x()),
         QString::number(add->second.y())});
