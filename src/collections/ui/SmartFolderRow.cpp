@@ -64,7 +64,9 @@ SmartFolderRow::SmartFolderRow(QWidget* parent)
     , m_menu(new CollectionRowContextMenu(this))
     , m_prewarm(new QTimer(this))
 {
-    m_view = new PaintedView([this](const ViewEnvironment& env) { return naturalSize(m_inputs, env.uiScale); },
+    // The menu gives every row its own width: the layout asks only for the height, so no name is measured there.
+    m_view = new PaintedView(
+        [](const ViewEnvironment& env) { return QSizeF(2 * kPadding + kLeadColumn, kHeight * env.uiScale); },
         [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
             paintFolderRow(painter, rect, m_inputs, fill(), env);
         });
