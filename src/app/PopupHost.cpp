@@ -11,6 +11,7 @@
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
+#include "collections/ui/CollectionMenus.h"
 #include "core/keys/HotKeyCombo.h"
 #include "core/keys/KeyDisplay.h"
 #include "history/ClipboardStore.h"
@@ -211,6 +212,12 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     auto* root = new PopupRootView(
         popupModel(), m_services.settings, m_pasteTargetTracker, std::move(callbacks), std::move(services));
     root->setCompositingAvailable(m_compositingAvailable);
+    CollectionMenus::install(*root, [](const QString& stage) {
+        if (stage == u"first-frame")
+            perflog::firstFrame();
+        else
+            perflog::mark(stage);
+    });
     m_popupRoot = root;
     return root;
 }

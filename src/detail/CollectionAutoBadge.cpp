@@ -41,7 +41,7 @@ QString CollectionAutoBadge::text()
     return QCoreApplication::translate("CollectionAutoBadge", "Auto");
 }
 
-QSizeF CollectionAutoBadge::naturalSize() const
+QSizeF CollectionAutoBadge::naturalSize()
 {
     const QFontMetricsF metrics(badgeFont());
     return {
@@ -54,18 +54,25 @@ QSize CollectionAutoBadge::sizeHint() const
     return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
 }
 
-void CollectionAutoBadge::paintEvent(QPaintEvent*)
+void CollectionAutoBadge::paint(QPainter& painter, const QRectF& frame, ColorScheme scheme)
 {
-    const bool dark = ViewEnvironment::of(this).colorScheme == ColorScheme::dark;
-    QPainter painter(this);
+    const bool dark = scheme == ColorScheme::dark;
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame(QPointF(0, (height() - naturalSize().height()) / 2), naturalSize());
     QPainterPath capsule;
     capsule.addRoundedRect(frame, frame.height() / 2, frame.height() / 2);
     painter.fillPath(capsule, dark ? QColor::fromRgbF(1, 1, 1, 0.13f) : QColor::fromRgbF(0, 0, 0, 0.10f));
     painter.setFont(badgeFont());
     painter.setPen(dark ? QColor::fromRgbF(1, 1, 1, 0.64f) : QColor::fromRgbF(0, 0, 0, 0.56f));
     painter.drawText(frame, Qt::AlignCenter, text());
+    painter.restore();
+}
+
+void CollectionAutoBadge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(QPointF(0, (height() - naturalSize().height()) / 2), naturalSize()),
+        ViewEnvironment::of(this).colorScheme);
 }
 
 bool CollectionAutoBadge::event(QEvent* event)

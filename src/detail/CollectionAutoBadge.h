@@ -1,6 +1,10 @@
 #pragma once
 
+#include "settings/SchemeColor.h"
+
 #include <QWidget>
+
+class QPainter;
 
 namespace tovanel {
 
@@ -15,15 +19,16 @@ public:
     // "Auto", translated; shown in capitals.
     static QString text();
 
+    // The pill's size and its drawing into a rectangle of that size, for rows that paint it themselves.
+    static QSizeF naturalSize();
+    static void paint(QPainter& painter, const QRectF& frame, ColorScheme scheme);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
-
-private:
-    QSizeF naturalSize() const;
 };
 
 } // namespace tovanel

@@ -25,6 +25,7 @@
 
 namespace tovanel {
 
+struct AddPickerRow;
 class Clock;
 class ClipboardStore;
 class CollectionStore;
@@ -311,6 +312,8 @@ public:
     bool addPickerClipIsMember(const QUuid& collectionID) const;
     void moveAddPickerHighlight(qint64 step);
     void commitAddToCollectionPicker();
+    // A click on a row: highlights it and commits, as Return would; a row that is not listed does nothing.
+    void activateAddPickerRow(const AddPickerRow& row);
     void closeAddToCollectionPicker();
     const std::optional<QUuid>& addPickerClip() const { return m_addPickerClip; }
     void toggleClipMembership(const QUuid& id, const QUuid& collectionID);

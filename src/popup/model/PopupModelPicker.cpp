@@ -3,6 +3,7 @@
 #include "collections/CollectionStore.h"
 #include "collections/VisibleMenuCollections.h"
 #include "history/ClipboardStore.h"
+#include "popup/model/AddPickerRow.h"
 #include "popup/model/PopupModel.h"
 
 #include <algorithm>
@@ -151,6 +152,26 @@ void PopupModel::commitAddToCollectionPicker()
         addClipsToCollection(targets, chosen);
     }
     closeAddToCollectionPicker();
+}
+
+void PopupModel::activateAddPickerRow(const AddPickerRow& row)
+{
+    assertMainThread();
+    const QList<SmartCollection> listed = addPickerCollections();
+    qint64 index = 0;
+    if (row.kind == AddPickerRow::Kind::create) {
+        if (!addPickerOffersCreate())
+            return;
+        index = listed.size();
+    } else {
+        const auto found = std::find_if(listed.cbegin(), listed.cend(),
+            [&row](const SmartCollection& collection) { return collection.id == row.collectionID; });
+        if (found == listed.cend())
+            return;
+        index = found - listed.cbegin();
+    }
+    setAddPickerHighlight(index);
+    commitAddToCollectionPicker();
 }
 
 void PopupModel::closeAddToCollectionPicker()

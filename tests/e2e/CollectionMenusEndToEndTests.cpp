@@ -1,0 +1,247 @@
+// The collections menus in the real tovanel on the test desktop, with collections seeded as the file the application
+// reads: Ctrl+O opens the menu, typing narrows it, Ctrl+1 narrows the list to the first collection and closes the
+// menu, Alt+→ steps while it stays open; a right click on a collection, "Color", "Blue" recolours it; Ctrl+Alt+A
+// with a new name files the selected clip into a new collection, again takes it out, and files three marked clips at
+// once; "Choose Collection…" in a row's menu opens the same picker; Escape closes each. Each step reads the panel
+// once for all it checks: a reading is a slow text recognition. The collections file read
+// after the quit holds the colour and the three members.
+
+#include "E2eCapture.h"
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+#include "core/rules/SmartCollection.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <list>
+
+namespace tovanel::e2e {
+namespace {
+
+SmartCollection seeded(const QString& name, CollectionKind kind, const QString& rule)
+{
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = name;
+    collection.kind = kind;
+    collection.rule = CollectionRule::simple(rule);
+    collection.createdAt = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    return collection;
+}
+
+class CollectionMenusEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable())
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+    }
+
+    void seedCollections(const QList<SmartCollection>& collections)
+    {
+        QDir().mkpath(home.dataDirectory());
+        QFile file(home.dataDirectory() + QStringLiteral("/collections.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*SmartCollection::listToJsonData(collections));
+    }
+
+    QList<SmartCollection> storedCollections()
+    {
+        QFile file(home.dataDirectory() + QStringLiteral("/collections.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const auto decoded = SmartCollection::listFromJsonData(
+            file.readAll(), Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()));
+        return decoded ? decoded.value() : QList<SmartCollection>();
+    }
+
+    QString seen(quint64 window)
+    {
+        const std::optional<QRect> frame = windowGeometry(window);
+        return frame ? lettersAndDigits(joinedWords(readScreenWords(*frame))) : QString();
+    }
+
+    // Waits until one reading of the panel shows every text of `shown` and none of `absent` (letters and digits,
+    // one slip allowed); each reading is a text recognition of the panel, so a step checks all it needs at once.
+    bool waitFor(quint64 panel, const QStringList& shownTexts, const QStringList& absent = {}, int timeoutMs = 8000)
+    {
+        return waitUntil(
+            [&] {
+                const QString now = seen(panel);
+                for (const QString& text : shownTexts)
+                    if (!containsApproximately(now, lettersAndDigits(text), 1))
+                        return false;
+                for (const QString& text : absent)
+                    if (containsApproximately(now, lettersAndDigits(text), 1))
+                        return false;
+                return true;
+            },
+            timeoutMs);
+    }
+
+    // The centre of the lowest place the panel shows the word: a row of the open menu or the list lies below the
+    // filter bar, whose collection chip may carry the same name.
+    std::optional<QPoint> wordIn(quint64 window, const QString& word)
+    {
+        std::optional<QPoint> found;
+        waitUntil(
+            [&] {
+                const std::optional<QRect> frame = windowGeometry(window);
+                const QList<ScreenWord> words = frame ? readScreenWords(*frame) : QList<ScreenWord>();
+                for (const ScreenWord& candidate : words) {
+                    if (lettersAndDigits(candidate.text) == lettersAndDigits(word)
+                        && (!found || candidate.box.center().y() > found->y()))
+                        found = candidate.box.center();
+                }
+                return found.has_value();
+            },
+            8000);
+        return found;
+    }
+
+    // A window of tovanel's other than the panel (and those given) that shows the word: a menu.
+    std::optional<std::pair<quint64, QPoint>> menuWord(
+        const TovanelProcess& tovanel, const QList<quint64>& besides, const QString& word)
+    {
+        std::optional<std::pair<quint64, QPoint>> found;
+        waitUntil(
+            [&] {
+                for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                    if (besides.contains(window))
+                        continue;
+                    const std::optional<QRect> frame = windowGeometry(window);
+                    if (const auto hit = frame ? findWord(readScreenWords(*frame), word) : std::nullopt) {
+                        found = std::pair {window, hit->box.center()};
+                        return true;
+                    }
+                }
+                return false;
+            },
+            8000);
+        return found;
+    }
+
+    static void click(const QPoint& at, int button = 1)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+            QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
+        QThread::msleep(500);
+    }
+
+    TovanelHome home;
+    std::list<XclipCopy> copies;
+};
+
+TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
+{
+    const SmartCollection fruit = seeded(QStringLiteral("Fruit"), CollectionKind::smart, QStringLiteral("banana"));
+    const SmartCollection work = seeded(QStringLiteral("Workbench"), CollectionKind::manual, QString());
+    seedCollections({fruit, work});
+
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    for (const QByteArray& text :
+        {QByteArray("alpha apple"), QByteArray("beta banana"), QByteArray("gamma grape"), QByteArray("delta date")})
+        ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(text); }), QStringLiteral("CAPTURED kind=text"));
+    ASSERT_TRUE(source.activate());
+    const std::optional<quint64> opened = openPopup(tovanel);
+    ASSERT_TRUE(opened) << tovanel.logText().toStdString();
+    const quint64 panel = *opened;
+
+    // Ctrl+O: the menu with both collections; typing narrows it; Escape closes it.
+    pressKeys(QStringLiteral("ctrl+o"), 600);
+    EXPECT_TRUE(waitFor(panel, {"All Collections", "Workbench", "Fruit"})) << seen(panel).toStdString();
+    typeText(QStringLiteral("bench"), 600);
+    EXPECT_TRUE(waitFor(panel, {"Workbench"}, {"Fruit"})) << seen(panel).toStdString();
+    pressKeys(QStringLiteral("Escape"), 600);
+    EXPECT_TRUE(waitFor(panel, {}, {"All Collections"})) << seen(panel).toStdString();
+
+    // Ctrl+1 shows the first collection's clips and closes the menu; Alt+→ steps on while it stays open.
+    pressKeys(QStringLiteral("ctrl+o"), 600);
+    pressKeys(QStringLiteral("ctrl+1"), 800);
+    EXPECT_TRUE(waitFor(panel, {"beta banana"}, {"alpha apple", "All Collections"})) << seen(panel).toStdString();
+    pressKeys(QStringLiteral("ctrl+o"), 600);
+    pressKeys(QStringLiteral("alt+Right"), 800);
+    EXPECT_TRUE(waitFor(panel, {"All Collections"}, {"beta banana"})) << seen(panel).toStdString();
+
+    // A right click on a collection: "Color" ▸ "Blue".
+    const std::optional<QPoint> workRow = wordIn(panel, QStringLiteral("Workbench"));
+    ASSERT_TRUE(workRow) << seen(panel).toStdString();
+    click(*workRow, 3);
+    // The menu is too small a picture to read reliably; it has the keyboard: "Color", its submenu, five down to
+    // "Blue" (after "None", "Red", "Amber", "Yellow", "Green").
+    ASSERT_TRUE(waitForOtherWindowOf(tovanel.pid(), panel)) << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("Down"), 300);
+    pressKeys(QStringLiteral("Right"), 500);
+    for (int i = 0; i < 5; ++i)
+        pressKeys(QStringLiteral("Down"), 150);
+    pressKeys(QStringLiteral("Return"), 600);
+
+    // Back to every clip (the collections menu stays open behind the colour menu), then Ctrl+Alt+A on the selected
+    // (newest) clip with a new name.
+    if (!waitFor(panel, {"All Collections"}, {}, 3000))
+        pressKeys(QStringLiteral("ctrl+o"), 600);
+    for (int i = 0; i < 4; ++i)
+        pressKeys(QStringLiteral("Up"), 150);
+    pressKeys(QStringLiteral("Return"), 800);
+    pressKeys(QStringLiteral("ctrl+alt+a"), 800);
+    EXPECT_TRUE(waitFor(panel, {"alpha apple", "Workbench"})) << seen(panel).toStdString();
+    typeText(QStringLiteral("Trip"), 400);
+    EXPECT_TRUE(waitFor(panel, {"Create Trip"})) << seen(panel).toStdString();
+    pressKeys(QStringLiteral("Return"), 400);
+    EXPECT_TRUE(waitFor(panel, {"Added to Trip"})) << seen(panel).toStdString();
+
+    // Again: the clip is in Trip, so Return takes it out, with Undo offered.
+    pressKeys(QStringLiteral("ctrl+alt+a"), 800);
+    typeText(QStringLiteral("Trip"), 400);
+    pressKeys(QStringLiteral("Return"), 400);
+    EXPECT_TRUE(waitFor(panel, {"Removed from Trip", "Undo"})) << seen(panel).toStdString();
+
+    // Three marked clips filed at once.
+    pressKeys(QStringLiteral("shift+Down"), 300);
+    pressKeys(QStringLiteral("shift+Down"), 300);
+    pressKeys(QStringLiteral("ctrl+alt+a"), 800);
+    typeText(QStringLiteral("Trip"), 400);
+    pressKeys(QStringLiteral("Return"), 400);
+    EXPECT_TRUE(waitFor(panel, {"Added 3 clips to Trip"})) << seen(panel).toStdString();
+
+    // "Choose Collection…" in a row's menu opens the same picker; Escape closes it.
+    const std::optional<QPoint> row = wordIn(panel, QStringLiteral("gamma"));
+    ASSERT_TRUE(row) << seen(panel).toStdString();
+    click(*row, 3);
+    // "Add to Collection": the one word "Collection" of the row menu itself ("Add Note…" shares "Add").
+    const auto add = menuWord(tovanel, {panel}, QStringLiteral("Collection"));
+    ASSERT_TRUE(add) << tovanel.logText().toStdString();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(add->second.x()),
+        QString::number(add->second.y())});
+    const auto choose = menuWord(tovanel, {panel, add->first}, QStringLiteral("Choose"));
+    ASSERT_TRUE(choose) << tovanel.logText().toStdString();
+    click(choose->second);
+    EXPECT_TRUE(waitFor(panel, {"Workbench"})) << seen(panel).toStdString();
+    pressKeys(QStringLiteral("Escape"), 800);
+    EXPECT_TRUE(waitFor(panel, {}, {"Workbench"})) << seen(panel).toStdString();
+
+    ASSERT_TRUE(tovanel.terminate());
+    const QList<SmartCollection> stored = storedCollections();
+    const auto named = [&](const QString& name) -> std::optional<SmartCollection> {
+        for (const SmartCollection& collection : stored)
+            if (collection.name == name)
+                return collection;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(named(QStringLiteral("Workbench")));
+    EXPECT_EQ(named(QStringLiteral("Workbench"))->colorID, QStringLiteral("blue"));
+    ASSERT_TRUE(named(QStringLiteral("Trip")));
+    EXPECT_EQ(named(QStringLiteral("Trip"))->kind, CollectionKind::manual);
+    EXPECT_EQ(named(QStringLiteral("Trip"))->members.size(), 3);
+}
+
+} // namespace
+} // namespace tovanel::e2e
