@@ -227,7 +227,7 @@ int main(int argc, char** argv)
                 Scene scene;
                 scene.sampleCollections();
                 scene.publishAll();
-                scene.model->activateCollection(scene.collections->collections().first().id);
+                scene.model->search().activateCollection(scene.collections->collections().first().id);
                 CollectionsPanelInputs target = open;
                 target.targetApp = PasteTargetApp {QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
                 target.targetCount = 12;

@@ -211,8 +211,8 @@ CollectionMenu::CollectionMenu(PopupModel& model, AppSettings& settings, Callbac
             rebuild();
     };
     for (auto signal :
-        {&PopupModel::activeCollectionIDChanged, &PopupModel::sourceScopeChanged, &PopupModel::filterChanged})
-        connect(&model, signal, this, whileOpen);
+        {&PopupSearch::activeCollectionIDChanged, &PopupSearch::sourceScopeChanged, &PopupSearch::filterChanged})
+        connect(&model.search(), signal, this, whileOpen);
     if (CollectionStore* store = model.collections()) {
         for (auto signal : {&CollectionStore::collectionsChanged, &CollectionStore::resultsChanged,
                  &CollectionStore::recencyVersionChanged})

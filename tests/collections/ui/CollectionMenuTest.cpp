@@ -151,7 +151,7 @@ TEST_F(CollectionMenuTest, CountsOnlyWhileOpenAndAClosedMenuReevaluatesNoRow)
     EXPECT_FALSE(row->inputs().count.has_value());
     const int applied = row->appliedUpdates();
     // Results and narrowing change while closed: nothing is read and no row changes.
-    model->activateCollection(work.id);
+    model->search().activateCollection(work.id);
     Q_EMIT collections->resultsChanged();
     EXPECT_EQ(row->appliedUpdates(), applied);
     EXPECT_FALSE(row->inputs().selected); // the latch still holds the marks of the last opening
