@@ -303,8 +303,8 @@ void CollectionMenu::rebuild()
     const SelectionMarks marks = m_latch.marks(open, [this] {
         SelectionMarks current;
         current.activeCollectionID = m_model.search().activeCollectionID();
-        current.allSelected
-            = !m_model.search().activeCollectionID() && !m_model.search().sourceScope().has_value() && m_model.search().filter().isAll();
+        current.allSelected = !m_model.search().activeCollectionID() && !m_model.search().sourceScope().has_value()
+            && m_model.search().filter().isAll();
         return current;
     });
     CollectionStore* store = m_model.collections();

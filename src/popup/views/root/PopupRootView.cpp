@@ -531,7 +531,8 @@ void PopupRootView::perform(const PopupKeyAction& action)
 
 bool PopupRootView::showsGrid() const
 {
-    return m_model.layers().hasView(PopupView::grid) && m_settings.gridViewEnabled() && m_model.search().isGridEligible();
+    return m_model.layers().hasView(PopupView::grid) && m_settings.gridViewEnabled()
+        && m_model.search().isGridEligible();
 }
 
 PopupKeyState PopupRootView::keyState()
