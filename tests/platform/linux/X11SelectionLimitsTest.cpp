@@ -205,8 +205,9 @@ TEST(X11SelectionLimitsTest, ThousandsOfOfferedTypesNeitherStallTheGuiThreadNorH
     nextConnection.start(&next); // returns once it owns the clipboard
     QElapsedTimer sinceCopy;
     sinceCopy.start();
+    // Read as the capture loop reads: a copy that comes while polls are running waits for the next poll.
     ASSERT_TRUE(waitUntil(
-        [&] { return pasteboard.changeCount() > crowdedCount && pasteboard.data(QString(type::kString)).ok(); }));
+        [&] { return pasteboard.pollChangeCount() > crowdedCount && pasteboard.data(QString(type::kString)).ok(); }));
     EXPECT_LT(sinceCopy.elapsed(), 200);
     EXPECT_EQ(pasteboard.string(), QStringLiteral("the next copy"));
     nextConnection.stop();
