@@ -3,6 +3,7 @@
 #include "collections/CollectionStore.h"
 #include "collections/ui/FilterFieldStyle.h"
 #include "collections/ui/MenuDivider.h"
+#include "collections/ui/RowsScrollArea.h"
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
 #include "settings/ThemePalette.h"
@@ -271,28 +272,10 @@ void AddToCollectionPicker::place()
 {
     const double maxList = AddPickerLayout::maxListHeight(height());
     const bool scrolling = AddPickerLayout::scrolls(rowsHeight(), maxList);
-    if (scrolling && !m_scroll) {
-        m_listSlot->removeWidget(m_rowsBox);
-        m_scroll = new QScrollArea;
-        m_scroll->setObjectName(QStringLiteral("addPicker.scroll"));
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroll->setWidgetResizable(true);
-        m_scroll->viewport()->setAutoFillBackground(false);
-        m_scroll->setWidget(m_rowsBox);
-        m_rowsBox->setAutoFillBackground(false); // the scroll area fills its widget unless told otherwise
-        OverlayScrollIndicator::install(m_scroll);
-        m_listSlot->addWidget(m_scroll);
-    } else if (!scrolling && m_scroll) {
-        QScrollArea* area = m_scroll;
-        m_scroll = nullptr;
-        area->takeWidget();
-        m_listSlot->removeWidget(area);
-        m_listSlot->addWidget(m_rowsBox);
-        m_rowsBox->show();
-        area->deleteLater();
-    }
+    if (scrolling && !m_scroll)
+        m_scroll = wrapRowsInScrollArea(m_listSlot, m_rowsBox, QStringLiteral("addPicker.scroll"));
+    else if (!scrolling && m_scroll)
+        unwrapRowsFromScrollArea(m_listSlot, m_rowsBox, std::exchange(m_scroll, nullptr));
     if (m_scroll)
         m_scroll->setFixedHeight(int(std::floor(maxList)));
     const double s = ViewEnvironment::of(this).uiScale;

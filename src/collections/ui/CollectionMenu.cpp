@@ -4,6 +4,7 @@
 #include "collections/VisibleMenuCollections.h"
 #include "collections/ui/FilterFieldStyle.h"
 #include "collections/ui/MenuDivider.h"
+#include "collections/ui/RowsScrollArea.h"
 #include "collections/ui/SmartFolderRow.h"
 #include "collections/ui/TargetContextRow.h"
 #include "core/keys/KeyDisplay.h"
@@ -459,28 +460,10 @@ void CollectionMenu::setScrolling(bool scrolling)
 {
     if (scrolling == (m_scroll != nullptr))
         return;
-    if (scrolling) {
-        m_listSlot->removeWidget(m_rowsBox);
-        m_scroll = new QScrollArea;
-        m_scroll->setObjectName(QStringLiteral("collection.menu.scroll"));
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroll->setWidgetResizable(true);
-        m_scroll->viewport()->setAutoFillBackground(false);
-        m_scroll->setWidget(m_rowsBox);
-        m_rowsBox->setAutoFillBackground(false);
-        OverlayScrollIndicator::install(m_scroll);
-        m_listSlot->addWidget(m_scroll);
-        return;
-    }
-    QScrollArea* area = m_scroll;
-    m_scroll = nullptr;
-    area->takeWidget();
-    m_listSlot->removeWidget(area);
-    m_listSlot->addWidget(m_rowsBox);
-    m_rowsBox->show();
-    area->deleteLater();
+    if (scrolling)
+        m_scroll = wrapRowsInScrollArea(m_listSlot, m_rowsBox, QStringLiteral("collection.menu.scroll"));
+    else
+        unwrapRowsFromScrollArea(m_listSlot, m_rowsBox, std::exchange(m_scroll, nullptr));
 }
 
 void CollectionMenu::scrollToHighlight(int)
