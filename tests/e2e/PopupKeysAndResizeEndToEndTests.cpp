@@ -139,9 +139,7 @@ TEST(PopupKeysAndResizeEndToEnd, CtrlUFiltersLinksAndSuperOnePastesThePinnedItem
     EXPECT_TRUE(tovanel.terminate());
 }
 
-// Disabled: under openbox a synthetic drag of the corner does not resize the panel yet (it stays 620 × 440); the
-// press-to-system-resize road needs a look on a real X11 session before this runs again.
-TEST(PopupKeysAndResizeEndToEnd, DISABLED_TheCornerResizesThePopupAndTheNextShowKeepsTheSize)
+TEST(PopupKeysAndResizeEndToEnd, TheCornerResizesThePopupAndTheNextShowKeepsTheSize)
 {
     if (!desktopAvailable()) {
         GTEST_SKIP() << desktopMissingReason().toStdString();
@@ -155,10 +153,11 @@ TEST(PopupKeysAndResizeEndToEnd, DISABLED_TheCornerResizesThePopupAndTheNextShow
     std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
 
-    // The bottom-right corner, dragged by 100 × 80: the popup grows by that much.
+    // The top-left corner (the popup sits low on the screen), dragged up and left by 100 × 80: the popup grows by
+    // that much and its bottom-right corner stays.
     const std::optional<QRect> before = windowGeometry(*panel);
     ASSERT_TRUE(before);
-    dragBy(before->bottomRight() - QPoint(5, 5), QPoint(100, 80));
+    dragBy(before->topLeft() + QPoint(14, 2), QPoint(-100, -80)); // inside the rounded corner
     std::optional<QRect> after;
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -167,7 +166,7 @@ TEST(PopupKeysAndResizeEndToEnd, DISABLED_TheCornerResizesThePopupAndTheNextShow
         },
         5000))
         << (after ? QStringLiteral("%1x%2").arg(after->width()).arg(after->height()).toStdString() : "gone");
-    EXPECT_EQ(after ? after->topLeft() : QPoint(), before->topLeft());
+    EXPECT_EQ(after ? after->bottomRight() : QPoint(), before->bottomRight());
     // The size is stored once the resize has ended, and the next show keeps it.
     EXPECT_TRUE(waitUntil([&] { return storedPopupSize(home) == before->size() + QSize(100, 80); }, 5000))
         << (storedPopupSize(home) ? "another size" : "none stored");

@@ -2,9 +2,12 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace tovanel {
 
@@ -88,6 +91,31 @@ void PanelEdgeResize::showCursorFor(Qt::Edges edges, const QPoint& position)
     m_window->setCursor(under != nullptr ? under->cursor() : m_panel->cursor());
 }
 
+QRect PanelEdgeResize::resizedFrame(
+    const QRect& start, Qt::Edges edges, const QPoint& delta, const QSize& minimum, const QRect& bounds)
+{
+    // Each grabbed edge follows the pointer; the opposite edge stays where it was, and the size stays between the
+    // panel's minimum and the screen's visible area.
+    int left = start.left();
+    int top = start.top();
+    int right = start.left() + start.width();
+    int bottom = start.top() + start.height();
+    if (edges.testFlag(Qt::LeftEdge)) {
+        left = std::clamp(left + delta.x(), std::min(bounds.left(), left), right - minimum.width());
+    }
+    if (edges.testFlag(Qt::RightEdge)) {
+        right = std::clamp(right + delta.x(), left + minimum.width(), std::max(bounds.left() + bounds.width(), right));
+    }
+    if (edges.testFlag(Qt::TopEdge)) {
+        top = std::clamp(top + delta.y(), std::min(bounds.top(), top), bottom - minimum.height());
+    }
+    if (edges.testFlag(Qt::BottomEdge)) {
+        bottom
+            = std::clamp(bottom + delta.y(), top + minimum.height(), std::max(bounds.top() + bounds.height(), bottom));
+    }
+    return QRect(left, top, right - left, bottom - top);
+}
+
 bool PanelEdgeResize::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_panel) {
@@ -102,13 +130,23 @@ bool PanelEdgeResize::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_pressedEdges && mouse->buttons().testFlag(Qt::LeftButton)) {
+            // The press's implicit grab brings every motion here, also outside the panel.
+            const QScreen* screen = m_window->screen();
+            const QRect bounds = screen != nullptr ? screen->availableGeometry() : m_startFrame;
+            m_panel->setGeometry(resizedFrame(m_startFrame, m_pressedEdges,
+                mouse->globalPosition().toPoint() - m_pressGlobal, m_panel->minimumSize(), bounds));
+            return true;
+        }
         if (mouse->buttons() == Qt::NoButton) {
             showCursorFor(edgesAt(mouse->position().toPoint(), m_window->size()), mouse->position().toPoint());
         }
         return false;
     }
     case QEvent::Leave:
-        showCursorFor({}, QPoint(-1, -1));
+        if (!m_pressedEdges) {
+            showCursorFor({}, QPoint(-1, -1));
+        }
         return false;
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -116,12 +154,20 @@ bool PanelEdgeResize::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() != Qt::LeftButton || !edges) {
             return false;
         }
-        // The window manager keeps the live size within the size hints: at most the screen's visible area.
-        if (const QScreen* screen = m_window->screen()) {
-            m_panel->setMaximumSize(screen->availableSize());
-        }
-        return m_window->startSystemResize(edges);
+        // The panel resizes itself rather than asking the window manager: a frameless window's system resize is
+        // not honoured by every window manager, and the presenter hears the new size as it would a resize of
+        // the window manager's. The press belongs to no widget below.
+        m_pressedEdges = edges;
+        m_pressGlobal = mouse->globalPosition().toPoint();
+        m_startFrame = m_panel->geometry();
+        return true;
     }
+    case QEvent::MouseButtonRelease:
+        if (!m_pressedEdges) {
+            return false;
+        }
+        m_pressedEdges = {};
+        return true;
     default:
         return false;
     }

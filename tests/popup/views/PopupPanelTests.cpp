@@ -146,5 +146,31 @@ TEST(PanelEdgeResizeTest, EdgesAndCornersWithinReach)
     EXPECT_EQ(PanelEdgeResize::cursorFor(E::BottomEdge), Qt::SizeVerCursor);
 }
 
+// A drag moves the grabbed edges only, never below the panel's minimum and never past the screen's visible area.
+TEST(PanelEdgeResizeTest, ADragMovesTheGrabbedEdgesWithinTheMinimumAndTheScreen)
+{
+    using E = Qt::Edge;
+    const QRect start(100, 100, 620, 440);
+    const QSize minimum(360, 420);
+    const QRect screen(0, 0, 1280, 1024);
+    const struct {
+        Qt::Edges edges;
+        QPoint delta;
+        QRect frame;
+    } cases[] = {
+        {E::RightEdge | E::BottomEdge, {100, 80}, {100, 100, 720, 520}},
+        {E::LeftEdge | E::TopEdge, {-50, -30}, {50, 70, 670, 470}},
+        {E::RightEdge, {0, 300}, {100, 100, 620, 440}}, // a vertical motion does not move a side edge
+        {E::RightEdge | E::BottomEdge, {-500, -500}, {100, 100, 360, 420}}, // the minimum holds
+        {E::LeftEdge, {500, 0}, {360, 100, 360, 440}}, // the right edge stays where it was
+        {E::RightEdge | E::BottomEdge, {2000, 2000}, {100, 100, 1180, 924}}, // stops at the screen's edges
+        {E::LeftEdge | E::TopEdge, {-500, -500}, {0, 0, 720, 540}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PanelEdgeResize::resizedFrame(start, c.edges, c.delta, minimum, screen), c.frame)
+            << int(c.edges) << " by " << c.delta.x() << "," << c.delta.y();
+    }
+}
+
 } // namespace
 } // namespace tovanel
