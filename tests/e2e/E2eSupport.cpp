@@ -429,7 +429,7 @@ std::optional<QList<ClipboardEntry>> readHistory(const TovanelHome& home, QStrin
     return entries;
 }
 
-bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst)
+bool seedEntries(const TovanelHome& home, QList<ClipboardEntry> oldestFirst)
 {
     auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
     if (!store) {
@@ -438,16 +438,25 @@ bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst)
     const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
     bool ok = true;
     int offset = 0;
-    for (const QString& text : oldestFirst) {
-        ClipboardEntry entry;
+    for (ClipboardEntry& entry : oldestFirst) {
         entry.id = QUuid::createUuid();
-        entry.text = text;
         entry.createdAt = now.addingSeconds(-60 + offset);
         entry.copiedAt = entry.createdAt;
         offset += 1;
         ok = store.value()->upsertEntrySync(entry) && ok;
     }
     return ok;
+}
+
+bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst)
+{
+    QList<ClipboardEntry> entries;
+    for (const QString& text : oldestFirst) {
+        ClipboardEntry entry;
+        entry.text = text;
+        entries.append(entry);
+    }
+    return seedEntries(home, entries);
 }
 
 void pressHotKey()

@@ -135,8 +135,10 @@ struct StoreChoice {
 std::optional<QList<ClipboardEntry>> readHistory(
     const TovanelHome& home, QString* error = nullptr, StoreChoice choice = {});
 
-// Writes text items into the home's plain database, oldest first, a second apart and a minute old, where the next
-// launch reads its history. False when any could not be written.
+// Writes items into the home's plain database, oldest first, a second apart and a minute old (each given a fresh id
+// and those times), where the next launch reads its history. False when any could not be written.
+bool seedEntries(const TovanelHome& home, QList<ClipboardEntry> oldestFirst);
+// The same for plain text items.
 bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst);
 
 // Presses the free hot key every home stores.

@@ -6,9 +6,7 @@
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 #include "E2eTextField.h"
-#include "storage/SQLiteHistoryStore.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -30,24 +28,14 @@ const QString kPinned = QStringLiteral("beta pinned");
 // One unpinned and one pinned item, written where the next launch reads its history.
 bool seedHistory(const TovanelHome& home)
 {
-    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
-    if (!store) {
-        return false;
-    }
-    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
-    bool ok = true;
-    int offset = 0;
+    QList<ClipboardEntry> entries;
     for (const auto& [text, pinned] : {std::pair {kRecent, false}, std::pair {kPinned, true}}) {
         ClipboardEntry entry;
-        entry.id = QUuid::createUuid();
         entry.text = text;
         entry.isPinned = pinned;
-        entry.createdAt = now.addingSeconds(-60 + offset);
-        entry.copiedAt = entry.createdAt;
-        ++offset;
-        ok = store.value()->upsertEntrySync(entry) && ok;
+        entries.append(entry);
     }
-    return ok;
+    return seedEntries(home, entries);
 }
 
 void clickAt(const QPoint& point, int button)

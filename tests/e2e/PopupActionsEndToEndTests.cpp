@@ -6,9 +6,7 @@
 #include "E2eSupport.h"
 #include "E2eTextField.h"
 #include "platform/Pasteboard.h"
-#include "storage/SQLiteHistoryStore.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -42,8 +40,7 @@ QByteArray clipboard(const QString& target)
 // Newest first in the list: a file that exists, a red 8×8 image stored as a blob, the text "alpha note".
 bool seedMixedHistory(const TovanelHome& home, const QString& filePath)
 {
-    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
-    if (!store || !QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs"))) {
+    if (!QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs"))) {
         return false;
     }
     QFile blob(home.dataDirectory() + QStringLiteral("/blobs/e2e-red.png"));
@@ -51,27 +48,15 @@ bool seedMixedHistory(const TovanelHome& home, const QString& filePath)
         return false;
     }
     blob.close();
-    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
     ClipboardEntry text;
-    text.id = QUuid::createUuid();
     text.text = QStringLiteral("alpha note");
-    text.createdAt = now.addingSeconds(-60);
     ClipboardEntry image;
-    image.id = QUuid::createUuid();
     image.kind = ClipboardContentType::Image;
     image.blobFilename = QStringLiteral("e2e-red.png");
-    image.createdAt = now.addingSeconds(-50);
     ClipboardEntry file;
-    file.id = QUuid::createUuid();
     file.kind = ClipboardContentType::File;
     file.text = filePath;
-    file.createdAt = now.addingSeconds(-40);
-    bool ok = true;
-    for (ClipboardEntry* entry : {&text, &image, &file}) {
-        entry->copiedAt = entry->createdAt;
-        ok = store.value()->upsertEntrySync(*entry) && ok;
-    }
-    return ok;
+    return seedEntries(home, {text, image, file});
 }
 
 QSet<QByteArray> clipboardTargets()

@@ -7,9 +7,7 @@
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 #include "E2eTextField.h"
-#include "storage/SQLiteHistoryStore.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,27 +28,17 @@ const QString kPinned = QStringLiteral("beta pinned");
 // A link, a text and a pinned text, written where the next launch reads its history.
 bool seedHistory(const TovanelHome& home)
 {
-    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
-    if (!store) {
-        return false;
-    }
-    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
-    bool ok = true;
-    int offset = 0;
+    QList<ClipboardEntry> entries;
     for (const auto& [text, kind, pinned] :
         {std::tuple {kLink, ClipboardContentType::Link, false}, std::tuple {kPinned, ClipboardContentType::Text, true},
             std::tuple {kPlain, ClipboardContentType::Text, false}}) {
         ClipboardEntry entry;
-        entry.id = QUuid::createUuid();
         entry.kind = kind;
         entry.text = text;
         entry.isPinned = pinned;
-        entry.createdAt = now.addingSeconds(-60 + offset);
-        entry.copiedAt = entry.createdAt;
-        ++offset;
-        ok = store.value()->upsertEntrySync(entry) && ok;
+        entries.append(entry);
     }
-    return ok;
+    return seedEntries(home, entries);
 }
 
 // The popup's size as the settings file stores it.
