@@ -157,6 +157,28 @@ inline bool isFreeStanding(const FreeStandingUnits& table, char32_t scalar)
     return scalar < 0x10000 ? table.contains(static_cast<char16_t>(scalar)) : classIsFreeStanding(scalar);
 }
 
+// Whether a code point always extends the character before it, unless that is a line break or a control: the
+// combining diacritical marks, the variation selectors and the emoji skin tones, the marks most texts carry. Other
+// extending code points (joiners, Indic signs, which may join what follows as well) take the break iterator.
+inline bool alwaysExtends(char32_t scalar)
+{
+    const bool listed = (scalar >= 0x0300 && scalar <= 0x036F) || (scalar >= 0xFE00 && scalar <= 0xFE0F)
+        || (scalar >= 0x1F3FB && scalar <= 0x1F3FF);
+    return listed && u_getIntPropertyValue(static_cast<UChar32>(scalar), UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_EXTEND;
+}
+
+inline bool isLineBreakOrControl(char32_t scalar)
+{
+    switch (u_getIntPropertyValue(static_cast<UChar32>(scalar), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+    case U_GCB_CONTROL:
+    case U_GCB_CR:
+    case U_GCB_LF:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The code point at `i` and its length in units; a lone surrogate is a code point of its own.
 inline std::pair<char32_t, qsizetype> scalarAt(const char16_t* units, qsizetype size, qsizetype i)
 {
@@ -167,9 +189,10 @@ inline std::pair<char32_t, qsizetype> scalarAt(const char16_t* units, qsizetype 
 }
 
 // The counts of any text, equal to the item's own grapheme-cluster walk but with the break iterator run only over
-// the stretches that need it: a stretch of code points that may join (with one free-standing code point on each side,
-// which a mark may extend or a prepended sign may join) starts and ends at certain breaks, so the iterator's breaks
-// inside it are those of the whole text. Everything else is one character per code point, CR LF being one.
+// the stretches that need it (marks that only extend the character before them are counted here): a stretch of code
+// points that may join (with one free-standing code point on each side, which a mark may extend or a prepended sign may
+// join) starts and ends at certain breaks, so the iterator's breaks inside it are those of the whole text. Everything
+// else is one character per code point, CR LF being one.
 TextMetrics mixedMetrics(QStringView text)
 {
     MetricsCounter counter;
@@ -211,6 +234,17 @@ TextMetrics mixedMetrics(QStringView text)
                 previousStart = i;
                 i += length;
             }
+            continue;
+        }
+        // A mark that only extends: the open character grows, or, after a line break or a control (or at the
+        // start), the mark stands alone; what follows is judged as after any character.
+        if (alwaysExtends(scalar)) {
+            if (previousStart < 0 || isLineBreakOrControl(scalarAt(units, size, previousStart).first)) {
+                if (previousStart >= 0)
+                    counter.add(units[previousStart], i - previousStart);
+                previousStart = i;
+            }
+            i += length;
             continue;
         }
         // A stretch that may join: from the free-standing character before it (CR LF whole) up to a free-standing

@@ -88,6 +88,8 @@ TEST_F(TextMetricsCacheTests, MixedScriptsCountAsTheWholeTextWalk)
         u"a\xD800"
         u"b\xDC00\u0301 \xD83D", // lone surrogates
         u"\u0085x\u2028\u0301\u2029y", // line breaks beyond ASCII, one followed by a mark
+        u"\u0301\u0301a\u0301\u0302\u200D\U0001F44B\U0001F3FD\uFE0F\u200D\u2764\uFE0F", // marks before a joiner
+        u"\t\u0301\U0001F3FD \u0915\u0301\u094D\u0937", // a mark after a control; a mark inside a conjunct
         u"Gr\u00FC\u00DFe, \u4E16\u754C! \u041F\u0440\u0438 \U0001F44B\U0001F3FD e\u0301 \u0645\u0631 \u2014 done.\n",
     };
     for (const char16_t* text : texts) {
@@ -96,7 +98,7 @@ TEST_F(TextMetricsCacheTests, MixedScriptsCountAsTheWholeTextWalk)
     }
     // Random texts over the same troublesome units.
     const char16_t alphabet[] = {u'a', u' ', u'\t', u'\r', u'\n', 0x0301, 0x200D, 0x00A9, 0x0600, 0xD83C, 0xDDE9,
-        0xD83D, 0xDC4B, 0x1100, 0x1161, 0x0E33, 0x2028, 0x00A0, 0x4E16};
+        0xD83D, 0xDC4B, 0x1100, 0x1161, 0x0E33, 0x2028, 0x00A0, 0x4E16, 0xDFFD, 0xFE0F, 0x094D, 0x0915, 0x0085};
     std::mt19937 random(42);
     std::uniform_int_distribution<int> pick(0, std::size(alphabet) - 1);
     for (int round = 0; round < 2000; ++round) {
