@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <cmath>
@@ -371,7 +372,14 @@ void EditorTextView::focusOutEvent(QFocusEvent* event)
 
 void EditorTextView::resizeEvent(QResizeEvent* event)
 {
-    QTextEdit::resizeEvent(event);
+    // The text edit lays the whole document out again for a new width, even one it was just measured at; with the
+    // scroll bars off there is nothing else for it to do then.
+    if (event->size().width() != event->oldSize().width() && document()->textWidth() == viewport()->width()) {
+        QAbstractScrollArea::resizeEvent(event);
+        viewport()->update();
+    } else {
+        QTextEdit::resizeEvent(event);
+    }
     updateCentring();
 }
 
@@ -389,29 +397,44 @@ double EditorTextView::documentHeightAt(double width) const
     const double previous = doc->textWidth();
     if (previous == width)
         return doc->size().height();
+    // Unheard by the text edit, which would otherwise answer the new size by laying the document out again at its
+    // own viewport's width while it is being measured.
+    const QSignalBlocker quiet(doc->documentLayout());
     doc->setTextWidth(width);
     const double height = doc->size().height();
-    // Before the view has a width of its own the document keeps the measured one: the view is usually given that
-    // width next, and a second layout of a long text is then saved.
-    if (previous >= 0)
+    // Until the view is shown the document keeps the measured width: the view is usually given that width next, and
+    // a second layout of a long text is then saved.
+    if (previous > 0 && isVisible())
         doc->setTextWidth(previous);
     return height;
 }
 
 int EditorTextView::heightForWidth(int width) const
 {
-    if (width == m_cachedWidth && document()->revision() == m_cachedRevision)
-        return m_cachedHeight;
+    const int revision = document()->revision();
+    if (revision != m_cachedRevision) {
+        m_measured.fill({});
+        m_cachedRevision = revision;
+    }
+    for (const MeasuredHeight& measured : m_measured) {
+        if (measured.width == width)
+            return measured.height;
+    }
     const double used = m_exact.isEmpty() ? 0 : documentHeightAt(std::max(1, width));
-    m_cachedHeight = static_cast<int>(std::ceil(intrinsicTextHeight(QFontMetricsF(font()).height(), used)));
-    m_cachedWidth = width;
-    m_cachedRevision = document()->revision();
-    return m_cachedHeight;
+    const int height = static_cast<int>(std::ceil(intrinsicTextHeight(QFontMetricsF(font()).height(), used)));
+    m_measured[m_nextMeasured] = {width, height};
+    m_nextMeasured = (m_nextMeasured + 1) % int(m_measured.size());
+    return height;
 }
 
 QSize EditorTextView::sizeHint() const
 {
-    const int width = this->width() > 0 ? this->width() : 320;
+    // Before the view is shown its width is a default of no meaning: the width last measured stands for it.
+    int width = this->width() > 0 ? this->width() : 320;
+    const int size = int(m_measured.size());
+    const MeasuredHeight& last = m_measured[(m_nextMeasured + size - 1) % size];
+    if (!isVisible() && m_cachedRevision == document()->revision() && last.width > 0)
+        width = last.width;
     return {width, heightForWidth(width)};
 }
 

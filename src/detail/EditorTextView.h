@@ -5,6 +5,7 @@
 
 #include <QTextEdit>
 
+#include <array>
 #include <optional>
 
 namespace tovanel {
@@ -68,8 +69,14 @@ private:
     int m_topInset = 0;
     int m_fullPaints = 0;
     int m_currentPaints = 0;
-    mutable int m_cachedWidth = -1;
-    mutable int m_cachedHeight = 0;
+    // The heights measured for the document's current revision, by width: a layout asks for a few widths in turn,
+    // and each measurement lays the whole text out.
+    struct MeasuredHeight {
+        int width = -1;
+        int height = 0;
+    };
+    mutable std::array<MeasuredHeight, 4> m_measured {};
+    mutable int m_nextMeasured = 0;
     mutable int m_cachedRevision = -1;
 };
 
