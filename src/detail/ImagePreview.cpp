@@ -225,7 +225,10 @@ void ImagePreview::layoutImage()
     if (const auto display = displaySize())
         size = display->scaled(QSizeF(rect().size()).boundedTo(*display), Qt::KeepAspectRatio);
     const QRectF frame(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    m_image->setGeometry(frame.toAlignedRect());
+    const QRect placed = frame.toAlignedRect();
+    m_image->setGeometry(placed);
+    // The whole area is a rounded card: an image that fills it to a corner takes the corner's curve.
+    m_image->setRoundedClip(QRectF(rect()).translated(-placed.topLeft()), DetailStyle::kCornerRadius);
     m_overlay->setGeometry(rect());
     m_overlay->raise();
 }

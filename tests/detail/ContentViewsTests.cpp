@@ -289,6 +289,36 @@ TEST(ContentViewsTests, TinyImagesAreDrawnEnlargedWithoutSmoothing)
     EXPECT_EQ(preview->accessibleName(), QStringLiteral("Image preview"));
 }
 
+// An image wider than the card fills it to its edges: the card's rounded corners cut the image's corners too.
+TEST(ContentViewsTests, AnImageThatFillsTheCardTakesItsRoundedCorners)
+{
+    auto entry = item(ClipboardContentType::Image, QString());
+    entry.pixelWidth = 1200;
+    entry.pixelHeight = 600;
+    entry.thumbnailData = pngOf(1200, 600);
+    Window window;
+    auto* preview = new ImagePreview(entry, {});
+    window.layout->addWidget(preview);
+    window.layout->addStretch(1); // the card only as tall as the image
+    window.show(new QWidget);
+    if (!preview->image()->displayImage()) {
+        QEventLoop loop;
+        QObject::connect(preview->image(), &BlobImage::loadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    ASSERT_TRUE(preview->image()->displayImage().has_value());
+    ASSERT_EQ(preview->image()->geometry(), preview->rect());
+    const QImage grabbed = preview->grab().toImage();
+    const auto isRed = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qAlpha(pixel) > 200; };
+    const QRect card = preview->rect();
+    EXPECT_TRUE(isRed(grabbed.pixel(card.center())));
+    EXPECT_TRUE(isRed(grabbed.pixel(card.topLeft() + QPoint(20, 3))));
+    EXPECT_TRUE(isRed(grabbed.pixel(card.bottomRight() - QPoint(3, 20))));
+    EXPECT_FALSE(isRed(grabbed.pixel(card.topLeft() + QPoint(1, 1))));
+    EXPECT_FALSE(isRed(grabbed.pixel(card.bottomRight() - QPoint(1, 1))));
+}
+
 TEST(ContentViewsTests, ZoomableImagesHintOnHoverAndAskForTheZoom)
 {
     auto entry = item(ClipboardContentType::Image, QString());

@@ -3,6 +3,7 @@
 #include "ui/images/ImageCache.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -209,6 +210,15 @@ QRectF BlobImage::imageRect(const QImage& image) const
     return QRectF(QPointF(x, y), drawn);
 }
 
+void BlobImage::setRoundedClip(const std::optional<QRectF>& rect, double radius)
+{
+    if (m_clipRect == rect && m_clipRadius == radius)
+        return;
+    m_clipRect = rect;
+    m_clipRadius = radius;
+    update();
+}
+
 void BlobImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -219,7 +229,14 @@ void BlobImage::paintEvent(QPaintEvent*)
         }
         return;
     }
-    painter.setClipRect(rect());
+    if (m_clipRect) {
+        QPainterPath shape;
+        shape.addRoundedRect(m_clipRect->intersected(QRectF(rect())), m_clipRadius, m_clipRadius);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipPath(shape);
+    } else {
+        painter.setClipRect(rect());
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !drawsWithoutSmoothing(*image));
     painter.drawImage(imageRect(*image), *image);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QUuid>
 #include <QWidget>
@@ -46,6 +47,9 @@ public:
     void setImageAlignment(Qt::Alignment alignment);
     void setNearestNeighborMaxSide(double side);
     void setPlaceholder(Placeholder placeholder);
+    // A rounded rectangle, in this widget's coordinates, outside which the image is not drawn (an image that reaches
+    // the corners of a rounded card takes the card's corners); none draws the whole widget.
+    void setRoundedClip(const std::optional<QRectF>& rect, double radius);
 
     LoadKey loadKey() const;
     // What is drawn now; nothing means the placeholder.
@@ -79,6 +83,8 @@ private:
     Qt::Alignment m_alignment = Qt::AlignCenter;
     double m_nearestNeighborMaxSide = 0;
     Placeholder m_placeholder;
+    std::optional<QRectF> m_clipRect;
+    double m_clipRadius = 0;
 
     std::optional<QImage> m_image;
     std::optional<LoadKey> m_imageKey;
