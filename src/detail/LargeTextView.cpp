@@ -32,15 +32,48 @@ QScrollArea* outerScrollArea(const QWidget* widget)
     return nullptr;
 }
 
+// The boundary of the given kind next to `position` in one direction (the text's edge when there is none), found in
+// a window around the position that grows until the answer lies inside it: a finder over the whole of a text of
+// megabytes would cost a pass over all of it for one step. `accept` picks which boundaries count.
+template<typename Accept>
+qsizetype nextBoundary(
+    const QString& text, qsizetype position, int direction, QTextBoundaryFinder::BoundaryType type, Accept accept)
+{
+    const qsizetype size = text.size();
+    for (qsizetype reach = 256;; reach *= 4) {
+        const qsizetype from = std::max<qsizetype>(0, position - reach);
+        const qsizetype to = std::min(size, position + reach);
+        QTextBoundaryFinder finder(type, text.constData() + from, to - from);
+        finder.setPosition(position - from);
+        for (qsizetype next = direction > 0 ? finder.toNextBoundary() : finder.toPreviousBoundary(); next >= 0;
+             next = direction > 0 ? finder.toNextBoundary() : finder.toPreviousBoundary()) {
+            const qsizetype at = from + next;
+            // A boundary at a window's cut may be the cut's own: only the text's edges are certain there.
+            const bool atCut = (next == 0 && from > 0) || (next == to - from && to < size);
+            if (atCut)
+                break;
+            if (accept(finder.boundaryReasons()))
+                return at;
+        }
+        if ((direction < 0 && from == 0) || (direction > 0 && to == size))
+            return direction > 0 ? size : 0;
+    }
+}
+
+// One character (a grapheme cluster; "\r\n" is one) on from the position.
 qsizetype nextCharacter(const QString& text, qsizetype position, int direction)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(position);
-    const qsizetype next = direction > 0 ? finder.toNextBoundary() : finder.toPreviousBoundary();
-    if (next < 0)
-        return direction > 0 ? text.size() : 0;
-    // "\r\n" is one step.
-    return next;
+    return nextBoundary(text, position, direction, QTextBoundaryFinder::Grapheme,
+        [](QTextBoundaryFinder::BoundaryReasons) { return true; });
+}
+
+// The start of the next word (forwards) or of this or the previous word (backwards), as text editors move by word.
+qsizetype nextWordStart(const QString& text, qsizetype position, int direction)
+{
+    return nextBoundary(
+        text, position, direction, QTextBoundaryFinder::Word, [](QTextBoundaryFinder::BoundaryReasons reasons) {
+            return reasons.testFlag(QTextBoundaryFinder::StartOfItem);
+        });
 }
 
 } // namespace
@@ -158,6 +191,8 @@ void LargeTextView::layoutPiece(qsizetype index)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     piece.layout->setTextOption(option);
     piece.layout->setCacheEnabled(true);
+    if (!m_preeditText.isEmpty() && pieceAt(m_pieces, m_cursor) == index)
+        piece.layout->setPreeditArea(static_cast<int>(m_cursor - range.start), m_preeditText);
     piece.layout->beginLayout();
     double y = 0;
     for (QTextLine line = piece.layout->createLine(); line.isValid(); line = piece.layout->createLine()) {
@@ -261,6 +296,27 @@ QList<QTextLayout::FormatRange> LargeTextView::formatsFor(qsizetype index) const
         selection.setForeground(palette().color(QPalette::HighlightedText));
         clipped(std::min(m_cursor, m_anchor), std::abs(m_cursor - m_anchor), selection);
     }
+    if (!m_preeditText.isEmpty() && pieceAt(m_pieces, m_cursor) == index) {
+        // The layout's text holds the composing text at the cursor: what lies after it moves along, and the
+        // composing text itself is underlined.
+        const int at = static_cast<int>(m_cursor - piece.start);
+        const int inserted = static_cast<int>(m_preeditText.size());
+        QList<QTextLayout::FormatRange> shifted;
+        for (const QTextLayout::FormatRange& range : formats) {
+            if (range.start >= at) {
+                shifted.append({range.start + inserted, range.length, range.format});
+            } else if (range.start + range.length > at) {
+                shifted.append({range.start, at - range.start, range.format});
+                shifted.append({at + inserted, range.start + range.length - at, range.format});
+            } else {
+                shifted.append(range);
+            }
+        }
+        QTextCharFormat composing;
+        composing.setFontUnderline(true);
+        shifted.append({at, inserted, composing});
+        formats = shifted;
+    }
     return formats;
 }
 
@@ -284,8 +340,10 @@ void LargeTextView::paintEvent(QPaintEvent*)
         const QPointF origin(0, y - top);
         piece.layout->draw(&painter, origin, formatsFor(index));
         const TextPiece& range = m_pieces[index];
-        if (m_editing && hasFocus() && pieceAt(m_pieces, m_cursor) == index)
-            piece.layout->drawCursor(&painter, origin, static_cast<int>(m_cursor - range.start), 1);
+        if (m_editing && hasFocus() && pieceAt(m_pieces, m_cursor) == index) {
+            const int preeditOffset = m_preeditText.isEmpty() ? 0 : m_preeditCursor;
+            piece.layout->drawCursor(&painter, origin, static_cast<int>(m_cursor - range.start) + preeditOffset, 1);
+        }
     }
     if (corrected)
         QTimer::singleShot(0, this, [this] { updateScrollRange(); });
@@ -564,9 +622,12 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
     }
     switch (key) {
     case Qt::Key_Left:
-    case Qt::Key_Right:
-        moveCursor(nextCharacter(m_exact, m_cursor, key == Qt::Key_Left ? -1 : 1), shift);
+    case Qt::Key_Right: {
+        const int direction = key == Qt::Key_Left ? -1 : 1;
+        moveCursor(
+            control ? nextWordStart(m_exact, m_cursor, direction) : nextCharacter(m_exact, m_cursor, direction), shift);
         return;
+    }
     case Qt::Key_Up:
     case Qt::Key_Down:
         moveVertically(key == Qt::Key_Up ? -1 : 1, shift);
@@ -659,9 +720,26 @@ void LargeTextView::focusOutEvent(QFocusEvent* event)
 
 void LargeTextView::inputMethodEvent(QInputMethodEvent* event)
 {
-    m_preedit = !event->preeditString().isEmpty();
+    const qsizetype before = pieceAt(m_pieces, m_cursor);
     if (!event->commitString().isEmpty() && m_editing)
         replace(std::min(m_cursor, m_anchor), std::abs(m_cursor - m_anchor), event->commitString());
+    const QString preedit = m_editing ? event->preeditString() : QString();
+    int preeditCursor = preedit.size();
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            preeditCursor = std::clamp(attribute.start, 0, int(preedit.size()));
+    }
+    m_preedit = !preedit.isEmpty();
+    if (preedit != m_preeditText || preeditCursor != m_preeditCursor) {
+        m_preeditText = preedit;
+        m_preeditCursor = preeditCursor;
+        // The composing text is drawn inside the line it is typed into: that line is laid out again with it.
+        for (const qsizetype index : {before, pieceAt(m_pieces, m_cursor)}) {
+            if (index >= 0 && index < qsizetype(m_state.size()))
+                m_state[size_t(index)].layout.reset();
+        }
+        viewport()->update();
+    }
     event->accept();
 }
 

@@ -110,6 +110,8 @@ private:
     double m_averageCharWidth = 7;
     bool m_editing = false;
     bool m_preedit = false;
+    QString m_preeditText; // the input method's composing text, drawn at the cursor
+    int m_preeditCursor = 0;
     int m_lastRefocusToken = 0;
     std::optional<QString> m_lastSetText;
     std::optional<DetailFindHighlight> m_find;

@@ -242,6 +242,57 @@ TEST(ContentViewsTests, LargeModeEditsTheExactTextWithItsOwnUndo)
     EXPECT_EQ(typed, large + QStringLiteral("y"));
 }
 
+// Large mode moves by word with Ctrl and the arrows, as a text editor does, and draws the input method's composing
+// text where it is typed without putting it into the text until it is committed.
+TEST(ContentViewsTests, LargeModeMovesByWordAndShowsTheComposingText)
+{
+    QString typed;
+    const QString large = QStringLiteral("alpha beta, gamma\n").repeated(4000);
+    Window window;
+    auto* field
+        = window.show(new ContentEditorField(editorInputs(large, true), {[&](const QString& text) { typed = text; }}));
+    QApplication::processEvents();
+    LargeTextView* view = field->largeView();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QApplication::processEvents();
+    keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    const struct {
+        Qt::Key key;
+        qsizetype position;
+    } steps[] = {
+        {Qt::Key_Right, 6}, // "beta"
+        {Qt::Key_Right, 12}, // "gamma": punctuation and spaces are passed over
+        {Qt::Key_Right, 18}, // the next line's "alpha"
+        {Qt::Key_Right, 24},
+        {Qt::Key_Left, 18},
+        {Qt::Key_Left, 12},
+        {Qt::Key_Left, 6},
+    };
+    for (const auto& step : steps) {
+        keyClick(view, step.key, Qt::ControlModifier);
+        EXPECT_EQ(view->cursorPosition(), step.position) << int(step.key);
+    }
+    keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    keyClick(view, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view->cursorPosition(), large.size() - 6); // the last "gamma"
+    keyClick(view, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(view->cursorPosition(), large.size()); // no word after it: the end
+
+    // Composing: drawn, not typed; committing types it once.
+    keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    const QImage before = view->viewport()->grab().toImage();
+    QInputMethodEvent composing(QStringLiteral("\u306B\u307B"), {});
+    QApplication::sendEvent(view, &composing);
+    EXPECT_EQ(view->exactText(), large);
+    EXPECT_NE(view->viewport()->grab().toImage(), before);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u65E5\u672C"));
+    QApplication::sendEvent(view, &commit);
+    EXPECT_EQ(typed, QStringLiteral("\u65E5\u672C") + large);
+    EXPECT_EQ(view->exactText(), typed);
+}
+
 TEST(ContentViewsTests, LargeCompactJSONShowsTheSwitchOnceTheBackgroundJobLands)
 {
     FormattedAlternateStore::resetForTesting();
