@@ -8,6 +8,7 @@
 #include "ui/hover/CursorOnHover.h"
 #include "ui/images/BlobImage.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +74,41 @@ private:
     ImagePreview* m_preview;
 };
 
+// The preview is one accessible element, its children not read: a button that zooms when it can, else a picture.
+class ImagePreviewAccessible final : public QAccessibleWidget {
+public:
+    explicit ImagePreviewAccessible(ImagePreview* preview)
+        : QAccessibleWidget(preview, preview->canZoom() ? QAccessible::Button : QAccessible::Graphic)
+    { }
+
+    ImagePreview* preview() const { return static_cast<ImagePreview*>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        return preview()->canZoom() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QStringList actionNames() const override
+    {
+        return preview()->canZoom() ? QStringList {pressAction()} : QStringList {};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            preview()->zoom();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* imagePreviewAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tovanel::ImagePreview") && object->isWidgetType())
+        return new ImagePreviewAccessible(static_cast<ImagePreview*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 QString imagePreviewAccessibleLabel(bool canZoom, bool hasRecognizedText)
@@ -98,6 +134,11 @@ ImagePreview::ImagePreview(const ClipboardEntry& entry, std::function<void()> on
     , m_image(new BlobImage(this))
     , m_overlay(new ZoomOverlay(this))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(imagePreviewAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setObjectName(QStringLiteral("detail.preview.image"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -145,6 +186,12 @@ void ImagePreview::setMaximumImageHeight(double height)
 bool ImagePreview::canZoom() const
 {
     return m_onZoom && m_entry.blobFilename.has_value();
+}
+
+void ImagePreview::zoom()
+{
+    if (canZoom())
+        m_onZoom();
 }
 
 std::optional<QSizeF> ImagePreview::displaySize() const
@@ -242,7 +289,7 @@ void ImagePreview::resizeEvent(QResizeEvent* event)
 void ImagePreview::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && canZoom() && rect().contains(event->position().toPoint())) {
-        m_onZoom();
+        zoom();
         event->accept();
         return;
     }

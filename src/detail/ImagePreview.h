@@ -29,6 +29,8 @@ public:
     void setMaximumImageHeight(double height);
 
     bool canZoom() const;
+    // Asks for the zoomed view when there is one (the click's and the accessible press's action).
+    void zoom();
     bool zoomHovering() const { return m_hovering; }
     // How far the zoom hint has come in (0 gone, 1 shown).
     double hintProgress() const { return m_hintProgress; }

@@ -20,6 +20,7 @@
 #include "ui/controls/TovanelButton.h"
 #include "ui/images/BlobImage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QEventLoop>
@@ -384,6 +385,14 @@ TEST(ContentViewsTests, ZoomableImagesHintOnHoverAndAskForTheZoom)
     EXPECT_TRUE(preview->zoomHovering());
     leftClick(preview, preview->rect().center());
     EXPECT_EQ(zooms, 1);
+    // Screen readers press it as a button; its parts are not read.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(preview);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->childCount(), 0);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(zooms, 2);
 }
 
 TEST(ContentViewsTests, ColourRowCopiesThroughTheOwnWrite)
