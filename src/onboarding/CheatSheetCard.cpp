@@ -5,6 +5,7 @@
 #include "onboarding/EssentialRow.h"
 #include "popup/model/CheatSheetSizing.h"
 #include "settings/ThemeTokens.h"
+#include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
@@ -228,7 +229,10 @@ QWidget* CheatSheetCard::buildEssentials()
     keys->addWidget(new Keycap(QStringLiteral("⌘"), 11.5, 18, 20, content));
     keys->addWidget(new Keycap(QStringLiteral("?"), 11.5, 18, 20, content));
     contentLayout->addLayout(keys);
-    contentLayout->addWidget(label(allText, 12 * s, QFont::Medium, ink.secondary, content));
+    // Painted rather than a label: the button draws its content through its look effect.
+    const SchemeColor secondary {
+        CheatSheetInk::of(ColorScheme::light).secondary, CheatSheetInk::of(ColorScheme::dark).secondary};
+    contentLayout->addWidget(makeTextLabel(allText, uiFont(12 * s, QFont::Medium), secondary, content));
     m_allShortcuts->setContent(content);
     connect(m_allShortcuts, &QAbstractButton::clicked, this, [this] {
         if (const std::function<void()> expand = m_onExpand)
@@ -362,8 +366,9 @@ void CheatSheetCard::placeRows()
         m_scroll->setWidgetResizable(true);
         m_scroll->setAutoFillBackground(false);
         m_scroll->viewport()->setAutoFillBackground(false);
-        content->setAutoFillBackground(false);
         m_scroll->setWidget(content);
+        // The scroll area paints its widget's background; the rows stand on the card's own.
+        content->setAutoFillBackground(false);
         OverlayScrollIndicator::install(m_scroll);
         m_rowsHolder->addWidget(m_scroll);
     } else if (!overflow && m_scroll) {
