@@ -73,6 +73,11 @@ CheatSheetCardInputs fullCard()
 
 void BM_FullCardToFirstFrame(benchmark::State& state)
 {
+    // The fonts and the shadows are made at the application's first card; every card after that is timed.
+    CheatSheetCard warm(
+        fullCard(), [] {}, [] {});
+    warm.resize(warm.sizeHint());
+    benchmark::DoNotOptimize(warm.grab());
     for (auto _ : state) {
         CheatSheetCard card(
             fullCard(), [] {}, [] {});

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QSizeF>
 
@@ -11,7 +12,7 @@ namespace tovanel {
 
 // A soft shadow under a rounded card: the card's shape filled once in the shadow's colour and blurred (three box
 // passes each way, close to a gaussian whose deviation is half the radius). Made once per size and kept: drawing it
-// is one image blit per frame.
+// is one image blit per frame. The last few sizes are kept, so switching between the tiers blurs nothing again.
 class CardShadow {
 public:
     CardShadow(QColor color, double blurRadius, QPointF offset);
@@ -23,13 +24,18 @@ public:
     QImage image(const QSizeF& card, double cornerRadius, double devicePixelRatio);
 
 private:
+    struct Cached {
+        QSizeF size;
+        double radius = 0;
+        double ratio = 0;
+        QImage image;
+    };
+    static constexpr int kCachedSizes = 4;
+
     QColor m_color;
     double m_blur;
     QPointF m_offset;
-    QSizeF m_cachedSize;
-    double m_cachedRadius = -1;
-    double m_cachedRatio = 0;
-    QImage m_cached;
+    QList<Cached> m_cached; // most recent first
 };
 
 } // namespace tovanel

@@ -1,5 +1,6 @@
 #include "onboarding/CheatSheetCard.h"
 
+#include "onboarding/CardShadow.h"
 #include "onboarding/CheatSheetGroupHeader.h"
 #include "onboarding/CheatSheetInk.h"
 #include "onboarding/EssentialRow.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace tovanel {
 
@@ -57,6 +59,19 @@ ButtonStyle allShortcutsStyle()
     return style;
 }
 
+// The card's two shadows, shared by every card: a wide soft one and a close one.
+CardShadow& wideShadow()
+{
+    static CardShadow shadow(QColor::fromRgbF(0, 0, 0, 0.22f), 16, QPointF(0, 10));
+    return shadow;
+}
+
+CardShadow& nearShadow()
+{
+    static CardShadow shadow(QColor::fromRgbF(0, 0, 0, 0.1f), 3, QPointF(0, 1));
+    return shadow;
+}
+
 QVBoxLayout* column(double spacing)
 {
     auto* layout = new QVBoxLayout;
@@ -74,8 +89,6 @@ CheatSheetCard::CheatSheetCard(
     , m_onDismiss(std::move(onDismiss))
     , m_onExpand(std::move(onExpand))
     , m_outer(new QVBoxLayout(this))
-    , m_wideShadow(QColor::fromRgbF(0, 0, 0, 0.22f), 16, QPointF(0, 10))
-    , m_nearShadow(QColor::fromRgbF(0, 0, 0, 0.1f), 3, QPointF(0, 1))
 {
     setObjectName(QStringLiteral("cheatSheetCard"));
     m_outer->setSpacing(0);
@@ -86,11 +99,32 @@ CheatSheetCard::CheatSheetCard(
 void CheatSheetCard::setInputs(
     CheatSheetCardInputs inputs, std::function<void()> onDismiss, std::function<void()> onExpand)
 {
-    m_inputs = std::move(inputs);
+    const CheatSheetCardInputs previous = std::exchange(m_inputs, std::move(inputs));
     m_onDismiss = std::move(onDismiss);
     m_onExpand = std::move(onExpand);
+    // The same look and the same rows (Ctrl+? pressed again, a change of setting that moves no cap): nothing to build.
+    const bool sameLook = previous.themeID == m_inputs.themeID && previous.accent == m_inputs.accent
+        && previous.uiScale == m_inputs.uiScale && previous.maxHeight == m_inputs.maxHeight
+        && previous.tier == m_inputs.tier && previous.context == m_inputs.context
+        && previous.activeIsImage == m_inputs.activeIsImage;
+    if (sameLook && sameRows(previous))
+        return;
     applyEnvironment();
     build();
+}
+
+bool CheatSheetCard::sameRows(const CheatSheetCardInputs& previous) const
+{
+    const CheatSheetInputs before {
+        previous.bindings, previous.enterCopies, previous.keepOpenCaps, previous.webSearchOff};
+    if (m_inputs.tier == CheatSheetTier::Essentials) {
+        const QList<CheatSheetRow> old
+            = previous.fixtureEssentials ? *previous.fixtureEssentials : CheatSheetContent::essentialRows(before);
+        return old == essentials();
+    }
+    const QList<CheatSheetGroup> old
+        = previous.fixtureGroups ? *previous.fixtureGroups : CheatSheetContent::fullGroups(before);
+    return old == groups();
 }
 
 QString CheatSheetCard::identity() const
@@ -403,8 +437,8 @@ void CheatSheetCard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_translucent) {
         const double ratio = devicePixelRatioF();
-        m_wideShadow.paint(painter, card, kCornerRadius, ratio);
-        m_nearShadow.paint(painter, card, kCornerRadius, ratio);
+        wideShadow().paint(painter, card, kCornerRadius, ratio);
+        nearShadow().paint(painter, card, kCornerRadius, ratio);
     }
     QColor fill = ThemeTokens::resolve(m_inputs.themeID, environment.colorScheme).panelBackground;
     if (!m_translucent)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/keys/PopupBindings.h"
-#include "onboarding/CardShadow.h"
 #include "popup/model/CheatSheetContent.h"
 #include "popup/model/PopupModelTypes.h"
 #include "settings/AccentPalette.h"
@@ -58,8 +57,8 @@ public:
     CheatSheetCard(CheatSheetCardInputs inputs, std::function<void()> onDismiss, std::function<void()> onExpand,
         QWidget* parent = nullptr);
 
-    // New inputs for a card of the same identity: the content is built again; the measured height stays until the
-    // next measurement.
+    // New inputs for a card of the same identity: the content is built again when its look or rows changed; the
+    // measured height stays until the next measurement.
     void setInputs(CheatSheetCardInputs inputs, std::function<void()> onDismiss, std::function<void()> onExpand);
     const CheatSheetCardInputs& inputs() const { return m_inputs; }
     QString identity() const;
@@ -91,6 +90,7 @@ protected:
 
 private:
     void applyEnvironment();
+    bool sameRows(const CheatSheetCardInputs& previous) const;
     void build();
     QWidget* buildEssentials();
     QWidget* buildFull();
@@ -115,8 +115,6 @@ private:
     QScrollArea* m_scroll = nullptr;
     TovanelButton* m_allShortcuts = nullptr;
     bool m_measurePending = false;
-    CardShadow m_wideShadow;
-    CardShadow m_nearShadow;
 };
 
 } // namespace tovanel

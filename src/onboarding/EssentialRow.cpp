@@ -71,9 +71,11 @@ QColor EssentialRow::labelColor(ColorScheme scheme, bool emphasized)
     return emphasized ? ink.primary : ink.secondary;
 }
 
-EssentialRow::Metrics EssentialRow::metrics() const
+const EssentialRow::Metrics& EssentialRow::metrics() const
 {
-    Metrics result;
+    if (m_metrics)
+        return *m_metrics;
+    Metrics& result = m_metrics.emplace();
     result.scale = ViewEnvironment::of(this).uiScale;
     const QFontMetricsF label(uiFont(kLabelSize * result.scale));
     result.labelWidth = label.horizontalAdvance(m_item.label);
@@ -100,26 +102,26 @@ bool EssentialRow::fitsOnOneLine(int width) const
 
 QSize EssentialRow::sizeHint() const
 {
-    const Metrics m = metrics();
+    const Metrics& m = metrics();
     return {up(m.oneLineWidth()), up(m.oneLineHeight())};
 }
 
 QSize EssentialRow::minimumSizeHint() const
 {
-    const Metrics m = metrics();
+    const Metrics& m = metrics();
     return {up(std::max(m.labelWidth, m.capsWidth)), up(m.oneLineHeight())};
 }
 
 int EssentialRow::heightForWidth(int width) const
 {
-    const Metrics m = metrics();
+    const Metrics& m = metrics();
     return up(m.oneLineWidth() <= width + 0.5 ? m.oneLineHeight() : m.twoLineHeight());
 }
 
 void EssentialRow::paintEvent(QPaintEvent*)
 {
     const ViewEnvironment environment = ViewEnvironment::of(this);
-    const Metrics m = metrics();
+    const Metrics& m = metrics();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -146,8 +148,10 @@ void EssentialRow::paintEvent(QPaintEvent*)
 
 bool EssentialRow::event(QEvent* event)
 {
-    if (event->type() == EnvironmentChangeEvent::eventType())
+    if (event->type() == EnvironmentChangeEvent::eventType()) {
+        m_metrics.reset();
         updateGeometry();
+    }
     return QWidget::event(event);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace tovanel {
 
 // One row of the cheat sheet: the action's label and its key caps. On one line, the caps pushed to the trailing
@@ -46,10 +48,12 @@ private:
         double oneLineHeight() const;
         double twoLineHeight() const;
     };
-    Metrics metrics() const;
+    // Measured once and kept until the environment (the scale) changes: layouts ask for it many times.
+    const Metrics& metrics() const;
 
     CheatSheetRow m_item;
     bool m_emphasized;
+    mutable std::optional<Metrics> m_metrics;
 };
 
 } // namespace tovanel
