@@ -30,8 +30,11 @@ void CheatSheetPanel::setCard(CheatSheetCard* card)
 {
     if (m_card == card)
         return;
-    if (m_card)
-        delete m_card.data();
+    // Later, not now: the old card may be the one whose "All shortcuts" button asked for the new one.
+    if (m_card) {
+        m_card->hide();
+        m_card->deleteLater();
+    }
     m_card = card;
     if (card) {
         card->setParent(this);

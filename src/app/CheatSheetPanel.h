@@ -17,7 +17,7 @@ public:
 
     bool translucent() const { return m_translucent; }
     CheatSheetCard* card() const { return m_card; }
-    // Takes the card over (the previous one is deleted).
+    // Takes the card over (the previous one is deleted once control returns to the event loop).
     void setCard(CheatSheetCard* card);
     // Fits the window to the card, capped at `maximum`, and shapes an opaque window to the card's outline.
     void fitCard(const QSize& maximum);

@@ -14,6 +14,7 @@ namespace tovanel {
 namespace {
 
 constexpr double kSymbolSize = 10;
+constexpr double kSymbolBox = 12; // the glyph's advance at that size
 constexpr double kSymbolSpacing = 5;
 constexpr double kRuleSpacing = 4;
 constexpr double kTitleSize = 11.5;
@@ -40,8 +41,7 @@ void CheatSheetGroupHeader::applyScale()
     const double scale = ViewEnvironment::of(this).uiScale;
     m_title->setFont(sectionHeaderFont(kTitleSize * scale));
     // The symbol sits in the left margin, the rule in the bottom one (1 point, not scaled).
-    layout()->setContentsMargins(
-        qRound((kSymbolSize + kSymbolSpacing) * scale), 0, 0, qRound(kRuleSpacing * scale) + 1);
+    layout()->setContentsMargins(qRound((kSymbolBox + kSymbolSpacing) * scale), 0, 0, qRound(kRuleSpacing * scale) + 1);
 }
 
 void CheatSheetGroupHeader::paintEvent(QPaintEvent*)
@@ -52,8 +52,8 @@ void CheatSheetGroupHeader::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF titleBox = m_title->geometry();
-    drawSymbol(painter, QRectF(0, titleBox.top(), kSymbolSize * scale, titleBox.height()), m_symbol,
-        kSymbolSize * scale, ink.secondary);
+    drawSymbol(painter, QRectF(0, titleBox.top(), kSymbolBox * scale, titleBox.height()), m_symbol, kSymbolSize * scale,
+        ink.secondary);
     painter.fillRect(QRectF(0, height() - 1, width(), 1), ink.rule);
 }
 

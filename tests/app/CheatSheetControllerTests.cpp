@@ -1,12 +1,16 @@
 #include "app/CheatSheetController.h"
 #include "app/CheatSheetPanel.h"
 #include "app/PreviewCoordinator.h"
+#include "history/ClipboardStore.h"
 #include "platform/testing/InMemoryUserDefaults.h"
+#include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
+#include "ui/controls/TovanelButton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -119,6 +123,7 @@ TEST_F(CheatSheetControllerTest, KeepsTheCardWhileItsIdentityHolds)
              std::tuple {CheatSheetTier::Full, CheatSheetContext::detail, true}}) {
         const QPointer<CheatSheetCard> previous = controller.card();
         show(tier, context, image);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_NE(controller.card(), previous.data());
         EXPECT_TRUE(previous.isNull()); // the old card is freed
         EXPECT_EQ(controller.panel(), panel); // one panel, kept
@@ -168,6 +173,58 @@ TEST_F(CheatSheetControllerTest, AFadeOutOvertakenByAShowLeavesThePanelUp)
     while (clock.elapsed() < 400 && controller.visible())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(controller.visible());
+}
+
+TEST(CheatSheetRequests, ShowOverTheVisiblePopupExpandAndDismissThroughTheModel)
+{
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    ClipboardStore history;
+    PopupModel model {history, nullptr, nullptr};
+    QWidget popup;
+    popup.setGeometry(200, 150, 420, 520);
+    popup.show();
+    bool popupVisible = true;
+    PreviewCoordinator::Host host;
+    host.existingModel = [&model]() -> PopupModel* { return &model; };
+    host.panel = [&popup]() -> QWidget* { return &popup; };
+    host.panelVisible = [&popupVisible] { return popupVisible; };
+    host.hideShowGeneration = [] { return quint64(1); };
+    host.entryWithID = [](const QUuid&) { return std::optional<ClipboardEntry>(); };
+    host.returnKeyboard = [] {};
+    host.settings = &settings;
+    host.compositing = [] { return false; };
+    PreviewCoordinator coordinator(std::move(host));
+    CheatSheetController& sheet = coordinator.cheatSheet();
+
+    // Shown only while the model has it open.
+    coordinator.updateCheatSheet(true);
+    EXPECT_FALSE(sheet.visible());
+    model.layers().setCheatSheetOpen(true);
+    coordinator.updateCheatSheet(true);
+    ASSERT_TRUE(sheet.visible());
+    EXPECT_EQ(sheet.card()->inputs().tier, CheatSheetTier::Essentials);
+    EXPECT_EQ(sheet.card()->inputs().context, CheatSheetContext::list);
+
+    // "All shortcuts" cycles the model's tier and shows the full card at once.
+    sheet.card()->allShortcutsButton()->click();
+    EXPECT_EQ(model.layers().cheatSheetTier(), CheatSheetTier::Full);
+    ASSERT_TRUE(sheet.visible());
+    EXPECT_EQ(sheet.card()->inputs().tier, CheatSheetTier::Full);
+
+    // A press on the card closes the sheet in the model; the popup's report of that hides the window.
+    QMouseEvent press(QEvent::MouseButtonPress, sheet.card()->cardRect().center(),
+        sheet.card()->mapToGlobal(sheet.card()->cardRect().center()), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(sheet.card(), &press);
+    EXPECT_FALSE(model.layers().cheatSheetOpen());
+    coordinator.updateCheatSheet(false);
+    EXPECT_FALSE(sheet.visible());
+
+    // A request while the popup is hidden hides the sheet instead of showing it.
+    model.layers().setCheatSheetOpen(true);
+    popupVisible = false;
+    coordinator.updateCheatSheet(true);
+    EXPECT_FALSE(sheet.visible());
 }
 
 } // namespace
