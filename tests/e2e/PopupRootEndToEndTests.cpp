@@ -169,8 +169,18 @@ TEST_F(PopupRootEndToEnd, CtrlQuestionMarkShowsTheCheatSheetAndAnyKeyClosesIt)
         QStringLiteral("1")});
     sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
     ASSERT_TRUE(sheet) << "the footer's ? opened nothing";
-    const std::optional<QRect> card = windowGeometry(*sheet);
+    std::optional<QRect> card = windowGeometry(*sheet);
     ASSERT_TRUE(card);
+    // Its "All shortcuts" (at the card's lower left, 18 in) brings every group: the wide card.
+    const int narrowWidth = card->width();
+    xdotool({QStringLiteral("mousemove"), QString::number(card->left() + 18 + 20),
+        QString::number(card->bottom() - 18 - 13), QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(500);
+    sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(sheet) << "All shortcuts closed the sheet";
+    card = windowGeometry(*sheet);
+    ASSERT_TRUE(card);
+    EXPECT_GT(card->width(), narrowWidth + 200) << "All shortcuts left the narrow card";
     xdotool({QStringLiteral("mousemove"), QString::number(card->center().x()), QString::number(card->center().y()),
         QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet));
