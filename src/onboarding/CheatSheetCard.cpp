@@ -220,6 +220,7 @@ void CheatSheetCard::build()
     }
     m_scroll = nullptr;
     m_allShortcuts = nullptr;
+    m_builtScheme = ViewEnvironment::of(this).colorScheme;
     const int inset = qRound(margin() + kPadding * scale());
     m_outer->setContentsMargins(inset, inset, inset, inset);
     m_body = m_inputs.tier == CheatSheetTier::Essentials ? buildEssentials() : buildFull();
@@ -460,6 +461,15 @@ void CheatSheetCard::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (const std::function<void()> dismiss = m_onDismiss)
         dismiss();
+}
+
+bool CheatSheetCard::event(QEvent* event)
+{
+    // The desktop switched between light and dark while the card shows: its texts take the other inks.
+    if (event->type() == EnvironmentChangeEvent::eventType() && m_body
+        && ViewEnvironment::of(this).colorScheme != m_builtScheme)
+        build();
+    return QWidget::event(event);
 }
 
 bool CheatSheetCard::eventFilter(QObject* watched, QEvent* event)

@@ -86,6 +86,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -115,6 +116,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     TovanelButton* m_allShortcuts = nullptr;
     bool m_measurePending = false;
+    ColorScheme m_builtScheme = ColorScheme::light; // the scheme the texts were coloured for
 };
 
 } // namespace tovanel

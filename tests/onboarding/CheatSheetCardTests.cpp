@@ -1,6 +1,7 @@
 #include "onboarding/CheatSheetCard.h"
 #include "onboarding/CheatSheetGroupHeader.h"
 #include "onboarding/EssentialRow.h"
+#include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QApplication>
@@ -195,6 +196,23 @@ TEST(CheatSheetCard, FullSheetTitlesAndBandFollowThePage)
     for (const EssentialRow* row : fixture->findChildren<EssentialRow*>())
         labels << row->item().label;
     EXPECT_EQ(labels, (QStringList {"Lone", "Shown"}));
+}
+
+TEST(CheatSheetCard, TakesTheOtherInksWhenTheDesktopSwitchesScheme)
+{
+    QWidget host;
+    const auto scheme = [&host](ColorScheme value) {
+        ViewEnvironment::setOverride(&host, [value](ViewEnvironment& environment) { environment.colorScheme = value; });
+    };
+    scheme(ColorScheme::light);
+    auto* card = new CheatSheetCard(
+        {}, [] {}, [] {}, &host);
+    const auto titleInk
+        = [card] { return card->findChildren<QLabel*>().first()->palette().color(QPalette::WindowText); };
+    EXPECT_LT(titleInk().redF(), 0.2);
+    scheme(ColorScheme::dark);
+    EXPECT_GT(titleInk().redF(), 0.9);
+    EXPECT_EQ(card->findChildren<EssentialRow*>().size(), 11);
 }
 
 TEST(EssentialRow, FallsToTwoLinesWhenNarrow)
