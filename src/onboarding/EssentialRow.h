@@ -11,7 +11,7 @@ namespace tovanel {
 
 // One row of the cheat sheet: the action's label and its key caps. On one line, the caps pushed to the trailing
 // edge, when the width allows; otherwise the label above the caps, both flush with the leading edge. Every length
-// follows the interface scale of its view environment. Painted as one piece and read as one element: "label: spoken
+// follows the interface scale of its view environment. Painted whole and read as one element: "label: spoken
 // caps", or the label alone without caps. It takes no clicks: a press goes to the card around it.
 class EssentialRow final : public QWidget {
     Q_OBJECT
