@@ -278,7 +278,8 @@ void MenuBarController::showPopup()
 void MenuBarController::openSettings(std::optional<SettingsTab> tab)
 {
     m_settingsIsOpen = true;
-    // The side preview, the cheat sheet and the lightbox have no windows yet; each hides here once it has one.
+    // The side preview and the lightbox have no windows yet; each hides here once it has one.
+    m_popupHost->closeCheatSheet();
     PopupModel* model = m_popupHost->existingPopupModel();
     const bool panelLent = model && model->contextEditorTookPanelLoan;
     PopupPresenter* presenter = m_popupHost->existingPresenter();

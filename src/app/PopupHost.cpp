@@ -116,6 +116,7 @@ void PopupHost::setUpWindow(WindowServices window)
         {},
         {},
         {},
+        {},
     };
     services.trayIconGeometry = std::move(window.trayIconGeometry);
     services.limitsAreStale = std::move(window.limitsAreStale);
@@ -143,9 +144,13 @@ void PopupHost::setUpWindow(WindowServices window)
     services.perfFirstFrame = [] { perflog::firstFrame(); };
     services.filePreviewOpen = [self] { return self && self->m_previews && self->m_previews->quickLookOpen(); };
     services.closePreviewWindows = [self] {
-        if (self && self->m_previews)
+        if (self && self->m_previews) {
+            self->m_previews->cheatSheet().hide(false);
             self->m_previews->fileQuickLook().close();
+        }
     };
+    services.cheatSheetFrame
+        = [self] { return self && self->m_previews ? self->m_previews->cheatSheet().visibleFrame() : QRect(); };
     services.warmFilePreview = [self] {
         if (self)
             self->previews().warmFilePreview();
@@ -183,7 +188,9 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     callbacks.onDismiss = PopupRootCallbacks::guarded<Self>(this, [](Self& self) { self.hidePopup(false); });
     callbacks.onFilePreview = PopupRootCallbacks::guarded<Self, const ClipboardEntry&>(
         this, [](Self& self, const ClipboardEntry& entry) { self.previews().openFilePreview(entry); });
-    // The side preview, the lightbox and the cheat sheet have no windows yet.
+    callbacks.onCheatSheet = PopupRootCallbacks::guarded<Self, bool>(
+        this, [](Self& self, bool show) { self.previews().updateCheatSheet(show); });
+    // The side preview and the lightbox have no windows yet.
 
     QPointer<PopupHost> self(this);
     PopupRootServices services;
@@ -218,6 +225,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
         else
             perflog::mark(stage);
     });
+    root->setCheatSheetAvailable();
     m_popupRoot = root;
     return root;
 }
@@ -236,6 +244,12 @@ PreviewCoordinator& PopupHost::previews()
     host.hideShowGeneration = [self]() -> quint64 {
         return self && self->m_popupPresenter ? self->m_popupPresenter->hideShowGeneration() : 0;
     };
+    host.settings = &m_services.settings;
+    host.compositing = [self] { return self && self->m_compositingAvailable; };
+    host.placeOnAllDesktops = [self](quint64 window) {
+        if (self && self->m_windowFocus)
+            self->m_windowFocus->placeOnAllDesktops(window);
+    };
     host.entryWithID = [self](const QUuid& id) -> std::optional<ClipboardEntry> {
         return self ? self->m_services.storage.store().entryWithID(id) : std::nullopt;
     };
@@ -251,6 +265,14 @@ PreviewCoordinator& PopupHost::previews()
     };
     m_previews = std::make_unique<PreviewCoordinator>(std::move(host));
     return *m_previews;
+}
+
+void PopupHost::closeCheatSheet()
+{
+    if (m_popupModel)
+        m_popupModel->layers().closeCheatSheet();
+    if (m_previews)
+        m_previews->cheatSheet().hide(false);
 }
 
 void PopupHost::applyFollowAppScope(bool wasVisible)

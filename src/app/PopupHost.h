@@ -107,6 +107,8 @@ public:
 
     void showPopup();
     void hidePopup(bool passive);
+    // Closes the cheat sheet at once, without its fade (the settings window opens).
+    void closeCheatSheet();
     void handleHotKeyPress();
     // The popup's request to recognise the text in an image item: only an image item with a blob file is recognised;
     // for any other nothing happens and nothing is shown.

@@ -573,6 +573,9 @@ void PopupPresenter::outsideClick(QPoint position)
     if (m_s.trayIconGeometry && m_s.trayIconGeometry().contains(logical)) {
         return; // the tray icon's own click toggles the popup
     }
+    if (m_s.cheatSheetFrame && m_s.cheatSheetFrame().contains(logical)) {
+        return; // the cheat sheet over the popup takes its own clicks
+    }
     trace("outsideClick");
     autoHideAfterResign();
 }

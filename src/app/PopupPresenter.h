@@ -64,6 +64,8 @@ public:
         std::function<bool()> filePreviewOpen;
         std::function<void()> closePreviewWindows;
         std::function<void()> warmFilePreview;
+        // The cheat sheet's frame while it shows, y-down (empty while hidden): a press there is no outside click.
+        std::function<QRect()> cheatSheetFrame;
     };
 
     explicit PopupPresenter(Services services, QObject* parent = nullptr);

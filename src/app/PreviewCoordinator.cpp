@@ -8,6 +8,8 @@
 #include "platform/MainThread.h"
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
+#include "settings/AppSettings.h"
+#include "ui/ViewEnvironment.h"
 #include "ui/images/FilePreviewCache.h"
 
 #include <QElapsedTimer>
@@ -31,6 +33,7 @@ log::Logger previewLog()
 PreviewCoordinator::PreviewCoordinator(Host host, QObject* parent)
     : QObject(parent)
     , m_host(std::move(host))
+    , m_cheatSheet({m_host.compositing, m_host.placeOnAllDesktops})
 {
     if (!m_host.fileExists)
         m_host.fileExists = [](const QString& path) { return QFileInfo::exists(path); };
@@ -40,6 +43,58 @@ PreviewCoordinator::~PreviewCoordinator()
 {
     if (m_filePreviewWarm)
         m_filePreviewWarm->cancel.cancel();
+}
+
+CheatSheetCardInputs PreviewCoordinator::cheatSheetInputs(
+    const AppSettings& settings, CheatSheetTier tier, bool detailPage, bool gridEligible, bool detailEntryIsImage)
+{
+    CheatSheetCardInputs inputs;
+    inputs.bindings = settings.popupBindings();
+    inputs.themeID = settings.themeID();
+    inputs.accent = settings.accentPalette();
+    inputs.uiScale = ViewEnvironment::scaleFor(settings.interfaceSize());
+    inputs.enterCopies = settings.enterCopiesInsteadOfPastes();
+    inputs.keepOpenCaps = CheatSheetContent::caps(inputs.bindings.chord(PopupShortcut::keepOnTop));
+    inputs.webSearchOff = settings.webSearchEngine() == WebSearchEngine::Off;
+    inputs.tier = tier;
+    if (detailPage)
+        inputs.context = CheatSheetContext::detail;
+    else
+        inputs.context = settings.gridViewEnabled() && gridEligible ? CheatSheetContext::grid : CheatSheetContext::list;
+    inputs.activeIsImage = !detailPage || detailEntryIsImage;
+    return inputs;
+}
+
+void PreviewCoordinator::updateCheatSheet(bool show)
+{
+    PopupModel* model = m_host.existingModel();
+    QWidget* panel = m_host.panel();
+    if (!show || !model || !panel || !m_host.panelVisible() || !m_host.settings || !model->layers().cheatSheetOpen()) {
+        m_cheatSheet.hide(true);
+        return;
+    }
+    const PopupRoute route = model->layers().route();
+    bool image = false;
+    if (route.detailID) {
+        const std::optional<ClipboardEntry> entry = m_host.entryWithID(*route.detailID);
+        image = entry && entry->kind == ClipboardContentType::Image;
+    }
+    CheatSheetCardInputs inputs = cheatSheetInputs(
+        *m_host.settings, model->layers().cheatSheetTier(), !route.isList(), model->search().isGridEligible(), image);
+    QPointer<PreviewCoordinator> self(this);
+    const auto dismiss = [self] {
+        PopupModel* current = self ? self->m_host.existingModel() : nullptr;
+        if (current)
+            current->layers().closeCheatSheet();
+    };
+    const auto expand = [self] {
+        PopupModel* current = self ? self->m_host.existingModel() : nullptr;
+        if (!current)
+            return;
+        current->layers().cycleCheatSheetTier();
+        self->updateCheatSheet(true);
+    };
+    m_cheatSheet.show(panel, std::move(inputs), dismiss, expand);
 }
 
 void PreviewCoordinator::openFilePreview(const ClipboardEntry& entry)

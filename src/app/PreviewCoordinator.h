@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CheatSheetController.h"
 #include "app/FileQuickLookController.h"
 #include "platform/Cancellation.h"
 
@@ -15,11 +16,13 @@ class QWidget;
 
 namespace tovanel {
 
+class AppSettings;
 class PopupLayers;
 class PopupModel;
 struct ClipboardEntry;
 
-// The popup's way to its auxiliary windows; for now the file preview: it opens the preview window for the file item
+// The popup's way to its auxiliary windows: the keyboard cheat sheet, shown over the popup with its inputs gathered
+// from the settings and the popup's page, and the file preview: it opens the preview window for the file item
 // on the popup's detail page once the file is known to exist and the request is still current, keeps the window's
 // open state (the popup stays up while it is open), and warms the window and the file's picture ahead of time while
 // a file item's detail page is shown.
@@ -42,6 +45,11 @@ public:
         std::function<void()> returnKeyboard;
         // Whether a path names an existing file or folder; blocking, called on the pool (none: the file system).
         std::function<bool(const QString& path)> fileExists;
+        // What the cheat sheet reads (none: it stays hidden).
+        AppSettings* settings = nullptr;
+        // Whether a compositing manager draws translucent windows, and the call that puts a window on every desktop.
+        std::function<bool()> compositing;
+        std::function<void(quint64 window)> placeOnAllDesktops;
     };
 
     explicit PreviewCoordinator(Host host, QObject* parent = nullptr);
@@ -53,6 +61,15 @@ public:
     // At every show and hide of the popup and every change of its page: the preview window made ahead of time and
     // the picture of the file on the detail page resolved into the preview cache at the window's size.
     void warmFilePreview();
+
+    // The popup's `onCheatSheet`: shows the cheat sheet over the visible popup (or refreshes it), else hides it with
+    // its fade.
+    void updateCheatSheet(bool show);
+    // The card's inputs for the popup's page: the detail context on an item's page, the grid while the grid is on and
+    // the list can show one, else the list; the active item counts as an image on the list and on an image's page.
+    static CheatSheetCardInputs cheatSheetInputs(
+        const AppSettings& settings, CheatSheetTier tier, bool detailPage, bool gridEligible, bool detailEntryIsImage);
+    CheatSheetController& cheatSheet() { return m_cheatSheet; }
 
     bool quickLookOpen() const { return m_quickLookOpen; }
     FileQuickLookController& fileQuickLook() { return m_fileQuickLook; }
@@ -80,6 +97,7 @@ private:
     std::optional<QString> warmPath() const;
 
     Host m_host;
+    CheatSheetController m_cheatSheet;
     FileQuickLookController m_fileQuickLook;
     bool m_quickLookOpen = false;
     quint64 m_filePreviewRequestSequence = 0;

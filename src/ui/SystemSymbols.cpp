@@ -34,6 +34,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"bolt.fill", 0xea0b}, // bolt
     SymbolEntry {u"bookmark", 0xe867}, // bookmark_border
     SymbolEntry {u"checkmark", 0xe5ca}, // check
+    SymbolEntry {u"checkmark.circle", 0xe92d}, // check_circle_outline
     SymbolEntry {u"checkmark.circle.fill", 0xe86c}, // check_circle
     SymbolEntry {u"chevron.down", 0xe5cf}, // expand_more
     SymbolEntry {u"chevron.left", 0xe5cb}, // chevron_left
@@ -48,6 +49,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"doc.on.clipboard", 0xe14f}, // content_paste
     SymbolEntry {u"doc.on.doc", 0xe14d}, // content_copy
     SymbolEntry {u"doc.plaintext", 0xe873}, // description
+    SymbolEntry {u"doc.text", 0xe873}, // description
     SymbolEntry {u"exclamationmark.triangle.fill", 0xe002}, // warning
     SymbolEntry {u"eye", 0xe8f4}, // visibility
     SymbolEntry {u"folder", 0xe2c7}, // folder

@@ -65,13 +65,14 @@ protected:
     PopupPresenterTest()
     {
         PopupPresenter::Services services {settings, [this]() -> PopupModel& { return model; }, orchestrator, frontmost,
-            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+            focus, &clicks, screens, clock, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         services.trayIconGeometry = [] { return QRect(0, 0, 22, 22); };
         services.trace = [this](const char* step) { steps << QString::fromLatin1(step); };
         services.panelStateChanged = [this] { ++panelStateNotes; };
         services.filePreviewOpen = [this] { return filePreviewOpen; };
         services.closePreviewWindows = [this] { ++previewCloses; };
         services.warmFilePreview = [this] { ++warmUps; };
+        services.cheatSheetFrame = [this] { return cheatSheetFrame; };
         presenter = std::make_unique<PopupPresenter>(std::move(services));
     }
 
@@ -97,6 +98,7 @@ protected:
     bool filePreviewOpen = false;
     int previewCloses = 0;
     int warmUps = 0;
+    QRect cheatSheetFrame;
     std::unique_ptr<PopupPresenter> presenter;
 };
 
@@ -170,6 +172,11 @@ TEST_F(PopupPresenterTest, ClicksOnThePanelOrTheTrayIconAreNotOutsideClicks)
     clicks.handler(frame.center());
     clicks.handler(QPoint(10, 10)); // the tray icon
     EXPECT_TRUE(presenter->panelVisible());
+    // The cheat sheet's own window, even where it reaches past the panel.
+    cheatSheetFrame = QRect(frame.right() + 10, frame.top(), 60, 60);
+    clicks.handler(cheatSheetFrame.center());
+    EXPECT_TRUE(presenter->panelVisible());
+    cheatSheetFrame = QRect();
     // Anywhere else, past the grace: a passive hide, which hands nothing back.
     clicks.handler(QPoint(frame.right() + 20, frame.bottom() + 20));
     EXPECT_FALSE(presenter->panelVisible());

@@ -202,8 +202,7 @@ TEST_F(PopupHeaderEndToEnd, TheSearchAreaMovesThePopupAndKeepOnTopShowsItsIndica
     EXPECT_TRUE(seen.contains(QStringLiteral("betabanana"))) << seen.toStdString();
     EXPECT_FALSE(seen.contains(QStringLiteral("alphaapple"))) << seen.toStdString();
 
-    // The footer's trailing end: the settings button (the cheat sheet's shows once its view exists), and the
-    // indicator's place before it.
+    // The footer's trailing end: the cheat-sheet and settings buttons, and the indicator's place before them.
     const QRect footerEnd(frame->right() - 120, frame->bottom() - 36, 118, 34);
     const QImage without = screenPicture(footerEnd);
 
@@ -211,8 +210,8 @@ TEST_F(PopupHeaderEndToEnd, TheSearchAreaMovesThePopupAndKeepOnTopShowsItsIndica
     QThread::msleep(400);
     EXPECT_NE(screenPicture(footerEnd), without) << "no Keep on Top indicator came";
 
-    // The indicator sits before the settings button (10 padding, a 25-point button, 8 apart).
-    clickAt(QPoint(frame->right() - 10 - 25 - 8 - 12, frame->bottom() - 19));
+    // The indicator sits before the cheat-sheet and settings buttons (10 padding, two 25-point buttons, 8 apart).
+    clickAt(QPoint(frame->right() - 10 - 25 - 8 - 25 - 8 - 12, frame->bottom() - 19));
     EXPECT_TRUE(waitUntil([&] { return screenPicture(footerEnd) == without; }, 3000)) << "the indicator stayed";
 
     EXPECT_TRUE(tovanel.terminate());

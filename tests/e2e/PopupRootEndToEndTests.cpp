@@ -1,7 +1,8 @@
 // The full popup of the real tovanel on the test desktop, driven from the keyboard: the hot key opens it with the
 // search field ready, typing narrows the list, Down (or Super+N) and Return paste the chosen item into the window
-// the user came from, Escape walks back before it hides, Ctrl+Q dismisses without quitting, and no key typed while
-// the popup shows reaches the window behind it.
+// the user came from, Escape walks back before it hides, Ctrl+Q dismisses without quitting, no key typed while
+// the popup shows reaches the window behind it, and Ctrl+? shows the keyboard cheat sheet over the popup without
+// taking the keyboard from it.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
@@ -110,6 +111,91 @@ TEST_F(PopupRootEndToEnd, EscapeWalksBackCtrlQDismissesAndKeysStayInThePopup)
     QThread::msleep(500);
     EXPECT_TRUE(tovanel.running());
     EXPECT_FALSE(field.received(QStringLiteral("ctrl+q")));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(PopupRootEndToEnd, CtrlQuestionMarkShowsTheCheatSheetAndAnyKeyClosesIt)
+{
+    // Pin or unpin moved to Ctrl+Alt+J in the settings file.
+    home.setDefault(QStringLiteral("popupBindings"),
+        DefaultsValue(QByteArray(R"({"overrides":{"togglePin":{"key":"j","command":true,"option":true,)"
+                                 R"("control":false,"shift":false}}})")));
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+
+    // The essentials over the popup, which keeps the keyboard.
+    pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
+    std::optional<quint64> sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(sheet) << tovanel.logText().toStdString();
+    EXPECT_EQ(activeWindow(), panel);
+    QString words = windowWords(*sheet).join(' ');
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("keyboardshortcuts"), 2))
+        << words.toStdString();
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("pinorunpinctrlaltj"), 3))
+        << words.toStdString();
+    const std::optional<QRect> sheetFrame = windowGeometry(*sheet);
+    const std::optional<QRect> panelFrame = windowGeometry(*panel);
+    ASSERT_TRUE(sheetFrame && panelFrame);
+    EXPECT_LE(std::abs(sheetFrame->center().x() - panelFrame->center().x()), 2);
+
+    // Ctrl+? again: every group, titled for the list.
+    pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
+    QThread::msleep(300);
+    words = windowWords(*sheet).join(' ');
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("keyboardshortcutslist"), 2))
+        << words.toStdString();
+    EXPECT_EQ(activeWindow(), panel);
+
+    // A letter closes it and is not typed into the search field: the whole history still shows.
+    pressKeys(QStringLiteral("x"), kKeySettleMs);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet));
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+    EXPECT_TRUE(windowWords(*panel).contains(QStringLiteral("cherry"))) << "the letter was typed";
+
+    // Escape closes it and the popup stays; a second Escape then acts in the popup.
+    pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
+    sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(sheet);
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet));
+    QThread::msleep(300);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Escape only closed the cheat sheet";
+
+    // The footer's "?" opens it; a click on the card closes it and the popup stays.
+    const QPoint help(panelFrame->right() - 10 - 25 - 8 - 12, panelFrame->bottom() - 19);
+    xdotool({QStringLiteral("mousemove"), QString::number(help.x()), QString::number(help.y()), QStringLiteral("click"),
+        QStringLiteral("1")});
+    sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(sheet) << "the footer's ? opened nothing";
+    std::optional<QRect> card = windowGeometry(*sheet);
+    ASSERT_TRUE(card);
+    // Its "All shortcuts" (at the card's lower left, 18 in) brings every group: the wide card.
+    const int narrowWidth = card->width();
+    xdotool({QStringLiteral("mousemove"), QString::number(card->left() + 18 + 20),
+        QString::number(card->bottom() - 18 - 13), QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(500);
+    sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(sheet) << "All shortcuts closed the sheet";
+    card = windowGeometry(*sheet);
+    ASSERT_TRUE(card);
+    EXPECT_GT(card->width(), narrowWidth + 200) << "All shortcuts left the narrow card";
+    xdotool({QStringLiteral("mousemove"), QString::number(card->center().x()), QString::number(card->center().y()),
+        QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet));
+    QThread::msleep(300);
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "a click on the card hid the popup";
+
+    // Hiding the popup hides the card.
+    pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
+    sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(sheet);
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
+    EXPECT_FALSE(visibleWindowsOf(tovanel.pid()).contains(*sheet));
+    EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 

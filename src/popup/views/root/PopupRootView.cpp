@@ -414,6 +414,12 @@ void PopupRootView::setLayerWidget(Layer layer, QWidget* widget, LayerMode mode)
     layoutLayers();
 }
 
+void PopupRootView::setCheatSheetAvailable()
+{
+    m_model.layers().installView(PopupView::cheatSheet);
+    updateFooter();
+}
+
 bool PopupRootView::modalLayerShown() const
 {
     for (Layer layer : {Layer::collectionEditor, Layer::contextEditor, Layer::addPicker, Layer::filterDropdown})

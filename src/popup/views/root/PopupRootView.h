@@ -102,6 +102,9 @@ public:
     // Whether a modal layer's view is on screen (editors, picker, filter dropdown).
     bool modalLayerShown() const;
 
+    // The cheat sheet's window exists: its chord and the footer's "?" button open it from now on.
+    void setCheatSheetAvailable();
+
     // Chrome: the opaque card with a shaped window when there is no compositing manager.
     void setCompositingAvailable(bool available);
     bool compositingAvailable() const { return m_compositing; }
