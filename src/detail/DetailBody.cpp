@@ -58,8 +58,14 @@ QWidget* makeDocument(QVBoxLayout*& layout)
     document->setAutoFillBackground(false);
     layout = new QVBoxLayout(document);
     layout->setSpacing(int(kSectionSpacing));
-    layout->setAlignment(Qt::AlignTop);
+    layout->addStretch(1); // the sections stay at the top; they are inserted before it
     return document;
+}
+
+// The documents end in a stretch; sections go before it.
+void insertBeforeStretch(QVBoxLayout* layout, QWidget* widget)
+{
+    layout->insertWidget(layout->count() - 1, widget);
 }
 
 bool commitsContent(ClipboardContentType kind)
@@ -94,6 +100,9 @@ DetailBody::DetailBody(DetailBodyCallbacks callbacks, DetailScrollTarget* scroll
     m_metaDocument = makeDocument(m_metaLayout);
     m_contentScroll->setWidget(m_contentDocument);
     m_metaScroll->setWidget(m_metaDocument);
+    // setWidget turns the document's background filling on; the panel's card shows through instead.
+    m_contentDocument->setAutoFillBackground(false);
+    m_metaDocument->setAutoFillBackground(false);
     if (m_scrollTarget) {
         m_scrollTarget->columnScrollView = m_contentScroll;
         m_scrollTarget->metaScrollView = m_metaScroll;
@@ -347,7 +356,7 @@ void DetailBody::arrange()
             drop(m_strip);
         }
         m_contentLayout->setContentsMargins(pad, pad, pad, pad);
-        m_contentLayout->addWidget(m_contentSection);
+        insertBeforeStretch(m_contentLayout, m_contentSection);
         m_metaLayout->setContentsMargins(pad + int(std::lround(6 * s)), pad, pad, pad);
         if (!m_metaHeader) {
             m_metaHeader = makeMetaHeader();
@@ -358,8 +367,8 @@ void DetailBody::arrange()
             m_metaLayout->insertWidget(1, m_note);
         }
         if (m_collections)
-            m_metaLayout->addWidget(m_collections);
-        m_metaLayout->addWidget(m_information);
+            insertBeforeStretch(m_metaLayout, m_collections);
+        insertBeforeStretch(m_metaLayout, m_information);
         m_metaScroll->show();
         m_divider->show();
     } else {
@@ -374,10 +383,10 @@ void DetailBody::arrange()
                 entry, m_item->bindings, m_item->focusNote, noteCallbacks, m_callbacks.writeDomain);
             m_contentLayout->insertWidget(0, m_strip);
         }
-        m_contentLayout->addWidget(m_contentSection);
+        insertBeforeStretch(m_contentLayout, m_contentSection);
         if (m_collections)
-            m_contentLayout->addWidget(m_collections);
-        m_contentLayout->addWidget(m_information);
+            insertBeforeStretch(m_contentLayout, m_collections);
+        insertBeforeStretch(m_contentLayout, m_information);
         m_metaScroll->hide();
         m_divider->hide();
         if (m_callbacks.activeColumnChange)
