@@ -78,8 +78,10 @@ TEST_F(DetailPageEndToEnd, ThePageOpensComesBackToTheSameRowAndKeepsEdits)
     pressKeys(QStringLiteral("Return"), kKeySettleMs);
     EXPECT_TRUE(tovanel.terminate());
 
-    const std::optional<QList<ClipboardEntry>> history = readHistory(home);
-    ASSERT_TRUE(history);
+    // The seeded history is a plain database: it stays one.
+    QString error;
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, &error, StoreChoice {true, false});
+    ASSERT_TRUE(history) << error.toStdString();
     bool edited = false;
     for (const ClipboardEntry& entry : *history) {
         if (entry.text == QStringLiteral("banana split royale")) {
