@@ -125,6 +125,8 @@ FileClipCard::FileClipCard(
         [](const FilePreview& picture) -> QWidget* { return new PictureFrame(picture, nullptr); },
         [entry]() -> QWidget* { return new FileHeader(entry, nullptr); }, this);
     m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The picture arrives after the card is laid out: its height follows then.
+    m_preview->installEventFilter(this);
 
     ButtonStyle style;
     style.surface = ButtonStyle::Circle {};
@@ -239,6 +241,14 @@ void FileClipCard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     probe();
+}
+
+bool FileClipCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_preview && event->type() == QEvent::ChildAdded)
+        QMetaObject::invokeMethod(
+            this, [this] { updateGeometry(); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FileClipCard::event(QEvent* event)

@@ -308,17 +308,8 @@ void NoteEditor::layoutParts()
     const double returnWidth = m_returnCap->sizeHint().width();
     const double slotWithWord = std::max(chordWidth, returnWidth + 4 + saveWidth);
     const double slotCaps = std::max(chordWidth, returnWidth);
-    const double removeWidth = m_remove->sizeHint().width();
-    const double available = width() - 2 * kCardInset;
-    const double base = iconSize + kGroupSpacing + removeWidth + kGroupSpacing;
-    const double widths[4] = {base + titleWidth + kGroupSpacing + slotWithWord + kGroupSpacing,
-        base + slotWithWord + kGroupSpacing, base + slotCaps + kGroupSpacing, base};
-    m_variant = 4;
-    for (int index = 0; index < 4; ++index)
-        if (widths[index] <= available) {
-            m_variant = index + 1;
-            break;
-        }
+    m_variant = noteHeaderVariant(
+        width() - 2 * kCardInset, {iconSize, titleWidth, slotWithWord, slotCaps, double(m_remove->sizeHint().width())});
     double x = kCardInset + iconSize + kGroupSpacing + (m_variant == 1 ? titleWidth + kGroupSpacing : 0);
     const int y = int(kCardInset);
     const bool slot = m_variant <= 3;

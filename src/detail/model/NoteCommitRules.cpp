@@ -42,6 +42,18 @@ QString addNoteChordText(const PopupBindings& bindings)
     return bindings.chord(PopupShortcut::addNote).displayTokens().join(QString());
 }
 
+int noteHeaderVariant(double available, const NoteHeaderWidths& w)
+{
+    constexpr double spacing = 5;
+    const double base = w.icon + spacing + w.remove + spacing;
+    const double rows[3] = {base + w.title + spacing + w.slotWithWord + spacing, base + w.slotWithWord + spacing,
+        base + w.slotCaps + spacing};
+    for (int index = 0; index < 3; ++index)
+        if (rows[index] <= available)
+            return index + 1;
+    return 4;
+}
+
 bool identityNoteCollapsed(
     bool expandedForEditing, bool noteFocused, const std::optional<QString>& itemNote, const QString& draft)
 {

@@ -44,6 +44,19 @@ QString addNoteChordText(const PopupBindings& bindings);
 bool identityNoteCollapsed(
     bool expandedForEditing, bool noteFocused, const std::optional<QString>& itemNote, const QString& draft);
 
+// The widths of the note card's header parts, for choosing its variant.
+struct NoteHeaderWidths {
+    double icon = 0;
+    double title = 0; // "NOTE"
+    double slotWithWord = 0; // the hint slot with the word "Save"
+    double slotCaps = 0; // the hint slot with its key caps only
+    double remove = 0;
+};
+
+// The first header variant whose row fits the width (spacing 5 between parts): 1 with the title, the hint and
+// "Save"; 2 without the title; 3 with the caps only; 4 with the icon and Remove alone, which always stay.
+int noteHeaderVariant(double available, const NoteHeaderWidths& widths);
+
 // The face of the strip's note affordance.
 enum class NoteAffordance { addNote, save, editNote };
 NoteAffordance identityNoteAffordance(bool collapsed, bool expandedForEditing, bool noteFocused);

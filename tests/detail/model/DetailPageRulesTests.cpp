@@ -254,6 +254,18 @@ TEST(NoteCommitRules, IdentityStripFoldsAndNamesItsAffordance)
     EXPECT_EQ(addNoteChordText(bindings), QString());
 }
 
+TEST(NoteCommitRules, ANarrowCardDropsTheTitleThenSaveThenTheHint)
+{
+    const NoteHeaderWidths widths {10, 30, 50, 20, 40};
+    // Icon and Remove with their spacing take 60; each variant adds its parts and one more spacing.
+    struct Case {
+        double available;
+        int variant;
+    };
+    for (const Case& test : QList<Case> {{200, 1}, {150, 1}, {149, 2}, {115, 2}, {114, 3}, {85, 3}, {84, 4}, {0, 4}})
+        EXPECT_EQ(noteHeaderVariant(test.available, widths), test.variant) << test.available;
+}
+
 // --- File card chip ---
 
 TEST(FileQuickLookProbe, OnlyTheAnswerOfTheLatestCheckForTheCurrentTriggerCounts)
