@@ -114,6 +114,9 @@ DetailBody::DetailBody(DetailBodyCallbacks callbacks, DetailScrollTarget* scroll
 DetailBody::~DetailBody()
 {
     qApp->removeEventFilter(this);
+    // The sub-views go after this body (with its children) and may lose focus on the way: nothing they report then
+    // reaches the page. Their edits were committed when the page left or the item changed.
+    m_callbacks = {};
 }
 
 double DetailBody::scale() const
