@@ -14,6 +14,7 @@
 #include "collections/ui/CollectionMenus.h"
 #include "core/keys/HotKeyCombo.h"
 #include "core/keys/KeyDisplay.h"
+#include "detail/DetailPage.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
 #include "paste/OwnPasteboardWrites.h"
@@ -24,6 +25,7 @@
 #include "platform/FrontmostApplication.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Pasteboard.h"
+#include "platform/PasteboardTypes.h"
 #include "platform/WindowFocus.h"
 #include "platform/linux/X11CompositingProbe.h"
 #include "popup/model/PopupModel.h"
@@ -226,6 +228,16 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
             perflog::mark(stage);
     });
     root->setCheatSheetAvailable();
+    DetailPageServices detail;
+    detail.writeDomain = [self](const QString& text) {
+        // Not an own write: the capture records the domain like a copy made elsewhere.
+        if (self)
+            self->m_services.pasteboard.writeItems(
+                {{PasteboardTypeData {QString(pasteboard_type::kString), text.toUtf8()}}});
+    };
+    detail.perfOpen = [](const QString& name) { perflog::open(name); };
+    detail.perfFirstFrame = [] { perflog::firstFrame(); };
+    DetailPage::install(*root, std::move(detail));
     m_popupRoot = root;
     return root;
 }

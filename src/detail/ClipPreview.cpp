@@ -3,6 +3,7 @@
 #include "detail/ColorPreview.h"
 #include "detail/ContentEditorField.h"
 #include "detail/DetailStyle.h"
+#include "detail/FileClipCard.h"
 #include "detail/ImagePreview.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -36,53 +37,6 @@ protected:
         shape.addRoundedRect(QRectF(rect()), DetailStyle::kCornerRadius, DetailStyle::kCornerRadius);
         painter.fillPath(shape, environment.resolve(monospace ? DetailStyle::codeFill() : DetailStyle::textFill()));
     }
-};
-
-// Where the file card goes: the file's symbol, name and path on a rounded card; a double-click activates it.
-class FileCardStandIn final : public QWidget {
-public:
-    FileCardStandIn(const ClipboardEntry& entry, std::function<void()> activate, QWidget* parent)
-        : QWidget(parent)
-        , m_entry(entry)
-        , m_activate(std::move(activate))
-    {
-        setMinimumHeight(72);
-        setAccessibleName(entry.displayTitle());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const ViewEnvironment environment = ViewEnvironment::of(this);
-        const double s = environment.uiScale;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), DetailStyle::kCornerRadius, DetailStyle::kCornerRadius);
-        painter.fillPath(shape, environment.resolve(DetailStyle::textFill()));
-        const QRectF icon(14, (height() - 32 * s) / 2, 32 * s, 32 * s);
-        drawSymbol(painter, icon, u"doc", 28 * s, environment.resolve(DetailStyle::secondaryText()));
-        const double textLeft = icon.right() + 12;
-        painter.setPen(environment.resolve(DetailStyle::primaryText()));
-        painter.setFont(uiFont(13 * s, QFont::Medium));
-        const QRectF nameRect(textLeft, height() / 2.0 - 18 * s, width() - textLeft - 14, 18 * s);
-        painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-            painter.fontMetrics().elidedText(m_entry.displayTitle(), Qt::ElideMiddle, int(nameRect.width())));
-        painter.setPen(environment.resolve(DetailStyle::secondaryText()));
-        painter.setFont(monospacedFont(11 * s));
-        const QRectF pathRect(textLeft, height() / 2.0 + 2, width() - textLeft - 14, 16 * s);
-        painter.drawText(pathRect, Qt::AlignLeft | Qt::AlignVCenter,
-            painter.fontMetrics().elidedText(m_entry.text, Qt::ElideMiddle, int(pathRect.width())));
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && m_activate)
-            m_activate();
-    }
-
-private:
-    ClipboardEntry m_entry;
-    std::function<void()> m_activate;
 };
 
 bool isTextKind(ClipboardContentType kind)
@@ -141,7 +95,7 @@ ClipPreview::ClipPreview(const ClipPreviewInputs& inputs, ClipPreviewCallbacks c
         m_color = new ColorPreview(colorInputs(inputs), {editor, m_callbacks.pasteboardWriteString}, this);
         layout->addWidget(m_color);
     } else {
-        m_file = new FileCardStandIn(inputs.entry, m_callbacks.activate, this);
+        m_file = new FileClipCard(inputs.entry, m_callbacks.activate, m_callbacks.zoom, this);
         layout->addWidget(m_file);
     }
 }

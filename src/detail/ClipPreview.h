@@ -41,7 +41,7 @@ struct ClipPreviewCallbacks {
 
 // The content area of the detail page: one item shown in full as its kind asks. Text, code and links in the content
 // editor on a rounded card (monospaced for code and formatted text), images large, colours as a swatch with value
-// rows; files hand over to the file card (here its stand-in: the file's name and path). It keeps no state but the
+// rows; files show the file card (picture or icon, name and path, the preview chip). It keeps no state but the
 // image's hover; everything comes from its builder on each update.
 class ClipPreview final : public QWidget {
     Q_OBJECT
@@ -62,6 +62,7 @@ public:
     ContentEditorField* textEditor() const { return m_textEditor; }
     ImagePreview* imagePreview() const { return m_image; }
     ColorPreview* colorPreview() const { return m_color; }
+    QWidget* fileCard() const { return m_file; }
     QWidget* textCard() const { return m_textCard; }
 
 protected:

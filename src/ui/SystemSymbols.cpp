@@ -71,6 +71,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"pause.circle", 0xe036}, // pause_circle_outline
     SymbolEntry {u"pencil", 0xe3c9}, // edit
     SymbolEntry {u"photo", 0xe3f4}, // image
+    SymbolEntry {u"photo.on.rectangle", 0xe413}, // photo_library
     SymbolEntry {u"pin", 0xf10d}, // push_pin
     SymbolEntry {u"pin.fill", 0xf10d}, // push_pin
     SymbolEntry {u"pin.slash", 0xf10d}, // push_pin, crossed out when drawn (the font has no such glyph)

@@ -117,9 +117,8 @@ TEST_F(FilePreviewEndToEnd, ACopiedPictureShowsInItsRowAndARewriteShowsAtTheNext
     EXPECT_TRUE(tovanel.terminate());
 }
 
-// Space opens the preview window from the file's own page, which the popup does not have yet: until it has, → leaves
-// the list where it is and the window has no way in.
-TEST_F(FilePreviewEndToEnd, DISABLED_ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopup)
+// Space opens the preview window from the file's own page.
+TEST_F(FilePreviewEndToEnd, ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopup)
 {
     constexpr QRgb magenta = qRgb(230, 0, 230);
     constexpr QRgb green = qRgb(0, 200, 60);

@@ -2,6 +2,7 @@
 // temporary folder), one file per state, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "GalleryPanel.h"
+#include "PageGallery.h"
 #include "detail/ClipPreview.h"
 #include "detail/CollectionChips.h"
 #include "detail/ContentEditorField.h"
@@ -277,6 +278,7 @@ int main(int argc, char** argv)
              Variant {ColorScheme::light, 1.25, QStringLiteral("light-1.25")},
              Variant {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}})
         ok &= renderVariant(out, variant);
+    ok &= pages::renderPages(out);
     ConcurrentPool::shared().drain();
     return ok ? 0 : 1;
 }

@@ -10,6 +10,34 @@ bool detailFindIsTextKind(ClipboardContentType kind)
         || kind == ClipboardContentType::Link;
 }
 
+namespace {
+
+bool hasRecognisedText(const ClipboardEntry& entry)
+{
+    return entry.ocrText && !entry.ocrText->isEmpty();
+}
+
+} // namespace
+
+bool detailFindIsAvailable(const ClipboardEntry& entry)
+{
+    if (entry.kind == ClipboardContentType::Image)
+        return hasRecognisedText(entry);
+    return detailFindIsTextKind(entry.kind);
+}
+
+bool clipIsEditable(const ClipboardEntry& entry)
+{
+    switch (entry.kind) {
+    case ClipboardContentType::Image:
+        return hasRecognisedText(entry);
+    case ClipboardContentType::File:
+        return false;
+    default:
+        return true;
+    }
+}
+
 DetailFindMatches detailFindComputeMatches(QStringView text, const DetailFindQuery& query)
 {
     auto found = HistorySearch::highlightRanges(text, query.text, kDetailFindMatchLimit + 1, false, query.mode);

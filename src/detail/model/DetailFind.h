@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipboard/ClipboardEntry.h"
 #include "core/ClipboardContentType.h"
 #include "core/TextHelpers.h"
 #include "history/HistorySearchHighlights.h"
@@ -48,6 +49,11 @@ inline constexpr qsizetype kDetailFindMatchLimit = 2000;
 
 // Text, code and links can be searched in place.
 bool detailFindIsTextKind(ClipboardContentType kind);
+
+// The detail page's find can search text, code and link clips, and images with recognised text.
+bool detailFindIsAvailable(const ClipboardEntry& entry);
+// Text, link, code and colour clips have text to edit; an image only its recognised text; a file never.
+bool clipIsEditable(const ClipboardEntry& entry);
 
 // The matches of the query in the text (the history search's highlight ranges), sorted, de-duplicated and capped.
 DetailFindMatches detailFindComputeMatches(QStringView text, const DetailFindQuery& query);

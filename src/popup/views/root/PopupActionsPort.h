@@ -25,6 +25,7 @@ public:
 
     PopupActions& handlers() const { return *m_actions; }
     PopupSendingOut& sending() const { return *m_sending; }
+    const PopupRootServices& services() const { return m_services; }
 
     // PopupRootActions
     bool filterMenuOpen() const override;

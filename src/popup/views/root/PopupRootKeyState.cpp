@@ -6,41 +6,6 @@
 
 namespace tovanel {
 
-namespace {
-
-bool hasRecognisedText(const ClipboardEntry& entry)
-{
-    return entry.ocrText && !entry.ocrText->isEmpty();
-}
-
-} // namespace
-
-bool clipIsEditable(const ClipboardEntry& entry)
-{
-    switch (entry.kind) {
-    case ClipboardContentType::Image:
-        return hasRecognisedText(entry);
-    case ClipboardContentType::File:
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool detailFindIsAvailable(const ClipboardEntry& entry)
-{
-    switch (entry.kind) {
-    case ClipboardContentType::Text:
-    case ClipboardContentType::Code:
-    case ClipboardContentType::Link:
-        return true;
-    case ClipboardContentType::Image:
-        return hasRecognisedText(entry);
-    default:
-        return false;
-    }
-}
-
 PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& facts)
 {
     const std::optional<ClipboardEntry> active = PopupModelPort::activeEntryOf(model);

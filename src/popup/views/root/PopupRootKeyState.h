@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "core/keys/PopupKeyState.h"
+#include "detail/model/DetailFind.h"
 
 namespace tovanel {
 
@@ -18,11 +19,6 @@ struct KeyStateFocusFacts {
     bool keyWindowComposing = false; // the focused field holds an input method's preedit text
     bool inputMethodPanelVisible = false; // the input method shows its candidate window
 };
-
-// Text, link, code and colour clips have text to edit; an image only its recognised text; a file never.
-bool clipIsEditable(const ClipboardEntry& entry);
-// The detail page's find can search text, code and link clips, and images with recognised text.
-bool detailFindIsAvailable(const ClipboardEntry& entry);
 
 // The 31 facts the key resolver reads, taken afresh for one key press. Reads only.
 PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& facts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/model/DetailFind.h"
 #include "settings/SchemeColor.h"
 
 #include <QAbstractScrollArea>
@@ -17,21 +18,6 @@ class PopupModel;
 
 // Which scrolling column of the detail page the keyboard scrolls.
 enum class DetailColumn { content, meta };
-
-// The latest request to step through the detail page's find matches; a larger nonce asks for one more step.
-struct DetailFindNav {
-    int nonce = 0;
-    int direction = 1;
-    bool operator==(const DetailFindNav&) const = default;
-};
-
-// What the detail page's find reported last.
-struct DetailFindStatus {
-    int count = 0;
-    std::optional<int> current;
-    bool overflow = false;
-    bool operator==(const DetailFindStatus&) const = default;
-};
 
 // The detail page's two scroll views, held weakly; the detail page fills them in when it builds them.
 struct DetailScrollTarget {

@@ -372,24 +372,28 @@ void PopupRootView::updatePages()
 {
     if (m_model.results().uiSuspended())
         return;
-    const bool detail = !m_model.layers().route().isList();
-    const bool detailShown = detail && m_detail.body;
+    // A detail route never shows the list: its page shows while its item exists, and a vanished item shows neither
+    // until the model heals the route back to the list.
+    const PopupRoute& route = m_model.layers().route();
+    const bool detail = !route.isList();
+    const bool detailShown
+        = detail && m_detail.body && route.detailID && m_model.results().detailEntry(*route.detailID).has_value();
     // The grid replaces the list only while it has tiles to show; the list draws the empty states.
-    const bool grid = !detailShown && m_grid && showsGrid() && !m_model.results().filteredEntries().isEmpty();
-    m_list->setVisible(!detailShown && !grid);
+    const bool grid = !detail && m_grid && showsGrid() && !m_model.results().filteredEntries().isEmpty();
+    m_list->setVisible(!detail && !grid);
     if (m_grid)
         m_grid->setVisible(grid);
     if (m_scopeBar)
-        m_scopeBar->setVisible(!detailShown && m_scopeBarHasChips && m_scopeBarHasChips());
+        m_scopeBar->setVisible(!detail && m_scopeBarHasChips && m_scopeBarHasChips());
     if (m_detail.body)
         m_detail.body->setVisible(detailShown);
     if (m_detail.topBar)
         m_detail.topBar->setVisible(detailShown);
-    m_filterBar->setVisible(!detailShown);
+    m_filterBar->setVisible(!detail);
     if (m_detail.footer)
         m_detail.footer->setVisible(detailShown);
     // On the detail page the footer bar keeps its place but shows nothing.
-    m_footerBar->setVisible(!detailShown);
+    m_footerBar->setVisible(!detail);
 }
 
 // --- Layers ---

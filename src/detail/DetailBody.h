@@ -1,0 +1,133 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+#include "core/WebSearch.h"
+#include "core/keys/PopupBindings.h"
+#include "core/rules/SmartCollection.h"
+#include "detail/model/DetailFind.h"
+#include "popup/views/root/PopupRootState.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tovanel {
+
+class DomainCopyHeader;
+class EditableClipPreview;
+class NoteEditor;
+class StackedIdentityStrip;
+
+// What the detail page hands the body on every update.
+struct DetailBodyInputs {
+    ClipboardEntry entry;
+    QList<SmartCollection> memberships;
+    PopupBindings bindings;
+    bool preserveRichContent = false;
+    DetailFindQuery find;
+    DetailFindNav findNav;
+    int beginEditSignal = 0;
+    bool beginEditOnAppear = false; // the item's content opens in editing when its page appears
+    bool focusNote = false; // the item's note takes the keyboard when its page appears
+};
+
+// Every edit and request leaves the body through these, with the item it was built for.
+struct DetailBodyCallbacks {
+    std::function<void(const ClipboardEntry&, const QString&)> commitEdit = {};
+    std::function<void(const ClipboardEntry&, const QString&)> contentDraftChange = {};
+    std::function<void(const ClipboardEntry&, const std::optional<QString>&)> setNote = {};
+    std::function<void(const ClipboardEntry&, const QString&)> noteDraftChange = {};
+    std::function<void(bool)> noteFocusChange = {};
+    std::function<void(const ClipboardEntry&)> searchWeb = {};
+    std::function<void(const ClipboardEntry&)> copy = {};
+    std::function<void(const ClipboardEntry&)> zoom = {};
+    std::function<void(const std::optional<DetailFindStatus>&)> findStatusChange = {};
+    std::function<void(DetailColumn)> activeColumnChange = {};
+    std::function<void(const QString&)> pasteboardWriteString = {}; // an own write (the colour rows' copy)
+    std::function<void(const QString&)> writeDomain = {}; // a write the capture records (the domain header)
+    std::function<WebSearchEngine()> webSearchEngine = {}; // for the content's context menu
+};
+
+// The body of the detail page for one item: two columns side by side from 460 × scale (the content, a one-point
+// hairline, the meta column with the kind header, the note card, the collections and the Information group), else
+// one column led by the identity strip. Each column scrolls with the kit's overlay thumb and registers itself in the
+// root view's scroll target; a press in a column makes it the one the keyboard scrolls. The sub-views are built for
+// the shown item and built again when the item's id changes, after the old ones committed their open edits; for the
+// same item they are updated in place. It writes nothing itself.
+class DetailBody final : public QWidget {
+    Q_OBJECT
+public:
+    DetailBody(DetailBodyCallbacks callbacks, DetailScrollTarget* scrollTarget, QWidget* parent = nullptr);
+    ~DetailBody() override;
+
+    void setInputs(const DetailBodyInputs& inputs);
+    // Commits the open note and content edits, then drops every sub-view (the page left).
+    void clear();
+    // Commits the open note and content edits.
+    void commitOpenEdits();
+    // The owner asks the visible note field for the keyboard.
+    void focusNote();
+
+    bool hasItem() const { return m_item.has_value(); }
+    const std::optional<DetailBodyInputs>& inputs() const { return m_item; }
+    bool twoColumns() const { return m_twoColumns; }
+    QScrollArea* contentScroll() const { return m_contentScroll; }
+    QScrollArea* metaScroll() const { return m_metaScroll; }
+    EditableClipPreview* preview() const;
+    NoteEditor* noteEditor() const;
+    StackedIdentityStrip* identityStrip() const;
+    DomainCopyHeader* domainHeader() const;
+    QWidget* endMarker() const;
+    // Brings the end of the content into view (editing opened on arrival).
+    void revealContentEnd();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void build();
+    void arrange();
+    void dropSubViews();
+    void updateInPlace();
+    void applyWidths();
+    void appeared();
+    void showContextMenu(const QPoint& globalPos);
+    double scale() const;
+    QWidget* makeMetaHeader();
+    QWidget* makeCollectionsGroup();
+    QWidget* makeInformation();
+
+    DetailBodyCallbacks m_callbacks;
+    DetailScrollTarget* m_scrollTarget;
+    std::optional<DetailBodyInputs> m_item;
+    bool m_twoColumns = true;
+    bool m_built = false;
+    double m_imageMaxHeight = 0;
+
+    QScrollArea* m_contentScroll;
+    QWidget* m_divider;
+    QScrollArea* m_metaScroll;
+    QWidget* m_contentDocument;
+    QVBoxLayout* m_contentLayout;
+    QWidget* m_metaDocument;
+    QVBoxLayout* m_metaLayout;
+
+    // The sub-views of the shown item.
+    QPointer<QWidget> m_contentSection;
+    QPointer<EditableClipPreview> m_preview;
+    QPointer<QWidget> m_endMarker;
+    QPointer<QWidget> m_metaHeader;
+    QPointer<NoteEditor> m_note;
+    QPointer<StackedIdentityStrip> m_strip;
+    QPointer<QWidget> m_collections;
+    QPointer<QWidget> m_information;
+};
+
+} // namespace tovanel

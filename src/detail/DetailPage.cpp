@@ -1,0 +1,306 @@
+#include "detail/DetailPage.h"
+
+#include "detail/DetailBody.h"
+#include "detail/DetailFooter.h"
+#include "detail/DetailTopBar.h"
+#include "detail/model/DetailFooterHints.h"
+#include "detail/model/DetailInformation.h"
+#include "detail/model/DetailToolbarActions.h"
+#include "history/ClipboardStore.h"
+#include "paste/PasteTargetTracker.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/actions/PopupActions.h"
+#include "popup/views/list/HistoryList.h"
+#include "popup/views/root/PopupActionsPort.h"
+#include "popup/views/root/PopupRootEnvironmentImpl.h"
+#include "popup/views/root/PopupRootView.h"
+#include "settings/AppSettings.h"
+#include "ui/controls/ScrollIndicator.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollArea>
+
+namespace tovanel {
+
+namespace {
+
+DetailScrollStep stepFor(int amount, DetailScrollMode mode)
+{
+    switch (mode) {
+    case DetailScrollMode::lines:
+        return DetailScrollStep::lines(amount);
+    case DetailScrollMode::page:
+        return DetailScrollStep::pages(amount);
+    case DetailScrollMode::edge:
+        break;
+    }
+    return DetailScrollStep::edge(amount == 1);
+}
+
+DetailScrolled scrolledFor(DetailScrollOutcome outcome)
+{
+    switch (outcome) {
+    case DetailScrollOutcome::contentColumn:
+        return DetailScrolled::content;
+    case DetailScrollOutcome::metaColumn:
+        return DetailScrolled::meta;
+    case DetailScrollOutcome::editor:
+        return DetailScrolled::contentEditor;
+    case DetailScrollOutcome::none:
+        break;
+    }
+    return DetailScrolled::none;
+}
+
+void flashThumb(QAbstractScrollArea* area)
+{
+    if (!area)
+        return;
+    if (auto* indicator = area->findChild<OverlayScrollIndicator*>(QString(), Qt::FindDirectChildrenOnly))
+        indicator->noteActivity();
+}
+
+} // namespace
+
+DetailPage* DetailPage::install(PopupRootView& root, DetailPageServices services)
+{
+    return new DetailPage(root, std::move(services));
+}
+
+DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
+    : QObject(&root)
+    , m_root(root)
+    , m_services(std::move(services))
+    , m_scroller(std::make_unique<DetailScroller>(root.state().detailScrollTarget))
+{
+    PopupModel& model = root.model();
+    m_topBar = new DetailTopBar([&model] { model.layers().setRoute(PopupRoute::list()); },
+        [this](const DetailActionSpec& action) { performAction(action); });
+
+    DetailBodyCallbacks callbacks;
+    callbacks.commitEdit = [this](const ClipboardEntry& entry, const QString& text) { commitContentEdit(entry, text); };
+    callbacks.contentDraftChange
+        = [&model](const ClipboardEntry& entry, const QString& text) { model.stageContentEdit(entry.id, text); };
+    callbacks.setNote = [&model](const ClipboardEntry& entry, const std::optional<QString>& note) {
+        model.store().setNote(entry.id, note, false);
+    };
+    callbacks.noteDraftChange
+        = [&model](const ClipboardEntry& entry, const QString& text) { model.stageNoteEdit(entry.id, text); };
+    callbacks.noteFocusChange = [this](bool focused) { noteFocusChanged(focused); };
+    callbacks.searchWeb = [this](const ClipboardEntry& entry) { m_root.actions().searchWeb(entry); };
+    callbacks.copy = [this](const ClipboardEntry& entry) { m_root.actionsPort().handlers().copyClip(entry); };
+    callbacks.zoom = [this](const ClipboardEntry& entry) { zoom(entry); };
+    callbacks.findStatusChange
+        = [this](const std::optional<DetailFindStatus>& status) { m_root.state().detailFindStatus = status; };
+    callbacks.activeColumnChange = [this](DetailColumn column) {
+        if (m_root.state().detailActiveColumn == column)
+            return;
+        m_root.state().detailActiveColumn = column;
+        Q_EMIT m_root.stateChanged(RootStateChange::detailActiveColumn);
+    };
+    const PopupRootServices& rootServices = root.actionsPort().services();
+    callbacks.pasteboardWriteString = rootServices.pasteboardWriteString;
+    callbacks.writeDomain = m_services.writeDomain;
+    callbacks.webSearchEngine = [&root] { return root.settings().webSearchEngine(); };
+    m_body = new DetailBody(std::move(callbacks), &root.state().detailScrollTarget);
+    m_footer = new DetailFooter([this] {
+        DetailFindNav& nav = m_root.state().detailFindNav;
+        nav = DetailFindNav {nav.nonce + 1, 1};
+        Q_EMIT m_root.stateChanged(RootStateChange::detailFindNav);
+    });
+
+    root.environment().detailScroller
+        = [this](int amount, DetailScrollMode mode, DetailColumn column, bool reduceMotion, double lineScale) {
+              return scrolledFor(
+                  m_scroller->scroll(stepFor(amount, mode), column == DetailColumn::meta, reduceMotion, lineScale));
+          };
+    root.setDetailPage({m_topBar, m_body, m_footer});
+    m_body->installEventFilter(this);
+    if (root.list())
+        root.list()->installEventFilter(this);
+
+    connect(&model.layers(), &PopupLayers::routeChanged, this, [this] { routeChanged(); });
+    connect(&model.layers(), &PopupLayers::lightboxOpenChanged, this, [this] { sync(); });
+    connect(&model.store(), &ClipboardStore::versionChanged, this, [this] {
+        sync();
+        m_root.updatePages();
+    });
+    connect(&model.results(), &PopupResults::uiSuspendedChanged, this, [this] { sync(); });
+    connect(&model, &PopupModel::noteFocusRequestIDChanged, this, [this] { sync(); });
+    connect(&model, &PopupModel::contentEditRequestIDChanged, this, [this] { sync(); });
+    AppSettings& settings = root.settings();
+    for (auto changed : {&AppSettings::popupBindingsChanged, &AppSettings::webSearchEngineChanged,
+             &AppSettings::enterCopiesInsteadOfPastesChanged, &AppSettings::preserveRichContentChanged})
+        connect(&settings, changed, this, [this] { sync(); });
+    connect(&root, &PopupRootView::stateChanged, this, [this](RootStateChange change) {
+        switch (change) {
+        case RootStateChange::detailNoteFocusNonce:
+            m_body->focusNote();
+            break;
+        case RootStateChange::beginContentEditNonce:
+        case RootStateChange::detailFindNav:
+        case RootStateChange::detailFindFocused:
+            sync();
+            break;
+        case RootStateChange::detailScrollActivity:
+            flashThumb(m_body->contentScroll());
+            break;
+        case RootStateChange::detailMetaScrollActivity:
+            flashThumb(m_body->metaScroll());
+            break;
+        case RootStateChange::detailNoteFocused:
+        case RootStateChange::detailActiveColumn:
+            break;
+        }
+    });
+    m_wasDetail = !model.layers().route().isList();
+    sync();
+}
+
+std::optional<ClipboardEntry> DetailPage::shownEntry() const
+{
+    const PopupRoute& route = m_root.model().layers().route();
+    if (!route.detailID)
+        return std::nullopt;
+    return m_root.model().results().detailEntry(*route.detailID);
+}
+
+void DetailPage::sync()
+{
+    // A sub-view that commits while it goes writes to the store, which asks for a sync again: that one runs after.
+    if (m_syncing) {
+        m_syncAgain = true;
+        return;
+    }
+    m_syncing = true;
+    do {
+        m_syncAgain = false;
+        syncOnce();
+    } while (m_syncAgain);
+    m_syncing = false;
+}
+
+void DetailPage::syncOnce()
+{
+    PopupModel& model = m_root.model();
+    const std::optional<ClipboardEntry> entry = shownEntry();
+    if (!entry) {
+        m_body->clear();
+        return;
+    }
+    const AppSettings& settings = m_root.settings();
+    const PopupRootState& state = m_root.state();
+    DetailBodyInputs inputs;
+    inputs.entry = *entry;
+    inputs.memberships = model.detailCollections(entry->id);
+    inputs.bindings = settings.popupBindings();
+    inputs.preserveRichContent = settings.preserveRichContent();
+    // Without a find bar the page highlights the search's words, as the list does.
+    inputs.find = DetailFindQuery {model.search().query(), HistorySearch::HighlightMatchMode::Tokens};
+    inputs.findNav = state.detailFindNav;
+    inputs.beginEditSignal = state.beginContentEditNonce;
+    inputs.beginEditOnAppear = model.contentEditRequestID() == entry->id;
+    inputs.focusNote = model.noteFocusRequestID() == entry->id;
+    m_body->setInputs(inputs);
+    m_topBar->setContent(QCoreApplication::translate("DetailPage", "Clip details"), entryKindCaption(*entry),
+        detailToolbarActions(
+            *entry, settings.popupBindings(), settings.webSearchEngine(), false, model.layers().lightboxOpen()));
+    m_footer->setGroups(detailFooterGroups(*entry, settings.popupBindings(), settings.enterCopiesInsteadOfPastes(),
+        settings.webSearchEngine(), state.detailFindStatus, state.detailFindFocused));
+}
+
+void DetailPage::routeChanged()
+{
+    const bool detail = !m_root.model().layers().route().isList();
+    if (detail != m_wasDetail && m_services.perfOpen) {
+        m_services.perfOpen(detail ? QStringLiteral("detail") : QStringLiteral("detail-back"));
+        m_awaitingFirstFrame = true;
+        m_firstFrameWidget = detail ? static_cast<QWidget*>(m_body) : static_cast<QWidget*>(m_root.list());
+    }
+    m_wasDetail = detail;
+    sync();
+}
+
+bool DetailPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_awaitingFirstFrame && watched == m_firstFrameWidget) {
+        m_awaitingFirstFrame = false;
+        if (m_services.perfFirstFrame)
+            m_services.perfFirstFrame();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DetailPage::noteFocusChanged(bool focused)
+{
+    PopupRootState& state = m_root.state();
+    state.detailNoteFieldFocused = focused;
+    if (state.detailNoteFocused != focused) {
+        state.detailNoteFocused = focused;
+        Q_EMIT m_root.stateChanged(RootStateChange::detailNoteFocused);
+    }
+    // A request to focus the note is used up once the field really holds the keyboard.
+    if (focused)
+        m_root.model().setNoteFocusRequestID(std::nullopt);
+}
+
+void DetailPage::commitContentEdit(const ClipboardEntry& entry, const QString& text)
+{
+    PopupModel& model = m_root.model();
+    ClipboardStore& store = model.store();
+    // Only a commit whose own edit removed the item offers Undo: a commit that arrives after the item was deleted
+    // elsewhere would otherwise undo whatever the history changed last.
+    const bool existed = store.entryWithID(entry.id).has_value();
+    store.editContent(entry.id, text, false);
+    if (store.entryWithID(entry.id))
+        return;
+    model.layers().setRoute(PopupRoute::list());
+    if (existed)
+        model.showDeleteToast(1);
+}
+
+void DetailPage::zoom(const ClipboardEntry& entry)
+{
+    if (entry.kind == ClipboardContentType::File) {
+        if (m_root.callbacks().onFilePreview)
+            m_root.callbacks().onFilePreview(entry);
+        return;
+    }
+    if (m_root.state().detailFindFocused) {
+        m_root.state().detailFindFocused = false;
+        Q_EMIT m_root.stateChanged(RootStateChange::detailFindFocused);
+    }
+    m_root.endTextEditing();
+    m_root.model().layers().setLightboxOpen(true);
+}
+
+void DetailPage::performAction(const DetailActionSpec& action)
+{
+    const std::optional<ClipboardEntry> entry = shownEntry();
+    if (!entry)
+        return;
+    switch (action.verb) {
+    case DetailActionVerb::copy:
+        m_root.actionsPort().handlers().copyClip(*entry);
+        break;
+    case DetailActionVerb::saveToFile:
+        m_root.actions().saveToFile(*entry);
+        break;
+    case DetailActionVerb::share:
+        m_root.actions().shareActiveEntry();
+        break;
+    case DetailActionVerb::copyImage:
+        if (m_root.callbacks().onCopyImage)
+            m_root.callbacks().onCopyImage(*entry);
+        break;
+    case DetailActionVerb::web:
+        m_root.actions().searchWeb(*entry);
+        break;
+    case DetailActionVerb::find:
+        m_root.actions().openDetailFind();
+        break;
+    }
+}
+
+} // namespace tovanel

@@ -1,0 +1,269 @@
+#include "detail/FileClipCard.h"
+
+#include "detail/DetailStyle.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/MainThread.h"
+#include "ui/PaintedView.h"
+#include "ui/SystemSymbols.h"
+#include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+#include "ui/controls/TovanelButton.h"
+#include "ui/images/FileContentPreview.h"
+#include "ui/images/FileContentTile.h"
+#include "ui/images/FileIconCache.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace tovanel {
+
+namespace {
+
+constexpr const char* kContext = "FileClipCard";
+constexpr int kMaxPixel = 960;
+constexpr double kMinPictureHeight = 200;
+constexpr double kMaxPictureHeight = 360;
+constexpr double kChipInset = 8;
+
+// The picture on a faint backdrop, clipped to the card's rounded corners.
+class PictureFrame final : public QWidget {
+public:
+    PictureFrame(const FilePreview& preview, QWidget* parent)
+        : QWidget(parent)
+        , m_preview(preview)
+    {
+        setAccessibleName(preview.kind == FileContentPreviewKind::video
+                ? QCoreApplication::translate(kContext, "Video preview")
+                : QCoreApplication::translate(kContext, "File preview"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), DetailStyle::kCornerRadius, DetailStyle::kCornerRadius);
+        painter.setClipPath(shape);
+        painter.fillPath(shape, QColor::fromRgbF(0, 0, 0, 0.04));
+        FileContentTile::paint(painter, QRectF(rect()), m_preview, {0, Qt::AlignCenter, 56});
+    }
+
+private:
+    FilePreview m_preview;
+};
+
+// The fallback: the file's icon (40 × scale), its name and its path, on the quiet fill.
+class FileHeader final : public QWidget {
+public:
+    FileHeader(const ClipboardEntry& entry, QWidget* parent)
+        : QWidget(parent)
+        , m_entry(entry)
+    { }
+    QSize sizeHint() const override
+    {
+        const double s = ViewEnvironment::of(this).uiScale;
+        return {200, int(std::ceil(12 + std::max(40 * s, 18 * s + 2 + 16 * s) + 12))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ViewEnvironment env = ViewEnvironment::of(this);
+        const double s = env.uiScale;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), DetailStyle::kCornerRadius, DetailStyle::kCornerRadius);
+        painter.fillPath(shape, env.resolve(DetailStyle::textFill()));
+        const QRectF icon(12, (height() - 40 * s) / 2, 40 * s, 40 * s);
+        FileIconCache::shared().icon(m_entry.text).paint(&painter, icon.toRect());
+        const double left = icon.right() + 12;
+        const double right = width() - 12;
+        const QFont nameFont = uiFont(13 * s, QFont::DemiBold);
+        const QFont pathFont = monospacedFont(11.5 * s);
+        const double nameHeight = QFontMetricsF(nameFont).height();
+        const double pathHeight = QFontMetricsF(pathFont).height();
+        const double top = (height() - nameHeight - 2 - pathHeight) / 2;
+        painter.setFont(nameFont);
+        painter.setPen(env.resolve(DetailStyle::primaryText()));
+        painter.drawText(QRectF(left, top, right - left, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(nameFont).elidedText(m_entry.displayTitle(), Qt::ElideRight, right - left));
+        painter.setFont(pathFont);
+        painter.setPen(env.resolve(DetailStyle::secondaryText()));
+        painter.drawText(QRectF(left, top + nameHeight + 2, right - left, pathHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(pathFont).elidedText(m_entry.text, Qt::ElideMiddle, right - left));
+    }
+
+private:
+    ClipboardEntry m_entry;
+};
+
+} // namespace
+
+FileClipCard::FileClipCard(
+    const ClipboardEntry& entry, std::function<void()> activate, std::function<void()> preview, QWidget* parent)
+    : QWidget(parent)
+    , fileExists([](const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); })
+    , m_entry(entry)
+    , m_activate(std::move(activate))
+    , m_previewAction(std::move(preview))
+{
+    setObjectName(QStringLiteral("detail.preview.file"));
+    setToolTip(QCoreApplication::translate(kContext, "Double-click to reveal in File Manager"));
+    setAccessibleName(entry.displayTitle());
+    setAttribute(Qt::WA_Hover);
+    m_preview = new FileContentPreview(
+        entry.text, kMaxPixel,
+        [](const FilePreview& picture) -> QWidget* { return new PictureFrame(picture, nullptr); },
+        [entry]() -> QWidget* { return new FileHeader(entry, nullptr); }, this);
+    m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The picture arrives after the card is laid out: its height follows then.
+    m_preview->installEventFilter(this);
+
+    ButtonStyle style;
+    style.surface = ButtonStyle::Circle {};
+    style.labelPadding = 6;
+    style.hoverScale = 1.08;
+    style.pressScale = 0.9;
+    m_chip = new TovanelButton(style, this);
+    m_chip->setContent(new PaintedView(
+        [](const ViewEnvironment& env) { return QSizeF(11 * env.uiScale + 4, 11 * env.uiScale + 4); },
+        [](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
+            // The chip's disc stands in for the thin material behind the eye.
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(env.colorScheme == ColorScheme::dark ? QColor::fromRgbF(0.15, 0.15, 0.16, 0.85)
+                                                                  : QColor::fromRgbF(1, 1, 1, 0.85));
+            painter.drawEllipse(rect.adjusted(-6, -6, 6, 6));
+            drawSymbol(painter, rect, QStringLiteral("eye"), 11 * env.uiScale, env.resolve(DetailStyle::primaryText()));
+        }));
+    m_chip->setObjectName(QStringLiteral("detail.preview.file.quicklook"));
+    m_chip->setAccessibleName(QCoreApplication::translate(kContext, "Preview"));
+    connect(m_chip, &QAbstractButton::clicked, this, [this] {
+        if (m_previewAction)
+            m_previewAction();
+    });
+    m_chip->hide();
+}
+
+FileQuickLookProbeTrigger FileClipCard::currentTrigger() const
+{
+    return {m_entry.text, m_token, m_hovering, m_hoverGeneration};
+}
+
+void FileClipCard::setHovering(bool hovering)
+{
+    if (hovering == m_hovering)
+        return;
+    m_hovering = hovering;
+    if (hovering)
+        m_hoverGeneration += 1;
+    probe();
+}
+
+void FileClipCard::probe()
+{
+    const FileQuickLookProbeTrigger trigger = currentTrigger();
+    const int generation = m_probe.start(trigger);
+    refreshChip();
+    QPointer<FileClipCard> self(this);
+    ConcurrentPool::shared().post(Priority::Utility, [self, trigger, generation, exists = fileExists] {
+        const bool found = exists(trigger.path);
+        postToMain([self, trigger, generation, found] {
+            if (!self)
+                return;
+            self->m_probe.answer(trigger, generation, found);
+            self->refreshChip();
+        });
+    });
+}
+
+void FileClipCard::refreshChip()
+{
+    const bool shown = m_hovering && m_previewAction && m_probe.visibleFor(currentTrigger());
+    m_chip->setVisible(shown);
+    if (shown)
+        m_chip->raise();
+}
+
+int FileClipCard::heightForWidth(int width) const
+{
+    if (m_preview->showsSuccess()) {
+        const std::optional<FilePreview> shown = m_preview->shownPreview();
+        double height = kMaxPictureHeight;
+        if (shown && !shown->image.isNull() && shown->image.width() > 0)
+            height = double(width) * shown->image.height() / shown->image.width();
+        return int(std::clamp(height, kMinPictureHeight, kMaxPictureHeight));
+    }
+    return m_preview->content() ? m_preview->content()->sizeHint().height() : 72;
+}
+
+QSize FileClipCard::sizeHint() const
+{
+    return {300, heightForWidth(300)};
+}
+
+void FileClipCard::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    setHovering(true);
+}
+
+void FileClipCard::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    setHovering(false);
+}
+
+void FileClipCard::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_activate)
+        m_activate();
+}
+
+void FileClipCard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_preview->setGeometry(rect());
+    const QSize chip = m_chip->sizeHint();
+    m_chip->setGeometry(int(width() - kChipInset - chip.width()), int(kChipInset), chip.width(), chip.height());
+}
+
+void FileClipCard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    probe();
+}
+
+bool FileClipCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_preview && event->type() == QEvent::ChildAdded)
+        QMetaObject::invokeMethod(
+            this, [this] { updateGeometry(); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FileClipCard::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType()) {
+        const qint64 token = ViewEnvironment::of(this).previewRevalidationToken;
+        if (token != m_token) {
+            m_token = token;
+            if (isVisible())
+                probe();
+        }
+    }
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
+}
+
+} // namespace tovanel

@@ -1,0 +1,78 @@
+#include "detail/model/DetailToolbarActions.h"
+
+#include "core/keys/PopupKeyState.h"
+#include "history/WebSearchActions.h"
+#include "popup/model/ChordLiveness.h"
+
+#include <QCoreApplication>
+
+namespace tovanel {
+
+namespace {
+
+constexpr const char* kContext = "DetailToolbar";
+
+QString webSymbol(WebSearchAction::Kind kind)
+{
+    switch (kind) {
+    case WebSearchAction::Kind::Open:
+        return QStringLiteral("arrow.up.forward.app");
+    case WebSearchAction::Kind::Reveal:
+        return QStringLiteral("folder");
+    case WebSearchAction::Kind::Search:
+    case WebSearchAction::Kind::Unavailable:
+        break;
+    }
+    return QStringLiteral("magnifyingglass");
+}
+
+} // namespace
+
+QString DetailActionSpec::help() const
+{
+    return caps.isEmpty() ? label : label + QStringLiteral(" (") + caps + QLatin1Char(')');
+}
+
+QString detailChordCaps(const PopupBindings& bindings, PopupShortcut shortcut)
+{
+    return bindings.chord(shortcut).displayTokens().join(QString());
+}
+
+QString detailCopyTextCaps(const PopupBindings& bindings)
+{
+    const PopupChord shifted = bindings.chord(PopupShortcut::copySelected).withShift();
+    if (shifted.isUnbound() || chordIsLive(shifted, PopupKeyState::representativeProbes(false), bindings))
+        return {};
+    return shifted.displayTokens().join(QString());
+}
+
+QList<DetailActionSpec> detailToolbarActions(const ClipboardEntry& entry, const PopupBindings& bindings,
+    WebSearchEngine engine, bool findOffered, bool lightboxOpen)
+{
+    const bool image = entry.kind == ClipboardContentType::Image;
+    const QString copyCaps = detailChordCaps(bindings, PopupShortcut::copySelected);
+    QList<DetailActionSpec> actions;
+    actions.append({DetailActionVerb::copy, QStringLiteral("doc.on.doc"),
+        image ? QCoreApplication::translate(kContext, "Copy text") : QCoreApplication::translate(kContext, "Copy"),
+        image ? detailCopyTextCaps(bindings) : copyCaps, QStringLiteral("detail.copy")});
+    actions.append({DetailActionVerb::saveToFile, QStringLiteral("square.and.arrow.down"),
+        QCoreApplication::translate(kContext, "Save to file"), detailChordCaps(bindings, PopupShortcut::saveToFile),
+        QStringLiteral("detail.saveAs")});
+    actions.append(
+        {DetailActionVerb::share, QStringLiteral("square.and.arrow.up"), QCoreApplication::translate(kContext, "Share"),
+            detailChordCaps(bindings, PopupShortcut::share), QStringLiteral("detail.share")});
+    if (image)
+        actions.append({DetailActionVerb::copyImage, QStringLiteral("photo.on.rectangle"),
+            QCoreApplication::translate(kContext, "Copy image"), copyCaps, QStringLiteral("detail.copyImage")});
+    if (WebSearchAction::isAvailable(entry, engine))
+        actions.append({DetailActionVerb::web, webSymbol(WebSearchAction::forEntry(entry, engine).kind),
+            WebSearchAction::verbTitle(entry), detailChordCaps(bindings, PopupShortcut::webSearch),
+            QStringLiteral("detail.searchWeb")});
+    if (findOffered)
+        actions.append({DetailActionVerb::find, QStringLiteral("text.magnifyingglass"),
+            QCoreApplication::translate(kContext, "Find in clip"),
+            detailChordCaps(bindings, PopupShortcut::findInDetail), QStringLiteral("detail.find"), lightboxOpen});
+    return actions;
+}
+
+} // namespace tovanel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/keys/PopupBindings.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tovanel {
+
+// What a note editor committed last since it last gained focus: nothing yet, the removal of the note, or a text.
+struct NoteLastCommit {
+    enum class Kind { nothingYet, noNote, text };
+    Kind kind = Kind::nothingYet;
+    QString text;
+
+    static NoteLastCommit nothingYet() { return {}; }
+    static NoteLastCommit noNote() { return {Kind::noNote, {}}; }
+    static NoteLastCommit committed(const QString& text) { return {Kind::text, text}; }
+    bool operator==(const NoteLastCommit&) const = default;
+};
+
+// The decision of one commit trigger: skip, or hand the value over (none removes the note).
+struct NoteCommitDecision {
+    bool commit = false;
+    std::optional<QString> value;
+    bool operator==(const NoteCommitDecision&) const = default;
+};
+
+// The value a draft commits: trimmed of white space and line breaks at both ends, none when nothing is left.
+std::optional<QString> noteCandidate(const QString& draft);
+
+// Whether the trigger commits, given the item's note and what this editor committed last. Texts compare as Unicode
+// text (canonically equivalent forms are equal). One user action often fires two triggers before the item is
+// refreshed (Return then the loss of focus); the last commit keeps the second from repeating the first.
+NoteCommitDecision noteToCommit(
+    const QString& draft, const std::optional<QString>& itemNote, const NoteLastCommit& lastCommitted);
+
+// The key caps of the add-note shortcut, glyph tokens joined; empty when unbound.
+QString addNoteChordText(const PopupBindings& bindings);
+
+// The identity strip's fold rule: the note editor is folded away unless someone is writing, the item has a note
+// (blanks count), or the draft has more than blanks.
+bool identityNoteCollapsed(
+    bool expandedForEditing, bool noteFocused, const std::optional<QString>& itemNote, const QString& draft);
+
+// The widths of the note card's header parts, for choosing its variant.
+struct NoteHeaderWidths {
+    double icon = 0;
+    double title = 0; // "NOTE"
+    double slotWithWord = 0; // the hint slot with the word "Save"
+    double slotCaps = 0; // the hint slot with its key caps only
+    double remove = 0;
+};
+
+// The first header variant whose row fits the width (spacing 5 between parts): 1 with the title, the hint and
+// "Save"; 2 without the title; 3 with the caps only; 4 with the icon and Remove alone, which always stay.
+int noteHeaderVariant(double available, const NoteHeaderWidths& widths);
+
+// The face of the strip's note affordance.
+enum class NoteAffordance { addNote, save, editNote };
+NoteAffordance identityNoteAffordance(bool collapsed, bool expandedForEditing, bool noteFocused);
+
+} // namespace tovanel

@@ -1,0 +1,305 @@
+#include "detail/DetailBody.h"
+#include "detail/DetailFooter.h"
+#include "detail/DetailPage.h"
+#include "detail/DetailTopBar.h"
+#include "detail/DomainCopyHeader.h"
+#include "detail/FileClipCard.h"
+#include "detail/NoteEditor.h"
+#include "detail/StackedIdentityStrip.h"
+#include "popup/views/header/FilterControlsBar.h"
+#include "popup/views/list/HistoryList.h"
+#include "popup/views/root/RootViewTestSupport.h"
+#include "ui/controls/TovanelButton.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace tovanel::testing {
+namespace {
+
+QString longText(int lines)
+{
+    QStringList out;
+    for (int line = 0; line < lines; ++line)
+        out.append(QStringLiteral("line %1 of a long text").arg(line));
+    return out.join(QLatin1Char('\n'));
+}
+
+class DetailPageTest : public RootViewFixture {
+protected:
+    DetailPageTest()
+    {
+        // The fixture's own root goes before the model it watches.
+        panel.reset();
+        drainMainThread();
+        setHistory({item("alpha"), item(longText(200)), item("gamma")});
+        makeModel();
+        root = new PopupRootView(*model, settings, nullptr, recordingCallbacks(log), {});
+        panel = std::make_unique<PopupPanel>(root);
+        DetailPageServices services;
+        services.writeDomain = [this](const QString& text) { log.add("domain(" + text + ")"); };
+        page = DetailPage::install(*root, services);
+        installEveryView(model->layers());
+        panel->resize(720, 480);
+    }
+
+    QUuid idOf(const QString& prefix) const
+    {
+        for (const ClipboardEntry& entry : history.entries())
+            if (entry.text.startsWith(prefix))
+                return entry.id;
+        return {};
+    }
+
+    bool listShown() const { return root->list()->isVisibleTo(root); }
+    bool pageShown() const { return page->body()->isVisibleTo(root) && page->topBar()->isVisibleTo(root); }
+
+    DetailPage* page = nullptr;
+};
+
+TEST_F(DetailPageTest, ADetailRouteShowsItsPageAndNeverTheList)
+{
+    show();
+    EXPECT_TRUE(listShown());
+    EXPECT_FALSE(pageShown());
+
+    model->openDetail(idOf("alpha"));
+    EXPECT_FALSE(listShown());
+    EXPECT_FALSE(root->filterBar()->isVisibleTo(root));
+    EXPECT_TRUE(pageShown());
+    EXPECT_EQ(page->topBar()->title(), QStringLiteral("Clip details"));
+    EXPECT_EQ(page->topBar()->meta(), QStringLiteral("Text"));
+    EXPECT_TRUE(page->footer()->isVisibleTo(root));
+
+    // The item goes while its page shows: neither the page nor the list until the route is healed.
+    history.deleteEntryNow(idOf("alpha"));
+    drainMainThread();
+    if (!model->layers().route().isList()) {
+        EXPECT_FALSE(listShown());
+        EXPECT_FALSE(pageShown());
+    }
+    model->layers().setRoute(PopupRoute::list());
+    EXPECT_TRUE(listShown());
+    EXPECT_FALSE(pageShown());
+    EXPECT_FALSE(page->body()->hasItem()) << "the sub-views go with the page";
+}
+
+TEST_F(DetailPageTest, ArrowKeysOpenAndLeaveThePageOnTheSameRow)
+{
+    show();
+    key(Qt::Key_Down);
+    const QUuid selected = *model->selectedID();
+    key(Qt::Key_Right);
+    ASSERT_EQ(model->layers().route().detailID, selected);
+    EXPECT_TRUE(pageShown());
+    key(Qt::Key_Left);
+    EXPECT_TRUE(model->layers().route().isList());
+    EXPECT_EQ(model->selectedID(), selected);
+
+    key(Qt::Key_Right);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(model->layers().route().isList());
+    EXPECT_EQ(model->selectedID(), selected);
+}
+
+TEST_F(DetailPageTest, KeysScrollTheColumnInUseAndTabMovesToTheMetaColumn)
+{
+    show();
+    root->state().reduceMotion = true; // the move lands at once
+    model->openDetail(idOf("line 0"));
+    drainMainThread();
+    QScrollArea* content = page->body()->contentScroll();
+    ASSERT_TRUE(page->body()->twoColumns());
+    ASSERT_GT(content->verticalScrollBar()->maximum(), 200);
+    const int activity = root->state().detailScrollActivity;
+    key(Qt::Key_Down);
+    EXPECT_EQ(content->verticalScrollBar()->value(), 64);
+    EXPECT_EQ(root->state().detailScrollActivity, activity + 1);
+    key(Qt::Key_Down, Qt::ControlModifier);
+    key(Qt::Key_Down);
+    EXPECT_EQ(content->verticalScrollBar()->value(), content->verticalScrollBar()->maximum());
+    EXPECT_EQ(root->state().detailScrollActivity, activity + 2) << "nothing moved at the end";
+
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::meta);
+    const int value = content->verticalScrollBar()->value();
+    key(Qt::Key_Up);
+    EXPECT_EQ(content->verticalScrollBar()->value(), value) << "the meta column fits: nothing scrolls";
+}
+
+TEST_F(DetailPageTest, ANewItemRebuildsTheBodyAfterItsOpenNoteCommits)
+{
+    show();
+    model->openDetail(idOf("alpha"));
+    drainMainThread();
+    NoteEditor* first = page->body()->noteEditor();
+    ASSERT_NE(first, nullptr);
+    first->focusField();
+    first->field()->insertPlainText(QStringLiteral("  remember this "));
+    model->openDetail(idOf("gamma"));
+    EXPECT_EQ(history.entryWithID(idOf("alpha"))->note, QStringLiteral("remember this"));
+    NoteEditor* second = page->body()->noteEditor();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->text().isEmpty());
+}
+
+TEST_F(DetailPageTest, AnEditThatEmptiesTheItemDeletesItAndOffersUndoOnlyForItsOwnDeletion)
+{
+    show();
+    const QUuid alpha = idOf("alpha");
+    model->openDetail(alpha);
+    page->commitContentEdit(*history.entryWithID(alpha), QStringLiteral("alpha"));
+    EXPECT_FALSE(model->layers().route().isList()) << "an unchanged commit keeps the page";
+    EXPECT_FALSE(model->toasts().toast());
+
+    page->commitContentEdit(*history.entryWithID(alpha), QStringLiteral(" \n "));
+    EXPECT_TRUE(model->layers().route().isList());
+    ASSERT_TRUE(model->toasts().toast());
+    EXPECT_EQ(model->toasts().toast()->message, QStringLiteral("Deleted"));
+    model->toasts().runToastUndo();
+    ASSERT_TRUE(history.entryWithID(alpha));
+    EXPECT_EQ(history.entryWithID(alpha)->text, QStringLiteral("alpha"));
+
+    // A late commit for an item deleted elsewhere goes back to the list without an Undo that would undo another
+    // change.
+    const QUuid gamma = idOf("gamma");
+    model->openDetail(gamma);
+    const ClipboardEntry stale = *history.entryWithID(gamma);
+    model->toasts().dismissToast();
+    history.deleteEntryNow(gamma);
+    page->commitContentEdit(stale, QStringLiteral(""));
+    EXPECT_TRUE(model->layers().route().isList());
+    EXPECT_FALSE(model->toasts().toast());
+}
+
+TEST(DetailBodyLayout, SwitchesToOneColumnBelow460PointsWithTheIdentityStripFirst)
+{
+    DetailScrollTarget target;
+    DetailBody body({}, &target);
+    DetailBodyInputs inputs;
+    inputs.entry = item("hello");
+    body.resize(460, 400);
+    body.setInputs(inputs);
+    body.show();
+    EXPECT_TRUE(body.twoColumns());
+    EXPECT_EQ(body.contentScroll()->width(), 270);
+    EXPECT_NE(body.noteEditor(), nullptr);
+    EXPECT_EQ(body.identityStrip(), nullptr);
+
+    body.resize(459, 400);
+    EXPECT_FALSE(body.twoColumns());
+    EXPECT_EQ(body.noteEditor(), nullptr);
+    ASSERT_NE(body.identityStrip(), nullptr);
+    EXPECT_TRUE(body.identityStrip()->collapsed());
+    EXPECT_EQ(body.contentScroll()->width(), 459);
+    EXPECT_FALSE(body.metaScroll()->isVisible());
+    EXPECT_EQ(target.columnScrollView, body.contentScroll());
+}
+
+TEST(DetailNoteEditor, ReturnCommitsOnceShiftReturnAddsALineAndRemoveDropsTheNote)
+{
+    QStringList calls;
+    NoteEditorCallbacks callbacks;
+    callbacks.setNote = [&](const std::optional<QString>& note) { calls.append(note.value_or("<none>")); };
+    ClipboardEntry entry = item("hello");
+    entry.note = QStringLiteral("old");
+    NoteEditor editor(entry, false, PopupBindings::defaultBindings(), callbacks);
+    editor.resize(300, 120);
+    editor.show();
+    editor.focusField();
+    QApplication::setActiveWindow(&editor);
+    editor.field()->selectAll();
+    editor.field()->insertPlainText(QStringLiteral("new"));
+    QKeyEvent shiftReturn(QEvent::KeyPress, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(editor.field(), &shiftReturn);
+    EXPECT_EQ(editor.text(), QStringLiteral("new\n"));
+    EXPECT_TRUE(calls.isEmpty());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(editor.field(), &enter);
+    editor.commitNote(); // the loss of focus or the editor leaving: no second call
+    EXPECT_EQ(calls, QStringList {"new"});
+
+    editor.removeNote();
+    EXPECT_EQ(calls, (QStringList {"new", "<none>"}));
+    EXPECT_TRUE(editor.text().isEmpty());
+    EXPECT_FALSE(editor.removeButton()->isVisible());
+}
+
+TEST(DetailDomainHeader, ReadsCopiedForAMomentAndANewDomainEndsItAtOnce)
+{
+    QStringList writes;
+    DomainCopyHeader header(QStringLiteral("example.com"), [&](const QString& text) { writes.append(text); });
+    header.resize(200, 20);
+    header.show();
+    header.button()->click();
+    EXPECT_EQ(writes, QStringList {"example.com"});
+    EXPECT_TRUE(header.copied());
+    EXPECT_EQ(header.shownText(), QStringLiteral("Copied"));
+    EXPECT_TRUE(waitUntil([&] { return !header.copied(); }, 3000));
+    EXPECT_EQ(header.shownText(), QStringLiteral("example.com"));
+
+    header.copyDomain();
+    header.setDomain(QStringLiteral("other.org"));
+    EXPECT_FALSE(header.copied());
+    EXPECT_EQ(header.shownText(), QStringLiteral("other.org"));
+}
+
+TEST(DetailFooterView, NarrowingDropsTheWebHintThenTheCopyHintsAndKeepsBack)
+{
+    DetailFooter footer({});
+    footer.setGroups(detailFooterGroups(
+        item("hello"), PopupBindings::defaultBindings(), false, WebSearchEngine::Google, std::nullopt, false));
+    footer.resize(600, 30);
+    footer.show();
+    EXPECT_EQ(footer.shownRow(), (DetailFooterRowSwitches {true, true, true}));
+    EXPECT_EQ(footer.shownHints().last().label, QStringLiteral("Back"));
+    footer.resize(int(footer.idealWidth({true, false, true})), 30);
+    EXPECT_EQ(footer.shownRow(), (DetailFooterRowSwitches {true, false, true}));
+    footer.resize(20, 30);
+    EXPECT_EQ(footer.shownHints(), (QList<DetailFooterHint> {{"←", "Back"}}));
+}
+
+TEST(DetailFileCard, TheChipShowsOnHoverOnceTheFileIsFoundAndOpensThePreview)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("hello");
+    file.close();
+    ClipboardEntry entry = item(path);
+    entry.kind = ClipboardContentType::File;
+    int previews = 0;
+    FileClipCard card(entry, {}, [&] { previews += 1; });
+    card.resize(320, 120);
+    card.show();
+    card.setHovering(true);
+    EXPECT_FALSE(card.chip()->isVisible()) << "hidden until the check answers";
+    ASSERT_TRUE(waitUntil([&] { return card.chip()->isVisible(); }));
+    card.chip()->click();
+    EXPECT_EQ(previews, 1);
+    card.setHovering(false);
+    EXPECT_FALSE(card.chip()->isVisible());
+
+    // A file that is gone never shows the chip.
+    std::atomic<int> checks = 0;
+    FileClipCard gone(entry, {}, [] {});
+    gone.fileExists = [&](const QString&) {
+        checks += 1;
+        return false;
+    };
+    gone.resize(320, 120);
+    gone.show();
+    gone.setHovering(true);
+    ASSERT_TRUE(waitUntil([&] { return checks >= 2 && !gone.probeState().exists; }));
+    drainMainThread();
+    EXPECT_FALSE(gone.chip()->isVisible());
+}
+
+} // namespace
+} // namespace tovanel::testing

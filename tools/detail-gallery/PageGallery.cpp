@@ -1,0 +1,181 @@
+// The whole detail page in the popup's panel: text, link, code, image, colour and file pages, wide and narrow, the
+// note card folded, editing and narrow, the footer full and narrowest, and the file card with its chip.
+
+#include "PageGallery.h"
+
+#include "GalleryPanel.h"
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "detail/ClipPreview.h"
+#include "detail/DetailBody.h"
+#include "detail/DetailFooter.h"
+#include "detail/DetailPage.h"
+#include "detail/DetailTopBar.h"
+#include "detail/EditableClipPreview.h"
+#include "detail/FileClipCard.h"
+#include "detail/NoteEditor.h"
+#include "detail/StackedIdentityStrip.h"
+#include "history/ClipboardStore.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "popup/model/PopupModel.h"
+#include "popup/views/PopupPanel.h"
+#include "popup/views/root/PopupRootView.h"
+#include "settings/AppSettings.h"
+#include "settings/ThemeTokens.h"
+#include "ui/ViewEnvironment.h"
+#include "ui/controls/TovanelButton.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace tovanel::pages {
+
+namespace {
+
+struct Scene {
+    ClipboardStore history;
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    CollectionStore collections {&history, {}, nullptr};
+    ContextStore contexts {&history, &collections, {}, nullptr};
+    std::unique_ptr<PopupModel> model;
+    PopupRootView* root = nullptr;
+    std::unique_ptr<PopupPanel> panel;
+    DetailPage* page = nullptr;
+};
+
+void settle(int rounds = 6)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(15);
+    }
+}
+
+void applyLook(Scene& scene, ColorScheme scheme, double scale)
+{
+    ViewEnvironment::setOverride(scene.panel.get(), [=](ViewEnvironment& e) {
+        e.colorScheme = scheme;
+        e.reduceMotion = true;
+    });
+    // The root view takes its scale from the interface size; the page's own views take the asked scale here.
+    for (QWidget* widget : {static_cast<QWidget*>(scene.page->topBar()), static_cast<QWidget*>(scene.page->body()),
+             static_cast<QWidget*>(scene.page->footer())})
+        ViewEnvironment::setOverride(widget, [=](ViewEnvironment& e) { e.uiScale = scale; });
+}
+
+bool save(QWidget& widget, const QString& path)
+{
+    settle();
+    const bool ok = widget.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+bool renderPages(const QString& out)
+{
+    QTemporaryDir scratch;
+    const QString picturePath = scratch.filePath(QStringLiteral("Harbour at dusk.png"));
+    {
+        QImage picture(640, 400, QImage::Format_RGB32);
+        picture.fill(QColor(0x2E, 0x5E, 0x8C));
+        for (int y = 260; y < 400; ++y)
+            for (int x = 0; x < 640; ++x)
+                picture.setPixelColor(x, y, QColor(0x1B, 0x3A, 0x55));
+        picture.save(picturePath);
+    }
+    ClipboardEntry text = ::gallery::copiedClip(ClipboardContentType::Text,
+        QStringLiteral("Meeting notes for Thursday\n\n- ship the detail page\n- check the footer on narrow panels\n"
+                       "- ask about the colour tokens"),
+        12);
+    text.note = QStringLiteral("Bring the printed agenda");
+    ClipboardEntry link
+        = ::gallery::copiedClip(ClipboardContentType::Link, QStringLiteral("https://example.org/guides/start"), 3);
+    link.linkDomain = QStringLiteral("example.org");
+    ClipboardEntry code = ::gallery::copiedClip(ClipboardContentType::Code,
+        QStringLiteral("for (const auto& row : rows) {\n    if (row.pinned)\n        pinned.append(row);\n}"), 40);
+    code.codeLanguage = QStringLiteral("C++");
+    ClipboardEntry image = ::gallery::copiedClip(ClipboardContentType::Image, QString(), 90);
+    image.thumbnailData = ::gallery::samplePicture();
+    image.pixelWidth = 1920;
+    image.pixelHeight = 1080;
+    image.imageFormat = QStringLiteral("PNG");
+    image.blobFilename = QStringLiteral("gallery-missing-blob.png");
+    ClipboardEntry color = ::gallery::copiedClip(ClipboardContentType::Color, QStringLiteral("#3A7BD5"), 200);
+    ClipboardEntry file = ::gallery::copiedClip(ClipboardContentType::File, picturePath, 300);
+    ClipboardEntry document = ::gallery::copiedClip(
+        ClipboardContentType::File, QStringLiteral("/home/dana/Documents/Release plan.pdf"), 400);
+    for (ClipboardEntry* entry : {&text, &link, &code, &image, &color, &file, &document}) {
+        entry->sourceApp = QStringLiteral("Text Editor");
+        entry->sourceAppBundleID = QStringLiteral("org.gnome.TextEditor");
+    }
+
+    bool ok = true;
+    for (const auto& [scheme, scale, suffix] : {std::tuple {ColorScheme::light, 1.0, QStringLiteral("light-1.0")},
+             std::tuple {ColorScheme::dark, 1.0, QStringLiteral("dark-1.0")},
+             std::tuple {ColorScheme::light, 1.25, QStringLiteral("light-1.25")},
+             std::tuple {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}}) {
+        Scene scene;
+        scene.history.setEntries({text, link, code, image, color, file, document});
+        scene.model = std::make_unique<PopupModel>(scene.history, &scene.collections, &scene.contexts);
+        scene.root = new PopupRootView(*scene.model, scene.settings, nullptr, {}, {});
+        scene.panel = std::make_unique<PopupPanel>(scene.root);
+        scene.page = DetailPage::install(*scene.root);
+        applyLook(scene, scheme, scale);
+        scene.panel->show();
+        const QList<std::pair<QString, ClipboardEntry>> pages {{QStringLiteral("text"), text},
+            {QStringLiteral("link"), link}, {QStringLiteral("code"), code}, {QStringLiteral("image"), image},
+            {QStringLiteral("color"), color}, {QStringLiteral("file"), file}, {QStringLiteral("document"), document}};
+        for (const auto& [width, size] :
+            {std::pair {720, QStringLiteral("wide")}, std::pair {440, QStringLiteral("narrow")}}) {
+            scene.panel->resize(int(width * scale), int(480 * scale));
+            for (const auto& [name, entry] : pages) {
+                scene.model->openDetail(entry.id);
+                ok &= save(*scene.panel, out + QStringLiteral("/page-%1-%2-%3.png").arg(name, size, suffix));
+            }
+        }
+        // The note: editing in the card (wide) and in the identity strip (narrow, unfolded).
+        scene.panel->resize(int(720 * scale), int(480 * scale));
+        scene.model->openDetail(text.id);
+        settle();
+        if (NoteEditor* note = scene.page->body()->noteEditor()) {
+            note->focusField();
+            ok &= save(*scene.panel, out + QStringLiteral("/page-note-editing-wide-%1.png").arg(suffix));
+            note->field()->clearFocus();
+        }
+        scene.panel->resize(int(440 * scale), int(480 * scale));
+        scene.model->openDetail(code.id);
+        settle();
+        ok &= save(*scene.panel, out + QStringLiteral("/page-note-folded-narrow-%1.png").arg(suffix));
+        if (StackedIdentityStrip* strip = scene.page->body()->identityStrip()) {
+            strip->beginEditing();
+            ok &= save(*scene.panel, out + QStringLiteral("/page-note-editing-narrow-%1.png").arg(suffix));
+        }
+        // The footer at its narrowest, and the file card with its chip.
+        scene.panel->resize(int(300 * scale), int(480 * scale));
+        scene.model->openDetail(text.id);
+        ok &= save(*scene.panel, out + QStringLiteral("/page-footer-narrowest-%1.png").arg(suffix));
+        scene.panel->resize(int(720 * scale), int(480 * scale));
+        scene.model->openDetail(file.id);
+        settle();
+        if (EditableClipPreview* preview = scene.page->body()->preview())
+            if (auto* card = qobject_cast<FileClipCard*>(preview->preview()->fileCard())) {
+                card->setHovering(true);
+                for (int i = 0; i < 40 && !card->chip()->isVisible(); ++i)
+                    settle(1);
+            }
+        ok &= save(*scene.panel, out + QStringLiteral("/page-file-chip-%1.png").arg(suffix));
+        scene.model->layers().setRoute(PopupRoute::list());
+        scene.panel.reset();
+        settle();
+    }
+    return ok;
+}
+
+} // namespace tovanel::pages
