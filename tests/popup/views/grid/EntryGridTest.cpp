@@ -112,7 +112,8 @@ TEST_F(EntryGridTest, TheWindowShowsTheMarkerAndGrowsWhenItComesIntoView)
     EXPECT_EQ(grid->geometry().tileCount, 61);
     EXPECT_FALSE(grid->showsMarker());
 
-    // A new window epoch starts again at 60.
+    // A new window epoch starts again at 60 (at the top, where no tile near the window's end shows).
+    bar()->setValue(0);
     model->setListWindowEpoch(model->listWindowEpoch() + 1);
     settle();
     EXPECT_EQ(grid->renderLimit(), 60);
@@ -191,6 +192,7 @@ TEST_F(EntryGridTest, AWheelScrollKeepsTheTileUnderARestingPointerUnhovered)
 TEST_F(EntryGridTest, TheHoverStripActsOrMarksAndDetailsNeedTheirPage)
 {
     open(numberedItems(12));
+    model->layers().clearInstalledViews();
     model->handleRowHover(idAt(1), true, {-5, -5});
     settle();
     ASSERT_EQ(grid->hoverStrip().tile(), idAt(1));
