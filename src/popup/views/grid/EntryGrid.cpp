@@ -8,6 +8,7 @@
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/RowLineCache.h"
+#include "popup/model/RowNoteLine.h"
 #include "popup/views/grid/GridAccessible.h"
 #include "popup/views/grid/GridHoverStrip.h"
 #include "popup/views/grid/GridTileActions.h"
@@ -242,7 +243,12 @@ qsizetype EntryGrid::tileAtViewport(const QPointF& point) const
 
 qsizetype EntryGrid::positionOf(const QUuid& id) const
 {
-    // The window first, then the rest of the results.
+    // The tiles on screen first (the selected and the hovered one are almost always there), then every result.
+    const auto [first, end] = visibleTiles();
+    for (qsizetype i = first; i < end && i < m_rows.size(); ++i) {
+        if (m_rows.at(i).id == id)
+            return i;
+    }
     const qsizetype count = m_rows.size();
     for (qsizetype i = 0; i < count; ++i) {
         if (m_rows.at(i).id == id)
@@ -417,7 +423,19 @@ void EntryGrid::syncStrip()
         buttons[static_cast<std::size_t>(i)]
             = {layout.stripButtons[static_cast<std::size_t>(i)], GridTileActions::stripHelp(action, render)};
     }
-    m_strip->show(render.entry.id, buttons);
+    // The caption's hints: where the source has a name, the note's text, the collections counted.
+    QList<GridHoverStrip::Button> caption;
+    if (layout.sourceIcon)
+        caption.append({*layout.sourceIcon, ClipRowActions::sourceIconHelp(render.entry)});
+    if (layout.noteMark) {
+        caption.append({*layout.noteMark,
+            RowNoteLine::hintText(RowLineCache::note(render.entry, render.maskSensitive, render.maskLinks))});
+    }
+    if (layout.dotsGroup) {
+        caption.append({*layout.dotsGroup,
+            ClipRowActions::collectionDotsHelp(static_cast<int>(render.membershipColorIDs.size()))});
+    }
+    m_strip->show(render.entry.id, buttons, caption);
 }
 
 void EntryGrid::reportSelectedAnchor()

@@ -13,7 +13,24 @@ GridHoverStrip::GridHoverStrip(QWidget* viewport, std::function<void()> hoveredB
 
 GridHoverStrip::~GridHoverStrip() = default;
 
-void GridHoverStrip::show(const QUuid& tile, const std::array<Button, 3>& buttons)
+namespace {
+
+HintAnchor anchorFor(const QPointer<QWidget>& viewport, std::function<QRectF()> rect)
+{
+    HintAnchor anchor;
+    anchor.center
+        = [viewport]() -> HintCenter* { return viewport ? ViewEnvironment::of(viewport).hintCenter.data() : nullptr; };
+    anchor.frameInWindow = [viewport, rect = std::move(rect)]() -> QRectF {
+        if (!viewport)
+            return {};
+        return rect().translated(QPointF(viewport->mapTo(viewport->window(), QPoint(0, 0))));
+    };
+    return anchor;
+}
+
+} // namespace
+
+void GridHoverStrip::show(const QUuid& tile, const std::array<Button, 3>& buttons, const QList<Button>& captionHints)
 {
     if (!m_viewport)
         return;
@@ -29,16 +46,7 @@ void GridHoverStrip::show(const QUuid& tile, const std::array<Button, 3>& button
         }
         if (!sameTile || !m_hints[i]) {
             m_probes[i].reset();
-            HintAnchor anchor;
-            const QPointer<QWidget> viewport = m_viewport;
-            anchor.center = [viewport]() -> HintCenter* {
-                return viewport ? ViewEnvironment::of(viewport).hintCenter.data() : nullptr;
-            };
-            anchor.frameInWindow = [this, viewport, i]() -> QRectF {
-                if (!viewport)
-                    return {};
-                return m_buttons[i].rect.translated(QPointF(viewport->mapTo(viewport->window(), QPoint(0, 0))));
-            };
+            const HintAnchor anchor = anchorFor(m_viewport, [this, i] { return m_buttons[i].rect; });
             m_hints[i] = std::make_unique<ProbeHint>(
                 anchor, buttons[i].help, QVariant::fromValue(tile), true, HintAlignment::centered);
             ProbeHint* hint = m_hints[i].get();
@@ -52,6 +60,26 @@ void GridHoverStrip::show(const QUuid& tile, const std::array<Button, 3>& button
         }
         m_probes[i]->setRect(buttons[i].rect);
     }
+    // The caption's hints: made again when the tile or the set of regions changes, else given their new places.
+    const bool sameCaption = sameTile && captionHints.size() == m_caption.size();
+    m_caption = captionHints;
+    if (!sameCaption) {
+        m_captionProbes.clear();
+        m_captionHints.clear();
+        for (qsizetype i = 0; i < captionHints.size(); ++i) {
+            const HintAnchor anchor = anchorFor(m_viewport, [this, i] { return m_caption.at(i).rect; });
+            m_captionHints.push_back(std::make_unique<ProbeHint>(
+                anchor, captionHints.at(i).help, QVariant::fromValue(tile), true, HintAlignment::centered));
+            ProbeHint* hint = m_captionHints.back().get();
+            m_captionProbes.push_back(std::make_unique<LogicalHoverProbe>(
+                m_viewport, [hint](bool hovered) { hint->setProbeHovered(hovered); }));
+        }
+    }
+    for (qsizetype i = 0; i < captionHints.size(); ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        m_captionHints[index]->setText(captionHints.at(i).help);
+        m_captionProbes[index]->setRect(captionHints.at(i).rect);
+    }
 }
 
 void GridHoverStrip::clear()
@@ -60,6 +88,9 @@ void GridHoverStrip::clear()
         m_probes[i].reset();
         m_hints[i].reset();
     }
+    m_captionProbes.clear();
+    m_captionHints.clear();
+    m_caption.clear();
     m_tile.reset();
     if (m_hovered) {
         m_hovered.reset();
@@ -72,6 +103,14 @@ QString GridHoverStrip::help(RowHoverAction action) const
 {
     const auto i = static_cast<std::size_t>(action);
     return m_hints[i] ? m_buttons[i].help : QString();
+}
+
+QStringList GridHoverStrip::captionHints() const
+{
+    QStringList texts;
+    for (const Button& button : m_caption)
+        texts << button.help;
+    return texts;
 }
 
 void GridHoverStrip::buttonHover(int index, bool hovered)

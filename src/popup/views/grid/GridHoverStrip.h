@@ -2,9 +2,11 @@
 
 #include "popup/views/rows/ClipRowLayout.h"
 
+#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tovanel {
 
@@ -19,9 +22,10 @@ class LogicalHoverProbe;
 class ProbeHint;
 
 // The hover strip's buttons as the hover arbiter sees them: one logical probe per button of the one tile that shows
-// its strip, each with its tooltip as a probe hint, and the button under the pointer for its scale. The grid hands it
-// the buttons' rectangles (viewport coordinates) and texts whenever the hovered tile or its layout changes, and
-// nothing when no tile shows the strip.
+// its strip, each with its tooltip as a probe hint, and the button under the pointer for its scale; and the hints of
+// that tile's caption (the source icon's "Copied from …", the note mark's note, the dots' "In N collections"). The
+// grid hands it the rectangles (viewport coordinates) and texts whenever the hovered tile or its layout changes, and
+// nothing when no tile shows its hover look.
 class GridHoverStrip {
 public:
     struct Button {
@@ -32,13 +36,15 @@ public:
     GridHoverStrip(QWidget* viewport, std::function<void()> hoveredButtonChanged);
     ~GridHoverStrip();
 
-    void show(const QUuid& tile, const std::array<Button, 3>& buttons);
+    void show(const QUuid& tile, const std::array<Button, 3>& buttons, const QList<Button>& captionHints = {});
     void clear();
 
     std::optional<QUuid> tile() const { return m_tile; }
     std::optional<RowHoverAction> hoveredButton() const { return m_hovered; }
     // The tooltip each button carries now (empty when the strip is not shown).
     QString help(RowHoverAction action) const;
+    // The caption's hint texts now, in the order given.
+    QStringList captionHints() const;
 
 private:
     void buttonHover(int index, bool hovered);
@@ -50,6 +56,9 @@ private:
     std::array<std::unique_ptr<ProbeHint>, 3> m_hints;
     std::array<std::unique_ptr<LogicalHoverProbe>, 3> m_probes;
     std::optional<RowHoverAction> m_hovered;
+    QList<Button> m_caption;
+    std::vector<std::unique_ptr<ProbeHint>> m_captionHints;
+    std::vector<std::unique_ptr<LogicalHoverProbe>> m_captionProbes;
 };
 
 } // namespace tovanel

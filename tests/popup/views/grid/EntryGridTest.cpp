@@ -191,12 +191,15 @@ TEST_F(EntryGridTest, AWheelScrollKeepsTheTileUnderARestingPointerUnhovered)
 
 TEST_F(EntryGridTest, TheHoverStripActsOrMarksAndDetailsNeedTheirPage)
 {
-    open(numberedItems(12));
+    QList<ClipboardEntry> entries = numberedItems(12);
+    entries[1].note = QStringLiteral("call back");
+    open(entries);
     model->layers().clearInstalledViews();
     model->handleRowHover(idAt(1), true, {-5, -5});
     settle();
     ASSERT_EQ(grid->hoverStrip().tile(), idAt(1));
     EXPECT_EQ(grid->hoverStrip().help(RowHoverAction::copy), QStringLiteral("Copy"));
+    EXPECT_EQ(grid->hoverStrip().captionHints(), QStringList {QStringLiteral("call back")});
     // Without a detail page the strip holds Copy and Pin only.
     EXPECT_TRUE(grid->layoutAt(1).stripButtons[0].isEmpty());
     EXPECT_TRUE(grid->hoverStrip().help(RowHoverAction::details).isEmpty());
