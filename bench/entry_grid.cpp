@@ -97,9 +97,9 @@ GridTileRender tileOf(ClipboardContentType kind, const QString& text)
     return tile;
 }
 
-void paintTile(benchmark::State& state, ClipboardContentType kind, const QString& text)
+void paintTile(benchmark::State& state, ClipboardContentType kind, const QString& content)
 {
-    GridTileRender tile = tileOf(kind, text);
+    GridTileRender tile = tileOf(kind, content);
     tile.query = QStringLiteral("tile");
     QImage image(QSize(160, 180), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);

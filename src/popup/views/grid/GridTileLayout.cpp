@@ -6,6 +6,8 @@
 #include "ui/UiFont.h"
 #include "ui/controls/Keycap.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,19 +34,34 @@ double captionLineHeight(double s)
 
 } // namespace
 
+namespace {
+
+// The caption's fonts, made once per size, weight and digit style: every tile of every repaint asks for them.
+QFont cachedFont(double size, QFont::Weight weight, bool tabular)
+{
+    static QHash<QString, QFont> fonts;
+    const QString key = QStringLiteral("%1|%2|%3").arg(size).arg(int(weight)).arg(tabular ? 1 : 0);
+    auto it = fonts.constFind(key);
+    if (it == fonts.cend())
+        it = fonts.insert(key, tabular ? TextRun {QString(), size, weight, true}.font() : uiFont(size, weight));
+    return *it;
+}
+
+} // namespace
+
 QFont GridTileLayout::captionFont(QFont::Weight weight, double uiScale)
 {
-    return uiFont(11.5 * uiScale, weight);
+    return cachedFont(11.5 * uiScale, weight, false);
 }
 
 QFont GridTileLayout::ageFont(double uiScale)
 {
-    return TextRun {QString(), 10 * uiScale, QFont::Medium, true}.font();
+    return cachedFont(10 * uiScale, QFont::Medium, true);
 }
 
 QFont GridTileLayout::copiedFont(double uiScale)
 {
-    return uiFont(9 * uiScale, QFont::DemiBold);
+    return cachedFont(9 * uiScale, QFont::DemiBold, false);
 }
 
 QFont GridTileLayout::dotsPlusFont(double uiScale)

@@ -7,6 +7,7 @@
 #include "popup/views/rows/EntryThumbnail.h"
 #include "popup/views/rows/RowFonts.h"
 #include "popup/views/rows/RowLineStyle.h"
+#include "popup/views/rows/RowPixmapCache.h"
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "settings/ThemePalette.h"
 #include "ui/SystemSymbols.h"
@@ -150,13 +151,19 @@ void paintBadges(
         // The key cap and its plate always take the dark look.
         const KeycapColors colors
             = keycapColors(ColorScheme::dark, env.theme.selection, env.accent, tile.selected, false);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(black(0.55));
-        painter.drawRoundedRect(*layout.keycap, 5, 5);
-        painter.restore();
-        paintKeycap(painter, *layout.keycap, displayKeyText(layout.keycapLabel), 10.5, s, colors);
+        const QString label = displayKeyText(layout.keycapLabel);
+        const QString key = QStringLiteral("tilecap|%1|%2|%3|%4")
+                                .arg(label)
+                                .arg(colors.text.rgba64().toArgb32())
+                                .arg(colors.fill.rgba64().toArgb32())
+                                .arg(s);
+        RowPixmapCache::draw(painter, *layout.keycap, key, [&](QPainter& piece, const QRectF& local) {
+            piece.setRenderHint(QPainter::Antialiasing);
+            piece.setPen(Qt::NoPen);
+            piece.setBrush(black(0.55));
+            piece.drawRoundedRect(local, 5, 5);
+            paintKeycap(piece, local, label, 10.5, s, colors);
+        });
     }
     if (tile.showsHover()) {
         painter.save();
@@ -222,12 +229,7 @@ void paintFooter(QPainter& painter, const GridTileLayout& layout, const GridTile
             painter.restore();
         }
     }
-    painter.save();
-    painter.setFont(GridTileLayout::ageFont(s));
-    painter.setPen(secondary);
-    painter.drawText(layout.age, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(GridTileLayout::ageFont(s)).elidedText(ageText, Qt::ElideRight, layout.age.width()));
-    painter.restore();
+    drawRowLine(painter, RowLineStyle::build(ageText, {}, QColor()), layout.age, GridTileLayout::ageFont(s), secondary);
     if (layout.noteMark)
         drawSymbol(painter, *layout.noteMark, u"text.quote", 8.5 * s, filled ? white(0.85) : env.theme.noteAccent);
     if (!layout.dots.isEmpty()) {
@@ -277,6 +279,42 @@ QString ageOf(const GridTileRender& tile, const GridTilePaintContext& context)
 {
     const QDateTime now = context.now.isValid() ? context.now : QDateTime::currentDateTime();
     return compactRowTimestamp(tile.entry.copiedAt.toDateTime(), now);
+}
+
+// Everything a well's pixels depend on besides its size and pixel ratio.
+QString previewKey(const ClipboardEntry& entry, const GridTilePaintContext& context)
+{
+    const ViewEnvironment& env = context.environment;
+    RowThumbnailSource& source = sourceOf(context);
+    QString key = QStringLiteral("tilewell|%1|%2|%3|")
+                      .arg(static_cast<int>(entry.kind))
+                      .arg(env.uiScale)
+                      .arg(env.colorScheme == ColorScheme::dark ? 1 : 0);
+    switch (entry.kind) {
+    case ClipboardContentType::Color:
+        key += entry.text;
+        break;
+    case ClipboardContentType::Image: {
+        const auto image = source.image(entry);
+        key += image ? QString::number(image->cacheKey()) : QStringLiteral("placeholder");
+        break;
+    }
+    case ClipboardContentType::File: {
+        const auto preview = source.filePreview(entry, env.previewRevalidationToken);
+        key += preview ? QStringLiteral("preview|%1|%2").arg(preview->image.cacheKey()).arg(int(preview->kind))
+                       : QStringLiteral("icon|%1").arg(source.fileIcon(entry.text).cacheKey());
+        break;
+    }
+    case ClipboardContentType::Text:
+    case ClipboardContentType::Link:
+    case ClipboardContentType::Code:
+        key += QStringLiteral("%1|%2|%3")
+                   .arg(qHash(entry.text))
+                   .arg(env.resolve(env.accent.soft).rgba64().toArgb32())
+                   .arg(env.resolve(env.accent.base).rgba64().toArgb32());
+        break;
+    }
+    return key;
 }
 
 } // namespace
@@ -376,14 +414,18 @@ void GridTilePainter::paint(QPainter& painter, const GridTileLayout& layout, con
     paintBackground(painter, layout, tile, env);
 
     const double wr = GridTileLayout::wellCornerRadius;
+    // The preview looks the same from one repaint to the next: drawn once, clipped to the well, then copied.
+    RowPixmapCache::draw(
+        painter, layout.well, previewKey(tile.entry, context), [&](QPainter& piece, const QRectF& local) {
+            piece.setRenderHint(QPainter::Antialiasing);
+            piece.save();
+            piece.setClipPath(rounded(local, wr));
+            paintPreview(piece, local, tile.entry, context);
+            piece.restore();
+            strokeInside(piece, local, wr, GridTileColors::wellBorder(env.colorScheme), 1);
+        });
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(rounded(layout.well, wr), Qt::IntersectClip);
-    paintPreview(painter, layout.well, tile.entry, context);
-    painter.restore();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    strokeInside(painter, layout.well, wr, GridTileColors::wellBorder(env.colorScheme), 1);
     QColor ring = env.resolve(env.accent.base);
     if (tile.selected) {
         strokeInside(painter, layout.well, wr, ring, 2.5);
