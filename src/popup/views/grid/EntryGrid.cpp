@@ -18,6 +18,7 @@
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "popup/views/rows/SpokenLabels.h"
 #include "settings/AppSettings.h"
+#include "ui/EasedFlag.h"
 #include "ui/controls/ScrollIndicator.h"
 #include "ui/hover/LogicalHoverProbe.h"
 
@@ -329,8 +330,48 @@ GridTileLayout EntryGrid::layoutAt(qsizetype position) const
     return GridTilePainter::layout(renderAt(position), tileRect(position), context);
 }
 
+void EntryGrid::easeLook(QHash<QUuid, EasedFlag*>& flags, const QUuid& id, bool from, bool to, bool animate)
+{
+    EasedFlag* flag = flags.value(id);
+    if (!flag) {
+        if (!animate)
+            return;
+        // The tile's hover and mark looks ease in and out over 0.12 s.
+        static const MotionCurve tileEase {MotionCurve::Kind::easeInOut, 0.12};
+        flag = new EasedFlag(
+            tileEase,
+            [this, id] {
+                const qsizetype position = positionOf(id);
+                if (position >= 0)
+                    viewport()->update(tileRect(position).toAlignedRect().adjusted(-1, -1, 1, 1));
+            },
+            this);
+        flag->set(from, false);
+        flags.insert(id, flag);
+    }
+    flag->set(to, animate);
+}
+
+std::optional<double> EntryGrid::easedValue(const QHash<QUuid, EasedFlag*>& flags, const QUuid& id) const
+{
+    const EasedFlag* flag = flags.value(id);
+    return flag && flag->isAnimating() ? std::optional<double>(flag->value()) : std::nullopt;
+}
+
 void EntryGrid::repaintChangedTiles(bool everything)
 {
+    // Looks that have finished easing are left to the tiles' own state.
+    for (auto* flags : {&m_hoverLooks, &m_markLooks}) {
+        for (auto it = flags->begin(); it != flags->end();) {
+            if ((*it)->isAnimating()) {
+                ++it;
+                continue;
+            }
+            (*it)->deleteLater();
+            it = flags->erase(it);
+        }
+    }
+    const bool animate = ViewEnvironment::of(this).animates();
     const auto [first, end] = visibleTiles();
     QHash<QUuid, GridTileRender> painted;
     QRegion dirty;
@@ -338,6 +379,12 @@ void EntryGrid::repaintChangedTiles(bool everything)
         GridTileRender render = renderAt(i);
         const QUuid id = render.entry.id;
         const auto old = m_painted.constFind(id);
+        if (old != m_painted.cend()) {
+            if (old->showsHover() != render.showsHover())
+                easeLook(m_hoverLooks, id, old->showsHover(), render.showsHover(), animate);
+            if (old->marked != render.marked)
+                easeLook(m_markLooks, id, old->marked, render.marked, animate);
+        }
         if (everything || old == m_painted.cend() || !(*old == render))
             dirty += tileRect(i).toAlignedRect().adjusted(-1, -1, 1, 1);
         painted.insert(id, std::move(render));
@@ -365,6 +412,8 @@ void EntryGrid::paintEvent(QPaintEvent* event)
         context.copiedShowing = context.copiedBadge.has_value();
         if (m_strip->tile() == render.entry.id)
             context.hoveredButton = m_strip->hoveredButton();
+        context.hoverAmount = easedValue(m_hoverLooks, render.entry.id);
+        context.markAmount = easedValue(m_markLooks, render.entry.id);
         const ClipRowText text
             = ClipRowText::fromCache(render.entry, render.maskSensitive, render.maskLinks, render.query);
         GridTilePainter::paint(painter, GridTilePainter::layout(render, rect, context), render, text, context);

@@ -26,6 +26,7 @@
 namespace tovanel {
 
 class AppSettings;
+class EasedFlag;
 class GridHoverStrip;
 class LogicalHoverProbe;
 class OverlayScrollIndicator;
@@ -72,6 +73,8 @@ public:
     GridTileLayout layoutAt(qsizetype position) const;
     GridTilePaintContext paintContext() const;
     const GridHoverStrip& hoverStrip() const { return *m_strip; }
+    // Whether a tile's hover or mark look is easing now.
+    bool easesLook(const QUuid& id) const { return easedValue(m_hoverLooks, id) || easedValue(m_markLooks, id); }
 
     // What a tile's strip, menu and accessible element do with its item.
     ClipRowCallbacks tileCallbacks(const ClipboardEntry& entry);
@@ -124,6 +127,9 @@ private:
     bool growForVisibleTiles();
     void syncAfterViewChange();
     void repaintChangedTiles(bool everything);
+    // Eases a tile's hover or mark look in or out (at once unless the popup animates).
+    void easeLook(QHash<QUuid, EasedFlag*>& flags, const QUuid& id, bool from, bool to, bool animate);
+    std::optional<double> easedValue(const QHash<QUuid, EasedFlag*>& flags, const QUuid& id) const;
     void syncHoverProbes();
     void syncStrip();
     void reportSelectedAnchor();
@@ -166,6 +172,9 @@ private:
     std::optional<RowClick::Previous> m_lastClick;
     // The values the visible tiles were last painted from, by item.
     QHash<QUuid, GridTileRender> m_painted;
+    // The hover and mark looks that ease in or out now, by item.
+    QHash<QUuid, EasedFlag*> m_hoverLooks;
+    QHash<QUuid, EasedFlag*> m_markLooks;
     std::map<QUuid, std::unique_ptr<LogicalHoverProbe>> m_probes;
     QHash<QUuid, QAccessible::Id> m_accessibleTiles;
     QString m_lastAnchorLine;

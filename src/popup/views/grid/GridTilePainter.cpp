@@ -54,16 +54,39 @@ void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QC
     painter.drawRoundedRect(rect.adjusted(half, half, -half, -half), radius - half, radius - half);
 }
 
-void paintBackground(
-    QPainter& painter, const GridTileLayout& layout, const GridTileRender& tile, const ViewEnvironment& env)
+double hoverAmountOf(const GridTileRender& tile, const GridTilePaintContext& context)
 {
+    return context.hoverAmount.value_or(tile.showsHover() ? 1.0 : 0.0);
+}
+
+double markAmountOf(const GridTileRender& tile, const GridTilePaintContext& context)
+{
+    return context.markAmount.value_or(tile.marked ? 1.0 : 0.0);
+}
+
+void paintBackground(
+    QPainter& painter, const GridTileLayout& layout, const GridTileRender& tile, const GridTilePaintContext& context)
+{
+    const ViewEnvironment& env = context.environment;
     const SelectionStyle& style = env.theme.selection;
     const QRectF box = layout.box;
     const double r = GridTileLayout::cornerRadius;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    switch (gridTileBackground(tile, style)) {
+    // While the hover or the mark look eases in or out, its fill is drawn at that much of its strength.
+    GridTileRender look = tile;
+    const double markAmount = markAmountOf(tile, context);
+    const double hoverAmount = hoverAmountOf(tile, context);
+    look.marked = markAmount > 0;
+    look.hovered = hoverAmount > 0;
+    look.hoverInactive = false;
+    const GridTileBackground background = gridTileBackground(look, style);
+    if (background == GridTileBackground::marked)
+        painter.setOpacity(painter.opacity() * markAmount);
+    else if (background == GridTileBackground::hover)
+        painter.setOpacity(painter.opacity() * hoverAmount);
+    switch (background) {
     case GridTileBackground::selectionFill:
         painter.setBrush(std::get<SelectionStyle::Solid>(style.value).fill);
         painter.drawRoundedRect(box, r, r);
@@ -147,7 +170,11 @@ void paintBadges(
         painter.restore();
         drawSymbol(painter, *layout.markedBadge, u"checkmark.circle.fill", 15 * s, env.resolve(env.accent.base));
     }
-    if (layout.keycap && !tile.showsHover()) {
+    const double hoverAmount = hoverAmountOf(tile, context);
+    if (layout.keycap && hoverAmount < 1) {
+        // The key cap fades out as the strip fades in; it keeps its place.
+        painter.save();
+        painter.setOpacity(painter.opacity() * (1 - hoverAmount));
         // The key cap and its plate always take the dark look.
         const KeycapColors colors
             = keycapColors(ColorScheme::dark, env.theme.selection, env.accent, tile.selected, false);
@@ -164,14 +191,15 @@ void paintBadges(
             piece.drawRoundedRect(local, 5, 5);
             paintKeycap(piece, local, label, 10.5, s, colors);
         });
+        painter.restore();
     }
-    if (tile.showsHover()) {
+    if (hoverAmount > 0) {
         painter.save();
+        painter.setOpacity(painter.opacity() * hoverAmount);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(black(0.55));
         painter.drawRoundedRect(layout.strip, 6, 6);
-        painter.restore();
         const ClipRowRender row = tile.asRow();
         for (int i = 0; i < 3; ++i) {
             const auto action = static_cast<RowHoverAction>(i);
@@ -190,6 +218,7 @@ void paintBadges(
             drawSymbol(painter, box, ClipRowActions::hoverActionSymbol(action, row), 11 * s, white(0.92));
             painter.restore();
         }
+        painter.restore();
     }
 }
 
@@ -411,7 +440,7 @@ void GridTilePainter::paint(QPainter& painter, const GridTileLayout& layout, con
     const ViewEnvironment& env = context.environment;
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintBackground(painter, layout, tile, env);
+    paintBackground(painter, layout, tile, context);
 
     const double wr = GridTileLayout::wellCornerRadius;
     // The preview looks the same from one repaint to the next: drawn once, clipped to the well, then copied.
@@ -427,10 +456,11 @@ void GridTilePainter::paint(QPainter& painter, const GridTileLayout& layout, con
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QColor ring = env.resolve(env.accent.base);
+    const double hoverAmount = hoverAmountOf(tile, context);
     if (tile.selected) {
         strokeInside(painter, layout.well, wr, ring, 2.5);
-    } else if (tile.showsHover()) {
-        ring.setAlphaF(0.6 * ring.alphaF());
+    } else if (hoverAmount > 0) {
+        ring.setAlphaF(0.6 * hoverAmount * ring.alphaF());
         strokeInside(painter, layout.well, wr, ring, 2);
     }
     painter.restore();

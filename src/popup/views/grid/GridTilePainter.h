@@ -24,6 +24,10 @@ struct GridTilePaintContext {
     // The strip button under the pointer and the one pressed, for their scale.
     std::optional<RowHoverAction> hoveredButton;
     std::optional<RowHoverAction> pressedButton;
+    // How far the hover look and the mark look are shown, 0 to 1: their eased values while they animate, else
+    // nothing, and the tile's own state decides.
+    std::optional<double> hoverAmount;
+    std::optional<double> markAmount;
     // The Details button of the strip is offered (only while an item's page can open).
     bool offersDetails = true;
     // Pictures at the wells' size (480 pixels); null uses the shared row source.

@@ -6,6 +6,7 @@
 #include "popup/views/grid/GridTileLayout.h"
 #include "popup/views/list/ListCoordinatorSupport.h"
 #include "popup/views/rows/ClipRowAccessible.h"
+#include "ui/ViewEnvironment.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -220,6 +221,36 @@ TEST_F(EntryGridTest, TheHoverStripActsOrMarksAndDetailsNeedTheirPage)
     model->noteUserScroll({-7, -7});
     settle();
     EXPECT_FALSE(grid->hoverStrip().tile().has_value());
+}
+
+TEST_F(EntryGridTest, HoverAndMarkLooksEaseOnlyWhileThePopupAnimates)
+{
+    open(numberedItems(6));
+    // Armed and without reduce motion: the hover look eases in, the mark look too.
+    model->handleRowHover(idAt(1), true, {-5, -5});
+    settle();
+    EXPECT_TRUE(grid->easesLook(idAt(1)));
+    model->toggleMark(idAt(2));
+    settle();
+    EXPECT_TRUE(grid->easesLook(idAt(2)));
+
+    // Not armed, or reduce motion: the looks switch at once.
+    struct Case {
+        bool armed;
+        bool reduceMotion;
+        qsizetype tile;
+    };
+    for (const Case& c : {Case {false, false, 3}, Case {true, true, 4}}) {
+        ViewEnvironment::setOverride(window.get(), [c](ViewEnvironment& environment) {
+            environment.animationsArmed = c.armed;
+            environment.reduceMotion = c.reduceMotion;
+        });
+        model->handleRowHover(idAt(c.tile), true, {-6.0 - double(c.tile), -6.0});
+        model->toggleMark(idAt(c.tile));
+        settle();
+        EXPECT_EQ(model->hoveredID(), idAt(c.tile));
+        EXPECT_FALSE(grid->easesLook(idAt(c.tile))) << "armed " << c.armed << ", reduce motion " << c.reduceMotion;
+    }
 }
 
 TEST_F(EntryGridTest, RightClickOpensTheRowMenuWithoutMoveItems)
