@@ -31,6 +31,7 @@
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
+#include "popup/views/grid/EntryGrid.h"
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
 #include "settings/FollowAppScope.h"
@@ -221,6 +222,10 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     auto* root = new PopupRootView(
         popupModel(), m_services.settings, m_pasteTargetTracker, std::move(callbacks), std::move(services));
     root->setCompositingAvailable(m_compositingAvailable);
+    // The grid takes the list's place while it is on; its tiles act on items as the list's rows do.
+    auto* grid = new EntryGrid(&popupModel(), &m_services.settings);
+    grid->setCallbacks(root->listCallbacks());
+    root->setGrid(grid);
     CollectionMenus::install(*root, [](const QString& stage) {
         if (stage == u"first-frame")
             perflog::firstFrame();

@@ -16,7 +16,7 @@ std::optional<qsizetype> ListWindow::grownLimit(qsizetype limit, qsizetype resul
 void StackedRenderWindow::rowAppeared(qsizetype position, qsizetype resultCount)
 {
     if (position >= m_limit - lead && m_limit < resultCount)
-        m_limit = std::max(m_limit, position + step);
+        m_limit = std::max(m_limit, position + m_step);
 }
 
 bool StackedRenderWindow::ensureRendered(qsizetype position, qsizetype resultCount)
@@ -25,10 +25,10 @@ bool StackedRenderWindow::ensureRendered(qsizetype position, qsizetype resultCou
         return false;
     if (position < m_limit) {
         if (position >= m_limit - lead)
-            m_limit = std::max(m_limit, position + step);
+            m_limit = std::max(m_limit, position + m_step);
         return false;
     }
-    m_limit = std::max(m_limit, position + step);
+    m_limit = std::max(m_limit, position + m_step);
     return true;
 }
 

@@ -90,6 +90,8 @@ public:
     };
     void setDetailPage(const DetailPageViews& views);
     void setGrid(QWidget* grid);
+    // What the list (and the grid given to setGrid) does with an item: the root view's actions.
+    ListCallbacks listCallbacks();
     void setScopeBar(QWidget* bar, std::function<bool()> hasChips);
     // Shows the page of the route and the list or the grid; called on every change they depend on.
     void updatePages();
@@ -168,7 +170,6 @@ private:
     // model's animations; the scheme and reduce motion come from above.
     void applyEnvironment();
     void updateFooter();
-    ListCallbacks listCallbacks();
     void connectModel();
     void layoutLayers();
     void refreshLayers();

@@ -34,7 +34,7 @@ std::optional<QImage> RowThumbnailSource::image(const ClipboardEntry& entry)
         return std::nullopt;
     }
     const QString name = *entry.blobFilename;
-    if (auto hit = images.cachedImage(name, kThumbnailMaxPixel)) {
+    if (auto hit = images.cachedImage(name, m_maxPixel)) {
         return hit;
     }
     if (m_pending.contains(name) || m_failed.contains(name)) {
@@ -43,7 +43,7 @@ std::optional<QImage> RowThumbnailSource::image(const ClipboardEntry& entry)
     m_pending.insert(name);
     QPointer<RowThumbnailSource> self(this);
     const QUuid id = entry.id;
-    images.entryThumbnail(name, id, kThumbnailMaxPixel, [self, name, id](std::optional<QImage> image) {
+    images.entryThumbnail(name, id, m_maxPixel, [self, name, id](std::optional<QImage> image) {
         if (!self) {
             return;
         }
@@ -73,13 +73,13 @@ std::optional<FilePreview> RowThumbnailSource::filePreview(const ClipboardEntry&
         m_fileLooks.insert(path, revalidationToken);
         QPointer<RowThumbnailSource> self(this);
         const QUuid id = entry.id;
-        cache.resolve(path, kThumbnailMaxPixel, CancellationToken(), [self, id](const std::optional<FilePreview>&) {
+        cache.resolve(path, m_maxPixel, CancellationToken(), [self, id](const std::optional<FilePreview>&) {
             if (self) {
                 Q_EMIT self->imageReady(id);
             }
         });
     }
-    return cache.cached(path, kThumbnailMaxPixel);
+    return cache.cached(path, m_maxPixel);
 }
 
 QIcon RowThumbnailSource::fileIcon(const QString& path)

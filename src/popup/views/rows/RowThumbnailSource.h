@@ -33,6 +33,10 @@ public:
     explicit RowThumbnailSource(ImageCache* images = nullptr, FileIconCache* fileIcons = nullptr,
         AppIconCache* appIcons = nullptr, QObject* parent = nullptr, FilePreviewCache* filePreviews = nullptr);
 
+    // The pixel size pictures are asked at: 160 for rows; the grid's own source asks at 480 for its wells.
+    void setMaxPixel(int maxPixel) { m_maxPixel = maxPixel; }
+    int maxPixel() const { return m_maxPixel; }
+
     // The image to draw now; nothing draws the placeholder (a load may be on its way).
     std::optional<QImage> image(const ClipboardEntry& entry);
     // A file item's content preview to draw now; nothing draws the file's icon. The file is looked at once for each
@@ -50,6 +54,7 @@ private:
     FileIconCache* m_fileIcons;
     AppIconCache* m_appIcons;
     FilePreviewCache* m_filePreviews;
+    int m_maxPixel = kThumbnailMaxPixel;
     QSet<QString> m_pending;
     QSet<QString> m_failed;
     // The token each file path was last looked at for, while its look runs or after it ended.
