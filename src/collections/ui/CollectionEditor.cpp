@@ -257,6 +257,12 @@ void CollectionEditor::refresh()
     syncNav();
 }
 
+void CollectionEditor::applyEnvironment()
+{
+    EditorCard::applyEnvironment();
+    refresh();
+}
+
 void CollectionEditor::syncNav()
 {
     EditorNav& navigation = nav();

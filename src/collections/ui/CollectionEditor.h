@@ -58,6 +58,7 @@ public:
 protected:
     void performCommand(EditorNav::Command command) override;
     void showEvent(QShowEvent* event) override;
+    void applyEnvironment() override;
 
 private:
     void refresh();

@@ -378,6 +378,13 @@ QSize ConditionRow::minimumSizeHint() const
     return QSize(0, heightForWidth(wideWidth()));
 }
 
+bool ConditionRow::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType() || event->type() == QEvent::Show)
+        refreshValue();
+    return QWidget::event(event);
+}
+
 void ConditionRow::resizeEvent(QResizeEvent*)
 {
     const bool wasWide = m_wide;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -103,8 +104,8 @@ void EditorCard::buildCard(const QList<QWidget*>& top, QWidget* content, const Q
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     m_scroll->setWidget(content);
+    content->setAutoFillBackground(false); // the scroll area fills its widget unless told otherwise
     OverlayScrollIndicator::install(m_scroll);
     m_content = content;
     m_content->installEventFilter(this);
@@ -161,6 +162,24 @@ bool EditorCard::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool EditorCard::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType())
+        applyEnvironment();
+    return QWidget::event(event);
+}
+
+void EditorCard::applyEnvironment()
+{
+    const ViewEnvironment env = ViewEnvironment::of(this);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Text, env.resolve(Palette::textPrimary()));
+        palette.setColor(QPalette::PlaceholderText, env.resolve(Palette::textQuaternary()));
+        field->setPalette(palette);
+    }
+}
+
 void EditorCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -188,6 +207,7 @@ void EditorCard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_measured = true;
+    applyEnvironment();
     place();
     m_keyFilter->install();
     appear();

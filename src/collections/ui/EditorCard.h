@@ -65,6 +65,9 @@ protected:
     // The focus moved to `field` (or away from every field).
     void syncNavFocus();
 
+    // The colours that follow the window's scheme (text fields, captions); run when shown and on every change.
+    virtual void applyEnvironment();
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
