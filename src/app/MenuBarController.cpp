@@ -300,6 +300,39 @@ void MenuBarController::openSettings(std::optional<SettingsTab> tab)
     m_settingsWindow->show(tab, screen);
 }
 
+void MenuBarController::lendPanelToContextEditor()
+{
+    PopupModel& model = m_popupHost->popupModel();
+    model.contextEditorTookPanelLoan = true;
+    QPointer<MenuBarController> self(this);
+    model.onContextEditorClosed = [self] {
+        if (self)
+            self->contextEditorClosed();
+    };
+    PopupPresenter* presenter = m_popupHost->existingPresenter();
+    if (!presenter || !presenter->panelVisible())
+        m_popupHost->showPopup();
+    presenter = m_popupHost->existingPresenter();
+    if (!presenter || !presenter->panel())
+        return;
+    // The settings window had put the panel on the normal level; the editor needs it in front and with the keyboard.
+    presenter->settingsWindowClosed();
+    presenter->settingsWindowOpened(true);
+}
+
+void MenuBarController::contextEditorClosed()
+{
+    PopupModel* model = m_popupHost->existingPopupModel();
+    if (!model || !model->contextEditorTookPanelLoan)
+        return;
+    model->contextEditorTookPanelLoan = false;
+    if (!m_settingsIsOpen || !m_settingsWindow)
+        return;
+    if (PopupPresenter* presenter = m_popupHost->existingPresenter())
+        presenter->settingsWindowOpened(false);
+    m_settingsWindow->show(std::nullopt, nullptr);
+}
+
 void MenuBarController::settingsWindowDidClose()
 {
     m_settingsIsOpen = false;
@@ -330,6 +363,21 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
     followApp.removeContext = [self](const QUuid& id) {
         if (self)
             self->m_popupHost->popupModel().deleteContext(id);
+    };
+    followApp.editContext = [self](const QUuid& id) {
+        if (!self)
+            return;
+        PopupModel& model = self->m_popupHost->popupModel();
+        if (!model.contexts() || !model.contexts()->context(id))
+            return;
+        self->lendPanelToContextEditor();
+        model.openContextEditor(id);
+    };
+    followApp.createContext = [self](const ContextAppSource& app) {
+        if (!self)
+            return;
+        self->lendPanelToContextEditor();
+        self->m_popupHost->popupModel().openNewContextEditor(PasteTargetApp {app.bundleID, app.name});
     };
     followApp.runningApplications = [self](QObject* receiver, std::function<void(QList<ContextAppSource>)> answer) {
         if (!self || !self->m_services.runningApplications) {

@@ -133,6 +133,9 @@ private:
     void applyCaptureState();
     void finishBootstrap();
     void settingsWindowDidClose();
+    // The settings window's context edits: the popup panel is lent to the context editor until it closes.
+    void lendPanelToContextEditor();
+    void contextEditorClosed();
     std::unique_ptr<SettingsWindowController> makeSettingsWindow();
 
     Services m_services;

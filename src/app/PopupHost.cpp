@@ -11,6 +11,7 @@
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
+#include "collections/ui/CollectionEditors.h"
 #include "collections/ui/CollectionMenus.h"
 #include "core/keys/HotKeyCombo.h"
 #include "core/keys/KeyDisplay.h"
@@ -226,12 +227,15 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     auto* grid = new EntryGrid(&popupModel(), &m_services.settings);
     grid->setCallbacks(root->listCallbacks());
     root->setGrid(grid);
-    CollectionMenus::install(*root, [](const QString& stage) {
+    const auto perfMark = [](const QString& stage) {
         if (stage == u"first-frame")
             perflog::firstFrame();
         else
             perflog::mark(stage);
-    });
+    };
+    // The editors first: the menus offer their entries only where an editor exists.
+    CollectionEditors::install(*root, perfMark);
+    CollectionMenus::install(*root, perfMark);
     root->setCheatSheetAvailable();
     DetailPageServices detail;
     detail.writeDomain = [self](const QString& text) {

@@ -40,6 +40,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"chevron.left", 0xe5cb}, // chevron_left
     SymbolEntry {u"chevron.left.forwardslash.chevron.right", 0xe86f}, // code
     SymbolEntry {u"chevron.right", 0xe5cc}, // chevron_right
+    SymbolEntry {u"chevron.up", 0xe5ce}, // expand_less
     SymbolEntry {u"chevron.up.chevron.down", 0xe5d7}, // unfold_more
     SymbolEntry {u"clipboard", 0xe14f}, // content_paste
     SymbolEntry {u"command", 0xe312}, // keyboard

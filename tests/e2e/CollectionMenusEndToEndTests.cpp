@@ -5,10 +5,16 @@
 // once; "Choose Collection…" in a row's menu opens the same picker; Escape closes each. Each step reads the panel
 // once for all it checks: a reading is a slow text recognition. The collections file read
 // after the quit holds the colour and the three members.
+//
+// The editors, in a second launch: Shift+Ctrl+N, "Work", Return makes a manual collection; Shift+Ctrl+N, "Invoices",
+// → to the Auto Collection tab, Return, "invoice", Return makes an auto collection of that rule; Escape writes nothing;
+// Delete twice removes a collection; Shift+Ctrl+B opens "Context for" the application pasted into and Create saves its
+// context. The files read after the quit.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 
 #include <QDateTime>
@@ -241,6 +247,109 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
     ASSERT_TRUE(named(QStringLiteral("Trip")));
     EXPECT_EQ(named(QStringLiteral("Trip"))->kind, CollectionKind::manual);
     EXPECT_EQ(named(QStringLiteral("Trip"))->members.size(), 3);
+}
+
+TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
+{
+    const SmartCollection old = seeded(QStringLiteral("Outdated"), CollectionKind::manual, QString());
+    seedCollections({old});
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    for (const QByteArray& text : {QByteArray("invoice march"), QByteArray("lunch plans"), QByteArray("invoice april")})
+        ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(text); }), QStringLiteral("CAPTURED kind=text"));
+    ASSERT_TRUE(source.activate());
+    const std::optional<quint64> opened = openPopup(tovanel);
+    ASSERT_TRUE(opened) << tovanel.logText().toStdString();
+    const quint64 panel = *opened;
+
+    // A manual collection from the keyboard alone.
+    pressKeys(QStringLiteral("shift+ctrl+n"), 800);
+    EXPECT_TRUE(waitFor(panel, {"New Collection", "Add clips by hand"})) << seen(panel).toStdString();
+    typeText(QStringLiteral("Work"), 400);
+    pressKeys(QStringLiteral("Return"), 800);
+    EXPECT_TRUE(waitFor(panel, {"lunch plans"}, {"New Collection"})) << seen(panel).toStdString();
+
+    // An auto collection: → to its tab, Return to the text, Return saves.
+    pressKeys(QStringLiteral("shift+ctrl+n"), 800);
+    typeText(QStringLiteral("Invoices"), 400);
+    pressKeys(QStringLiteral("Right"), 400);
+    EXPECT_TRUE(waitFor(panel, {"Auto-collect clips by a rule", "Show clips containing"})) << seen(panel).toStdString();
+    pressKeys(QStringLiteral("Return"), 400);
+    typeText(QStringLiteral("invoice"), 400);
+    pressKeys(QStringLiteral("Return"), 800);
+    EXPECT_TRUE(waitFor(panel, {}, {"New Collection"})) << seen(panel).toStdString();
+
+    // Escape leaves a new collection unsaved.
+    pressKeys(QStringLiteral("shift+ctrl+n"), 800);
+    typeText(QStringLiteral("Discarded"), 400);
+    pressKeys(QStringLiteral("Escape"), 800);
+    EXPECT_TRUE(waitFor(panel, {}, {"New Collection"})) << seen(panel).toStdString();
+
+    // "Edit…" on a row's right-click menu, then Delete twice.
+    pressKeys(QStringLiteral("ctrl+o"), 600);
+    const std::optional<QPoint> outdated = wordIn(panel, QStringLiteral("Outdated"));
+    ASSERT_TRUE(outdated) << seen(panel).toStdString();
+    click(*outdated, 3);
+    const auto edit = menuWord(tovanel, {panel}, QStringLiteral("Edit"));
+    ASSERT_TRUE(edit) << tovanel.logText().toStdString();
+    click(edit->second);
+    EXPECT_TRUE(waitFor(panel, {"Edit Collection", "Delete"})) << seen(panel).toStdString();
+    const std::optional<QPoint> remove = wordIn(panel, QStringLiteral("Delete"));
+    ASSERT_TRUE(remove) << seen(panel).toStdString();
+    click(*remove);
+    EXPECT_TRUE(waitFor(panel, {"Delete collection"})) << seen(panel).toStdString();
+    // The confirmation's button is the right one of the two words "Delete" on that line.
+    std::optional<QPoint> confirm;
+    if (const std::optional<QRect> frame = windowGeometry(panel)) {
+        for (const ScreenWord& word : readScreenWords(*frame))
+            if (lettersAndDigits(word.text) == lettersAndDigits(QStringLiteral("Delete"))
+                && (!confirm || word.box.center().x() > confirm->x()))
+                confirm = word.box.center();
+    }
+    ASSERT_TRUE(confirm) << seen(panel).toStdString();
+    click(*confirm);
+    EXPECT_TRUE(waitFor(panel, {}, {"Edit Collection"})) << seen(panel).toStdString();
+
+    // The context of the application pasted into: Shift+Ctrl+B, then Create.
+    // The collections menu may still be open behind the closed editor; Escape closes it, not the popup.
+    if (waitFor(panel, {"All Collections"}, {}, 2000))
+        pressKeys(QStringLiteral("Escape"), 400);
+    pressKeys(QStringLiteral("shift+ctrl+b"), 800);
+    EXPECT_TRUE(waitFor(panel, {"Context for", "Show clips from"})) << seen(panel).toStdString();
+    // Light text on the accent capsule does not read back: Create sits under the card's Cancel, below the last
+    // section ("Add condition"), past the divider.
+    const std::optional<QPoint> cancel = wordIn(panel, QStringLiteral("Cancel"));
+    const std::optional<QPoint> last = wordIn(panel, QStringLiteral("condition"));
+    ASSERT_TRUE(cancel && last) << seen(panel).toStdString();
+    click(QPoint(cancel->x() - 8, last->y() + 48));
+    EXPECT_TRUE(waitFor(panel, {}, {"Context for"})) << seen(panel).toStdString();
+
+    ASSERT_TRUE(tovanel.terminate());
+    QStringList names;
+    for (const SmartCollection& collection : storedCollections())
+        names.append(collection.name);
+    EXPECT_TRUE(names.contains(QStringLiteral("Work"))) << names.join(',').toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("Discarded")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Outdated")));
+    for (const SmartCollection& collection : storedCollections()) {
+        if (collection.name == u"Invoices") {
+            EXPECT_EQ(collection.kind, CollectionKind::smart);
+            EXPECT_EQ(collection.rule, CollectionRule::simple(QStringLiteral("invoice")));
+        } else if (collection.name == u"Work") {
+            EXPECT_EQ(collection.kind, CollectionKind::manual);
+        }
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("Invoices")));
+    QFile contexts(home.dataDirectory() + QStringLiteral("/contexts.json"));
+    ASSERT_TRUE(contexts.open(QIODevice::ReadOnly));
+    const auto decoded
+        = AppContext::listFromJsonData(contexts.readAll(), Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()));
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded.value().size(), 1);
+    EXPECT_EQ(decoded.value().first().appBundleID, kPermittedId);
+    EXPECT_TRUE(decoded.value().first().includesOwnClips);
 }
 
 } // namespace

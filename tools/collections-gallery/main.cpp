@@ -1,6 +1,7 @@
 // Writes pictures of the collections menus into the folder given as the first argument (default: a new temporary
 // folder). Run with QT_QPA_PLATFORM=offscreen.
 
+#include "EditorScenes.h"
 #include "GalleryPanel.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
@@ -274,6 +275,7 @@ int main(int argc, char** argv)
                         i % 5 == 0 ? QList<QUuid> {scene.items[0].id} : QList<QUuid> {});
                 ok &= write(pickerPicture(scene, scheme, s, QString(), 360), file("picker-checks-scrolling"));
             }
+            ok &= writeEditorPictures(scheme, s, file);
         }
     }
     return ok ? 0 : 1;

@@ -15,6 +15,13 @@ struct SourceAppOption {
     bool operator==(const SourceAppOption&) const = default;
 };
 
+// How many clips of the history came from one application.
+struct SourceAppTally {
+    SourceAppOption app;
+    qint64 count = 0;
+    bool operator==(const SourceAppTally&) const = default;
+};
+
 // The open collection editor: what it starts from and whether saving creates the collection.
 struct PopupEditingCollection {
     QUuid id; // made when the editor opens; not the collection's id

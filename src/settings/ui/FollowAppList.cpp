@@ -6,6 +6,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/images/AppIconCache.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,13 @@ QFont subtitleFont()
 {
     return uiFont(10);
 }
+
+QFont editFont()
+{
+    return uiFont(11, QFont::Medium);
+}
+
+constexpr double kEditPadding = 3;
 
 } // namespace
 
@@ -77,6 +85,25 @@ QRectF FollowAppRowDelegate::removeRect(const QRectF& row)
     return QRectF(row.right() - side, row.center().y() - side / 2, side, side);
 }
 
+QString FollowAppRowDelegate::editTitle(bool hasContext)
+{
+    return hasContext
+        //: The scope chip's tune handle / right-click item when the app has a context: opens the context editor.
+        ? QCoreApplication::translate("FollowAppScopeSection", "Edit Context")
+        //: The scope chip's tune handle / right-click item when the app has no context yet: opens the context editor
+        //: to create one.
+        : QCoreApplication::translate("FollowAppScopeSection", "Set Up Context…");
+}
+
+QRectF FollowAppRowDelegate::editRect(const QRectF& row, bool hasContext)
+{
+    const QFontMetricsF metrics(editFont());
+    const double width = std::ceil(metrics.horizontalAdvance(editTitle(hasContext))) + 2 * kEditPadding;
+    const double height = std::ceil(metrics.height()) + 2 * kEditPadding;
+    const QRectF remove = removeRect(row);
+    return QRectF(remove.left() - kSpacing - width, row.center().y() - height / 2, width, height);
+}
+
 QSize FollowAppRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
     // Each row carries the 2-point gap under it.
@@ -100,8 +127,9 @@ void FollowAppRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         drawSymbol(*painter, icon, u"app.dashed", 12, environment.resolve(SettingsInk::faint()));
 
     const QRectF remove = FollowAppRowDelegate::removeRect(bounds);
+    const QRectF edit = FollowAppRowDelegate::editRect(bounds, row.hasContext);
     const double textLeft = icon.right() + kSpacing;
-    const double textWidth = std::max(0.0, remove.left() - kSpacing - textLeft);
+    const double textWidth = std::max(0.0, edit.left() - kSpacing - textLeft);
     const QFontMetricsF nameMetrics(nameFont());
     const QFontMetricsF subtitleMetrics(subtitleFont());
     const double textsHeight = nameMetrics.height() + 1 + subtitleMetrics.height();
@@ -114,6 +142,15 @@ void FollowAppRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setPen(environment.resolve(SettingsInk::faint()));
     painter->drawText(QRectF(textLeft, top + nameMetrics.height() + 1, textWidth, subtitleMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter, subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, textWidth));
+
+    if (index.row() == m_hoveredEdit) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colorAt(environment.resolve(SettingsInk::primary()), 0.07));
+        painter->drawRoundedRect(edit, 5, 5);
+    }
+    painter->setFont(editFont());
+    painter->setPen(environment.resolve(SettingsInk::primary()));
+    painter->drawText(edit, Qt::AlignCenter, editTitle(row.hasContext));
 
     if (index.row() == m_hoveredRemove) {
         painter->setPen(Qt::NoPen);
@@ -165,6 +202,22 @@ QRect FollowAppList::removeButtonRect(int row) const
     return FollowAppRowDelegate::removeRect(QRectF(rect).adjusted(0, kRowPadY, 0, -kRowPadY - kRowGap)).toAlignedRect();
 }
 
+QRect FollowAppList::editButtonRect(int row) const
+{
+    const QRect rect = visualRect(m_model->index(row));
+    return FollowAppRowDelegate::editRect(
+        QRectF(rect).adjusted(0, kRowPadY, 0, -kRowPadY - kRowGap), m_model->row(row).hasContext)
+        .toAlignedRect();
+}
+
+int FollowAppList::editButtonAt(const QPoint& position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid() || !editButtonRect(index.row()).contains(position))
+        return -1;
+    return index.row();
+}
+
 int FollowAppList::removeButtonAt(const QPoint& position) const
 {
     const QModelIndex index = indexAt(position);
@@ -176,8 +229,10 @@ int FollowAppList::removeButtonAt(const QPoint& position) const
 void FollowAppList::mouseMoveEvent(QMouseEvent* event)
 {
     const int row = removeButtonAt(event->position().toPoint());
+    const int edit = editButtonAt(event->position().toPoint());
     m_delegate->setHoveredRemove(row);
-    viewport()->setCursor(row >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_delegate->setHoveredEdit(edit);
+    viewport()->setCursor(row >= 0 || edit >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     viewport()->update();
     QListView::mouseMoveEvent(event);
 }
@@ -185,16 +240,21 @@ void FollowAppList::mouseMoveEvent(QMouseEvent* event)
 void FollowAppList::leaveEvent(QEvent* event)
 {
     m_delegate->setHoveredRemove(-1);
+    m_delegate->setHoveredEdit(-1);
     viewport()->update();
     QListView::leaveEvent(event);
 }
 
 void FollowAppList::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int row = event->button() == Qt::LeftButton ? removeButtonAt(event->position().toPoint()) : -1;
+    const bool left = event->button() == Qt::LeftButton;
+    const int row = left ? removeButtonAt(event->position().toPoint()) : -1;
+    const int edit = left ? editButtonAt(event->position().toPoint()) : -1;
     QListView::mouseReleaseEvent(event);
     if (row >= 0)
         Q_EMIT removeRequested(m_model->row(row).app);
+    else if (edit >= 0)
+        Q_EMIT editRequested(m_model->row(edit).app);
 }
 
 } // namespace tovanel

@@ -12,6 +12,7 @@ namespace tovanel {
 struct FollowAppRow {
     ContextAppSource app;
     QString subtitle;
+    bool hasContext = false; // its edit button reads "Edit Context", else "Set Up Context…"
     bool operator==(const FollowAppRow&) const = default;
 };
 
@@ -36,18 +37,23 @@ class FollowAppRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     static double rowHeight();
-    // The remove button's rectangle within a row's rectangle.
+    // The remove button's rectangle within a row's rectangle, and the edit button's left of it.
     static QRectF removeRect(const QRectF& row);
+    static QRectF editRect(const QRectF& row, bool hasContext);
+    static QString editTitle(bool hasContext);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setHoveredRemove(int row) { m_hoveredRemove = row; }
+    void setHoveredEdit(int row) { m_hoveredEdit = row; }
 
 private:
     int m_hoveredRemove = -1;
+    int m_hoveredEdit = -1;
 };
 
 // The follow-app section's applications as a list painted by its delegate, as tall as its rows (2 points apart), never
-// scrolling. A click on a row's cross asks for the removal of that application.
+// scrolling. A click on a row's cross asks for the removal of that application, one on its edit button for its
+// context editor.
 class FollowAppList final : public QListView {
     Q_OBJECT
 public:
@@ -56,11 +62,13 @@ public:
     void setRows(QList<FollowAppRow> rows);
     // The remove button of a row, in the view's coordinates.
     QRect removeButtonRect(int row) const;
+    QRect editButtonRect(int row) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 Q_SIGNALS:
     void removeRequested(const ContextAppSource& app);
+    void editRequested(const ContextAppSource& app);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -69,6 +77,7 @@ protected:
 
 private:
     int removeButtonAt(const QPoint& position) const;
+    int editButtonAt(const QPoint& position) const;
     FollowAppListModel* m_model;
     FollowAppRowDelegate* m_delegate;
 };

@@ -136,6 +136,7 @@ FollowAppScopeSection::FollowAppScopeSection(AppSettings& settings, FollowAppSco
         [](const ViewEnvironment& environment) { return environment.resolve(environment.accent.base); }));
     connect(m_add, &QAbstractButton::clicked, this, &FollowAppScopeSection::toggleAddPicker);
     connect(m_list, &FollowAppList::removeRequested, this, &FollowAppScopeSection::requestRemoval);
+    connect(m_list, &FollowAppList::editRequested, this, &FollowAppScopeSection::editApp);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 2, 12, 12);
@@ -186,6 +187,16 @@ QString FollowAppScopeSection::footnoteText() const
     return m_footnoteText->text();
 }
 
+void FollowAppScopeSection::editApp(const ContextAppSource& app)
+{
+    if (const std::optional<AppContext> context = contextFor(app.bundleID)) {
+        if (m_services.editContext)
+            m_services.editContext(context->id);
+    } else if (m_services.createContext) {
+        m_services.createContext(app);
+    }
+}
+
 std::optional<AppContext> FollowAppScopeSection::contextFor(const QString& bundleID) const
 {
     if (!m_services.contexts)
@@ -221,7 +232,8 @@ void FollowAppScopeSection::refresh()
     QList<FollowAppRow> rows;
     for (int index = 0; index < fold.shown; ++index) {
         const ContextAppSource& app = m_section.rows.at(index);
-        rows.append({app, followAppScopeOpensWithText(contextFor(app.bundleID))});
+        const std::optional<AppContext> context = contextFor(app.bundleID);
+        rows.append({app, followAppScopeOpensWithText(context), context.has_value()});
     }
     m_list->setRows(rows);
     m_list->setVisible(!rows.isEmpty());

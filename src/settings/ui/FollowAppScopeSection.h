@@ -32,6 +32,9 @@ struct FollowAppScopeServices {
     std::function<bool()> restoreInFlight;
     // Deletes a saved context.
     std::function<void(const QUuid& id)> removeContext;
+    // Opens the context editor on a saved context, or on a new one for an application.
+    std::function<void(const QUuid& id)> editContext;
+    std::function<void(const ContextAppSource& app)> createContext;
     // The regular applications running now, answered later on the main thread (never read on it).
     std::function<void(QObject* receiver, std::function<void(QList<ContextAppSource>)> answer)> runningApplications;
     // The distinct source applications of the history, in history order.
@@ -70,6 +73,8 @@ public:
     void requestRemoval(const ContextAppSource& app);
     // Takes the application off the list and deletes its context; nothing while a restore is being applied.
     void removeApp(const ContextAppSource& app);
+    // The edit button's action: the context editor on the application's context, or on a new one.
+    void editApp(const ContextAppSource& app);
     // The picker's and the browser's action: appends the application unless it is listed already.
     void addApp(const ContextAppSource& app);
     // The "Add app…" button's action: opens the picker once the running applications are known, or closes it.

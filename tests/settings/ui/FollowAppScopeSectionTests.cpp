@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,8 @@ protected:
         services.runningApplications
             = [this](QObject*, std::function<void(QList<ContextAppSource>)> answer) { answer(running); };
         services.historySources = [this] { return history; };
+        services.editContext = [this](const QUuid& id) { editedContexts.append(id); };
+        services.createContext = [this](const ContextAppSource& app) { createdFor.append(app); };
         services.ownIdentity = QStringLiteral("io.tovanel.Tovanel");
         auto section = std::make_unique<FollowAppScopeSection>(settings, services);
         ViewEnvironment::setOverride(
@@ -70,6 +73,8 @@ protected:
     QList<AppContext> contexts;
     QObject contextsChanged;
     QList<QUuid> removedContexts;
+    QList<QUuid> editedContexts;
+    QList<ContextAppSource> createdFor;
     bool restoring = false;
     QList<ContextAppSource> running;
     QList<ContextAppSource> history;
@@ -159,6 +164,35 @@ TEST_F(FollowAppScopeSectionTests, RemovalConfirmsOnlyForAnAppWithAContext)
     press(box, QStringLiteral("Remove"));
     EXPECT_TRUE(settings.followAppScopeApps().isEmpty());
     EXPECT_EQ(removedContexts.size(), 1);
+}
+
+TEST_F(FollowAppScopeSectionTests, TheEditButtonOpensTheContextOrSetsOneUp)
+{
+    settings.setFollowAppScope(true);
+    settings.setFollowAppScopeApps({{"ed.id", "Editor"}, {"mail.id", "Mail"}});
+    const AppContext mail = contextFor("mail.id", "Mail");
+    contexts.append(mail);
+    const auto section = makeSection();
+    section->show();
+    FollowAppList* list = section->list();
+    ASSERT_EQ(list->rowsModel()->rowCount(), 2);
+    EXPECT_FALSE(list->rowsModel()->row(0).hasContext);
+    EXPECT_TRUE(list->rowsModel()->row(1).hasContext);
+    // The buttons sit side by side at the row's end and do not overlap.
+    EXPECT_FALSE(list->editButtonRect(0).intersects(list->removeButtonRect(0)));
+
+    for (int row : {0, 1}) {
+        const QPoint at = list->editButtonRect(row).center();
+        QMouseEvent press(
+            QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(list->viewport(), &release);
+    }
+    EXPECT_EQ(createdFor, (QList<ContextAppSource> {{"ed.id", "Editor"}}));
+    EXPECT_EQ(editedContexts, QList<QUuid> {mail.id});
+    EXPECT_TRUE(removedContexts.isEmpty());
 }
 
 TEST_F(FollowAppScopeSectionTests, NothingIsRemovedWhileARestoreIsApplied)

@@ -7,13 +7,6 @@
 
 namespace tovanel {
 
-// How many clips of the history came from one application.
-struct SourceAppTally {
-    SourceAppOption app;
-    qint64 count = 0;
-    bool operator==(const SourceAppTally&) const = default;
-};
-
 // The applications of the history's clips, counted, for the context editor: one tally per identifier regardless of
 // letter case, spelled and named as the first clip in the history's order has it (the identifier stands in for an
 // empty name); most clips first, equal counts by name as the user's language sorts, case ignored. Clips without an

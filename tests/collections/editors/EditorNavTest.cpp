@@ -1,0 +1,137 @@
+#include "collections/editors/EditorNav.h"
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+using Command = EditorNav::Command;
+
+struct KeyCase {
+    const char* name;
+    bool isNew;
+    CollectionKind kind;
+    bool advanced;
+    std::optional<EditorField> focus;
+    int key;
+    bool busy;
+    std::optional<Command> posted; // nothing: the key passes
+};
+
+TEST(EditorNav, HandleTakesArrowsAndReturnOnFixedFieldsOnly)
+{
+    const EditorField condition = EditorField::condition(QUuid::createUuid());
+    const KeyCase cases[] = {
+        {"right on a new name", true, CollectionKind::manual, false, EditorField::name(), Qt::Key_Right, false,
+            Command::nextTab},
+        {"left on a new name", true, CollectionKind::smart, false, EditorField::name(), Qt::Key_Left, false,
+            Command::prevTab},
+        {"right on an existing name", false, CollectionKind::manual, false, EditorField::name(), Qt::Key_Right, false,
+            std::nullopt},
+        {"right on the rule field", true, CollectionKind::smart, false, EditorField::rule(), Qt::Key_Right, false,
+            std::nullopt},
+        {"down from name to rule", false, CollectionKind::smart, false, EditorField::name(), Qt::Key_Down, false,
+            Command::down},
+        {"down from the last field", false, CollectionKind::smart, false, EditorField::rule(), Qt::Key_Down, false,
+            std::nullopt},
+        {"up from the rule field", false, CollectionKind::smart, false, EditorField::rule(), Qt::Key_Up, false,
+            Command::up},
+        {"up from the first field", false, CollectionKind::smart, false, EditorField::name(), Qt::Key_Up, false,
+            std::nullopt},
+        {"down from name, advanced", false, CollectionKind::smart, true, EditorField::name(), Qt::Key_Down, false,
+            std::nullopt},
+        {"return on the name", false, CollectionKind::manual, false, EditorField::name(), Qt::Key_Return, false,
+            Command::submit},
+        {"keypad enter on the rule", false, CollectionKind::smart, false, EditorField::rule(), Qt::Key_Enter, false,
+            Command::submit},
+        {"return in a condition", false, CollectionKind::smart, true, condition, Qt::Key_Return, false, std::nullopt},
+        {"left in a condition", true, CollectionKind::smart, true, condition, Qt::Key_Left, false, std::nullopt},
+        {"return while composing", false, CollectionKind::manual, false, EditorField::name(), Qt::Key_Return, true,
+            std::nullopt},
+        {"no focus", true, CollectionKind::manual, false, std::nullopt, Qt::Key_Return, false, std::nullopt},
+        {"a letter", true, CollectionKind::manual, false, EditorField::name(), Qt::Key_A, false, std::nullopt},
+    };
+    for (const KeyCase& c : cases) {
+        EditorNav nav;
+        nav.isNew = c.isNew;
+        nav.kind = c.kind;
+        nav.isAdvanced = c.advanced;
+        nav.focus = c.focus;
+        EXPECT_EQ(nav.handle(c.key, c.busy), c.posted.has_value()) << c.name;
+        EXPECT_EQ(nav.command(), c.posted) << c.name;
+    }
+}
+
+TEST(EditorNav, FilterDecidesTabModifiersWindowAndInputMethod)
+{
+    struct FilterCase {
+        const char* name;
+        EditorKeyPress press;
+        bool conditionsOnly;
+        bool withFields;
+        std::optional<Command> posted;
+    };
+    const FilterCase cases[] = {
+        {"tab", {Qt::Key_Tab, false, false, true, false}, false, true, Command::nextField},
+        {"shift+tab arrives as backtab", {Qt::Key_Backtab, true, false, true, false}, false, true, Command::prevField},
+        {"ctrl+tab passes", {Qt::Key_Tab, false, true, true, false}, false, true, std::nullopt},
+        {"tab in another window", {Qt::Key_Tab, false, false, false, false}, false, true, std::nullopt},
+        {"tab while composing", {Qt::Key_Tab, false, false, true, true}, false, true, std::nullopt},
+        {"tab in a context editor without fields", {Qt::Key_Tab, false, false, true, false}, true, false, std::nullopt},
+        {"tab in a context editor with fields", {Qt::Key_Tab, false, false, true, false}, true, true,
+            Command::nextField},
+        {"shift+down passes", {Qt::Key_Down, true, false, true, false}, false, true, std::nullopt},
+        {"return on the name", {Qt::Key_Return, false, false, true, false}, false, true, Command::submit},
+        {"ctrl+return passes", {Qt::Key_Return, false, true, true, false}, false, true, std::nullopt},
+    };
+    for (const FilterCase& c : cases) {
+        EditorNav nav;
+        nav.focus = EditorField::name();
+        nav.conditionsOnly = c.conditionsOnly;
+        if (c.conditionsOnly) {
+            nav.kind = CollectionKind::smart;
+            nav.isAdvanced = true;
+            nav.focus = std::nullopt;
+        }
+        if (c.withFields)
+            nav.conditionFields = {EditorField::condition(QUuid::createUuid())};
+        EXPECT_EQ(nav.filter(c.press), c.posted.has_value()) << c.name;
+        EXPECT_EQ(nav.command(), c.posted) << c.name;
+    }
+}
+
+TEST(EditorNav, NeighborWrapsAndStartsAtTheEnds)
+{
+    const EditorField a = EditorField::name(), b = EditorField::rule(), c = EditorField::condition(QUuid::createUuid());
+    const QList<EditorField> list {a, b, c};
+    EXPECT_EQ(EditorNav::neighbor(std::nullopt, list, 1), a);
+    EXPECT_EQ(EditorNav::neighbor(std::nullopt, list, -1), c);
+    EXPECT_EQ(EditorNav::neighbor(c, list, 1), a);
+    EXPECT_EQ(EditorNav::neighbor(a, list, -1), c);
+    EXPECT_EQ(EditorNav::neighbor(a, list, 1), b);
+    EXPECT_EQ(EditorNav::neighbor(EditorField::condition(QUuid::createUuid()), list, -1), c);
+    EXPECT_EQ(EditorNav::neighbor(a, {}, 1), std::nullopt);
+}
+
+TEST(EditorNav, OrdersAndRepeatedCommands)
+{
+    EditorNav nav;
+    const EditorField condition = EditorField::condition(QUuid::createUuid());
+    nav.conditionFields = {condition};
+    EXPECT_EQ(nav.focusOrder(), QList<EditorField> {EditorField::name()});
+    nav.kind = CollectionKind::smart;
+    EXPECT_EQ(nav.focusOrder(), (QList<EditorField> {EditorField::name(), EditorField::rule()}));
+    nav.isAdvanced = true;
+    EXPECT_EQ(nav.focusOrder(), (QList<EditorField> {EditorField::name(), condition}));
+
+    QList<Command> performed;
+    QObject::connect(&nav, &EditorNav::commandPosted, [&](Command command) { performed.append(command); });
+    const EditorKeyPress tab {Qt::Key_Tab, false, false, true, false};
+    nav.filter(tab);
+    nav.filter(tab);
+    EXPECT_EQ(nav.commandSeq(), 2);
+    EXPECT_EQ(performed, (QList<Command> {Command::nextField, Command::nextField}));
+}
+
+} // namespace
+} // namespace tovanel
