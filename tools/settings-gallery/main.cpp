@@ -2,6 +2,7 @@
 // temporary folder), one file per state, scheme and interface scale. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "GalleryPanel.h"
+#include "StorageGallery.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsNavigation.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv)
                 picker->close();
             }
         }
+        ok &= writeStorageGallery(out, variant.scheme, variant.scale, variant.suffix);
     }
     return ok ? 0 : 1;
 }
