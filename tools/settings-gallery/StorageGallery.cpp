@@ -4,6 +4,7 @@
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
+#include "platform/testing/ManualClock.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsNavigation.h"
 #include "settings/ThemeTokens.h"
@@ -119,7 +120,8 @@ bool writeStorageGallery(const QString& out, ColorScheme scheme, double scale, c
         settings.applyUnlimitedDefaultsIfUnset();
         SettingsNavigation navigation;
         navigation.setTab(SettingsTab::storage);
-        ClipboardStore store(entries);
+        testing::ManualClock clock(kNow);
+        ClipboardStore store(entries, clock);
         CollectionStore collectionStore(&store, collections(collectionCount), nullptr);
         StorageSettingsView* storage = nullptr;
         const auto build = [&] {
@@ -128,6 +130,7 @@ bool writeStorageGallery(const QString& out, ColorScheme scheme, double scale, c
             services.collections = &collectionStore;
             services.blobsDirectory = blobs.path();
             services.measureFootprint = [] { return qint64(48200000); };
+            services.clock = &clock;
             storage = new StorageSettingsView(settings, services);
             return storage;
         };

@@ -3,6 +3,7 @@
 
 #include "GalleryPanel.h"
 #include "StorageGallery.h"
+#include "platform/EnglishTranslator.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsNavigation.h"
@@ -92,6 +93,8 @@ FollowAppScopeServices followApp(const QList<AppContext>& contexts, int candidat
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Counted texts read as the application shows them ("1 clip").
+    EnglishTranslator::installForApplication();
     QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
     DesktopMotionSetting::disableForTesting();
     const QString out = gallery::prepareOutput(argc, argv);
