@@ -94,7 +94,8 @@ void BM_TabToFirstFrame(benchmark::State& state)
 {
     testing::InMemoryUserDefaults defaults;
     AppSettings settings(defaults, {});
-    ClipboardStore store(history());
+    // The argument is the history's size: 0 shows what the tab costs without counting.
+    ClipboardStore store(state.range(0) > 0 ? history() : QList<ClipboardEntry>());
     CollectionStore collections(&store, {}, nullptr);
     for (auto _ : state) {
         StorageSettingsServices services;
@@ -109,7 +110,7 @@ void BM_TabToFirstFrame(benchmark::State& state)
         benchmark::DoNotOptimize(frame);
     }
 }
-BENCHMARK(BM_TabToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabToFirstFrame)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -479,7 +479,10 @@ void StorageDeleteSection::startUsage(const KeyedTask::Run& run)
     const QList<ClipboardEntry> entries = m_services.store->entries();
     const QString directory = m_services.blobsDirectory;
     ConcurrentPool::shared().post(Priority::Utility, [run, self, entries, directory] {
-        StorageKindUsage::BlobSizes sizes = StorageKindUsage::blobFileSizes(directory, run.token());
+        // No folder is no sizes (an empty path would list the working folder).
+        StorageKindUsage::BlobSizes sizes = directory.isEmpty()
+            ? StorageKindUsage::BlobSizes()
+            : StorageKindUsage::blobFileSizes(directory, run.token());
         auto buckets = StorageKindUsage::computeBuckets(entries, sizes);
         run.deliver([self, sizes = std::move(sizes), buckets = std::move(buckets)] {
             if (!self)
