@@ -252,4 +252,109 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>StorageDeletePlan</name>
+        <message numerus="yes">
+            <source>%n clips are kept by your keep rules. This can’t be undone.</source>
+            <comment>Delete clips confirmation: how many clips of the range the keep rules spare</comment>
+            <translation>
+                <numerusform>%n clip is kept by your keep rules. This can’t be undone.</numerusform>
+                <numerusform>%n clips are kept by your keep rules. This can’t be undone.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Removes %n clips.</source>
+            <comment>Delete clips: count line</comment>
+            <translation>
+                <numerusform>Removes %n clip.</numerusform>
+                <numerusform>Removes %n clips.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Removes %n clips · keeps %1.</source>
+            <comment>Delete clips: count line with the clips the keep rules spare</comment>
+            <translation>
+                <numerusform>Removes %n clip · keeps %1.</numerusform>
+                <numerusform>Removes %n clips · keeps %1.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n image clips?</source>
+            <comment>Delete clips confirmation title: images only</comment>
+            <translation>
+                <numerusform>Delete %n image clip?</numerusform>
+                <numerusform>Delete %n image clips?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n image clips (%1)?</source>
+            <comment>Delete clips confirmation title: images only, with the space freed</comment>
+            <translation>
+                <numerusform>Delete %n image clip (%1)?</numerusform>
+                <numerusform>Delete %n image clips (%1)?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n non-image clips?</source>
+            <comment>Delete clips confirmation title: everything but images</comment>
+            <translation>
+                <numerusform>Delete %n non-image clip?</numerusform>
+                <numerusform>Delete %n non-image clips?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n clips?</source>
+            <comment>Delete clips confirmation title</comment>
+            <translation>
+                <numerusform>Delete %n clip?</numerusform>
+                <numerusform>Delete %n clips?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n clips · %2</source>
+            <comment>Delete clips: usage of one kind group (its name, clips, size)</comment>
+            <translation>
+                <numerusform>%1 · %n clip · %2</numerusform>
+                <numerusform>%1 · %n clips · %2</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>KeptCollections</name>
+        <message numerus="yes">
+            <source>All %n kept</source>
+            <comment>Keep collections: every collection is kept</comment>
+            <translation>
+                <numerusform>All %n kept</numerusform>
+                <numerusform>All %n kept</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n kept</source>
+            <comment>Keep collections: how many of the collections are kept</comment>
+            <translation>
+                <numerusform>%1 of %n kept</numerusform>
+                <numerusform>%1 of %n kept</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>StorageSummary</name>
+        <message numerus="yes">
+            <source>%n items</source>
+            <comment>Stored history: how many clips are stored</comment>
+            <translation>
+                <numerusform>%n item</numerusform>
+                <numerusform>%n items</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n items</source>
+            <comment>Stored history: clips stored (%1) out of the item limit (%n)</comment>
+            <translation>
+                <numerusform>%1 of %n item</numerusform>
+                <numerusform>%1 of %n items</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

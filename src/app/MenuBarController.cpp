@@ -30,6 +30,8 @@
 #include "settings/AppSettings.h"
 #include "settings/GeneralSettingsRules.h"
 #include "settings/ui/GeneralSettingsView.h"
+#include "settings/ui/StorageSettingsView.h"
+#include "storage/DataDirectory.h"
 #include "storage/HistoryWriter.h"
 #include "storage/SQLiteHistoryStore.h"
 
@@ -418,6 +420,10 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
             pages.append({SettingsTab::general, [self, general]() -> QWidget* {
                               return self ? new GeneralSettingsView(*self->m_settings, general) : new QWidget;
                           }});
+            pages.append({SettingsTab::storage, [self]() -> QWidget* {
+                              return self ? new StorageSettingsView(*self->m_settings, self->storageSettingsServices())
+                                          : new QWidget;
+                          }});
             return pages;
         },
         [self](QWidget* window) {
@@ -426,6 +432,21 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
         },
     };
     return std::make_unique<SettingsWindowController>(std::move(services));
+}
+
+StorageSettingsServices MenuBarController::storageSettingsServices() const
+{
+    const QString dataDirectory = m_storage->dataDirectory();
+    StorageSettingsServices services;
+    services.store = &m_storage->store();
+    services.collections = m_storage->hasDefinitionStores() ? &m_storage->collections() : nullptr;
+    // Before the start-up has resolved the data folder, the folder the start-up will resolve to.
+    services.blobsDirectory
+        = dataDirectory.isEmpty() ? StoragePaths::blobsDirectory() : dataDirectory + QStringLiteral("/blobs");
+    services.measureFootprint = [dataDirectory] {
+        return storageFootprintBytes(dataDirectory.isEmpty() ? StoragePaths::dataDirectory() : dataDirectory);
+    };
+    return services;
 }
 
 void MenuBarController::relaunch()

@@ -32,6 +32,7 @@ class StorageStartup;
 class UserDefaults;
 class WindowFocus;
 struct HotKeyCombo;
+struct StorageSettingsServices;
 struct StorageKeyOutcome;
 
 // The application's one controller and composition root. It builds the collaborators in the order the application
@@ -118,6 +119,8 @@ public:
     // Restarts the application in the stored language: a detached shell waits for this process to end and starts
     // the same program again; then the application quits. When the shell cannot start, it logs and keeps running.
     void relaunch();
+    // What the settings window's Storage tab reaches: the history, the collections once loaded, the data folder.
+    StorageSettingsServices storageSettingsServices() const;
 
     // Writes out what the user typed and flushes the stores; run once from the quit notice.
     void shutdown();

@@ -36,6 +36,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"checkmark", 0xe5ca}, // check
     SymbolEntry {u"checkmark.circle", 0xe92d}, // check_circle_outline
     SymbolEntry {u"checkmark.circle.fill", 0xe86c}, // check_circle
+    SymbolEntry {u"checkmark.square.fill", 0xe834}, // check_box
     SymbolEntry {u"chevron.down", 0xe5cf}, // expand_more
     SymbolEntry {u"chevron.left", 0xe5cb}, // chevron_left
     SymbolEntry {u"chevron.left.forwardslash.chevron.right", 0xe86f}, // code
@@ -85,6 +86,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"rectangle.stack", 0xe53b}, // layers
     SymbolEntry {u"slash.circle", 0xe14b}, // block
     SymbolEntry {u"slider.horizontal.3", 0xe429}, // tune
+    SymbolEntry {u"square", 0xe835}, // check_box_outline_blank
     SymbolEntry {u"square.and.arrow.down", 0xe2c4}, // file_download
     SymbolEntry {u"square.and.arrow.up", 0xe6b8}, // ios_share
     SymbolEntry {u"square.and.pencil", 0xe745}, // edit_note

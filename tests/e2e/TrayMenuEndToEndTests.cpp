@@ -1,6 +1,7 @@
 // The status item in a real tray host: its menu pauses and resumes capture, clears the history only through the
 // alert's "Clear All" (Return does not confirm, Escape cancels), and opens the settings window, whose capture switch
-// stores its setting at once. What the menu, the alert and the window show is read off the screen.
+// stores its setting at once, and whose Storage tab sets the item limit, clears and deletes a range. What the menu,
+// the alert and the window show is read off the screen.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -239,6 +240,119 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesAndResumesCaptureAndClearsTheHistoryOnlyWh
     ASSERT_TRUE(tovanel.terminate());
     EXPECT_EQ(tovanel.exitCode(), 0);
     EXPECT_EQ(storedTexts(), QStringList());
+}
+
+} // namespace
+} // namespace tovanel::e2e
+
+namespace tovanel::e2e {
+namespace {
+
+// The settings window's Storage tab on the real history: a new item limit is stored at once and takes effect when the
+// popup shows; "Clear all…" empties the history only through its alert's "Clear All"; "Delete…" removes the last
+// hour's clips after its confirmation.
+TEST_F(TrayMenuEndToEnd, TheStorageTabSetsTheLimitClearsAndDeletesARange)
+{
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
+    TovanelHome home;
+    QStringList seeded;
+    for (int i = 0; i < 150; ++i)
+        seeded << QStringLiteral("storage e2e %1").arg(i);
+    ASSERT_TRUE(seedTexts(home, seeded));
+    SourceWindow source(kPermittedName, kPermittedId);
+    m_tovanel = std::make_unique<TovanelProcess>(home);
+    TovanelProcess& tovanel = *m_tovanel;
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+            m_icon = windows.isEmpty() ? 0 : windows.first();
+            return m_icon != 0;
+        },
+        15000))
+        << "no status item in the tray";
+    auto storedCount = [&] {
+        const auto history = readHistory(home);
+        return history ? static_cast<int>(history->size()) : -1;
+    };
+    ASSERT_TRUE(waitUntil([&] { return storedCount() == 150; }, 10000)) << storedCount();
+
+    auto menu = openMenu();
+    ASSERT_TRUE(menu.has_value());
+    ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Settings")));
+    const std::optional<quint64> settingsWindow = waitForNewWindow({});
+    ASSERT_TRUE(settingsWindow.has_value()) << "no settings window";
+    QThread::msleep(500);
+    const std::optional<QRect> area = windowGeometry(*settingsWindow);
+    ASSERT_TRUE(area.has_value());
+    ASSERT_TRUE(clickWord(readScreenWords(*area), QStringLiteral("Storage")));
+    QThread::msleep(500);
+
+    // "Keep up to": its picker at the row's right end (20 + 12 in, 140 wide), level with the row's middle.
+    QList<ScreenWord> words = readScreenWords(*area);
+    const std::optional<ScreenWord> keepUpTo = findWord(words, QStringLiteral("Keep"));
+    ASSERT_TRUE(keepUpTo.has_value()) << joinedWords(words).toStdString();
+    clickAt(QPoint(area->right() - 20 - 12 - 70, keepUpTo->box.center().y() + 8), 1);
+    const std::optional<quint64> list = waitForNewWindow({*settingsWindow});
+    ASSERT_TRUE(list.has_value()) << "the item limit's list did not open";
+    QThread::msleep(300);
+    const std::optional<QRect> listArea = windowGeometry(*list);
+    ASSERT_TRUE(listArea.has_value());
+    ASSERT_TRUE(clickWord(readScreenWords(*listArea), QStringLiteral("100")));
+    const QString defaultsFolder = home.configHome() + QStringLiteral("/tovanel");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return JsonFileUserDefaults(defaultsFolder).value(QStringLiteral("maxItems"))
+                == std::optional<DefaultsValue>(DefaultsValue(qint64(100)));
+        },
+        10000))
+        << "the item limit was not stored";
+    // The tab never trims: the popup's showing applies the limit.
+    EXPECT_EQ(storedCount(), 150);
+    ASSERT_TRUE(openPopup(tovanel).has_value());
+    EXPECT_TRUE(waitUntil([&] { return storedCount() == 100; }, 10000)) << storedCount();
+    pressKeys(QStringLiteral("Escape"), 500);
+
+    // "Clear all…", then the alert's "Clear All".
+    xdotool({QStringLiteral("windowactivate"), QString::number(*settingsWindow)});
+    QThread::msleep(500);
+    ASSERT_TRUE(clickWord(readScreenWords(*area), QStringLiteral("Clear")));
+    const std::optional<quint64> alert = waitForNewWindow({*settingsWindow});
+    ASSERT_TRUE(alert.has_value()) << "no confirmation";
+    QThread::msleep(300);
+    const std::optional<QRect> alertArea = windowGeometry(*alert);
+    ASSERT_TRUE(alertArea.has_value());
+    ASSERT_TRUE(clickWord(readScreenWords(*alertArea), QStringLiteral("Clear")));
+    EXPECT_TRUE(waitUntil([&] { return storedCount() == 0; }, 10000)) << storedCount();
+
+    // A new copy, then "Delete…" over the last hour and its confirmation.
+    std::list<XclipCopy> owners;
+    EXPECT_EQ(
+        copyVerdict(tovanel, [&] { owners.emplace_back("e2e range delete"); }), QStringLiteral("CAPTURED kind=text"));
+    EXPECT_TRUE(waitUntil([&] { return storedCount() == 1; }, 10000)) << storedCount();
+    xdotool({QStringLiteral("windowactivate"), QString::number(*settingsWindow)});
+    // Down to the form's foot: the wheel over the tab (a move onto the same spot would wait for ever).
+    xdotool({QStringLiteral("mousemove"), QString::number(area->center().x()), QString::number(area->center().y())});
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("12"), QStringLiteral("5")});
+    QThread::msleep(800);
+    words = readScreenWords(*area);
+    // The red "Delete…" button (white on red, which recognition does not read) ends the count's line, at the card's
+    // right end (20 + 12 in).
+    const std::optional<ScreenWord> count = findWord(words, QStringLiteral("Removes"));
+    ASSERT_TRUE(count.has_value()) << joinedWords(words).toStdString();
+    clickAt(QPoint(area->right() - 20 - 12 - 30, count->box.center().y()), 1);
+    const std::optional<quint64> confirm = waitForNewWindow({*settingsWindow});
+    ASSERT_TRUE(confirm.has_value()) << "no confirmation; the tab read: " << joinedWords(words).toStdString();
+    QThread::msleep(300);
+    const std::optional<QRect> confirmArea = windowGeometry(*confirm);
+    ASSERT_TRUE(confirmArea.has_value());
+    ASSERT_TRUE(clickWord(readScreenWords(*confirmArea), QStringLiteral("Delete")));
+    EXPECT_TRUE(waitUntil([&] { return storedCount() == 0; }, 10000)) << storedCount();
+
+    ASSERT_TRUE(tovanel.terminate());
+    EXPECT_EQ(tovanel.exitCode(), 0);
 }
 
 } // namespace

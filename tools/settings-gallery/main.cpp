@@ -2,6 +2,8 @@
 // temporary folder), one file per state, scheme and interface scale. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "GalleryPanel.h"
+#include "StorageGallery.h"
+#include "platform/EnglishTranslator.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsNavigation.h"
@@ -91,6 +93,8 @@ FollowAppScopeServices followApp(const QList<AppContext>& contexts, int candidat
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Counted texts read as the application shows them ("1 clip").
+    EnglishTranslator::installForApplication();
     QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
     DesktopMotionSetting::disableForTesting();
     const QString out = gallery::prepareOutput(argc, argv);
@@ -173,6 +177,7 @@ int main(int argc, char** argv)
                 picker->close();
             }
         }
+        ok &= writeStorageGallery(out, variant.scheme, variant.scale, variant.suffix);
     }
     return ok ? 0 : 1;
 }
