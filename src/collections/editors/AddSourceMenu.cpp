@@ -38,23 +38,4 @@ AddSourceMenu AddSourceMenu::build(const Inputs& inputs)
     return menu;
 }
 
-QString contentTypeSourceSymbol(ClipboardContentType type)
-{
-    switch (type) {
-    case ClipboardContentType::Text:
-        return QStringLiteral("doc.plaintext");
-    case ClipboardContentType::Link:
-        return QStringLiteral("link");
-    case ClipboardContentType::Code:
-        return QStringLiteral("chevron.left.forwardslash.chevron.right");
-    case ClipboardContentType::Image:
-        return QStringLiteral("photo");
-    case ClipboardContentType::Color:
-        return QStringLiteral("paintpalette");
-    case ClipboardContentType::File:
-        return QStringLiteral("doc");
-    }
-    return {};
-}
-
 } // namespace tovanel

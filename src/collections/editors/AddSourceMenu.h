@@ -56,7 +56,4 @@ struct AddSourceMenu {
     static AddSourceMenu build(const Inputs& inputs);
 };
 
-// The glyph of a kind in the menu and on its chip.
-QString contentTypeSourceSymbol(ClipboardContentType type);
-
 } // namespace tovanel

@@ -209,7 +209,7 @@ TovanelButton* ContextEditor::makeChip(const ContextSourceChip& chip)
     if (allClips)
         symbol = QStringLiteral("rectangle.stack");
     else if (chip.kind == ContextSourceChip::Kind::kind)
-        symbol = contentTypeSourceSymbol(chip.contentType);
+        symbol = contentTypeSymbolName(chip.contentType);
     else if (chip.kind == ContextSourceChip::Kind::collection) {
         symbol = chip.collectionKind == CollectionKind::smart ? QStringLiteral("line.3.horizontal.decrease.circle")
                                                               : QStringLiteral("tray.full");

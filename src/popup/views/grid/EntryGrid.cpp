@@ -13,6 +13,7 @@
 #include "popup/views/grid/GridHoverStrip.h"
 #include "popup/views/grid/GridTileActions.h"
 #include "popup/views/list/ListCoordinatorSupport.h"
+#include "popup/views/list/RowActionWiring.h"
 #include "popup/views/rows/ClipRowAccessible.h"
 #include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/RowThumbnailSource.h"
@@ -775,64 +776,13 @@ void EntryGrid::copyWithFlash(const ClipboardEntry& entry)
 
 ClipRowSettings EntryGrid::tileSettings() const
 {
-    ClipRowSettings settings;
-    if (m_settings) {
-        settings.webSearchEngine = m_settings->webSearchEngine();
-        settings.bindings = m_settings->popupBindings();
-        settings.enterCopies = m_settings->enterCopiesInsteadOfPastes();
-        settings.preserveRichContent = m_settings->preserveRichContent();
-    }
-    if (m_model)
-        settings.offers = RowMenuOffers::of(m_model->layers());
-    return settings;
+    return rowActionSettings(m_settings.data(), m_model.data());
 }
 
 ClipRowCallbacks EntryGrid::tileCallbacks(const ClipboardEntry& entry)
 {
-    ClipRowCallbacks c;
-    const QPointer<PopupModel> model = m_model;
-    const ListCallbacks& list = m_callbacks;
-    const QUuid id = entry.id;
-    const auto forward = [entry](const ListCallbacks::EntryAction& action) -> ClipRowCallbacks::Action {
-        return [action, entry] {
-            if (action)
-                action(entry);
-        };
-    };
-    const auto onModel = [model](std::function<void(PopupModel&)> action) -> ClipRowCallbacks::Action {
-        return [model, action] {
-            if (model)
-                action(*model);
-        };
-    };
-    c.onPreview = forward(list.onPreview);
-    c.onAddNote = forward(list.onAddNote);
-    c.onEditContent = forward(list.onEditContent);
-    c.onSave = forward(list.onSave);
-    c.onSearchWeb = forward(list.onSearchWeb);
-    c.onCopy = forward(list.onCopyEntry);
-    c.onPaste = forward(list.onPasteEntry);
-    c.onPastePlain = forward(list.onPastePlainText);
-    c.onCopyPlain = forward(list.onCopyPlain);
-    c.onShare = forward(list.onShare);
-    c.onTogglePin = onModel([id](PopupModel& m) { m.togglePinTargets(id); });
-    c.onDelete = onModel([id](PopupModel& m) { m.deleteTargets(id); });
-    c.onNewManualCollection = onModel([id](PopupModel& m) { m.openNewCollectionEditorWithTargets(id); });
-    c.onOpenAddPicker = onModel([id](PopupModel& m) { m.openAddPicker(id); });
-    c.onContextMenuFocus = onModel([id](PopupModel& m) { m.focusRow(id); });
-    c.manualCollectionsProvider = [model]() -> QList<SmartCollection> {
-        if (!model || !model->collections())
-            return {};
-        return model->collections()->manualCollectionsInRecencyOrder();
-    };
-    c.isMemberProvider = [model, id](const QUuid& collection) {
-        return model && model->collections() && model->collections()->isManualMember(id, collection);
-    };
-    c.onToggleMembership = [model, id](const QUuid& collection) {
-        if (model)
-            model->addTargetsToCollection(id, collection);
-    };
-    return c;
+    // A tile's menu has no pin moves: the grid has no order to move through.
+    return rowActionCallbacks(entry, m_model, m_callbacks, false);
 }
 
 QAccessibleInterface* EntryGrid::accessibleTile(qsizetype position)

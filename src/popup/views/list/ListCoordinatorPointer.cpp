@@ -12,6 +12,7 @@
 #include "popup/views/list/ListCoordinatorSupport.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListTableView.h"
+#include "popup/views/list/RowActionWiring.h"
 #include "popup/views/rows/ClipRowAccessible.h"
 #include "popup/views/rows/RowDrag.h"
 #include "popup/views/rows/RowMenuTarget.h"
@@ -95,68 +96,12 @@ void ListCoordinator::copyWithFlash(const ClipboardEntry& entry)
 
 ClipRowSettings ListCoordinator::rowSettings() const
 {
-    ClipRowSettings settings;
-    if (const AppSettings* app = m_in.environment.settings) {
-        settings.webSearchEngine = app->webSearchEngine();
-        settings.bindings = app->popupBindings();
-        settings.enterCopies = app->enterCopiesInsteadOfPastes();
-        settings.preserveRichContent = app->preserveRichContent();
-    }
-    if (m_model)
-        settings.offers = RowMenuOffers::of(m_model->layers());
-    return settings;
+    return rowActionSettings(m_in.environment.settings, m_model);
 }
 
 ClipRowCallbacks ListCoordinator::rowCallbacks(const ClipboardEntry& entry)
 {
-    ClipRowCallbacks c;
-    const QPointer<PopupModel> model = m_model;
-    const ListCallbacks& list = m_callbacks;
-    const QUuid id = entry.id;
-    const auto forward = [entry](const ListCallbacks::EntryAction& action) -> ClipRowCallbacks::Action {
-        return [action, entry] {
-            if (action)
-                action(entry);
-        };
-    };
-    const auto onModel = [model](std::function<void(PopupModel&)> action) -> ClipRowCallbacks::Action {
-        return [model, action] {
-            if (model)
-                action(*model);
-        };
-    };
-    c.onPreview = forward(list.onPreview);
-    c.onAddNote = forward(list.onAddNote);
-    c.onEditContent = forward(list.onEditContent);
-    c.onSave = forward(list.onSave);
-    c.onSearchWeb = forward(list.onSearchWeb);
-    c.onCopy = forward(list.onCopyEntry);
-    c.onPaste = forward(list.onPasteEntry);
-    c.onPastePlain = forward(list.onPastePlainText);
-    c.onCopyPlain = forward(list.onCopyPlain);
-    c.onShare = forward(list.onShare);
-    c.onTogglePin = onModel([id](PopupModel& m) { m.togglePinTargets(id); });
-    c.onMovePinUp = onModel([id](PopupModel& m) { m.movePinnedSelection(id, -1); });
-    c.onMovePinDown = onModel([id](PopupModel& m) { m.movePinnedSelection(id, 1); });
-    c.onMovePinTop = onModel([id](PopupModel& m) { m.movePinnedToTop(id); });
-    c.onMovePinBottom = onModel([id](PopupModel& m) { m.movePinnedToBottom(id); });
-    c.onDelete = onModel([id](PopupModel& m) { m.deleteTargets(id); });
-    c.onNewManualCollection = onModel([id](PopupModel& m) { m.openNewCollectionEditorWithTargets(id); });
-    c.onOpenAddPicker = onModel([id](PopupModel& m) { m.openAddPicker(id); });
-    c.onContextMenuFocus = onModel([id](PopupModel& m) { m.focusRow(id); });
-    c.manualCollectionsProvider = [model]() -> QList<SmartCollection> {
-        if (!model || !model->collections())
-            return {};
-        return model->collections()->manualCollectionsInRecencyOrder();
-    };
-    c.isMemberProvider = [model, id](const QUuid& collection) {
-        return model && model->collections() && model->collections()->isManualMember(id, collection);
-    };
-    c.onToggleMembership = [model, id](const QUuid& collection) {
-        if (model)
-            model->addTargetsToCollection(id, collection);
-    };
-    return c;
+    return rowActionCallbacks(entry, m_model, m_callbacks, true);
 }
 
 void ListCoordinator::handleTap(const ClipboardEntry& entry)
