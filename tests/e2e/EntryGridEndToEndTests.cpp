@@ -1,6 +1,7 @@
 // The grid of tiles in the real tovanel on the test desktop, in one launch over a text field: Ctrl+I then Ctrl+G shows
 // the images as tiles; → and ↓ move by one tile and by a row; Return pastes the selected image (the clipboard then
-// holds its picture); shown again, a Ctrl-click on a tile marks and selects it; Ctrl+G returns to the list.
+// holds its picture); shown again, a right click on a tile and "Copy" in its menu put that tile's picture on the
+// clipboard; shown again, a Ctrl-click on a tile marks and selects it; Ctrl+G returns to the list.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -10,9 +11,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <list>
 
 namespace tovanel::e2e {
@@ -32,6 +35,11 @@ QImage clipboardImage()
     return QImage::fromData(xclip.readAllStandardOutput(), "PNG");
 }
 
+bool isWindowShown(const TovanelProcess& tovanel, quint64 window)
+{
+    return visibleWindowsOf(tovanel.pid()).contains(window);
+}
+
 bool clipboardHolds(quint32 rgb)
 {
     const QImage image = clipboardImage();
@@ -49,6 +57,52 @@ void click(const QPoint& at, int button, const QString& modifier = QString())
         arguments << QStringLiteral("keyup") << modifier;
     xdotool(arguments);
     QThread::msleep(400);
+}
+
+// Of the test's colours, the one nearest to the tile's well at `centre` as the screen shows it (the top quarter of the
+// tile lies inside its picture).
+quint32 shownColour(const QPoint& centre, int tileHeight, const QList<quint32>& colours)
+{
+    const QImage shot = screenPicture(QRect(centre.x() - 2, centre.y() - tileHeight / 4 - 2, 5, 5));
+    if (shot.isNull())
+        return 0;
+    const QRgb seen = shot.pixel(2, 2);
+    quint32 nearest = 0;
+    int best = std::numeric_limits<int>::max();
+    for (const quint32 colour : colours) {
+        const int dr = qRed(seen) - int((colour >> 16) & 0xFF);
+        const int dg = qGreen(seen) - int((colour >> 8) & 0xFF);
+        const int db = qBlue(seen) - int(colour & 0xFF);
+        if (dr * dr + dg * dg + db * db < best) {
+            best = dr * dr + dg * dg + db * db;
+            nearest = colour;
+        }
+    }
+    return nearest;
+}
+
+// The topmost "Copy" item in a window of tovanel's besides the panel (the row menu), once one shows.
+std::optional<QPoint> menuCopyItem(const TovanelProcess& tovanel, quint64 panel)
+{
+    std::optional<QPoint> copy;
+    waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                const std::optional<QRect> frame = windowGeometry(window);
+                if (window == panel || !frame)
+                    continue;
+                for (const ScreenWord& word : readScreenWords(*frame)) {
+                    if (lettersAndDigits(word.text) == lettersAndDigits(QStringLiteral("Copy"))
+                        && (!copy || word.box.center().y() < copy->y()))
+                        copy = word.box.center();
+                }
+                if (copy)
+                    return true;
+            }
+            return false;
+        },
+        10000);
+    return copy;
 }
 
 // The grid's line for the selected tile: its position, its rectangle in the window, the columns.
@@ -142,21 +196,54 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
 
     // Shown again after the paste, the popup starts afresh: Ctrl+I alone brings the grid back, whose setting stayed on.
     // The selected tile tells where the first one is.
-    panel = openPopup(tovanel);
-    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    const std::optional<QRect> frame = windowGeometry(*panel);
-    ASSERT_TRUE(frame);
-    from = static_cast<int>(tovanel.lines().size());
-    pressKeys(QStringLiteral("ctrl+i"), 500);
-    const std::optional<SelectedTile> shown = waitForSelected(tovanel, -1, from);
-    ASSERT_TRUE(shown) << tovanel.logText().toStdString();
-    const QPoint pitch(shown->rect.width() + 8, shown->rect.height() + 8);
-    const QPoint origin = shown->rect.center()
-        - QPoint((shown->position % shown->columns) * pitch.x(), (shown->position / shown->columns) * pitch.y());
+    std::optional<QRect> frame;
+    std::optional<SelectedTile> shown;
+    const auto showGridAgain = [&](bool gridWasTurnedOff = false) {
+        panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+        frame = windowGeometry(*panel);
+        ASSERT_TRUE(frame);
+        from = static_cast<int>(tovanel.lines().size());
+        pressKeys(QStringLiteral("ctrl+i"), 500);
+        if (gridWasTurnedOff)
+            pressKeys(QStringLiteral("ctrl+g"), 500);
+        shown = waitForSelected(tovanel, -1, from);
+        ASSERT_TRUE(shown) << tovanel.logText().toStdString();
+    };
     const auto tileCentre = [&](int position) {
+        const QPoint pitch(shown->rect.width() + 8, shown->rect.height() + 8);
+        const QPoint origin = shown->rect.center()
+            - QPoint((shown->position % shown->columns) * pitch.x(), (shown->position / shown->columns) * pitch.y());
         return frame->topLeft() + origin
             + QPoint((position % shown->columns) * pitch.x(), (position / shown->columns) * pitch.y());
     };
+    showGridAgain();
+    if (HasFatalFailure())
+        return;
+
+    // A right click on a tile showing another picture than the clipboard's, then "Copy" in its menu: the clipboard
+    // holds that tile's picture.
+    int copied = -1;
+    quint32 copiedColour = 0;
+    for (int position = 1; position < 6 && copied < 0; ++position) {
+        copiedColour = shownColour(tileCentre(position), shown->rect.height(), colours);
+        if (copiedColour != colourAt(below))
+            copied = position;
+    }
+    ASSERT_GE(copied, 0);
+    click(tileCentre(copied), 3);
+    const std::optional<QPoint> copyItem = menuCopyItem(tovanel, *panel);
+    ASSERT_TRUE(copyItem) << "no tile menu\n"
+                          << joinedWords(readScreenWords(QRect(0, 0, 1920, 1080))).toStdString() << "\n"
+                          << visibleWindowsOf(tovanel.pid()).size() << "\n"
+                          << tovanel.logText().toStdString();
+    click(*copyItem, 1);
+    EXPECT_TRUE(waitUntil([&] { return clipboardHolds(copiedColour); }, 8000)) << tovanel.logText().toStdString();
+    // The copy closes the popup as a copy does; shown again, the grid comes back.
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000));
+    showGridAgain();
+    if (HasFatalFailure())
+        return;
 
     // A Ctrl-click marks the tile (and selects it).
     from = static_cast<int>(tovanel.lines().size());
@@ -171,6 +258,42 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
         tovanel.waitForLine(QRegularExpression(QStringLiteral("\\[grid\\] .*selected position=[013-9]")), 1500, from),
         0)
         << tovanel.logText().toStdString();
+
+    // Hidden and shown once more with the grid turned on again: Ctrl-click two tiles, then Ctrl+C copies both. The
+    // clipboard holds the first one's picture (a clipboard item carries one picture), and both went to the top of the
+    // history as used.
+    for (int attempt = 0; attempt < 3 && isWindowShown(tovanel, *panel); ++attempt)
+        pressKeys(QStringLiteral("Escape"), 500);
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000));
+    showGridAgain(true);
+    if (HasFatalFailure())
+        return;
+    QList<int> pair;
+    QList<quint32> pairColours;
+    for (int position = 1; position < 6 && pair.size() < 2; ++position) {
+        const quint32 colour = shownColour(tileCentre(position), shown->rect.height(), colours);
+        if (colour != copiedColour && !pairColours.contains(colour)) {
+            pair.append(position);
+            pairColours.append(colour);
+        }
+    }
+    ASSERT_EQ(pair.size(), 2);
+    for (const int position : pair) {
+        from = static_cast<int>(tovanel.lines().size());
+        click(tileCentre(position), 1, QStringLiteral("ctrl"));
+        EXPECT_TRUE(waitForSelected(tovanel, position, from)) << tovanel.logText().toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *panel; }, 5000));
+    pressKeys(QStringLiteral("ctrl+c"), 500);
+    EXPECT_TRUE(waitUntil([&] { return clipboardHolds(pairColours.first()); }, 8000))
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000));
+    showGridAgain();
+    if (HasFatalFailure())
+        return;
+    const QSet<quint32> onTop {shownColour(tileCentre(0), shown->rect.height(), colours),
+        shownColour(tileCentre(1), shown->rect.height(), colours)};
+    EXPECT_EQ(onTop, QSet<quint32>(pairColours.cbegin(), pairColours.cend()));
     EXPECT_TRUE(tovanel.terminate());
 }
 

@@ -86,6 +86,14 @@ void PopupActionsPort::copySelection()
 }
 void PopupActionsPort::copyEntries(const ClipboardEntry& entry)
 {
+    // An item's Copy (its menu, its hover button, the actions menu) puts a lone picture on the clipboard as the
+    // picture, as Ctrl+C does: the single-item copy writes an image's recognised text, which has an entry of its own.
+    const PopupRootCallbacks& callbacks = m_root.callbacks();
+    if (entry.kind == ClipboardContentType::Image && entry.blobFilename && callbacks.onCopyImage
+        && m_root.model().actionTargetIDs(entry.id).size() < 2) {
+        callbacks.onCopyImage(entry);
+        return;
+    }
     m_actions->copyTargets(entry);
 }
 void PopupActionsPort::copyEntriesAsPlainText(const ClipboardEntry& entry)
@@ -271,7 +279,7 @@ ShareAnchorStore& PopupActionsPort::detailShareAnchor()
 }
 void PopupActionsPort::copyTargets(const ClipboardEntry& entry)
 {
-    m_actions->copyTargets(entry);
+    copyEntries(entry);
 }
 void PopupActionsPort::copyTargetsAsPlainText(const ClipboardEntry& entry)
 {
