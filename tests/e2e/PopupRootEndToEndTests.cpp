@@ -187,6 +187,19 @@ TEST_F(PopupRootEndToEnd, CtrlQuestionMarkShowsTheCheatSheetAndAnyKeyClosesIt)
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "a click on the card hid the popup";
 
+    // On an item's page it opens with every group at once, titled for the page.
+    pressKeys(QStringLiteral("Right"), kKeySettleMs);
+    pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
+    sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(sheet) << "no cheat sheet on the item's page";
+    QThread::msleep(300);
+    words = windowWords(*sheet).join(' ');
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("keyboardshortcutsdetails"), 2))
+        << words.toStdString();
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet));
+    pressKeys(QStringLiteral("Left"), kKeySettleMs);
+
     // Hiding the popup hides the card.
     pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
     sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
