@@ -96,7 +96,7 @@ private:
 
 // Starts tovanel, waits for its bootstrap, then clicks into the field until its window has the keyboard: on a desktop
 // that has only just started, the window manager may not take the first click yet.
-inline bool launchOverField(TovanelProcess& tovanel, TextField& field, int bootstrapTimeoutMs = 30000, int clicks = 1)
+inline bool launchOverField(TovanelProcess& tovanel, TextField& field, int bootstrapTimeoutMs = 30000, int clicks = 3)
 {
     if (field.window() == 0 || !tovanel.start()
         || tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), bootstrapTimeoutMs) < 0) {
