@@ -11,6 +11,9 @@
 #include "app/StorageStartup.h"
 #include "backup/BackupFolder.h"
 #include "backup/BackupScheduler.h"
+#include "backup/ui/BackupPrimaryButton.h"
+#include "backup/ui/BackupRestoreSheet.h"
+#include "backup/ui/BackupSecureField.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
@@ -42,6 +45,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -955,23 +959,37 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
         database->database().pool().drainWrites();
     }
 
-    // The system hands the archive over: it is only queued.
+    // The system hands the archive over: the settings window opens on the Storage tab with the restore sheet for it,
+    // which takes the archive out of the queue; nothing is restored before the user says so.
     app.backups().openFiles({archive});
-    ASSERT_EQ(app.backups().archivesAwaitingRestore(), QStringList {archive});
-    QCoreApplication::processEvents();
+    ASSERT_NE(app.settingsWindow(), nullptr);
+    ASSERT_TRUE(app.settingsWindow()->isVisible());
+    BackupRestoreSheet* sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        sheet = app.settingsWindow()->window()->findChild<BackupRestoreSheet*>();
+        return sheet && sheet->isVisible();
+    }));
+    EXPECT_EQ(sheet->archivePath(), archive);
+    EXPECT_TRUE(app.backups().archivesAwaitingRestore().isEmpty());
     EXPECT_TRUE(app.storage().store().entries().isEmpty());
     EXPECT_FALSE(app.storage().collections().collection(collection.id).has_value());
 
-    // As the restore sheet will: the probe says which key is needed, then the restore runs with the chosen mode.
-    const auto probed = archive::probeFile(app.backups().archivesAwaitingRestore().first());
-    ASSERT_TRUE(probed.has_value());
-    EXPECT_EQ(probed->version, 1);
-    EXPECT_EQ(probed->keyKind, static_cast<std::uint8_t>(archive::KeyKind::Passphrase));
-    auto restored = app.storage().store().backups().restoreBackup(
-        app.backups().archivesAwaitingRestore().first(), ImportMode::Replace, key);
-    ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
-    ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
-    EXPECT_EQ(restored.result().value().report.added, 2);
+    // The header read on the pool asks for the passphrase; Replace asks first, then restores.
+    ASSERT_TRUE(waitUntil([&] { return sheet->keyPlan().kind != RestoreKeyPlan::Kind::probing; }));
+    ASSERT_EQ(sheet->keyPlan().kind, RestoreKeyPlan::Kind::needsPassphrase);
+    EXPECT_FALSE(sheet->primaryButton()->isEnabled());
+    sheet->passphraseField()->setText(key.passphrase);
+    sheet->setMode(ImportMode::Replace);
+    sheet->primaryButton()->click();
+    QMessageBox* confirmation = sheet->replaceConfirmation();
+    ASSERT_NE(confirmation, nullptr);
+    for (QAbstractButton* button : confirmation->buttons()) {
+        if (confirmation->buttonRole(button) == QMessageBox::DestructiveRole)
+            button->click();
+    }
+    ASSERT_TRUE(waitUntil([&] { return sheet->phase().kind == BackupPhase::Kind::success; }, 20000))
+        << sheet->phase().message.toStdString();
+    EXPECT_EQ(sheet->phase().message, BackupFlow::restoreSummary(2, 0, 0, ImportMode::Replace, 0));
     QStringList restoredTexts = texts();
     restoredTexts.sort(); // both were copied at the same moment of the test clock
     EXPECT_EQ(restoredTexts, (QStringList {QStringLiteral("first keepsake"), QStringLiteral("second keepsake")}));
