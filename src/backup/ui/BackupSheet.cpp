@@ -33,11 +33,15 @@ BackupSheet::BackupSheet(QWidget* parent)
     : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(380);
     m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(20, 20, 20, 20);
+    // The first row is an empty strut that holds the sheet at 380 wide; the 14 after it is taken off the top inset.
+    m_column->setContentsMargins(20, 20 - 14, 20, 20);
     m_column->setSpacing(14);
+    // The height follows the rows shown, growing and shrinking with them.
     m_column->setSizeConstraint(QLayout::SetFixedSize);
+    auto* width = new QWidget(this);
+    width->setFixedSize(380 - 40, 0);
+    m_column->addWidget(width);
 }
 
 void BackupSheet::reject()
