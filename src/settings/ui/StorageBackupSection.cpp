@@ -8,6 +8,7 @@
 #include "backup/ui/BackupRestoreSheet.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
+#include "platform/Diagnostics.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/SettingRow.h"
 #include "settings/ui/SettingsSection.h"
@@ -17,6 +18,7 @@
 #include "ui/controls/TovanelButton.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -206,6 +208,8 @@ void StorageBackupSection::presentRestoreSheet(const QString& path)
         return store->backups().restoreBackup(std::move(archive), mode, std::move(key));
     };
     services.storedArchiveKey = m_services.storedArchiveKey;
+    if (diagnosticsEnabled())
+        backupUILog().info(QStringLiteral("restore sheet: %1").arg(QFileInfo(path).fileName()));
     m_restoreSheet = new BackupRestoreSheet(path, std::move(services), m_services.onRestored, window());
     m_restoreSheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_restoreSheet, &QDialog::finished, this, [this] { m_presenter->sheetClosed(); });
