@@ -16,6 +16,7 @@
 #include "backup/ui/BackupSecureField.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
@@ -998,6 +999,50 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     EXPECT_FALSE(app.storage().collections().collection(unarchived.id).has_value());
     EXPECT_FALSE(app.popup().popupModel().search().activeCollectionID().has_value());
     EXPECT_FALSE(app.storage().store().backups().sidecarRestoreInFlight());
+}
+
+TEST_F(MenuBarControllerTests, CollectionAndContextEditsWhileARestoreAdoptsItsDefinitionsAreRefused)
+{
+    MenuBarController& app = launchAndWait();
+    copy(QStringLiteral("a clip"));
+    ASSERT_TRUE(captured(QStringLiteral("a clip")));
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = QStringLiteral("Saved");
+    collection.kind = CollectionKind::manual;
+    app.storage().collections().add(collection);
+    const QUuid clip = app.storage().store().entries().first().id;
+    PopupModel& model = app.popup().popupModel();
+
+    // The flag a restore holds from the adoption of the archive's definitions until it has finished.
+    app.storage().store().backups().backupSidecars().setRestoreInFlight(true);
+    ASSERT_TRUE(app.restoreInFlight());
+    const QString refusal = QStringLiteral("Restoring a backup — try again in a moment.");
+    SmartCollection renamed = collection;
+    renamed.name = QStringLiteral("Renamed");
+    AppContext context;
+    context.id = QUuid::createUuid();
+    context.name = QStringLiteral("Work");
+    const qsizetype contextsBefore = app.storage().contextStore().contexts().size();
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"collection save", [&] { model.saveCollection(renamed); }},
+        {"context save", [&] { model.saveContext(context); }},
+        {"add to collection", [&] { model.toggleClipMembership(clip, collection.id); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        model.toasts().dismissToast();
+        edit();
+        ASSERT_TRUE(model.toasts().toast().has_value()) << name;
+        EXPECT_EQ(model.toasts().toast()->message, refusal) << name;
+    }
+    EXPECT_EQ(app.storage().collections().collection(collection.id)->name, collection.name);
+    EXPECT_TRUE(app.storage().collections().collection(collection.id)->members.isEmpty());
+    EXPECT_EQ(app.storage().contextStore().contexts().size(), contextsBefore);
+
+    app.storage().store().backups().backupSidecars().setRestoreInFlight(false);
+    EXPECT_FALSE(app.restoreInFlight());
+    model.toggleClipMembership(clip, collection.id);
+    EXPECT_EQ(app.storage().collections().collection(collection.id)->members, QList<QUuid> {clip});
 }
 
 TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAndItsStoredKeyRestoresIt)
