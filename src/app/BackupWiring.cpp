@@ -2,6 +2,7 @@
 
 #include "app/CaptureControl.h"
 #include "app/StorageStartup.h"
+#include "backup/ArchiveOpenCoordinator.h"
 #include "backup/BackupScheduler.h"
 #include "backup/BackupTarget.h"
 #include "clipboard/ClipboardMonitor.h"
@@ -28,13 +29,14 @@ const log::Logger& backupOpenLog()
 
 } // namespace
 
-BackupWiring::BackupWiring(
-    BackupScheduler* backups, StorageStartup& storage, CaptureControl& capture, Actions actions, QObject* parent)
+BackupWiring::BackupWiring(BackupScheduler* backups, StorageStartup& storage, CaptureControl& capture,
+    ArchiveOpenCoordinator& archiveOpens, Actions actions, QObject* parent)
     : QObject(parent)
     , m_backups(backups)
     , m_storage(storage)
     , m_capture(capture)
     , m_actions(std::move(actions))
+    , m_archiveOpens(archiveOpens)
 {
     if (!backups)
         return;
@@ -119,13 +121,17 @@ void BackupWiring::openFiles(const QStringList& paths)
     }
 }
 
+const QStringList& BackupWiring::archivesAwaitingRestore() const
+{
+    return m_archiveOpens.queue();
+}
+
 void BackupWiring::openBackupArchive(const QString& path)
 {
     if (diagnosticsEnabled())
         backupOpenLog().info(QStringLiteral("openBackupArchive: %1").arg(QFileInfo(path).fileName()));
-    // The restore flow takes archives from this queue; the same archive twice in a row is queued once.
-    if (m_archivesAwaitingRestore.isEmpty() || m_archivesAwaitingRestore.last() != path)
-        m_archivesAwaitingRestore.append(path);
+    // The Storage tab's backup section takes archives from this queue; the same archive twice in a row waits once.
+    m_archiveOpens.enqueue(path);
     if (m_actions.openSettings)
         m_actions.openSettings();
 }

@@ -9,6 +9,7 @@
 
 namespace tovanel {
 
+class ArchiveOpenCoordinator;
 class BackupScheduler;
 class CaptureControl;
 class ClipboardStoreBackupTarget;
@@ -34,9 +35,10 @@ public:
         std::function<void()> openSettings;
     };
 
-    // Installs the automatic backups' providers (none given: no automatic backups).
-    BackupWiring(BackupScheduler* backups, StorageStartup& storage, CaptureControl& capture, Actions actions,
-        QObject* parent = nullptr);
+    // Installs the automatic backups' providers (none given: no automatic backups). Opened archives go to the
+    // application's queue.
+    BackupWiring(BackupScheduler* backups, StorageStartup& storage, CaptureControl& capture,
+        ArchiveOpenCoordinator& archiveOpens, Actions actions, QObject* parent = nullptr);
     ~BackupWiring() override;
 
     // The database store, once the start-up has opened it.
@@ -47,10 +49,11 @@ public:
     void noteDefinitionsLoaded();
 
     // --- Files handed to the application (its arguments, or a later start's) ---
-    // Backup archives ("tovanelbak", "tvnlbak", any case) are queued for the restore flow; other files are ignored.
+    // Backup archives ("tovanelbak", "tvnlbak", any case) are queued for the restore flow, which the Storage tab of
+    // the settings window runs; other files are ignored.
     void openFiles(const QStringList& paths);
     void openBackupArchive(const QString& path);
-    const QStringList& archivesAwaitingRestore() const { return m_archivesAwaitingRestore; }
+    const QStringList& archivesAwaitingRestore() const;
 
 private:
     BackupScheduler* m_backups = nullptr;
@@ -58,7 +61,7 @@ private:
     CaptureControl& m_capture;
     Actions m_actions;
     std::unique_ptr<ClipboardStoreBackupTarget> m_backupTarget;
-    QStringList m_archivesAwaitingRestore;
+    ArchiveOpenCoordinator& m_archiveOpens;
 };
 
 } // namespace tovanel

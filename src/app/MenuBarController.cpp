@@ -13,6 +13,9 @@
 #include "app/StatusMenu.h"
 #include "app/StorageKeyFetch.h"
 #include "app/StorageStartup.h"
+#include "backup/ArchiveOpenCoordinator.h"
+#include "backup/BackupScheduler.h"
+#include "backup/StorageSheetArbiter.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
@@ -47,6 +50,8 @@ namespace tovanel {
 MenuBarController::MenuBarController(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
+    , m_archiveOpens(std::make_unique<ArchiveOpenCoordinator>())
+    , m_storageSheets(std::make_unique<StorageSheetArbiter>())
     , m_storage(std::make_unique<StorageStartup>(StorageStartup::Services {
           m_services.defaults,
           m_services.secrets,
@@ -139,7 +144,8 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         if (self)
             self->openSettings(SettingsTab::storage);
     };
-    m_backups = std::make_unique<BackupWiring>(m_services.backups, *m_storage, *m_capture, std::move(backupActions));
+    m_backups = std::make_unique<BackupWiring>(
+        m_services.backups, *m_storage, *m_capture, *m_archiveOpens, std::move(backupActions));
 
     // The paste orchestrator is built with its host before the popup's window, whose presenter and root view reach it.
     m_pasteHost = std::make_unique<AppPasteHost>(AppPasteHost::Services {
@@ -268,8 +274,9 @@ void MenuBarController::finishBootstrap()
 
 bool MenuBarController::restoreInFlight() const
 {
-    // The history's restore-in-flight flag arrives with the backup engine; until then no restore runs.
-    return false;
+    // True from the moment a restore adopts the archive's definitions until it has finished: edits to collections and
+    // contexts made meanwhile would be overwritten, so they are refused.
+    return m_storage->store().backups().sidecarRestoreInFlight();
 }
 
 void MenuBarController::showPopup()
@@ -439,6 +446,12 @@ StorageSettingsServices MenuBarController::storageSettingsServices() const
     const QString dataDirectory = m_storage->dataDirectory();
     StorageSettingsServices services;
     services.store = &m_storage->store();
+    services.archiveOpens = m_archiveOpens.get();
+    services.sheetArbiter = m_storageSheets.get();
+    if (BackupScheduler* backups = m_services.backups) {
+        // Only the pool calls this, one restore sheet at a time; the scheduler outlives every settings window.
+        services.storedArchiveKey = [backups](int keyKind) { return backups->secrets().storedArchiveKey(keyKind); };
+    }
     services.collections = m_storage->hasDefinitionStores() ? &m_storage->collections() : nullptr;
     // Before the start-up has resolved the data folder, the folder the start-up will resolve to.
     services.blobsDirectory

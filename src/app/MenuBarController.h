@@ -12,6 +12,7 @@ namespace tovanel {
 
 class AppPasteHost;
 class AppSettings;
+class ArchiveOpenCoordinator;
 class BackupScheduler;
 class BackupWiring;
 class CaptureControl;
@@ -28,6 +29,7 @@ class SettingsWindowController;
 class ScreenLockMonitor;
 class SecretStore;
 class StatusMenu;
+class StorageSheetArbiter;
 class StorageStartup;
 class UserDefaults;
 class WindowFocus;
@@ -105,8 +107,11 @@ public:
     AppPasteHost& pasteHost() const { return *m_pasteHost; }
 
     // Whether a backup restore is running: the one probe of the popup model and the collection and context stores.
-    // Nothing sets the flag yet, so it answers false.
     bool restoreInFlight() const;
+    // The archives opened from the desktop that wait for their restore sheet, and the register of the Storage tab's
+    // sheets that makes them wait; one each per process, handed to the settings window.
+    ArchiveOpenCoordinator& archiveOpens() const { return *m_archiveOpens; }
+    StorageSheetArbiter& storageSheets() const { return *m_storageSheets; }
 
     void showPopup();
     // Brings up the settings window, on the tab when one is given: the popup's panel leaves the floating layer (still
@@ -142,6 +147,8 @@ private:
     std::unique_ptr<SettingsWindowController> makeSettingsWindow();
 
     Services m_services;
+    std::unique_ptr<ArchiveOpenCoordinator> m_archiveOpens;
+    std::unique_ptr<StorageSheetArbiter> m_storageSheets;
     std::unique_ptr<StorageStartup> m_storage;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<CaptureControl> m_capture;

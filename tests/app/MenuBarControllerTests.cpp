@@ -11,8 +11,12 @@
 #include "app/StorageStartup.h"
 #include "backup/BackupFolder.h"
 #include "backup/BackupScheduler.h"
+#include "backup/ui/BackupPrimaryButton.h"
+#include "backup/ui/BackupRestoreSheet.h"
+#include "backup/ui/BackupSecureField.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
@@ -42,6 +46,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -955,23 +960,37 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
         database->database().pool().drainWrites();
     }
 
-    // The system hands the archive over: it is only queued.
+    // The system hands the archive over: the settings window opens on the Storage tab with the restore sheet for it,
+    // which takes the archive out of the queue; nothing is restored before the user says so.
     app.backups().openFiles({archive});
-    ASSERT_EQ(app.backups().archivesAwaitingRestore(), QStringList {archive});
-    QCoreApplication::processEvents();
+    ASSERT_NE(app.settingsWindow(), nullptr);
+    ASSERT_TRUE(app.settingsWindow()->isVisible());
+    BackupRestoreSheet* sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        sheet = app.settingsWindow()->window()->findChild<BackupRestoreSheet*>();
+        return sheet && sheet->isVisible();
+    }));
+    EXPECT_EQ(sheet->archivePath(), archive);
+    EXPECT_TRUE(app.backups().archivesAwaitingRestore().isEmpty());
     EXPECT_TRUE(app.storage().store().entries().isEmpty());
     EXPECT_FALSE(app.storage().collections().collection(collection.id).has_value());
 
-    // As the restore sheet will: the probe says which key is needed, then the restore runs with the chosen mode.
-    const auto probed = archive::probeFile(app.backups().archivesAwaitingRestore().first());
-    ASSERT_TRUE(probed.has_value());
-    EXPECT_EQ(probed->version, 1);
-    EXPECT_EQ(probed->keyKind, static_cast<std::uint8_t>(archive::KeyKind::Passphrase));
-    auto restored = app.storage().store().backups().restoreBackup(
-        app.backups().archivesAwaitingRestore().first(), ImportMode::Replace, key);
-    ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
-    ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
-    EXPECT_EQ(restored.result().value().report.added, 2);
+    // The header read on the pool asks for the passphrase; Replace asks first, then restores.
+    ASSERT_TRUE(waitUntil([&] { return sheet->keyPlan().kind != RestoreKeyPlan::Kind::probing; }));
+    ASSERT_EQ(sheet->keyPlan().kind, RestoreKeyPlan::Kind::needsPassphrase);
+    EXPECT_FALSE(sheet->primaryButton()->isEnabled());
+    sheet->passphraseField()->setText(key.passphrase);
+    sheet->setMode(ImportMode::Replace);
+    sheet->primaryButton()->click();
+    QMessageBox* confirmation = sheet->replaceConfirmation();
+    ASSERT_NE(confirmation, nullptr);
+    for (QAbstractButton* button : confirmation->buttons()) {
+        if (confirmation->buttonRole(button) == QMessageBox::DestructiveRole)
+            button->click();
+    }
+    ASSERT_TRUE(waitUntil([&] { return sheet->phase().kind == BackupPhase::Kind::success; }, 20000))
+        << sheet->phase().message.toStdString();
+    EXPECT_EQ(sheet->phase().message, BackupFlow::restoreSummary(2, 0, 0, ImportMode::Replace, 0));
     QStringList restoredTexts = texts();
     restoredTexts.sort(); // both were copied at the same moment of the test clock
     EXPECT_EQ(restoredTexts, (QStringList {QStringLiteral("first keepsake"), QStringLiteral("second keepsake")}));
@@ -980,6 +999,50 @@ TEST_F(MenuBarControllerTests, AQueuedArchiveIsRestoredOnlyWhenTheSheetAsks)
     EXPECT_FALSE(app.storage().collections().collection(unarchived.id).has_value());
     EXPECT_FALSE(app.popup().popupModel().search().activeCollectionID().has_value());
     EXPECT_FALSE(app.storage().store().backups().sidecarRestoreInFlight());
+}
+
+TEST_F(MenuBarControllerTests, CollectionAndContextEditsWhileARestoreAdoptsItsDefinitionsAreRefused)
+{
+    MenuBarController& app = launchAndWait();
+    copy(QStringLiteral("a clip"));
+    ASSERT_TRUE(captured(QStringLiteral("a clip")));
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = QStringLiteral("Saved");
+    collection.kind = CollectionKind::manual;
+    app.storage().collections().add(collection);
+    const QUuid clip = app.storage().store().entries().first().id;
+    PopupModel& model = app.popup().popupModel();
+
+    // The flag a restore holds from the adoption of the archive's definitions until it has finished.
+    app.storage().store().backups().backupSidecars().setRestoreInFlight(true);
+    ASSERT_TRUE(app.restoreInFlight());
+    const QString refusal = QStringLiteral("Restoring a backup — try again in a moment.");
+    SmartCollection renamed = collection;
+    renamed.name = QStringLiteral("Renamed");
+    AppContext context;
+    context.id = QUuid::createUuid();
+    context.name = QStringLiteral("Work");
+    const qsizetype contextsBefore = app.storage().contextStore().contexts().size();
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"collection save", [&] { model.saveCollection(renamed); }},
+        {"context save", [&] { model.saveContext(context); }},
+        {"add to collection", [&] { model.toggleClipMembership(clip, collection.id); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        model.toasts().dismissToast();
+        edit();
+        ASSERT_TRUE(model.toasts().toast().has_value()) << name;
+        EXPECT_EQ(model.toasts().toast()->message, refusal) << name;
+    }
+    EXPECT_EQ(app.storage().collections().collection(collection.id)->name, collection.name);
+    EXPECT_TRUE(app.storage().collections().collection(collection.id)->members.isEmpty());
+    EXPECT_EQ(app.storage().contextStore().contexts().size(), contextsBefore);
+
+    app.storage().store().backups().backupSidecars().setRestoreInFlight(false);
+    EXPECT_FALSE(app.restoreInFlight());
+    model.toggleClipMembership(clip, collection.id);
+    EXPECT_EQ(app.storage().collections().collection(collection.id)->members, QList<QUuid> {clip});
 }
 
 TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAndItsStoredKeyRestoresIt)

@@ -132,7 +132,7 @@ TovanelProcess::~TovanelProcess()
     }
 }
 
-bool TovanelProcess::start()
+bool TovanelProcess::start(const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The test runs offscreen; tovanel must meet the X display.
@@ -152,7 +152,7 @@ bool TovanelProcess::start()
     }
     m_process->setProcessEnvironment(environment);
     m_process->setStandardOutputFile(QProcess::nullDevice());
-    m_process->start(QStringLiteral(TOVANEL_E2E_EXECUTABLE), QStringList());
+    m_process->start(QStringLiteral(TOVANEL_E2E_EXECUTABLE), arguments);
     return m_process->waitForStarted(10000);
 }
 

@@ -60,7 +60,8 @@ public:
     explicit TovanelProcess(const TovanelHome& home, const QMap<QString, QString>& environment = {});
     ~TovanelProcess();
 
-    bool start();
+    // With arguments: a later start that hands them to the running instance and exits.
+    bool start(const QStringList& arguments = {});
     qint64 pid() const;
     bool running() const;
 

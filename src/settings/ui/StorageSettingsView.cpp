@@ -10,6 +10,7 @@
 #include "settings/ui/SettingsInk.h"
 #include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsSection.h"
+#include "settings/ui/StorageBackupSection.h"
 #include "settings/ui/StorageDeleteSection.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/PaintedView.h"
@@ -100,7 +101,22 @@ StorageSettingsView::StorageSettingsView(AppSettings& settings, StorageSettingsS
     page->addSection(deletion);
     //: Storage settings: caption under the deletion card
     page->addSection(new StorageCaption(tr("Clearing history can’t be undone."), nullptr));
-    // The "Backup" and "Automatic backup" cards come here once they are built.
+    StorageBackupServices backupServices;
+    backupServices.store = m_services.store;
+    backupServices.archiveOpens = m_services.archiveOpens;
+    backupServices.sheetArbiter = m_services.sheetArbiter;
+    backupServices.storedArchiveKey = m_services.storedArchiveKey;
+    // A restore outlives the tab that started it; its report finds the tab only while it is still there.
+    backupServices.onRestored = [self = QPointer<StorageSettingsView>(this)] {
+        if (self)
+            self->refreshDiskBytes();
+    };
+    m_backupSection = new StorageBackupSection(std::move(backupServices));
+    //: Storage settings: section title of the manual backup and restore
+    auto* backup = new SettingsSection(tr("Backup"));
+    backup->addRow(m_backupSection, false);
+    page->addSection(backup);
+    // The "Automatic backup" card comes here once it is built.
 
     connect(m_services.store, &ClipboardStore::entriesChanged, this, &StorageSettingsView::updateSummary);
     connect(&m_settings, &AppSettings::maxItemsChanged, this, &StorageSettingsView::updateSummary);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/KeyedTask.h"
+#include "storage/HistoryStoreTypes.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -12,12 +13,15 @@
 namespace tovanel {
 
 class AppSettings;
+class ArchiveOpenCoordinator;
 class ClipboardStore;
 class Clock;
 class CollectionStore;
 class SettingRow;
 class SettingsPicker;
+class StorageBackupSection;
 class StorageDeleteSection;
+class StorageSheetArbiter;
 class TovanelButton;
 class TovanelToggle;
 
@@ -30,6 +34,11 @@ struct StorageSettingsServices {
     // The size of the history on disk; run on the pool, never on the GUI thread.
     std::function<qint64()> measureFootprint;
     const Clock* clock = nullptr;
+    // The application's queue of archives opened from the desktop and its register of storage sheets.
+    ArchiveOpenCoordinator* archiveOpens = nullptr;
+    StorageSheetArbiter* sheetArbiter = nullptr;
+    // The key this computer keeps for an archive's key kind; called on the pool.
+    std::function<std::optional<ArchiveKey>(int keyKind)> storedArchiveKey;
 };
 
 // The Storage tab: the "Limits" card (the item limit, the age limit and the keep-forever switch), the "Stored
@@ -49,6 +58,7 @@ public:
     QString summaryText() const;
     TovanelButton* clearAllButton() const { return m_clearAll; }
     StorageDeleteSection* deleteSection() const { return m_deleteSection; }
+    StorageBackupSection* backupSection() const { return m_backupSection; }
     QMessageBox* clearConfirmation() const { return m_clearConfirmation; }
     std::optional<qint64> diskBytes() const { return m_diskBytes; }
 
@@ -78,6 +88,7 @@ private:
     SettingRow* m_summaryRow = nullptr;
     TovanelButton* m_clearAll = nullptr;
     StorageDeleteSection* m_deleteSection = nullptr;
+    StorageBackupSection* m_backupSection = nullptr;
     QPointer<QMessageBox> m_clearConfirmation;
 };
 

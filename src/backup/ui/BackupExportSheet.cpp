@@ -1,0 +1,193 @@
+#include "backup/ui/BackupExportSheet.h"
+
+#include "backup/BackupTexts.h"
+#include "backup/ui/BackupPrimaryButton.h"
+#include "backup/ui/BackupSecureField.h"
+#include "backup/ui/BackupStatusRow.h"
+#include "settings/ThemePalette.h"
+#include "ui/controls/SegmentedControl.h"
+#include "ui/controls/TovanelButton.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tovanel {
+
+namespace {
+
+QVBoxLayout* tightColumn(QWidget* host, int spacing)
+{
+    auto* column = new QVBoxLayout(host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
+} // namespace
+
+BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* parent)
+    : BackupSheet(parent)
+    , m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("backup.exportSheet"));
+    //: Backup export sheet: window title and heading
+    const QString title = tr("Back Up History");
+    setWindowTitle(title);
+
+    auto* header = new QWidget(this);
+    QVBoxLayout* headerColumn = tightColumn(header, 4);
+    headerColumn->addWidget(makeTitle(title));
+    //: Backup export sheet: subtitle while a passphrase is chosen
+    m_subtitle = makeCaption(tr("The file is encrypted with this passphrase. There’s no way to open it without it — "
+                                "keep it safe."),
+        Palette::textTertiary());
+    headerColumn->addWidget(m_subtitle);
+    column()->addWidget(header);
+
+    auto* encryption = new QWidget(this);
+    QVBoxLayout* encryptionColumn = tightColumn(encryption, 6);
+    m_encryptionControl = new SegmentedControl(
+        {
+            //: Backup export sheet: encryption option that seals the file with a passphrase
+            {static_cast<int>(BackupEncryptionMode::Passphrase), tr("Passphrase")},
+            //: Backup export sheet: encryption option that writes the file unencrypted
+            {static_cast<int>(BackupEncryptionMode::None), tr("None")},
+        },
+        {[this] { return QVariant(static_cast<int>(m_encryption)); },
+            [this](const QVariant& value) { setEncryption(static_cast<BackupEncryptionMode>(value.toInt())); }},
+        encryption);
+    //: Backup export sheet: spoken label of the encryption control
+    m_encryptionControl->setAccessibilityLabel(tr("Encryption"));
+    m_encryptionControl->setFixedWidth(220);
+    encryptionColumn->addWidget(m_encryptionControl);
+    //: Backup export sheet: warning under the encryption control when None is chosen
+    m_noneWarning = makeCaption(tr("Anyone with the file can read your clips."), Palette::textTertiary());
+    encryptionColumn->addWidget(m_noneWarning);
+    column()->addWidget(encryption);
+
+    m_passphraseBlock = new QWidget(this);
+    QVBoxLayout* passphraseColumn = tightColumn(m_passphraseBlock, 8);
+    //: Backup sheets: secure-field prompt for the encryption passphrase
+    m_passphrase = addSecureField(tr("Passphrase"), m_passphraseBlock);
+    m_passphrase->setObjectName(QStringLiteral("backup.passphrase"));
+    //: Backup export sheet: secure-field prompt for typing the passphrase again
+    m_confirm = addSecureField(tr("Confirm passphrase"), m_passphraseBlock);
+    m_confirm->setObjectName(QStringLiteral("backup.confirmPassphrase"));
+    m_mismatch = makeCaption(BackupFlow::passphraseMismatchHint(), errorInk());
+    passphraseColumn->addWidget(m_passphrase);
+    passphraseColumn->addWidget(m_confirm);
+    passphraseColumn->addWidget(m_mismatch);
+    column()->addWidget(m_passphraseBlock);
+    connect(m_passphrase, &QLineEdit::textChanged, this, &BackupExportSheet::refresh);
+    connect(m_confirm, &QLineEdit::textChanged, this, &BackupExportSheet::refresh);
+
+    auto* scope = new QWidget(this);
+    QVBoxLayout* scopeColumn = tightColumn(scope, 6);
+    m_scopeControl = new SegmentedControl(
+        {
+            {static_cast<int>(BackupFlow::Scope::backup), BackupFlow::scopeLabel(BackupFlow::Scope::backup)},
+            {static_cast<int>(BackupFlow::Scope::share), BackupFlow::scopeLabel(BackupFlow::Scope::share)},
+        },
+        {[this] { return QVariant(static_cast<int>(m_scope)); },
+            [this](const QVariant& value) { setScope(static_cast<BackupFlow::Scope>(value.toInt())); }},
+        scope);
+    //: Backup export sheet: spoken label of the scope control
+    m_scopeControl->setAccessibilityLabel(tr("Export scope"));
+    m_scopeControl->setFixedWidth(220);
+    scopeColumn->addWidget(m_scopeControl);
+    m_scopeHint = makeCaption(BackupFlow::scopeHint(m_scope), Palette::textTertiary());
+    scopeColumn->addWidget(m_scopeHint);
+    column()->addWidget(scope);
+
+    m_status = new BackupStatusRow(this);
+    column()->addWidget(m_status);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    m_cancel = makeCancelButton();
+    buttons->addWidget(m_cancel);
+    buttons->addStretch(1);
+    //: Backup export sheet: primary button that asks where to save the archive
+    m_primary = new BackupPrimaryButton(tr("Back up…"), this);
+    m_primary->setObjectName(QStringLiteral("backup.exportPrimary"));
+    connect(m_primary, &BackupPrimaryButton::clicked, this, &BackupExportSheet::exportArchive);
+    buttons->addWidget(m_primary);
+    column()->addLayout(buttons);
+
+    m_closeAfterSuccess = new QTimer(this);
+    m_closeAfterSuccess->setSingleShot(true);
+    m_closeAfterSuccess->setInterval(1200);
+    connect(m_closeAfterSuccess, &QTimer::timeout, this, &BackupExportSheet::accept);
+    refresh();
+}
+
+void BackupExportSheet::setEncryption(BackupEncryptionMode encryption)
+{
+    m_encryption = encryption;
+    m_encryptionControl->selectionChanged();
+    refresh();
+}
+
+void BackupExportSheet::setScope(BackupFlow::Scope scope)
+{
+    m_scope = scope;
+    m_scopeControl->selectionChanged();
+    m_scopeHint->setText(BackupFlow::scopeHint(scope));
+}
+
+void BackupExportSheet::setPhase(const BackupPhase& phase)
+{
+    m_phase = phase;
+    m_status->setPhase(phase);
+    setBusy(phase.isRunning());
+    refresh();
+}
+
+void BackupExportSheet::refresh()
+{
+    const bool withPassphrase = m_encryption == BackupEncryptionMode::Passphrase;
+    m_subtitle->setVisible(withPassphrase);
+    m_noneWarning->setVisible(!withPassphrase);
+    m_passphraseBlock->setVisible(withPassphrase);
+    const std::optional<bool> check
+        = BackupFlow::passphraseCheck(m_passphrase->text(), m_confirm->text(), m_encryption);
+    m_mismatch->setVisible(check == std::optional<bool>(true) && !m_confirm->text().isEmpty());
+    m_primary->setEnabled(!check && !m_phase.isRunning());
+    m_cancel->setEnabled(!m_phase.isRunning());
+    m_cancel->update();
+}
+
+void BackupExportSheet::exportArchive()
+{
+    if (m_phase.isRunning() || !m_services.chooseDestination || !m_services.exportBackup)
+        return;
+    const std::optional<QString> destination
+        = m_services.chooseDestination(this, BackupFlow::manualArchiveName(QDateTime::currentDateTime()));
+    if (!destination || destination->isEmpty())
+        return;
+    const ExportFilter filter
+        = m_scope == BackupFlow::Scope::backup ? ExportFilter::everything() : ExportFilter::shareable();
+    const ArchiveKey key = m_encryption == BackupEncryptionMode::None
+        ? ArchiveKey::none()
+        : ArchiveKey::fromPassphrase(m_passphrase->text());
+    setPhase(BackupPhase::running());
+    QPointer<BackupExportSheet> self(this);
+    // The export runs to its end even when the sheet is gone; only its report needs the sheet.
+    m_services.exportBackup(filter, *destination, key).then(this, [self](const StorageResult<void>& outcome) {
+        if (!self)
+            return;
+        if (outcome.ok()) {
+            //: Backup export sheet: status after the archive was written
+            self->setPhase(BackupPhase::success(tr("Backup saved.")));
+            self->m_closeAfterSuccess->start();
+        } else {
+            self->setPhase(BackupPhase::failure(backupFlowErrorMessage(outcome.error())));
+        }
+    });
+}
+
+} // namespace tovanel

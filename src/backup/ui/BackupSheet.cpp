@@ -1,0 +1,157 @@
+#include "backup/ui/BackupSheet.h"
+
+#include "backup/ui/BackupSecureField.h"
+#include "settings/ThemePalette.h"
+#include "ui/PaintedView.h"
+#include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+#include "ui/controls/TovanelButton.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tovanel {
+
+namespace {
+
+ButtonStyle cancelStyle()
+{
+    ButtonStyle style;
+    style.surface = ButtonStyle::Rounded {5};
+    style.labelPadding = 3;
+    style.pressScale = 0.97;
+    style.hoverBrighten = 0.1;
+    return style;
+}
+
+} // namespace
+
+BackupSheet::BackupSheet(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowModality(Qt::WindowModal);
+    m_column = new QVBoxLayout(this);
+    // The first row is an empty strut that holds the sheet at 380 wide; the 14 after it is taken off the top inset.
+    m_column->setContentsMargins(20, 20 - 14, 20, 20);
+    m_column->setSpacing(14);
+    // The height follows the rows shown, growing and shrinking with them.
+    m_column->setSizeConstraint(QLayout::SetFixedSize);
+    auto* width = new QWidget(this);
+    width->setFixedSize(380 - 40, 0);
+    m_column->addWidget(width);
+}
+
+void BackupSheet::reject()
+{
+    if (m_busy)
+        return;
+    QDialog::reject();
+}
+
+void BackupSheet::done(int result)
+{
+    for (BackupSecureField* field : std::as_const(m_secureFields))
+        field->purge();
+    QDialog::done(result);
+}
+
+void BackupSheet::setBusy(bool busy)
+{
+    m_busy = busy;
+}
+
+BackupSecureField* BackupSheet::addSecureField(const QString& prompt, QWidget* parent)
+{
+    auto* field = new BackupSecureField(prompt, parent);
+    m_secureFields.append(field);
+    return field;
+}
+
+QLabel* BackupSheet::makeTitle(const QString& text)
+{
+    auto* title = new QLabel(text, this);
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(uiFont(15, QFont::DemiBold));
+    recolorCaption(title, Palette::textPrimary());
+    return title;
+}
+
+QLabel* BackupSheet::makeCaption(const QString& text, const SchemeColor& ink)
+{
+    auto* caption = new QLabel(text, this);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true);
+    caption->setFont(uiFont(11));
+    recolorCaption(caption, ink);
+    return caption;
+}
+
+void BackupSheet::recolorCaption(QLabel* caption, const SchemeColor& ink)
+{
+    m_captions.insert(caption, &ink);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, ViewEnvironment::of(this).resolve(ink));
+    caption->setPalette(palette);
+}
+
+const SchemeColor& BackupSheet::errorInk()
+{
+    static const SchemeColor ink = SchemeColor::same(Palette::danger());
+    return ink;
+}
+
+TovanelButton* BackupSheet::makeCancelButton()
+{
+    auto* button = new TovanelButton(cancelStyle(), this);
+    //: Backup sheets: button that closes the sheet
+    const QString text = tr("Cancel");
+    button->setAccessibleName(text);
+    button->setObjectName(QStringLiteral("backup.cancel"));
+    button->setContent(new PaintedView(
+        [text](const ViewEnvironment&) {
+            const QFontMetricsF metrics(uiFont(12, QFont::Medium));
+            return QSizeF(metrics.horizontalAdvance(text), metrics.height());
+        },
+        [this, text](QPainter& painter, const QRectF& rect, const ViewEnvironment& environment) {
+            painter.setOpacity(m_busy ? 0.5 : 1.0);
+            painter.setFont(uiFont(12, QFont::Medium));
+            painter.setPen(environment.resolve(Palette::textTertiary()));
+            painter.drawText(rect, Qt::AlignCenter, text);
+        }));
+    connect(button, &TovanelButton::clicked, this, &BackupSheet::reject);
+    return button;
+}
+
+void BackupSheet::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ViewEnvironment::of(this).resolve(Palette::windowOpaque()));
+    QDialog::paintEvent(event);
+}
+
+void BackupSheet::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close is Cancel: refused while the operation runs.
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+bool BackupSheet::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType()) {
+        for (auto entry = m_captions.cbegin(); entry != m_captions.cend(); ++entry) {
+            QPalette palette = entry.key()->palette();
+            palette.setColor(QPalette::WindowText, ViewEnvironment::of(this).resolve(*entry.value()));
+            entry.key()->setPalette(palette);
+        }
+    }
+    return QDialog::event(event);
+}
+
+} // namespace tovanel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace tovanel {
+
+class BackupSecureField;
+struct SchemeColor;
+class TovanelButton;
+
+// What the backup sheets share: a window-modal dialog over the settings window, 380 wide, one column inset by 20 with
+// 14 between rows; Escape and the window manager's close act as Cancel and are refused while the sheet's operation
+// runs; every passphrase field is purged when the sheet closes, however it closes.
+class BackupSheet : public QDialog {
+    Q_OBJECT
+public:
+    explicit BackupSheet(QWidget* parent);
+
+    bool isBusy() const { return m_busy; }
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    QVBoxLayout* column() const { return m_column; }
+    void setBusy(bool busy);
+    // A field that the sheet purges when it closes.
+    BackupSecureField* addSecureField(const QString& prompt, QWidget* parent);
+    // 15 pt semibold title, and an 11 pt caption that wraps, in the given ink.
+    QLabel* makeTitle(const QString& text);
+    QLabel* makeCaption(const QString& text, const SchemeColor& ink);
+    void recolorCaption(QLabel* caption, const SchemeColor& ink);
+    // The red of error texts, the same in both schemes.
+    static const SchemeColor& errorInk();
+    // "Cancel" in the sheets' secondary style, dimmed to half while busy.
+    TovanelButton* makeCancelButton();
+
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QVBoxLayout* m_column = nullptr;
+    QList<BackupSecureField*> m_secureFields;
+    QHash<QLabel*, const SchemeColor*> m_captions;
+    bool m_busy = false;
+};
+
+} // namespace tovanel
