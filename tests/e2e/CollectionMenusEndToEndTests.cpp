@@ -7,9 +7,9 @@
 // after the quit holds the colour and the three members.
 //
 // The editors, in a second launch: Shift+Ctrl+N, "Work", Return makes a manual collection; Shift+Ctrl+N, "Invoices",
-// → to the Auto Collection tab, Return, "invoice", Return makes an auto collection of that rule; Escape writes nothing;
-// Delete twice removes a collection; Shift+Ctrl+B opens "Context for" the application pasted into and Create saves its
-// context. The files read after the quit.
+// → to the Auto Collection tab, Return, "invoice", Return makes an auto collection whose row in the collections menu
+// shows exactly the clips holding the word; Escape writes nothing; Delete twice removes a collection; Shift+Ctrl+B
+// opens "Context for" the application pasted into and Create saves its context. The files read after the quit.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -280,6 +280,13 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
     typeText(QStringLiteral("invoice"), 400);
     pressKeys(QStringLiteral("Return"), 800);
     EXPECT_TRUE(waitFor(panel, {}, {"New Collection"})) << seen(panel).toStdString();
+
+    // Picked in the collections menu it narrows the list to the two invoices. Typing into the menu's filter puts the
+    // highlight back on "All Collections", so Return there would show every clip: Ctrl+1 takes the first match.
+    pressKeys(QStringLiteral("ctrl+o"), 600);
+    typeText(QStringLiteral("Invoices"), 400);
+    pressKeys(QStringLiteral("ctrl+1"), 800);
+    EXPECT_TRUE(waitFor(panel, {"invoice march", "invoice april"}, {"lunch plans"})) << seen(panel).toStdString();
 
     // Escape leaves a new collection unsaved.
     pressKeys(QStringLiteral("shift+ctrl+n"), 800);

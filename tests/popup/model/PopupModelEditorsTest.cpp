@@ -110,6 +110,23 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
     EXPECT_FALSE(model->editing().has_value());
 }
 
+TEST_F(PopupModelEditors, ANewAutoCollectionNarrowsTheListToWhatItsRuleMatchesOnceItsPassLands)
+{
+    setHistory(
+        items({QStringLiteral("invoice march"), QStringLiteral("lunch plans"), QStringLiteral("Invoice April")}));
+    makeModel();
+    model->openNewCollectionEditor(false);
+    SmartCollection created = model->editing()->seed;
+    created.name = QStringLiteral("Invoices");
+    created.kind = CollectionKind::smart;
+    created.rule = CollectionRule::simple(QStringLiteral("invoice"));
+    model->saveCollection(created);
+    model->search().activateCollection(created.id);
+    const QStringList expected {QStringLiteral("invoice march"), QStringLiteral("Invoice April")};
+    EXPECT_TRUE(waitUntil([&] { return texts(model->results().filteredEntries()) == expected; }))
+        << texts(model->results().filteredEntries()).join(',').toStdString();
+}
+
 TEST_F(PopupModelEditors, DeletingACollectionBoundThroughTheScopeResetsTheSelection)
 {
     model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
