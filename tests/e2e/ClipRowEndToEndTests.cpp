@@ -41,13 +41,15 @@ void drag(const QPoint& from, const QPoint& to)
             QString::number(from.y() + 2 * step)});
         QThread::msleep(50);
     }
+    // The drag starts in the application's own time: on a loaded desktop the pointer must not reach the target first.
+    QThread::msleep(500);
     for (int step = 1; step <= 10; ++step) {
         const QPoint at = from + (to - from) * step / 10;
         xdotool(
             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
         QThread::msleep(60);
     }
-    QThread::msleep(300);
+    QThread::msleep(600);
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     QThread::msleep(500);
 }
