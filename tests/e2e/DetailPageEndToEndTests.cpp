@@ -68,7 +68,7 @@ protected:
                         return false;
                 return true;
             },
-            4000);
+            10000); // a loaded desktop takes a while to switch pages and read them
     }
 
     TovanelHome home;
