@@ -54,6 +54,21 @@ void drag(const QPoint& from, const QPoint& to)
     QThread::msleep(500);
 }
 
+// A point of the field's window that the popup does not cover: the window manager places new windows by what the
+// session opened before, so the field may lie partly under the popup.
+QPoint dropPoint(const QRect& field, const std::optional<QRect>& popup)
+{
+    const QList<QPoint> candidates {field.center(), field.topLeft() + QPoint(field.width() / 4, field.height() / 4),
+        field.topRight() + QPoint(-field.width() / 4, field.height() / 4),
+        field.bottomLeft() + QPoint(field.width() / 4, -field.height() / 4),
+        field.bottomRight() - QPoint(field.width() / 4, field.height() / 4)};
+    for (const QPoint& candidate : candidates) {
+        if (!popup || !popup->contains(candidate))
+            return candidate;
+    }
+    return field.center();
+}
+
 class ClipRowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -158,7 +173,7 @@ TEST_F(ClipRowEndToEnd, DraggingATextRowOntoAFieldDeliversPlainText)
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("giraffe"));
     ASSERT_TRUE(row);
-    drag(*row, target->center());
+    drag(*row, dropPoint(*target, windowGeometry(*panel)));
 
     EXPECT_TRUE(waitUntil([&] { return field.text() == QStringLiteral("giraffe dragged text"); }, 5000))
         << field.lines().join(u'\n').toStdString();
@@ -189,7 +204,7 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
     // The image row reads "96 × 64 · PNG ..."; its line starts with the pixel size.
     const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("PNG"));
     ASSERT_TRUE(row) << joinedWords(readScreenWords(*windowGeometry(*panel))).toStdString();
-    drag(*row, target->center());
+    drag(*row, dropPoint(*target, windowGeometry(*panel)));
 
     QString url;
     ASSERT_TRUE(waitUntil(

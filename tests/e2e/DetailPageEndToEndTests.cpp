@@ -95,6 +95,7 @@ TEST_F(DetailPageEndToEnd, ThePageOpensComesBackToTheSameRowAndKeepsEdits)
     pressKeys(QStringLiteral("Left"), kKeySettleMs);
     EXPECT_TRUE(showsWords(*panel, {QStringLiteral("cherry"), QStringLiteral("banana")}));
     pressKeys(QStringLiteral("Right"), kKeySettleMs);
+    EXPECT_TRUE(showsWords(*panel, {QStringLiteral("details")})) << "the page opens again";
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
     EXPECT_TRUE(showsWords(*panel, {QStringLiteral("cherry"), QStringLiteral("banana")}));
     pressKeys(QStringLiteral("Right"), kKeySettleMs);
