@@ -4,6 +4,7 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "ui/PaintedView.h"
+#include "ui/PopTransition.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -189,9 +190,18 @@ void FileClipCard::probe()
 void FileClipCard::refreshChip()
 {
     const bool shown = m_hovering && m_previewAction && m_probe.visibleFor(currentTrigger());
-    m_chip->setVisible(shown);
-    if (shown)
+    if (shown == m_chipShown)
+        return;
+    m_chipShown = shown;
+    const ViewEnvironment env = ViewEnvironment::of(this);
+    if (shown) {
+        m_chip->show();
         m_chip->raise();
+        PopTransition::enter(m_chip, env);
+    } else {
+        PopTransition::exit(m_chip, env);
+        m_chip->hide();
+    }
 }
 
 int FileClipCard::heightForWidth(int width) const

@@ -58,6 +58,7 @@ private:
     qint64 m_token = 0;
     FileContentPreview* m_preview;
     TovanelButton* m_chip;
+    bool m_chipShown = false;
 };
 
 } // namespace tovanel

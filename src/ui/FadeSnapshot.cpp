@@ -13,7 +13,7 @@ FadeSnapshot::FadeSnapshot(QWidget* parent)
     hide();
 }
 
-void FadeSnapshot::capture(QWidget* widget)
+void FadeSnapshot::capture(QWidget* widget, int room)
 {
     widget->ensurePolished();
     if (QLayout* layout = widget->layout())
@@ -22,7 +22,9 @@ void FadeSnapshot::capture(QWidget* widget)
     QWidget* parent = parentWidget();
     const QPoint topLeft
         = parent && widget->parentWidget() ? widget->parentWidget()->mapTo(parent, widget->pos()) : widget->pos();
-    setGeometry(QRect(topLeft, widget->size()));
+    setGeometry(QRect(topLeft, widget->size() + QSize(0, room)));
+    m_scale = 1;
+    m_offsetY = 0;
     raise();
     show();
     update();
@@ -31,6 +33,13 @@ void FadeSnapshot::capture(QWidget* widget)
 void FadeSnapshot::setOpacity(double opacity)
 {
     m_opacity = opacity;
+    update();
+}
+
+void FadeSnapshot::setPose(double scale, double offsetY)
+{
+    m_scale = scale;
+    m_offsetY = offsetY;
     update();
 }
 
@@ -46,6 +55,13 @@ void FadeSnapshot::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setOpacity(m_opacity);
+    if (m_scale != 1 || m_offsetY != 0) {
+        const QSizeF size = m_picture.deviceIndependentSize();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(size.width() / 2, size.height() / 2 + m_offsetY);
+        painter.scale(m_scale, m_scale);
+        painter.translate(-size.width() / 2, -size.height() / 2);
+    }
     painter.drawPixmap(0, 0, m_picture);
 }
 

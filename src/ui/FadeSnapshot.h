@@ -15,10 +15,15 @@ class FadeSnapshot final : public QWidget {
 public:
     explicit FadeSnapshot(QWidget* parent = nullptr);
 
-    // Takes a picture of the widget as it is laid out now and stands in its place (in the snapshot's parent).
-    void capture(QWidget* widget);
+    // Takes a picture of the widget as it is laid out now and stands in its place (in the snapshot's parent), with
+    // `room` more below it for a picture that moves down.
+    void capture(QWidget* widget, int room = 0);
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
+    // Draws the picture scaled about its centre and moved down by `offsetY` (1 and 0 draw it where it was taken).
+    void setPose(double scale, double offsetY);
+    double scale() const { return m_scale; }
+    double offsetY() const { return m_offsetY; }
     void clear();
 
 protected:
@@ -27,6 +32,8 @@ protected:
 private:
     QPixmap m_picture;
     double m_opacity = 1;
+    double m_scale = 1;
+    double m_offsetY = 0;
 };
 
 } // namespace tovanel

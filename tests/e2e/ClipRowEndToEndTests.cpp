@@ -31,44 +31,6 @@ QString clipboardText()
     return QString::fromUtf8(xclip.readAllStandardOutput());
 }
 
-void drag(const QPoint& from, const QPoint& to)
-{
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
-        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
-    // Past the start-drag distance in small steps, then over the target, where the drop happens.
-    for (int step = 1; step <= 4; ++step) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 4 * step),
-            QString::number(from.y() + 2 * step)});
-        QThread::msleep(50);
-    }
-    // The drag starts in the application's own time: on a loaded desktop the pointer must not reach the target first.
-    QThread::msleep(500);
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint at = from + (to - from) * step / 10;
-        xdotool(
-            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
-        QThread::msleep(60);
-    }
-    QThread::msleep(600);
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QThread::msleep(500);
-}
-
-// A point of the field's window that the popup does not cover: the window manager places new windows by what the
-// session opened before, so the field may lie partly under the popup.
-QPoint dropPoint(const QRect& field, const std::optional<QRect>& popup)
-{
-    const QList<QPoint> candidates {field.center(), field.topLeft() + QPoint(field.width() / 4, field.height() / 4),
-        field.topRight() + QPoint(-field.width() / 4, field.height() / 4),
-        field.bottomLeft() + QPoint(field.width() / 4, -field.height() / 4),
-        field.bottomRight() - QPoint(field.width() / 4, field.height() / 4)};
-    for (const QPoint& candidate : candidates) {
-        if (!popup || !popup->contains(candidate))
-            return candidate;
-    }
-    return field.center();
-}
-
 class ClipRowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override

@@ -293,6 +293,13 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
     typeText(QStringLiteral("Discarded"), 400);
     pressKeys(QStringLiteral("Escape"), 800);
     EXPECT_TRUE(waitFor(panel, {}, {"New Collection"})) << seen(panel).toStdString();
+    // So does a click on the dimmed backdrop beside the card.
+    pressKeys(QStringLiteral("shift+ctrl+n"), 800);
+    typeText(QStringLiteral("Backdropped"), 400);
+    ASSERT_TRUE(waitFor(panel, {"New Collection"})) << seen(panel).toStdString();
+    if (const std::optional<QRect> frame = windowGeometry(panel))
+        click(QPoint(frame->left() + 12, frame->center().y()));
+    EXPECT_TRUE(waitFor(panel, {}, {"New Collection"})) << seen(panel).toStdString();
 
     // "Edit…" on a row's right-click menu, then Delete twice.
     pressKeys(QStringLiteral("ctrl+o"), 600);
@@ -332,6 +339,27 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
     ASSERT_TRUE(cancel && last) << seen(panel).toStdString();
     click(QPoint(cancel->x() - 8, last->y() + 48));
     EXPECT_TRUE(waitFor(panel, {}, {"Context for"})) << seen(panel).toStdString();
+    QFile contexts(home.dataDirectory() + QStringLiteral("/contexts.json"));
+    const auto storedContexts = [&contexts] {
+        contexts.close();
+        if (!contexts.open(QIODevice::ReadOnly))
+            return QList<AppContext> {};
+        auto decoded = AppContext::listFromJsonData(
+            contexts.readAll(), Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()));
+        return decoded ? decoded.value() : QList<AppContext> {};
+    };
+    ASSERT_TRUE(waitUntil([&] { return storedContexts().size() == 1; }, 5000));
+    EXPECT_EQ(storedContexts().first().appBundleID, kPermittedId);
+    EXPECT_TRUE(storedContexts().first().includesOwnClips);
+
+    // Opened again, the stored context offers "Remove Context", which removes it.
+    pressKeys(QStringLiteral("shift+ctrl+b"), 800);
+    EXPECT_TRUE(waitFor(panel, {"Context for", "Remove"})) << seen(panel).toStdString();
+    const std::optional<QPoint> removeContext = wordIn(panel, QStringLiteral("Remove"));
+    ASSERT_TRUE(removeContext) << seen(panel).toStdString();
+    click(*removeContext);
+    EXPECT_TRUE(waitFor(panel, {}, {"Context for"})) << seen(panel).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return storedContexts().isEmpty(); }, 5000));
 
     ASSERT_TRUE(tovanel.terminate());
     QStringList names;
@@ -349,14 +377,7 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
         }
     }
     EXPECT_TRUE(names.contains(QStringLiteral("Invoices")));
-    QFile contexts(home.dataDirectory() + QStringLiteral("/contexts.json"));
-    ASSERT_TRUE(contexts.open(QIODevice::ReadOnly));
-    const auto decoded
-        = AppContext::listFromJsonData(contexts.readAll(), Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()));
-    ASSERT_TRUE(decoded);
-    ASSERT_EQ(decoded.value().size(), 1);
-    EXPECT_EQ(decoded.value().first().appBundleID, kPermittedId);
-    EXPECT_TRUE(decoded.value().first().includesOwnClips);
+    EXPECT_FALSE(names.contains(QStringLiteral("Backdropped")));
 }
 
 } // namespace

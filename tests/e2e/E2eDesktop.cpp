@@ -350,4 +350,40 @@ void typeText(const QString& text, int settleMs)
     QThread::msleep(settleMs);
 }
 
+void drag(const QPoint& from, const QPoint& to)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+    // Past the start-drag distance in small steps, then over the target, where the drop happens.
+    for (int step = 1; step <= 4; ++step) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 4 * step),
+            QString::number(from.y() + 2 * step)});
+        QThread::msleep(50);
+    }
+    // The drag starts in the application's own time: on a loaded desktop the pointer must not reach the target first.
+    QThread::msleep(500);
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint at = from + (to - from) * step / 10;
+        xdotool(
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+        QThread::msleep(60);
+    }
+    QThread::msleep(600);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QThread::msleep(500);
+}
+
+QPoint dropPoint(const QRect& target, const std::optional<QRect>& popup)
+{
+    const QList<QPoint> candidates {target.center(), target.topLeft() + QPoint(target.width() / 4, target.height() / 4),
+        target.topRight() + QPoint(-target.width() / 4, target.height() / 4),
+        target.bottomLeft() + QPoint(target.width() / 4, -target.height() / 4),
+        target.bottomRight() - QPoint(target.width() / 4, target.height() / 4)};
+    for (const QPoint& candidate : candidates) {
+        if (!popup || !popup->contains(candidate))
+            return candidate;
+    }
+    return target.center();
+}
+
 } // namespace tovanel::e2e

@@ -59,6 +59,12 @@ struct ScreenWord {
     QString text;
     QRect box;
 };
+// Drags with the left button from one point to another as a hand would: past the start-drag distance in small
+// steps, a pause for the application to start the drag, then over the target, where the button is released.
+void drag(const QPoint& from, const QPoint& to);
+// A point of a window's frame that the popup's frame does not cover: the window manager places new windows by what
+// the session opened before, so a target window may lie partly under the popup.
+QPoint dropPoint(const QRect& target, const std::optional<QRect>& popup);
 // The words shown in a rectangle of the screen, read with text recognition.
 QList<ScreenWord> readScreenWords(const QRect& area);
 // The words a window shows now, read with text recognition; none when it has no place on the screen.

@@ -1,7 +1,8 @@
 // The grid of tiles in the real tovanel on the test desktop, in one launch over a text field: Ctrl+I then Ctrl+G shows
 // the images as tiles; → and ↓ move by one tile and by a row; Return pastes the selected image (the clipboard then
 // holds its picture); shown again, a right click on a tile and "Copy" in its menu put that tile's picture on the
-// clipboard; shown again, a Ctrl-click on a tile marks and selects it; Ctrl+G returns to the list.
+// clipboard; shown again, a Ctrl-click on a tile marks and selects it; Ctrl+G returns to the list. At the end the
+// hover strip's Details opens the item's page, and a tile dragged onto the field delivers its picture.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -294,6 +295,36 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
     const QSet<quint32> onTop {shownColour(tileCentre(0), shown->rect.height(), colours),
         shownColour(tileCentre(1), shown->rect.height(), colours)};
     EXPECT_EQ(onTop, QSet<quint32>(pairColours.cbegin(), pairColours.cend()));
+
+    // The first tile's hover strip: its Details button (the strip's first, in the well's bottom-right corner) opens
+    // the item's page; Escape comes back to the grid.
+    const QRect firstTile(
+        tileCentre(0) - QPoint(shown->rect.width() / 2, shown->rect.height() / 2), shown->rect.size());
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(firstTile.center().x()),
+        QString::number(firstTile.top() + 40)});
+    QThread::msleep(400);
+    click(QPoint(firstTile.left() + firstTile.width() - 71, firstTile.top() + 85), 1);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QStringList words = windowWords(*panel);
+            return words.contains(QStringLiteral("Clip")) && words.contains(QStringLiteral("details"));
+        },
+        10000))
+        << windowWords(*panel).join(u' ').toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("Escape"), 500);
+    EXPECT_TRUE(waitUntil([&] { return !windowWords(*panel).contains(QStringLiteral("details")); }, 10000))
+        << "the grid is back\n"
+        << windowWords(*panel).join(u' ').toStdString();
+
+    // A tile dragged onto the field's window carries its picture out: the field hears the drop, a file of it.
+    const std::optional<QRect> target = windowGeometry(field.window());
+    ASSERT_TRUE(target);
+    drag(tileCentre(1), dropPoint(*target, frame));
+    EXPECT_TRUE(waitUntil(
+        [&] { return !field.lines().filter(QRegularExpression(QStringLiteral("^url file:"))).isEmpty(); }, 5000))
+        << field.lines().join(u'\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 

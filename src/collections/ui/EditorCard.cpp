@@ -2,11 +2,11 @@
 
 #include "collections/ui/EditorKeyFilter.h"
 #include "settings/ThemePalette.h"
+#include "ui/PopTransition.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ScrollIndicator.h"
 
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -141,8 +140,7 @@ void EditorCard::place()
     if (natural > room)
         m_scroll->setFixedHeight(std::max(0, int(std::ceil(wanted)) - (natural - room)));
     const int cardHeight = std::min(natural, room);
-    m_card->setGeometry(
-        int((this->width() - width) / 2), int((height() - cardHeight) / 2 + m_rise), int(width), cardHeight);
+    m_card->setGeometry(int((this->width() - width) / 2), int((height() - cardHeight) / 2), int(width), cardHeight);
     update();
 }
 
@@ -216,6 +214,9 @@ void EditorCard::showEvent(QShowEvent* event)
 void EditorCard::hideEvent(QHideEvent* event)
 {
     m_keyFilter->remove();
+    // Closed by itself, not along with the popup: the card's picture goes as the card came.
+    if (isHidden())
+        PopTransition::exit(this, ViewEnvironment::of(this));
     QWidget::hideEvent(event);
 }
 
@@ -225,31 +226,7 @@ void EditorCard::appear()
         perfMark(QStringLiteral("appear"));
         perfMark(QStringLiteral("first-frame"));
     }
-    // A fade, with the card rising the last 6 points unless motion is reduced; nothing while the popup's animations
-    // are not armed.
-    const ViewEnvironment env = ViewEnvironment::of(this);
-    if (!env.animationsArmed)
-        return;
-    auto* effect = new QGraphicsOpacityEffect(this);
-    effect->setOpacity(0);
-    setGraphicsEffect(effect);
-    auto* animation = new QVariantAnimation(this);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    animation->setDuration(Motion::menu().durationMilliseconds());
-    animation->setEasingCurve(Motion::menu().easingCurve());
-    const bool slide = !env.reduceMotion;
-    connect(animation, &QVariantAnimation::valueChanged, this, [this, effect, slide](const QVariant& value) {
-        effect->setOpacity(value.toDouble());
-        m_rise = slide ? 6 * (1 - value.toDouble()) : 0;
-        place();
-    });
-    connect(animation, &QVariantAnimation::finished, this, [this] {
-        setGraphicsEffect(nullptr);
-        m_rise = 0;
-        place();
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    PopTransition::enter(this, ViewEnvironment::of(this));
 }
 
 // --- Focus ---

@@ -89,7 +89,6 @@ private:
     double m_estimate = 0;
     bool m_measured = false;
     bool m_placePending = false;
-    double m_rise = 0;
     EditorNav m_nav;
     std::unique_ptr<EditorKeyFilter> m_keyFilter;
     QHash<QString, QPointer<QWidget>> m_fields;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QGraphicsOpacityEffect;
+class QVariantAnimation;
+class QWidget;
+
+namespace tovanel {
+
+class FadeSnapshot;
+struct ViewEnvironment;
+
+// The way overlays and optional blocks come and go: a fade together with a move from (or to) 6 points lower and a
+// scale from (or to) 0.97 about the centre; a fade alone under reduce motion; nothing while the view's animations
+// are not armed. What moves is a picture of the widget (its children's own button effects draw wrongly under a
+// parent's effect). On entrance the widget itself is on screen from the start, keyboard focus and clicks included,
+// but draws nothing until its picture has arrived (a widget with a graphics effect of its own, such as a button, is
+// hidden instead and shown at the end); on exit the picture stays behind the hidden widget and goes.
+class PopTransition final : public QObject {
+    Q_OBJECT
+public:
+    // Starts the entrance of a widget just shown. Returns the transition (owned by the widget), or null when
+    // nothing animates.
+    static PopTransition* enter(QWidget* widget, const ViewEnvironment& environment);
+    // Leaves a picture of a widget being hidden in its place and lets it go. Call before or while hiding it; nothing
+    // happens when the widget's window is not on screen. The picture is owned by the widget's parent.
+    static PopTransition* exit(QWidget* widget, const ViewEnvironment& environment);
+
+    // The pose at a progress from 0 (away) to 1 (in place), as drawn: opacity, scale, downward offset.
+    struct Pose {
+        double opacity;
+        double scale;
+        double offsetY;
+    };
+    static Pose poseAt(double progress, bool reduceMotion);
+
+    // Jumps to the end (for tests and when a newer entrance takes over).
+    void finish();
+    FadeSnapshot* snapshot() const { return m_shot; }
+
+private:
+    PopTransition(QWidget* widget, bool entering, bool reduceMotion, QObject* owner);
+    void apply(double progress);
+    // Ends at once; the widget is shown again only when `restore` (an exit taking over leaves it hidden).
+    void end(bool restore);
+
+    QPointer<QWidget> m_widget;
+    FadeSnapshot* m_shot;
+    QPointer<QGraphicsOpacityEffect> m_hiding;
+    bool m_hidden = false; // the widget was hidden for the entrance
+    bool m_ended = false;
+    QVariantAnimation* m_animation;
+    bool m_entering;
+    bool m_reduceMotion;
+};
+
+} // namespace tovanel
