@@ -166,8 +166,8 @@ void paintPillIcon(
     std::visit(
         Overloaded {
             [&](const ContextStripPill::AllClips&) { drawSymbol(painter, slot, u"rectangle.stack", 10 * s, ink); },
-            [&](const ContextStripPill::OwnApp& app) { paintAppIcon(painter, slot, app.bundleID, 11 * s); },
-            [&](const ContextStripPill::App& app) { paintAppIcon(painter, slot, app.bundleID, 11 * s); },
+            [&](const ContextStripPill::OwnApp& app) { paintPillApp(painter, slot, app.bundleID, environment); },
+            [&](const ContextStripPill::App& app) { paintPillApp(painter, slot, app.bundleID, environment); },
             [&](const ContextStripPill::Kind& kind) {
                 drawSymbol(painter, slot, contentTypeSymbolName(kind.kind), 10 * s, ink);
             },
