@@ -357,4 +357,15 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>ScopeBar</name>
+        <message numerus="yes">
+            <source>%n sources</source>
+            <extracomment>The scope bar&apos;s summary chip when the popup is too narrow for its chips or pills.</extracomment>
+            <translation>
+                <numerusform>%n source</numerusform>
+                <numerusform>%n sources</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

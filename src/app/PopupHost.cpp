@@ -34,6 +34,7 @@
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/grid/EntryGrid.h"
 #include "popup/views/root/PopupRootView.h"
+#include "popup/views/root/ScopeBarSlot.h"
 #include "settings/AppSettings.h"
 #include "settings/FollowAppScope.h"
 #include "ui/hover/HoverArbiter.h"
@@ -236,6 +237,8 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     // The editors first: the menus offer their entries only where an editor exists.
     CollectionEditors::install(*root, perfMark);
     CollectionMenus::install(*root, perfMark);
+    // After the editors: the scope bar's pencil and pills open the context editor.
+    installScopeBar(*root);
     root->setCheatSheetAvailable();
     DetailPageServices detail;
     detail.writeDomain = [self](const QString& text) {

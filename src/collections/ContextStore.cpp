@@ -375,7 +375,6 @@ bool ContextStore::publishResults(const QUuid& id, const ResolveKey& key, qint64
         Q_EMIT publishedTokenChanged();
     }
     m_results.insert(id, std::move(list));
-    Q_EMIT resultsChanged();
     if (indeterminate) {
         m_resolveCacheKeys.remove(id);
         m_indeterminateSkipKey.insert(id, key);
@@ -383,6 +382,9 @@ bool ContextStore::publishResults(const QUuid& id, const ResolveKey& key, qint64
         m_resolveCacheKeys.insert(id, key);
         m_indeterminateSkipKey.remove(id);
     }
+    // Announced once the results are cached: a listener that resolves again at once gets them instead of matching
+    // anew, which would publish and announce again without end.
+    Q_EMIT resultsChanged();
     if (timedOut) {
         if (!m_timedOut.contains(id)) {
             m_timedOut.insert(id);

@@ -109,6 +109,21 @@ TEST_F(ContextResolutionTest, WithoutARegexTheListIsComputedAtOnceAndCached)
     EXPECT_EQ(store->nextResolvePassToken(), 3);
 }
 
+TEST_F(ContextResolutionTest, AListenerThatResolvesAgainAtOnceFindsTheCachedList)
+{
+    const AppContext context = appContext(kEditor);
+    makeStores({}, {context});
+    int announced = 0;
+    QObject::connect(store.get(), &ContextStore::resultsChanged, [&] {
+        ++announced;
+        if (announced < 10)
+            store->resolve(context.id); // as the popup's views do when the results change
+    });
+    store->resolve(context.id);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(store->nextResolvePassToken(), 1);
+}
+
 TEST_F(ContextResolutionTest, ARegexRuleResolvesInTheBackgroundAndKeepsThePreviousList)
 {
     AppContext context = appContext(kEditor);

@@ -14,6 +14,9 @@
 #include "popup/views/header/FilterMenuOverlay.h"
 #include "popup/views/header/FooterBar.h"
 #include "popup/views/header/PopupChromeShells.h"
+#include "popup/views/header/ScopeBar.h"
+#include "popup/views/header/ScopeBarChipView.h"
+#include "popup/views/header/ScopeBarInputs.h"
 #include "popup/views/header/ToastOverlay.h"
 #include "popup/views/header/ToastView.h"
 #include "popup/views/header/TypeMenu.h"
@@ -193,6 +196,142 @@ QImage toastPicture(Scene& scene, ColorScheme scheme, double s)
     return grab(root);
 }
 
+// The header band with the scope bar under it, fed from the scene's model; `hover` hovers the first chip.
+QImage scopePicture(
+    Scene& scene, ColorScheme scheme, double s, int width, const std::function<void(Scene&)>& setUp, bool hover = false)
+{
+    Panel root;
+    environmentFor(&root, scheme, s);
+    auto* shell = new PopupHeaderShell(&root);
+    const int header = int(std::lround(46 * s));
+    shell->setGeometry(0, 0, width, header);
+    shell->addLayer(new FilterControlsBar(*scene.model, scene.settings, scene.session, {}));
+    scene.model->layers().installView(PopupView::contextEditor);
+    setUp(scene);
+    auto* bar = new ScopeBar({}, &root);
+    bar->setInputs(scopeBarInputsFromModel(*scene.model, scene.settings));
+    bar->setGeometry(0, header, width, bar->sizeHint().height());
+    root.resize(width, header + bar->sizeHint().height() + 12);
+    root.show();
+    QApplication::processEvents();
+    if (hover && !bar->chipViews().isEmpty()) {
+        ScopeBarChipView* chip = bar->chipViews().first();
+        chip->setHovering(true);
+        chip->hoverReported(true);
+    }
+    std::printf("  scope bar %dpx: tier %d, region %.1f\n", width, int(bar->tier()), bar->chipRegionWidth());
+    return grab(root);
+}
+
+void scopeWithCollectionAndKind(Scene& scene, const PasteTargetApp& app, const QString& collectionName)
+{
+    SmartCollection work;
+    work.id = QUuid::createUuid();
+    work.name = collectionName;
+    work.kind = CollectionKind::manual;
+    work.colorID = QStringLiteral("blue");
+    scene.collections->add(work);
+    scene.model->search().setSourceScope(PopupModel::SourceScope::forApp(app));
+    scene.model->search().activateCollection(work.id);
+    scene.model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+}
+
+// A context of the application with `sources` applied; its scope set.
+void contextScope(Scene& scene, const PasteTargetApp& app, const std::function<void(Scene&, AppContext&)>& sources)
+{
+    AppContext context;
+    context.id = QUuid::createUuid();
+    context.appBundleID = app.bundleID;
+    context.appName = app.name;
+    context.name = QStringLiteral("Shell work");
+    sources(scene, context);
+    scene.contexts->upsert(context);
+    scene.model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, app));
+}
+
+void everySource(Scene& scene, AppContext& context)
+{
+    context.includesAllClips = true;
+    context.includesOwnClips = true;
+    context.extraApps = {{QStringLiteral("org.example.Files"), "Files"}, {QStringLiteral("org.example.Mail"), "Mail"}};
+    context.kinds = {ClipboardContentType::Link};
+    SmartCollection snippets;
+    snippets.id = QUuid::createUuid();
+    snippets.name = QStringLiteral("Snippets");
+    snippets.kind = CollectionKind::smart;
+    snippets.colorID = QStringLiteral("green");
+    scene.collections->add(snippets);
+    context.collectionIDs = {snippets.id};
+    context.extraRule = CollectionRule::simple(QStringLiteral("deploy"));
+}
+
+void collectionAndRule(Scene& scene, AppContext& context)
+{
+    context.includesOwnClips = false;
+    SmartCollection snippets;
+    snippets.id = QUuid::createUuid();
+    snippets.name = QStringLiteral("Snippets");
+    snippets.kind = CollectionKind::smart;
+    snippets.colorID = QStringLiteral("green");
+    scene.collections->add(snippets);
+    context.collectionIDs = {snippets.id};
+    context.kinds = {ClipboardContentType::Code};
+    context.extraRule = CollectionRule::simple(QStringLiteral("kubectl"));
+}
+
+void scopeBarPictures(bool& ok, const QString& out, const PasteTargetApp& terminal)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        for (const double s : {1.0, 1.25}) {
+            const QString suffix
+                = QStringLiteral("%1-%2").arg(scheme == ColorScheme::dark ? "dark" : "light").arg(s, 0, 'f', 2);
+            const auto file = [&](const QString& name) { return out + QStringLiteral("/%1-%2.png").arg(name, suffix); };
+            const auto three = [&terminal](Scene& sc) { scopeWithCollectionAndKind(sc, terminal, "Work"); };
+            const std::pair<const char*, int> tiers[] {
+                {"scope-full", 480}, {"scope-icons", 260}, {"scope-summary", 190}};
+            for (const auto& [name, width] : tiers) {
+                Scene scene;
+                ok &= write(scopePicture(scene, scheme, s, int(width * s), three), file(name));
+            }
+            {
+                Scene scene;
+                ok &= write(scopePicture(scene, scheme, s, int(520 * s),
+                                [&terminal](Scene& sc) { contextScope(sc, terminal, everySource); }),
+                    file("scope-context"));
+            }
+            {
+                Scene scene;
+                ok &= write(scopePicture(scene, scheme, s, int(480 * s),
+                                [&terminal](Scene& sc) { contextScope(sc, terminal, collectionAndRule); }),
+                    file("scope-context-rule"));
+            }
+            {
+                Scene scene;
+                ok &= write(scopePicture(scene, scheme, s, int(360 * s),
+                                [&terminal](Scene& sc) { contextScope(sc, terminal, everySource); }),
+                    file("scope-context-icons"));
+            }
+            {
+                Scene scene;
+                ok &= write(scopePicture(scene, scheme, s, int(200 * s),
+                                [&terminal](Scene& sc) { contextScope(sc, terminal, everySource); }),
+                    file("scope-context-summary"));
+            }
+            {
+                Scene scene;
+                ok &= write(scopePicture(scene, scheme, s, int(480 * s), three, true), file("scope-hover"));
+            }
+            {
+                Scene scene;
+                ok &= write(
+                    scopePicture(scene, scheme, s, int(480 * s),
+                        [&terminal](Scene& sc) { scopeWithCollectionAndKind(sc, terminal, QString(10000, u'W')); }),
+                    file("scope-long-name"));
+            }
+        }
+    }
+}
+
 void waitForIcons()
 {
     QElapsedTimer timer;
@@ -252,6 +391,7 @@ int main(int argc, char** argv)
     const PasteTargetApp terminal = appWithIcon();
 
     bool ok = true;
+    scopeBarPictures(ok, out, terminal);
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         for (const double s : {0.9, 1.0, 1.15}) {
             const QString suffix

@@ -267,6 +267,9 @@ void TovanelButton::changeEvent(QEvent* event)
 
 bool TovanelButton::event(QEvent* e)
 {
+    // A deferred deletion ends with the button gone: nothing of it may be read afterwards.
+    if (e->type() == QEvent::DeferredDelete)
+        return QAbstractButton::event(e);
     if (e->type() == EnvironmentChangeEvent::eventType()) {
         update();
     }

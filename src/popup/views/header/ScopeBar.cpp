@@ -1,0 +1,316 @@
+#include "popup/views/header/ScopeBar.h"
+
+#include "core/keys/KeyDisplay.h"
+#include "popup/views/header/ScopeBarChipView.h"
+#include "popup/views/header/ScopeBarPieces.h"
+#include "popup/views/header/ScopeBarTransition.h"
+#include "ui/PaintedView.h"
+#include "ui/ViewEnvironment.h"
+#include "ui/controls/ButtonStyle.h"
+#include "ui/controls/TovanelButton.h"
+
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace tovanel {
+
+namespace {
+
+using ScopeBarMeasure::StripTier;
+
+// Around the 18 × s frame: 5 × s above and below, 12 on the left and right.
+constexpr double kFrame = 18;
+constexpr double kVerticalPadding = 5;
+constexpr double kSidePadding = 12;
+constexpr double kControlsGap = 6; // between the chip region and the controls
+constexpr double kControlSpacing = 2; // between the edit handle and ✕
+constexpr double kChipGap = 8;
+constexpr double kPillGap = 6;
+
+} // namespace
+
+ScopeBar::ScopeBar(Actions actions, QWidget* parent, HintDelayFactory delays)
+    : QWidget(parent)
+    , m_actions(std::move(actions))
+    , m_delays(std::move(delays))
+    , m_region(new QWidget(this))
+{
+    setObjectName(QStringLiteral("scope.bar"));
+    m_region->setObjectName(QStringLiteral("scope.bar.chips"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(sizeHint().height());
+}
+
+ScopeBar::~ScopeBar() = default;
+
+double ScopeBar::scale() const
+{
+    return std::max(1.0, ViewEnvironment::of(this).uiScale);
+}
+
+QSize ScopeBar::sizeHint() const
+{
+    const double s = scale();
+    return {0, int(std::ceil((kFrame + 2 * kVerticalPadding) * s))};
+}
+
+QSize ScopeBar::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
+
+void ScopeBar::setInputs(const ScopeBarInputs& inputs)
+{
+    if (inputs == m_inputs)
+        return;
+    const bool hadChips = hasChips();
+    m_inputs = inputs;
+    rebuildControls();
+    const StripTier tier
+        = ScopeBarMeasure::tierFor(m_inputs.state, m_chipRegionWidth, ViewEnvironment::of(this).uiScale);
+    if (tier != m_tier) {
+        fadeOutTier();
+        m_tier = tier;
+        rebuild(false);
+    } else {
+        rebuild(animatesChanges());
+    }
+    if (hadChips != hasChips())
+        Q_EMIT hasChipsChanged();
+}
+
+bool ScopeBar::updateChipRegionWidth(double width)
+{
+    if (std::abs(width - m_chipRegionWidth) <= 0.5)
+        return false;
+    m_chipRegionWidth = width;
+    const StripTier tier
+        = ScopeBarMeasure::tierFor(m_inputs.state, m_chipRegionWidth, ViewEnvironment::of(this).uiScale);
+    if (tier != m_tier) {
+        fadeOutTier();
+        m_tier = tier;
+        rebuild(false);
+    }
+    return true;
+}
+
+QList<ScopeBarChipView*> ScopeBar::chipViews() const
+{
+    QList<ScopeBarChipView*> views;
+    for (QWidget* item : m_items) {
+        if (auto* chip = qobject_cast<ScopeBarChipView*>(item))
+            views.append(chip);
+    }
+    return views;
+}
+
+// Out of the strip at once (so no search finds it), deleted once the event that led here has ended.
+void ScopeBar::retire(QWidget* piece)
+{
+    piece->hide();
+    piece->setParent(nullptr);
+    piece->deleteLater();
+}
+
+bool ScopeBar::animatesChanges() const
+{
+    return isVisible() && ViewEnvironment::of(this).animationsArmed;
+}
+
+void ScopeBar::fadeOutTier()
+{
+    // A tier change cross-fades over the hover curve; under reduce motion it happens at once.
+    const ViewEnvironment environment = ViewEnvironment::of(this);
+    if (isVisible() && environment.animationsArmed && !environment.reduceMotion && !m_items.isEmpty())
+        ScopeBarTransition::fadeOut(m_region, buttonHoverMotion().durationMilliseconds());
+}
+
+void ScopeBar::rebuild(bool animate)
+{
+    const ScopeBarState& state = m_inputs.state;
+    const bool moves = !ViewEnvironment::of(this).reduceMotion;
+    const int duration = buttonHoverMotion().durationMilliseconds();
+    const bool pillsAppear = !m_showsPills && !state.sourcePills.isEmpty();
+    const bool pillsGo = m_showsPills && state.sourcePills.isEmpty();
+    for (QWidget* item : std::as_const(m_items)) {
+        if (!qobject_cast<ScopeBarChipView*>(item)) {
+            if (animate && pillsGo)
+                ScopeBarTransition::play(item, ScopeBarTransition::Direction::out, moves, duration);
+            retire(item);
+        }
+    }
+    QList<QWidget*> entering;
+    m_items.clear();
+    m_gaps.clear();
+    const auto append = [this](QWidget* item, double gap) {
+        m_gaps.append(m_items.isEmpty() ? 0 : gap);
+        m_items.append(item);
+        item->show();
+    };
+
+    // Chips keep their views (and their hover) by id while the others change.
+    QHash<QString, ScopeBarChipView*> kept;
+    const bool showsChips = !(m_tier == StripTier::summary && state.sourcePills.isEmpty());
+    if (showsChips) {
+        for (qsizetype i = 0; i < state.chips.size(); ++i) {
+            const ScopeBarChip& chip = state.chips.at(i);
+            ScopeBarChipView* view = m_chips.take(chip.id());
+            if (!view) {
+                view = new ScopeBarChipView(
+                    m_labels,
+                    [this, layer = chip.layer] {
+                        if (m_actions.removeChip)
+                            m_actions.removeChip(layer);
+                    },
+                    m_delays, m_region);
+                entering.append(view);
+            }
+            view->setChip(chip, m_tier == StripTier::full, m_inputs.chipHints.value(i));
+            kept.insert(chip.id(), view);
+            append(view, kChipGap);
+        }
+    }
+    for (ScopeBarChipView* gone : std::as_const(m_chips)) {
+        if (animate)
+            ScopeBarTransition::play(gone, ScopeBarTransition::Direction::out, moves, duration);
+        retire(gone);
+    }
+    m_chips = kept;
+
+    const std::function<void()> editContext = m_inputs.canEditContext ? m_actions.editContext : nullptr;
+    if (m_tier == StripTier::summary) {
+        const int count = state.sourcePills.isEmpty() ? int(state.chips.size()) : state.sourceSummaryCount;
+        append(ScopeBarPieces::makeSummaryChip(count, ScopeBarTexts::summaryLabel(state), m_region), kChipGap);
+    } else if (!state.sourcePills.isEmpty()) {
+        append(ScopeBarPieces::makeSeparator(m_region), kChipGap);
+        const bool full = m_tier == StripTier::full;
+        const ScopeBarState::IconTier icons
+            = full ? ScopeBarState::IconTier {state.sourcePills, 0} : ScopeBarState::iconTier(state.sourcePills);
+        for (qsizetype p = 0; p < icons.pills.size(); ++p) {
+            append(ScopeBarPieces::makePill(icons.pills.at(p), full, int(p), m_labels, m_inputs.editHint,
+                       m_inputs.editLabel, editContext, m_delays, m_region),
+                p == 0 ? kChipGap : kPillGap);
+        }
+        if (icons.hiddenCount >= 1) {
+            QStringList labels;
+            for (const ContextStripPill& pill : state.sourcePills)
+                labels.append(pill.label());
+            append(
+                ScopeBarPieces::makePlusChip(icons.hiddenCount, labels.join(QStringLiteral(", ")), m_region), kPillGap);
+        }
+        if (pillsAppear) {
+            for (QWidget* item : std::as_const(m_items)) {
+                if (!qobject_cast<ScopeBarChipView*>(item))
+                    entering.append(item);
+            }
+        }
+    }
+    m_showsPills = m_tier != StripTier::summary && !state.sourcePills.isEmpty();
+    relayout();
+    if (animate) {
+        for (QWidget* item : std::as_const(entering))
+            ScopeBarTransition::play(item, ScopeBarTransition::Direction::in, moves, duration);
+    }
+}
+
+void ScopeBar::rebuildControls()
+{
+    // The controls are made again only when what they say changes, so a hovered one keeps its hover.
+    const bool wantsEdit = m_inputs.state.showsControls && m_inputs.canEditContext;
+    const bool wantsClose = m_inputs.state.showsControls;
+    const auto stale = [](const QPointer<TovanelButton>& button, bool wanted, const QString& label,
+                           const QString& hint) {
+        return bool(button) != wanted
+            || (button && (button->accessibleName() != label || button->property("scopeBarHint").toString() != hint));
+    };
+    const QString editLabel = displayKeyText(m_inputs.editLabel);
+    const QString editHint = displayKeyText(m_inputs.editHint);
+    if (stale(m_edit, wantsEdit, editLabel, editHint)) {
+        delete m_edit;
+        if (wantsEdit) {
+            m_edit = ScopeBarPieces::makeControl(
+                QStringLiteral("pencil"), 10, QStringLiteral("scope.bar.edit"), m_inputs.editHint, m_inputs.editLabel,
+                [this] {
+                    if (m_actions.editContext)
+                        m_actions.editContext();
+                },
+                m_delays, this);
+            m_edit->setProperty("scopeBarHint", editHint);
+            m_edit->show();
+        }
+    }
+    const QString closeLabel = displayKeyText(ScopeBarTexts::clearScopeLabel());
+    const QString closeHint = displayKeyText(m_inputs.clearHint);
+    if (stale(m_close, wantsClose, closeLabel, closeHint)) {
+        delete m_close;
+        if (wantsClose) {
+            m_close = ScopeBarPieces::makeControl(
+                QStringLiteral("xmark"), 9, QStringLiteral("scope.bar.close"), m_inputs.clearHint,
+                ScopeBarTexts::clearScopeLabel(),
+                [this] {
+                    if (m_actions.clearScope)
+                        m_actions.clearScope();
+                },
+                m_delays, this);
+            m_close->setProperty("scopeBarHint", closeHint);
+            m_close->show();
+        }
+    }
+}
+
+void ScopeBar::relayout()
+{
+    const double h = height();
+    double right = width() - kSidePadding;
+    for (TovanelButton* button : {m_close.data(), m_edit.data()}) {
+        if (!button)
+            continue;
+        const QSize size = button->sizeHint();
+        right -= size.width();
+        button->setGeometry(
+            int(std::round(right)), int(std::round((h - size.height()) / 2)), size.width(), size.height());
+        right -= kControlSpacing;
+    }
+    if (m_close || m_edit)
+        right = right + kControlSpacing - kControlsGap;
+    const double regionWidth = std::max(0.0, right - kSidePadding);
+    m_region->setGeometry(int(kSidePadding), 0, int(std::floor(regionWidth)), int(h));
+    measureRegion();
+
+    double x = 0;
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        QWidget* item = m_items.at(i);
+        x += m_gaps.at(i);
+        const QSize size = item->sizeHint();
+        item->setGeometry(int(std::round(x)), int(std::round((h - size.height()) / 2)), size.width(), size.height());
+        x += size.width();
+    }
+}
+
+void ScopeBar::measureRegion()
+{
+    // Only while on screen: a hidden strip has no width of its own to report.
+    if (isVisible())
+        updateChipRegionWidth(m_region->width());
+}
+
+void ScopeBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+bool ScopeBar::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType()) {
+        setFixedHeight(sizeHint().height());
+        m_tier = ScopeBarMeasure::tierFor(m_inputs.state, m_chipRegionWidth, ViewEnvironment::of(this).uiScale);
+        rebuild(false);
+    } else if (event->type() == QEvent::Show) {
+        relayout();
+    }
+    return QWidget::event(event);
+}
+
+} // namespace tovanel
