@@ -255,7 +255,11 @@ TEST_F(MenuBarControllerTests, OnceTheStartUpHasSettledTheHistorysItemListIsShar
     };
     settle();
     ASSERT_EQ(texts().size(), 3);
-    EXPECT_TRUE(controller->storage().store().entries().isDetached());
+    // The popup built off screen at the end of the start-up is frozen as after a hide: its rows share a history this
+    // small (below PopupResults::rowsDetachMinimum no background copy is made). The first show thaws it.
+    PopupModel* prewarmed = controller->popup().existingPopupModel();
+    ASSERT_NE(prewarmed, nullptr);
+    prewarmed->resumeUI();
 
     PopupModel& popup = controller->popup().popupModel();
     const QString nothing = QStringLiteral("matches no item");

@@ -1,22 +1,23 @@
 // Writes the About tab, the welcome window and the logos as PNG files into the folder given as the first argument
-// (default: a new temporary folder), one file per state, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
+// (default: a new temporary folder), one file per state and scheme. Run with QT_QPA_PLATFORM=offscreen, and again
+// with QT_SCALE_FACTOR=1.25 for the pictures at that scale.
 
 #include "GalleryPanel.h"
 #include "onboarding/OnboardingView.h"
 #include "platform/EnglishTranslator.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
-#include "settings/ThemePalette.h"
+#include "settings/SettingsNavigation.h"
 #include "settings/ThemeTokens.h"
 #include "settings/ui/AboutSettingsView.h"
 #include "settings/ui/SettingsLinkButton.h"
+#include "settings/ui/SettingsView.h"
 #include "ui/BrandLockup.h"
 #include "ui/BrandMark.h"
 #include "ui/DesktopMotionSetting.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -40,16 +41,12 @@ void environmentFor(QWidget* root, const Variant& variant)
     });
 }
 
-// The widget drawn at the variant's device pixel ratio, over the window backdrop of its scheme.
-bool save(QWidget& widget, const Variant& variant, const QString& path)
+// The widget as the screen shows it; run the gallery again with QT_SCALE_FACTOR=1.25 for the larger pictures.
+bool save(QWidget& widget, const Variant&, const QString& path)
 {
     for (int i = 0; i < 6; ++i)
         QApplication::processEvents();
-    QPixmap picture(widget.size() * variant.scale);
-    picture.setDevicePixelRatio(variant.scale);
-    picture.fill(Palette::windowOpaque().resolve(variant.scheme));
-    widget.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    const bool ok = picture.save(path);
+    const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
 }
@@ -76,11 +73,11 @@ int main(int argc, char** argv)
     EnglishTranslator::installForApplication();
     DesktopMotionSetting::disableForTesting();
     const QString folder = gallery::prepareOutput(argc, argv);
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    const QString at = scale == 1.0 ? QString() : QStringLiteral("@") + QString::number(scale);
     const QList<Variant> variants {
-        {ColorScheme::light, 1.0, QStringLiteral("light")},
-        {ColorScheme::dark, 1.0, QStringLiteral("dark")},
-        {ColorScheme::light, 1.25, QStringLiteral("light@1.25")},
-        {ColorScheme::dark, 1.25, QStringLiteral("dark@1.25")},
+        {ColorScheme::light, scale, QStringLiteral("light") + at},
+        {ColorScheme::dark, scale, QStringLiteral("dark") + at},
     };
     bool ok = true;
     testing::InMemoryUserDefaults defaults;
@@ -97,13 +94,19 @@ int main(int argc, char** argv)
             {"about-copied", std::nullopt, true},
         };
         for (const auto& state : abouts) {
-            AboutSettingsView about(aboutServices(state.lastCheck));
-            environmentFor(&about, variant);
-            about.resize(560, about.sizeHint().height());
-            about.show();
+            // In the settings window's root, over its backdrop, with the General pill beside it.
+            SettingsNavigation navigation;
+            navigation.setTab(SettingsTab::about);
+            const std::optional<Timestamp> lastCheck = state.lastCheck;
+            SettingsView window(settings, navigation,
+                {{SettingsTab::general, [] { return new QWidget; }},
+                    {SettingsTab::about, [lastCheck] { return new AboutSettingsView(aboutServices(lastCheck)); }}});
+            environmentFor(&window, variant);
+            window.resize(560, 720);
+            window.show();
             if (state.copied)
-                about.findChild<SettingsLinkButton*>(QStringLiteral("settings.about.copyEmail"))->click();
-            ok &= save(about, variant, folder + QStringLiteral("/%1-").arg(QLatin1String(state.name)) + suffix);
+                window.findChild<SettingsLinkButton*>(QStringLiteral("settings.about.copyEmail"))->click();
+            ok &= save(window, variant, folder + QStringLiteral("/%1-").arg(QLatin1String(state.name)) + suffix);
         }
         for (const bool trusted : {false, true}) {
             OnboardingView welcome(settings, {[trusted] { return trusted; }, {}}, {});
@@ -114,7 +117,7 @@ int main(int argc, char** argv)
                 folder + (trusted ? QStringLiteral("/welcome-trusted-") : QStringLiteral("/welcome-untrusted-"))
                     + suffix);
         }
-        QWidget logos;
+        gallery::Panel logos;
         environmentFor(&logos, variant);
         auto* column = new QVBoxLayout(&logos);
         column->setContentsMargins(24, 24, 24, 24);
