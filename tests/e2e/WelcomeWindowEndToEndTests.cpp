@@ -11,17 +11,21 @@
 
 #include <gtest/gtest.h>
 
+// Last: Xlib's macros would reach into the headers above.
+#include <X11/Xlib.h>
+
 namespace tovanel::e2e {
 namespace {
 
 std::optional<quint64> welcomeWindow(qint64 pid)
 {
-    const std::optional<QString> found
-        = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-            QString::number(pid), QStringLiteral("--name"), QStringLiteral("^Welcome to Tovanel$")});
-    if (!found || found->trimmed().isEmpty())
-        return std::nullopt;
-    return found->trimmed().split(QLatin1Char('\n')).first().toULongLong();
+    // The search's name test is loose, so each visible window's own name is read back.
+    for (const quint64 window : visibleWindowsOf(pid)) {
+        const std::optional<QString> name = xdotool({QStringLiteral("getwindowname"), QString::number(window)});
+        if (name && name->trimmed() == QStringLiteral("Welcome to Tovanel"))
+            return window;
+    }
+    return std::nullopt;
 }
 
 std::optional<quint64> waitForWelcomeWindow(qint64 pid, int timeoutMs = 15000)
@@ -34,6 +38,25 @@ std::optional<quint64> waitForWelcomeWindow(qint64 pid, int timeoutMs = 15000)
         },
         timeoutMs);
     return window;
+}
+
+// What the window manager's close button sends: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
+bool sendCloseRequest(quint64 window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, static_cast<Window>(window), False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
 }
 
 class WelcomeWindowEndToEnd : public ::testing::Test {
@@ -72,7 +95,7 @@ TEST_F(WelcomeWindowEndToEnd, TheFinalButtonOrTheCloseButtonFinishesOnceAndOpens
         EXPECT_GE(frame->height(), 580);
 
         if (closeButton) {
-            xdotool({QStringLiteral("windowclose"), QString::number(*window)});
+            ASSERT_TRUE(sendCloseRequest(*window));
         } else {
             // The final button sits 20 points in from the bottom right corner, 36 high and well over 120 wide.
             const QPoint button(frame->right() - 20 - 50, frame->bottom() - 20 - 18);
