@@ -13,6 +13,7 @@
 #include "app/StatusMenu.h"
 #include "app/StorageKeyFetch.h"
 #include "app/StorageStartup.h"
+#include "app/UpdaterService.h"
 #include "backup/ArchiveOpenCoordinator.h"
 #include "backup/BackupScheduler.h"
 #include "backup/StorageSheetArbiter.h"
@@ -21,8 +22,14 @@
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "history/SQLiteCaptureDatabase.h"
+#include "history/WebActionLauncher.h"
+#include "onboarding/OnboardingWindowController.h"
+#include "paste/OwnPasteboardWrites.h"
+#include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
+#include "platform/KeyStrokeSink.h"
 #include "platform/Log.h"
 #include "platform/RunningApplications.h"
 #include "platform/ShippedTranslations.h"
@@ -32,6 +39,8 @@
 #include "popup/views/PopupPanel.h"
 #include "settings/AppSettings.h"
 #include "settings/GeneralSettingsRules.h"
+#include "settings/ProductInfo.h"
+#include "settings/ui/AboutSettingsView.h"
 #include "settings/ui/GeneralSettingsView.h"
 #include "settings/ui/StorageSettingsView.h"
 #include "storage/DataDirectory.h"
@@ -40,6 +49,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
@@ -262,14 +272,59 @@ void MenuBarController::finishBootstrap()
     m_storage->store().backups().markRestoreReady();
     m_upkeep->enforceLimits(false);
     m_upkeep->scheduleLaunchDeepPrune();
-    // The first-run window opens here when onboarding is not complete, once it is part of the application.
     m_storage->markReady();
+    showOnboardingIfNeeded();
     applyCaptureState();
     m_upkeep->startMaintenance();
-    // The popup is built off screen here once it is part of the application.
     m_storage->noteFinished(m_settings->captureEnabled());
     Q_EMIT storageBootstrapFinished();
+    prewarmPopup();
     m_storage->releaseStartupMemory();
+}
+
+void MenuBarController::showOnboardingIfNeeded()
+{
+    if (m_settings->hasCompletedOnboarding())
+        return;
+    onboardingWindow().show();
+}
+
+OnboardingWindowController& MenuBarController::onboardingWindow()
+{
+    if (!m_onboarding) {
+        QPointer<MenuBarController> self(this);
+        KeyStrokeSink* keys = m_services.keyStrokes;
+        m_onboarding = std::make_unique<OnboardingWindowController>(OnboardingWindowController::Services {
+            *m_settings,
+            OnboardingPasteAccess {
+                [keys] { return keys && keys->canPost(); },
+                [self] {
+                    if (self)
+                        self->m_pasteHost->promptForAccessibility();
+                },
+            },
+            [self] {
+                if (self)
+                    self->showPopup();
+            },
+            [self](QWidget* window) {
+                if (self && self->m_pasteHost)
+                    self->m_pasteHost->windowFocus().activate(window->winId(), 0, {});
+            },
+            {},
+        });
+    }
+    return *m_onboarding;
+}
+
+void MenuBarController::prewarmPopup()
+{
+    PopupPresenter* presenter = m_popupHost->existingPresenter();
+    if (!presenter)
+        return;
+    presenter->prewarm();
+    if (diagnosticsEnabled())
+        log::Logger(QStringLiteral("popup")).notice(QStringLiteral("popup: prewarmed"));
 }
 
 bool MenuBarController::restoreInFlight() const
@@ -431,6 +486,8 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
                               return self ? new StorageSettingsView(*self->m_settings, self->storageSettingsServices())
                                           : new QWidget;
                           }});
+            pages.append({SettingsTab::about,
+                [self]() -> QWidget* { return self ? self->makeAboutSettingsView() : new QWidget; }});
             return pages;
         },
         [self](QWidget* window) {
@@ -439,6 +496,44 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
         },
     };
     return std::make_unique<SettingsWindowController>(std::move(services));
+}
+
+QWidget* MenuBarController::makeAboutSettingsView()
+{
+    QPointer<MenuBarController> self(this);
+    UpdaterService* updater = m_services.updater;
+    AboutSettingsServices about;
+    about.versionText = settingsVersionString(
+        QCoreApplication::applicationVersion(), QCoreApplication::instance()->property("buildNumber").toString());
+    about.websiteHost = QString::fromLatin1(ProductInfo::kWebsiteHost);
+    about.supportAddress = QString::fromLatin1(ProductInfo::kSupportAddress);
+    about.automaticChecks = [updater] { return updater && updater->automaticallyChecksForUpdates(); };
+    about.setAutomaticChecks = [updater](bool on) {
+        if (updater)
+            updater->setAutomaticallyChecksForUpdates(on);
+    };
+    about.lastCheck = [updater] { return updater ? updater->lastUpdateCheckDate() : std::nullopt; };
+    about.checkNow = [updater] {
+        if (updater)
+            updater->checkForUpdates();
+    };
+    about.observeUpdater = [updater](QObject* receiver, std::function<void()> changed) {
+        if (!updater)
+            return;
+        connect(updater, &UpdaterService::automaticallyChecksForUpdatesChanged, receiver, changed);
+        connect(updater, &UpdaterService::lastUpdateCheckDateChanged, receiver, changed);
+    };
+    about.now = [self] { return self ? self->m_services.clock.now() : Clock::system().now(); };
+    // Tovanel's own write: the address never comes back into the history as a copy.
+    about.copyText = [self](const QString& text) {
+        if (self && self->m_pasteHost)
+            self->m_pasteHost->pasteOrchestrator().ownWrites().writeString(text);
+    };
+    about.openUrl = [](const QUrl& address) {
+        WebActionLauncher launcher([](const QUrl& url) { return QDesktopServices::openUrl(url); }, {});
+        launcher.perform({WebSearchAction::Kind::Open, address});
+    };
+    return new AboutSettingsView(std::move(about));
 }
 
 StorageSettingsServices MenuBarController::storageSettingsServices() const

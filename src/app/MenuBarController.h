@@ -21,6 +21,7 @@ class FrontmostApplication;
 class HistoryUpkeep;
 class KeyStrokeSink;
 class LoginItemService;
+class OnboardingWindowController;
 class OutsideClickMonitor;
 class Pasteboard;
 class PopupHost;
@@ -31,6 +32,7 @@ class SecretStore;
 class StatusMenu;
 class StorageSheetArbiter;
 class StorageStartup;
+class UpdaterService;
 class UserDefaults;
 class WindowFocus;
 struct HotKeyCombo;
@@ -91,6 +93,8 @@ public:
         RunningApplications* runningApplications = nullptr;
         // Starts the detached program of a relaunch; false when it could not start (none: QProcess::startDetached).
         std::function<bool(const QString& program, const QStringList& arguments)> startDetached = {};
+        // The one update checker, which the About tab shows and drives (none: the tab has no checker behind it).
+        UpdaterService* updater = nullptr;
     };
 
     explicit MenuBarController(Services services, QObject* parent = nullptr);
@@ -124,6 +128,10 @@ public:
     // Restarts the application in the stored language: a detached shell waits for this process to end and starts
     // the same program again; then the application quits. When the shell cannot start, it logs and keeps running.
     void relaunch();
+    // The first-run window's controller, made on first use (only while onboarding is not complete); its completion
+    // opens the popup.
+    OnboardingWindowController& onboardingWindow();
+    OnboardingWindowController* existingOnboardingWindow() const { return m_onboarding.get(); }
     // What the settings window's Storage tab reaches: the history, the collections once loaded, the data folder.
     StorageSettingsServices storageSettingsServices() const;
 
@@ -140,6 +148,10 @@ private:
     void observeSettings();
     void applyCaptureState();
     void finishBootstrap();
+    void showOnboardingIfNeeded();
+    // Builds the popup's panel off screen once the start-up has finished, so the first hot-key press only shows it.
+    void prewarmPopup();
+    QWidget* makeAboutSettingsView();
     void settingsWindowDidClose();
     // The settings window's context edits: the popup panel is lent to the context editor until it closes.
     void lendPanelToContextEditor();
@@ -158,6 +170,7 @@ private:
     std::unique_ptr<BackupWiring> m_backups;
     std::unique_ptr<AppPasteHost> m_pasteHost;
     std::unique_ptr<SettingsWindowController> m_settingsWindow;
+    std::unique_ptr<OnboardingWindowController> m_onboarding;
     bool m_settingsIsOpen = false;
     AppLanguage m_languageAtStart = AppLanguage::system;
     bool m_shutDown = false;

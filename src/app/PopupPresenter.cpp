@@ -76,6 +76,9 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
     if (m_panel) {
         return *m_panel;
     }
+    if (diagnosticsEnabled()) {
+        log::Logger(QStringLiteral("popup")).debug(QStringLiteral("popup: panel built"));
+    }
     PopupModel& model = m_s.model();
     m_panel = std::make_unique<PopupPanel>(m_s.makeContent ? m_s.makeContent() : new PopupSearchContent(model));
     QPointer<PopupPresenter> self(this);

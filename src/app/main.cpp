@@ -3,11 +3,18 @@
 #include "app/DisplayLossExit.h"
 #include "app/MenuBarController.h"
 #include "app/SingleInstance.h"
+#include "app/StatusItem.h"
+#include "app/StatusMenu.h"
 #include "app/TerminationSignals.h"
+#include "app/UpdateCheckAnswer.h"
+#include "app/UpdateFeedTransport.h"
+#include "app/UpdateNotifier.h"
+#include "app/UpdaterService.h"
 #include "backup/BackupArchiveName.h"
 #include "backup/BackupScheduler.h"
 #include "clipboard/OCRService.h"
 #include "core/keys/KeyIdentity.h"
+#include "history/WebActionLauncher.h"
 #include "platform/Clock.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
@@ -40,7 +47,11 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDesktopServices>
 #include <QDir>
+#include <QIcon>
+#include <QSysInfo>
+#include <QTimer>
 
 #include <malloc.h>
 #include <memory>
@@ -90,6 +101,7 @@ int main(int argc, char** argv)
     // A tray application: no main window, and closing any window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(QString::fromLatin1(kBundleIdentifier));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brand/io.tovanel.Tovanel.svg")));
     // Before anything logs (the data folder's mode is checked as soon as its path is asked for): the terminal shows
     // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
     JournalLogSink::install();
@@ -158,6 +170,34 @@ int main(int argc, char** argv)
         BackupScheduler::Environment {defaults, *secrets, Clock::system(), StoragePaths::dataDirectory(), {}},
         std::make_unique<BootTimeTimer>(), std::make_unique<LogindWakeMonitor>());
 
+    // The update check reads a small feed and notifies; it never downloads or starts anything. Automatic checks stay
+    // off until the user turns them on.
+    std::unique_ptr<MenuBarController> controller;
+    UpdateNotifier updateNotifier(
+        sessionBus,
+        [](const QUrl& page) {
+            WebActionLauncher([](const QUrl& url) { return QDesktopServices::openUrl(url); }, {})
+                .perform({WebSearchAction::Kind::Open, page});
+        },
+        [&controller](const QString& title, const QString& body) {
+            if (controller)
+                controller->statusMenu().statusItem().showNotification(title, body, false);
+        });
+    HttpsFeedTransport feedTransport;
+    BootTimeTimer updateTick;
+    UpdaterService updater(UpdaterService::Services {
+        defaults,
+        Clock::system(),
+        feedTransport,
+        QStringLiteral(TOVANEL_VERSION),
+        UpdateFeedRules::requestHeaders(
+            QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture(), AppSettings::preferredLanguages(defaults)),
+        updateFeedAddress(),
+        [&updateNotifier](const QString& version, const QUrl& page) { updateNotifier.notify(version, page); },
+        &UpdateCheckAnswer::show,
+        &updateTick,
+    });
+
     MenuBarController::Services services {
         defaults,
         *secrets,
@@ -178,7 +218,10 @@ int main(int argc, char** argv)
     services.backups = &backups;
     services.keyStrokes = &keyStrokes;
     services.runningApplications = &runningApplications;
-    auto controller = std::make_unique<MenuBarController>(std::move(services));
+    services.updater = &updater;
+    controller = std::make_unique<MenuBarController>(std::move(services));
+    // A check due since the last run (automatic checks on, none for a day) starts once the event loop runs.
+    QTimer::singleShot(0, &updater, &UpdaterService::checkIfDue);
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, controller.get(), &MenuBarController::shutdown);

@@ -36,6 +36,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"checkmark", 0xe5ca}, // check
     SymbolEntry {u"checkmark.circle", 0xe92d}, // check_circle_outline
     SymbolEntry {u"checkmark.circle.fill", 0xe86c}, // check_circle
+    SymbolEntry {u"checkmark.shield.fill", 0xe8e8}, // verified_user
     SymbolEntry {u"checkmark.square.fill", 0xe834}, // check_box
     SymbolEntry {u"chevron.down", 0xe5cf}, // expand_more
     SymbolEntry {u"chevron.left", 0xe5cb}, // chevron_left
@@ -65,7 +66,7 @@ constexpr std::array kSymbols {
     SymbolEntry {u"line.3.horizontal.decrease.circle", 0xef4f}, // filter_alt
     SymbolEntry {u"link", 0xe157}, // link
     SymbolEntry {u"list.bullet", 0xe241}, // format_list_bulleted
-    SymbolEntry {u"lock.shield", 0xe8e8}, // verified_user
+    SymbolEntry {u"lock.shield", 0xe32a}, // security
     SymbolEntry {u"macwindow", 0xe069}, // web_asset
     SymbolEntry {u"macwindow.on.rectangle", 0xe3e0}, // filter_none
     SymbolEntry {u"magnifyingglass", 0xe8b6}, // search

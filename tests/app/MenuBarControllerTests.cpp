@@ -4,6 +4,7 @@
 #include "app/HistoryUpkeep.h"
 #include "app/MenuBarController.h"
 #include "app/PopupHost.h"
+#include "app/PopupPresenter.h"
 #include "app/SettingsWindowController.h"
 #include "app/StatusItem.h"
 #include "app/StatusMenu.h"
@@ -20,6 +21,7 @@
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
+#include "onboarding/OnboardingWindowController.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
@@ -31,7 +33,10 @@
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModel.h"
+#include "popup/views/PopupPanel.h"
 #include "settings/AppSettings.h"
+#include "settings/ProductInfo.h"
+#include "settings/ui/SettingsLinkButton.h"
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/TovanelToggle.h"
 #include "storage/BlobStore.h"
@@ -41,6 +46,7 @@
 #include "storage/Sealing.h"
 #include "storage/StorageKeys.h"
 #include "storage/archive/ArchiveEnvelope.h"
+#include "ui/controls/AccentFillButton.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -85,6 +91,8 @@ protected:
         QDir().mkpath(data.path());
         frontmost.activate(
             FakeFrontmostApplication::application(QStringLiteral("org.example.Editor"), QStringLiteral("Editor")));
+        // A finished first run: only the tests about it meet the welcome window.
+        defaults.setBool(QStringLiteral("hasCompletedOnboarding"), true);
     }
 
     void TearDown() override
@@ -247,7 +255,11 @@ TEST_F(MenuBarControllerTests, OnceTheStartUpHasSettledTheHistorysItemListIsShar
     };
     settle();
     ASSERT_EQ(texts().size(), 3);
-    EXPECT_TRUE(controller->storage().store().entries().isDetached());
+    // The popup built off screen at the end of the start-up is frozen as after a hide: its rows share a history this
+    // small (below PopupResults::rowsDetachMinimum no background copy is made). The first show thaws it.
+    PopupModel* prewarmed = controller->popup().existingPopupModel();
+    ASSERT_NE(prewarmed, nullptr);
+    prewarmed->resumeUI();
 
     PopupModel& popup = controller->popup().popupModel();
     const QString nothing = QStringLiteral("matches no item");
@@ -1156,6 +1168,60 @@ TEST_F(MenuBarControllerTests, RelaunchQuitsOnlyOnceTheWaitingShellHasStarted)
     detachedStarts = true;
     app.relaunch();
     EXPECT_EQ(quits, 1);
+}
+
+} // namespace
+} // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+TEST_F(MenuBarControllerTests, AFirstStartShowsTheWelcomeWindowAfterStartUpAndItsEndOpensThePrewarmedPopup)
+{
+    defaults.removeValue(QStringLiteral("hasCompletedOnboarding"));
+    testing::LogCapture logs;
+    MenuBarController& app = launchAndWait();
+    ASSERT_NE(app.existingOnboardingWindow(), nullptr);
+    QWidget* welcome = app.existingOnboardingWindow()->window();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+    // Built off screen at the end of the start-up, after the welcome window: there, but not shown.
+    PopupPresenter* presenter = app.popup().existingPresenter();
+    ASSERT_NE(presenter, nullptr);
+    PopupPanel* panel = presenter->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(presenter->panelVisible());
+    const QStringList popupLines = logs.messages(QStringLiteral("popup"));
+    EXPECT_TRUE(popupLines.contains(QStringLiteral("popup: prewarmed"))) << popupLines.join(u'\n').toStdString();
+
+    app.existingOnboardingWindow()->view()->finalButton()->click();
+    EXPECT_FALSE(welcome->isVisible());
+    EXPECT_EQ(defaults.value(QStringLiteral("hasCompletedOnboarding")), DefaultsValue(true));
+    EXPECT_TRUE(waitUntil([&] { return presenter->panelVisible(); }));
+    EXPECT_EQ(presenter->panel(), panel) << "the first show builds no second panel";
+
+    quitAndRelaunch();
+    EXPECT_EQ(controller->existingOnboardingWindow(), nullptr);
+}
+
+TEST_F(MenuBarControllerTests, TheAboutTabCopiesTheSupportAddressAsAnOwnWriteThatIsNeverCaptured)
+{
+    MenuBarController& app = launchAndWait();
+    app.openSettings(SettingsTab::about);
+    ASSERT_NE(app.settingsWindow(), nullptr);
+    QWidget* window = app.settingsWindow()->window();
+    auto* copyButton = window->findChild<SettingsLinkButton*>(QStringLiteral("settings.about.copyEmail"));
+    ASSERT_NE(copyButton, nullptr);
+    copy(QStringLiteral("before the address"));
+    ASSERT_TRUE(captured(QStringLiteral("before the address")));
+    copyButton->click();
+    const QString address = QString::fromLatin1(ProductInfo::kSupportAddress);
+    ASSERT_FALSE(pasteboard.writes().isEmpty());
+    EXPECT_TRUE(pasteboard.writes().last().value(0).contains(
+        PasteboardTypeData {QString::fromLatin1(pasteboard_type::kString), address.toUtf8()}));
+    testing::spinFor(600);
+    EXPECT_FALSE(texts().contains(address));
+    EXPECT_NE(window->findChild<AccentFillButton*>(QStringLiteral("settings.about.checkNow")), nullptr);
 }
 
 } // namespace

@@ -116,6 +116,12 @@ void TovanelHome::setDefault(const QString& key, const DefaultsValue& value)
     defaults.setValue(key, value);
 }
 
+void TovanelHome::removeDefault(const QString& key)
+{
+    JsonFileUserDefaults defaults(configHome() + QStringLiteral("/tovanel"));
+    defaults.removeValue(key);
+}
+
 // --- TovanelProcess ---
 
 TovanelProcess::TovanelProcess(const TovanelHome& home, const QMap<QString, QString>& environment)

@@ -49,6 +49,7 @@ public:
 
     // Writes one value into the defaults file that the next launch reads.
     void setDefault(const QString& key, const DefaultsValue& value);
+    void removeDefault(const QString& key);
 
 private:
     QTemporaryDir m_root;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/UpdateFeedRules.h"
+#include "platform/Result.h"
+
+#include <QSslConfiguration>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace tovanel {
+
+// Reads the update feed: one GET of an https address with the given headers, answered once on the main thread with
+// the body or the reason there is none.
+class UpdateFeedTransport {
+public:
+    using Answer = std::function<void(Result<QByteArray, UpdateFeedRules::FeedError>)>;
+    virtual ~UpdateFeedTransport() = default;
+    virtual void fetch(const QUrl& address, const QList<UpdateFeedRules::Header>& headers, Answer answer) = 0;
+};
+
+// The transport over Qt's network access: nothing but an https address is asked for, TLS peers are verified, a
+// redirect is followed only to an equally safe scheme (never from https to http), no cookie is read or stored, the
+// request ends after 15 s, and a body over 64 KiB is dropped as soon as it grows past the limit. The answer never
+// runs inside the call.
+class HttpsFeedTransport final : public UpdateFeedTransport {
+public:
+    // The TLS settings, for tests that trust a certificate of their own; the system's by default.
+    explicit HttpsFeedTransport(QSslConfiguration tls = QSslConfiguration::defaultConfiguration());
+    ~HttpsFeedTransport() override;
+    void fetch(const QUrl& address, const QList<UpdateFeedRules::Header>& headers, Answer answer) override;
+
+private:
+    QSslConfiguration m_tls;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};
+
+} // namespace tovanel

@@ -1,0 +1,145 @@
+#include "onboarding/OnboardingCard.h"
+
+#include "settings/ThemePalette.h"
+#include "ui/PaintedView.h"
+#include "ui/SystemSymbols.h"
+#include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace tovanel {
+
+namespace {
+
+void paintFill(QWidget* widget)
+{
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(widget->rect()), OnboardingCard::cornerRadius, OnboardingCard::cornerRadius);
+    painter.fillPath(path, ViewEnvironment::of(widget).resolve(OnboardingCard::fill()));
+}
+
+} // namespace
+
+SchemeColor OnboardingCard::fill()
+{
+    QColor light(Qt::white);
+    light.setAlphaF(0.62f);
+    QColor dark(Qt::white);
+    dark.setAlphaF(0.07f);
+    return SchemeColor {light, dark};
+}
+
+OnboardingCard::OnboardingCard(QWidget* parent)
+    : QWidget(parent)
+    , m_iconColor(SchemeColor::same(Qt::black))
+    , m_title(new QLabel)
+    , m_subtitle(new QLabel)
+{
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(14, 14, 14, 14);
+    m_row->setSpacing(12);
+    m_icon = new PaintedView([](const ViewEnvironment&) { return QSizeF(34, 34); },
+        [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& environment) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            QColor tile = environment.resolve(m_iconColor);
+            const QColor glyph = tile;
+            tile.setAlphaF(tile.alphaF() * 0.14f);
+            QPainterPath path;
+            path.addRoundedRect(rect, 9, 9);
+            painter.fillPath(path, tile);
+            drawSymbol(painter, rect, m_symbol, 18, glyph);
+        });
+    m_row->addWidget(m_icon, 0, Qt::AlignVCenter);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(2);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(uiFont(13, QFont::DemiBold));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setFont(uiFont(11.5));
+    m_subtitle->setWordWrap(true);
+    text->addWidget(m_title);
+    text->addWidget(m_subtitle);
+    m_row->addLayout(text, 1);
+    m_row->addSpacing(8);
+    restyle();
+}
+
+void OnboardingCard::setContent(
+    const QString& symbol, const SchemeColor& iconColor, const QString& title, const QString& subtitle)
+{
+    m_symbol = symbol;
+    m_iconColor = iconColor;
+    m_title->setText(title);
+    m_subtitle->setText(subtitle);
+    m_icon->update();
+}
+
+void OnboardingCard::setTrailing(QWidget* trailing)
+{
+    if (m_trailing == trailing)
+        return;
+    delete m_trailing;
+    m_trailing = trailing;
+    if (m_trailing)
+        m_row->addWidget(m_trailing, 0, Qt::AlignVCenter);
+}
+
+QString OnboardingCard::title() const
+{
+    return m_title->text();
+}
+
+QString OnboardingCard::subtitle() const
+{
+    return m_subtitle->text();
+}
+
+QColor OnboardingCard::iconColor() const
+{
+    return ViewEnvironment::of(this).resolve(m_iconColor);
+}
+
+void OnboardingCard::paintEvent(QPaintEvent*)
+{
+    paintFill(this);
+}
+
+bool OnboardingCard::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType())
+        restyle();
+    return QWidget::event(event);
+}
+
+void OnboardingCard::restyle()
+{
+    const ViewEnvironment environment = ViewEnvironment::of(this);
+    QPalette title = m_title->palette();
+    title.setColor(QPalette::WindowText, environment.resolve(Palette::textPrimary()));
+    m_title->setPalette(title);
+    QPalette subtitle = m_subtitle->palette();
+    subtitle.setColor(QPalette::WindowText, environment.resolve(Palette::textTertiary()));
+    m_subtitle->setPalette(subtitle);
+}
+
+OnboardingCardFill::OnboardingCardFill(QWidget* content, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+}
+
+void OnboardingCardFill::paintEvent(QPaintEvent*)
+{
+    paintFill(this);
+}
+
+} // namespace tovanel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "settings/SchemeColor.h"
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace tovanel {
+
+class PaintedView;
+
+// A setup card of the welcome window: an icon tile (the symbol at 18 points in the icon colour, centred in 34 × 34 on
+// the icon colour at 0.14, radius 9), the title over the wrapping subtitle, and an optional trailing control, inset 14
+// on a card fill (white at 0.62, 0.07 dark) with radius 12.
+class OnboardingCard final : public QWidget {
+    Q_OBJECT
+public:
+    explicit OnboardingCard(QWidget* parent = nullptr);
+
+    void setContent(const QString& symbol, const SchemeColor& iconColor, const QString& title, const QString& subtitle);
+    // Replaces the trailing control (the old one is deleted); none removes it.
+    void setTrailing(QWidget* trailing);
+    QWidget* trailing() const { return m_trailing; }
+    QString title() const;
+    QString subtitle() const;
+    QString symbol() const { return m_symbol; }
+    QColor iconColor() const;
+
+    // The card's fill, shared with the launch-at-login card.
+    static SchemeColor fill();
+    static constexpr double cornerRadius = 12;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void restyle();
+
+    QString m_symbol;
+    SchemeColor m_iconColor;
+    PaintedView* m_icon;
+    QLabel* m_title;
+    QLabel* m_subtitle;
+    QHBoxLayout* m_row;
+    QWidget* m_trailing = nullptr;
+};
+
+// A plain rounded card-fill backing for any content (the launch-at-login row).
+class OnboardingCardFill final : public QWidget {
+    Q_OBJECT
+public:
+    explicit OnboardingCardFill(QWidget* content, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tovanel

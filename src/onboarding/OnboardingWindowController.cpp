@@ -1,0 +1,105 @@
+#include "onboarding/OnboardingWindowController.h"
+
+#include "settings/AppSettings.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace tovanel {
+
+// The decorated window; any close runs the controller's finish.
+class OnboardingWindow final : public QWidget {
+public:
+    explicit OnboardingWindow(std::function<void()> closed)
+        : m_closed(std::move(closed))
+    { }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        if (m_closed)
+            m_closed();
+    }
+
+private:
+    std::function<void()> m_closed;
+};
+
+OnboardingWindowController::OnboardingWindowController(Services services, QObject* parent)
+    : QObject(parent)
+    , m_s(std::move(services))
+{ }
+
+OnboardingWindowController::~OnboardingWindowController() = default;
+
+QWidget* OnboardingWindowController::window() const
+{
+    return m_window.get();
+}
+
+void OnboardingWindowController::setHotKeyRecorder(QWidget* recorder)
+{
+    m_recorder = recorder;
+    if (m_view)
+        m_view->setHotKeyRecorder(recorder);
+}
+
+void OnboardingWindowController::show()
+{
+    if (!m_window) {
+        QPointer<OnboardingWindowController> self(this);
+        m_window = std::make_unique<OnboardingWindow>([self] {
+            if (self)
+                self->finish();
+        });
+        m_window->setObjectName(QStringLiteral("onboarding.window"));
+        //: Title of the first-run window (the same text is its headline)
+        m_window->setWindowTitle(tr("Welcome to Tovanel"));
+        m_window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+        auto* layout = new QVBoxLayout(m_window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_view = new OnboardingView(m_s.settings, m_s.paste, [self] {
+            if (self)
+                self->finish();
+        });
+        if (m_recorder)
+            m_view->setHotKeyRecorder(m_recorder);
+        layout->addWidget(m_view);
+        m_window->setMinimumSize(480, 580);
+        m_window->adjustSize();
+        QScreen* screen = m_s.screen ? m_s.screen() : QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame(QPoint(), m_window->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            m_window->move(frame.topLeft());
+        }
+    }
+    m_window->show();
+    m_window->raise();
+    if (m_s.activate)
+        m_s.activate(m_window.get());
+    else
+        m_window->activateWindow();
+}
+
+void OnboardingWindowController::finish()
+{
+    if (m_didFinish)
+        return;
+    m_didFinish = true;
+    m_s.settings.setHasCompletedOnboarding(true);
+    if (m_window)
+        m_window->close();
+    if (m_s.onComplete)
+        m_s.onComplete();
+}
+
+} // namespace tovanel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/Timestamp.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+namespace tovanel {
+
+class AccentFillButton;
+class SettingRow;
+class SettingsLinkButton;
+class TovanelToggle;
+
+// What the About tab reaches: the update checker's two values and its check, the clock, the clipboard and the
+// desktop's opener.
+struct AboutSettingsServices {
+    // The version text ("1.2.0 (build 7)").
+    QString versionText;
+    QString websiteHost;
+    QString supportAddress;
+    std::function<bool()> automaticChecks;
+    std::function<void(bool)> setAutomaticChecks;
+    std::function<std::optional<Timestamp>()> lastCheck;
+    std::function<void()> checkNow;
+    // Calls `changed` on the receiver whenever either value of the update checker changes.
+    std::function<void(QObject* receiver, std::function<void()> changed)> observeUpdater;
+    // Wall-clock now, for the relative date of the last check (none: the system clock).
+    std::function<Timestamp()> now;
+    // The ICU locale of date texts (none: the timestamp locale's).
+    std::function<QString()> localeName;
+    // Writes plain text to the clipboard as one of the application's own writes, so it is never captured.
+    std::function<void(const QString&)> copyText;
+    // Hands an http, https or mailto address to the desktop.
+    std::function<void(const QUrl&)> openUrl;
+    // Runs `action` on the receiver after `seconds` on a monotonic timer (none: a single-shot QTimer).
+    std::function<void(QObject* receiver, double seconds, std::function<void()> action)> schedule;
+};
+
+// The About tab: the logo with its word mark, the version and the tagline; the "Updates" card with the update status,
+// "Check now" and "Check automatically"; the "Links" card (website, feedback, privacy policy, terms of use); and the
+// note that the history stays on this computer. It starts nothing when it opens; its only state is the short "Copied"
+// after "Copy", which each press shows and resets 0.9 s later without cancelling an earlier press's reset.
+class AboutSettingsView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutSettingsView(AboutSettingsServices services, QWidget* parent = nullptr);
+
+    QString statusText() const;
+    bool copiedEmail() const { return m_copiedEmail; }
+    SettingRow* row(const QString& title) const;
+    template<typename T> T* control(const QString& name) const { return findChild<T*>(name); }
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildUpdates();
+    QWidget* buildLinks();
+    QWidget* buildNote();
+    SettingRow* linkRow(const QString& title, const QString& label, const QUrl& address, const QString& name);
+    void refreshUpdates();
+    void copySupportAddress();
+    void setCopiedEmail(bool copied);
+    void open(const QUrl& address);
+
+    AboutSettingsServices m_s;
+    bool m_copiedEmail = false;
+    SettingRow* m_updateRow = nullptr;
+    TovanelToggle* m_automatic = nullptr;
+    SettingsLinkButton* m_copyButton = nullptr;
+};
+
+} // namespace tovanel

@@ -1,0 +1,137 @@
+// The first start of the real tovanel on the test desktop: "Welcome to Tovanel" comes up once the history is ready;
+// its final button, or its close button, stores that onboarding is done and opens the popup; a later start shows no
+// welcome window. The popup's panel is built off screen at the end of the start-up, so the first hot-key press only
+// shows it.
+
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+#include "platform/linux/JsonFileUserDefaults.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+// Last: Xlib's macros would reach into the headers above.
+#include <X11/Xlib.h>
+
+namespace tovanel::e2e {
+namespace {
+
+std::optional<quint64> welcomeWindow(qint64 pid)
+{
+    // The search's name test is loose, so each visible window's own name is read back.
+    for (const quint64 window : visibleWindowsOf(pid)) {
+        const std::optional<QString> name = xdotool({QStringLiteral("getwindowname"), QString::number(window)});
+        if (name && name->trimmed() == QStringLiteral("Welcome to Tovanel"))
+            return window;
+    }
+    return std::nullopt;
+}
+
+std::optional<quint64> waitForWelcomeWindow(qint64 pid, int timeoutMs = 15000)
+{
+    std::optional<quint64> window;
+    waitUntil(
+        [&] {
+            window = welcomeWindow(pid);
+            return window.has_value();
+        },
+        timeoutMs);
+    return window;
+}
+
+// What the window manager's close button sends: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
+bool sendCloseRequest(quint64 window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, static_cast<Window>(window), False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+class WelcomeWindowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable())
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        // A first run: the shared home has onboarding done, so only these tests meet the welcome window.
+        home.removeDefault(QStringLiteral("hasCompletedOnboarding"));
+    }
+
+    std::optional<bool> storedFlag() const
+    {
+        JsonFileUserDefaults defaults(home.configHome() + QStringLiteral("/tovanel"));
+        return defaults.boolValue(QStringLiteral("hasCompletedOnboarding"));
+    }
+
+    TovanelHome home;
+};
+
+TEST_F(WelcomeWindowEndToEnd, TheFinalButtonOrTheCloseButtonFinishesOnceAndOpensThePopup)
+{
+    for (const bool closeButton : {false, true}) {
+        SCOPED_TRACE(closeButton ? "close button" : "final button");
+        home.removeDefault(QStringLiteral("hasCompletedOnboarding"));
+        TovanelProcess tovanel(home);
+        ASSERT_TRUE(tovanel.start());
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+            << tovanel.logText().toStdString();
+        const std::optional<quint64> window = waitForWelcomeWindow(tovanel.pid());
+        ASSERT_TRUE(window) << tovanel.logText().toStdString();
+        const std::optional<QRect> frame = windowGeometry(*window);
+        ASSERT_TRUE(frame);
+        EXPECT_GE(frame->width(), 480);
+        EXPECT_GE(frame->height(), 580);
+
+        if (closeButton) {
+            ASSERT_TRUE(sendCloseRequest(*window));
+        } else {
+            // The final button sits 20 points in from the bottom right corner, 36 high and well over 120 wide.
+            const QPoint button(frame->right() - 20 - 50, frame->bottom() - 20 - 18);
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(button.x()),
+                QString::number(button.y()), QStringLiteral("click"), QStringLiteral("1")});
+        }
+        EXPECT_TRUE(waitUntil([&] { return !welcomeWindow(tovanel.pid()); }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return storedFlag() == std::optional<bool>(true); }, 5000));
+        EXPECT_TRUE(waitForActiveWindowOf(tovanel.pid(), 10000)) << "the popup did not open";
+        EXPECT_TRUE(tovanel.terminate());
+    }
+
+    // A second start: no welcome window.
+    TovanelProcess again(home);
+    ASSERT_TRUE(again.start());
+    ASSERT_GE(again.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0);
+    EXPECT_FALSE(waitForWelcomeWindow(again.pid(), 2000));
+    EXPECT_TRUE(again.terminate());
+}
+
+TEST_F(WelcomeWindowEndToEnd, ThePopupIsPrewarmedAfterStartUpAndTheFirstPressBuildsNoPanel)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    TovanelProcess tovanel(home);
+    ASSERT_TRUE(tovanel.start());
+    const int finished = tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000);
+    ASSERT_GE(finished, 0) << tovanel.logText().toStdString();
+    const int prewarmed = tovanel.waitForLine(QRegularExpression(QStringLiteral("popup: prewarmed")), 10000);
+    EXPECT_GT(prewarmed, finished);
+    const QStringList builtBefore = tovanel.messages(QStringLiteral("popup")).filter(QStringLiteral("panel built"));
+    EXPECT_EQ(builtBefore.size(), 1);
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    EXPECT_EQ(tovanel.messages(QStringLiteral("popup")).filter(QStringLiteral("panel built")).size(), 1);
+    EXPECT_FALSE(welcomeWindow(tovanel.pid()));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+} // namespace
+} // namespace tovanel::e2e

@@ -1,0 +1,174 @@
+#include "onboarding/OnboardingCard.h"
+#include "onboarding/OnboardingView.h"
+#include "onboarding/OnboardingWindowController.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "settings/AppSettings.h"
+#include "settings/ThemePalette.h"
+#include "settings/ui/TovanelToggle.h"
+#include "ui/BrandMark.h"
+#include "ui/controls/AccentFillButton.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+struct OnboardingFixture {
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    bool trusted = false;
+    int prompts = 0;
+    int completions = 0;
+    int flagWrites = 0;
+
+    OnboardingFixture()
+    {
+        QObject::connect(&settings, &AppSettings::hasCompletedOnboardingChanged, [this] { ++flagWrites; });
+    }
+
+    OnboardingWindowController::Services services()
+    {
+        return {
+            settings,
+            OnboardingPasteAccess {[this] { return trusted; }, [this] { ++prompts; }},
+            [this] { ++completions; },
+            {},
+            {},
+        };
+    }
+};
+
+TEST(OnboardingWindowTests, FinishRunsOnceWhicheverWayTheWindowEnds)
+{
+    enum class End { finalButton, closeButton, buttonThenClose };
+    for (End end : {End::finalButton, End::closeButton, End::buttonThenClose}) {
+        OnboardingFixture f;
+        OnboardingWindowController controller(f.services());
+        EXPECT_EQ(controller.window(), nullptr);
+        controller.show();
+        QWidget* window = controller.window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Welcome to Tovanel"));
+        EXPECT_GE(window->minimumWidth(), 480);
+        EXPECT_GE(window->minimumHeight(), 580);
+        if (end == End::closeButton)
+            window->close();
+        else
+            controller.view()->finalButton()->click();
+        if (end == End::buttonThenClose) {
+            controller.show(); // the kept window, reopened
+            window->close();
+        }
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(f.settings.hasCompletedOnboarding());
+        EXPECT_EQ(f.flagWrites, 1);
+        EXPECT_EQ(f.completions, 1);
+        EXPECT_EQ(controller.window(), window) << "the window is kept after closing";
+    }
+}
+
+TEST(OnboardingWindowTests, ShowTwiceMakesOneWindow)
+{
+    OnboardingFixture f;
+    OnboardingWindowController controller(f.services());
+    controller.show();
+    QWidget* first = controller.window();
+    controller.show();
+    EXPECT_EQ(controller.window(), first);
+    int welcomeWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        welcomeWindows += widget->windowTitle() == QStringLiteral("Welcome to Tovanel") && widget->isVisible();
+    EXPECT_EQ(welcomeWindows, 1);
+    EXPECT_EQ(f.completions, 0);
+}
+
+TEST(OnboardingWindowTests, TrustDecidesThePasteCardGrantAndFinalButton)
+{
+    OnboardingFixture f;
+    int done = 0;
+    OnboardingView view(f.settings, {[&f] { return f.trusted; }, [&f] { ++f.prompts; }}, [&done] { ++done; });
+    view.show();
+    EXPECT_TRUE(view.trustPoll()->isActive());
+    EXPECT_EQ(view.trustPoll()->interval(), 1000);
+    ASSERT_NE(view.findChild<BrandMark*>(), nullptr);
+    EXPECT_EQ(view.findChild<BrandMark*>()->size(), QSize(72, 72));
+
+    const auto expectUntrusted = [&] {
+        EXPECT_FALSE(view.axTrusted());
+        EXPECT_EQ(view.pasteCard()->title(), QStringLiteral("Enable paste"));
+        EXPECT_EQ(view.pasteCard()->symbol(), QStringLiteral("lock.shield"));
+        EXPECT_EQ(view.pasteCard()->iconColor(), Palette::caution());
+        EXPECT_TRUE(view.pasteCard()->subtitle().contains(QStringLiteral("Ctrl+V")));
+        ASSERT_NE(view.grantButton(), nullptr);
+        EXPECT_EQ(view.grantButton()->title(), QStringLiteral("Grant…"));
+        EXPECT_EQ(view.finalButton()->title(), QStringLiteral("Continue without paste"));
+    };
+    expectUntrusted();
+    view.grantButton()->click();
+    EXPECT_EQ(f.prompts, 1);
+
+    f.trusted = true;
+    view.pollTrust();
+    EXPECT_TRUE(view.axTrusted());
+    EXPECT_EQ(view.pasteCard()->symbol(), QStringLiteral("checkmark.shield.fill"));
+    EXPECT_EQ(view.pasteCard()->iconColor(), Palette::success());
+    EXPECT_EQ(view.grantButton(), nullptr);
+    EXPECT_EQ(view.findChild<AccentFillButton*>(QStringLiteral("onboarding.grantButton")), nullptr);
+    EXPECT_EQ(view.finalButton()->title(), QStringLiteral("Start using Tovanel"));
+
+    f.trusted = false;
+    view.pollTrust();
+    expectUntrusted();
+
+    view.finalButton()->click();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(f.settings.hasCompletedOnboarding()) << "the view only reports; the controller finishes";
+}
+
+TEST(OnboardingWindowTests, TrustStartsFromTheFirstAnswerAndThePollWritesOnlyChanges)
+{
+    OnboardingFixture f;
+    f.trusted = true;
+    int asked = 0;
+    OnboardingView view(f.settings,
+        {[&] {
+             ++asked;
+             return f.trusted;
+         },
+            {}},
+        {});
+    EXPECT_TRUE(view.axTrusted());
+    EXPECT_EQ(view.finalButton()->title(), QStringLiteral("Start using Tovanel"));
+    QWidget* card = view.pasteCard();
+    const QString before = view.pasteCard()->title();
+    view.pollTrust();
+    view.pollTrust();
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(view.pasteCard(), card);
+    EXPECT_EQ(view.pasteCard()->title(), before);
+}
+
+TEST(OnboardingWindowTests, LaunchAtLoginAndTheHotKeySlot)
+{
+    OnboardingFixture f;
+    OnboardingView view(f.settings, {[] { return false; }, {}}, {});
+    auto* toggle = view.findChild<TovanelToggle*>(QStringLiteral("onboarding.launchAtLoginToggle"));
+    ASSERT_NE(toggle, nullptr);
+    const bool before = f.settings.launchAtLogin();
+    toggle->click();
+    EXPECT_EQ(f.settings.launchAtLogin(), !before) << "written at once";
+
+    QWidget* caps = view.hotKeyCard()->trailing();
+    ASSERT_NE(caps, nullptr);
+    EXPECT_EQ(caps->objectName(), QStringLiteral("onboarding.hotKeyCaps"));
+    auto* recorder = new QWidget;
+    view.setHotKeyRecorder(recorder);
+    EXPECT_EQ(view.hotKeyCard()->trailing(), recorder);
+}
+
+} // namespace
+} // namespace tovanel

@@ -1,0 +1,140 @@
+// Writes the About tab, the welcome window and the logos as PNG files into the folder given as the first argument
+// (default: a new temporary folder), one file per state and scheme. Run with QT_QPA_PLATFORM=offscreen, and again
+// with QT_SCALE_FACTOR=1.25 for the pictures at that scale.
+
+#include "GalleryPanel.h"
+#include "onboarding/OnboardingView.h"
+#include "platform/EnglishTranslator.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsNavigation.h"
+#include "settings/ThemeTokens.h"
+#include "settings/ui/AboutSettingsView.h"
+#include "settings/ui/SettingsLinkButton.h"
+#include "settings/ui/SettingsView.h"
+#include "ui/BrandLockup.h"
+#include "ui/BrandMark.h"
+#include "ui/DesktopMotionSetting.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+using namespace tovanel;
+
+namespace {
+
+struct Variant {
+    ColorScheme scheme;
+    double scale;
+    QString suffix;
+};
+
+void environmentFor(QWidget* root, const Variant& variant)
+{
+    ViewEnvironment::setOverride(root, [scheme = variant.scheme](ViewEnvironment& e) {
+        e.colorScheme = scheme;
+        e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
+        e.reduceMotion = true;
+    });
+}
+
+// The widget as the screen shows it; run the gallery again with QT_SCALE_FACTOR=1.25 for the larger pictures.
+bool save(QWidget& widget, const Variant&, const QString& path)
+{
+    for (int i = 0; i < 6; ++i)
+        QApplication::processEvents();
+    const bool ok = widget.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+AboutSettingsServices aboutServices(std::optional<Timestamp> lastCheck)
+{
+    AboutSettingsServices s;
+    s.versionText = QStringLiteral("1.0.0 (build 42)");
+    s.websiteHost = QStringLiteral("tovanel.io");
+    s.supportAddress = QStringLiteral("support@tovanel.io");
+    s.automaticChecks = [] { return false; };
+    s.lastCheck = [lastCheck] { return lastCheck; };
+    s.now = [] { return Timestamp::fromReferenceSeconds(800000000); };
+    s.localeName = [] { return QStringLiteral("en"); };
+    s.schedule = [](QObject*, double, std::function<void()>) {};
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    EnglishTranslator::installForApplication();
+    DesktopMotionSetting::disableForTesting();
+    const QString folder = gallery::prepareOutput(argc, argv);
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    const QString at = scale == 1.0 ? QString() : QStringLiteral("@") + QString::number(scale);
+    const QList<Variant> variants {
+        {ColorScheme::light, scale, QStringLiteral("light") + at},
+        {ColorScheme::dark, scale, QStringLiteral("dark") + at},
+    };
+    bool ok = true;
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings(defaults, {});
+    for (const Variant& variant : variants) {
+        const QString suffix = variant.suffix + QStringLiteral(".png");
+        const struct {
+            const char* name;
+            std::optional<Timestamp> lastCheck;
+            bool copied;
+        } abouts[] = {
+            {"about-before-check", std::nullopt, false},
+            {"about-checked-yesterday", Timestamp::fromReferenceSeconds(800000000 - 86400), false},
+            {"about-copied", std::nullopt, true},
+        };
+        for (const auto& state : abouts) {
+            // In the settings window's root, over its backdrop, with the General pill beside it.
+            SettingsNavigation navigation;
+            navigation.setTab(SettingsTab::about);
+            const std::optional<Timestamp> lastCheck = state.lastCheck;
+            SettingsView window(settings, navigation,
+                {{SettingsTab::general, [] { return new QWidget; }},
+                    {SettingsTab::about, [lastCheck] { return new AboutSettingsView(aboutServices(lastCheck)); }}});
+            environmentFor(&window, variant);
+            window.resize(560, 720);
+            window.show();
+            if (state.copied)
+                window.findChild<SettingsLinkButton*>(QStringLiteral("settings.about.copyEmail"))->click();
+            ok &= save(window, variant, folder + QStringLiteral("/%1-").arg(QLatin1String(state.name)) + suffix);
+        }
+        for (const bool trusted : {false, true}) {
+            OnboardingView welcome(settings, {[trusted] { return trusted; }, {}}, {});
+            environmentFor(&welcome, variant);
+            welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
+            welcome.show();
+            ok &= save(welcome, variant,
+                folder + (trusted ? QStringLiteral("/welcome-trusted-") : QStringLiteral("/welcome-untrusted-"))
+                    + suffix);
+        }
+        gallery::Panel logos;
+        environmentFor(&logos, variant);
+        auto* column = new QVBoxLayout(&logos);
+        column->setContentsMargins(24, 24, 24, 24);
+        column->setSpacing(24);
+        auto* mark = new BrandMark;
+        mark->setFixedSize(72, 72);
+        auto* horizontal = new BrandLockup(BrandLockup::Orientation::horizontal);
+        horizontal->setFixedSize(232, 64);
+        auto* stacked = new BrandLockup(BrandLockup::Orientation::stacked);
+        stacked->setFixedSize(168, 116);
+        auto* squeezed = new BrandLockup(BrandLockup::Orientation::horizontal);
+        squeezed->setFixedSize(300, 30); // a space of another shape: fitted, centred
+        for (QWidget* logo : QList<QWidget*> {mark, horizontal, stacked, squeezed})
+            column->addWidget(logo, 0, Qt::AlignHCenter);
+        logos.adjustSize();
+        logos.show();
+        ok &= save(logos, variant, folder + QStringLiteral("/logos-") + suffix);
+    }
+    return ok ? 0 : 1;
+}
