@@ -8,6 +8,8 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tovanel {
 
 namespace {
@@ -33,32 +35,43 @@ PopTransition::Pose PopTransition::poseAt(double progress, bool reduceMotion)
 
 PopTransition* PopTransition::enter(QWidget* widget, const ViewEnvironment& environment)
 {
-    if (widget == nullptr || widget->parentWidget() == nullptr || !environment.animationsArmed)
+    if (!environment.animationsArmed)
         return nullptr;
-    if (PopTransition* running = runningEntrance(widget))
-        running->finish();
-    return new PopTransition(widget, true, environment.reduceMotion, widget);
+    return play(widget, Direction::enter, !environment.reduceMotion, Motion::menu());
 }
 
 PopTransition* PopTransition::exit(QWidget* widget, const ViewEnvironment& environment)
 {
-    if (widget == nullptr || widget->parentWidget() == nullptr || !environment.animationsArmed
-        || !widget->window()->isVisible())
+    if (!environment.animationsArmed)
         return nullptr;
-    if (PopTransition* running = runningEntrance(widget))
-        running->end(false);
-    return new PopTransition(widget, false, environment.reduceMotion, widget->parentWidget());
+    return play(widget, Direction::exit, !environment.reduceMotion, Motion::menu());
 }
 
-PopTransition::PopTransition(QWidget* widget, bool entering, bool reduceMotion, QObject* owner)
+PopTransition* PopTransition::play(QWidget* widget, Direction direction, bool moves, const MotionCurve& curve)
+{
+    if (widget == nullptr || widget->parentWidget() == nullptr)
+        return nullptr;
+    const bool entering = direction == Direction::enter;
+    if (!entering && !widget->window()->isVisible())
+        return nullptr;
+    if (PopTransition* running = runningEntrance(widget)) {
+        if (entering)
+            running->finish();
+        else
+            running->end(false);
+    }
+    return new PopTransition(widget, entering, moves, curve, entering ? widget : widget->parentWidget());
+}
+
+PopTransition::PopTransition(QWidget* widget, bool entering, bool moves, const MotionCurve& curve, QObject* owner)
     : QObject(owner)
     , m_widget(widget)
     , m_shot(new FadeSnapshot(widget->parentWidget()))
     , m_animation(new QVariantAnimation(this))
     , m_entering(entering)
-    , m_reduceMotion(reduceMotion)
+    , m_moves(moves)
 {
-    m_shot->capture(widget, reduceMotion ? 0 : int(kAwayOffset) + 1);
+    m_shot->capture(widget, moves ? int(kAwayOffset) + 1 : 0);
     if (entering) {
         if (widget->graphicsEffect() != nullptr) {
             // Its own effect stays; the widget waits hidden.
@@ -72,8 +85,7 @@ PopTransition::PopTransition(QWidget* widget, bool entering, bool reduceMotion, 
         }
         widget->setProperty(kRunning, QVariant::fromValue<QObject*>(this));
     }
-    const MotionCurve& curve = Motion::menu();
-    m_animation->setDuration(curve.durationMilliseconds());
+    m_animation->setDuration(std::max(1, curve.durationMilliseconds()));
     m_animation->setEasingCurve(curve.easingCurve());
     m_animation->setStartValue(entering ? 0.0 : 1.0);
     m_animation->setEndValue(entering ? 1.0 : 0.0);
@@ -86,7 +98,7 @@ PopTransition::PopTransition(QWidget* widget, bool entering, bool reduceMotion, 
 
 void PopTransition::apply(double progress)
 {
-    const Pose pose = poseAt(progress, m_reduceMotion);
+    const Pose pose = poseAt(progress, !m_moves);
     m_shot->setOpacity(pose.opacity);
     m_shot->setPose(pose.scale, pose.offsetY);
 }

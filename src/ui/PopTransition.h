@@ -10,6 +10,7 @@ class QWidget;
 namespace tovanel {
 
 class FadeSnapshot;
+struct MotionCurve;
 struct ViewEnvironment;
 
 // The way overlays and optional blocks come and go: a fade together with a move from (or to) 6 points lower and a
@@ -27,6 +28,11 @@ public:
     // Leaves a picture of a widget being hidden in its place and lets it go. Call before or while hiding it; nothing
     // happens when the widget's window is not on screen. The picture is owned by the widget's parent.
     static PopTransition* exit(QWidget* widget, const ViewEnvironment& environment);
+    // Either of the two with the caller's own choices: whether the picture moves and scales or only fades, and the
+    // curve (the ones above move unless motion is reduced, on the menu curve). An exit's widget may also stay on
+    // screen, so that its old picture fades out over what it shows now.
+    enum class Direction { enter, exit };
+    static PopTransition* play(QWidget* widget, Direction direction, bool moves, const MotionCurve& curve);
 
     // The pose at a progress from 0 (away) to 1 (in place), as drawn: opacity, scale, downward offset.
     struct Pose {
@@ -41,7 +47,7 @@ public:
     FadeSnapshot* snapshot() const { return m_shot; }
 
 private:
-    PopTransition(QWidget* widget, bool entering, bool reduceMotion, QObject* owner);
+    PopTransition(QWidget* widget, bool entering, bool moves, const MotionCurve& curve, QObject* owner);
     void apply(double progress);
     // Ends at once; the widget is shown again only when `restore` (an exit taking over leaves it hidden).
     void end(bool restore);
@@ -53,7 +59,7 @@ private:
     bool m_ended = false;
     QVariantAnimation* m_animation;
     bool m_entering;
-    bool m_reduceMotion;
+    bool m_moves;
 };
 
 } // namespace tovanel

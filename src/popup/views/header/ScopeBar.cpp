@@ -3,8 +3,8 @@
 #include "core/keys/KeyDisplay.h"
 #include "popup/views/header/ScopeBarChipView.h"
 #include "popup/views/header/ScopeBarPieces.h"
-#include "popup/views/header/ScopeBarTransition.h"
 #include "ui/PaintedView.h"
+#include "ui/PopTransition.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
 #include "ui/controls/TovanelButton.h"
@@ -123,20 +123,19 @@ void ScopeBar::fadeOutTier()
     // A tier change cross-fades over the hover curve; under reduce motion it happens at once.
     const ViewEnvironment environment = ViewEnvironment::of(this);
     if (isVisible() && environment.animationsArmed && !environment.reduceMotion && !m_items.isEmpty())
-        ScopeBarTransition::fadeOut(m_region, buttonHoverMotion().durationMilliseconds());
+        PopTransition::play(m_region, PopTransition::Direction::exit, false, buttonHoverMotion());
 }
 
 void ScopeBar::rebuild(bool animate)
 {
     const ScopeBarState& state = m_inputs.state;
     const bool moves = !ViewEnvironment::of(this).reduceMotion;
-    const int duration = buttonHoverMotion().durationMilliseconds();
     const bool pillsAppear = !m_showsPills && !state.sourcePills.isEmpty();
     const bool pillsGo = m_showsPills && state.sourcePills.isEmpty();
     for (QWidget* item : std::as_const(m_items)) {
         if (!qobject_cast<ScopeBarChipView*>(item)) {
             if (animate && pillsGo)
-                ScopeBarTransition::play(item, ScopeBarTransition::Direction::out, moves, duration);
+                PopTransition::play(item, PopTransition::Direction::exit, moves, buttonHoverMotion());
             retire(item);
         }
     }
@@ -173,7 +172,7 @@ void ScopeBar::rebuild(bool animate)
     }
     for (ScopeBarChipView* gone : std::as_const(m_chips)) {
         if (animate)
-            ScopeBarTransition::play(gone, ScopeBarTransition::Direction::out, moves, duration);
+            PopTransition::play(gone, PopTransition::Direction::exit, moves, buttonHoverMotion());
         retire(gone);
     }
     m_chips = kept;
@@ -210,7 +209,7 @@ void ScopeBar::rebuild(bool animate)
     relayout();
     if (animate) {
         for (QWidget* item : std::as_const(entering))
-            ScopeBarTransition::play(item, ScopeBarTransition::Direction::in, moves, duration);
+            PopTransition::play(item, PopTransition::Direction::enter, moves, buttonHoverMotion());
     }
 }
 
