@@ -48,8 +48,6 @@ void BackupAppsDropdown::setItems(QList<BackupCheckItem> items)
         = std::any_of(items.begin(), items.end(), [](const BackupCheckItem& item) { return item.checked; });
     m_list->setItems(std::move(items));
     m_list->setFixedHeight(static_cast<int>(std::ceil(BackupExclusionRules::appListHeight(count))));
-    m_list->setVerticalScrollBarPolicy(
-        BackupExclusionRules::appListScrolls(count) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_excludeNone->setEnabled(anyChecked);
     adjustSize();
 }

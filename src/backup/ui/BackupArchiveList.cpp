@@ -256,9 +256,6 @@ void BackupArchiveListView::setArchives(QList<BackupSnapshotFile> archives, cons
     m_model->setArchives(std::move(archives), hostTag);
     setFixedHeight(static_cast<int>(std::ceil(BackupArchiveRows::listHeight(
         count, BackupArchiveRows::kArchiveRowHeight, BackupArchiveRows::kArchiveVisibleRows))));
-    setVerticalScrollBarPolicy(BackupArchiveRows::scrolls(count, BackupArchiveRows::kArchiveVisibleRows)
-            ? Qt::ScrollBarAsNeeded
-            : Qt::ScrollBarAlwaysOff);
 }
 
 void BackupArchiveListView::mouseReleaseEvent(QMouseEvent* event)

@@ -137,8 +137,8 @@ void BackupCheckListView::setItems(QList<BackupCheckItem> items)
 
 void BackupCheckListView::setFades(bool fades)
 {
+    // The rows scroll by the wheel under the overlay thumb; fewer rows than the list shows leave nothing to scroll.
     m_fades = fades;
-    setVerticalScrollBarPolicy(fades ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     updateFade();
 }
 

@@ -6,6 +6,7 @@
 #include "storage/HistoryStoreTypes.h"
 #include "ui/PaintedView.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,7 +17,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QDialog;
 
 namespace tovanel {
 

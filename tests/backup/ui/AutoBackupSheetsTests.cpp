@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -256,7 +257,7 @@ TEST_F(AutoBackupSheetsTest, PickerListsNewestFirstAndHandsOverTheClickedArchive
     EXPECT_FALSE(sheet.emptyLabel()->isVisibleTo(&sheet));
     ASSERT_TRUE(waitUntil([&] { return sheet.isLoaded(); }));
     EXPECT_EQ(sheet.list()->height(), 255);
-    EXPECT_EQ(sheet.list()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_GT(sheet.list()->verticalScrollBar()->maximum(), 0); // the ninth row is cut and scrolls into view
     sheet.list()->clickRow(0, BackupArchiveDelegate::Action::Pick);
     EXPECT_EQ(picked, QStringList {folder + u'/' + names.last()});
     EXPECT_TRUE(sheet.isVisible());
