@@ -135,6 +135,8 @@ bool writeAutoBackupGallery(const QString& out, ColorScheme scheme, double scale
         group->addRow(sectionWidget, false);
         frameColumn->addWidget(group);
         frame.show();
+        // Rows built before they joined the frame take its scheme now, as the settings view does for its tabs.
+        notifyEnvironmentChanged(&frame);
         StorageAutoBackupSection& section = *sectionWidget;
         ok &= save(frame, name(QStringLiteral("section-off")));
         backups.scheduler->updateConfig([](BackupConfig& c) {
