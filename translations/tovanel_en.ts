@@ -368,4 +368,56 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>AutoBackupSection</name>
+        <message numerus="yes">
+            <source>%1 · %n backups · %2</source>
+            <extracomment>Storage settings: automatic backup status — destination, number of archives and their total size</extracomment>
+            <translation>
+                <numerusform>%1 · %n backup · %2</numerusform>
+                <numerusform>%1 · %n backups · %2</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n backups</source>
+            <extracomment>Storage settings: keep option — how many automatic backups are kept</extracomment>
+            <translation>
+                <numerusform>%n backup</numerusform>
+                <numerusform>%n backups</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupArchiveRows</name>
+        <message numerus="yes">
+            <source>%n backups · %1</source>
+            <extracomment>Manage backups sheet: subtitle; %n is the archive count, %1 the total size</extracomment>
+            <translation>
+                <numerusform>%n backup · %1</numerusform>
+                <numerusform>%n backups · %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupDestinationSheet</name>
+        <message numerus="yes">
+            <source>Your %n backups stay in %1. Tovanel will only list and manage backups in the new folder.</source>
+            <extracomment>Backup destination sheet: warning when switching away from a location holding archives; %n is the count, %1 names the old location</extracomment>
+            <translation>
+                <numerusform>Your %n backup stays in %1. Tovanel will only list and manage backups in the new folder.</numerusform>
+                <numerusform>Your %n backups stay in %1. Tovanel will only list and manage backups in the new folder.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupExclusionsSheet</name>
+        <message numerus="yes">
+            <source>%n apps excluded</source>
+            <extracomment>What's-included sheet: the applications dropdown; %n is how many applications are excluded</extracomment>
+            <translation>
+                <numerusform>%n app excluded</numerusform>
+                <numerusform>%n apps excluded</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -543,6 +543,7 @@ StorageSettingsServices MenuBarController::storageSettingsServices() const
     services.store = &m_storage->store();
     services.archiveOpens = m_archiveOpens.get();
     services.sheetArbiter = m_storageSheets.get();
+    services.backups = m_services.backups;
     if (BackupScheduler* backups = m_services.backups) {
         // Only the pool calls this, one restore sheet at a time; the scheduler outlives every settings window.
         services.storedArchiveKey = [backups](int keyKind) { return backups->secrets().storedArchiveKey(keyKind); };

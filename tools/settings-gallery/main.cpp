@@ -1,6 +1,7 @@
 // Writes the settings window's views as PNG files into the folder given as the first argument (default: a new
 // temporary folder), one file per state, scheme and interface scale. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "AutoBackupGallery.h"
 #include "BackupGallery.h"
 #include "GalleryPanel.h"
 #include "StorageGallery.h"
@@ -180,6 +181,7 @@ int main(int argc, char** argv)
         }
         ok &= writeStorageGallery(out, variant.scheme, variant.scale, variant.suffix);
         ok &= writeBackupGallery(out, variant.scheme, variant.scale, variant.suffix);
+        ok &= writeAutoBackupGallery(out, variant.scheme, variant.scale, variant.suffix);
     }
     return ok ? 0 : 1;
 }

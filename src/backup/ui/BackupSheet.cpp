@@ -39,9 +39,14 @@ BackupSheet::BackupSheet(QWidget* parent)
     m_column->setSpacing(14);
     // The height follows the rows shown, growing and shrinking with them.
     m_column->setSizeConstraint(QLayout::SetFixedSize);
-    auto* width = new QWidget(this);
-    width->setFixedSize(380 - 40, 0);
-    m_column->addWidget(width);
+    m_widthStrut = new QWidget(this);
+    m_widthStrut->setFixedSize(380 - 40, 0);
+    m_column->addWidget(m_widthStrut);
+}
+
+void BackupSheet::setSheetWidth(int width)
+{
+    m_widthStrut->setFixedSize(width - 40, 0);
 }
 
 void BackupSheet::reject()

@@ -26,6 +26,8 @@ public:
 
 protected:
     QVBoxLayout* column() const { return m_column; }
+    // The sheets are 380 wide unless they say otherwise (400 for the destination and what's-included sheets).
+    void setSheetWidth(int width);
     void setBusy(bool busy);
     // A field that the sheet purges when it closes.
     BackupSecureField* addSecureField(const QString& prompt, QWidget* parent);
@@ -44,6 +46,7 @@ protected:
 
 private:
     QVBoxLayout* m_column = nullptr;
+    QWidget* m_widthStrut = nullptr;
     QList<BackupSecureField*> m_secureFields;
     QHash<QLabel*, const SchemeColor*> m_captions;
     bool m_busy = false;

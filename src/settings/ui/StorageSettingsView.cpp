@@ -10,6 +10,7 @@
 #include "settings/ui/SettingsInk.h"
 #include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsSection.h"
+#include "settings/ui/StorageAutoBackupSection.h"
 #include "settings/ui/StorageBackupSection.h"
 #include "settings/ui/StorageDeleteSection.h"
 #include "settings/ui/TovanelToggle.h"
@@ -116,7 +117,23 @@ StorageSettingsView::StorageSettingsView(AppSettings& settings, StorageSettingsS
     auto* backup = new SettingsSection(tr("Backup"));
     backup->addRow(m_backupSection, false);
     page->addSection(backup);
-    // The "Automatic backup" card comes here once it is built.
+    if (m_services.backups) {
+        StorageAutoBackupServices autoServices;
+        autoServices.store = m_services.store;
+        autoServices.scheduler = m_services.backups;
+        autoServices.sheetArbiter = m_services.sheetArbiter;
+        autoServices.collections = m_services.collections;
+        autoServices.storedArchiveKey = m_services.storedArchiveKey;
+        autoServices.onRestored = [self = QPointer<StorageSettingsView>(this)] {
+            if (self)
+                self->refreshDiskBytes();
+        };
+        m_autoBackupSection = new StorageAutoBackupSection(std::move(autoServices));
+        //: Storage settings: section title of the automatic backups
+        auto* automatic = new SettingsSection(tr("Automatic backup"));
+        automatic->addRow(m_autoBackupSection, false);
+        page->addSection(automatic);
+    }
 
     connect(m_services.store, &ClipboardStore::entriesChanged, this, &StorageSettingsView::updateSummary);
     connect(&m_settings, &AppSettings::maxItemsChanged, this, &StorageSettingsView::updateSummary);

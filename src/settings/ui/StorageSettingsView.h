@@ -14,11 +14,13 @@ namespace tovanel {
 
 class AppSettings;
 class ArchiveOpenCoordinator;
+class BackupScheduler;
 class ClipboardStore;
 class Clock;
 class CollectionStore;
 class SettingRow;
 class SettingsPicker;
+class StorageAutoBackupSection;
 class StorageBackupSection;
 class StorageDeleteSection;
 class StorageSheetArbiter;
@@ -39,6 +41,8 @@ struct StorageSettingsServices {
     StorageSheetArbiter* sheetArbiter = nullptr;
     // The key this computer keeps for an archive's key kind; called on the pool.
     std::function<std::optional<ArchiveKey>(int keyKind)> storedArchiveKey;
+    // The automatic backups; without them the tab has no "Automatic backup" card.
+    BackupScheduler* backups = nullptr;
 };
 
 // The Storage tab: the "Limits" card (the item limit, the age limit and the keep-forever switch), the "Stored
@@ -59,6 +63,7 @@ public:
     TovanelButton* clearAllButton() const { return m_clearAll; }
     StorageDeleteSection* deleteSection() const { return m_deleteSection; }
     StorageBackupSection* backupSection() const { return m_backupSection; }
+    StorageAutoBackupSection* autoBackupSection() const { return m_autoBackupSection; }
     QMessageBox* clearConfirmation() const { return m_clearConfirmation; }
     std::optional<qint64> diskBytes() const { return m_diskBytes; }
 
@@ -89,6 +94,7 @@ private:
     TovanelButton* m_clearAll = nullptr;
     StorageDeleteSection* m_deleteSection = nullptr;
     StorageBackupSection* m_backupSection = nullptr;
+    StorageAutoBackupSection* m_autoBackupSection = nullptr;
     QPointer<QMessageBox> m_clearConfirmation;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace tovanel {
+
+class PaintedView;
+
+// A note of the backup sheets: 11 pt text that wraps onto as many lines as it needs, in the muted ink, or in amber
+// after a warning triangle (size 10) aligned on its first line while it warns.
+class BackupNoteRow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackupNoteRow(QWidget* parent = nullptr);
+
+    void setNote(const QString& text, bool warning);
+    QString text() const;
+    bool isWarning() const { return m_warning; }
+    QLabel* label() const { return m_text; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void restyle();
+
+    PaintedView* m_symbol = nullptr;
+    QLabel* m_text = nullptr;
+    bool m_warning = false;
+};
+
+} // namespace tovanel
