@@ -1,6 +1,7 @@
 // Writes the detail page's content views as PNG files into the folder given as the first argument (default: a new
 // temporary folder), one file per state, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "FindGallery.h"
 #include "GalleryPanel.h"
 #include "PageGallery.h"
 #include "detail/ClipPreview.h"
@@ -279,6 +280,7 @@ int main(int argc, char** argv)
              Variant {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}})
         ok &= renderVariant(out, variant);
     ok &= pages::renderPages(out);
+    ok &= findpages::renderFind(out);
     ConcurrentPool::shared().drain();
     return ok ? 0 : 1;
 }
