@@ -3,8 +3,6 @@
 #include "app/CheatSheetController.h"
 #include "app/LightboxPanel.h"
 #include "clipboard/ClipboardEntry.h"
-#include "platform/Diagnostics.h"
-#include "platform/Log.h"
 #include "popup/views/QtScreenLayout.h"
 #include "ui/ViewEnvironment.h"
 
@@ -97,11 +95,6 @@ void LightboxController::show(const ClipboardEntry& entry, QWidget* source, std:
     if (!m_panel)
         makePanel();
     m_panel->setWindowTitle(LightboxGeometry::title(entry));
-    if (diagnosticsEnabled())
-        log::Logger(QStringLiteral("lightbox"))
-            .info(QStringLiteral("lightbox show %1x%2")
-                      .arg(int(std::lround(initial.width())))
-                      .arg(int(std::lround(initial.height()))));
     m_panel->setEntry(entry);
     const QRect target = yDown(LightboxGeometry::targetFrame(visibleArea, initial));
     const QSizeF zoom = LightboxGeometry::zoomSize(m_imagePixels, visibleArea.size());
@@ -160,8 +153,6 @@ void LightboxController::hide(bool animated)
     const quint64 generation = ++m_generation;
     if (!m_panel)
         return;
-    if (diagnosticsEnabled() && m_panel->isVisible())
-        log::Logger(QStringLiteral("lightbox")).info(QStringLiteral("lightbox hide animated=%1").arg(animated ? 1 : 0));
     m_fade.stop();
     m_fade.disconnect(this);
     if (!m_panel->isVisible() || !animated || !animates()) {

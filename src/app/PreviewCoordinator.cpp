@@ -102,9 +102,13 @@ void PreviewCoordinator::updateLightbox(const std::optional<ClipboardEntry>& ent
 {
     QWidget* panel = m_host.panel();
     if (!entry || !panel || !m_host.panelVisible()) {
+        if (diagnosticsEnabled() && m_lightbox.visible())
+            previewLog().info(QStringLiteral("lightbox hide"));
         m_lightbox.hide(true);
         return;
     }
+    if (diagnosticsEnabled())
+        previewLog().info(QStringLiteral("lightbox show %1").arg(LightboxGeometry::title(*entry)));
     QPointer<PreviewCoordinator> self(this);
     m_lightbox.show(*entry, panel, [self] {
         PopupModel* model = self ? self->m_host.existingModel() : nullptr;

@@ -157,6 +157,31 @@ TEST_F(DetailFindTest, ManyMatchesCapTheCounterAndNoMatchDimsTheSteps)
     EXPECT_EQ(model->layers().detailFindLastNeedle(), QStringLiteral("abx"));
 }
 
+TEST_F(DetailFindTest, AnEmptyFindForgetsTheNeedleAndThePageSearchesPhrasesOnlyWhileFindIsOpen)
+{
+    model->search().setQuery(QStringLiteral(" two alpha "));
+    openPage("one alpha");
+    EXPECT_EQ(page->detailFindBodyQuery(),
+        (DetailFindQuery {QStringLiteral(" two alpha "), HistorySearch::HighlightMatchMode::Tokens}));
+    openFind();
+    EXPECT_EQ(page->detailFindBodyQuery(),
+        (DetailFindQuery {QStringLiteral("two alpha"), HistorySearch::HighlightMatchMode::Phrase}));
+    EXPECT_EQ(status(), (DetailFindStatus {1, 0, false}));
+    // Cleared and closed: the next open starts from the search text again.
+    bar()->field()->clear();
+    model->layers().setDetailFindQuery(QString());
+    root->actions().closeDetailFind();
+    EXPECT_EQ(model->layers().detailFindLastNeedle(), std::nullopt);
+    EXPECT_FALSE(root->searchField()->hasFocus()) << "on an item's page no field takes the keyboard";
+    openFind();
+    EXPECT_EQ(model->layers().detailFindQuery(), QStringLiteral("two alpha"));
+    // Another page forgets find and its needle.
+    model->openDetail(idOf("nothing"));
+    drainMainThread();
+    EXPECT_EQ(model->layers().detailFindQuery(), std::nullopt);
+    EXPECT_EQ(bar(), nullptr);
+}
+
 TEST_F(DetailFindTest, TheTopBarOffersFindOnlyWhereItAppliesAndNotUnderTheLightbox)
 {
     openPage("one alpha");

@@ -11,10 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 namespace tovanel::e2e {
@@ -42,31 +41,24 @@ bool seedHistory(const TovanelHome& home)
     return seedEntries(home, {text, image});
 }
 
-// Where the window manager drew the window's title bar close button: the right end of the frame's top band.
+// Where the window manager drew the window's title bar close button: the right end of the frame's top band, from
+// the frame extents the window manager publishes.
 std::optional<QPoint> closeButtonOf(quint64 window)
 {
     const std::optional<QRect> client = windowGeometry(window);
-    Display* display = XOpenDisplay(nullptr);
-    if (!client || !display)
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+        {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    xprop.waitForFinished(5000);
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput());
+    const QStringList extents = line.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!client || extents.size() != 4)
         return std::nullopt;
-    long extents[4] {0, 0, 0, 0};
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, static_cast<Window>(window), XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0,
-            4, False, XA_CARDINAL, &type, &format, &count, &after, &data)
-            == Success
-        && data && count == 4)
-        for (int i = 0; i < 4; ++i)
-            extents[i] = reinterpret_cast<long*>(data)[i];
-    if (data)
-        XFree(data);
-    XCloseDisplay(display);
-    if (extents[2] <= 0)
+    const int right = extents.at(1).trimmed().toInt();
+    const int top = extents.at(2).trimmed().toInt();
+    if (top <= 0)
         return std::nullopt;
-    return QPoint(client->right() + int(extents[1]) - 12, client->top() - int(extents[2]) / 2);
+    return QPoint(client->right() + right - 12, client->top() - top / 2);
 }
 
 class DetailFindEndToEnd : public ::testing::Test {
@@ -78,12 +70,12 @@ protected:
         home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
     }
 
-    bool logShows(const TovanelProcess& tovanel, const QString& line, int timeoutMs = 6000)
+    bool logShows(TovanelProcess& tovanel, const QString& line, int timeoutMs = 6000)
     {
         return waitUntil([&] { return tovanel.logText().count(line) > 0; }, timeoutMs);
     }
     // The log line appears once more than it did before `action`.
-    bool logGains(const TovanelProcess& tovanel, const QString& line, const std::function<void()>& action)
+    bool logGains(TovanelProcess& tovanel, const QString& line, const std::function<void()>& action)
     {
         const qsizetype before = tovanel.logText().count(line);
         action();
@@ -141,7 +133,7 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
 
     // Space opens the full-size window over the popup, titled with the size and format; the popup keeps the
     // keyboard and stays up.
-    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show"), [] { pressKeys(QStringLiteral("space"), 0); }))
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show "), [] { pressKeys(QStringLiteral("space"), 0); }))
         << tovanel.logText().toStdString();
     const std::optional<quint64> lightbox = waitForOtherWindowOf(tovanel.pid(), *panel, 5000);
     ASSERT_TRUE(lightbox);

@@ -10,7 +10,9 @@
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "detail/DetailBody.h"
+#include "detail/DetailFooter.h"
 #include "detail/DetailPage.h"
+#include "detail/DetailTopBar.h"
 #include "detail/RecognizedTextPanel.h"
 #include "history/ClipboardStore.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -27,6 +29,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QThread>
 
 #include <cstdio>
@@ -130,6 +133,7 @@ bool renderFind(const QString& out)
     recognised.pixelWidth = 1280;
     recognised.pixelHeight = 720;
     recognised.imageFormat = QStringLiteral("png");
+    recognised.blobFilename = QStringLiteral("gallery-missing-blob.png");
     recognised.ocrText = QStringLiteral("Quarterly report\nRevenue grew in every region\nreport due Friday");
     recognised.ocrConfidence = OCRConfidence::High;
     ClipboardEntry bare = ::gallery::copiedClip(ClipboardContentType::Image, QString(), 60);
@@ -137,6 +141,7 @@ bool renderFind(const QString& out)
     bare.pixelWidth = 640;
     bare.pixelHeight = 400;
     bare.imageFormat = QStringLiteral("png");
+    bare.blobFilename = QStringLiteral("gallery-missing-blob.png");
 
     bool ok = true;
     for (const auto& [scheme, scale, suffix] : {std::tuple {ColorScheme::light, 1.0, QStringLiteral("light-1.0")},
@@ -156,8 +161,8 @@ bool renderFind(const QString& out)
         for (QWidget* widget : {static_cast<QWidget*>(scene.page->topBar()), static_cast<QWidget*>(scene.page->body()),
                  static_cast<QWidget*>(scene.page->footer())})
             ViewEnvironment::setOverride(widget, [=](ViewEnvironment& e) { e.uiScale = scale; });
-        scene.panel->resize(int(720 * scale), int(480 * scale));
         scene.panel->show();
+        scene.panel->resize(int(720 * scale), int(480 * scale));
 
         // A text page with the bar open on three matches, the second current; the footer shows the badge.
         scene.model->openDetail(text.id);

@@ -279,8 +279,8 @@ int main(int argc, char** argv)
              Variant {ColorScheme::light, 1.25, QStringLiteral("light-1.25")},
              Variant {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}})
         ok &= renderVariant(out, variant);
-    ok &= pages::renderPages(out);
     ok &= findpages::renderFind(out);
+    ok &= pages::renderPages(out);
     ConcurrentPool::shared().drain();
     return ok ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "detail/model/DetailFind.h"
+#include "detail/model/DetailToolbarActions.h"
 #include "settings/ThemePalette.h"
 
 #include <gtest/gtest.h>
@@ -198,4 +199,30 @@ TEST(DetailFindTests, TwentyFiveHundredOccurrencesKeepTwoThousandAndCountAsCappe
         = detailFindComputeMatches(QStringLiteral("ab ").repeated(2000), phrase(QStringLiteral("ab")));
     EXPECT_EQ(exact.ranges.size(), kDetailFindMatchLimit);
     EXPECT_FALSE(exact.overflow);
+}
+
+TEST(DetailFindTests, TheTopBarButtonShowsTheFindChordAndIsDisabledUnderTheLightbox)
+{
+    ClipboardEntry text;
+    text.kind = ClipboardContentType::Text;
+    PopupBindings bindings;
+    const auto findAction = [&](bool offered, bool lightbox) -> std::optional<DetailActionSpec> {
+        for (const DetailActionSpec& action :
+            detailToolbarActions(text, bindings, WebSearchEngine::Off, offered, lightbox))
+            if (action.verb == DetailActionVerb::find)
+                return action;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(findAction(true, false));
+    EXPECT_EQ(findAction(true, false)->help(), "Find in clip (⌘F)");
+    EXPECT_EQ(findAction(true, false)->identifier, "detail.find");
+    EXPECT_FALSE(findAction(true, false)->disabled);
+    EXPECT_TRUE(findAction(true, true)->disabled);
+    EXPECT_FALSE(findAction(false, false));
+    PopupChord rebound;
+    rebound.key = QStringLiteral("f");
+    rebound.command = true;
+    rebound.option = true;
+    bindings.setOverride(rebound, PopupShortcut::findInDetail);
+    EXPECT_EQ(findAction(true, false)->help(), "Find in clip (⌥⌘F)");
 }
