@@ -7,20 +7,14 @@
 #include "GalleryPanel.h"
 #include "app/LightboxGeometry.h"
 #include "app/LightboxPanel.h"
-#include "collections/CollectionStore.h"
-#include "collections/ContextStore.h"
 #include "detail/DetailBody.h"
+#include "detail/DetailFindWidget.h"
 #include "detail/DetailFooter.h"
-#include "detail/DetailPage.h"
 #include "detail/DetailTopBar.h"
+#include "detail/EditableClipPreview.h"
 #include "detail/RecognizedTextPanel.h"
-#include "history/ClipboardStore.h"
-#include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/PopupModel.h"
-#include "popup/views/PopupPanel.h"
-#include "popup/views/root/PopupActionsPort.h"
-#include "popup/views/root/PopupRootView.h"
-#include "settings/AppSettings.h"
+#include "detail/model/DetailFooterHints.h"
+#include "settings/ThemeTokens.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/images/BlobImage.h"
 
@@ -31,24 +25,15 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdio>
+#include <functional>
 
 namespace tovanel::findpages {
 
 namespace {
-
-struct Scene {
-    ClipboardStore history;
-    testing::InMemoryUserDefaults defaults;
-    AppSettings settings {defaults, {}};
-    CollectionStore collections {&history, {}, nullptr};
-    ContextStore contexts {&history, &collections, {}, nullptr};
-    std::unique_ptr<PopupModel> model;
-    PopupRootView* root = nullptr;
-    std::unique_ptr<PopupPanel> panel;
-    DetailPage* page = nullptr;
-};
 
 void settle(int rounds = 8)
 {
@@ -120,92 +105,125 @@ bool renderLightbox(
     return save(panel, out + QStringLiteral("/lightbox-%1-%2.png").arg(name, suffix));
 }
 
+// A panel `width` wide, painted like the popup's card, holding what `fill` makes; grown to the content's height.
+bool renderPanel(
+    const QString& path, ColorScheme scheme, double scale, int width, const std::function<QWidget*(QWidget*)>& fill)
+{
+    ::gallery::Panel panel;
+    ViewEnvironment::setOverride(&panel, [=](ViewEnvironment& e) {
+        e.colorScheme = scheme;
+        e.uiScale = scale;
+        e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
+        e.reduceMotion = true;
+    });
+    auto* column = new QVBoxLayout(&panel);
+    column->setContentsMargins(16, 16, 16, 16);
+    QWidget* content = fill(&panel);
+    column->addWidget(content);
+    column->addStretch(1);
+    panel.resize(int(width * scale), 100);
+    panel.show();
+    settle();
+    panel.resize(int(width * scale), std::max(120, column->totalHeightForWidth(int(width * scale))));
+    return save(panel, path);
+}
+
+DetailFindWidget* findBar(QWidget* parent, const QString& query, const std::optional<DetailFindStatus>& status)
+{
+    auto* bar = new DetailFindWidget({}, parent);
+    bar->setQuery(query);
+    bar->setStatus(status);
+    return bar;
+}
+
 } // namespace
 
 bool renderFind(const QString& out)
 {
-    ClipboardEntry text = ::gallery::copiedClip(ClipboardContentType::Text,
-        QStringLiteral("Release checklist\n\n- tag the release build\n- write the release notes\n- send the release "
-                       "mail to the list\n- archive the release artefacts"),
-        12);
+    const QString text = QStringLiteral(
+        "Release checklist\n\n- tag the release build\n- write the release notes\n- send the release mail to the "
+        "list\n- archive the release artefacts");
+    ClipboardEntry textClip = ::gallery::copiedClip(ClipboardContentType::Text, text, 12);
     ClipboardEntry recognised = ::gallery::copiedClip(ClipboardContentType::Image, QString(), 30);
-    recognised.thumbnailData = ::gallery::samplePicture();
-    recognised.pixelWidth = 1280;
-    recognised.pixelHeight = 720;
-    recognised.imageFormat = QStringLiteral("png");
-    recognised.blobFilename = QStringLiteral("gallery-missing-blob.png");
     recognised.ocrText = QStringLiteral("Quarterly report\nRevenue grew in every region\nreport due Friday");
     recognised.ocrConfidence = OCRConfidence::High;
     ClipboardEntry bare = ::gallery::copiedClip(ClipboardContentType::Image, QString(), 60);
-    bare.thumbnailData = ::gallery::samplePicture();
-    bare.pixelWidth = 640;
-    bare.pixelHeight = 400;
-    bare.imageFormat = QStringLiteral("png");
-    bare.blobFilename = QStringLiteral("gallery-missing-blob.png");
+    const DetailFindQuery release {QStringLiteral("release"), HistorySearch::HighlightMatchMode::Phrase};
+    const DetailFindQuery report {QStringLiteral("report"), HistorySearch::HighlightMatchMode::Phrase};
 
     bool ok = true;
     for (const auto& [scheme, scale, suffix] : {std::tuple {ColorScheme::light, 1.0, QStringLiteral("light-1.0")},
              std::tuple {ColorScheme::dark, 1.0, QStringLiteral("dark-1.0")},
              std::tuple {ColorScheme::light, 1.25, QStringLiteral("light-1.25")},
              std::tuple {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}}) {
-        Scene scene;
-        scene.history.setEntries({text, recognised, bare});
-        scene.model = std::make_unique<PopupModel>(scene.history, &scene.collections, &scene.contexts);
-        scene.root = new PopupRootView(*scene.model, scene.settings, nullptr, {}, {});
-        scene.panel = std::make_unique<PopupPanel>(scene.root);
-        scene.page = DetailPage::install(*scene.root);
-        ViewEnvironment::setOverride(scene.panel.get(), [=](ViewEnvironment& e) {
-            e.colorScheme = scheme;
-            e.reduceMotion = true;
+        const auto path = [&](const QString& name) { return out + QStringLiteral("/%1-%2.png").arg(name, suffix); };
+        // The bar over a text with its matches, the second current.
+        ok &= renderPanel(path(QStringLiteral("find-text")), scheme, scale, 460, [&](QWidget* parent) {
+            auto* box = new QWidget(parent);
+            auto* layout = new QVBoxLayout(box);
+            layout->setContentsMargins(0, 22, 0, 0);
+            EditableClipPreviewInputs inputs;
+            inputs.entry = textClip;
+            inputs.find = release;
+            inputs.findOcclusion = QSizeF(260 * scale, 30 * scale);
+            auto* preview = new EditableClipPreview(inputs, {}, box);
+            inputs.findNav = {1, 1};
+            preview->update(inputs);
+            layout->addWidget(preview);
+            auto* bar = findBar(box, QStringLiteral("release"), DetailFindStatus {4, 1, false});
+            const double width = DetailFindWidget::barWidth(scale, DetailFindWidget::kFieldMaxWidth * scale);
+            QTimer::singleShot(0, bar, [bar, box, width, scale] {
+                bar->setBarGeometry(QRect(int(box->width() - 8 * scale - width), int(22 - 15 * scale > 0 ? 7 : 0),
+                    int(width), int(DetailFindWidget::kBarHeight * scale)));
+                bar->raise();
+            });
+            return box;
         });
-        for (QWidget* widget : {static_cast<QWidget*>(scene.page->topBar()), static_cast<QWidget*>(scene.page->body()),
-                 static_cast<QWidget*>(scene.page->footer())})
-            ViewEnvironment::setOverride(widget, [=](ViewEnvironment& e) { e.uiScale = scale; });
-        scene.panel->show();
-        scene.panel->resize(int(720 * scale), int(480 * scale));
-
-        // A text page with the bar open on three matches, the second current; the footer shows the badge.
-        scene.model->openDetail(text.id);
-        settle();
-        scene.root->actionsPort().openDetailFind();
-        scene.model->layers().setDetailFindQuery(QStringLiteral("release"));
-        settle();
-        scene.root->state().detailFindNav = {1, 1};
-        Q_EMIT scene.root->stateChanged(RootStateChange::detailFindNav);
-        ok &= save(*scene.panel, out + QStringLiteral("/find-text-%1.png").arg(suffix));
-        // The field gives the keyboard away: the footer's Next match button comes back.
-        scene.page->body()->setFocus();
-        ok &= save(*scene.panel, out + QStringLiteral("/find-text-unfocused-%1.png").arg(suffix));
-        scene.root->actionsPort().closeDetailFind();
-
-        // The recognised text of an image, found and scrolled to; then the panel showing, editing and empty.
-        scene.model->openDetail(recognised.id);
-        settle();
-        scene.root->actionsPort().openDetailFind();
-        scene.model->layers().setDetailFindQuery(QStringLiteral("report"));
-        settle();
-        scene.page->body()->contentScroll()->ensureWidgetVisible(scene.page->body()->recognizedTextPanel());
-        ok &= save(*scene.panel, out + QStringLiteral("/find-ocr-%1.png").arg(suffix));
-        scene.root->actionsPort().closeDetailFind();
-        settle();
-        ok &= save(*scene.panel, out + QStringLiteral("/ocr-showing-%1.png").arg(suffix));
-        if (RecognizedTextPanel* ocr = scene.page->body()->recognizedTextPanel()) {
-            ocr->beginEdit();
-            ok &= save(*scene.panel, out + QStringLiteral("/ocr-editing-%1.png").arg(suffix));
-            ocr->finishEditing();
+        // The bar's states: empty, no match, capped, and the footer's badge and Next match.
+        ok &= renderPanel(path(QStringLiteral("find-bar-states")), scheme, scale, 360, [&](QWidget* parent) {
+            auto* box = new QWidget(parent);
+            auto* layout = new QVBoxLayout(box);
+            layout->setSpacing(int(12 * scale));
+            const double width = DetailFindWidget::barWidth(scale, DetailFindWidget::kFieldMaxWidth * scale);
+            for (const auto& [query, status] : {std::pair {QString(), std::optional<DetailFindStatus>()},
+                     std::pair {QStringLiteral("zebra"), std::optional(DetailFindStatus {0, std::nullopt, false})},
+                     std::pair {QStringLiteral("ab"), std::optional(DetailFindStatus {2000, 1499, true})}}) {
+                auto* slot = new QWidget(box);
+                const QMargins margins = DetailFindWidget::shadowMargins(scale);
+                slot->setFixedSize(int(width) + margins.left() + margins.right(),
+                    int(DetailFindWidget::kBarHeight * scale) + margins.top() + margins.bottom());
+                auto* bar = findBar(slot, query, status);
+                bar->setBarGeometry(
+                    QRect(margins.left(), margins.top(), int(width), int(DetailFindWidget::kBarHeight * scale)));
+                layout->addWidget(slot);
+            }
+            auto* footer = new DetailFooter([] {}, box);
+            footer->setGroups(detailFooterGroups(
+                textClip, PopupBindings(), false, WebSearchEngine::Off, DetailFindStatus {17, 1, false}, false));
+            footer->setFixedHeight(int(30 * scale));
+            layout->addWidget(footer);
+            return box;
+        });
+        // The recognised text: found, showing, editing and empty.
+        for (const auto& [name, entry, find, editing] :
+            {std::tuple {QStringLiteral("find-ocr"), recognised, report, false},
+                std::tuple {QStringLiteral("ocr-showing"), recognised, DetailFindQuery {}, false},
+                std::tuple {QStringLiteral("ocr-editing"), recognised, DetailFindQuery {}, true},
+                std::tuple {QStringLiteral("ocr-empty"), bare, DetailFindQuery {}, false}}) {
+            ok &= renderPanel(path(name), scheme, scale, 420, [&](QWidget* parent) {
+                RecognizedTextPanelInputs inputs;
+                inputs.entry = entry;
+                inputs.find = find;
+                auto* panel = new RecognizedTextPanel(inputs, {}, parent);
+                if (editing)
+                    panel->beginEdit();
+                return panel;
+            });
         }
-        scene.model->openDetail(bare.id);
-        settle();
-        scene.page->body()->contentScroll()->ensureWidgetVisible(scene.page->body()->recognizedTextPanel());
-        ok &= save(*scene.panel, out + QStringLiteral("/ocr-empty-%1.png").arg(suffix));
-
         if (scale == 1.0) {
             ok &= renderLightbox(out, QStringLiteral("tiny"), tinyPicture(), scheme, suffix);
             ok &= renderLightbox(out, QStringLiteral("photo"), photo(), scheme, suffix);
         }
-        scene.model->layers().setRoute(PopupRoute::list());
-        scene.panel.reset();
-        settle();
     }
     return ok;
 }
