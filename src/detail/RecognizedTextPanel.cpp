@@ -124,7 +124,8 @@ RecognizedTextPanel::RecognizedTextPanel(
     emptyColumn->setContentsMargins(0, 0, 0, 0);
     emptyColumn->setSpacing(10);
     emptyColumn->addWidget(makeTextLabel(QCoreApplication::translate(kContext, "No text recognized yet."),
-        uiFont(12 * s), DetailStyle::secondaryText(), m_emptyBlock));
+                               uiFont(12 * s), DetailStyle::secondaryText(), m_emptyBlock),
+        0, Qt::AlignLeft);
     //: Detail (image clip): run OCR to recognize text in the image
     m_recognize = new SecondaryActionButton(
         QCoreApplication::translate(kContext, "Recognize text"), QStringLiteral("text.viewfinder"), m_emptyBlock);
