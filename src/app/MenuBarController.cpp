@@ -342,8 +342,9 @@ void MenuBarController::showPopup()
 void MenuBarController::openSettings(std::optional<SettingsTab> tab)
 {
     m_settingsIsOpen = true;
-    // The side preview and the lightbox have no windows yet; each hides here once it has one.
+    // The side preview has no window yet; it hides here once it has one.
     m_popupHost->closeCheatSheet();
+    m_popupHost->closeLightbox();
     PopupModel* model = m_popupHost->existingPopupModel();
     const bool panelLent = model && model->contextEditorTookPanelLoan;
     PopupPresenter* presenter = m_popupHost->existingPresenter();

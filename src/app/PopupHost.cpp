@@ -151,6 +151,7 @@ void PopupHost::setUpWindow(WindowServices window)
     services.closePreviewWindows = [self] {
         if (self && self->m_previews) {
             self->m_previews->cheatSheet().hide(false);
+            self->m_previews->lightbox().hide(false);
             self->m_previews->fileQuickLook().close();
         }
     };
@@ -195,7 +196,9 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
         this, [](Self& self, const ClipboardEntry& entry) { self.previews().openFilePreview(entry); });
     callbacks.onCheatSheet = PopupRootCallbacks::guarded<Self, bool>(
         this, [](Self& self, bool show) { self.previews().updateCheatSheet(show); });
-    // The side preview and the lightbox have no windows yet.
+    callbacks.onLightbox = PopupRootCallbacks::guarded<Self, const std::optional<ClipboardEntry>&>(
+        this, [](Self& self, const std::optional<ClipboardEntry>& entry) { self.previews().updateLightbox(entry); });
+    // The side preview has no window yet.
 
     QPointer<PopupHost> self(this);
     PopupRootServices services;
@@ -240,6 +243,8 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     // After the editors: the scope bar's pencil and pills open the context editor.
     installScopeBar(*root);
     root->setCheatSheetAvailable();
+    // Space and a click on an image open the full-size window from now on.
+    root->model().layers().installView(PopupView::lightbox);
     DetailPageServices detail;
     detail.writeDomain = [self](const QString& text) {
         // Not an own write: the capture records the domain like a copy made elsewhere.
@@ -297,6 +302,14 @@ void PopupHost::closeCheatSheet()
         m_popupModel->layers().closeCheatSheet();
     if (m_previews)
         m_previews->cheatSheet().hide(false);
+}
+
+void PopupHost::closeLightbox()
+{
+    if (m_popupModel)
+        m_popupModel->layers().closeLightbox();
+    if (m_previews)
+        m_previews->lightbox().hide(false);
 }
 
 void PopupHost::applyFollowAppScope(bool wasVisible)

@@ -109,6 +109,8 @@ public:
     void hidePopup(bool passive);
     // Closes the cheat sheet at once, without its fade (the settings window opens).
     void closeCheatSheet();
+    // Closes the full-size image window at once (the settings window opens over it).
+    void closeLightbox();
     void handleHotKeyPress();
     // The popup's request to recognise the text in an image item: only an image item with a blob file is recognised;
     // for any other nothing happens and nothing is shown.

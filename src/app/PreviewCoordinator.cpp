@@ -34,6 +34,7 @@ PreviewCoordinator::PreviewCoordinator(Host host, QObject* parent)
     : QObject(parent)
     , m_host(std::move(host))
     , m_cheatSheet({m_host.compositing, m_host.placeOnAllDesktops})
+    , m_lightbox({m_host.compositing})
 {
     if (!m_host.fileExists)
         m_host.fileExists = [](const QString& path) { return QFileInfo::exists(path); };
@@ -95,6 +96,25 @@ void PreviewCoordinator::updateCheatSheet(bool show)
         self->updateCheatSheet(true);
     };
     m_cheatSheet.show(panel, std::move(inputs), dismiss, expand);
+}
+
+void PreviewCoordinator::updateLightbox(const std::optional<ClipboardEntry>& entry)
+{
+    QWidget* panel = m_host.panel();
+    if (!entry || !panel || !m_host.panelVisible()) {
+        if (diagnosticsEnabled() && m_lightbox.visible())
+            previewLog().info(QStringLiteral("lightbox hide"));
+        m_lightbox.hide(true);
+        return;
+    }
+    if (diagnosticsEnabled())
+        previewLog().info(QStringLiteral("lightbox show %1").arg(LightboxGeometry::title(*entry)));
+    QPointer<PreviewCoordinator> self(this);
+    m_lightbox.show(*entry, panel, [self] {
+        PopupModel* model = self ? self->m_host.existingModel() : nullptr;
+        if (model)
+            model->layers().closeLightbox();
+    });
 }
 
 void PreviewCoordinator::openFilePreview(const ClipboardEntry& entry)

@@ -2,6 +2,7 @@
 
 #include "app/CheatSheetController.h"
 #include "app/FileQuickLookController.h"
+#include "app/LightboxController.h"
 #include "platform/Cancellation.h"
 
 #include <QObject>
@@ -22,10 +23,10 @@ class PopupModel;
 struct ClipboardEntry;
 
 // The popup's way to its auxiliary windows: the keyboard cheat sheet, shown over the popup with its inputs gathered
-// from the settings and the popup's page, and the file preview: it opens the preview window for the file item
-// on the popup's detail page once the file is known to exist and the request is still current, keeps the window's
-// open state (the popup stays up while it is open), and warms the window and the file's picture ahead of time while
-// a file item's detail page is shown.
+// from the settings and the popup's page, the full-size image window of an image's page, and the file preview: it opens
+// the preview window for the file item on the popup's detail page once the file is known to exist and the request is
+// still current, keeps the window's open state (the popup stays up while it is open), and warms the window and the
+// file's picture ahead of time while a file item's detail page is shown.
 //
 // Main thread only. Callbacks handed out hold it through a QPointer.
 class PreviewCoordinator final : public QObject {
@@ -71,6 +72,11 @@ public:
         const AppSettings& settings, CheatSheetTier tier, bool detailPage, bool gridEligible, bool detailEntryIsImage);
     CheatSheetController& cheatSheet() { return m_cheatSheet; }
 
+    // The popup's `onLightbox`: the entry at full size over the visible popup, its close button closing the popup's
+    // lightbox; without an entry (or a visible popup) the window fades out.
+    void updateLightbox(const std::optional<ClipboardEntry>& entry);
+    LightboxController& lightbox() { return m_lightbox; }
+
     bool quickLookOpen() const { return m_quickLookOpen; }
     FileQuickLookController& fileQuickLook() { return m_fileQuickLook; }
     quint64 filePreviewRequestSequence() const { return m_filePreviewRequestSequence; }
@@ -98,6 +104,7 @@ private:
 
     Host m_host;
     CheatSheetController m_cheatSheet;
+    LightboxController m_lightbox;
     FileQuickLookController m_fileQuickLook;
     bool m_quickLookOpen = false;
     quint64 m_filePreviewRequestSequence = 0;

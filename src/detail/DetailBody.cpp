@@ -2,11 +2,13 @@
 
 #include "core/TextHelpers.h"
 #include "detail/CollectionChips.h"
+#include "detail/DetailFindWidget.h"
 #include "detail/DetailStyle.h"
 #include "detail/DomainCopyHeader.h"
 #include "detail/EditableClipPreview.h"
 #include "detail/InformationGroup.h"
 #include "detail/NoteEditor.h"
+#include "detail/RecognizedTextPanel.h"
 #include "detail/StackedIdentityStrip.h"
 #include "detail/model/DetailInformation.h"
 #include "detail/model/DetailPageLayout.h"
@@ -99,6 +101,7 @@ DetailBody::DetailBody(DetailBodyCallbacks callbacks, DetailScrollTarget* scroll
     m_contentDocument = makeDocument(m_contentLayout);
     m_metaDocument = makeDocument(m_metaLayout);
     m_contentScroll->setWidget(m_contentDocument);
+    connect(m_contentScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeFindBar(); });
     m_metaScroll->setWidget(m_metaDocument);
     // setWidget turns the document's background filling on; the panel's card shows through instead.
     m_contentDocument->setAutoFillBackground(false);
@@ -114,6 +117,7 @@ DetailBody::DetailBody(DetailBodyCallbacks callbacks, DetailScrollTarget* scroll
 DetailBody::~DetailBody()
 {
     qApp->removeEventFilter(this);
+    delete m_findBar;
     // The sub-views go after this body (with its children) and may lose focus on the way: nothing they report then
     // reaches the page. Their edits were committed when the page left or the item changed.
     m_callbacks = {};
@@ -130,11 +134,152 @@ void DetailBody::setInputs(const DetailBodyInputs& inputs)
     if (!sameItem) {
         dropSubViews();
         m_item = inputs;
+        m_findAvailable.reset();
         build();
+    } else {
+        m_item = inputs;
+        updateInPlace();
+    }
+    syncFindBar();
+}
+
+EditableClipPreviewInputs DetailBody::previewInputsFor(double imageMaxHeight) const
+{
+    const DetailBodyInputs& in = *m_item;
+    EditableClipPreviewInputs previewInputs;
+    previewInputs.entry = in.entry;
+    previewInputs.beginEditSignal = in.beginEditSignal;
+    previewInputs.beginEditOnAppear = in.beginEditOnAppear;
+    previewInputs.find = in.find;
+    previewInputs.findOcclusion = findOcclusion();
+    previewInputs.findNav = in.findNav;
+    previewInputs.bindings = in.bindings;
+    previewInputs.imageMaxHeight = imageMaxHeight;
+    return previewInputs;
+}
+
+RecognizedTextPanelInputs DetailBody::ocrPanelInputs() const
+{
+    const DetailBodyInputs& in = *m_item;
+    RecognizedTextPanelInputs inputs;
+    inputs.entry = in.entry;
+    inputs.bindings = in.bindings;
+    inputs.beginEditSignal = in.beginEditSignal;
+    inputs.beginEditOnAppear = in.beginEditOnAppear;
+    inputs.find = in.find;
+    inputs.findOcclusion = findOcclusion();
+    inputs.findNav = in.findNav;
+    return inputs;
+}
+
+QSizeF DetailBody::findOcclusion() const
+{
+    // The footprint is the bar's room whether or not the bar can be drawn, so a match never lands under it.
+    if (!m_item || !m_item->findWidget)
+        return {0, 0};
+    const double s = scale();
+    return {260 * s, DetailFindWidget::kBarHeight * s};
+}
+
+void DetailBody::syncFindBar()
+{
+    if (!m_item) {
+        dropFindBar();
         return;
     }
-    m_item = inputs;
-    updateInPlace();
+    const DetailBodyInputs& in = *m_item;
+    const bool available = detailFindIsAvailable(in.entry);
+    // Find closes once when the item stops offering it (its recognised text went), never at the first display.
+    const bool lost = m_findAvailable && *m_findAvailable && !available && in.findWidget;
+    m_findAvailable = available;
+    if (lost && m_callbacks.findClose) {
+        QPointer<DetailBody> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->m_callbacks.findClose)
+                self->m_callbacks.findClose();
+        });
+    }
+    if (!in.findWidget || !available) {
+        dropFindBar();
+        return;
+    }
+    const bool arm = !m_armedFindNonce || *m_armedFindNonce != in.findWidgetSelectAllNonce;
+    if (!m_findBar) {
+        DetailFindWidgetCallbacks callbacks;
+        callbacks.queryChange = [this](const QString& text) {
+            if (m_callbacks.findQueryChange)
+                m_callbacks.findQueryChange(text);
+        };
+        callbacks.focusChange = [this](bool focused) {
+            if (m_callbacks.findFocusChange)
+                m_callbacks.findFocusChange(focused);
+        };
+        callbacks.armed = [this] {
+            if (m_item)
+                m_armedFindNonce = m_item->findWidgetSelectAllNonce;
+        };
+        callbacks.focusedUnmount = [this] { m_armedFindNonce.reset(); };
+        callbacks.next = [this] {
+            if (m_callbacks.findNext)
+                m_callbacks.findNext();
+        };
+        callbacks.previous = [this] {
+            if (m_callbacks.findPrevious)
+                m_callbacks.findPrevious();
+        };
+        callbacks.close = [this] {
+            if (m_callbacks.findClose)
+                m_callbacks.findClose();
+        };
+        m_findBar = new DetailFindWidget(std::move(callbacks), this);
+        m_findBar->setQuery(*in.findWidget);
+        m_findBar->setStatus(in.findWidgetStatus);
+        m_findBar->setArmOnAppear(arm);
+        placeFindBar();
+        m_findBar->raise();
+        m_findBar->show();
+        return;
+    }
+    m_findBar->setQuery(*in.findWidget);
+    m_findBar->setStatus(in.findWidgetStatus);
+    m_findBar->setFocusState(in.findWidgetFocus);
+    m_findBar->setArmOnAppear(arm);
+}
+
+void DetailBody::dropFindBar()
+{
+    if (!m_findBar)
+        return;
+    // Hidden at once (a focused bar tells that it went); deleted on the next turn, as its own key handler may be
+    // the one closing find.
+    DetailFindWidget* bar = m_findBar;
+    m_findBar = nullptr;
+    if (bar->hadFocus())
+        m_armedFindNonce.reset();
+    // The keyboard goes to the page, not to whatever control follows the field (the note, a button).
+    if (bar->isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+    bar->hide();
+    bar->deleteLater();
+}
+
+void DetailBody::placeFindBar()
+{
+    if (!m_findBar)
+        return;
+    const double s = scale();
+    const QRect column = m_contentScroll->geometry();
+    const double barHeight = DetailFindWidget::kBarHeight * s;
+    // The bar straddles the card's top edge and stops at the column's top once the edge scrolled above it.
+    const double visibleTop = m_cardTop - m_contentScroll->verticalScrollBar()->value();
+    const double y = column.top() + std::max(0.0, visibleTop - 15 * s);
+    const double room = column.width() - 2 * 8 * s;
+    double width = DetailFindWidget::barWidth(s, DetailFindWidget::kFieldMaxWidth * s);
+    if (width > room)
+        width = std::max(DetailFindWidget::barWidth(s, 0), room);
+    const double x = column.right() + 1 - 8 * s - width;
+    m_findBar->setBarGeometry(
+        QRect(int(std::lround(x)), int(std::lround(y)), int(std::lround(width)), int(std::lround(barHeight))));
 }
 
 void DetailBody::commitOpenEdits()
@@ -145,11 +290,14 @@ void DetailBody::commitOpenEdits()
         m_strip->commitNote();
     if (m_preview)
         m_preview->commitEdit();
+    if (m_ocrPanel)
+        m_ocrPanel->commitIfChanged();
 }
 
 void DetailBody::clear()
 {
     dropSubViews();
+    dropFindBar();
     m_item.reset();
 }
 
@@ -168,6 +316,7 @@ void DetailBody::dropSubViews()
     }
     m_contentSection = nullptr;
     m_preview = nullptr;
+    m_ocrPanel = nullptr;
     m_endMarker = nullptr;
     m_metaHeader = nullptr;
     m_note = nullptr;
@@ -188,14 +337,8 @@ void DetailBody::build()
     auto* section = new QVBoxLayout(m_contentSection);
     section->setContentsMargins(0, 0, 0, 0);
     section->setSpacing(16);
-    EditableClipPreviewInputs previewInputs;
-    previewInputs.entry = entry;
-    previewInputs.beginEditSignal = in.beginEditSignal;
-    previewInputs.beginEditOnAppear = in.beginEditOnAppear;
-    previewInputs.find = in.find;
-    previewInputs.findNav = in.findNav;
-    previewInputs.bindings = in.bindings;
-    previewInputs.imageMaxHeight = DetailPageLayout::of(width(), height(), scale()).imageMaxHeight;
+    const EditableClipPreviewInputs previewInputs
+        = previewInputsFor(DetailPageLayout::of(width(), height(), scale()).imageMaxHeight);
     EditableClipPreviewCallbacks callbacks;
     if (commitsContent(entry.kind))
         callbacks.commitEdit = [this, entry](const QString& text) {
@@ -221,11 +364,36 @@ void DetailBody::build()
         };
     else
         callbacks.findStatusChange = [](const std::optional<DetailFindStatus>&) {};
-    callbacks.isFindFieldFocused = [] { return false; };
-    callbacks.cardTopChange = [](double) {};
+    callbacks.isFindFieldFocused = [this] { return m_item && m_item->findWidgetFocus; };
+    callbacks.cardTopChange = [this](double top) {
+        m_cardTop = top;
+        placeFindBar();
+    };
     callbacks.pasteboardWriteString = m_callbacks.pasteboardWriteString;
     m_preview = new EditableClipPreview(previewInputs, std::move(callbacks), m_contentSection);
     section->addWidget(m_preview);
+    if (entry.kind == ClipboardContentType::Image) {
+        // An image's find status comes from its recognised text.
+        RecognizedTextPanelCallbacks ocr;
+        ocr.updateOCR = [this, entry](const QString& text) {
+            if (m_callbacks.updateOCR)
+                m_callbacks.updateOCR(entry, text);
+        };
+        ocr.recognize = [this, entry] {
+            if (m_callbacks.recognize)
+                m_callbacks.recognize(entry);
+        };
+        ocr.draftChange = [this, entry](const QString& text) {
+            if (m_callbacks.ocrDraftChange)
+                m_callbacks.ocrDraftChange(entry, text);
+        };
+        ocr.findStatusChange = [this](const std::optional<DetailFindStatus>& status) {
+            if (m_callbacks.findStatusChange)
+                m_callbacks.findStatusChange(status);
+        };
+        m_ocrPanel = new RecognizedTextPanel(ocrPanelInputs(), std::move(ocr), m_contentSection);
+        section->addWidget(m_ocrPanel);
+    }
     m_endMarker = new QWidget(m_contentSection);
     m_endMarker->setObjectName(QStringLiteral("clip.content.editor.end"));
     m_endMarker->setFixedHeight(0);
@@ -406,17 +574,10 @@ void DetailBody::arrange()
 void DetailBody::updateInPlace()
 {
     const DetailBodyInputs& in = *m_item;
-    if (m_preview) {
-        EditableClipPreviewInputs previewInputs;
-        previewInputs.entry = in.entry;
-        previewInputs.beginEditSignal = in.beginEditSignal;
-        previewInputs.beginEditOnAppear = in.beginEditOnAppear;
-        previewInputs.find = in.find;
-        previewInputs.findNav = in.findNav;
-        previewInputs.bindings = in.bindings;
-        previewInputs.imageMaxHeight = DetailPageLayout::of(width(), height(), scale()).imageMaxHeight;
-        m_preview->update(previewInputs);
-    }
+    if (m_preview)
+        m_preview->update(previewInputsFor(DetailPageLayout::of(width(), height(), scale()).imageMaxHeight));
+    if (m_ocrPanel)
+        m_ocrPanel->update(ocrPanelInputs());
     if (m_note) {
         m_note->setEntry(in.entry);
         m_note->setBindings(in.bindings);
@@ -461,6 +622,16 @@ EditableClipPreview* DetailBody::preview() const
     return m_preview;
 }
 
+RecognizedTextPanel* DetailBody::recognizedTextPanel() const
+{
+    return m_ocrPanel;
+}
+
+DetailFindWidget* DetailBody::findBar() const
+{
+    return m_findBar;
+}
+
 NoteEditor* DetailBody::noteEditor() const
 {
     return m_note;
@@ -497,6 +668,7 @@ void DetailBody::applyWidths()
     } else {
         m_contentScroll->setGeometry(rect());
     }
+    placeFindBar();
 }
 
 void DetailBody::resizeEvent(QResizeEvent* event)
@@ -514,15 +686,7 @@ void DetailBody::resizeEvent(QResizeEvent* event)
         && layout.imageMaxHeight != m_imageMaxHeight) {
         // The image preview's ceiling follows the height.
         m_imageMaxHeight = layout.imageMaxHeight;
-        EditableClipPreviewInputs previewInputs;
-        previewInputs.entry = m_item->entry;
-        previewInputs.beginEditSignal = m_item->beginEditSignal;
-        previewInputs.beginEditOnAppear = m_item->beginEditOnAppear;
-        previewInputs.find = m_item->find;
-        previewInputs.findNav = m_item->findNav;
-        previewInputs.bindings = m_item->bindings;
-        previewInputs.imageMaxHeight = layout.imageMaxHeight;
-        m_preview->update(previewInputs);
+        m_preview->update(previewInputsFor(layout.imageMaxHeight));
     }
 }
 

@@ -18,9 +18,13 @@ class QVBoxLayout;
 
 namespace tovanel {
 
+class DetailFindWidget;
 class DomainCopyHeader;
 class EditableClipPreview;
+struct EditableClipPreviewInputs;
 class NoteEditor;
+class RecognizedTextPanel;
+struct RecognizedTextPanelInputs;
 class StackedIdentityStrip;
 
 // What the detail page hands the body on every update.
@@ -31,6 +35,12 @@ struct DetailBodyInputs {
     bool preserveRichContent = false;
     DetailFindQuery find;
     DetailFindNav findNav;
+    // The find bar: present while find is open (its text), with the field's focus, the arm request counter and the
+    // status the page last reported.
+    std::optional<QString> findWidget;
+    bool findWidgetFocus = false;
+    int findWidgetSelectAllNonce = 0;
+    std::optional<DetailFindStatus> findWidgetStatus;
     int beginEditSignal = 0;
     bool beginEditOnAppear = false; // the item's content opens in editing when its page appears
     bool focusNote = false; // the item's note takes the keyboard when its page appears
@@ -47,6 +57,14 @@ struct DetailBodyCallbacks {
     std::function<void(const ClipboardEntry&)> copy = {};
     std::function<void(const ClipboardEntry&)> zoom = {};
     std::function<void(const std::optional<DetailFindStatus>&)> findStatusChange = {};
+    std::function<void(const ClipboardEntry&, const QString&)> updateOCR = {}; // an image's corrected text
+    std::function<void(const ClipboardEntry&)> recognize = {};
+    std::function<void(const ClipboardEntry&, const QString&)> ocrDraftChange = {};
+    std::function<void(const QString&)> findQueryChange = {};
+    std::function<void(bool)> findFocusChange = {};
+    std::function<void()> findNext = {};
+    std::function<void()> findPrevious = {};
+    std::function<void()> findClose = {};
     std::function<void(DetailColumn)> activeColumnChange = {};
     std::function<void(const QString&)> pasteboardWriteString = {}; // an own write (the colour rows' copy)
     std::function<void(const QString&)> writeDomain = {}; // a write the capture records (the domain header)
@@ -79,10 +97,16 @@ public:
     QScrollArea* contentScroll() const { return m_contentScroll; }
     QScrollArea* metaScroll() const { return m_metaScroll; }
     EditableClipPreview* preview() const;
+    // The image's recognised-text panel (image items only).
+    RecognizedTextPanel* recognizedTextPanel() const;
     NoteEditor* noteEditor() const;
     StackedIdentityStrip* identityStrip() const;
     DomainCopyHeader* domainHeader() const;
     QWidget* endMarker() const;
+    // The find bar while it shows.
+    DetailFindWidget* findBar() const;
+    // What the previews keep the current match clear of: the bar's footprint while find is open, else nothing.
+    QSizeF findOcclusion() const;
     // Brings the end of the content into view (editing opened on arrival).
     void revealContentEnd();
 
@@ -103,6 +127,11 @@ private:
     QWidget* makeMetaHeader();
     QWidget* makeCollectionsGroup();
     QWidget* makeInformation();
+    void syncFindBar();
+    void placeFindBar();
+    void dropFindBar();
+    EditableClipPreviewInputs previewInputsFor(double imageMaxHeight) const;
+    RecognizedTextPanelInputs ocrPanelInputs() const;
 
     DetailBodyCallbacks m_callbacks;
     DetailScrollTarget* m_scrollTarget;
@@ -110,6 +139,13 @@ private:
     bool m_twoColumns = true;
     bool m_built = false;
     double m_imageMaxHeight = 0;
+    // The content card's top in the content document, as the preview reports it.
+    double m_cardTop = 0;
+    // The arm request the bar last served; none before the first and after a focused bar went away.
+    std::optional<int> m_armedFindNonce;
+    // Whether find applied to the shown item at the last update (none: not yet shown).
+    std::optional<bool> m_findAvailable;
+    QPointer<DetailFindWidget> m_findBar;
 
     QScrollArea* m_contentScroll;
     QWidget* m_divider;
@@ -122,6 +158,7 @@ private:
     // The sub-views of the shown item.
     QPointer<QWidget> m_contentSection;
     QPointer<EditableClipPreview> m_preview;
+    QPointer<RecognizedTextPanel> m_ocrPanel;
     QPointer<QWidget> m_endMarker;
     QPointer<QWidget> m_metaHeader;
     QPointer<NoteEditor> m_note;

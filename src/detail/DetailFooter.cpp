@@ -1,6 +1,7 @@
 #include "detail/DetailFooter.h"
 
 #include "core/keys/KeyDisplay.h"
+#include "detail/DetailFindCounter.h"
 #include "popup/views/header/FooterHint.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
@@ -70,6 +71,11 @@ void DetailFooter::rebuild()
             });
             add(button, Item::Group::find);
         }
+        auto* badge = new DetailFindCounter(11.5, Qt::AlignLeft);
+        badge->setObjectName(QStringLiteral("detail.footer.findCounter"));
+        badge->setText(detailFindCounterText(
+            m_groups.findStatus->count, m_groups.findStatus->current, m_groups.findStatus->overflow));
+        add(badge, Item::Group::find);
     }
     auto* back = makeHint(detailFooterBackHint(), nullptr);
     back->setObjectName(QStringLiteral("detail.footer.back"));

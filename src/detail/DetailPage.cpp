@@ -8,6 +8,8 @@
 #include "detail/model/DetailToolbarActions.h"
 #include "history/ClipboardStore.h"
 #include "paste/PasteTargetTracker.h"
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/list/HistoryList.h"
@@ -36,6 +38,11 @@ DetailScrollStep stepFor(int amount, DetailScrollMode mode)
         break;
     }
     return DetailScrollStep::edge(amount == 1);
+}
+
+log::Logger findLog()
+{
+    return log::Logger(QStringLiteral("detail"));
 }
 
 DetailScrolled scrolledFor(DetailScrollOutcome outcome)
@@ -91,8 +98,38 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
     callbacks.searchWeb = [this](const ClipboardEntry& entry) { m_root.actions().searchWeb(entry); };
     callbacks.copy = [this](const ClipboardEntry& entry) { m_root.actionsPort().handlers().copyClip(entry); };
     callbacks.zoom = [this](const ClipboardEntry& entry) { zoom(entry); };
-    callbacks.findStatusChange
-        = [this](const std::optional<DetailFindStatus>& status) { m_root.state().detailFindStatus = status; };
+    callbacks.findStatusChange = [this](const std::optional<DetailFindStatus>& status) {
+        if (m_root.state().detailFindStatus == status)
+            return;
+        if (diagnosticsEnabled())
+            findLog().info(status ? QStringLiteral("find count=%1 current=%2 overflow=%3")
+                                        .arg(status->count)
+                                        .arg(status->current ? QString::number(*status->current) : QStringLiteral("-"))
+                                        .arg(status->overflow ? 1 : 0)
+                                  : QStringLiteral("find count=-"));
+        // The bar and the footer show it; a report during a sync is picked up by the sync's next pass.
+        m_root.state().detailFindStatus = status;
+        sync();
+    };
+    callbacks.updateOCR = [&model](const ClipboardEntry& entry, const QString& text) {
+        model.store().setOCRText(entry.id, text, false);
+    };
+    callbacks.recognize = [this](const ClipboardEntry& entry) {
+        if (m_root.callbacks().onRecognize)
+            m_root.callbacks().onRecognize(entry);
+    };
+    callbacks.ocrDraftChange
+        = [&model](const ClipboardEntry& entry, const QString& text) { model.stageOCREdit(entry.id, text); };
+    callbacks.findQueryChange = [&model](const QString& text) { model.layers().setDetailFindQuery(text); };
+    callbacks.findFocusChange = [this](bool focused) {
+        if (m_root.state().detailFindFocused == focused)
+            return;
+        m_root.state().detailFindFocused = focused;
+        Q_EMIT m_root.stateChanged(RootStateChange::detailFindFocused);
+    };
+    callbacks.findNext = [this] { stepFind(1); };
+    callbacks.findPrevious = [this] { stepFind(-1); };
+    callbacks.findClose = [this] { m_root.actions().closeDetailFind(); };
     callbacks.activeColumnChange = [this](DetailColumn column) {
         if (m_root.state().detailActiveColumn == column)
             return;
@@ -104,11 +141,7 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
     callbacks.writeDomain = m_services.writeDomain;
     callbacks.webSearchEngine = [&root] { return root.settings().webSearchEngine(); };
     m_body = new DetailBody(std::move(callbacks), &root.state().detailScrollTarget);
-    m_footer = new DetailFooter([this] {
-        DetailFindNav& nav = m_root.state().detailFindNav;
-        nav = DetailFindNav {nav.nonce + 1, 1};
-        Q_EMIT m_root.stateChanged(RootStateChange::detailFindNav);
-    });
+    m_footer = new DetailFooter([this] { stepFind(1); });
 
     root.environment().detailScroller
         = [this](int amount, DetailScrollMode mode, DetailColumn column, bool reduceMotion, double lineScale) {
@@ -122,6 +155,15 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
 
     connect(&model.layers(), &PopupLayers::routeChanged, this, [this] { routeChanged(); });
     connect(&model.layers(), &PopupLayers::lightboxOpenChanged, this, [this] { sync(); });
+    connect(&model.layers(), &PopupLayers::detailFindQueryChanged, this, [this] {
+        // Only the length: the text is the user's.
+        if (diagnosticsEnabled()) {
+            const std::optional<QString>& query = m_root.model().layers().detailFindQuery();
+            findLog().info(
+                query ? QStringLiteral("find query length=%1").arg(query->size()) : QStringLiteral("find closed"));
+        }
+        sync();
+    });
     connect(&model.store(), &ClipboardStore::versionChanged, this, [this] {
         sync();
         m_root.updatePages();
@@ -141,6 +183,7 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
         case RootStateChange::beginContentEditNonce:
         case RootStateChange::detailFindNav:
         case RootStateChange::detailFindFocused:
+        case RootStateChange::detailFindSelectAllNonce:
             sync();
             break;
         case RootStateChange::detailScrollActivity:
@@ -196,18 +239,38 @@ void DetailPage::syncOnce()
     inputs.memberships = model.detailCollections(entry->id);
     inputs.bindings = settings.popupBindings();
     inputs.preserveRichContent = settings.preserveRichContent();
-    // Without a find bar the page highlights the search's words, as the list does.
-    inputs.find = DetailFindQuery {model.search().query(), HistorySearch::HighlightMatchMode::Tokens};
+    inputs.find = detailFindBodyQuery();
     inputs.findNav = state.detailFindNav;
+    inputs.findWidget = model.layers().detailFindQuery();
+    inputs.findWidgetFocus = state.detailFindFocused;
+    inputs.findWidgetSelectAllNonce = state.detailFindSelectAllNonce;
+    inputs.findWidgetStatus = state.detailFindStatus;
     inputs.beginEditSignal = state.beginContentEditNonce;
     inputs.beginEditOnAppear = model.contentEditRequestID() == entry->id;
     inputs.focusNote = model.noteFocusRequestID() == entry->id;
     m_body->setInputs(inputs);
     m_topBar->setContent(QCoreApplication::translate("DetailPage", "Clip details"), entryKindCaption(*entry),
-        detailToolbarActions(
-            *entry, settings.popupBindings(), settings.webSearchEngine(), false, model.layers().lightboxOpen()));
+        detailToolbarActions(*entry, settings.popupBindings(), settings.webSearchEngine(),
+            detailFindIsAvailable(*entry), model.layers().lightboxOpen()));
     m_footer->setGroups(detailFooterGroups(*entry, settings.popupBindings(), settings.enterCopiesInsteadOfPastes(),
         settings.webSearchEngine(), state.detailFindStatus, state.detailFindFocused));
+}
+
+DetailFindQuery DetailPage::detailFindBodyQuery() const
+{
+    // The open find bar searches its text as one phrase; without it the page highlights the search's words, as the
+    // list does.
+    const PopupModel& model = m_root.model();
+    if (const std::optional<QString>& text = model.layers().detailFindQuery())
+        return DetailFindQuery {*text, HistorySearch::HighlightMatchMode::Phrase};
+    return DetailFindQuery {model.search().query(), HistorySearch::HighlightMatchMode::Tokens};
+}
+
+void DetailPage::stepFind(int direction)
+{
+    DetailFindNav& nav = m_root.state().detailFindNav;
+    nav = DetailFindNav {nav.nonce + 1, direction};
+    Q_EMIT m_root.stateChanged(RootStateChange::detailFindNav);
 }
 
 void DetailPage::routeChanged()

@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "detail/DetailScroller.h"
+#include "detail/model/DetailFind.h"
 
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,10 @@ public:
     void commitContentEdit(const ClipboardEntry& entry, const QString& text);
     void zoom(const ClipboardEntry& entry);
     void performAction(const DetailActionSpec& action);
+    // What the content searches: the find bar's text as a phrase while it is open, else the search's words.
+    DetailFindQuery detailFindBodyQuery() const;
+    // Steps the find to the next (+1) or previous (−1) match.
+    void stepFind(int direction);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

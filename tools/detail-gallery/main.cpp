@@ -1,6 +1,7 @@
 // Writes the detail page's content views as PNG files into the folder given as the first argument (default: a new
 // temporary folder), one file per state, scheme and scale. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "FindGallery.h"
 #include "GalleryPanel.h"
 #include "PageGallery.h"
 #include "detail/ClipPreview.h"
@@ -278,6 +279,7 @@ int main(int argc, char** argv)
              Variant {ColorScheme::light, 1.25, QStringLiteral("light-1.25")},
              Variant {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}})
         ok &= renderVariant(out, variant);
+    ok &= findpages::renderFind(out);
     ok &= pages::renderPages(out);
     ConcurrentPool::shared().drain();
     return ok ? 0 : 1;

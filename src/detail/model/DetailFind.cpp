@@ -26,6 +26,29 @@ bool detailFindIsAvailable(const ClipboardEntry& entry)
     return detailFindIsTextKind(entry.kind);
 }
 
+QString detailFindInitialQuery(const std::optional<QString>& lastNeedle, const QString& popupQuery)
+{
+    if (lastNeedle && !lastNeedle->isEmpty())
+        return *lastNeedle;
+    return trimmedNonEmpty(popupQuery).value_or(QString());
+}
+
+QString detailFindCounterText(qsizetype count, std::optional<qsizetype> current, bool overflow)
+{
+    QString total = QString::number(std::min<qsizetype>(count, 999));
+    if (count >= 1000 || overflow)
+        total += u'+';
+    if (count >= 1 && current)
+        return QString::number(std::min<qsizetype>(*current + 1, 999)) + u'/' + total;
+    return total;
+}
+
+const QString& detailFindCounterSample()
+{
+    static const QString sample = detailFindCounterText(999, 998, true);
+    return sample;
+}
+
 bool clipIsEditable(const ClipboardEntry& entry)
 {
     switch (entry.kind) {

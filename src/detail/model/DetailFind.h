@@ -55,6 +55,16 @@ bool detailFindIsAvailable(const ClipboardEntry& entry);
 // Text, link, code and colour clips have text to edit; an image only its recognised text; a file never.
 bool clipIsEditable(const ClipboardEntry& entry);
 
+// The text the find field opens with: the last needle of this page when it is not empty, else the popup's search
+// text trimmed of white space and line breaks at both ends.
+QString detailFindInitialQuery(const std::optional<QString>& lastNeedle, const QString& popupQuery);
+
+// The counter of the find bar and the footer: "current/total" with a current match, else the total; both stop at 999,
+// and the total gains a "+" from 1000 matches on or when matches were dropped.
+QString detailFindCounterText(qsizetype count, std::optional<qsizetype> current, bool overflow);
+// The widest counter there is ("999/999+"): the counter's slot is as wide as this, so typing never moves the bar.
+const QString& detailFindCounterSample();
+
 // The matches of the query in the text (the history search's highlight ranges), sorted, de-duplicated and capped.
 DetailFindMatches detailFindComputeMatches(QStringView text, const DetailFindQuery& query);
 

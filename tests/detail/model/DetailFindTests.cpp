@@ -1,4 +1,5 @@
 #include "detail/model/DetailFind.h"
+#include "detail/model/DetailToolbarActions.h"
 #include "settings/ThemePalette.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +144,85 @@ TEST(DetailFindTests, TextKindsAreTextCodeAndLink)
     EXPECT_FALSE(detailFindIsTextKind(ClipboardContentType::Image));
     EXPECT_FALSE(detailFindIsTextKind(ClipboardContentType::Color));
     EXPECT_FALSE(detailFindIsTextKind(ClipboardContentType::File));
+}
+
+TEST(DetailFindTests, AvailabilityFollowsTheKindAndAnImagesRecognisedText)
+{
+    const auto item = [](ClipboardContentType kind, std::optional<QString> ocr) {
+        ClipboardEntry entry;
+        entry.kind = kind;
+        if (ocr)
+            entry.ocrText = *ocr;
+        return entry;
+    };
+    EXPECT_TRUE(detailFindIsAvailable(item(ClipboardContentType::Text, std::nullopt)));
+    EXPECT_TRUE(detailFindIsAvailable(item(ClipboardContentType::Link, std::nullopt)));
+    EXPECT_FALSE(detailFindIsAvailable(item(ClipboardContentType::Image, std::nullopt)));
+    EXPECT_FALSE(detailFindIsAvailable(item(ClipboardContentType::Image, QString())));
+    // Blanks are text: not trimmed.
+    EXPECT_TRUE(detailFindIsAvailable(item(ClipboardContentType::Image, QStringLiteral("  "))));
+    EXPECT_FALSE(detailFindIsAvailable(item(ClipboardContentType::Color, QStringLiteral("x"))));
+    EXPECT_FALSE(detailFindIsAvailable(item(ClipboardContentType::File, QStringLiteral("x"))));
+}
+
+TEST(DetailFindTests, InitialQueryIsTheLastNeedleElseTheTrimmedSearch)
+{
+    EXPECT_EQ(detailFindInitialQuery(QStringLiteral(" gamma "), QStringLiteral("alpha")), " gamma ");
+    EXPECT_EQ(detailFindInitialQuery(QString(), QStringLiteral("  foo \n")), "foo");
+    EXPECT_EQ(detailFindInitialQuery(std::nullopt, QStringLiteral("  alpha beta  ")), "alpha beta");
+    EXPECT_EQ(detailFindInitialQuery(std::nullopt, QStringLiteral(" \n ")), "");
+}
+
+TEST(DetailFindTests, CounterTextCapsAtNineHundredNinetyNine)
+{
+    struct Case {
+        qsizetype count;
+        std::optional<qsizetype> current;
+        bool overflow;
+        const char* text;
+    };
+    for (const Case& c : {Case {3, 0, false, "1/3"}, Case {3, std::nullopt, false, "3"}, Case {0, 0, false, "0"},
+             Case {0, std::nullopt, true, "0+"}, Case {2000, 1499, true, "999/999+"}, Case {1000, 4, false, "5/999+"},
+             Case {999, 998, false, "999/999"}, Case {2000, 0, true, "1/999+"}})
+        EXPECT_EQ(detailFindCounterText(c.count, c.current, c.overflow), QString::fromUtf8(c.text)) << c.text;
+    EXPECT_EQ(detailFindCounterSample(), "999/999+");
+}
+
+TEST(DetailFindTests, TwentyFiveHundredOccurrencesKeepTwoThousandAndCountAsCapped)
+{
+    const QString text = QStringLiteral("ab ").repeated(2500);
+    const DetailFindMatches found = detailFindComputeMatches(text, phrase(QStringLiteral("ab")));
+    ASSERT_EQ(found.ranges.size(), kDetailFindMatchLimit);
+    EXPECT_TRUE(found.overflow);
+    EXPECT_EQ(detailFindCounterText(found.ranges.size(), 0, found.overflow), "1/999+");
+    const DetailFindMatches exact
+        = detailFindComputeMatches(QStringLiteral("ab ").repeated(2000), phrase(QStringLiteral("ab")));
+    EXPECT_EQ(exact.ranges.size(), kDetailFindMatchLimit);
+    EXPECT_FALSE(exact.overflow);
+}
+
+TEST(DetailFindTests, TheTopBarButtonShowsTheFindChordAndIsDisabledUnderTheLightbox)
+{
+    ClipboardEntry text;
+    text.kind = ClipboardContentType::Text;
+    PopupBindings bindings;
+    const auto findAction = [&](bool offered, bool lightbox) -> std::optional<DetailActionSpec> {
+        for (const DetailActionSpec& action :
+            detailToolbarActions(text, bindings, WebSearchEngine::Off, offered, lightbox))
+            if (action.verb == DetailActionVerb::find)
+                return action;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(findAction(true, false));
+    EXPECT_EQ(findAction(true, false)->help(), "Find in clip (⌘F)");
+    EXPECT_EQ(findAction(true, false)->identifier, "detail.find");
+    EXPECT_FALSE(findAction(true, false)->disabled);
+    EXPECT_TRUE(findAction(true, true)->disabled);
+    EXPECT_FALSE(findAction(false, false));
+    PopupChord rebound;
+    rebound.key = QStringLiteral("f");
+    rebound.command = true;
+    rebound.option = true;
+    bindings.setOverride(rebound, PopupShortcut::findInDetail);
+    EXPECT_EQ(findAction(true, false)->help(), "Find in clip (⌥⌘F)");
 }

@@ -55,24 +55,31 @@ void PopupActionsPort::stepFilterMenuCollection(int step)
 
 void PopupActionsPort::openDetailFind()
 {
-    // The detail page's find bar is not built yet: the query opens (seeded from the last needle) and focus is asked.
-    PopupModel& popup = m_root.model();
-    if (!popup.layers().detailFindQuery())
-        popup.layers().setDetailFindQuery(popup.layers().detailFindLastNeedle().value_or(QString()));
-    m_root.state().detailFindFocused = true;
+    // The field opens with the page's last needle or the trimmed search text; an open find keeps its text. Each
+    // open asks the bar once to take the keyboard and select the whole text.
+    // The request is raised before the bar appears, so the bar that opening makes arms for this request.
+    PopupLayers& layers = m_root.model().layers();
     m_root.state().detailFindSelectAllNonce += 1;
-    Q_EMIT m_root.stateChanged(RootStateChange::detailFindFocused);
+    if (!layers.detailFindQuery())
+        layers.setDetailFindQuery(
+            detailFindInitialQuery(layers.detailFindLastNeedle(), m_root.model().search().query()));
+    m_root.setSearchFocused(false);
+    Q_EMIT m_root.stateChanged(RootStateChange::detailFindSelectAllNonce);
 }
 
 void PopupActionsPort::closeDetailFind()
 {
-    PopupModel& popup = m_root.model();
-    if (const std::optional<QString> needle = popup.layers().detailFindQuery(); needle && !needle->isEmpty())
-        popup.layers().setDetailFindLastNeedle(needle);
-    popup.layers().setDetailFindQuery(std::nullopt);
+    PopupLayers& layers = m_root.model().layers();
+    const std::optional<QString> query = layers.detailFindQuery();
+    if (!query)
+        return;
+    // An empty find forgets the needle, so the next open starts from the search text again.
+    layers.setDetailFindLastNeedle(query->isEmpty() ? std::nullopt : query);
+    layers.setDetailFindQuery(std::nullopt);
     m_root.state().detailFindFocused = false;
     Q_EMIT m_root.stateChanged(RootStateChange::detailFindFocused);
-    if (searchRefocusAllowed())
+    // On an item's page no field takes the keyboard.
+    if (layers.route().isList() && searchRefocusAllowed())
         refocusSearch();
 }
 

@@ -12,6 +12,7 @@ enum class RootStateChange {
     detailNoteFocused,
     detailFindFocused,
     detailFindNav,
+    detailFindSelectAllNonce,
     detailScrollActivity,
     detailMetaScrollActivity,
     detailNoteFocusNonce,

@@ -58,6 +58,12 @@ void PopupRootView::connectModel()
     });
     connect(&m_settings, &AppSettings::gridViewEnabledChanged, this, [this] { updatePages(); });
     connect(&model->layers(), &PopupLayers::keepWindowOpenChanged, this, [this] { updateFooter(); });
+    // While the find field has the keyboard, Return steps to the next match and the footer says so.
+    connect(&model->layers(), &PopupLayers::detailFindQueryChanged, this, [this] { updateFooter(); });
+    connect(this, &PopupRootView::stateChanged, this, [this](RootStateChange change) {
+        if (change == RootStateChange::detailFindFocused)
+            updateFooter();
+    });
     connect(model, &PopupModel::dismissalSweepIDChanged, this, [this] { handleDismissalSweep(); });
     connect(&model->layers(), &PopupLayers::lightboxOpenChanged, this, [this] { syncLightbox(); });
     connect(&model->layers(), &PopupLayers::routeChanged, this, [this] { handleRouteChange(); });

@@ -11,6 +11,7 @@
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/header/FilterMenuOverlay.h"
 #include "popup/views/header/FooterBar.h"
+#include "popup/views/header/FooterTexts.h"
 #include "popup/views/header/PopupChromeShells.h"
 #include "popup/views/header/SearchField.h"
 #include "popup/views/header/ToastOverlay.h"
@@ -287,6 +288,8 @@ void PopupRootView::updateFooter()
     m_footerBar->setInputs(inputs);
     PopupFooterShell::Inputs shell;
     shell.keepOpenActive = m_model.layers().keepWindowOpen();
+    if (m_model.layers().detailFindQuery() && m_state.detailFindFocused)
+        shell.primaryVerbOverride = nextMatchVerb();
     shell.offersCheatSheet = m_model.layers().hasView(PopupView::cheatSheet);
     shell.keepOpenShortcutCaps
         = m_settings.popupBindings().chord(PopupShortcut::keepOnTop).displayTokens().join(QString());

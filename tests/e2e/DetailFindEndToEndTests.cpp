@@ -1,0 +1,197 @@
+// Find in an item, an image's recognised text and the full-size image window in the real tovanel on the test
+// desktop, in one launch: on a text page Ctrl+F opens the find bar with the trimmed search text selected (typing
+// replaces it), typing counts, Return and Ctrl+G step, Escape closes and Ctrl+F brings the needle back; on an image
+// of known words "Recognize text" fills the panel, and a correction finished with "Done" is in the history read back
+// after quit; Space opens the image's window titled "W × H · png" while the popup keeps the keyboard and stays up,
+// and Space and the window manager's close button both close it.
+
+#include "E2eDesktop.h"
+#include "E2eSupport.h"
+#include "E2eTextField.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace tovanel::e2e {
+namespace {
+
+constexpr int kKeySettleMs = 400;
+
+// Newest first in the list: an image of the words "HELLO WORLD" (no recognised text yet), then the text.
+bool seedHistory(const TovanelHome& home)
+{
+    if (!QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs")))
+        return false;
+    QFile blob(home.dataDirectory() + QStringLiteral("/blobs/e2e-words.png"));
+    if (!blob.open(QIODevice::WriteOnly) || blob.write(renderTextImage(QStringLiteral("HELLO WORLD"), 480, 160)) < 0)
+        return false;
+    blob.close();
+    ClipboardEntry text;
+    text.text = QStringLiteral("one alpha two alpha three alpha and gamma");
+    ClipboardEntry image;
+    image.kind = ClipboardContentType::Image;
+    image.blobFilename = QStringLiteral("e2e-words.png");
+    image.pixelWidth = 480;
+    image.pixelHeight = 160;
+    image.imageFormat = QStringLiteral("png");
+    return seedEntries(home, {text, image});
+}
+
+// Where the window manager drew the window's title bar close button: the right end of the frame's top band, from
+// the frame extents the window manager publishes.
+std::optional<QPoint> closeButtonOf(quint64 window)
+{
+    const std::optional<QRect> client = windowGeometry(window);
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+        {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    xprop.waitForFinished(5000);
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput());
+    const QStringList extents = line.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!client || extents.size() != 4)
+        return std::nullopt;
+    const int right = extents.at(1).trimmed().toInt();
+    const int top = extents.at(2).trimmed().toInt();
+    if (top <= 0)
+        return std::nullopt;
+    return QPoint(client->right() + right - 12, client->top() - top / 2);
+}
+
+class DetailFindEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktopAvailable())
+            GTEST_SKIP() << desktopMissingReason().toStdString();
+        home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+    }
+
+    bool logShows(TovanelProcess& tovanel, const QString& line, int timeoutMs = 6000)
+    {
+        return waitUntil([&] { return tovanel.logText().count(line) > 0; }, timeoutMs);
+    }
+    // The log line appears once more than it did before `action`.
+    bool logGains(TovanelProcess& tovanel, const QString& line, const std::function<void()>& action)
+    {
+        const qsizetype before = tovanel.logText().count(line);
+        action();
+        return waitUntil([&] { return tovanel.logText().count(line) > before; }, 6000);
+    }
+
+    std::optional<QPoint> wordOnScreen(quint64 window, const QString& word)
+    {
+        std::optional<QPoint> found;
+        waitUntil(
+            [&] {
+                if (const std::optional<QRect> frame = windowGeometry(window))
+                    if (const std::optional<ScreenWord> hit = findWord(readScreenWords(*frame), word))
+                        found = hit->box.center();
+                return found.has_value();
+            },
+            10000);
+        return found;
+    }
+
+    void click(const QPoint& point)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+            QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    TovanelHome home;
+    TextField field;
+};
+
+TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
+{
+    ASSERT_TRUE(seedHistory(home));
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+
+    // The image's page: "Recognize text" fills the panel with the words in the picture.
+    pressKeys(QStringLiteral("Right"), kKeySettleMs);
+    const std::optional<QPoint> recognize = wordOnScreen(*panel, QStringLiteral("Recognize"));
+    ASSERT_TRUE(recognize) << windowWords(*panel).join(' ').toStdString();
+    click(*recognize);
+    EXPECT_TRUE(waitUntil([&] { return windowWords(*panel).contains(QStringLiteral("WORLD")); }, 20000))
+        << windowWords(*panel).join(' ').toStdString();
+
+    // Ctrl+E edits the recognised text; "Done" keeps the correction.
+    pressKeys(QStringLiteral("ctrl+e"), kKeySettleMs);
+    pressKeys(QStringLiteral("ctrl+End"), 100);
+    typeText(QStringLiteral(" AGAIN"), kKeySettleMs);
+    const std::optional<QPoint> done = wordOnScreen(*panel, QStringLiteral("Done"));
+    ASSERT_TRUE(done) << windowWords(*panel).join(' ').toStdString();
+    click(*done);
+    QThread::msleep(kKeySettleMs);
+
+    // Space opens the full-size window over the popup, titled with the size and format; the popup keeps the
+    // keyboard and stays up.
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show "), [] { pressKeys(QStringLiteral("space"), 0); }))
+        << tovanel.logText().toStdString();
+    const std::optional<quint64> lightbox = waitForOtherWindowOf(tovanel.pid(), *panel, 5000);
+    ASSERT_TRUE(lightbox);
+    EXPECT_EQ(xdotool({QStringLiteral("getwindowname"), QString::number(*lightbox)}).value_or(QString()).trimmed(),
+        QStringLiteral("480 × 160 · png"));
+    QThread::msleep(600);
+    EXPECT_EQ(activeWindow(), panel) << "the window never takes the keyboard";
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays up";
+    pressKeys(QStringLiteral("space"), kKeySettleMs);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *lightbox, 5000)) << "Space closes it";
+
+    // Again, and the window manager's close button closes it too.
+    pressKeys(QStringLiteral("space"), kKeySettleMs);
+    const std::optional<quint64> again = waitForOtherWindowOf(tovanel.pid(), *panel, 5000);
+    ASSERT_TRUE(again);
+    QThread::msleep(600);
+    const std::optional<QPoint> closeButton = closeButtonOf(*again);
+    ASSERT_TRUE(closeButton);
+    click(*closeButton);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, 5000)) << "the close button closes it";
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+
+    // The text's page through the search: Ctrl+F opens with the trimmed search text selected; typing replaces it.
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    typeText(QStringLiteral("alpha "), kKeySettleMs);
+    pressKeys(QStringLiteral("Right"), kKeySettleMs);
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("find query length=5"), [] {
+        pressKeys(QStringLiteral("ctrl+f"), kKeySettleMs);
+    })) << tovanel.logText().toStdString();
+    EXPECT_TRUE(logShows(tovanel, QStringLiteral("find count=3 current=0")));
+    typeText(QStringLiteral("gamma"), kKeySettleMs);
+    EXPECT_TRUE(logShows(tovanel, QStringLiteral("find count=1 current=0"))) << "the selected text was replaced";
+
+    // Back to three matches; Return and Ctrl+G step.
+    pressKeys(QStringLiteral("ctrl+a"), 100);
+    typeText(QStringLiteral("alpha"), kKeySettleMs);
+    ASSERT_TRUE(logShows(tovanel, QStringLiteral("find count=3 current=0")));
+    EXPECT_TRUE(logGains(
+        tovanel, QStringLiteral("find count=3 current=1"), [] { pressKeys(QStringLiteral("Return"), kKeySettleMs); }));
+    EXPECT_TRUE(logGains(
+        tovanel, QStringLiteral("find count=3 current=2"), [] { pressKeys(QStringLiteral("ctrl+g"), kKeySettleMs); }));
+
+    // Escape closes find and keeps the page; Ctrl+F brings the needle back.
+    EXPECT_TRUE(
+        logGains(tovanel, QStringLiteral("find closed"), [] { pressKeys(QStringLiteral("Escape"), kKeySettleMs); }));
+    EXPECT_TRUE(logGains(
+        tovanel, QStringLiteral("find query length=5"), [] { pressKeys(QStringLiteral("ctrl+f"), kKeySettleMs); }));
+    EXPECT_TRUE(tovanel.terminate());
+
+    QString error;
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, &error, StoreChoice {true, false});
+    ASSERT_TRUE(history) << error.toStdString();
+    bool corrected = false;
+    for (const ClipboardEntry& entry : *history)
+        if (entry.kind == ClipboardContentType::Image)
+            corrected = entry.ocrText && entry.ocrText->endsWith(QStringLiteral(" AGAIN"));
+    EXPECT_TRUE(corrected) << tovanel.logText().toStdString();
+}
+
+} // namespace
+} // namespace tovanel::e2e
