@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 
 #include <cstdio>
@@ -38,6 +40,21 @@ bool save(QWidget& widget, const QString& path)
     settle();
     const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// The tab top to bottom, one window height at a time.
+bool savePages(SettingsView& view, const QString& pathFor)
+{
+    bool ok = true;
+    QScrollBar* bar = view.scrollArea()->verticalScrollBar();
+    int page = 0;
+    for (int offset = 0;; offset += view.height() - 120) {
+        bar->setValue(std::min(offset, bar->maximum()));
+        ok &= save(view, pathFor.arg(page++));
+        if (offset >= bar->maximum())
+            break;
+    }
     return ok;
 }
 
@@ -92,14 +109,17 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
     };
     const auto nothing = [](AppSettings&) {};
 
-    withTab(SettingsTab::shortcuts, 2900, nothing,
-        [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("shortcuts-rest"))); });
-    withTab(SettingsTab::shortcuts, 2900, nothing, [&](AppSettings&, SettingsView& view) {
+    const auto pages = [&](const QString& state) {
+        return out + QStringLiteral("/%1-%2-%3.png").arg(state, QStringLiteral("%1"), suffix);
+    };
+    withTab(SettingsTab::shortcuts, 900, nothing,
+        [&](AppSettings&, SettingsView& view) { ok &= savePages(view, pages(QStringLiteral("shortcuts-rest"))); });
+    withTab(SettingsTab::shortcuts, 900, nothing, [&](AppSettings&, SettingsView& view) {
         auto* tab = qobject_cast<ShortcutsSettingsView*>(view.tabView());
         tab->hotKeyRecorder()->click();
         tab->recorder(PopupShortcut::togglePin)->click();
         tab->recorder(PopupShortcut::deleteItem)->click();
-        ok &= save(view, name(QStringLiteral("shortcuts-armed")));
+        ok &= savePages(view, pages(QStringLiteral("shortcuts-armed")));
         tab->hotKeyRecorder()->click();
         tab->recorder(PopupShortcut::deleteItem)->click();
         PopupShortcutRecorder* copy = tab->recorder(PopupShortcut::copySelected);
@@ -111,10 +131,10 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
         PopupShortcutRecorder* find = tab->recorder(PopupShortcut::findNext);
         find->click();
         press(find, Qt::Key_1, Qt::ControlModifier, QString());
-        ok &= save(view, name(QStringLiteral("shortcuts-refusals")));
+        ok &= savePages(view, pages(QStringLiteral("shortcuts-refusals")));
     });
     withTab(
-        SettingsTab::shortcuts, 2900,
+        SettingsTab::shortcuts, 900,
         [](AppSettings& settings) {
             settings.setHotKeyUnavailable(true);
             PopupBindings rebound;
@@ -123,7 +143,9 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
             rebound.unbind(PopupShortcut::togglePin);
             settings.setPopupBindings(rebound);
         },
-        [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("shortcuts-warning-reset"))); });
+        [&](AppSettings&, SettingsView& view) {
+            ok &= savePages(view, pages(QStringLiteral("shortcuts-warning-reset")));
+        });
     withTab(SettingsTab::paste, 560, nothing,
         [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("paste"))); });
     withTab(SettingsTab::privacy, 900, nothing,

@@ -290,10 +290,18 @@ void PrivacySettingsView::updateRows()
     m_caption->setVisible(m_settings.clearOnLock());
 }
 
+bool PrivacySettingsView::event(QEvent* event)
+{
+    if (event->type() == EnvironmentChangeEvent::eventType())
+        updateWell();
+    return QWidget::event(event);
+}
+
 void PrivacySettingsView::updateWell()
 {
     const QStringList& identifiers = m_settings.excludedAppBundleIDs();
-    m_list->appsModel()->setIdentifiers(identifiers);
+    if (identifiers != m_list->appsModel()->identifiers())
+        m_list->appsModel()->setIdentifiers(identifiers);
     m_list->setVisible(!identifiers.isEmpty());
     m_empty->setVisible(identifiers.isEmpty());
     QPalette palette = m_empty->palette();

@@ -50,6 +50,9 @@ public:
     void addExcludedApp(const std::optional<ContextAppSource>& app);
     void removeExcludedApp(const QString& identifier);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QWidget* buildSafety();
     QWidget* buildExcludedApps();
