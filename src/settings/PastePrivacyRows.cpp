@@ -64,7 +64,7 @@ SettingsToggleCard privacySafetyCard()
     return {privacyTr("Safety", "Privacy settings: section title"),
         {
             {privacyTr("Ignore password managers", "Privacy settings: row title"),
-                privacyTr("Skip anything copied from 1Password, Keychain & similar.",
+                privacyTr("Skip anything copied from 1Password, the keyring & similar.",
                     "Privacy settings: subtitle (the original names Keychain; on this desktop the keyring)"),
                 &S::ignorePasswordManagers, &S::setIgnorePasswordManagers, &S::ignorePasswordManagersChanged},
             {privacyTr("Blur sensitive data", "Privacy settings: row title"),
