@@ -36,8 +36,7 @@ std::optional<quint64> waitForNewWindow(const TovanelProcess& tovanel, const QLi
     return found;
 }
 
-// Disabled until it has been seen to pass: on a heavily loaded desktop its screen reading outran the run's time limit.
-TEST(ShortcutsTabEndToEnd, DISABLED_TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIsRecordedAndOpensThePopup)
+TEST(ShortcutsTabEndToEnd, TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIsRecordedAndOpensThePopup)
 {
     if (!desktopAvailable())
         GTEST_SKIP() << desktopMissingReason().toStdString();
