@@ -30,7 +30,9 @@
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/KeyStrokeSink.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/RunningApplications.h"
 #include "platform/ShippedTranslations.h"
 #include "platform/WindowFocus.h"
@@ -42,6 +44,9 @@
 #include "settings/ProductInfo.h"
 #include "settings/ui/AboutSettingsView.h"
 #include "settings/ui/GeneralSettingsView.h"
+#include "settings/ui/PasteSettingsView.h"
+#include "settings/ui/PrivacySettingsView.h"
+#include "settings/ui/ShortcutsSettingsView.h"
 #include "settings/ui/StorageSettingsView.h"
 #include "storage/DataDirectory.h"
 #include "storage/HistoryWriter.h"
@@ -405,6 +410,35 @@ void MenuBarController::settingsWindowDidClose()
         presenter->settingsWindowClosed();
 }
 
+namespace {
+
+// What the Privacy tab reaches: the application chooser of the General tab and the desktop entries' names.
+PrivacySettingsServices privacySettingsServices()
+{
+    PrivacySettingsServices services;
+    services.browse = [](QWidget* parent, std::function<void(std::optional<ContextAppSource>)> chosen) {
+        browseForApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
+    };
+    services.loadNames = [](QObject* receiver, std::function<void(PrivacySettingsServices::NameLookup)> ready) {
+        // Reading the desktop entries is disk work: once per tab, on the pool, names handed back to the GUI thread.
+        QPointer<QObject> alive(receiver);
+        ConcurrentPool::shared().post(Priority::Utility, [alive, ready] {
+            auto index = std::make_shared<const DesktopEntryIndex>(DesktopEntryIndex::defaultApplicationFolders());
+            postToMain([alive, ready, index] {
+                if (!alive)
+                    return;
+                ready([index](const QString& identifier) -> std::optional<QString> {
+                    const std::optional<DesktopEntry> entry = index->byId(identifier);
+                    return entry ? std::optional<QString>(entry->name) : std::nullopt;
+                });
+            });
+        });
+    };
+    return services;
+}
+
+} // namespace
+
 std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow()
 {
     QPointer<MenuBarController> self(this);
@@ -479,12 +513,20 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
         m_services.defaults,
         [self, general] {
             QList<SettingsTabPage> pages;
-            // The other tabs join as their views are built; until then the window shows General alone.
+            // A tab joins as its view is built, in the pills' order.
             pages.append({SettingsTab::general, [self, general]() -> QWidget* {
                               return self ? new GeneralSettingsView(*self->m_settings, general) : new QWidget;
                           }});
+            pages.append({SettingsTab::shortcuts,
+                [self]() -> QWidget* { return self ? new ShortcutsSettingsView(*self->m_settings) : new QWidget; }});
+            pages.append({SettingsTab::paste,
+                [self]() -> QWidget* { return self ? new PasteSettingsView(*self->m_settings) : new QWidget; }});
             pages.append({SettingsTab::storage, [self]() -> QWidget* {
                               return self ? new StorageSettingsView(*self->m_settings, self->storageSettingsServices())
+                                          : new QWidget;
+                          }});
+            pages.append({SettingsTab::privacy, [self]() -> QWidget* {
+                              return self ? new PrivacySettingsView(*self->m_settings, privacySettingsServices())
                                           : new QWidget;
                           }});
             pages.append({SettingsTab::about,

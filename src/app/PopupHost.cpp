@@ -384,9 +384,6 @@ QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCo
     QPushButton* record = box.addButton(tr("Record New Shortcut…"), QMessageBox::AcceptRole);
     //: Alert button (launch hotkey conflict): dismiss without recording a new shortcut
     QPushButton* later = box.addButton(tr("Later"), QMessageBox::RejectRole);
-    // Enabled once the settings window has its Shortcuts tab, where shortcuts are recorded: until then the button
-    // would open a window with nowhere to record one.
-    record->setEnabled(false);
     box.setDefaultButton(later);
     box.setEscapeButton(later);
     return record;

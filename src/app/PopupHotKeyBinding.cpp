@@ -2,6 +2,7 @@
 
 #include "platform/GlobalHotKey.h"
 #include "settings/AppSettings.h"
+#include "settings/HotKeyRecordingLatch.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -84,6 +85,21 @@ void PopupHotKeyBinding::observeHotKeyCombo()
     connect(&m_settings, &AppSettings::hotKeyCodeChanged, this, &PopupHotKeyBinding::comboChanged);
     connect(&m_settings, &AppSettings::hotKeyModifiersChanged, this, &PopupHotKeyBinding::comboChanged);
     connect(&m_settings, &AppSettings::hotKeyLabelChanged, this, &PopupHotKeyBinding::comboChanged);
+    connect(&HotKeyRecordingLatch::shared(), &HotKeyRecordingLatch::heldChanged, this,
+        &PopupHotKeyBinding::recordingChanged);
+}
+
+void PopupHotKeyBinding::recordingChanged(bool recording)
+{
+    if (!recording) {
+        comboChanged();
+        return;
+    }
+    // Our own grab would turn the current chord into a popup toggle instead of letting the recorder hear it.
+    if (m_hotKey) {
+        m_hotKey->unregister();
+        m_hotKey.reset();
+    }
 }
 
 void PopupHotKeyBinding::comboChanged()
@@ -98,7 +114,9 @@ void PopupHotKeyBinding::comboChanged()
             return;
         }
         self->m_registrationScheduled = false;
-        self->registerHotKey();
+        // While a recorder listens the grab stays given back; its release registers whatever it recorded.
+        if (!HotKeyRecordingLatch::shared().isHeld())
+            self->registerHotKey();
     });
 }
 

@@ -42,7 +42,7 @@ public:
     // Registers the stored combo, replacing any earlier registration, and handles a refusal.
     void registerHotKey();
     // Re-registers after the stored combo changed, once per turn of the event loop (the three fields are written
-    // one by one).
+    // one by one), and gives the grab back while a hot-key recorder is armed.
     void observeHotKeyCombo();
 
     const GlobalHotKey* hotKey() const { return m_hotKey.get(); }
@@ -51,6 +51,7 @@ public:
 
 private:
     void comboChanged();
+    void recordingChanged(bool recording);
 
     AppSettings& m_settings;
     Actions m_actions;

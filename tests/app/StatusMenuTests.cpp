@@ -70,16 +70,16 @@ TEST(StatusMenuTests, ShortcutsShownBesideTheEntries)
         EXPECT_EQ(menuShortcutText(sequence), text) << sequence.toString().toStdString();
 }
 
-// The hot-key conflict alert names the taken key in the desktop's words and offers no recording while there is no
-// settings window to record in: "Later" is the default and the Escape button.
-TEST(StatusMenuTests, HotKeyConflictAlertOffersNoRecordingWithoutASettingsWindow)
+// The hot-key conflict alert names the taken key in the desktop's words and offers to record another one in the
+// Shortcuts tab; "Later" is the default and the Escape button.
+TEST(StatusMenuTests, HotKeyConflictAlertOffersRecordingANewShortcut)
 {
     QMessageBox box;
     const HotKeyCombo space {49, HotKeyCombo::kOption, QStringLiteral("Space")};
     QPushButton* record = PopupHost::fillHotKeyConflictAlert(box, space);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->text(), QStringLiteral("Record New Shortcut…"));
-    EXPECT_FALSE(record->isEnabled());
+    EXPECT_TRUE(record->isEnabled());
     ASSERT_NE(box.defaultButton(), nullptr);
     EXPECT_EQ(box.defaultButton()->text(), QStringLiteral("Later"));
     EXPECT_EQ(box.escapeButton(), box.defaultButton());

@@ -4,6 +4,7 @@
 #include "AutoBackupGallery.h"
 #include "BackupGallery.h"
 #include "GalleryPanel.h"
+#include "ShortcutsGallery.h"
 #include "StorageGallery.h"
 #include "platform/EnglishTranslator.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv)
         ok &= writeStorageGallery(out, variant.scheme, variant.scale, variant.suffix);
         ok &= writeBackupGallery(out, variant.scheme, variant.scale, variant.suffix);
         ok &= writeAutoBackupGallery(out, variant.scheme, variant.scale, variant.suffix);
+        ok &= writeShortcutsGallery(out, variant.scheme, variant.scale, variant.suffix);
     }
     return ok ? 0 : 1;
 }

@@ -30,6 +30,19 @@ QString modifierWord(int rank)
     return words[rank];
 }
 
+// Whether the punctuation at `at` closes the modifier's word in a sentence ("Add ⌘, ⌃, or ⌥", "a ⌘/⌃/⌥ chord")
+// rather than being the key of its chord ("⌘,"): it is followed by a space or by another modifier, or ends a text
+// that is a sentence ("plus ⇧.").
+bool endsTheWord(const QString& text, qsizetype at)
+{
+    const QChar mark = text.at(at);
+    if (mark != u',' && mark != u'.' && mark != u';' && mark != u'/' && mark != u')')
+        return false;
+    if (at + 1 >= text.size())
+        return text.contains(u' ');
+    return text.at(at + 1).isSpace() || desktopRank(text.at(at + 1)) >= 0;
+}
+
 } // namespace
 
 QString modifiersInDesktopOrder(const QString& text)
@@ -63,11 +76,29 @@ QString displayKeyText(const QString& text)
             continue;
         }
         shown += modifierWord(rank);
-        if (i + 1 < ordered.size() && !ordered.at(i + 1).isSpace()) {
+        if (i + 1 < ordered.size() && !ordered.at(i + 1).isSpace() && !endsTheWord(ordered, i + 1)) {
             shown += u'+';
         }
     }
     return shown;
+}
+
+QStringList capsInDesktopOrder(const QStringList& tokens)
+{
+    const auto isModifier = [](const QString& token) {
+        return token.size() == 1 && (token[0] == u'⌘' || token[0] == u'⌥' || token[0] == u'⇧' || token[0] == u'⌃');
+    };
+    QString modifiers;
+    for (const QString& token : tokens) {
+        if (isModifier(token))
+            modifiers.append(token);
+    }
+    const QString ordered = modifiersInDesktopOrder(modifiers);
+    QStringList result;
+    qsizetype next = 0;
+    for (const QString& token : tokens)
+        result.append(isModifier(token) ? QString(ordered[next++]) : token);
+    return result;
 }
 
 } // namespace tovanel

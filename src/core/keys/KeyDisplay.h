@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tovanel {
 
@@ -16,5 +17,9 @@ QString displayKeyText(const QString& text);
 // The text with each run of modifier glyphs put in the desktop's order (⌘ ⌥ ⇧ ⌃: Ctrl, Alt, Shift, Super), the glyphs
 // kept; for what reads a chord's glyphs aloud.
 QString modifiersInDesktopOrder(const QString& text);
+
+// Key-cap tokens with the caps that hold one modifier glyph each put in the desktop's order (Ctrl, Alt, Shift,
+// Super), the other caps where they were: ["⌃", "⇧", "⌘", "K"] → ["⌘", "⇧", "⌃", "K"].
+QStringList capsInDesktopOrder(const QStringList& tokens);
 
 } // namespace tovanel

@@ -39,8 +39,23 @@ TEST(KeyDisplay, TextJoinsAChordsTokensWithPlus)
         {QStringLiteral("press ⌘ then"), QStringLiteral("press Ctrl then")},
         {QStringLiteral("⇧"), QStringLiteral("Shift")},
         {QStringLiteral("↩ ⌫ ⎋"), QStringLiteral("↩ ⌫ ⎋")},
+        // Sentence punctuation after a modifier closes its word; a comma that is the chord's key does not.
+        {QStringLiteral("Add ⌘, ⌃, or ⌥"), QStringLiteral("Add Ctrl, Super, or Alt")},
+        {QStringLiteral("another ⌘/⌃/⌥ chord."), QStringLiteral("another Ctrl/Super/Alt chord.")},
+        {QStringLiteral("Settings (⌘,)"), QStringLiteral("Settings (Ctrl+,)")},
+        {QStringLiteral("⌘,"), QStringLiteral("Ctrl+,")},
+        {QStringLiteral("the Copy shortcut plus ⇧."), QStringLiteral("the Copy shortcut plus Shift.")},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(displayKeyText(text), shown) << text.toStdString();
     }
+}
+
+// Separate caps of one chord follow the desktop's order too; caps that are not one modifier stay in place.
+TEST(KeyDisplay, CapsInDesktopOrder)
+{
+    EXPECT_EQ(capsInDesktopOrder({"⌃", "⌥", "⇧", "⌘", "K"}), (QStringList {"⌘", "⌥", "⇧", "⌃", "K"}));
+    EXPECT_EQ(capsInDesktopOrder({"⇧", "⌘", "C"}), (QStringList {"⌘", "⇧", "C"}));
+    EXPECT_EQ(capsInDesktopOrder({"⌥⇧", "↑↓"}), (QStringList {"⌥⇧", "↑↓"}));
+    EXPECT_EQ(capsInDesktopOrder({}), QStringList());
 }

@@ -30,18 +30,6 @@ std::optional<QChar> layoutCharacterOf(const RoutedKeyPress& press)
     return KeyIdentity::layoutCharacter(*keyCode, press.modifiers.testFlag(Qt::ShiftModifier));
 }
 
-KeyIdentity::KeyEventFacts factsOf(const RoutedKeyPress& press)
-{
-    KeyIdentity::KeyEventFacts facts;
-    facts.charactersIgnoringModifiers = press.charactersIgnoringModifiers();
-    facts.characters = press.text;
-    facts.command = press.modifiers.testFlag(Qt::ControlModifier);
-    facts.option = press.modifiers.testFlag(Qt::AltModifier);
-    facts.control = press.modifiers.testFlag(Qt::MetaModifier);
-    facts.shift = press.modifiers.testFlag(Qt::ShiftModifier);
-    return facts;
-}
-
 // The one-line field's own editing keys that stand where the popup has chords: Qt's line edit deletes to the end of
 // the line (Ctrl+K) and the whole line (Ctrl+U) on this desktop, deletes words, redoes with Ctrl+Y, and types the text
 // of a key held with Super or Alt. The field keeps the editing keys it has on every desktop (select all, copy, cut,
@@ -86,6 +74,20 @@ QString RoutedKeyPress::charactersIgnoringModifiers() const
     return text;
 }
 
+KeyIdentity::KeyEventFacts RoutedKeyPress::facts() const
+{
+    KeyIdentity::KeyEventFacts facts;
+    if (nativeScanCode != 0)
+        facts.keyCode = MacKeyCodeTable::virtualKeyCode(nativeScanCode).value_or(0);
+    facts.charactersIgnoringModifiers = charactersIgnoringModifiers();
+    facts.characters = text;
+    facts.command = modifiers.testFlag(Qt::ControlModifier);
+    facts.option = modifiers.testFlag(Qt::AltModifier);
+    facts.control = modifiers.testFlag(Qt::MetaModifier);
+    facts.shift = modifiers.testFlag(Qt::ShiftModifier);
+    return facts;
+}
+
 KeyChord RoutedKeyPress::chord() const
 {
     const QString typed = charactersIgnoringModifiers();
@@ -118,7 +120,7 @@ bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
     const KeyChord chord = press.chord();
     const PopupKeyState state = m_host.keyState();
     const PopupBindings& bindings = m_host.bindings();
-    if (!popupKeyIsHandled(chord, state, bindings) && !KeyIdentity::shortcutASCII(factsOf(press))) {
+    if (!popupKeyIsHandled(chord, state, bindings) && !KeyIdentity::shortcutASCII(press.facts())) {
         // A chord the list leaves to the search field acts as the popup's when the field would take it only as one
         // of its own platform editing keys (Super+1 typing "1", Ctrl+U clearing the line): it never shadows a
         // shortcut of the popup.

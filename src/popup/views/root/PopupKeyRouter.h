@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/keys/KeyChord.h"
+#include "core/keys/KeyIdentity.h"
 #include "core/keys/PopupKeyState.h"
 #include "popup/model/PopupKeyAction.h"
 
@@ -28,6 +29,9 @@ struct RoutedKeyPress {
     KeyChord chord() const;
     // The characters the press typed, with a control character replaced by the key's own.
     QString charactersIgnoringModifiers() const;
+    // What the press says about itself in the stored terms: the virtual key code of its X key code (0 when it has
+    // none), the characters and ⌘ ⌥ ⌃ ⇧ (Ctrl, Alt, Super, Shift).
+    KeyIdentity::KeyEventFacts facts() const;
 };
 
 // What the routing asks of the root view around it.
