@@ -3,8 +3,11 @@
 #include "core/keys/KeyDisplay.h"
 #include "onboarding/CardShadow.h"
 #include "onboarding/CheatSheetInk.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/MainThread.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
+#include "ui/SidePreviewText.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/controls/ColorSwatch.h"
@@ -315,8 +318,27 @@ void SidePreviewCard::setInputs(SidePreviewCardInputs inputs)
     m_inputs = std::move(inputs);
     m_content = Content::make({m_inputs.entry, m_inputs.query, m_inputs.maskSensitive, m_inputs.maskLinks});
     rebuildChildren(before);
+    ++m_statsRequest;
+    if (m_content.statsDeferred)
+        countLater();
     m_fittingHeight = naturalHeight();
     setCardHeight(m_fittingHeight);
+}
+
+void SidePreviewCard::countLater()
+{
+    QPointer<SidePreviewCard> self(this);
+    const quint64 request = m_statsRequest;
+    ConcurrentPool::shared().post(Priority::UserInitiated, [self, request, entry = m_inputs.entry] {
+        std::optional<QString> stats = sidePreviewFooterStats(entry);
+        postToMain([self, request, stats = std::move(stats)] {
+            if (!self || self->m_statsRequest != request)
+                return;
+            // The footer row keeps its height: the counts only fill the space left of the details hint.
+            self->m_content.stats = stats;
+            self->update();
+        });
+    });
 }
 
 void SidePreviewCard::setBeakCenterFromTop(std::optional<double> fromTop)
@@ -423,12 +445,13 @@ SidePreviewCard::Layout SidePreviewCard::layout(double height) const
         l.note = std::move(note);
     }
     l.meta = wrapText(m_content.meta, uiFont(10.5 * s), width, 1, 0, {});
+    const QFont statsFont = TextRun {QString(), 10.5 * s, QFont::Normal, true}.font();
     if (m_content.stats)
-        l.stats
-            = wrapText(*m_content.stats, TextRun {QString(), 10.5 * s, QFont::Normal, true}.font(), width, 1, 0, {});
+        l.stats = wrapText(*m_content.stats, statsFont, width, 1, 0, {});
     l.keycap = keycapSize(displayKeyText(in.openDetailKeyLabel), 11, 16, 16, s);
     const double detailsHeight = QFontMetricsF(uiFont(11 * s)).height();
-    const double rowHeight = std::max({l.stats ? l.stats->height : 0.0, l.keycap.height(), detailsHeight});
+    // Not the stats' own height: counts that arrive later leave the row as it is.
+    const double rowHeight = std::max({QFontMetricsF(statsFont).height(), l.keycap.height(), detailsHeight});
     l.footerHeight = l.meta.height + 4 + rowHeight;
     const double naturalFooterY = section(l.footerHeight);
     l.natural = y + padding - Content::kInsetTop;

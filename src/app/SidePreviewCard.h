@@ -85,6 +85,7 @@ private:
     double naturalHeight() const;
     void placeChildren();
     void paintSurface(QPainter& painter) const;
+    void countLater();
 
     bool m_translucent;
     SidePreviewCardInputs m_inputs;
@@ -93,6 +94,7 @@ private:
     double m_cardHeight = 0;
     QPointer<BlobImage> m_picture;
     QPointer<FileContentPreview> m_media;
+    quint64 m_statsRequest = 0; // the newest deferred count; an older one arriving late is dropped
     QWidget* m_border = nullptr; // the wells' border, over the picture
 };
 

@@ -87,7 +87,10 @@ TEST_F(SidePreviewEndToEnd, APointerRestShowsTheCardBesideThePopupAndItFollowsAn
     ASSERT_TRUE(card) << tovanel.logText().toStdString();
     std::optional<QRect> cardFrame = windowGeometry(*card);
     ASSERT_TRUE(cardFrame);
-    EXPECT_GE(cardFrame->left() + 44, panelFrame->right() - 30) << "the card stands right of the popup";
+    EXPECT_GE(cardFrame->left() + 44, panelFrame->right() - 30)
+        << "the card stands right of the popup\n"
+        << tovanel.messages(QStringLiteral("sidepreview")).join('\n').toStdString() << "\n"
+        << xdotool({QStringLiteral("getdisplaygeometry")}).value_or(QString()).toStdString();
     EXPECT_GT(cardFrame->right(), panelFrame->right() + 300);
     EXPECT_EQ(activeWindow(), panel);
     ASSERT_TRUE(waitUntil([&] { return restLines(tovanel) >= 1; }, 3000)) << tovanel.logText().toStdString();

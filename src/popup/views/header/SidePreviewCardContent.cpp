@@ -146,7 +146,11 @@ SidePreviewCardContent SidePreviewCardContent::make(const Inputs& inputs)
     if (content.note)
         content.noteHighlights = highlights(*content.note, inputs.query);
     content.meta = sidePreviewFooterMeta(entry.sourceApp.optional(), entry.copiedAt);
-    content.stats = sidePreviewFooterStats(entry);
+    const bool counted = entry.kind == ClipboardContentType::Text || entry.kind == ClipboardContentType::Code;
+    if (counted && entry.text.size() > kInlineStatsLimit)
+        content.statsDeferred = true;
+    else
+        content.stats = sidePreviewFooterStats(entry);
     return content;
 }
 

@@ -54,6 +54,10 @@ struct SidePreviewCardContent {
     QList<HistorySearch::HighlightRange> noteHighlights;
     QString meta;
     std::optional<QString> stats;
+    // The counts of a text longer than kInlineStatsLimit are worked out off the GUI thread (every character of a
+    // large paste is read): the card fills them in when they arrive, in a footer row whose height does not change.
+    bool statsDeferred = false;
+    static constexpr qsizetype kInlineStatsLimit = 64 * 1024;
 
     static SidePreviewCardContent make(const Inputs& inputs);
 
