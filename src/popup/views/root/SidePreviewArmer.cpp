@@ -108,14 +108,17 @@ void SidePreviewArmer::cancel()
     m_timer.stop();
     m_pending.reset();
     m_arm.reset();
+    m_shown = false;
 }
 
 void SidePreviewArmer::run()
 {
     m_timer.stop();
     m_pending.reset();
-    if (m_inputs.report)
+    // The card goes at once; when the last report was already a hide there is nothing to take away.
+    if (m_shown && m_inputs.report)
         m_inputs.report(std::nullopt, std::nullopt, false);
+    m_shown = false;
     const PopupRoute route = m_model.layers().route();
     std::optional<ClipboardEntry> entry;
     if (m_arm->enabled && route.isList())
@@ -167,6 +170,7 @@ void SidePreviewArmer::finish()
     if (!show || !m_inputs.report)
         return;
     const std::optional<double> anchor = grid || !m_inputs.anchorY ? std::nullopt : m_inputs.anchorY();
+    m_shown = true;
     m_inputs.report(entry, anchor, grid);
 }
 

@@ -26,9 +26,9 @@ struct PreviewArm {
 };
 
 // Decides when the side preview shows, follows the pointer or the keyboard, and goes. Each change of the arming
-// hides the card at once and waits 0.3 s; after the wait the route is read again, the target's row decides whether
-// the card would show more than the row, and the card is asked for with the item found at the start of the wait and
-// the row's anchor (the list) or none (the grid). It holds no state between arms but the wait itself.
+// hides the card it asked for at once and waits 0.3 s; after the wait the route is read again, the target's row decides
+// whether the card would show more than the row, and the card is asked for with the item found at the start of the wait
+// and the row's anchor (the list) or none (the grid). It holds no state between arms but the wait itself.
 //
 // The wait is a deadline on the continuous clock that a single-shot timer checks, so a test drives it with its own
 // clock through wake(). Main thread only.
@@ -76,6 +76,7 @@ private:
     const Clock& m_clock;
     std::optional<PreviewArm> m_arm;
     std::optional<ClipboardEntry> m_pending;
+    bool m_shown = false; // the last report asked for the card
     double m_deadline = 0;
     QTimer m_timer;
 };

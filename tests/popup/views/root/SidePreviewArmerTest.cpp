@@ -105,10 +105,10 @@ TEST_F(SidePreviewArmerTest, ShowsOnlyAfterThePointerRestsForTheWholeDelay)
     EXPECT_EQ(take(), QStringList {QStringLiteral("show second y=140 grid=false")});
 }
 
-TEST_F(SidePreviewArmerTest, EveryChangeOfTheArmingHidesAtOnce)
+TEST_F(SidePreviewArmerTest, EveryChangeOfTheArmingHidesAShownCardAtOnce)
 {
     hover(0);
-    EXPECT_EQ(take(), QStringList {QStringLiteral("hide")});
+    EXPECT_TRUE(take().isEmpty()) << "nothing shown, nothing to hide";
     wait(0.3);
     EXPECT_EQ(take(), QStringList {QStringLiteral("show first y=120 grid=false")});
 
@@ -121,10 +121,10 @@ TEST_F(SidePreviewArmerTest, EveryChangeOfTheArmingHidesAtOnce)
     wait(0.3);
     EXPECT_EQ(take(), QStringList {QStringLiteral("hide")}) << "a row that shows everything gets no card";
 
-    // Clearing the target hides and waits for nothing.
+    // Clearing the target waits for nothing.
     model->setHoveredID(std::nullopt);
     wait(0.3);
-    EXPECT_EQ(take(), QStringList {QStringLiteral("hide")});
+    EXPECT_TRUE(take().isEmpty());
 }
 
 TEST_F(SidePreviewArmerTest, LeavingTheListDuringTheWaitEndsTheRunSilently)
@@ -138,10 +138,10 @@ TEST_F(SidePreviewArmerTest, LeavingTheListDuringTheWaitEndsTheRunSilently)
     // On an item's page nothing arms at all.
     hover(1);
     wait(0.3);
-    EXPECT_EQ(take(), QStringList {QStringLiteral("hide")});
+    EXPECT_TRUE(take().isEmpty());
 }
 
-TEST_F(SidePreviewArmerTest, TheSettingOffHidesOnEveryChangeAndNeverShows)
+TEST_F(SidePreviewArmerTest, TheSettingOffNeverShowsAndHidesAShownCard)
 {
     settings.setSidePreviewEnabled(false);
     take();
@@ -149,10 +149,12 @@ TEST_F(SidePreviewArmerTest, TheSettingOffHidesOnEveryChangeAndNeverShows)
     wait(0.3);
     hover(1);
     wait(1);
-    EXPECT_EQ(take(), (QStringList {QStringLiteral("hide"), QStringLiteral("hide")}));
+    EXPECT_TRUE(take().isEmpty());
     settings.setSidePreviewEnabled(true);
     wait(0.3);
-    EXPECT_EQ(take(), (QStringList {QStringLiteral("hide"), QStringLiteral("show second y=120 grid=false")}));
+    EXPECT_EQ(take(), QStringList {QStringLiteral("show second y=120 grid=false")});
+    settings.setSidePreviewEnabled(false);
+    EXPECT_EQ(take(), QStringList {QStringLiteral("hide")}) << "switched off while shown";
 }
 
 TEST_F(SidePreviewArmerTest, KeyboardMovesFollowAndAQueryChangeDisarms)
@@ -193,7 +195,7 @@ TEST_F(SidePreviewArmerTest, TheGridShowsEveryItemWithoutAnAnchor)
 
 TEST_F(SidePreviewArmerTest, TheTimerEndsTheWaitOnItsOwn)
 {
-    // The real clock and the armer's own timer: hide at once, the card 0.3 s later.
+    // The real clock and the armer's own timer: the card 0.3 s later.
     SidePreviewArmer::Inputs inputs;
     QStringList seen;
     inputs.report = [&seen](const std::optional<ClipboardEntry>& entry, std::optional<double>, bool) {
@@ -205,10 +207,9 @@ TEST_F(SidePreviewArmerTest, TheTimerEndsTheWaitOnItsOwn)
     real.evaluate();
     seen.clear();
     hover(0);
-    EXPECT_EQ(seen, QStringList {QStringLiteral("hide")});
     pumpUntil([] { return false; }, 150);
-    EXPECT_EQ(seen, QStringList {QStringLiteral("hide")});
-    EXPECT_TRUE(pumpUntil([&seen] { return seen.size() == 2; }, 2000));
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_TRUE(pumpUntil([&seen] { return seen.size() == 1; }, 2000));
     EXPECT_EQ(seen.last(), QStringLiteral("show"));
     // The popup hides during a wait: no card afterwards.
     hover(1);
