@@ -30,6 +30,18 @@ QString number(double value)
     return QString::number(value, 'f', 2);
 }
 
+// The popup's painted left and right x. A measurement that does not lie inside the popup's frame was taken at another
+// place of the window (X11 reports moves late): the frame's own edges then, as without a measurement.
+std::pair<double, double> paintedSpan(const UpRect& popupFrame)
+{
+    const std::optional<UpRect> painted = PopupPaintedEdge::paintedRect();
+    constexpr double slack = 1;
+    if (!painted || painted->minX() < popupFrame.minX() - slack || painted->maxX() > popupFrame.maxX() + slack
+        || painted->minY() < popupFrame.minY() - slack || painted->maxY() > popupFrame.maxY() + slack)
+        return {popupFrame.minX(), popupFrame.maxX()};
+    return PopupPaintedEdge::horizontalSpan(popupFrame);
+}
+
 } // namespace
 
 SidePreviewController::SidePreviewController(Host host, QObject* parent)
@@ -119,7 +131,7 @@ void SidePreviewController::show(QWidget* popup, std::optional<double> anchorY, 
         return;
     }
     const double cardWidth = Content::kCardWidth * inputs.uiScale + (grid ? 0 : Content::kBeakDepth);
-    const std::pair<double, double> span = PopupPaintedEdge::horizontalSpan(popupFrame);
+    const std::pair<double, double> span = paintedSpan(popupFrame);
     // The card's natural height does not depend on its side: measure it with the side the placement will give.
     const std::optional<SidePreviewPlacement> side = sidePreviewPlacement(grid, span.first, span.second,
         screen->visibleFrame.minX(), screen->visibleFrame.maxX(), cardWidth, Content::kInsetLeading);
@@ -201,7 +213,7 @@ void SidePreviewController::logRest() const
     if (!diagnostics || !m_popup || !m_frame)
         return;
     const UpRect popupFrame = QtScreenLayout::fromYDown(QRectF(m_popup->geometry()));
-    const std::pair<double, double> painted = PopupPaintedEdge::horizontalSpan(popupFrame);
+    const std::pair<double, double> painted = paintedSpan(popupFrame);
     const UpRect panelFrame = QtScreenLayout::fromYDown(QRectF(m_panel->geometry()));
     const double cardLeft = panelFrame.minX() + Content::kInsetLeading;
     const double cardRight = cardLeft + m_panel->card().cardWidth();

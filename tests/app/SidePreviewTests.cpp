@@ -10,6 +10,7 @@
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PaintedEdgeProbe.h"
+#include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
@@ -175,6 +176,21 @@ TEST_F(SidePreviewControllerTest, AShowDuringTheFadeKeepsTheWindowUp)
     EXPECT_FALSE(controller.sliding());
     controller.hide(true);
     EXPECT_FALSE(controller.visible());
+}
+
+TEST_F(SidePreviewControllerTest, APaintedEdgeMeasuredElsewhereIsNotTrusted)
+{
+    reduceMotion = true;
+    // A measurement from another place of the window: the popup's frame stands in for it.
+    PopupPaintedEdge::setPaintedRect(UpRect {1000, 0, 300, 200});
+    show(QStringLiteral("one\ntwo"));
+    EXPECT_EQ(controller.panel()->x() + 44, popup.geometry().x() + popup.geometry().width());
+    // One inside the frame places the beak's tip on the painted edge.
+    const UpRect frame = QtScreenLayout::fromYDown(QRectF(popup.geometry()));
+    PopupPaintedEdge::setPaintedRect(UpRect {frame.x + 10, frame.y + 10, frame.width - 20, frame.height - 20});
+    show(QStringLiteral("three\nfour"));
+    EXPECT_EQ(controller.panel()->x() + 44, popup.geometry().x() + popup.geometry().width() - 10);
+    PopupPaintedEdge::setPaintedRect(std::nullopt);
 }
 
 TEST_F(SidePreviewControllerTest, TheCardsHeightIsCappedByThePopup)
