@@ -164,17 +164,17 @@ TEST_F(SidePreviewEndToEnd, APointerRestShowsTheCardBesideThePopupAndItFollowsAn
 
 TEST_F(SidePreviewEndToEnd, AtTheRightEdgeTheCardGoesLeftAndTheSettingOffShowsNothing)
 {
-    // Opened at the pointer near the screen's right edge: the popup hugs that edge.
-    home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(2)));
+    // Shown where it was last, against the screen's right edge.
     const std::optional<QString> screen = xdotool({QStringLiteral("getdisplaygeometry")});
     ASSERT_TRUE(screen);
     const QStringList size = screen->trimmed().split(' ');
     ASSERT_EQ(size.size(), 2);
+    home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(0)));
+    home.setDefault(QStringLiteral("lastPopupOriginX"), DefaultsValue(double(size[0].toInt() - 640)));
+    home.setDefault(QStringLiteral("lastPopupOriginY"), DefaultsValue(200.0));
     {
         TovanelProcess tovanel(home, kPlainDiagnostics);
         ASSERT_TRUE(launchOverField(tovanel, field)) << tovanel.logText().toStdString();
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(size[0].toInt() - 20),
-            QString::number(size[1].toInt() / 3)});
         std::optional<quint64> panel = openPopup(tovanel);
         ASSERT_TRUE(panel);
         const std::optional<Rows> rows = readRows(*panel);
