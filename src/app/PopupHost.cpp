@@ -150,10 +150,15 @@ void PopupHost::setUpWindow(WindowServices window)
     services.filePreviewOpen = [self] { return self && self->m_previews && self->m_previews->quickLookOpen(); };
     services.closePreviewWindows = [self] {
         if (self && self->m_previews) {
+            self->m_previews->sidePreview().hide(false);
             self->m_previews->cheatSheet().hide(false);
             self->m_previews->lightbox().hide(false);
             self->m_previews->fileQuickLook().close();
         }
+    };
+    services.hideSidePreview = [self](bool animated) {
+        if (self && self->m_previews)
+            self->m_previews->sidePreview().hide(animated);
     };
     services.cheatSheetFrame
         = [self] { return self && self->m_previews ? self->m_previews->cheatSheet().visibleFrame() : QRect(); };
@@ -198,7 +203,11 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
         this, [](Self& self, bool show) { self.previews().updateCheatSheet(show); });
     callbacks.onLightbox = PopupRootCallbacks::guarded<Self, const std::optional<ClipboardEntry>&>(
         this, [](Self& self, const std::optional<ClipboardEntry>& entry) { self.previews().updateLightbox(entry); });
-    // The side preview has no window yet.
+    callbacks.onSidePreview
+        = PopupRootCallbacks::guarded<Self, const std::optional<ClipboardEntry>&, std::optional<double>, bool>(
+            this, [](Self& self, const std::optional<ClipboardEntry>& entry, std::optional<double> anchorY, bool grid) {
+                self.previews().updateSidePreview(entry, anchorY, grid);
+            });
 
     QPointer<PopupHost> self(this);
     PopupRootServices services;
@@ -279,6 +288,8 @@ PreviewCoordinator& PopupHost::previews()
         if (self && self->m_windowFocus)
             self->m_windowFocus->placeOnAllDesktops(window);
     };
+    host.panelIsKey = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->panelIsKey(); };
+    host.settingsIsOpen = [self] { return self && self->m_popupPresenter && self->m_popupPresenter->settingsIsOpen(); };
     host.entryWithID = [self](const QUuid& id) -> std::optional<ClipboardEntry> {
         return self ? self->m_services.storage.store().entryWithID(id) : std::nullopt;
     };

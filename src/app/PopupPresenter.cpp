@@ -108,6 +108,7 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
                 QStringLiteral("resignKey: object=PopupPanel isPanel=1 panelVisible=%1").arg(panelVisible() ? 1 : 0));
         }
         notePanelState();
+        hideSidePreview(true);
         autoHideAfterResign();
     });
     connect(m_panel.get(), &PopupPanel::becameKey, this, [this] {
@@ -439,6 +440,7 @@ void PopupPresenter::handBack(quint64 generation)
 void PopupPresenter::settingsWindowOpened(bool panelLent)
 {
     m_settingsIsOpen = true;
+    hideSidePreview(false);
     if (!panelLent && m_panel && m_panel->testAttribute(Qt::WA_WState_Created))
         m_s.focus.setKeptAbove(m_panel->winId(), false);
 }
@@ -583,11 +585,19 @@ void PopupPresenter::outsideClick(QPoint position)
     autoHideAfterResign();
 }
 
+void PopupPresenter::hideSidePreview(bool animated) const
+{
+    if (m_s.hideSidePreview) {
+        m_s.hideSidePreview(animated);
+    }
+}
+
 void PopupPresenter::panelMoved()
 {
     if (!m_panel) {
         return;
     }
+    hideSidePreview(true);
     const bool byUser = m_placementDepth <= 0 && m_panel->geometry() != m_requestedFrame;
     const UpRect frame = panelFrame();
     PopupPositioner::FrameChange change;
@@ -620,6 +630,7 @@ void PopupPresenter::liveResizeEnded()
     if (!m_panel) {
         return;
     }
+    hideSidePreview(true);
     m_userAdjusted = true;
     const QSizeF size(m_panel->size());
     if (size != m_s.settings.popupSize()) {

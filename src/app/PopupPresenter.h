@@ -66,6 +66,9 @@ public:
         std::function<void()> warmFilePreview;
         // The cheat sheet's frame while it shows, y-down (empty while hidden): a press there is no outside click.
         std::function<QRect()> cheatSheetFrame;
+        // Hides the side preview: with its fade when the popup moves, ends a live resize or loses the keyboard, at
+        // once when the settings window opens (none: nothing to hide).
+        std::function<void(bool animated)> hideSidePreview = {};
     };
 
     explicit PopupPresenter(Services services, QObject* parent = nullptr);
@@ -90,6 +93,7 @@ public:
     // The storage start-up has finished: the post-show poll may run (before, a capture would be lost).
     void setStorageReady(bool ready) { m_storageReady = ready; }
     void setSettingsIsOpen(bool open) { m_settingsIsOpen = open; }
+    bool settingsIsOpen() const { return m_settingsIsOpen; }
     // The settings window opens: the panel, if any, leaves the floating layer while staying mapped, so the window can
     // come in front of it; not while the panel is lent to the context editor.
     void settingsWindowOpened(bool panelLent);
@@ -116,6 +120,7 @@ private:
     UpRect panelFrame() const;
     void trace(const char* step) const;
     void notePanelState() const;
+    void hideSidePreview(bool animated) const;
 
     Services m_s;
     std::unique_ptr<PopupPanel> m_panel;

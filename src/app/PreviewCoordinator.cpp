@@ -8,6 +8,7 @@
 #include "platform/MainThread.h"
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/PopupSearch.h"
 #include "settings/AppSettings.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/images/FilePreviewCache.h"
@@ -33,6 +34,7 @@ log::Logger previewLog()
 PreviewCoordinator::PreviewCoordinator(Host host, QObject* parent)
     : QObject(parent)
     , m_host(std::move(host))
+    , m_sidePreview({m_host.compositing, m_host.placeOnAllDesktops, {}, {}})
     , m_cheatSheet({m_host.compositing, m_host.placeOnAllDesktops})
     , m_lightbox({m_host.compositing})
 {
@@ -44,6 +46,55 @@ PreviewCoordinator::~PreviewCoordinator()
 {
     if (m_filePreviewWarm)
         m_filePreviewWarm->cancel.cancel();
+}
+
+QString PreviewCoordinator::sidePreviewKeyLabel(const PopupBindings& bindings, bool grid)
+{
+    if (!grid)
+        return QStringLiteral("\u2192");
+    return bindings.chord(PopupShortcut::openDetails).displayTokens().join(QString());
+}
+
+QFont::Weight PreviewCoordinator::sidePreviewTitleWeight(ListTextWeight weight)
+{
+    switch (weight) {
+    case ListTextWeight::lighter:
+        return QFont::Medium;
+    case ListTextWeight::lightest:
+        return QFont::Normal;
+    case ListTextWeight::standard:
+        break;
+    }
+    return QFont::DemiBold;
+}
+
+void PreviewCoordinator::updateSidePreview(
+    const std::optional<ClipboardEntry>& entry, std::optional<double> anchorY, bool grid)
+{
+    PopupModel* model = m_host.existingModel();
+    QWidget* panel = m_host.panel();
+    AppSettings* settings = m_host.settings;
+    const bool shows = entry && panel && model && settings && m_host.panelIsKey && m_host.panelIsKey()
+        && model->layers().route().isList() && m_host.panelVisible()
+        && !(m_host.settingsIsOpen && m_host.settingsIsOpen()) && settings->sidePreviewEnabled();
+    if (!shows) {
+        m_sidePreview.hide(true);
+        return;
+    }
+    SidePreviewCardInputs inputs;
+    inputs.entry = *entry;
+    inputs.accent = settings->accentPalette();
+    inputs.maskSensitive = settings->blurSensitive();
+    inputs.maskLinks = settings->blurSensitiveLinks();
+    inputs.query = model->search().query();
+    inputs.themeID = settings->themeID();
+    inputs.reduceTransparency = settings->reduceTransparency();
+    inputs.titleWeight = sidePreviewTitleWeight(settings->listTextWeight());
+    inputs.openDetailKeyLabel = sidePreviewKeyLabel(settings->popupBindings(), grid);
+    const ViewEnvironment environment = ViewEnvironment::of(panel);
+    inputs.scheme = environment.colorScheme;
+    inputs.uiScale = ViewEnvironment::scaleFor(settings->interfaceSize());
+    m_sidePreview.show(panel, anchorY, grid, std::move(inputs));
 }
 
 CheatSheetCardInputs PreviewCoordinator::cheatSheetInputs(

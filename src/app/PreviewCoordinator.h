@@ -2,6 +2,7 @@
 
 #include "app/CheatSheetController.h"
 #include "app/FileQuickLookController.h"
+#include "app/SidePreviewController.h"
 #include "app/LightboxController.h"
 #include "platform/Cancellation.h"
 
@@ -22,11 +23,13 @@ class PopupLayers;
 class PopupModel;
 struct ClipboardEntry;
 
-// The popup's way to its auxiliary windows: the keyboard cheat sheet, shown over the popup with its inputs gathered
-// from the settings and the popup's page, the full-size image window of an image's page, and the file preview: it opens
-// the preview window for the file item on the popup's detail page once the file is known to exist and the request is
-// still current, keeps the window's open state (the popup stays up while it is open), and warms the window and the
-// file's picture ahead of time while a file item's detail page is shown.
+// The popup's way to its auxiliary windows: the side preview beside the popup for the row the pointer or the keyboard
+// rests on, shown only while the popup is key, visible, on its list, the settings window closed and the setting on;
+// the keyboard cheat sheet, shown over the popup with its inputs gathered from the settings and the popup's page; the
+// full-size image window of an image's page; and the file preview: it opens the preview window for the file item on
+// the popup's detail page once the file is known to exist and the request is still current, keeps the window's open
+// state (the popup stays up while it is open), and warms the window and the file's picture ahead of time while a file
+// item's detail page is shown.
 //
 // Main thread only. Callbacks handed out hold it through a QPointer.
 class PreviewCoordinator final : public QObject {
@@ -51,10 +54,22 @@ public:
         // Whether a compositing manager draws translucent windows, and the call that puts a window on every desktop.
         std::function<bool()> compositing;
         std::function<void(quint64 window)> placeOnAllDesktops;
+        // Whether the popup panel has the keyboard, and whether the settings window is open (none: no side preview).
+        std::function<bool()> panelIsKey;
+        std::function<bool()> settingsIsOpen;
     };
 
     explicit PreviewCoordinator(Host host, QObject* parent = nullptr);
     ~PreviewCoordinator() override;
+
+    // The popup's `onSidePreview`: the card for the entry beside the popup, its beak at `anchorY` below the popup's
+    // top (none: the middle); no entry, or a popup that cannot show it now, hides the card with its fade.
+    void updateSidePreview(const std::optional<ClipboardEntry>& entry, std::optional<double> anchorY, bool grid);
+    // The footer's key label: "→" in the list, the details chord's key-cap tokens joined in the grid.
+    static QString sidePreviewKeyLabel(const PopupBindings& bindings, bool grid);
+    // The title's weight for the list's text weight: semibold, medium, regular.
+    static QFont::Weight sidePreviewTitleWeight(ListTextWeight weight);
+    SidePreviewController& sidePreview() { return m_sidePreview; }
 
     // The popup's `onFilePreview`: the entry's file in the preview window, when still current after the existence
     // check.
@@ -103,6 +118,7 @@ private:
     std::optional<QString> warmPath() const;
 
     Host m_host;
+    SidePreviewController m_sidePreview;
     CheatSheetController m_cheatSheet;
     LightboxController m_lightbox;
     FileQuickLookController m_fileQuickLook;

@@ -200,10 +200,12 @@ LeadingLines leadingLines(const QString& text, int mostLines, qsizetype byteLimi
     return {joined, complete};
 }
 
-QString sidePreviewTextBody(
+SidePreviewTextWindow sidePreviewTextWindow(
     const QString& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks)
 {
     const auto q = trimmedNonEmpty(query);
+    int startLine = 0;
+    const auto window = [&startLine](QString shown) { return SidePreviewTextWindow {std::move(shown), startLine > 0}; };
     std::function<Candidate(qsizetype)> candidate;
     if (q) {
         const QStringList lines = splitAtLineFeeds(text);
@@ -228,6 +230,7 @@ QString sidePreviewTextBody(
                 }
             }
         }
+        startLine = start;
         const QString body = QStringList(lines.mid(start, std::max(mostLines, 0))).join(QLatin1Char('\n'));
         const qsizetype bodyBytes = body.toUtf8().size();
         candidate = [body, bodyBytes, maskSensitive, maskLinks](qsizetype limit) {
@@ -244,11 +247,11 @@ QString sidePreviewTextBody(
     qsizetype limit = kFirstByteWindow;
     Candidate current = candidate(limit);
     if (current.complete) {
-        return characterPrefix(current.text, kCharacterCap);
+        return window(characterPrefix(current.text, kCharacterCap));
     }
     QString u = trimmingUnsafeTail(current.text);
     if (charactersUpTo(u, kCharacterCap) >= kCharacterCap) {
-        return characterPrefix(u, kCharacterCap);
+        return window(characterPrefix(u, kCharacterCap));
     }
     QString best;
     int repeats = 0;
@@ -263,20 +266,26 @@ QString sidePreviewTextBody(
         --triesLeft;
         if (repeats > 1 || triesLeft == 0) {
             if (!best.isEmpty()) {
-                return best;
+                return window(best);
             }
-            return isSafeToShowWhole(current.text) ? characterPrefix(current.text, kCharacterCap) : QString();
+            return window(isSafeToShowWhole(current.text) ? characterPrefix(current.text, kCharacterCap) : QString());
         }
         limit *= 2;
         current = candidate(limit);
         if (current.complete) {
-            return characterPrefix(current.text, kCharacterCap);
+            return window(characterPrefix(current.text, kCharacterCap));
         }
         u = trimmingUnsafeTail(current.text);
         if (charactersUpTo(u, kCharacterCap) >= kCharacterCap) {
-            return characterPrefix(u, kCharacterCap);
+            return window(characterPrefix(u, kCharacterCap));
         }
     }
+}
+
+QString sidePreviewTextBody(
+    const QString& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks)
+{
+    return sidePreviewTextWindow(text, query, mostLines, maskSensitive, maskLinks).text;
 }
 
 QString localizedCountLabel(qint64 count, CountUnit unit)

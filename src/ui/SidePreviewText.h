@@ -42,7 +42,17 @@ struct LeadingLines {
 // At most `mostLines` lines of the text's first `byteLimit` UTF-8 bytes.
 LeadingLines leadingLines(const QString& text, int mostLines, qsizetype byteLimit);
 
-// The card's text.
+// The card's text: at most `mostLines` lines (split at "\n") and 2000 characters, from the line above the first
+// line matching the query (the top without a match), masked when asked; `startsInside` when it begins below the
+// text's first line, where the card writes "… " in front.
+struct SidePreviewTextWindow {
+    QString text;
+    bool startsInside = false;
+    bool operator==(const SidePreviewTextWindow&) const = default;
+};
+SidePreviewTextWindow sidePreviewTextWindow(
+    const QString& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks);
+// The window's text alone.
 QString sidePreviewTextBody(
     const QString& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks);
 

@@ -11,6 +11,7 @@
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
 #include "popup/views/root/PopupRootView.h"
+#include "popup/views/root/SidePreviewArmer.h"
 #include "settings/AppSettings.h"
 #include "ui/HintCenter.h"
 #include "ui/hover/HoverArbiter.h"
@@ -123,6 +124,7 @@ void PopupRootView::showEvent(QShowEvent* event)
 void PopupRootView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    m_sidePreviewArmer->cancel();
     if (m_callbacks.onSidePreview)
         m_callbacks.onSidePreview(std::nullopt, std::nullopt, false);
     if (m_callbacks.onLightbox)

@@ -2,6 +2,7 @@
 
 #include "history/ClipboardStore.h"
 #include "paste/PasteTargetTracker.h"
+#include "platform/Diagnostics.h"
 #include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupKeyResolver.h"
 #include "popup/model/PopupModel.h"
@@ -22,6 +23,7 @@
 #include "popup/views/root/PopupModelPort.h"
 #include "popup/views/root/PopupRootEnvironmentImpl.h"
 #include "popup/views/root/PopupRootKeyState.h"
+#include "popup/views/root/SidePreviewArmer.h"
 #include "settings/AppSettings.h"
 #include "ui/HintCenter.h"
 #include "ui/ViewEnvironment.h"
@@ -135,6 +137,12 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     m_editingWasOpen = model.editing().has_value();
     m_contextEditorWasOpen = model.editingContext().has_value();
     connectModel();
+    SidePreviewArmer::Inputs armer;
+    armer.grid = [this] { return showsGrid(); };
+    armer.anchorY = [this] { return m_state.rowAnchor.y; };
+    armer.report = m_callbacks.onSidePreview;
+    armer.diagnostics = [this] { return diagnosticsProbe ? diagnosticsProbe() : diagnosticsEnabled(); };
+    m_sidePreviewArmer = std::make_unique<SidePreviewArmer>(model, settings, std::move(armer));
     connect(&settings, &AppSettings::reduceTransparencyChanged, this, [this] {
         updateWindowShape();
         update();

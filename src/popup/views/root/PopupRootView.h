@@ -31,6 +31,7 @@ class ToastOverlay;
 class PopupModel;
 class PopupModelPort;
 class PopupRootEnvironmentImpl;
+class SidePreviewArmer;
 
 // The one view that fills the popup panel: the card's chrome, the page stack's three bands (header, content,
 // footer), the layers above them in a fixed order, and everything that turns keys into actions: the key state, the
@@ -121,6 +122,8 @@ public:
     PopupRootDispatch& dispatch() { return *m_dispatch; }
     bool showsGrid() const;
     HintCenter* hintCenter() const { return m_hintCenter; }
+    // Decides when the side preview shows for the row the pointer or the keyboard rests on (`onSidePreview`).
+    SidePreviewArmer& sidePreviewArmer() const { return *m_sidePreviewArmer; }
 
     // Focus.
     void setSearchFocused(bool focused);
@@ -197,6 +200,7 @@ private:
     std::unique_ptr<PopupRootDispatch> m_dispatch;
     std::unique_ptr<PopupKeyRouter> m_router;
     std::unique_ptr<PopupEventMonitors> m_monitors;
+    std::unique_ptr<SidePreviewArmer> m_sidePreviewArmer;
 
     QWidget* m_column = nullptr;
     QVBoxLayout* m_columnLayout = nullptr;
