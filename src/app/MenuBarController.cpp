@@ -44,6 +44,7 @@
 #include "settings/ProductInfo.h"
 #include "settings/ui/AboutSettingsView.h"
 #include "settings/ui/GeneralSettingsView.h"
+#include "settings/ui/HotKeyRecorder.h"
 #include "settings/ui/PasteSettingsView.h"
 #include "settings/ui/PrivacySettingsView.h"
 #include "settings/ui/ShortcutsSettingsView.h"
@@ -318,6 +319,8 @@ OnboardingWindowController& MenuBarController::onboardingWindow()
             },
             {},
         });
+        // The hot-key card records the global hot key as the Shortcuts tab does; the card takes the recorder in.
+        m_onboarding->setHotKeyRecorder(HotKeyRecorder::forSettings(*m_settings));
     }
     return *m_onboarding;
 }
