@@ -2,8 +2,8 @@
 
 #include "app/CheatSheetController.h"
 #include "app/FileQuickLookController.h"
-#include "app/SidePreviewController.h"
 #include "app/LightboxController.h"
+#include "app/SidePreviewController.h"
 #include "platform/Cancellation.h"
 
 #include <QObject>
