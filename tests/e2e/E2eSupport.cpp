@@ -103,6 +103,9 @@ TovanelHome::TovanelHome()
     QFile::setPermissions(runtimeDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A finished first run, so no onboarding window comes up in front of the source windows.
     setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    // No side preview: its card is a window of tovanel's beside the popup, which tests looking for a menu or another
+    // window of tovanel's would take for theirs. The side preview's own tests turn it on.
+    setDefault(QStringLiteral("sidePreviewEnabled"), DefaultsValue(false));
     // A hot key nobody holds (Ctrl+Alt+Shift+K): openbox holds the default Alt+Space, whose alert would come up in
     // front of everything.
     setDefault(QStringLiteral("hotKeyCode"), DefaultsValue(qint64(40)));

@@ -97,6 +97,7 @@ protected:
             GTEST_SKIP() << desktopMissingReason().toStdString();
         }
         ASSERT_TRUE(seedTexts(home, kTexts));
+        home.setDefault(QStringLiteral("sidePreviewEnabled"), DefaultsValue(true));
     }
 
     TovanelHome home;
