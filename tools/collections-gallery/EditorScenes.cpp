@@ -8,7 +8,10 @@
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
+#include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
+#include "ui/FadeSnapshot.h"
+#include "ui/PopTransition.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
@@ -198,6 +201,16 @@ bool writeEditorPictures(ColorScheme scheme, double s, const std::function<QStri
     const SmartCollection simple = collection(QStringLiteral("Invoices"), CollectionKind::smart,
         CollectionRule::simple(QStringLiteral("invoice")), QStringLiteral("green"));
     ok &= write(collectionPicture(scheme, s, popup, false, simple), file("editor-auto-simple"));
+    // Halfway through the card's entrance: its picture at half opacity, 3 points low, at 0.985 of its size.
+    ok &= write(collectionPicture(scheme, s, popup, false, simple,
+                    [](CollectionEditor& editor) {
+                        PopTransition* entrance
+                            = PopTransition::play(&editor, PopTransition::Direction::enter, true, Motion::menu());
+                        const PopTransition::Pose pose = PopTransition::poseAt(0.5, false);
+                        entrance->snapshot()->setOpacity(pose.opacity);
+                        entrance->snapshot()->setPose(pose.scale, pose.offsetY);
+                    }),
+        file("editor-entrance-halfway"));
     ok &= write(collectionPicture(scheme, s, popup, false, threeConditions()), file("editor-auto-advanced-wide"));
     ok &= write(
         collectionPicture(scheme, s, QSize(360, 600), false, threeConditions()), file("editor-auto-advanced-narrow"));
