@@ -8,6 +8,7 @@
 #include "detail/DetailBody.h"
 #include "detail/DetailScroller.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPixmap>
 #include <QScrollArea>

@@ -17,6 +17,7 @@
 #include "popup/views/grid/GridTilePainter.h"
 #include "popup/views/rows/RowThumbnailSource.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>

@@ -20,6 +20,7 @@
 #include "ui/images/FilePreviewCache.h"
 #include "ui/images/PosterFrameReader.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
