@@ -20,8 +20,6 @@
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModel.h"
 #include "settings/ui/StorageAutoBackupSection.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,15 +119,3 @@ void BM_LoadAppOptions(benchmark::State& state)
 BENCHMARK(BM_LoadAppOptions)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,8 +8,6 @@
 #include "backup/BackupQueuePresenter.h"
 #include "backup/StorageSheetArbiter.h"
 #include "backup/ui/BackupRestoreSheet.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QFile>
@@ -84,15 +82,3 @@ void BM_NextQueuedArchiveAfterAClose(benchmark::State& state)
 BENCHMARK(BM_NextQueuedArchiveAfterAClose)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

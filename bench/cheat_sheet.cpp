@@ -11,8 +11,6 @@
 #include "app/CheatSheetController.h"
 #include "onboarding/CheatSheetCard.h"
 #include "popup/model/CheatSheetContent.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -158,15 +156,3 @@ BENCHMARK(BM_ShowUnchangedIdentity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCloseMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,9 +4,7 @@
 
 #include "popup/views/rows/ClipRowPainter.h"
 #include "popup/views/rows/RowThumbnailSource.h"
-#include "ui/UiFont.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -102,14 +100,3 @@ BENCHMARK(BM_PaintColorRow)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repe
 BENCHMARK(BM_PaintFileRow)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

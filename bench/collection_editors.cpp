@@ -15,8 +15,6 @@
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/views/root/SourceAppTallies.h"
 #include "settings/AppSettings.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -126,15 +124,3 @@ void BM_AddMenuFromLargeHistory(benchmark::State& state)
 BENCHMARK(BM_AddMenuFromLargeHistory)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

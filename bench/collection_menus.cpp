@@ -18,8 +18,6 @@
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 
@@ -165,15 +163,3 @@ void BM_ClosedMenuWhileResultsChange(benchmark::State& state)
 BENCHMARK(BM_ClosedMenuWhileResultsChange)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

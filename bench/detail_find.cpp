@@ -11,7 +11,6 @@
 #include "clipboard/ClipboardEntry.h"
 #include "detail/DetailFindWidget.h"
 #include "detail/EditableClipPreview.h"
-#include "ui/UiFont.h"
 #include "ui/images/ImageCache.h"
 
 #include <QApplication>
@@ -133,14 +132,3 @@ void BM_LightboxFirstFrameWithTheCachedPicture(benchmark::State& state)
 BENCHMARK(BM_LightboxFirstFrameWithTheCachedPicture)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

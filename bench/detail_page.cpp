@@ -7,7 +7,6 @@
 
 #include "detail/DetailBody.h"
 #include "detail/DetailScroller.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QFile>
@@ -115,14 +114,3 @@ void BM_OpenAndClose100Times(benchmark::State& state)
 BENCHMARK(BM_OpenAndClose100Times)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

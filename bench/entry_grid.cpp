@@ -16,7 +16,6 @@
 #include "popup/views/grid/EntryGrid.h"
 #include "popup/views/grid/GridTilePainter.h"
 #include "popup/views/rows/RowThumbnailSource.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -260,14 +259,3 @@ void BM_OwnMemoryAt5000Tiles(benchmark::State& state)
 BENCHMARK(BM_OwnMemoryAt5000Tiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,6 @@
 #include "platform/ConcurrentPool.h"
 #include "popup/views/rows/EntryThumbnail.h"
 #include "popup/views/rows/RowThumbnailSource.h"
-#include "ui/UiFont.h"
 #include "ui/images/FilePictureMaker.h"
 #include "ui/images/FilePreviewCache.h"
 #include "ui/images/PosterFrameReader.h"
@@ -257,14 +256,3 @@ BENCHMARK(BM_CacheBound)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PreviewWindowFirstFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

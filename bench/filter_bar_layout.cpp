@@ -11,8 +11,6 @@
 #include "popup/views/header/FilterBarLayout.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "settings/AppSettings.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 
@@ -86,15 +84,3 @@ void BM_FilterBarLabelDecision(benchmark::State& state)
 BENCHMARK(BM_FilterBarLabelDecision)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 #include "popup/views/list/ListCoordinator.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListTableView.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -221,14 +220,3 @@ void BM_WindowGrowthTo100k(benchmark::State& state)
 BENCHMARK(BM_WindowGrowthTo100k)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

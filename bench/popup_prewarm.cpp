@@ -14,8 +14,6 @@
 #include "popup/views/PopupPanel.h"
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -136,15 +134,3 @@ void BM_ColdFirstShowToFirstFrame(benchmark::State& state)
 BENCHMARK(BM_ColdFirstShowToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

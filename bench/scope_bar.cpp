@@ -16,7 +16,6 @@
 #include "popup/views/header/ScopeBarInputs.h"
 #include "popup/views/header/ScopeBarLabels.h"
 #include "settings/AppSettings.h"
-#include "ui/DesktopMotionSetting.h"
 #include "ui/UiFont.h"
 
 #include <QApplication>
@@ -118,15 +117,3 @@ void BM_ScopeBarResizeStep(benchmark::State& state)
 BENCHMARK(BM_ScopeBarResizeStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

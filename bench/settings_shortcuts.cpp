@@ -12,8 +12,6 @@
 #include "settings/AppSettings.h"
 #include "settings/ui/PrivacySettingsView.h"
 #include "settings/ui/ShortcutsSettingsView.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -111,15 +109,3 @@ void BM_PrivacyTabWith200AppsToFirstFrame(benchmark::State& state)
 BENCHMARK(BM_PrivacyTabWith200AppsToFirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,8 +16,6 @@
 #include "settings/SettingsNavigation.h"
 #include "settings/ui/GeneralSettingsView.h"
 #include "settings/ui/SettingsView.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -144,15 +142,3 @@ void BM_FollowAppList(benchmark::State& state)
 BENCHMARK(BM_FollowAppList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

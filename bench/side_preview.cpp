@@ -11,8 +11,6 @@
 #include "app/SidePreviewController.h"
 #include "app/SidePreviewPanel.h"
 #include "popup/views/PaintedEdgeProbe.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 #include "ui/images/FileContentPreview.h"
 
 #include <QApplication>
@@ -150,15 +148,3 @@ BENCHMARK(BM_CardForFiveMegabyteText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuiThreadWhilePosterFrameLoads)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

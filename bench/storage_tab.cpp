@@ -14,8 +14,6 @@
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
 #include "settings/ui/StorageSettingsView.h"
-#include "ui/DesktopMotionSetting.h"
-#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QFile>
@@ -113,15 +111,3 @@ void BM_TabToFirstFrame(benchmark::State& state)
 BENCHMARK(BM_TabToFirstFrame)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopMotionSetting::disableForTesting();
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
