@@ -21,18 +21,6 @@
 
 namespace tovanel {
 
-namespace {
-
-QVBoxLayout* tightColumn(QWidget* host, int spacing)
-{
-    auto* column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
-} // namespace
-
 BackupDestinationSheet::BackupDestinationSheet(
     bool enableOnSetup, BackupDestinationServices services, std::function<void()> onConfigured, QWidget* parent)
     : BackupSheet(parent)

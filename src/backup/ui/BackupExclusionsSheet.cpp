@@ -49,14 +49,6 @@ protected:
     }
 };
 
-QVBoxLayout* tightColumn(QWidget* host, int spacing)
-{
-    auto* column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 // A section's label: 11 pt semibold in the muted ink, drawn as plain text.
 PaintedView* sectionLabel(const QString& text, QWidget* parent)
 {

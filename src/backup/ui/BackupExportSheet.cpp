@@ -17,18 +17,6 @@
 
 namespace tovanel {
 
-namespace {
-
-QVBoxLayout* tightColumn(QWidget* host, int spacing)
-{
-    auto* column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
-} // namespace
-
 BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* parent)
     : BackupSheet(parent)
     , m_services(std::move(services))

@@ -24,14 +24,6 @@ namespace tovanel {
 
 namespace {
 
-QVBoxLayout* tightColumn(QWidget* host, int spacing)
-{
-    auto* column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 QString unreadableText()
 {
     return backupFlowErrorMessage(StorageError::decryptionFailed());

@@ -84,6 +84,14 @@ QLabel* BackupSheet::makeTitle(const QString& text)
     return title;
 }
 
+QVBoxLayout* BackupSheet::tightColumn(QWidget* host, int spacing)
+{
+    auto* column = new QVBoxLayout(host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
 QLabel* BackupSheet::makeCaption(const QString& text, const SchemeColor& ink)
 {
     auto* caption = new QLabel(text, this);

@@ -26,6 +26,8 @@ public:
 
 protected:
     QVBoxLayout* column() const { return m_column; }
+    // A column of rows on `host` without margins, `spacing` apart: the blocks inside the sheet's column.
+    static QVBoxLayout* tightColumn(QWidget* host, int spacing);
     // The sheets are 380 wide unless they say otherwise (400 for the destination and what's-included sheets).
     void setSheetWidth(int width);
     void setBusy(bool busy);
