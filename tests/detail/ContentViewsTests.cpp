@@ -304,8 +304,10 @@ TEST(ContentViewsTests, LargeCompactJSONShowsTheSwitchOnceTheBackgroundJobLands)
     EditableClipPreviewInputs inputs;
     inputs.entry = item(ClipboardContentType::Text, json);
     Window window;
-    auto* preview = window.show(new EditableClipPreview(inputs, {}));
-    EXPECT_FALSE(preview->toggleRow()->isVisible());
+    // The formatting job answers through the event loop, which showing the window runs: check before it can land.
+    auto* preview = new EditableClipPreview(inputs, {});
+    EXPECT_TRUE(preview->toggleRow()->isHidden());
+    window.show(preview);
     ConcurrentPool::shared().drain();
     drainMainThread();
     EXPECT_TRUE(preview->toggleRow()->isVisible());
