@@ -12,6 +12,10 @@
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tovanel {
 
 namespace {
@@ -39,36 +43,67 @@ TextMetricsCache::Stamp stampOf(const ClipboardEntry& entry)
         entry.editedAt ? std::optional<Timestamp>(*entry.editedAt) : std::nullopt};
 }
 
-// The counts of a pure-ASCII text in one tight pass: every unit is a character except that "\r\n" is one, the line
-// breaks are LF, VT, FF and CR, and words are separated by spaces, tabs and line breaks, as the item counts them.
+// The counts of a pure-ASCII text: every unit is a character except that "\r\n" is one, the line breaks are LF, VT,
+// FF and CR, and words are separated by spaces, tabs and line breaks, as the item counts them. A word starts at each
+// unit that is no separator after one that is, a line at each unit that is no break after one that is (before the
+// text lies a break), so each unit is judged by itself and its neighbour: eight at a time where the processor can.
+bool isBreak(char16_t unit)
+{
+    return unit >= u'\n' && unit <= u'\r';
+}
+
+bool isSeparator(char16_t unit)
+{
+    return isBreak(unit) || unit == u' ' || unit == u'\t';
+}
+
 TextMetrics asciiMetrics(QStringView text)
 {
-    TextMetrics metrics;
-    bool inWord = false;
-    bool inLine = false;
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = units[i];
-        ++metrics.characters;
-        if (unit >= u'\n' && unit <= u'\r') {
-            if (unit == u'\r' && i + 1 < size && units[i + 1] == u'\n')
-                ++i;
-            inWord = false;
-            inLine = false;
-            continue;
-        }
-        if (unit == u' ' || unit == u'\t') {
-            inWord = false;
-        } else if (!inWord) {
-            ++metrics.words;
-            inWord = true;
-        }
-        if (!inLine) {
-            ++metrics.lines;
-            inLine = true;
-        }
+    qsizetype words = 0;
+    qsizetype lines = 0;
+    qsizetype pairs = 0; // CR LF, counted as one character
+    const auto judge = [&](char16_t previous, char16_t unit) {
+        words += !isSeparator(unit) && isSeparator(previous);
+        lines += !isBreak(unit) && isBreak(previous);
+        pairs += previous == u'\r' && unit == u'\n';
+    };
+    qsizetype i = 0;
+    if (size > 0) {
+        judge(u'\n', units[0]);
+        i = 1;
     }
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi16(u'\n');
+    const __m128i breakSpan = _mm_set1_epi16(u'\r' - u'\n');
+    const __m128i zero = _mm_setzero_si128();
+    const auto breaks = [&](__m128i block) {
+        return _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(block, lineFeed), breakSpan), zero);
+    };
+    const auto separators = [&](__m128i block, __m128i breakMask) {
+        return _mm_or_si128(breakMask,
+            _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(u' ')), _mm_cmpeq_epi16(block, _mm_set1_epi16(u'\t'))));
+    };
+    // Each mask holds two bits per unit.
+    const auto count
+        = [](__m128i mask) { return __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(mask))) / 2; };
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i - 1));
+        const __m128i blockBreaks = breaks(block);
+        const __m128i beforeBreaks = breaks(before);
+        words += count(_mm_andnot_si128(separators(block, blockBreaks), separators(before, beforeBreaks)));
+        lines += count(_mm_andnot_si128(blockBreaks, beforeBreaks));
+        pairs += count(_mm_and_si128(_mm_cmpeq_epi16(block, lineFeed), _mm_cmpeq_epi16(before, _mm_set1_epi16(u'\r'))));
+    }
+#endif
+    for (; i < size; ++i)
+        judge(units[i - 1], units[i]);
+    TextMetrics metrics;
+    metrics.characters = size - pairs;
+    metrics.words = words;
+    metrics.lines = lines;
     return metrics;
 }
 

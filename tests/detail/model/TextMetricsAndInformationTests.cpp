@@ -71,6 +71,22 @@ TEST_F(TextMetricsCacheTests, CountsAsTheItemCounts)
     }
 }
 
+// ASCII is counted eight units at a time, each unit judged with the one before it: random texts whose separators,
+// breaks and CR LF pairs fall on, before and after the edges of those blocks count as the whole-text walk does.
+TEST_F(TextMetricsCacheTests, AsciiCountsAsTheWholeTextWalkAcrossBlockEdges)
+{
+    const char16_t alphabet[] = {u'a', u'b', u' ', u'\t', u'\r', u'\n', u'\v', u'\f', u'.'};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pick(0, std::size(alphabet) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        for (int i = 0; i < round % 41; ++i)
+            text.append(QChar(alphabet[pick(random)]));
+        const auto entry = item(ClipboardContentType::Text, text);
+        ASSERT_EQ(countTextMetrics(entry), entry.textMetrics()) << unitsInHex(text);
+    }
+}
+
 // The counting beyond ASCII runs the break iterator only around code points that may join; these texts put such
 // code points at the edges of free-standing ones, of CR LF, of each other and of the text.
 TEST_F(TextMetricsCacheTests, MixedScriptsCountAsTheWholeTextWalk)
