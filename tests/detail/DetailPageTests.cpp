@@ -42,6 +42,8 @@ protected:
         panel = std::make_unique<PopupPanel>(root);
         DetailPageServices services;
         services.writeDomain = [this](const QString& text) { log.add("domain(" + text + ")"); };
+        services.perfOpen = [this](const QString& name) { spans.append(name); };
+        services.perfFirstFrame = [this] { spans.append(QStringLiteral("first frame")); };
         page = DetailPage::install(*root, services);
         installEveryView(model->layers());
         panel->resize(720, 480);
@@ -59,6 +61,7 @@ protected:
     bool pageShown() const { return page->body()->isVisibleTo(root) && page->topBar()->isVisibleTo(root); }
 
     DetailPage* page = nullptr;
+    QStringList spans;
 };
 
 TEST_F(DetailPageTest, ADetailRouteShowsItsPageAndNeverTheList)
@@ -175,6 +178,34 @@ TEST_F(DetailPageTest, AnEditThatEmptiesTheItemDeletesItAndOffersUndoOnlyForItsO
     page->commitContentEdit(stale, QStringLiteral(""));
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_FALSE(model->toasts().toast());
+}
+
+// The way in opens the "detail" span and the way out "detail-back"; each ends when what it shows first paints (the
+// page's body, then the list), once, and moving between items on the page opens none.
+TEST_F(DetailPageTest, TheWayInAndOutSpansEndAtTheFirstFrameOfWhatTheyShow)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return root->list()->isVisible(); }, 20000));
+    spans.clear();
+    model->openDetail(idOf("alpha"));
+    EXPECT_EQ(spans, QStringList {QStringLiteral("detail")}) << "the span ends at a paint, not at the route change";
+    ASSERT_TRUE(waitUntil([&] { return spans.size() == 2; }, 20000));
+    EXPECT_EQ(spans.last(), QStringLiteral("first frame"));
+
+    model->openDetail(idOf("gamma"));
+    page->body()->update();
+    drainMainThread();
+    EXPECT_EQ(spans.size(), 2) << "another item on the page is no way in";
+
+    model->layers().setRoute(PopupRoute::list());
+    EXPECT_EQ(spans.size(), 3);
+    EXPECT_EQ(spans.last(), QStringLiteral("detail-back"));
+    ASSERT_TRUE(waitUntil([&] { return spans.size() == 4; }, 20000));
+    EXPECT_EQ(spans.last(), QStringLiteral("first frame"));
+    page->body()->update();
+    root->list()->update();
+    drainMainThread();
+    EXPECT_EQ(spans.size(), 4) << "a span ends once";
 }
 
 TEST(DetailBodyLayout, SwitchesToOneColumnBelow460PointsWithTheIdentityStripFirst)
