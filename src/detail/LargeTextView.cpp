@@ -475,13 +475,42 @@ void LargeTextView::scrollRectToVisible(const QRectF& documentRect)
         bar->setValue(static_cast<int>(std::ceil(documentRect.bottom() - height)));
 }
 
+void LargeTextView::repaintMatch(const DetailFindHighlight& find, std::optional<qsizetype> index)
+{
+    if (!isUsableIndex(index, find.ranges.size()))
+        return;
+    const TextRange range = find.ranges[*index];
+    if (!isUsableRange(range, m_exact.size()))
+        return;
+    // A piece that was never laid out was never painted: it shows the match's new look when it comes into view.
+    const auto piece = static_cast<size_t>(pieceAt(m_pieces, range.location));
+    if (piece >= m_state.size() || !m_state[piece].layout)
+        return;
+    const QRectF rect = rangeRect(range.location, range.length).translated(0, -verticalScrollBar()->value());
+    const QRect dirty = rect.toAlignedRect().adjusted(-2, -2, 2, 2) & viewport()->rect();
+    if (!dirty.isEmpty())
+        viewport()->update(dirty);
+}
+
 void LargeTextView::applyFind(const std::optional<DetailFindHighlight>& find, bool force, bool editing)
 {
     const std::optional<DetailFindHighlight> previous = m_find;
     m_find = find;
     if (!force && ((!previous && !find) || (previous && find && *previous == *find)))
         return;
-    viewport()->update();
+    // A step keeps every range and colour: only the match that was current and the one that is now change their look.
+    // While editing a step also moves the selection, so the whole view is repainted then.
+    const bool stepOnly = !force && !editing && previous && find && previous->ranges == find->ranges
+        && previous->wash == find->wash && previous->currentFill == find->currentFill
+        && previous->currentText == find->currentText;
+    if (stepOnly) {
+        if (previous->current != find->current) {
+            repaintMatch(*find, previous->current);
+            repaintMatch(*find, find->current);
+        }
+    } else {
+        viewport()->update();
+    }
     if (!find || !isUsableIndex(find->current, find->ranges.size()))
         return;
     const TextRange current = find->ranges[*find->current];

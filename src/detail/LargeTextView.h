@@ -93,6 +93,8 @@ private:
     void ensureCursorVisible();
     void scrollRectToVisible(const QRectF& documentRect);
     void applyFind(const std::optional<DetailFindHighlight>& find, bool force, bool editing);
+    // Repaints the on-screen part of one match (by its index in the find's ranges), if it shows.
+    void repaintMatch(const DetailFindHighlight& find, std::optional<qsizetype> index);
     void deleteToLineStart();
     void focusAtEnd();
     QList<QTextLayout::FormatRange> formatsFor(qsizetype index) const;

@@ -294,6 +294,53 @@ TEST(ContentViewsTests, LargeModeMovesByWordAndShowsTheComposingText)
     EXPECT_EQ(view->exactText(), typed);
 }
 
+// In large mode a step to the next match repaints the two matches whose look changes, not the whole view.
+TEST(ContentViewsTests, LargeModeStepRepaintsOnlyTheTwoMatchesThatChange)
+{
+    const QString line = QStringLiteral("find me here and then some more words on the line\n");
+    const QString large = line.repeated(64001 / line.size() + 1);
+    auto inputs = editorInputs(large, false);
+    DetailFindHighlight find {{{0, 4}, {line.size(), 4}, {2 * line.size(), 4}}, 0,
+        matchHighlightColor(ColorScheme::light), currentMatchHighlightColor(ColorScheme::light),
+        detailFindCurrentTextColor(), QSizeF(0, 0), 0};
+    inputs.find = find;
+    Window window;
+    auto* field = window.show(new ContentEditorField(inputs, {}));
+    ASSERT_TRUE(field->isLargeMode());
+    LargeTextView* view = field->largeView();
+    QApplication::processEvents();
+
+    struct PaintRecorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    view->viewport()->installEventFilter(&recorder);
+    find.current = 1;
+    find.navToken = 1;
+    inputs.find = find;
+    field->update(inputs);
+    QApplication::processEvents();
+    const QRect first = view->rangeRect(0, 4).toAlignedRect();
+    const QRect second = view->rangeRect(line.size(), 4).toAlignedRect();
+    EXPECT_TRUE(recorder.painted.contains(first.center()));
+    EXPECT_TRUE(recorder.painted.contains(second.center()));
+    EXPECT_FALSE(recorder.painted.contains(view->rangeRect(2 * line.size(), 4).toAlignedRect().center()));
+    EXPECT_LT(recorder.painted.boundingRect().width(), view->viewport()->width() / 2);
+
+    // New colours change every match's look: the whole view.
+    recorder.painted = QRegion();
+    find.wash = matchHighlightColor(ColorScheme::dark);
+    inputs.find = find;
+    field->update(inputs);
+    QApplication::processEvents();
+    EXPECT_EQ(recorder.painted.boundingRect(), view->viewport()->rect());
+}
+
 TEST(ContentViewsTests, LargeCompactJSONShowsTheSwitchOnceTheBackgroundJobLands)
 {
     FormattedAlternateStore::resetForTesting();
