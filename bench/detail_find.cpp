@@ -2,7 +2,7 @@
 // - one keystroke in the find field on a 1 MB text (the search, the counter and the highlights painted) under 16 ms,
 //   and on 5 MB under 50 ms: typing stays fluid without a delay before searching, which the find field does not
 //   have;
-// - a step to the next match under 2 ms: only the two changed matches' look changes;
+// - a step to the next match under 2 ms: only the two changed matches' look changes, and only they are repainted;
 // - the full-size window's first frame after Space under 16 ms when the 2048-pixel picture is cached; the 4096-pixel
 //   decode is counted and must never run on the GUI thread.
 
@@ -92,7 +92,8 @@ void BM_StepToTheNextMatch(benchmark::State& state)
     for (auto _ : state) {
         scene.inputs.findNav = {++nonce, 1};
         scene.preview->update(scene.inputs);
-        scene.preview->grab();
+        // What the window paints next: the regions the step marked, as on screen (a grab would paint everything).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
 }
 BENCHMARK(BM_StepToTheNextMatch)->Unit(benchmark::kMillisecond);

@@ -9,9 +9,25 @@ namespace tovanel {
 
 namespace {
 
+// Shorter texts are counted faster than compared.
+constexpr qsizetype kMemoizedLengthFrom = 4096;
+
+// The stamps and the size limit read the whole text's UTF-8 length several times for each look at the same item (a
+// find step in a megabyte text asked for it a dozen times): the last text's length is kept with the text itself, so
+// its buffer cannot be freed and reused by another text while it is the key.
 qsizetype utf8Length(const QString& text)
 {
-    return HistorySearch::utf8Length(text);
+    struct Last {
+        QString text;
+        qsizetype bytes = 0;
+    };
+    thread_local Last last;
+    if (text.isSharedWith(last.text) && text.constData() == last.text.constData() && text.size() == last.text.size())
+        return last.bytes;
+    const qsizetype bytes = HistorySearch::utf8Length(text);
+    if (text.size() >= kMemoizedLengthFrom)
+        last = Last {text, bytes};
+    return bytes;
 }
 
 bool mayStartJSON(const QString& text)

@@ -78,6 +78,7 @@ TextMetrics asciiMetrics(QStringView text)
     const __m128i lineFeed = _mm_set1_epi16(u'\n');
     const __m128i breakSpan = _mm_set1_epi16(u'\r' - u'\n');
     const __m128i zero = _mm_setzero_si128();
+    const __m128i byteOne = _mm_set1_epi8(1);
     const auto breaks = [&](__m128i block) {
         return _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(block, lineFeed), breakSpan), zero);
     };
@@ -85,18 +86,31 @@ TextMetrics asciiMetrics(QStringView text)
         return _mm_or_si128(breakMask,
             _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(u' ')), _mm_cmpeq_epi16(block, _mm_set1_epi16(u'\t'))));
     };
-    // Each mask holds two bits per unit.
-    const auto count
-        = [](__m128i mask) { return __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(mask))) / 2; };
+    // Each mask marks a unit with two bytes; the marks are summed in the vector, two per unit (the bit count of a
+    // mask is a library call without the processor's own instruction).
+    const auto marks = [&](__m128i mask) { return _mm_sad_epu8(_mm_and_si128(mask, byteOne), zero); };
+    __m128i wordMarks = zero;
+    __m128i lineMarks = zero;
+    __m128i pairMarks = zero;
     for (; i + 8 <= size; i += 8) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
         const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i - 1));
         const __m128i blockBreaks = breaks(block);
         const __m128i beforeBreaks = breaks(before);
-        words += count(_mm_andnot_si128(separators(block, blockBreaks), separators(before, beforeBreaks)));
-        lines += count(_mm_andnot_si128(blockBreaks, beforeBreaks));
-        pairs += count(_mm_and_si128(_mm_cmpeq_epi16(block, lineFeed), _mm_cmpeq_epi16(before, _mm_set1_epi16(u'\r'))));
+        wordMarks = _mm_add_epi64(
+            wordMarks, marks(_mm_andnot_si128(separators(block, blockBreaks), separators(before, beforeBreaks))));
+        lineMarks = _mm_add_epi64(lineMarks, marks(_mm_andnot_si128(blockBreaks, beforeBreaks)));
+        pairMarks = _mm_add_epi64(pairMarks,
+            marks(_mm_and_si128(_mm_cmpeq_epi16(block, lineFeed), _mm_cmpeq_epi16(before, _mm_set1_epi16(u'\r')))));
     }
+    const auto markedUnits = [](__m128i sums) {
+        return (static_cast<qsizetype>(_mm_cvtsi128_si64(sums))
+                   + static_cast<qsizetype>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums))))
+            / 2;
+    };
+    words += markedUnits(wordMarks);
+    lines += markedUnits(lineMarks);
+    pairs += markedUnits(pairMarks);
 #endif
     for (; i < size; ++i)
         judge(units[i - 1], units[i]);
