@@ -159,7 +159,8 @@ struct PopupScene {
         drainMainThread();
     }
 
-    // Seconds from the change to the first frame it leads to.
+    // Seconds from the change to the first frame it leads to. The sub-views a change drops are deleted afterwards, as
+    // the application's event loop deletes them (here no loop runs that would).
     double timeToFirstFrame(const std::function<void()>& change)
     {
         framedAt = -1;
@@ -167,7 +168,9 @@ struct PopupScene {
         change();
         while (framedAt < 0)
             QCoreApplication::processEvents();
-        return double(framedAt) / 1e9;
+        const double seconds = double(framedAt) / 1e9;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return seconds;
     }
 
     testing::InMemoryUserDefaults defaults;
