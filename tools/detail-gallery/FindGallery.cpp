@@ -5,6 +5,7 @@
 #include "FindGallery.h"
 
 #include "GalleryPanel.h"
+#include "PopupScene.h"
 #include "app/LightboxGeometry.h"
 #include "app/LightboxPanel.h"
 #include "detail/DetailBody.h"
@@ -14,6 +15,7 @@
 #include "detail/EditableClipPreview.h"
 #include "detail/RecognizedTextPanel.h"
 #include "detail/model/DetailFooterHints.h"
+#include "popup/views/root/PopupActionsPort.h"
 #include "settings/ThemeTokens.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/images/BlobImage.h"
@@ -136,6 +138,38 @@ DetailFindWidget* findBar(QWidget* parent, const QString& query, const std::opti
     return bar;
 }
 
+// The find bar in the whole popup: on a text's page and on an image's page over its recognised text.
+bool renderInPopup(const QString& out, const ClipboardEntry& textClip, const ClipboardEntry& recognised,
+    ColorScheme scheme, double scale, const QString& suffix)
+{
+    pages::Scene scene;
+    scene.build({textClip, recognised});
+    ViewEnvironment::setOverride(scene.panel.get(), [=](ViewEnvironment& e) {
+        e.colorScheme = scheme;
+        e.reduceMotion = true;
+    });
+    for (QWidget* widget : {static_cast<QWidget*>(scene.page->topBar()), static_cast<QWidget*>(scene.page->body()),
+             static_cast<QWidget*>(scene.page->footer())})
+        ViewEnvironment::setOverride(widget, [=](ViewEnvironment& e) { e.uiScale = scale; });
+    scene.panel->resize(int(720 * scale), int(480 * scale));
+    scene.panel->show();
+    settle();
+    bool ok = true;
+    for (const auto& [name, entry, needle] :
+        {std::tuple {QStringLiteral("popup-find-text"), textClip, QStringLiteral("release")},
+            std::tuple {QStringLiteral("popup-find-ocr"), recognised, QStringLiteral("report")}}) {
+        scene.model->openDetail(entry.id);
+        settle();
+        scene.root->actionsPort().openDetailFind();
+        scene.model->layers().setDetailFindQuery(needle);
+        ok &= save(*scene.panel, out + QStringLiteral("/%1-%2.png").arg(name, suffix));
+        scene.root->actionsPort().closeDetailFind();
+    }
+    scene.model->layers().setRoute(PopupRoute::list());
+    settle();
+    return ok;
+}
+
 } // namespace
 
 bool renderFind(const QString& out)
@@ -220,6 +254,7 @@ bool renderFind(const QString& out)
                 return panel;
             });
         }
+        ok &= renderInPopup(out, textClip, recognised, scheme, scale, suffix);
         if (scale == 1.0) {
             ok &= renderLightbox(out, QStringLiteral("tiny"), tinyPicture(), scheme, suffix);
             ok &= renderLightbox(out, QStringLiteral("photo"), photo(), scheme, suffix);

@@ -4,23 +4,15 @@
 #include "PageGallery.h"
 
 #include "GalleryPanel.h"
-#include "collections/CollectionStore.h"
-#include "collections/ContextStore.h"
+#include "PopupScene.h"
 #include "detail/ClipPreview.h"
 #include "detail/DetailBody.h"
 #include "detail/DetailFooter.h"
-#include "detail/DetailPage.h"
 #include "detail/DetailTopBar.h"
 #include "detail/EditableClipPreview.h"
 #include "detail/FileClipCard.h"
 #include "detail/NoteEditor.h"
 #include "detail/StackedIdentityStrip.h"
-#include "history/ClipboardStore.h"
-#include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/PopupModel.h"
-#include "popup/views/PopupPanel.h"
-#include "popup/views/root/PopupRootView.h"
-#include "settings/AppSettings.h"
 #include "settings/ThemeTokens.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
@@ -35,18 +27,6 @@
 namespace tovanel::pages {
 
 namespace {
-
-struct Scene {
-    ClipboardStore history;
-    testing::InMemoryUserDefaults defaults;
-    AppSettings settings {defaults, {}};
-    CollectionStore collections {&history, {}, nullptr};
-    ContextStore contexts {&history, &collections, {}, nullptr};
-    std::unique_ptr<PopupModel> model;
-    PopupRootView* root = nullptr;
-    std::unique_ptr<PopupPanel> panel;
-    DetailPage* page = nullptr;
-};
 
 void settle(int rounds = 6)
 {
@@ -122,11 +102,7 @@ bool renderPages(const QString& out)
              std::tuple {ColorScheme::light, 1.25, QStringLiteral("light-1.25")},
              std::tuple {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}}) {
         Scene scene;
-        scene.history.setEntries({text, link, code, image, color, file, document});
-        scene.model = std::make_unique<PopupModel>(scene.history, &scene.collections, &scene.contexts);
-        scene.root = new PopupRootView(*scene.model, scene.settings, nullptr, {}, {});
-        scene.panel = std::make_unique<PopupPanel>(scene.root);
-        scene.page = DetailPage::install(*scene.root);
+        scene.build({text, link, code, image, color, file, document});
         applyLook(scene, scheme, scale);
         scene.panel->show();
         const QList<std::pair<QString, ClipboardEntry>> pages {{QStringLiteral("text"), text},
