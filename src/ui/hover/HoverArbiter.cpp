@@ -178,7 +178,10 @@ void HoverArbiter::clearLitProbes()
 {
     const auto lit = std::exchange(m_litProbes, {});
     for (HoverProbe* probe : lit) {
-        probe->hoverChanged(false);
+        // A probe's owner may drop other probes while it hears of its hover: those are gone.
+        if (contains(m_registry, probe)) {
+            probe->hoverChanged(false);
+        }
     }
     m_smallestLit = nullptr;
     m_lastTickSignature.reset();
@@ -360,12 +363,20 @@ void HoverArbiter::tick()
         }
     }
     m_litProbes = lit;
+    // Hearing of its hover, a probe's owner may drop other probes (a list's row that becomes hovered replaces the
+    // probe of the note line it left): a probe dropped on the way is neither told nor picked; it is no longer
+    // registered, and its memory may be gone.
     for (HoverProbe* probe : entered) {
-        probe->hoverChanged(true);
+        if (contains(m_registry, probe)) {
+            probe->hoverChanged(true);
+        }
     }
     for (HoverProbe* probe : exited) {
-        probe->hoverChanged(false);
+        if (contains(m_registry, probe)) {
+            probe->hoverChanged(false);
+        }
     }
+    std::erase_if(lit, [this](HoverProbe* probe) { return !contains(m_registry, probe); });
     // 12.
     if (!entered.empty()) {
         debug(QStringLiteral(

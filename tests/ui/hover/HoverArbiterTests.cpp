@@ -157,6 +157,48 @@ TEST_F(HoverArbiterTest, EqualAreasKeepTheFirstRegisteredAndAMoveLightsTheNewBef
     EXPECT_EQ(arbiter->owner(), &b);
 }
 
+// A list's row that becomes hovered replaces the probe of the note line the pointer left, in the same tick that
+// darkens it: the dropped probe is neither told nor picked (its memory would be gone).
+TEST_F(HoverArbiterTest, AProbeDroppedWhileAnotherHearsOfItsHoverIsNeitherToldNorPicked)
+{
+    FakeProbe rowA("rowA", kPopup, QRectF(0, 0, 400, 40), &journal);
+    FakeProbe noteA("noteA", kPopup, QRectF(10, 20, 100, 15), &journal);
+    // A row whose owner drops the note line's probe when it becomes hovered.
+    struct DroppingRow final : HoverProbe {
+        explicit DroppingRow(FakeProbe probe)
+            : inner(std::move(probe))
+        { }
+        FakeProbe inner;
+        std::function<void()> onEnter;
+        HoverWindowId window() const override { return inner.window(); }
+        QRectF boundsInWindow() const override { return inner.boundsInWindow(); }
+        std::optional<QRectF> clipRectInWindow() const override { return std::nullopt; }
+        bool showsHandCursor() const override { return false; }
+        void hoverChanged(bool hovered) override
+        {
+            inner.hoverChanged(hovered);
+            if (hovered && onEnter)
+                onEnter();
+        }
+    } rowB(FakeProbe("rowB", kPopup, QRectF(0, 40, 400, 40), &journal));
+    rowB.onEnter = [&] {
+        arbiter->forgetProbe(&noteA);
+        journal.append(QStringLiteral("noteA dropped"));
+    };
+    for (HoverProbe* probe : std::initializer_list<HoverProbe*> {&rowA, &noteA, &rowB})
+        arbiter->registerProbe(probe);
+    settle();
+    pointAt(20, 25);
+    arbiter->tick();
+    EXPECT_EQ(arbiter->owner(), &noteA);
+    journal.clear();
+
+    pointAt(20, 60);
+    arbiter->tick();
+    EXPECT_EQ(journal, QStringList({"rowB+", "noteA dropped", "rowA-"}));
+    EXPECT_EQ(arbiter->owner(), &rowB);
+}
+
 TEST_F(HoverArbiterTest, ProbesScrolledOutOfSightOrUnderAnotherWindowAreNeverLit)
 {
     FakeProbe scrolledOut("scrolledOut", kPopup, QRectF(0, 500, 400, 40), &journal);
