@@ -320,13 +320,15 @@ QList<QTextLayout::FormatRange> LargeTextView::formatsFor(qsizetype index) const
     return formats;
 }
 
-void LargeTextView::paintEvent(QPaintEvent*)
+void LargeTextView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.setPen(m_textColor);
+    // Only the lines in the region asked for are drawn: a step of the find repaints two matches, not the screen.
+    const QRect dirty = event->rect();
     const double top = verticalScrollBar()->value();
-    const double bottom = top + viewport()->height();
-    qsizetype index = firstPieceAtOffset(top);
+    const double bottom = top + dirty.bottom() + 1;
+    qsizetype index = firstPieceAtOffset(top + std::max(0, dirty.top()));
     bool corrected = false;
     for (; index < m_pieces.size(); ++index) {
         const bool wasExact = m_state[static_cast<size_t>(index)].exact;
@@ -338,15 +340,19 @@ void LargeTextView::paintEvent(QPaintEvent*)
             break;
         Piece& piece = m_state[static_cast<size_t>(index)];
         const QPointF origin(0, y - top);
-        piece.layout->draw(&painter, origin, formatsFor(index));
+        piece.layout->draw(&painter, origin, formatsFor(index), QRectF(dirty));
         const TextPiece& range = m_pieces[index];
         if (m_editing && hasFocus() && pieceAt(m_pieces, m_cursor) == index) {
             const int preeditOffset = m_preeditText.isEmpty() ? 0 : m_preeditCursor;
             piece.layout->drawCursor(&painter, origin, static_cast<int>(m_cursor - range.start) + preeditOffset, 1);
         }
     }
-    if (corrected)
+    if (corrected) {
+        // Heights became exact: what lies below them moved, also outside this region.
+        if (dirty != viewport()->rect())
+            viewport()->update();
         QTimer::singleShot(0, this, [this] { updateScrollRange(); });
+    }
 }
 
 void LargeTextView::resizeEvent(QResizeEvent* event)
