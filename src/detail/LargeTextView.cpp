@@ -157,22 +157,24 @@ double LargeTextView::lineHeight() const
     return QFontMetricsF(m_font).lineSpacing() + m_lineSpacing;
 }
 
-double LargeTextView::estimatedHeight(const TextPiece& piece) const
+double LargeTextView::estimatedHeight(const TextPiece& piece, double line) const
 {
     const double width = std::max(1.0, m_layoutWidth > 0 ? m_layoutWidth : 400.0);
     const double lines = std::max(1.0, std::ceil(static_cast<double>(piece.length) * m_averageCharWidth / width));
-    return lines * lineHeight();
+    return lines * line;
 }
 
 void LargeTextView::rebuildPieces(qsizetype keepBefore)
 {
     m_pieces = largeTextPieces(m_exact);
     std::vector<Piece> state(static_cast<size_t>(m_pieces.size()));
+    // One font measurement for all the pieces: a hundred thousand lines made as many font metrics.
+    const double line = lineHeight();
     for (qsizetype i = 0; i < m_pieces.size(); ++i) {
         if (i < keepBefore && static_cast<size_t>(i) < m_state.size())
             state[static_cast<size_t>(i)] = std::move(m_state[static_cast<size_t>(i)]);
         else
-            state[static_cast<size_t>(i)].height = estimatedHeight(m_pieces[i]);
+            state[static_cast<size_t>(i)].height = estimatedHeight(m_pieces[i], line);
     }
     m_state = std::move(state);
     m_offsetsDirty = true;
@@ -361,10 +363,11 @@ void LargeTextView::resizeEvent(QResizeEvent* event)
     const double width = viewport()->width();
     if (std::abs(width - m_layoutWidth) > kLayoutTolerance) {
         m_layoutWidth = width;
+        const double line = lineHeight();
         for (size_t i = 0; i < m_state.size(); ++i) {
             m_state[i].layout.reset();
             m_state[i].exact = false;
-            m_state[i].height = estimatedHeight(m_pieces[static_cast<qsizetype>(i)]);
+            m_state[i].height = estimatedHeight(m_pieces[static_cast<qsizetype>(i)], line);
         }
         m_offsetsDirty = true;
     }

@@ -78,7 +78,7 @@ private:
 
     void setText(const QString& text);
     void rebuildPieces(qsizetype keepBefore);
-    double estimatedHeight(const TextPiece& piece) const;
+    double estimatedHeight(const TextPiece& piece, double line) const;
     double lineHeight() const;
     void layoutPiece(qsizetype index);
     void recomputeOffsets() const;

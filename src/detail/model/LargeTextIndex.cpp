@@ -41,6 +41,8 @@ QList<TextPiece> largeTextPieces(QStringView text, qsizetype pieceSize)
 {
     QList<TextPiece> pieces;
     const qsizetype size = text.size();
+    // Most texts this large are lines of some tens of units: room for them at once instead of growing step by step.
+    pieces.reserve(size / 64 + 1);
     qsizetype pieceStart = 0;
     for (qsizetype i = 0; i <= size; ++i) {
         const qsizetype breakLength = i < size ? breakLengthAt(text, i) : 0;
