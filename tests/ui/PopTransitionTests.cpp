@@ -49,6 +49,23 @@ TEST(PopTransition, PosesRunFromAwayToInPlaceAndReduceMotionOnlyFades)
     }
 }
 
+TEST(PopTransition, ASlideFromTheTopEdgeTravelsTheWidgetsHeightWithoutScaling)
+{
+    struct Case {
+        double progress;
+        bool reduceMotion;
+        double opacity, offsetY;
+    };
+    for (const Case& c :
+        {Case {0, false, 0, -28}, Case {0.25, false, 0.25, -21}, Case {1, false, 1, 0}, Case {0, true, 0, 0}}) {
+        const PopTransition::Pose pose
+            = PopTransition::poseAt(c.progress, c.reduceMotion, PopTransition::Travel::fromTopEdge, 28);
+        EXPECT_DOUBLE_EQ(pose.opacity, c.opacity) << c.progress;
+        EXPECT_DOUBLE_EQ(pose.scale, 1) << c.progress;
+        EXPECT_DOUBLE_EQ(pose.offsetY, c.offsetY) << c.progress;
+    }
+}
+
 TEST(PopTransition, AnEntranceKeepsTheWidgetUsableButUndrawnUntilItsPictureArrives)
 {
     QWidget window;
