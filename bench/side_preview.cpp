@@ -3,9 +3,11 @@
 //   2000 characters with a match, a note, the footer): under 16 ms (the card appears within one frame of its rest);
 // - one frame of the slide: under 4 ms (it moves one window and repaints nothing of the card);
 // - building the card for a 5 MB text: under 5 ms (the text window reads a bounded head, never the whole text);
-// - while a poster frame or picture loads for the card the GUI thread is never blocked over 8 ms (decoding and
-//   scaling happen on the pool); reported apart as the card's first frame (first_paint_ms) and the longest turn
-//   while the picture loads, lands and cross-fades in (landing_max_gap_ms), and max_gap_ms, the larger of the two.
+// - while a poster frame or picture loads for the card the GUI thread is never blocked over 8 ms (decoding and the
+//   bound to 960 pixels happen on the pool): the thread's own time in one event-loop turn, apart for the card's first
+//   frame (first_paint_ms) and for the turns while the picture loads, lands and cross-fades in
+//   (landing_max_turn_ms); max_turn_ms is the larger. landing_max_wall_ms adds what other load on the machine took
+//   from the thread. Fonts are loaded once before, as in a running application.
 
 #include "../tests/ui/images/MovieFixture.h"
 #include "app/SidePreviewCard.h"

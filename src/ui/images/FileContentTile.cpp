@@ -1,13 +1,8 @@
 #include "ui/images/FileContentTile.h"
 
-#include "platform/ConcurrentPool.h"
-#include "platform/MainThread.h"
 #include "ui/images/VideoPlayBadge.h"
 
 #include <QPainter>
-#include <QPointer>
-
-#include <cmath>
 
 namespace tovanel {
 
@@ -19,11 +14,13 @@ FileContentTile::FileContentTile(FilePreview preview, Style style, QWidget* pare
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void FileContentTile::paintPicture(
-    QPainter& painter, const QRectF& frame, const FilePreview& preview, const Style& style, bool smooth)
+void FileContentTile::paint(QPainter& painter, const QRectF& frame, const FilePreview& preview, const Style& style)
 {
+    if (preview.image.isNull() || frame.isEmpty()) {
+        return;
+    }
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QSizeF drawn = QSizeF(preview.image.size());
     if (preview.kind == FileContentPreviewKind::image) {
         const QRectF inner
@@ -48,72 +45,18 @@ void FileContentTile::paintPicture(
         y = frame.top();
     else if (style.videoAlignment & Qt::AlignBottom)
         y = frame.bottom() - drawn.height();
+    painter.save();
     painter.setClipRect(frame, Qt::IntersectClip);
     painter.drawImage(QRectF(x, y, drawn.width(), drawn.height()), preview.image);
     painter.restore();
-}
-
-void FileContentTile::paint(QPainter& painter, const QRectF& frame, const FilePreview& preview, const Style& style)
-{
-    if (preview.image.isNull() || frame.isEmpty()) {
-        return;
-    }
-    paintPicture(painter, frame, preview, style, true);
-    if (preview.kind != FileContentPreviewKind::image)
-        VideoPlayBadge::paint(painter, frame.center(), style.videoBadgeDiameter);
-}
-
-QSize FileContentTile::pixelSize() const
-{
-    const double ratio = devicePixelRatioF();
-    return QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
-}
-
-bool FileContentTile::hasFittedPicture() const
-{
-    return !m_fitted.isNull() && m_fittedFor == pixelSize();
-}
-
-void FileContentTile::requestFitted()
-{
-    const QSize pixels = pixelSize();
-    if (pixels.isEmpty() || pixels == m_requestedFor)
-        return;
-    m_requestedFor = pixels;
-    QPointer<FileContentTile> self(this);
-    ConcurrentPool::shared().post(
-        Priority::UserInitiated, [self, pixels, ratio = devicePixelRatioF(), preview = m_preview, style = m_style] {
-            QImage fitted(pixels, QImage::Format_ARGB32_Premultiplied);
-            fitted.setDevicePixelRatio(ratio);
-            fitted.fill(Qt::transparent);
-            {
-                QPainter painter(&fitted);
-                paintPicture(painter, QRectF(QPointF(0, 0), QSizeF(pixels) / ratio), preview, style, true);
-            }
-            postToMain([self, pixels, fitted = std::move(fitted)] {
-                // A copy for a size the tile has left since is dropped; the newer request is on its way.
-                if (!self || pixels != self->m_requestedFor)
-                    return;
-                self->m_fitted = fitted;
-                self->m_fittedFor = pixels;
-                self->update();
-            });
-        });
+    VideoPlayBadge::paint(painter, frame.center(), style.videoBadgeDiameter);
+    painter.restore();
 }
 
 void FileContentTile::paintEvent(QPaintEvent*)
 {
-    if (m_preview.image.isNull() || rect().isEmpty())
-        return;
     QPainter painter(this);
-    if (hasFittedPicture()) {
-        painter.drawImage(QPointF(0, 0), m_fitted);
-    } else {
-        paintPicture(painter, QRectF(rect()), m_preview, m_style, false);
-        requestFitted();
-    }
-    if (m_preview.kind != FileContentPreviewKind::image)
-        VideoPlayBadge::paint(painter, QRectF(rect()).center(), m_style.videoBadgeDiameter);
+    paint(painter, QRectF(rect()), m_preview, m_style);
 }
 
 } // namespace tovanel
