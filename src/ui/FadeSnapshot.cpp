@@ -20,11 +20,13 @@ void FadeSnapshot::capture(QWidget* widget, int room)
         layout->activate();
     // What the widget draws itself, over transparency: a grab puts the palette's window colour behind a widget that
     // leaves its background to its parent (a strip, a chip), a band of another colour while it fades.
-    const bool drawsBackground = !widget->testAttribute(Qt::WA_NoSystemBackground);
-    if (drawsBackground)
+    // A widget that fills its own background (itself or by its style sheet) keeps it.
+    const bool leavesBackground = !widget->autoFillBackground() && !widget->testAttribute(Qt::WA_StyledBackground)
+        && !widget->testAttribute(Qt::WA_NoSystemBackground);
+    if (leavesBackground)
         widget->setAttribute(Qt::WA_NoSystemBackground);
     m_picture = widget->grab();
-    if (drawsBackground)
+    if (leavesBackground)
         widget->setAttribute(Qt::WA_NoSystemBackground, false);
     QWidget* parent = parentWidget();
     const QPoint topLeft

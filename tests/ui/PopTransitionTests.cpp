@@ -113,19 +113,24 @@ TEST(PopTransition, AnExitLeavesAPictureOfTheHiddenWidgetOnlyWhileItsWindowShows
     EXPECT_EQ(shot->geometry().topLeft(), QPoint(20, 20));
     const QImage drawn = shot->grab().toImage();
     EXPECT_EQ(drawn.pixelColor(50, 30), QColor(Qt::red)) << "the hidden widget's picture is drawn";
-    // A widget that leaves its background to its parent leaves it out of its picture too.
-    auto* dot = new QWidget(&window);
-    dot->setGeometry(20, 100, 60, 40);
-    auto* red = new Square(dot);
-    red->setGeometry(0, 0, 10, 10);
-    PopTransition* dotExit = PopTransition::exit(dot, animated(false));
-    ASSERT_NE(dotExit, nullptr);
-    QImage dotPicture(dot->size(), QImage::Format_ARGB32_Premultiplied);
-    dotPicture.fill(Qt::transparent);
-    dotExit->snapshot()->render(&dotPicture, QPoint(), QRegion(), QWidget::DrawChildren);
-    EXPECT_EQ(dotPicture.pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_EQ(dotPicture.pixelColor(40, 30).alpha(), 0) << "nothing of the palette's window colour behind the picture";
-    dotExit->finish();
+    // A widget that leaves its background to its parent leaves it out of its picture too; one that fills it keeps it.
+    for (const bool fills : {false, true}) {
+        auto* dot = new QWidget(&window);
+        dot->setAutoFillBackground(fills);
+        dot->setGeometry(20, 100, 60, 40);
+        auto* red = new Square(dot);
+        red->setGeometry(0, 0, 10, 10);
+        PopTransition* dotExit = PopTransition::exit(dot, animated(false));
+        ASSERT_NE(dotExit, nullptr);
+        QImage dotPicture(dot->size(), QImage::Format_ARGB32_Premultiplied);
+        dotPicture.fill(Qt::transparent);
+        dotExit->snapshot()->render(&dotPicture, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(dotPicture.pixelColor(5, 5), QColor(Qt::red));
+        EXPECT_EQ(dotPicture.pixelColor(40, 30).alpha(), fills ? 255 : 0) << "fills its background: " << fills;
+        EXPECT_FALSE(dot->testAttribute(Qt::WA_NoSystemBackground));
+        dotExit->finish();
+        delete dot;
+    }
     transition->finish();
 
     window.hide();
