@@ -29,6 +29,10 @@ if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
   export XDG_DATA_HOME="$session_root/data"
   export XDG_CONFIG_HOME="$session_root/config"
   export TOVANEL_IN_DESKTOP=1
+  # Text recognition (the tests' screen readings, tovanel's own) runs one thread per recognition: with OpenMP's
+  # default team its threads wait for each other at every step, and on a loaded machine one reading of a window then
+  # took minutes instead of seconds.
+  export OMP_THREAD_LIMIT=1
   # GTK programs of the tests (a file manager) would start the desktop portals on the session bus, which mount a
   # file system in the runtime folder: the session's own service files name nothing to start instead.
   mkdir -p "$XDG_DATA_HOME/dbus-1/services"

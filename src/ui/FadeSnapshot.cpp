@@ -18,7 +18,16 @@ void FadeSnapshot::capture(QWidget* widget, int room)
     widget->ensurePolished();
     if (QLayout* layout = widget->layout())
         layout->activate();
+    // What the widget draws itself, over transparency: a grab puts the palette's window colour behind a widget that
+    // leaves its background to its parent (a strip, a chip), a band of another colour while it fades.
+    // A widget that fills its own background (itself or by its style sheet) keeps it.
+    const bool leavesBackground = !widget->autoFillBackground() && !widget->testAttribute(Qt::WA_StyledBackground)
+        && !widget->testAttribute(Qt::WA_NoSystemBackground);
+    if (leavesBackground)
+        widget->setAttribute(Qt::WA_NoSystemBackground);
     m_picture = widget->grab();
+    if (leavesBackground)
+        widget->setAttribute(Qt::WA_NoSystemBackground, false);
     QWidget* parent = parentWidget();
     const QPoint topLeft
         = parent && widget->parentWidget() ? widget->parentWidget()->mapTo(parent, widget->pos()) : widget->pos();

@@ -15,8 +15,8 @@ class FadeSnapshot final : public QWidget {
 public:
     explicit FadeSnapshot(QWidget* parent = nullptr);
 
-    // Takes a picture of the widget as it is laid out now and stands in its place (in the snapshot's parent), with
-    // `room` more below it for a picture that moves down.
+    // Takes a picture of the widget as it is laid out now (what it and its children draw, transparent elsewhere) and
+    // stands in its place (in the snapshot's parent), with `room` more below it for a picture that moves down.
     void capture(QWidget* widget, int room = 0);
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }

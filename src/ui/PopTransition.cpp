@@ -33,6 +33,13 @@ PopTransition::Pose PopTransition::poseAt(double progress, bool reduceMotion)
     return {progress, kAwayScale + (1 - kAwayScale) * progress, kAwayOffset * (1 - progress)};
 }
 
+PopTransition::Pose PopTransition::poseAt(double progress, bool reduceMotion, Travel travel, double height)
+{
+    if (reduceMotion || travel == Travel::pop)
+        return poseAt(progress, reduceMotion);
+    return {progress, 1, -height * (1 - progress)};
+}
+
 PopTransition* PopTransition::enter(QWidget* widget, const ViewEnvironment& environment)
 {
     if (!environment.animationsArmed)
@@ -47,7 +54,8 @@ PopTransition* PopTransition::exit(QWidget* widget, const ViewEnvironment& envir
     return play(widget, Direction::exit, !environment.reduceMotion, Motion::menu());
 }
 
-PopTransition* PopTransition::play(QWidget* widget, Direction direction, bool moves, const MotionCurve& curve)
+PopTransition* PopTransition::play(
+    QWidget* widget, Direction direction, bool moves, const MotionCurve& curve, Travel travel)
 {
     if (widget == nullptr || widget->parentWidget() == nullptr)
         return nullptr;
@@ -60,18 +68,21 @@ PopTransition* PopTransition::play(QWidget* widget, Direction direction, bool mo
         else
             running->end(false);
     }
-    return new PopTransition(widget, entering, moves, curve, entering ? widget : widget->parentWidget());
+    return new PopTransition(widget, entering, moves, travel, curve, entering ? widget : widget->parentWidget());
 }
 
-PopTransition::PopTransition(QWidget* widget, bool entering, bool moves, const MotionCurve& curve, QObject* owner)
+PopTransition::PopTransition(
+    QWidget* widget, bool entering, bool moves, Travel travel, const MotionCurve& curve, QObject* owner)
     : QObject(owner)
     , m_widget(widget)
     , m_shot(new FadeSnapshot(widget->parentWidget()))
     , m_animation(new QVariantAnimation(this))
     , m_entering(entering)
     , m_moves(moves)
+    , m_travel(travel)
 {
-    m_shot->capture(widget, moves ? int(kAwayOffset) + 1 : 0);
+    // The drop needs room below the widget; a slide from the top edge stays inside it (the picture is cut there).
+    m_shot->capture(widget, moves && travel == Travel::pop ? int(kAwayOffset) + 1 : 0);
     if (entering) {
         if (widget->graphicsEffect() != nullptr) {
             // Its own effect stays; the widget waits hidden.
@@ -98,7 +109,7 @@ PopTransition::PopTransition(QWidget* widget, bool entering, bool moves, const M
 
 void PopTransition::apply(double progress)
 {
-    const Pose pose = poseAt(progress, !m_moves);
+    const Pose pose = poseAt(progress, !m_moves, m_travel, m_shot->height());
     m_shot->setOpacity(pose.opacity);
     m_shot->setPose(pose.scale, pose.offsetY);
 }

@@ -32,7 +32,12 @@ public:
     // curve (the ones above move unless motion is reduced, on the menu curve). An exit's widget may also stay on
     // screen, so that its old picture fades out over what it shows now.
     enum class Direction { enter, exit };
-    static PopTransition* play(QWidget* widget, Direction direction, bool moves, const MotionCurve& curve);
+    // How a picture that moves travels: the pop's 6-point drop with its scale to 0.97, or a slide in from (out to)
+    // the widget's own top edge by its whole height, clipped to where the widget stands (a strip opening under a
+    // header).
+    enum class Travel { pop, fromTopEdge };
+    static PopTransition* play(
+        QWidget* widget, Direction direction, bool moves, const MotionCurve& curve, Travel travel = Travel::pop);
 
     // The pose at a progress from 0 (away) to 1 (in place), as drawn: opacity, scale, downward offset.
     struct Pose {
@@ -41,13 +46,15 @@ public:
         double offsetY;
     };
     static Pose poseAt(double progress, bool reduceMotion);
+    // The same for a travel; `height` is the widget's, which a slide from the top edge covers.
+    static Pose poseAt(double progress, bool reduceMotion, Travel travel, double height);
 
     // Jumps to the end (for tests and when a newer entrance takes over).
     void finish();
     FadeSnapshot* snapshot() const { return m_shot; }
 
 private:
-    PopTransition(QWidget* widget, bool entering, bool moves, const MotionCurve& curve, QObject* owner);
+    PopTransition(QWidget* widget, bool entering, bool moves, Travel travel, const MotionCurve& curve, QObject* owner);
     void apply(double progress);
     // Ends at once; the widget is shown again only when `restore` (an exit taking over leaves it hidden).
     void end(bool restore);
@@ -60,6 +67,7 @@ private:
     QVariantAnimation* m_animation;
     bool m_entering;
     bool m_moves;
+    Travel m_travel;
 };
 
 } // namespace tovanel

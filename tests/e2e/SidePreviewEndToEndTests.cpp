@@ -1,7 +1,8 @@
 // The side preview in the real tovanel on the test desktop (no compositing manager: the opaque, shaped card), in one
 // launch over a text field: the pointer resting on a long text row shows a window beside the popup (the rest line
 // puts its beak on the popup's painted edge) without taking the keyboard; Down moves it to the next row; the pointer
-// on a short row hides it; Right (the item's page) hides it; hiding the popup takes it along. A popup opened at the
+// on a short row hides it; Right (the item's page) hides it; hiding the popup takes it along; a click on the card
+// reaches the window under it. A popup opened at the
 // screen's right edge gets the card on its left, and with `sidePreviewEnabled` false in the settings file nothing
 // appears.
 
@@ -160,6 +161,36 @@ TEST_F(SidePreviewEndToEnd, APointerRestShowsTheCardBesideThePopupAndItFollowsAn
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *card));
+
+    // The card never takes the mouse. The field's window, made large, is moved under where the card stood and the
+    // pointer rests there (outside the popup, so no row is hovered); Down brings the card for the next row under the
+    // pointer, and a click there reaches the field: it takes the keyboard, and the popup and its card go.
+    const QPoint middle = cardFrame->center();
+    xdotool(
+        {QStringLiteral("windowsize"), QString::number(field.window()), QStringLiteral("700"), QStringLiteral("500")});
+    xdotool({QStringLiteral("windowmove"), QString::number(field.window()), QString::number(middle.x() - 350),
+        QString::number(middle.y() - 250)});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> moved = windowGeometry(field.window());
+            return moved && moved->contains(middle);
+        },
+        10000));
+    field.clickInto();
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 10000));
+    restPointer(middle);
+    panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("Down"), kKeySettleMs);
+    card = waitForOtherWindowOf(tovanel.pid(), *panel, 10000);
+    ASSERT_TRUE(card) << tovanel.logText().toStdString();
+    const std::optional<QRect> under = windowGeometry(*card);
+    ASSERT_TRUE(under && under->contains(middle)) << "the card does not lie under the pointer";
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 10000))
+        << "the click did not reach the window under the card";
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 10000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *card, 10000));
     EXPECT_TRUE(tovanel.terminate());
 }
 

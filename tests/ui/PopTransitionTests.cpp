@@ -49,6 +49,23 @@ TEST(PopTransition, PosesRunFromAwayToInPlaceAndReduceMotionOnlyFades)
     }
 }
 
+TEST(PopTransition, ASlideFromTheTopEdgeTravelsTheWidgetsHeightWithoutScaling)
+{
+    struct Case {
+        double progress;
+        bool reduceMotion;
+        double opacity, offsetY;
+    };
+    for (const Case& c :
+        {Case {0, false, 0, -28}, Case {0.25, false, 0.25, -21}, Case {1, false, 1, 0}, Case {0, true, 0, 0}}) {
+        const PopTransition::Pose pose
+            = PopTransition::poseAt(c.progress, c.reduceMotion, PopTransition::Travel::fromTopEdge, 28);
+        EXPECT_DOUBLE_EQ(pose.opacity, c.opacity) << c.progress;
+        EXPECT_DOUBLE_EQ(pose.scale, 1) << c.progress;
+        EXPECT_DOUBLE_EQ(pose.offsetY, c.offsetY) << c.progress;
+    }
+}
+
 TEST(PopTransition, AnEntranceKeepsTheWidgetUsableButUndrawnUntilItsPictureArrives)
 {
     QWidget window;
@@ -96,6 +113,24 @@ TEST(PopTransition, AnExitLeavesAPictureOfTheHiddenWidgetOnlyWhileItsWindowShows
     EXPECT_EQ(shot->geometry().topLeft(), QPoint(20, 20));
     const QImage drawn = shot->grab().toImage();
     EXPECT_EQ(drawn.pixelColor(50, 30), QColor(Qt::red)) << "the hidden widget's picture is drawn";
+    // A widget that leaves its background to its parent leaves it out of its picture too; one that fills it keeps it.
+    for (const bool fills : {false, true}) {
+        auto* dot = new QWidget(&window);
+        dot->setAutoFillBackground(fills);
+        dot->setGeometry(20, 100, 60, 40);
+        auto* red = new Square(dot);
+        red->setGeometry(0, 0, 10, 10);
+        PopTransition* dotExit = PopTransition::exit(dot, animated(false));
+        ASSERT_NE(dotExit, nullptr);
+        QImage dotPicture(dot->size(), QImage::Format_ARGB32_Premultiplied);
+        dotPicture.fill(Qt::transparent);
+        dotExit->snapshot()->render(&dotPicture, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(dotPicture.pixelColor(5, 5), QColor(Qt::red));
+        EXPECT_EQ(dotPicture.pixelColor(40, 30).alpha(), fills ? 255 : 0) << "fills its background: " << fills;
+        EXPECT_FALSE(dot->testAttribute(Qt::WA_NoSystemBackground));
+        dotExit->finish();
+        delete dot;
+    }
     transition->finish();
 
     window.hide();

@@ -24,6 +24,8 @@
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 #include "ui/DesktopMotionSetting.h"
+#include "ui/FadeSnapshot.h"
+#include "ui/PopTransition.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/images/AppIconCache.h"
 
@@ -223,6 +225,35 @@ QImage scopePicture(
     return grab(root);
 }
 
+// The same band with the strip halfway through its entrance: its picture at half opacity, half a strip higher,
+// cut at the strip's top edge.
+QImage scopeEnteringPicture(
+    Scene& scene, ColorScheme scheme, double s, int width, const std::function<void(Scene&)>& setUp)
+{
+    Panel root;
+    environmentFor(&root, scheme, s);
+    auto* shell = new PopupHeaderShell(&root);
+    const int header = int(std::lround(46 * s));
+    shell->setGeometry(0, 0, width, header);
+    shell->addLayer(new FilterControlsBar(*scene.model, scene.settings, scene.session, {}));
+    scene.model->layers().installView(PopupView::contextEditor);
+    setUp(scene);
+    auto* bar = new ScopeBar({}, &root);
+    bar->setInputs(scopeBarInputsFromModel(*scene.model, scene.settings));
+    bar->setGeometry(0, header, width, bar->sizeHint().height());
+    root.resize(width, header + bar->sizeHint().height() + 12);
+    root.show();
+    QApplication::processEvents();
+    drainMainThread(20);
+    PopTransition* entrance = PopTransition::play(
+        bar, PopTransition::Direction::enter, true, Motion::quick(), PopTransition::Travel::fromTopEdge);
+    const PopTransition::Pose pose
+        = PopTransition::poseAt(0.5, false, PopTransition::Travel::fromTopEdge, bar->height());
+    entrance->snapshot()->setOpacity(pose.opacity);
+    entrance->snapshot()->setPose(pose.scale, pose.offsetY);
+    return root.grab().toImage();
+}
+
 void scopeWithCollectionAndKind(Scene& scene, const PasteTargetApp& app, const QString& collectionName)
 {
     SmartCollection work;
@@ -320,6 +351,10 @@ void scopeBarPictures(bool& ok, const QString& out, const PasteTargetApp& termin
             {
                 Scene scene;
                 ok &= write(scopePicture(scene, scheme, s, int(480 * s), three, true), file("scope-hover"));
+            }
+            {
+                Scene scene;
+                ok &= write(scopeEnteringPicture(scene, scheme, s, int(480 * s), three), file("scope-entering"));
             }
             {
                 Scene scene;

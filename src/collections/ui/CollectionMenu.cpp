@@ -425,14 +425,19 @@ void CollectionMenu::syncRows(const QList<SmartCollection>& visible, const Selec
             if (!keep.contains(row))
                 row->hide();
         }
-        // A fresh layout in the new order: taking rows out one by one would scan the layout for each.
+        // A fresh layout in the new order: taking rows out one by one would scan the layout for each. It stays off
+        // while rows come back: every row shown into a visible menu lays out the whole list again, so a keystroke
+        // that brought back a hundred rows laid out a hundred times a hundred of them.
         delete m_rowsLayout;
         m_rowsLayout = makeRowsLayout(m_rowsBox);
+        m_rowsLayout->setEnabled(false);
         for (SmartFolderRow* row : std::as_const(shown)) {
             m_rowsLayout->addWidget(row);
             if (row->isHidden())
                 row->show();
         }
+        m_rowsLayout->setEnabled(true);
+        m_rowsLayout->activate();
         m_shownRows = shown;
     }
     // Rows of collections that are gone are dropped; rows filtered out wait hidden for the filter to change.

@@ -78,22 +78,7 @@ void DropdownPanelChrome::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(rect()).marginsRemoved(QMarginsF(shadowMargins()));
 
-    // The shadow: the panel's shape spread over the blur radius in rings of falling opacity (a gaussian's look
-    // without an offscreen blur), moved down by the offset.
-    const QColor shadow = env.resolve(shadowColor());
-    const QRectF shadowBody = body.translated(0, kShadowOffsetY);
-    const int rings = int(kShadowBlur);
-    painter.setPen(Qt::NoPen);
-    for (int i = rings; i >= 1; --i) {
-        const double t = double(i) / rings;
-        const double weight = std::exp(-4.0 * t * t) * 2.2 / rings;
-        QColor ring = shadow;
-        ring.setAlphaF(shadow.alphaF() * weight);
-        painter.setBrush(ring);
-        const double grow = i - rings / 2.0;
-        painter.drawRoundedRect(shadowBody.adjusted(-grow, -grow, grow, grow), kCornerRadius + std::max(0.0, grow),
-            kCornerRadius + std::max(0.0, grow));
-    }
+    painter.drawPixmap(0, 0, shadowPicture(env.resolve(shadowColor())));
 
     QPainterPath shape;
     shape.addRoundedRect(body, kCornerRadius, kCornerRadius);
@@ -107,6 +92,45 @@ void DropdownPanelChrome::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QBrush(gradient), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(border);
+}
+
+QPixmap DropdownPanelChrome::shadowPicture(const QColor& shadow)
+{
+    const qreal ratio = devicePixelRatioF();
+    for (qsizetype i = 0; i < m_shadows.size(); ++i) {
+        const CachedShadow& cached = m_shadows.at(i);
+        if (cached.size == size() && cached.rgba == shadow.rgba() && cached.ratio == ratio) {
+            m_shadows.move(i, 0);
+            return m_shadows.first().picture;
+        }
+    }
+    QPixmap picture(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).marginsRemoved(QMarginsF(shadowMargins()));
+    // The panel's shape spread over the blur radius in rings of falling opacity (a gaussian's look without an
+    // offscreen blur), moved down by the offset. Every ring covers the whole panel, so they are painted once per size
+    // rather than at every repaint of the menu.
+    const QRectF shadowBody = body.translated(0, kShadowOffsetY);
+    const int rings = int(kShadowBlur);
+    painter.setPen(Qt::NoPen);
+    for (int i = rings; i >= 1; --i) {
+        const double t = double(i) / rings;
+        const double weight = std::exp(-4.0 * t * t) * 2.2 / rings;
+        QColor ring = shadow;
+        ring.setAlphaF(shadow.alphaF() * weight);
+        painter.setBrush(ring);
+        const double grow = i - rings / 2.0;
+        painter.drawRoundedRect(shadowBody.adjusted(-grow, -grow, grow, grow), kCornerRadius + std::max(0.0, grow),
+            kCornerRadius + std::max(0.0, grow));
+    }
+    painter.end();
+    m_shadows.prepend({size(), shadow.rgba(), ratio, picture});
+    if (m_shadows.size() > 4)
+        m_shadows.removeLast();
+    return picture;
 }
 
 bool DropdownPanelChrome::event(QEvent* e)

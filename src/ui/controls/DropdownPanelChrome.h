@@ -2,7 +2,9 @@
 
 #include "settings/SchemeColor.h"
 
+#include <QList>
 #include <QMargins>
+#include <QPixmap>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -45,9 +47,19 @@ protected:
 
 private:
     void applyWidth();
+    // The shadow's rings for the widget's current size, painted once per size and colour.
+    QPixmap shadowPicture(const QColor& shadow);
+
+    struct CachedShadow {
+        QSize size;
+        QRgb rgba;
+        qreal ratio;
+        QPixmap picture;
+    };
 
     double m_width;
     QVBoxLayout* m_layout;
+    QList<CachedShadow> m_shadows; // the few last sizes, newest first: a filtered menu changes its height per key
 };
 
 } // namespace tovanel

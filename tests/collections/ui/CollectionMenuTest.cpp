@@ -134,6 +134,16 @@ TEST_F(CollectionMenuTest, TwelveCollectionsScrollAndTheTenthHasNoHintAndAFilter
     open(true, 0);
     EXPECT_TRUE(menu->collectionRows().isEmpty());
     EXPECT_FALSE(menu->showsHeader());
+
+    // Cleared, every row is back at once, each under the one before it in the menu's order.
+    inputs.filterText.clear();
+    open(true, 0);
+    const QList<SmartFolderRow*> back = menu->collectionRows();
+    ASSERT_EQ(back.size(), 12);
+    for (int i = 1; i < 12; ++i) {
+        EXPECT_GT(back[i]->height(), 0) << i;
+        EXPECT_GT(back[i]->y(), back[i - 1]->geometry().bottom()) << i;
+    }
 }
 
 TEST_F(CollectionMenuTest, CountsOnlyWhileOpenAndAClosedMenuReevaluatesNoRow)

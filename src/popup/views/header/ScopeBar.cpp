@@ -1,14 +1,18 @@
 #include "popup/views/header/ScopeBar.h"
 
 #include "core/keys/KeyDisplay.h"
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
 #include "popup/views/header/ScopeBarChipView.h"
 #include "popup/views/header/ScopeBarPieces.h"
+#include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"
 #include "ui/PopTransition.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
 #include "ui/controls/TovanelButton.h"
 
+#include <QLayout>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -65,19 +69,42 @@ void ScopeBar::setInputs(const ScopeBarInputs& inputs)
     if (inputs == m_inputs)
         return;
     const bool hadChips = hasChips();
+    const bool leaves = hadChips && !inputs.state.hasChips();
+    // The strip leaves as a picture of what it showed last; its pieces then go without transitions of their own.
+    if (leaves)
+        playPresence(PopTransition::Direction::exit);
     m_inputs = inputs;
     rebuildControls();
     const StripTier tier
         = ScopeBarMeasure::tierFor(m_inputs.state, m_chipRegionWidth, ViewEnvironment::of(this).uiScale);
     if (tier != m_tier) {
-        fadeOutTier();
+        if (!leaves)
+            fadeOutTier();
         m_tier = tier;
         rebuild(false);
     } else {
-        rebuild(animatesChanges());
+        rebuild(!leaves && animatesChanges());
     }
-    if (hadChips != hasChips())
+    if (hadChips != hasChips()) {
         Q_EMIT hasChipsChanged();
+        // The root view has shown the strip by now.
+        if (hasChips())
+            playPresence(PopTransition::Direction::enter);
+    }
+}
+
+void ScopeBar::playPresence(PopTransition::Direction direction)
+{
+    // In from the top edge and out to it, with a fade, on the quick curve; a fade alone under reduce motion; at once
+    // while the popup's animations are not armed (as it opens) or the strip is not on screen.
+    const ViewEnvironment environment = ViewEnvironment::of(this);
+    if (!isVisible() || !environment.animationsArmed || parentWidget() == nullptr)
+        return;
+    // The picture is taken where the strip now stands: after a show its place in the column is not laid out yet.
+    if (QLayout* layout = parentWidget()->layout(); layout && direction == PopTransition::Direction::enter)
+        layout->activate();
+    PopTransition::play(
+        this, direction, !environment.reduceMotion, Motion::quick(), PopTransition::Travel::fromTopEdge);
 }
 
 bool ScopeBar::updateChipRegionWidth(double width)
@@ -285,6 +312,45 @@ void ScopeBar::relayout()
         item->setGeometry(int(std::round(x)), int(std::round((h - size.height()) / 2)), size.width(), size.height());
         x += size.width();
     }
+    reportPlacement();
+}
+
+// Under diagnostics, where the strip's pieces stand in the popup's window (what a test on the desktop clicks), once
+// per change: "scopebar: tier=full chips=scope@12,70,96,18;type@… pills=3 edit@… close@…", or "scopebar: hidden".
+void ScopeBar::reportPlacement()
+{
+    if (!diagnosticsEnabled())
+        return;
+    const auto place = [this](const QWidget* piece) {
+        const QRect r(piece->mapTo(window(), QPoint(0, 0)), piece->size());
+        return QStringLiteral("@%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QString line = QStringLiteral("scopebar: hidden");
+    if (isVisible()) {
+        QStringList chips;
+        int pills = 0;
+        for (QWidget* item : std::as_const(m_items)) {
+            if (auto* chip = qobject_cast<ScopeBarChipView*>(item))
+                chips.append(chip->objectName().section(u'.', -1) + place(chip));
+            else if (item->objectName().startsWith(QStringLiteral("scope.bar.source.")))
+                ++pills;
+        }
+        line = QStringLiteral("scopebar: tier=%1 chips=%2 pills=%3")
+                   .arg(m_tier == StripTier::full          ? QStringLiteral("full")
+                           : m_tier == StripTier::iconOnly ? QStringLiteral("iconOnly")
+                                                           : QStringLiteral("summary"),
+                       chips.join(u';'))
+                   .arg(pills);
+        if (m_edit)
+            line += QStringLiteral(" edit") + place(m_edit);
+        if (m_close)
+            line += QStringLiteral(" close") + place(m_close);
+    }
+    if (line == m_reported)
+        return;
+    m_reported = line;
+    static const log::Logger logger(QStringLiteral("scopebar"));
+    logger.info(line);
 }
 
 void ScopeBar::measureRegion()
@@ -308,6 +374,8 @@ bool ScopeBar::event(QEvent* event)
         rebuild(false);
     } else if (event->type() == QEvent::Show) {
         relayout();
+    } else if (event->type() == QEvent::Hide || event->type() == QEvent::Move) {
+        reportPlacement();
     }
     return QWidget::event(event);
 }

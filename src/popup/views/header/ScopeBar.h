@@ -3,6 +3,7 @@
 #include "popup/model/ScopeBarMeasure.h"
 #include "popup/views/header/ScopeBarInputs.h"
 #include "popup/views/header/ScopeBarLabels.h"
+#include "ui/PopTransition.h"
 #include "ui/hover/HoverHint.h"
 
 #include <QHash>
@@ -67,11 +68,14 @@ private:
     // `animate` (a fade, with a 6-point move and a 0.97 scale unless reduce motion is on).
     void rebuild(bool animate);
     bool animatesChanges() const;
+    // The strip's own entrance (after the root view showed it) or exit (before it hides it).
+    void playPresence(PopTransition::Direction direction);
     static void retire(QWidget* piece);
     void fadeOutTier();
     void rebuildControls();
     void relayout();
     void measureRegion();
+    void reportPlacement();
 
     Actions m_actions;
     HintDelayFactory m_delays;
@@ -87,6 +91,7 @@ private:
     QList<double> m_gaps; // the gap before each item
     QPointer<TovanelButton> m_edit;
     QPointer<TovanelButton> m_close;
+    QString m_reported; // the last placement written under diagnostics
 };
 
 } // namespace tovanel

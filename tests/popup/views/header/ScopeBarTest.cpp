@@ -4,12 +4,15 @@
 #include "popup/views/header/ScopeBarChipView.h"
 #include "popup/views/header/ScopeBarInputs.h"
 #include "popup/views/header/ScopeBarLabels.h"
+#include "ui/FadeSnapshot.h"
 #include "ui/HintCenter.h"
+#include "ui/PopTransition.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QVBoxLayout>
 
 using namespace tovanel;
 using namespace tovanel::testing;
@@ -233,6 +236,75 @@ TEST_F(ScopeBarTest, AVeryLongNameIsCutAndTheStripStaysOneLine)
     bar.setInputs(twoChips(name));
     bar.grab();
     EXPECT_EQ(bar.labels().measuredCount(), measured + 1) << "a label is measured once while the strip lives";
+}
+
+// The strip in a column as the root view holds it: shown while it has chips, above what it narrows.
+TEST(ScopeBarStrip, ComesInFromItsTopEdgeAndLeavesToItWithAFade)
+{
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new ScopeBar({}, &column);
+    layout->addWidget(bar);
+    layout->addWidget(new QWidget(&column), 1);
+    bar->hide();
+    QObject::connect(bar, &ScopeBar::hasChipsChanged, bar, [bar] { bar->setVisible(bar->hasChips()); });
+    bool reduceMotion = false;
+    bool armed = true;
+    ViewEnvironment::setOverride(&column, [&](ViewEnvironment& environment) {
+        environment.reduceMotion = reduceMotion;
+        environment.animationsArmed = armed;
+    });
+    column.resize(500, 300);
+    column.show();
+    const auto running = [](QObject* owner) -> PopTransition* {
+        for (PopTransition* transition : owner->findChildren<PopTransition*>(QString(), Qt::FindDirectChildrenOnly))
+            if (transition->snapshot()->isVisible())
+                return transition;
+        return nullptr;
+    };
+
+    // In: on screen and laid out at once, drawn only by its picture, which starts one strip higher, unscaled, unseen.
+    bar->setInputs(twoChips());
+    ASSERT_TRUE(bar->isVisible());
+    PopTransition* entrance = running(bar);
+    ASSERT_NE(entrance, nullptr);
+    EXPECT_EQ(entrance->snapshot()->geometry(), QRect(0, 0, 500, 28));
+    EXPECT_EQ(entrance->snapshot()->offsetY(), -28);
+    EXPECT_EQ(entrance->snapshot()->scale(), 1);
+    EXPECT_EQ(entrance->snapshot()->opacity(), 0);
+    EXPECT_NE(bar->graphicsEffect(), nullptr);
+    entrance->finish();
+    EXPECT_EQ(bar->graphicsEffect(), nullptr);
+
+    // Out: hidden at once (the column closes up), its last picture left in its place to slide up and fade.
+    bar->setInputs({});
+    EXPECT_TRUE(bar->isHidden());
+    PopTransition* exit = running(&column);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->snapshot()->geometry(), QRect(0, 0, 500, 28));
+    EXPECT_EQ(exit->snapshot()->offsetY(), 0);
+    EXPECT_EQ(exit->snapshot()->opacity(), 1);
+    EXPECT_TRUE(bar->chipViews().isEmpty()) << "the chips go with the strip, without transitions of their own";
+    exit->finish();
+
+    // Under reduce motion a fade alone; while the popup's animations are not armed, at once.
+    reduceMotion = true;
+    bar->setInputs(twoChips());
+    entrance = running(bar);
+    ASSERT_NE(entrance, nullptr);
+    EXPECT_EQ(entrance->snapshot()->offsetY(), 0);
+    entrance->finish();
+    bar->setInputs({});
+    ASSERT_NE(running(&column), nullptr);
+    running(&column)->finish();
+    armed = false;
+    bar->setInputs(twoChips());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(running(bar), nullptr);
+    EXPECT_EQ(bar->graphicsEffect(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(ScopeBarLabels, CutsAtGraphemeBoundariesWithAFakeMeasure)
