@@ -145,6 +145,10 @@ void PopupShortcutRecorder::refresh()
         value = SpokenLabels::spokenKeycaps(chord.displayTokens());
     else
         value = tr("Not set");
+    if (m_shownRefusal != m_refusal) {
+        m_shownRefusal = m_refusal;
+        fadeToNextFace();
+    }
     setFace(face);
     setArmedLook(m_recording);
     setAccessibleName(ViewEnvironment::of(this).controlLabel.value_or(QString()));
