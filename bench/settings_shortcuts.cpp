@@ -1,16 +1,19 @@
 // The Shortcuts, Paste and Privacy tabs' costs, each with its target and why:
-// - building the Shortcuts tab (34 recorders, the derived rows) to its first frame: under 50 ms (it is built afresh at
-//   every switch to the tab);
+// - switching to the Shortcuts tab (34 recorders, the derived rows) in the settings window to its first frame: under
+//   50 ms (it is built afresh at every switch to the tab);
 // - one recorded chord validated against all bindings: under 50 µs (it runs on the key press);
 // - both derived caps: under 100 µs (worked out at every change of the bindings, liveness probes included);
-// - the Privacy tab with 200 excluded applications to its first frame: under 30 ms (names from the desktop entries'
-//   index, built once per tab).
+// - switching to the Privacy tab with 200 excluded applications to its first frame: under 30 ms (names from the
+//   desktop entries' index, built once per tab).
+// The tabs are timed as the window shows them: in its scroll area at the window's first size, 560 by 560.
 
 #include "core/keys/ShortcutRecording.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/ShortcutsDerivedCaps.h"
 #include "settings/AppSettings.h"
+#include "settings/SettingsNavigation.h"
 #include "settings/ui/PrivacySettingsView.h"
+#include "settings/ui/SettingsView.h"
 #include "settings/ui/ShortcutsSettingsView.h"
 
 #include <QApplication>
@@ -38,19 +41,48 @@ PopupBindings reboundBindings()
     return bindings;
 }
 
-void BM_ShortcutsTabToFirstFrame(benchmark::State& state)
-{
+// The settings window's root with the General tab empty, so that a switch times the tab it goes to.
+struct TabWindow {
     testing::InMemoryUserDefaults defaults;
-    AppSettings settings(defaults, {});
-    settings.setPopupBindings(reboundBindings());
+    AppSettings settings {defaults, {}};
+    SettingsNavigation navigation;
+    PrivacySettingsServices privacy;
+
+    std::unique_ptr<SettingsView> show()
+    {
+        auto view = std::make_unique<SettingsView>(settings, navigation,
+            QList<SettingsTabPage> {
+                {SettingsTab::general, [] { return new QWidget; }},
+                {SettingsTab::shortcuts, [this] { return new ShortcutsSettingsView(settings); }},
+                {SettingsTab::privacy, [this] { return new PrivacySettingsView(settings, privacy); }},
+            });
+        view->resize(560, 560);
+        view->show();
+        firstFrame(*view);
+        return view;
+    }
+};
+
+void switchTo(benchmark::State& state, TabWindow& window, SettingsTab tab)
+{
+    const auto view = window.show();
     for (auto _ : state) {
-        ShortcutsSettingsView view(settings);
-        view.resize(520, 2600);
-        view.show();
-        firstFrame(view);
+        state.PauseTiming();
+        window.navigation.setTab(SettingsTab::general);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window.navigation.setTab(tab);
+        firstFrame(*view);
     }
 }
-BENCHMARK(BM_ShortcutsTabToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchingToShortcutsTab(benchmark::State& state)
+{
+    TabWindow window;
+    window.settings.setPopupBindings(reboundBindings());
+    switchTo(state, window, SettingsTab::shortcuts);
+}
+BENCHMARK(BM_SwitchingToShortcutsTab)->Unit(benchmark::kMillisecond);
 
 void BM_RecordedChordStep(benchmark::State& state)
 {
@@ -81,31 +113,24 @@ void BM_DerivedCaps(benchmark::State& state)
 }
 BENCHMARK(BM_DerivedCaps)->Unit(benchmark::kMicrosecond);
 
-void BM_PrivacyTabWith200AppsToFirstFrame(benchmark::State& state)
+void BM_SwitchingToPrivacyTabWith200Apps(benchmark::State& state)
 {
-    testing::InMemoryUserDefaults defaults;
-    AppSettings settings(defaults, {});
+    TabWindow window;
     QStringList identifiers;
     for (int i = 0; i < 200; ++i)
         identifiers.append(QStringLiteral("org.example.application%1").arg(i));
-    settings.setExcludedAppBundleIDs(identifiers);
+    window.settings.setExcludedAppBundleIDs(identifiers);
     QHash<QString, QString> names;
     for (int i = 0; i < 200; i += 2)
         names.insert(identifiers[i], QStringLiteral("Application %1").arg(i));
-    PrivacySettingsServices services;
-    services.loadNames = [names](QObject*, std::function<void(PrivacySettingsServices::NameLookup)> ready) {
+    window.privacy.loadNames = [names](QObject*, std::function<void(PrivacySettingsServices::NameLookup)> ready) {
         ready([names](const QString& id) -> std::optional<QString> {
             const auto found = names.constFind(id);
             return found == names.constEnd() ? std::nullopt : std::optional<QString>(*found);
         });
     };
-    for (auto _ : state) {
-        PrivacySettingsView view(settings, services);
-        view.resize(520, 900);
-        view.show();
-        firstFrame(view);
-    }
+    switchTo(state, window, SettingsTab::privacy);
 }
-BENCHMARK(BM_PrivacyTabWith200AppsToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchingToPrivacyTabWith200Apps)->Unit(benchmark::kMillisecond);
 
 } // namespace

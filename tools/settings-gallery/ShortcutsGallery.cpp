@@ -35,7 +35,8 @@ void settle(int milliseconds = 120)
     }
 }
 
-bool save(QWidget& widget, const QString& path)
+// The display's scale comes from the environment the gallery runs in (QT_SCALE_FACTOR).
+bool save(QWidget& widget, const QString& path, double)
 {
     settle();
     const bool ok = widget.grab().save(path);
@@ -44,14 +45,14 @@ bool save(QWidget& widget, const QString& path)
 }
 
 // The tab top to bottom, one window height at a time.
-bool savePages(SettingsView& view, const QString& pathFor)
+bool savePages(SettingsView& view, const QString& pathFor, double scale)
 {
     bool ok = true;
     QScrollBar* bar = view.scrollArea()->verticalScrollBar();
     int page = 0;
     for (int offset = 0;; offset += view.height() - 120) {
         bar->setValue(std::min(offset, bar->maximum()));
-        ok &= save(view, pathFor.arg(page++));
+        ok &= save(view, pathFor.arg(page++), scale);
         if (offset >= bar->maximum())
             break;
     }
@@ -95,9 +96,8 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
                 {SettingsTab::paste, [&] { return new PasteSettingsView(settings); }},
                 {SettingsTab::privacy, [&] { return new PrivacySettingsView(settings, privacy); }},
             });
-        ViewEnvironment::setOverride(&view, [scheme, scale](ViewEnvironment& e) {
+        ViewEnvironment::setOverride(&view, [scheme](ViewEnvironment& e) {
             e.colorScheme = scheme;
-            e.uiScale = scale;
             e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
             e.reduceMotion = true;
         });
@@ -112,14 +112,15 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
     const auto pages = [&](const QString& state) {
         return out + QStringLiteral("/%1-%2-%3.png").arg(state, QStringLiteral("%1"), suffix);
     };
-    withTab(SettingsTab::shortcuts, 900, nothing,
-        [&](AppSettings&, SettingsView& view) { ok &= savePages(view, pages(QStringLiteral("shortcuts-rest"))); });
+    withTab(SettingsTab::shortcuts, 900, nothing, [&](AppSettings&, SettingsView& view) {
+        ok &= savePages(view, pages(QStringLiteral("shortcuts-rest")), scale);
+    });
     withTab(SettingsTab::shortcuts, 900, nothing, [&](AppSettings&, SettingsView& view) {
         auto* tab = qobject_cast<ShortcutsSettingsView*>(view.tabView());
         tab->hotKeyRecorder()->click();
         tab->recorder(PopupShortcut::togglePin)->click();
         tab->recorder(PopupShortcut::deleteItem)->click();
-        ok &= savePages(view, pages(QStringLiteral("shortcuts-armed")));
+        ok &= savePages(view, pages(QStringLiteral("shortcuts-armed")), scale);
         tab->hotKeyRecorder()->click();
         tab->recorder(PopupShortcut::deleteItem)->click();
         PopupShortcutRecorder* copy = tab->recorder(PopupShortcut::copySelected);
@@ -131,7 +132,7 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
         PopupShortcutRecorder* find = tab->recorder(PopupShortcut::findNext);
         find->click();
         press(find, Qt::Key_1, Qt::ControlModifier, QString());
-        ok &= savePages(view, pages(QStringLiteral("shortcuts-refusals")));
+        ok &= savePages(view, pages(QStringLiteral("shortcuts-refusals")), scale);
     });
     withTab(
         SettingsTab::shortcuts, 900,
@@ -144,12 +145,12 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
             settings.setPopupBindings(rebound);
         },
         [&](AppSettings&, SettingsView& view) {
-            ok &= savePages(view, pages(QStringLiteral("shortcuts-warning-reset")));
+            ok &= savePages(view, pages(QStringLiteral("shortcuts-warning-reset")), scale);
         });
     withTab(SettingsTab::paste, 560, nothing,
-        [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("paste"))); });
+        [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("paste")), scale); });
     withTab(SettingsTab::privacy, 900, nothing,
-        [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("privacy-empty"))); });
+        [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("privacy-empty")), scale); });
     withTab(
         SettingsTab::privacy, 900,
         [](AppSettings& settings) {
@@ -158,6 +159,6 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
             settings.setExcludedAppBundleIDs({"org.gnome.TextEditor", "org.keepassxc.KeePassXC",
                 "com.example.enterprise.secrets.VeryLongIdentifierOfAnApplicationNoLongerInstalled"});
         },
-        [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("privacy-chips"))); });
+        [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("privacy-chips")), scale); });
     return ok;
 }

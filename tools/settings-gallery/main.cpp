@@ -1,5 +1,5 @@
 // Writes the settings window's views as PNG files into the folder given as the first argument (default: a new
-// temporary folder), one file per state, scheme and interface scale. Run with QT_QPA_PLATFORM=offscreen.
+// temporary folder), one file per state, scheme and display scale. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "AutoBackupGallery.h"
 #include "BackupGallery.h"
@@ -56,6 +56,8 @@ void settle()
         QApplication::processEvents();
 }
 
+// The settings window is an ordinary window, which the desktop's scale factor enlarges as a whole: pictures at a
+// display scale come from a run under QT_SCALE_FACTOR.
 bool save(QWidget& widget, const QString& path, double)
 {
     settle();
@@ -66,10 +68,9 @@ bool save(QWidget& widget, const QString& path, double)
 
 void environmentFor(QWidget* root, const Variant& variant)
 {
-    // The settings views take no interface scale: the 1.25 pictures show that they stay as they are.
-    ViewEnvironment::setOverride(root, [scheme = variant.scheme, scale = variant.scale](ViewEnvironment& e) {
+    // "Interface size" scales the popup alone; the 1.25 pictures are the window on a display scaled by 1.25.
+    ViewEnvironment::setOverride(root, [scheme = variant.scheme](ViewEnvironment& e) {
         e.colorScheme = scheme;
-        e.uiScale = scale;
         e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
         e.reduceMotion = true;
     });

@@ -10,6 +10,16 @@
 
 namespace tovanel {
 
+// A chip's two texts with their widths on one line, measured once.
+struct ExcludedAppChipTexts {
+    QString name;
+    QString identifier;
+    double nameAdvance = 0;
+    double identifierAdvance = 0;
+
+    static ExcludedAppChipTexts measure(const QString& name, const QString& identifier);
+};
+
 // The excluded applications as rows: the identifier and its display name.
 class ExcludedAppsModel final : public QAbstractListModel {
     Q_OBJECT
@@ -24,6 +34,7 @@ public:
     // Names through the desktop entries once they are read; until then by the identifier's last dotted piece.
     void setNameLookup(NameLookup lookup);
     QString displayName(int row) const;
+    const ExcludedAppChipTexts& texts(int row) const { return m_texts.at(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -32,13 +43,25 @@ private:
     void rename();
 
     QStringList m_identifiers;
-    QStringList m_names;
+    QList<ExcludedAppChipTexts> m_texts;
     NameLookup m_lookup;
 };
 
+// Where the parts of one chip sit inside a row as wide as the well: the capsule, the name's lines (one, or two when it
+// does not fit, the second cut at the end), the identifier as shown (cut in the middle) and the remove button.
+struct ExcludedAppChipLayout {
+    QRectF chip;
+    QRectF symbol;
+    QRectF name;
+    QStringList nameLines;
+    QRectF identifier;
+    QString shownIdentifier;
+    QRectF remove;
+};
+
 // One chip per line, as wide as its content up to the list's width: the "app.dashed" symbol, the name (12 pt medium,
-// cut at the end), the identifier (10 pt monospaced, faint, cut in the middle) and the remove button ("xmark"), over
-// a capsule of the subtle fill.
+// at most two lines, cut at the end), the identifier (10 pt monospaced, faint, one line cut in the middle) and the
+// remove button ("xmark"), over a capsule of the subtle fill.
 class ExcludedAppChipDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -50,13 +73,18 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // Where the chip and its remove button sit inside a row's rectangle.
-    static QRectF chipRect(const QRectF& row, const QString& name, const QString& identifier);
-    static QRectF removeRect(const QRectF& chip);
+    static ExcludedAppChipLayout layout(const QRectF& row, const ExcludedAppChipTexts& texts);
+    static ExcludedAppChipLayout layout(const QRectF& row, const QString& name, const QString& identifier)
+    {
+        return layout(row, ExcludedAppChipTexts::measure(name, identifier));
+    }
+    // The chip's height in a row of the given width, without laying its name out.
+    static double chipHeight(double width, const ExcludedAppChipTexts& texts);
 };
 
-// The well's list of chips: sized to show every chip without scrolling; a click on a chip's remove button reports
-// its identifier.
+// The well's list of chips: as tall as its chips at its width, never scrolling; a click on a chip's remove button
+// reports its identifier. From the keyboard (Tab reaches it) the arrows move between chips and Delete, Backspace or
+// Space removes the current one; the remove button is announced as "Remove " and the name.
 class ExcludedAppsList final : public QListView {
     Q_OBJECT
 public:
@@ -65,18 +93,28 @@ public:
     ExcludedAppsModel* appsModel() const { return m_model; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
     // The remove button of a row, in the view's coordinates.
     QRect removeButtonRect(int row) const;
+    // A row's height, its gap below included, at the list's width.
+    int rowHeight(int row) const;
 
 Q_SIGNALS:
     void removeRequested(const QString& identifier);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // The rows' heights at a width; the last few widths asked for are kept until the rows change.
+    const QList<int>& rowHeights(int width) const;
+
     ExcludedAppsModel* m_model;
+    mutable QList<std::pair<int, QList<int>>> m_heights;
 };
 
 } // namespace tovanel

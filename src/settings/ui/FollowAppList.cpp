@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -55,10 +56,12 @@ QVariant FollowAppListModel::data(const QModelIndex& index, int role) const
     const FollowAppRow& row = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return row.app.name;
+    case Qt::AccessibleTextRole:
+        return row.subtitle.isEmpty() ? row.app.name : row.app.name + QStringLiteral(", ") + row.subtitle;
     case Qt::AccessibleDescriptionRole:
-        return row.subtitle;
+        //: Follow-app section: spoken label of an application's remove button; %1 is its name
+        return QCoreApplication::translate("FollowAppScopeSection", "Remove %1").arg(row.app.name);
     default:
         return {};
     }
@@ -159,6 +162,12 @@ void FollowAppRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     drawSymbol(*painter, remove.adjusted(kRemovePadding, kRemovePadding, -kRemovePadding, -kRemovePadding), u"xmark", 9,
         environment.resolve(SettingsInk::muted()));
+    // The keyboard's place: a ring around the current row's remove button while the list has the focus.
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        painter->setPen(QPen(environment.resolve(environment.accent.base), 1.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(remove.adjusted(1, 1, -1, -1), 6, 6);
+    }
     painter->restore();
 }
 
@@ -174,7 +183,7 @@ FollowAppList::FollowAppList(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setUniformItemSizes(true);
     viewport()->setAutoFillBackground(false);
@@ -235,6 +244,34 @@ void FollowAppList::mouseMoveEvent(QMouseEvent* event)
     viewport()->setCursor(row >= 0 || edit >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     viewport()->update();
     QListView::mouseMoveEvent(event);
+}
+
+void FollowAppList::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+        case Qt::Key_Space:
+            Q_EMIT removeRequested(m_model->row(current.row()).app);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Q_EMIT editRequested(m_model->row(current.row()).app);
+            return;
+        default:
+            break;
+        }
+    }
+    QListView::keyPressEvent(event);
+}
+
+bool FollowAppList::event(QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && !currentIndex().isValid() && m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0));
+    return QListView::event(event);
 }
 
 void FollowAppList::leaveEvent(QEvent* event)

@@ -53,7 +53,8 @@ private:
 
 // The follow-app section's applications as a list painted by its delegate, as tall as its rows (2 points apart), never
 // scrolling. A click on a row's cross asks for the removal of that application, one on its edit button for its
-// context editor.
+// context editor. From the keyboard (Tab reaches it) the arrows move between rows, Delete, Backspace or Space asks
+// for the current row's removal and Return opens its context editor; the cross is announced as "Remove " and the name.
 class FollowAppList final : public QListView {
     Q_OBJECT
 public:
@@ -73,6 +74,8 @@ Q_SIGNALS:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:

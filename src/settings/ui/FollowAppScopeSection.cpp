@@ -2,10 +2,12 @@
 
 #include "settings/AppSettings.h"
 #include "settings/FollowAppScope.h"
+#include "settings/ThemePalette.h"
 #include "settings/ui/AddAppPicker.h"
 #include "settings/ui/FollowAppList.h"
 #include "settings/ui/SettingsInk.h"
 #include "ui/PaintedView.h"
+#include "ui/PopTransition.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -212,6 +214,8 @@ void FollowAppScopeSection::refresh()
 {
     const QList<AppContext> contexts = m_services.contexts ? m_services.contexts() : QList<AppContext>();
     m_section = section(m_settings.followAppScope(), m_settings.followAppScopeApps(), contexts);
+    animateChanges(m_section.rows.size(),
+        followAppScopeFootnote(m_settings.followAppScopeMode(), m_section.fullCount > 0).isWarning);
     const bool followApp = m_section.face == Face::followApp;
     // A section not yet placed in its card is only ever hidden here: showing it would make it a window of its own.
     const bool shown = m_section.face != Face::empty;
@@ -243,6 +247,23 @@ void FollowAppScopeSection::refresh()
     recolor();
     updateGeometry();
     update();
+}
+
+void FollowAppScopeSection::animateChanges(qsizetype rowCount, bool warning)
+{
+    const bool rowsChanged = m_shownRowCount && *m_shownRowCount != rowCount;
+    const bool foldChanged = m_shownRowCount && m_shownExpanded != m_expanded;
+    const bool warningChanged = m_shownRowCount && m_footnoteWarning != warning && m_footnote->isVisible();
+    m_shownRowCount = rowCount;
+    m_shownExpanded = m_expanded;
+    if (!isVisible() || !ViewEnvironment::of(this).animates())
+        return;
+    // The old picture fades out over the new content, on the settling curve for the rows and the quick one for the
+    // footnote.
+    if (rowsChanged || foldChanged)
+        PopTransition::play(this, PopTransition::Direction::exit, false, Motion::expand());
+    else if (warningChanged)
+        PopTransition::play(m_footnote, PopTransition::Direction::exit, false, Motion::quick());
 }
 
 void FollowAppScopeSection::recolor()

@@ -86,6 +86,9 @@ protected:
 
 private:
     void refresh();
+    // Cross-fades the changes the next refresh makes: the section when its rows come or go or fold, the footnote when
+    // it turns into a warning or back; nothing under reduce motion.
+    void animateChanges(qsizetype rowCount, bool warning);
     void recolor();
     std::optional<AppContext> contextFor(const QString& bundleID) const;
 
@@ -93,6 +96,9 @@ private:
     FollowAppScopeServices m_services;
     FollowAppScopeSectionRules::Section m_section;
     bool m_expanded = false;
+    // What the shown content was built from, so that only a change of these animates.
+    std::optional<qsizetype> m_shownRowCount;
+    bool m_shownExpanded = false;
     bool m_footnoteWarning = false;
     SegmentedControl* m_mode;
     QWidget* m_footnote;

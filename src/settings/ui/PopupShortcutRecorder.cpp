@@ -1,5 +1,7 @@
 #include "settings/ui/PopupShortcutRecorder.h"
 
+#include "core/keys/KeyDisplay.h"
+#include "platform/Log.h"
 #include "popup/views/rows/SpokenLabels.h"
 #include "settings/ui/ShortcutKeyMonitor.h"
 #include "ui/ViewEnvironment.h"
@@ -97,6 +99,9 @@ bool PopupShortcutRecorder::handle(const RecorderKeyPress& press)
 
 void PopupShortcutRecorder::showRefusal(const QString& text)
 {
+    // The reason shows for only a moment: the log keeps it.
+    log::Logger(QStringLiteral("settings"))
+        .debug(QStringLiteral("shortcut refused: %1: %2").arg(popupShortcutRawValue(m_shortcut), displayKeyText(text)));
     m_refusal = text;
     cancelRefusalClear();
     QPointer<PopupShortcutRecorder> self(this);
@@ -145,6 +150,10 @@ void PopupShortcutRecorder::refresh()
         value = SpokenLabels::spokenKeycaps(chord.displayTokens());
     else
         value = tr("Not set");
+    if (m_shownRefusal != m_refusal) {
+        m_shownRefusal = m_refusal;
+        fadeToNextFace();
+    }
     setFace(face);
     setArmedLook(m_recording);
     setAccessibleName(ViewEnvironment::of(this).controlLabel.value_or(QString()));

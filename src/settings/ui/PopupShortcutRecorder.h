@@ -61,6 +61,7 @@ private:
     bool m_recording = false;
     std::unique_ptr<ShortcutKeyMonitor> m_monitor;
     std::optional<QString> m_refusal;
+    std::optional<QString> m_shownRefusal; // the refusal the face shows, so a change of it fades
     std::function<void()> m_cancelRefusalClear;
     RefusalScheduler m_scheduler;
 };

@@ -1,7 +1,9 @@
 #include "settings/ui/RecorderButton.h"
 
 #include "core/keys/KeyDisplay.h"
+#include "settings/ThemePalette.h"
 #include "settings/ui/SettingsInk.h"
+#include "ui/PopTransition.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/Keycap.h"
@@ -167,6 +169,12 @@ void RecorderButton::animateTo(double target)
     m_animation->setStartValue(m_progress);
     m_animation->setEndValue(target);
     m_animation->start();
+}
+
+void RecorderButton::fadeToNextFace()
+{
+    if (content() && isVisible() && ViewEnvironment::of(this).animates())
+        PopTransition::play(content(), PopTransition::Direction::exit, false, Motion::quick());
 }
 
 void RecorderButton::setFace(const RecorderFace& face)

@@ -47,6 +47,8 @@ public:
     void setArmedLook(bool armed);
     bool armedLook() const { return m_armed; }
     void setFace(const RecorderFace& face);
+    // The next face fades in over the old one (ease-in-out, 0.12 s); at once under reduce motion or while hidden.
+    void fadeToNextFace();
     const RecorderFace& face() const { return m_face; }
     // The face's text as drawn ("Press shortcut · ⌫ clears · Esc cancels"), or the caps as drawn, joined by spaces.
     QString shownText() const;

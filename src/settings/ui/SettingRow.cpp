@@ -42,7 +42,7 @@ QString subtitleMarkup(const QString& text)
 } // namespace
 
 SettingsSubtitle::SettingsSubtitle(const QString& text, QWidget* parent)
-    : QLabel(parent)
+    : WrappingLabel(QString(), parent)
 {
     setTextFormat(Qt::RichText);
     setWordWrap(true);
@@ -64,7 +64,7 @@ bool SettingsSubtitle::event(QEvent* event)
 {
     if (event->type() == EnvironmentChangeEvent::eventType())
         restyle();
-    return QLabel::event(event);
+    return WrappingLabel::event(event);
 }
 
 void SettingsSubtitle::restyle()
@@ -74,7 +74,7 @@ void SettingsSubtitle::restyle()
 
 SettingRow::SettingRow(const QString& title, const std::optional<QString>& subtitle, QWidget* trailing, QWidget* parent)
     : QWidget(parent)
-    , m_title(new QLabel(title, this))
+    , m_title(new WrappingLabel(title, this))
     , m_subtitle(new SettingsSubtitle(subtitle.value_or(QString()), this))
     , m_trailing(trailing)
 {

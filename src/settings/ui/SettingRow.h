@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ui/WrappingLabel.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ namespace tovanel {
 // A subtitle of the settings: muted 11-point text that wraps onto as many lines as it needs, its key glyphs
 // (↩ ⏎ ↵ → ← ↑ ↓ ⌫ ⌦ ⎋) in medium weight 1.5 points larger. The text is shown literally (never as markup) after the
 // key tokens are put in the desktop's words.
-class SettingsSubtitle final : public QLabel {
+class SettingsSubtitle final : public WrappingLabel {
     Q_OBJECT
 public:
     explicit SettingsSubtitle(const QString& text = {}, QWidget* parent = nullptr);

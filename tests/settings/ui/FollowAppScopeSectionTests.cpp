@@ -3,11 +3,13 @@
 #include "settings/ui/AddAppPicker.h"
 #include "settings/ui/FollowAppList.h"
 #include "settings/ui/FollowAppScopeSection.h"
+#include "ui/FadeSnapshot.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -234,4 +236,67 @@ TEST_F(FollowAppScopeSectionTests, ThePickerOffersCandidatesAndAddsThePickedOne)
     EXPECT_EQ(section->picker()->list(), nullptr);
     EXPECT_EQ(section->picker()->emptyNote()->text(), QStringLiteral("Every running app is already on the list."));
     EXPECT_NE(section->picker()->browseButton(), nullptr);
+}
+
+TEST_F(FollowAppScopeSectionTests, TheKeyboardReachesTheCrossesWhichAreSpokenWithTheName)
+{
+    settings.setFollowAppScope(true);
+    settings.setFollowAppScopeApps({{"ed.id", "Editor"}, {"mail.id", "Mail"}});
+    const AppContext mail = contextFor("mail.id", "Mail");
+    contexts.append(mail);
+    const auto section = makeSection();
+    section->show();
+    FollowAppList* list = section->list();
+    EXPECT_TRUE(list->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(
+        list->rowsModel()->index(1).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Remove Mail"));
+
+    const auto key = [&](Qt::Key pressed) {
+        QKeyEvent event(QEvent::KeyPress, pressed, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &event);
+    };
+    list->setCurrentIndex(list->rowsModel()->index(1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(editedContexts, QList<QUuid> {mail.id});
+    // Delete on an application with a context asks first, as the cross does.
+    key(Qt::Key_Delete);
+    ASSERT_NE(section->removalConfirmation(), nullptr);
+    section->removalConfirmation()->reject();
+    list->setCurrentIndex(list->rowsModel()->index(0));
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(settings.followAppScopeApps(), (QList<ContextAppSource> {{"mail.id", "Mail"}}));
+}
+
+TEST_F(FollowAppScopeSectionTests, RowsComingGoingAndFoldingFadeUnlessMotionIsReduced)
+{
+    settings.setFollowAppScope(true);
+    settings.setFollowAppScopeApps({{"a.id", "A"}});
+    const auto fades = [&](bool reduceMotion, const std::function<void(FollowAppScopeSection*)>& change) {
+        QWidget host;
+        // The host owns the section.
+        FollowAppScopeSection* section = makeSection().release();
+        ViewEnvironment::setOverride(
+            section, [reduceMotion](ViewEnvironment& environment) { environment.reduceMotion = reduceMotion; });
+        section->setParent(&host);
+        host.resize(480, 400);
+        host.show();
+        change(section);
+        return !host.findChildren<FadeSnapshot*>().isEmpty();
+    };
+    const auto addApp = [&](FollowAppScopeSection*) {
+        settings.setFollowAppScopeApps(settings.followAppScopeApps() + QList<ContextAppSource> {{"b.id", "B"}});
+    };
+    EXPECT_TRUE(fades(false, addApp));
+    settings.setFollowAppScopeApps({{"a.id", "A"}});
+    EXPECT_FALSE(fades(true, addApp));
+    settings.setFollowAppScopeApps({{"a.id", "A"}});
+    // Switching the mode changes no row: nothing fades but the footnote's warning, when it turns.
+    EXPECT_FALSE(
+        fades(false, [&](FollowAppScopeSection*) { settings.setFollowAppScopeMode(FollowAppScopeMode::allApps); }));
+
+    QList<ContextAppSource> many;
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+        many.append({QString::fromLatin1(name).toLower() + QStringLiteral(".id"), QString::fromLatin1(name)});
+    settings.setFollowAppScopeApps(many);
+    EXPECT_TRUE(fades(false, [](FollowAppScopeSection* section) { section->foldButton()->click(); }));
 }

@@ -10,6 +10,7 @@
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -145,4 +146,61 @@ TEST_F(PrivacySettingsViewTests, PasteSwitchesWriteTheirSettingAtOnce)
     settings.setRestoreClipboardAfterPaste(false);
     EXPECT_FALSE(toggleOf(restore)->isOn());
     EXPECT_EQ(view->findChildren<TovanelToggle*>().size(), 7);
+}
+
+TEST_F(PrivacySettingsViewTests, LongChipNamesWrapToASecondLineCutAtItsEnd)
+{
+    const QString longName = QStringLiteral("Password Safe with a Rather Long Name That Goes On and On Past Two Lines "
+                                            "of the Well Without Ever Stopping");
+    const QRectF row(0, 0, 400, 0);
+    const ExcludedAppChipLayout shortChip
+        = ExcludedAppChipDelegate::layout(row, QStringLiteral("Editor"), QStringLiteral("org.gnome.TextEditor"));
+    EXPECT_EQ(shortChip.nameLines, QStringList {QStringLiteral("Editor")});
+    EXPECT_EQ(shortChip.chip.height(), ExcludedAppChipDelegate::kChipHeight);
+    EXPECT_LT(shortChip.chip.width(), row.width()) << "a short chip is as wide as its content";
+
+    const ExcludedAppChipLayout longChip
+        = ExcludedAppChipDelegate::layout(row, longName, QStringLiteral("org.example.PasswordSafe"));
+    ASSERT_EQ(longChip.nameLines.size(), 2);
+    EXPECT_TRUE(longName.startsWith(longChip.nameLines.first()));
+    EXPECT_TRUE(longChip.nameLines.last().endsWith(QChar(0x2026)));
+    EXPECT_GT(longChip.chip.height(), shortChip.chip.height());
+    EXPECT_LE(longChip.chip.right(), row.right());
+    // The identifier keeps its line and the cross its place at the chip's end, level with its middle.
+    EXPECT_FALSE(longChip.shownIdentifier.isEmpty());
+    EXPECT_GE(longChip.identifier.left(), longChip.name.right());
+    EXPECT_DOUBLE_EQ(longChip.remove.center().y(), longChip.chip.center().y());
+    // One unbroken word wider than the room breaks anywhere rather than running past the chip.
+    const ExcludedAppChipLayout word
+        = ExcludedAppChipDelegate::layout(row, QString(80, QLatin1Char('W')), QStringLiteral("w"));
+    ASSERT_EQ(word.nameLines.size(), 2);
+    EXPECT_LE(word.chip.right(), row.right());
+
+    // In the well the list grows by the taller chip.
+    const auto view = show<PrivacySettingsView>(PrivacySettingsServices {});
+    settings.setExcludedAppBundleIDs({QStringLiteral("org.gnome.TextEditor")});
+    ExcludedAppsList* list = view->excludedApps();
+    const int oneLine = list->heightForWidth(400);
+    settings.setExcludedAppBundleIDs(
+        {QStringLiteral("org.gnome.TextEditor"), QStringLiteral("org.example.") + longName});
+    EXPECT_GT(list->heightForWidth(400),
+        oneLine + ExcludedAppChipDelegate::kChipHeight + ExcludedAppChipDelegate::kChipSpacing);
+}
+
+TEST_F(PrivacySettingsViewTests, TheKeyboardRemovesTheCurrentChipWhoseCrossIsSpokenWithTheName)
+{
+    settings.setExcludedAppBundleIDs({"org.example.One", "org.example.Two", "org.example.Three"});
+    const auto view = show<PrivacySettingsView>(PrivacySettingsServices {});
+    ExcludedAppsList* list = view->excludedApps();
+    EXPECT_TRUE(list->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(list->appsModel()->index(1).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Remove Two"));
+
+    list->setCurrentIndex(list->appsModel()->index(1));
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Space}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(list, &event);
+    }
+    // The keyboard stays on the chip that took the removed one's place, then on the last.
+    EXPECT_EQ(settings.excludedAppBundleIDs(), QStringList {QStringLiteral("org.example.One")});
+    EXPECT_EQ(list->currentIndex().row(), 0);
 }

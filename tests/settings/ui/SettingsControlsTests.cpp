@@ -160,3 +160,24 @@ TEST(SettingsView, APillClickReplacesTheTabsViewAndAnOutsideChangeSlides)
     EXPECT_EQ(view.shownTab(), SettingsTab::general);
     EXPECT_TRUE(view.footerLabel()->text().startsWith(QStringLiteral("Tovanel ")));
 }
+
+TEST(SettingsControls, AWrappedRowTextsHeightFollowsItsTextAndFontAtAWidthAskedBefore)
+{
+    SettingRow row(QStringLiteral("Title"), QStringLiteral("One short line"), new QWidget);
+    SettingsSubtitle* subtitle = row.subtitleLabel();
+    const int oneLine = subtitle->heightForWidth(200);
+    EXPECT_EQ(subtitle->heightForWidth(200), oneLine);
+    subtitle->setSubtitle(
+        QStringLiteral("A subtitle long enough to need several lines at two hundred points of width"));
+    EXPECT_GT(subtitle->heightForWidth(200), oneLine);
+    // The title wraps too, and follows a text set on it from outside and a new font.
+    QLabel* title = row.titleLabel();
+    const int titleHeight = title->heightForWidth(120);
+    title->setText(QStringLiteral("A title that is much too long for one line of a hundred and twenty"));
+    const int wrappedTitle = title->heightForWidth(120);
+    EXPECT_GT(wrappedTitle, titleHeight);
+    QFont larger = title->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    title->setFont(larger);
+    EXPECT_GT(title->heightForWidth(120), wrappedTitle);
+}

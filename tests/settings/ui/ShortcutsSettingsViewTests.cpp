@@ -9,6 +9,7 @@
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/ShortcutsSettingsView.h"
 #include "settings/ui/SymbolCaption.h"
+#include "ui/FadeSnapshot.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
@@ -251,4 +252,24 @@ TEST_F(ShortcutsSettingsViewTests, SwitchingTabsDisarmsAndGivesTheGrabBack)
     ASSERT_TRUE(HotKeyRecordingLatch::shared().isHeld());
     navigation.setTab(SettingsTab::paste);
     EXPECT_FALSE(HotKeyRecordingLatch::shared().isHeld());
+}
+
+TEST_F(ShortcutsSettingsViewTests, ARefusalFadesInAndOutUnlessMotionIsReduced)
+{
+    for (const bool reduceMotion : {false, true}) {
+        const auto window = makeWindow();
+        ViewEnvironment::setOverride(
+            window.get(), [reduceMotion](ViewEnvironment& environment) { environment.reduceMotion = reduceMotion; });
+        PopupShortcutRecorder* copy = recorder(PopupShortcut::copySelected);
+        const auto fading = [&] { return copy->findChildren<FadeSnapshot*>().size(); };
+        copy->click();
+        const qsizetype armed = fading();
+        type(Qt::Key_Q);
+        EXPECT_EQ(fading() > armed, !reduceMotion) << "the refusal comes";
+        const qsizetype refused = fading();
+        scheduled.last().clear();
+        EXPECT_EQ(fading() > refused, !reduceMotion) << "the refusal goes";
+        EXPECT_EQ(copy->shownText(), QStringLiteral("Ctrl C"));
+        scheduled.clear();
+    }
 }
