@@ -13,6 +13,7 @@
 #include "popup/model/PopupModel.h"
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/list/HistoryList.h"
+#include "popup/views/root/PageMotion.h"
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupRootEnvironmentImpl.h"
 #include "popup/views/root/PopupRootView.h"
@@ -281,8 +282,12 @@ void DetailPage::routeChanged()
         m_awaitingFirstFrame = true;
         m_firstFrameWidget = detail ? static_cast<QWidget*>(m_body) : static_cast<QWidget*>(m_root.list());
     }
+    const bool opened = detail && !m_wasDetail;
     m_wasDetail = detail;
     sync();
+    // The page's pictures are taken once its views show the item.
+    if (opened && m_root.routeAnimated() && m_root.isVisible() && shownEntry())
+        PageMotion::enterPage(m_topBar, m_body);
 }
 
 bool DetailPage::eventFilter(QObject* watched, QEvent* event)

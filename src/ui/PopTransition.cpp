@@ -49,6 +49,17 @@ PopTransition* PopTransition::exit(QWidget* widget, const ViewEnvironment& envir
 
 PopTransition* PopTransition::play(QWidget* widget, Direction direction, bool moves, const MotionCurve& curve)
 {
+    return start(widget, direction, moves, 0, curve);
+}
+
+PopTransition* PopTransition::slide(QWidget* widget, Direction direction, double travelX, const MotionCurve& curve)
+{
+    return start(widget, direction, false, travelX, curve);
+}
+
+PopTransition* PopTransition::start(
+    QWidget* widget, Direction direction, bool moves, double travelX, const MotionCurve& curve)
+{
     if (widget == nullptr || widget->parentWidget() == nullptr)
         return nullptr;
     const bool entering = direction == Direction::enter;
@@ -60,16 +71,18 @@ PopTransition* PopTransition::play(QWidget* widget, Direction direction, bool mo
         else
             running->end(false);
     }
-    return new PopTransition(widget, entering, moves, curve, entering ? widget : widget->parentWidget());
+    return new PopTransition(widget, entering, moves, travelX, curve, entering ? widget : widget->parentWidget());
 }
 
-PopTransition::PopTransition(QWidget* widget, bool entering, bool moves, const MotionCurve& curve, QObject* owner)
+PopTransition::PopTransition(
+    QWidget* widget, bool entering, bool moves, double travelX, const MotionCurve& curve, QObject* owner)
     : QObject(owner)
     , m_widget(widget)
     , m_shot(new FadeSnapshot(widget->parentWidget()))
     , m_animation(new QVariantAnimation(this))
     , m_entering(entering)
     , m_moves(moves)
+    , m_travelX(travelX)
 {
     m_shot->capture(widget, moves ? int(kAwayOffset) + 1 : 0);
     if (entering) {
@@ -100,7 +113,7 @@ void PopTransition::apply(double progress)
 {
     const Pose pose = poseAt(progress, !m_moves);
     m_shot->setOpacity(pose.opacity);
-    m_shot->setPose(pose.scale, pose.offsetY);
+    m_shot->setPose(pose.scale, pose.offsetY, m_travelX * (1 - progress));
 }
 
 void PopTransition::finish()

@@ -33,6 +33,9 @@ public:
     // screen, so that its old picture fades out over what it shows now.
     enum class Direction { enter, exit };
     static PopTransition* play(QWidget* widget, Direction direction, bool moves, const MotionCurve& curve);
+    // The sideways kind, for whole pages trading places: a fade together with a move from (or to) `travelX` points
+    // to the right (negative: to the left), without scaling.
+    static PopTransition* slide(QWidget* widget, Direction direction, double travelX, const MotionCurve& curve);
 
     // The pose at a progress from 0 (away) to 1 (in place), as drawn: opacity, scale, downward offset.
     struct Pose {
@@ -47,7 +50,9 @@ public:
     FadeSnapshot* snapshot() const { return m_shot; }
 
 private:
-    PopTransition(QWidget* widget, bool entering, bool moves, const MotionCurve& curve, QObject* owner);
+    PopTransition(QWidget* widget, bool entering, bool moves, double travelX, const MotionCurve& curve, QObject* owner);
+    static PopTransition* start(
+        QWidget* widget, Direction direction, bool moves, double travelX, const MotionCurve& curve);
     void apply(double progress);
     // Ends at once; the widget is shown again only when `restore` (an exit taking over leaves it hidden).
     void end(bool restore);
@@ -60,6 +65,7 @@ private:
     QVariantAnimation* m_animation;
     bool m_entering;
     bool m_moves;
+    double m_travelX;
 };
 
 } // namespace tovanel
