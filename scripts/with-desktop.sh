@@ -29,6 +29,10 @@ if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
   export XDG_DATA_HOME="$session_root/data"
   export XDG_CONFIG_HOME="$session_root/config"
   export TOVANEL_IN_DESKTOP=1
+  # Text recognition (the tests reading the screen, tovanel recognising a picture) runs Tesseract, whose OpenMP
+  # threads wait by spinning: on a busy machine (CI's two cores beside the unit tests) one reading then takes
+  # minutes. One thread each keeps a reading to seconds.
+  export OMP_THREAD_LIMIT="${OMP_THREAD_LIMIT:-1}"
   # GTK programs of the tests (a file manager) would start the desktop portals on the session bus, which mount a
   # file system in the runtime folder: the session's own service files name nothing to start instead.
   mkdir -p "$XDG_DATA_HOME/dbus-1/services"
