@@ -323,6 +323,8 @@ void DetailPage::commitContentEdit(const ClipboardEntry& entry, const QString& t
     store.editContent(entry.id, text, false);
     if (store.entryWithID(entry.id))
         return;
+    // The draft that emptied the item is done with: staged, it would delete the item again after an Undo.
+    model.dropStagedContentEdit(entry.id);
     model.layers().setRoute(PopupRoute::list());
     if (existed)
         model.showDeleteToast(1);

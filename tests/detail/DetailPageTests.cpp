@@ -201,11 +201,15 @@ TEST_F(DetailPageTest, AnEditThatEmptiesTheItemDeletesItAndOffersUndoOnlyForItsO
     EXPECT_FALSE(model->layers().route().isList()) << "an unchanged commit keeps the page";
     EXPECT_FALSE(model->toasts().toast());
 
+    // The editor stages its draft before it commits; the draft that deleted the item must not outlive the Undo and
+    // delete it again when the popup hides.
+    model->stageContentEdit(alpha, QStringLiteral(" \n "));
     page->commitContentEdit(*history.entryWithID(alpha), QStringLiteral(" \n "));
     EXPECT_TRUE(model->layers().route().isList());
     ASSERT_TRUE(model->toasts().toast());
     EXPECT_EQ(model->toasts().toast()->message, QStringLiteral("Deleted"));
     model->toasts().runToastUndo();
+    model->flushPendingDetailEdits();
     ASSERT_TRUE(history.entryWithID(alpha));
     EXPECT_EQ(history.entryWithID(alpha)->text, QStringLiteral("alpha"));
 
