@@ -3,7 +3,8 @@
 // keeps a note while the note's Remove drops one; an edit to spaces deletes the item and the toast's Undo brings it
 // back. A colour's copy button puts its value on the clipboard, a JSON text's Raw switch shows the text as captured,
 // ↓ scrolls a long text, a file's preview button opens the preview window, and a link's domain header puts the domain
-// on the clipboard, where the capture records it. The history read back after quit holds every change.
+// on the clipboard, where the capture records it. The history read back after quit holds every change; the page's
+// "detail" and "detail-back" timings end at their first frames.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
@@ -174,7 +175,9 @@ TEST_F(DetailPageEndToEnd, ThePageOpensComesBackToTheSameRowAndKeepsEdits)
     image.fill(kPicture);
     ASSERT_TRUE(image.save(picture));
     ASSERT_TRUE(seedHistory(home, picture));
-    TovanelProcess tovanel(home, kPlainDiagnostics);
+    QMap<QString, QString> environment = kPlainDiagnostics;
+    environment.insert(QStringLiteral("TOVANEL_PERFLOG"), QStringLiteral("1"));
+    TovanelProcess tovanel(home, environment);
     ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
     std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
@@ -186,10 +189,16 @@ TEST_F(DetailPageEndToEnd, ThePageOpensComesBackToTheSameRowAndKeepsEdits)
     EXPECT_TRUE(showsWords(*panel, {QStringLiteral("Clip"), QStringLiteral("details"), QStringLiteral("Back")}))
         << windowWords(*panel).join(' ').toStdString();
     EXPECT_FALSE(windowWords(*panel).contains(QStringLiteral("cherry"))) << "the list is hidden";
+    EXPECT_TRUE(
+        waitUntil([&] { return tovanel.logText().contains(QStringLiteral("perflog detail first-frame")); }, kWindowMs))
+        << "the page's span ends at its first frame";
 
     // ← and Escape return to the list with the same row selected: Ctrl+C copies it.
     pressKeys(QStringLiteral("Left"), kKeySettleMs);
     EXPECT_TRUE(showsWords(*panel, {QStringLiteral("cherry"), QStringLiteral("banana")}));
+    EXPECT_TRUE(waitUntil(
+        [&] { return tovanel.logText().contains(QStringLiteral("perflog detail-back first-frame")); }, kWindowMs))
+        << "going back has its own span";
     pressKeys(QStringLiteral("Right"), kKeySettleMs);
     EXPECT_TRUE(showsWords(*panel, {QStringLiteral("details")})) << "the page opens again";
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
