@@ -9,19 +9,23 @@ if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
   mkdir -p "$session_root/home" "$session_root/runtime" "$session_root/data" "$session_root/config"
   chmod 700 "$session_root/runtime"
 
-  display_number=99
-  while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
-    display_number=$((display_number + 1))
-  done
-  Xvfb ":$display_number" -screen 0 1920x1080x24 -nolisten tcp >"$session_root/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself and writes its number once it accepts connections: sessions started at the same
+  # moment (the test shards, other test runs on the machine) never end up on one display.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$session_root/display" >"$session_root/xvfb.log" 2>&1 &
   xvfb_pid=$!
   # A FUSE mount left in the runtime folder (the document portal's) would make the removal fail.
   trap 'kill $xvfb_pid 2>/dev/null || true; fusermount -u -z "$session_root/runtime/doc" 2>/dev/null || true;
         rm -rf "$session_root" 2>/dev/null || true' EXIT
-  for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$display_number" ] && break
+  for _ in $(seq 1 600); do
+    [ -s "$session_root/display" ] && break
     sleep 0.05
   done
+  display_number=$(head -n 1 "$session_root/display")
+  if [ -z "$display_number" ]; then
+    echo "with-desktop: Xvfb did not start" >&2
+    cat "$session_root/xvfb.log" >&2
+    exit 1
+  fi
 
   export DISPLAY=":$display_number"
   export HOME="$session_root/home"
@@ -29,10 +33,10 @@ if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
   export XDG_DATA_HOME="$session_root/data"
   export XDG_CONFIG_HOME="$session_root/config"
   export TOVANEL_IN_DESKTOP=1
-  # Text recognition (the tests' screen readings, tovanel's own) runs one thread per recognition: with OpenMP's
-  # default team its threads wait for each other at every step, and on a loaded machine one reading of a window then
-  # took minutes instead of seconds.
-  export OMP_THREAD_LIMIT=1
+  # Text recognition (the tests reading the screen, tovanel recognising a picture) runs Tesseract, whose OpenMP
+  # threads wait by spinning: on a busy machine (CI's two cores beside the unit tests) one reading then takes
+  # minutes. One thread each keeps a reading to seconds.
+  export OMP_THREAD_LIMIT="${OMP_THREAD_LIMIT:-1}"
   # GTK programs of the tests (a file manager) would start the desktop portals on the session bus, which mount a
   # file system in the runtime folder: the session's own service files name nothing to start instead.
   mkdir -p "$XDG_DATA_HOME/dbus-1/services"

@@ -72,6 +72,8 @@ void LightboxController::makePanel()
             self->toggleZoom();
     };
     m_panel->winId();
+    if (m_host.placeOnAllDesktops)
+        m_host.placeOnAllDesktops(m_panel->winId());
 }
 
 void LightboxController::show(const ClipboardEntry& entry, QWidget* source, std::function<void()> onClose)

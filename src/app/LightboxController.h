@@ -36,6 +36,9 @@ public:
     struct Host {
         // Whether a compositing manager draws translucent windows (none: no).
         std::function<bool()> compositing;
+        // Asks the window manager to show a window on every desktop, as the popup is, so that the image opens on
+        // whichever desktop the popup is on.
+        std::function<void(quint64 window)> placeOnAllDesktops = {};
     };
 
     explicit LightboxController(Host host, QObject* parent = nullptr);

@@ -36,7 +36,7 @@ PreviewCoordinator::PreviewCoordinator(Host host, QObject* parent)
     , m_host(std::move(host))
     , m_sidePreview({m_host.compositing, m_host.placeOnAllDesktops, {}, {}})
     , m_cheatSheet({m_host.compositing, m_host.placeOnAllDesktops})
-    , m_lightbox({m_host.compositing})
+    , m_lightbox({m_host.compositing, m_host.placeOnAllDesktops})
 {
     if (!m_host.fileExists)
         m_host.fileExists = [](const QString& path) { return QFileInfo::exists(path); };

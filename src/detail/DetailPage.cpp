@@ -13,6 +13,7 @@
 #include "popup/model/PopupModel.h"
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/list/HistoryList.h"
+#include "popup/views/root/PageMotion.h"
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupRootEnvironmentImpl.h"
 #include "popup/views/root/PopupRootView.h"
@@ -281,8 +282,12 @@ void DetailPage::routeChanged()
         m_awaitingFirstFrame = true;
         m_firstFrameWidget = detail ? static_cast<QWidget*>(m_body) : static_cast<QWidget*>(m_root.list());
     }
+    const bool opened = detail && !m_wasDetail;
     m_wasDetail = detail;
     sync();
+    // The page's pictures are taken once its views show the item.
+    if (opened && m_root.routeAnimated() && m_root.isVisible() && shownEntry())
+        PageMotion::enterPage(m_topBar, m_body);
 }
 
 bool DetailPage::eventFilter(QObject* watched, QEvent* event)
@@ -318,6 +323,8 @@ void DetailPage::commitContentEdit(const ClipboardEntry& entry, const QString& t
     store.editContent(entry.id, text, false);
     if (store.entryWithID(entry.id))
         return;
+    // The draft that emptied the item is done with: staged, it would delete the item again after an Undo.
+    model.dropStagedContentEdit(entry.id);
     model.layers().setRoute(PopupRoute::list());
     if (existed)
         model.showDeleteToast(1);

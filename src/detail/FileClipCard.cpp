@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -61,17 +62,23 @@ private:
     FilePreview m_preview;
 };
 
-// The fallback: the file's icon (40 × scale), its name and its path, on the quiet fill.
+// The fallback: the file's icon (40 × scale), its name on one line and its path on up to two, on the quiet fill.
 class FileHeader final : public QWidget {
 public:
     FileHeader(const ClipboardEntry& entry, QWidget* parent)
         : QWidget(parent)
         , m_entry(entry)
     { }
-    QSize sizeHint() const override
+    QSize sizeHint() const override { return {200, heightForWidth(200)}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
     {
         const double s = ViewEnvironment::of(this).uiScale;
-        return {200, int(std::ceil(12 + std::max(40 * s, 18 * s + 2 + 16 * s) + 12))};
+        const QFont pathFont = monospacedFont(11.5 * s);
+        const qsizetype lines = FileClipCard::pathLines(m_entry.text, pathFont, textWidth(width, s)).size();
+        const double text = QFontMetricsF(uiFont(13 * s, QFont::DemiBold)).height() + 2
+            + double(std::max<qsizetype>(1, lines)) * QFontMetricsF(pathFont).height();
+        return int(std::ceil(12 + std::max(40 * s, text) + 12));
     }
 
 protected:
@@ -87,23 +94,28 @@ protected:
         const QRectF icon(12, (height() - 40 * s) / 2, 40 * s, 40 * s);
         FileIconCache::shared().icon(m_entry.text).paint(&painter, icon.toRect());
         const double left = icon.right() + 12;
-        const double right = width() - 12;
+        const double available = textWidth(width(), s);
         const QFont nameFont = uiFont(13 * s, QFont::DemiBold);
         const QFont pathFont = monospacedFont(11.5 * s);
+        const QStringList path = FileClipCard::pathLines(m_entry.text, pathFont, available);
         const double nameHeight = QFontMetricsF(nameFont).height();
         const double pathHeight = QFontMetricsF(pathFont).height();
-        const double top = (height() - nameHeight - 2 - pathHeight) / 2;
+        const double top = (height() - nameHeight - 2 - pathHeight * double(path.size())) / 2;
         painter.setFont(nameFont);
         painter.setPen(env.resolve(DetailStyle::primaryText()));
-        painter.drawText(QRectF(left, top, right - left, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(nameFont).elidedText(m_entry.displayTitle(), Qt::ElideRight, right - left));
+        painter.drawText(QRectF(left, top, available, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(nameFont).elidedText(m_entry.displayTitle(), Qt::ElideRight, available));
         painter.setFont(pathFont);
         painter.setPen(env.resolve(DetailStyle::secondaryText()));
-        painter.drawText(QRectF(left, top + nameHeight + 2, right - left, pathHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(pathFont).elidedText(m_entry.text, Qt::ElideMiddle, right - left));
+        for (qsizetype line = 0; line < path.size(); ++line)
+            painter.drawText(QRectF(left, top + nameHeight + 2 + pathHeight * double(line), available, pathHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, path.at(line));
     }
 
 private:
+    // The text column: what the padding and the icon with its gap leave.
+    static double textWidth(int width, double s) { return std::max(0.0, width - 12 - 40 * s - 12 - 12); }
+
     ClipboardEntry m_entry;
 };
 
@@ -153,6 +165,26 @@ FileClipCard::FileClipCard(
             m_previewAction();
     });
     m_chip->hide();
+}
+
+QStringList FileClipCard::pathLines(const QString& path, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
+    if (path.isEmpty() || metrics.horizontalAdvance(path) <= width)
+        return {path};
+    // The first line breaks where the path allows (after a slash, else anywhere); the second takes the rest, cut in
+    // the middle when it is still too long, so the file's name at the end stays readable.
+    QTextLayout layout(path, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(std::max(1.0, width));
+    layout.endLayout();
+    const int split = std::max(1, first.textLength());
+    const QString rest = path.mid(split);
+    return {path.left(split), metrics.elidedText(rest, Qt::ElideMiddle, width)};
 }
 
 FileQuickLookProbeTrigger FileClipCard::currentTrigger() const
@@ -213,7 +245,9 @@ int FileClipCard::heightForWidth(int width) const
             height = double(width) * shown->image.height() / shown->image.width();
         return int(std::clamp(height, kMinPictureHeight, kMaxPictureHeight));
     }
-    return m_preview->content() ? m_preview->content()->sizeHint().height() : 72;
+    if (const QWidget* content = m_preview->content())
+        return content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    return 72;
 }
 
 QSize FileClipCard::sizeHint() const

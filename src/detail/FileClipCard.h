@@ -3,9 +3,12 @@
 #include "clipboard/ClipboardEntry.h"
 #include "detail/model/FileQuickLookProbe.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+
+class QFont;
 
 namespace tovanel {
 
@@ -13,15 +16,19 @@ class FileContentPreview;
 class TovanelButton;
 
 // The detail page's card of a file item: the file's picture or poster frame large (200 to 360 points high, the play
-// badge 56 across), else its icon, name and path cut in the middle. A double click runs the item's web action (reveal
-// in the file manager). While the pointer is over the card, an eye chip in its top-right corner opens the preview
-// window, once a check on the pool's utility lane has found the file; each hover start, revalidation or new path asks
-// again, and an answer for an older trigger or generation is dropped.
+// badge 56 across), else its icon, name and path (two lines at most, cut in the middle). A double click runs the item's
+// web action (reveal in the file manager). While the pointer is over the card, an eye chip in its top-right corner
+// opens the preview window, once a check on the pool's utility lane has found the file; each hover start, revalidation
+// or new path asks again, and an answer for an older trigger or generation is dropped.
 class FileClipCard final : public QWidget {
     Q_OBJECT
 public:
     FileClipCard(const ClipboardEntry& entry, std::function<void()> activate, std::function<void()> preview,
         QWidget* parent = nullptr);
+
+    // The path as the card's header shows it in a column `width` wide: one line when it fits, else the first line as
+    // far as it goes and the rest on a second, cut in the middle when it is still too long.
+    static QStringList pathLines(const QString& path, const QFont& font, double width);
 
     const FileQuickLookProbeState& probeState() const { return m_probe; }
     FileQuickLookProbeTrigger currentTrigger() const;

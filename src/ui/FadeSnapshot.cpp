@@ -34,6 +34,7 @@ void FadeSnapshot::capture(QWidget* widget, int room)
     setGeometry(QRect(topLeft, widget->size() + QSize(0, room)));
     m_scale = 1;
     m_offsetY = 0;
+    m_offsetX = 0;
     raise();
     show();
     update();
@@ -45,10 +46,11 @@ void FadeSnapshot::setOpacity(double opacity)
     update();
 }
 
-void FadeSnapshot::setPose(double scale, double offsetY)
+void FadeSnapshot::setPose(double scale, double offsetY, double offsetX)
 {
     m_scale = scale;
     m_offsetY = offsetY;
+    m_offsetX = offsetX;
     update();
 }
 
@@ -64,10 +66,10 @@ void FadeSnapshot::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setOpacity(m_opacity);
-    if (m_scale != 1 || m_offsetY != 0) {
+    if (m_scale != 1 || m_offsetY != 0 || m_offsetX != 0) {
         const QSizeF size = m_picture.deviceIndependentSize();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(size.width() / 2, size.height() / 2 + m_offsetY);
+        painter.translate(size.width() / 2 + m_offsetX, size.height() / 2 + m_offsetY);
         painter.scale(m_scale, m_scale);
         painter.translate(-size.width() / 2, -size.height() / 2);
     }

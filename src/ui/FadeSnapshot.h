@@ -20,10 +20,12 @@ public:
     void capture(QWidget* widget, int room = 0);
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
-    // Draws the picture scaled about its centre and moved down by `offsetY` (1 and 0 draw it where it was taken).
-    void setPose(double scale, double offsetY);
+    // Draws the picture scaled about its centre and moved down by `offsetY` and right by `offsetX` (1 and 0 draw it
+    // where it was taken).
+    void setPose(double scale, double offsetY, double offsetX = 0);
     double scale() const { return m_scale; }
     double offsetY() const { return m_offsetY; }
+    double offsetX() const { return m_offsetX; }
     void clear();
 
 protected:
@@ -34,6 +36,7 @@ private:
     double m_opacity = 1;
     double m_scale = 1;
     double m_offsetY = 0;
+    double m_offsetX = 0;
 };
 
 } // namespace tovanel

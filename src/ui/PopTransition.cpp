@@ -57,6 +57,17 @@ PopTransition* PopTransition::exit(QWidget* widget, const ViewEnvironment& envir
 PopTransition* PopTransition::play(
     QWidget* widget, Direction direction, bool moves, const MotionCurve& curve, Travel travel)
 {
+    return start(widget, direction, moves, travel, 0, curve);
+}
+
+PopTransition* PopTransition::slide(QWidget* widget, Direction direction, double travelX, const MotionCurve& curve)
+{
+    return start(widget, direction, false, Travel::pop, travelX, curve);
+}
+
+PopTransition* PopTransition::start(
+    QWidget* widget, Direction direction, bool moves, Travel travel, double travelX, const MotionCurve& curve)
+{
     if (widget == nullptr || widget->parentWidget() == nullptr)
         return nullptr;
     const bool entering = direction == Direction::enter;
@@ -68,11 +79,12 @@ PopTransition* PopTransition::play(
         else
             running->end(false);
     }
-    return new PopTransition(widget, entering, moves, travel, curve, entering ? widget : widget->parentWidget());
+    return new PopTransition(
+        widget, entering, moves, travel, travelX, curve, entering ? widget : widget->parentWidget());
 }
 
 PopTransition::PopTransition(
-    QWidget* widget, bool entering, bool moves, Travel travel, const MotionCurve& curve, QObject* owner)
+    QWidget* widget, bool entering, bool moves, Travel travel, double travelX, const MotionCurve& curve, QObject* owner)
     : QObject(owner)
     , m_widget(widget)
     , m_shot(new FadeSnapshot(widget->parentWidget()))
@@ -80,6 +92,7 @@ PopTransition::PopTransition(
     , m_entering(entering)
     , m_moves(moves)
     , m_travel(travel)
+    , m_travelX(travelX)
 {
     // The drop needs room below the widget; a slide from the top edge stays inside it (the picture is cut there).
     m_shot->capture(widget, moves && travel == Travel::pop ? int(kAwayOffset) + 1 : 0);
@@ -111,7 +124,7 @@ void PopTransition::apply(double progress)
 {
     const Pose pose = poseAt(progress, !m_moves, m_travel, m_shot->height());
     m_shot->setOpacity(pose.opacity);
-    m_shot->setPose(pose.scale, pose.offsetY);
+    m_shot->setPose(pose.scale, pose.offsetY, m_travelX * (1 - progress));
 }
 
 void PopTransition::finish()

@@ -38,6 +38,9 @@ public:
     enum class Travel { pop, fromTopEdge };
     static PopTransition* play(
         QWidget* widget, Direction direction, bool moves, const MotionCurve& curve, Travel travel = Travel::pop);
+    // The sideways kind, for whole pages trading places: a fade together with a move from (or to) `travelX` points
+    // to the right (negative: to the left), without scaling.
+    static PopTransition* slide(QWidget* widget, Direction direction, double travelX, const MotionCurve& curve);
 
     // The pose at a progress from 0 (away) to 1 (in place), as drawn: opacity, scale, downward offset.
     struct Pose {
@@ -54,7 +57,10 @@ public:
     FadeSnapshot* snapshot() const { return m_shot; }
 
 private:
-    PopTransition(QWidget* widget, bool entering, bool moves, Travel travel, const MotionCurve& curve, QObject* owner);
+    PopTransition(QWidget* widget, bool entering, bool moves, Travel travel, double travelX, const MotionCurve& curve,
+        QObject* owner);
+    static PopTransition* start(
+        QWidget* widget, Direction direction, bool moves, Travel travel, double travelX, const MotionCurve& curve);
     void apply(double progress);
     // Ends at once; the widget is shown again only when `restore` (an exit taking over leaves it hidden).
     void end(bool restore);
@@ -68,6 +74,7 @@ private:
     bool m_entering;
     bool m_moves;
     Travel m_travel;
+    double m_travelX;
 };
 
 } // namespace tovanel

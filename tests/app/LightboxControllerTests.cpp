@@ -40,7 +40,8 @@ protected:
     QWidget popup;
     ClipboardEntry entry;
     int closeRequests = 0;
-    LightboxController controller {{[] { return true; }}};
+    QList<quint64> allDesktopWindows;
+    LightboxController controller {{[] { return true; }, [this](quint64 window) { allDesktopWindows.append(window); }}};
 };
 
 TEST_F(LightboxControllerTest, OpensTitledAboveThePopupWithoutTakingTheKeyboard)
@@ -54,6 +55,7 @@ TEST_F(LightboxControllerTest, OpensTitledAboveThePopupWithoutTakingTheKeyboard)
     EXPECT_TRUE(panel->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(panel->property("tovanelRole").toString(), QStringLiteral("lightbox"));
     EXPECT_EQ(panel->windowHandle()->transientParent(), popup.windowHandle());
+    EXPECT_EQ(allDesktopWindows, QList<quint64> {panel->winId()}) << "on every desktop, as the popup";
     wait(250);
     EXPECT_EQ(panel->size(), QSize(112, 112));
     EXPECT_EQ(panel->minimumSize(), QSize(112, 112)) << "a tiny image cannot shrink";

@@ -9,8 +9,13 @@
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/list/HistoryList.h"
 #include "popup/views/root/RootViewTestSupport.h"
+#include "ui/FadeSnapshot.h"
+#include "ui/PopTransition.h"
+#include "ui/UiFont.h"
 #include "ui/controls/TovanelButton.h"
 
+#include <QFontMetricsF>
+#include <QGraphicsEffect>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -91,6 +96,45 @@ TEST_F(DetailPageTest, ADetailRouteShowsItsPageAndNeverTheList)
     EXPECT_FALSE(page->body()->hasItem()) << "the sub-views go with the page";
 }
 
+TEST_F(DetailPageTest, ThePageSlidesInOverTheListAndTheListComesBackUnlessMotionIsReduced)
+{
+    show();
+    model->setAnimationsArmed(true);
+    const auto transitionOf
+        = [](QWidget* widget) { return widget->findChild<PopTransition*>(QString(), Qt::FindDirectChildrenOnly); };
+
+    // In: the list goes at once; the page is live at once (keys, focus) while its picture fades in from 16 points to
+    // the right.
+    model->openDetail(idOf("alpha"));
+    EXPECT_FALSE(listShown());
+    EXPECT_TRUE(pageShown());
+    PopTransition* in = transitionOf(page->body());
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->snapshot()->offsetX(), 16);
+    EXPECT_EQ(in->snapshot()->opacity(), 0);
+    EXPECT_NE(transitionOf(page->topBar()), nullptr) << "the top bar fades in";
+    ASSERT_TRUE(waitUntil([&] { return transitionOf(page->body()) == nullptr; }));
+    EXPECT_EQ(page->body()->graphicsEffect(), nullptr);
+
+    // Back: the page hides at once behind its leaving picture; the list comes back from 16 points to the left.
+    model->layers().setRoute(PopupRoute::list());
+    EXPECT_TRUE(listShown());
+    EXPECT_FALSE(pageShown());
+    PopTransition* back = transitionOf(root->list());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->snapshot()->offsetX(), -16);
+    ASSERT_TRUE(waitUntil([&] { return transitionOf(root->list()) == nullptr; }));
+    EXPECT_EQ(root->list()->graphicsEffect(), nullptr);
+
+    // Under reduce motion both switch at once.
+    root->state().reduceMotion = true;
+    model->openDetail(idOf("alpha"));
+    EXPECT_TRUE(pageShown());
+    EXPECT_EQ(transitionOf(page->body()), nullptr);
+    model->layers().setRoute(PopupRoute::list());
+    EXPECT_EQ(transitionOf(root->list()), nullptr);
+}
+
 TEST_F(DetailPageTest, ArrowKeysOpenAndLeaveThePageOnTheSameRow)
 {
     show();
@@ -160,11 +204,15 @@ TEST_F(DetailPageTest, AnEditThatEmptiesTheItemDeletesItAndOffersUndoOnlyForItsO
     EXPECT_FALSE(model->layers().route().isList()) << "an unchanged commit keeps the page";
     EXPECT_FALSE(model->toasts().toast());
 
+    // The editor stages its draft before it commits; the draft that deleted the item must not outlive the Undo and
+    // delete it again when the popup hides.
+    model->stageContentEdit(alpha, QStringLiteral(" \n "));
     page->commitContentEdit(*history.entryWithID(alpha), QStringLiteral(" \n "));
     EXPECT_TRUE(model->layers().route().isList());
     ASSERT_TRUE(model->toasts().toast());
     EXPECT_EQ(model->toasts().toast()->message, QStringLiteral("Deleted"));
     model->toasts().runToastUndo();
+    model->flushPendingDetailEdits();
     ASSERT_TRUE(history.entryWithID(alpha));
     EXPECT_EQ(history.entryWithID(alpha)->text, QStringLiteral("alpha"));
 
@@ -330,6 +378,32 @@ TEST(DetailFileCard, TheChipShowsOnHoverOnceTheFileIsFoundAndOpensThePreview)
     ASSERT_TRUE(waitUntil([&] { return checks >= 2 && !gone.probeState().exists; }));
     drainMainThread();
     EXPECT_FALSE(gone.chip()->isVisible());
+}
+
+TEST(DetailFileCard, APathTakesTwoLinesAtMostCutInTheMiddle)
+{
+    const QFont font = monospacedFont(11.5);
+    const QFontMetricsF metrics(font);
+    const double column = metrics.horizontalAdvance(QString(40, QLatin1Char('x')));
+    const QString fits = QStringLiteral("/tmp/report.txt");
+    const QString twoLines = QStringLiteral("/home/someone/projects/tovanel/docs/notes/summary-of-the-week.md");
+    QString deep = QStringLiteral("/home/someone");
+    for (int level = 0; level < 12; ++level)
+        deep += QStringLiteral("/folder-%1").arg(level);
+    deep += QStringLiteral("/final-report.pdf");
+
+    EXPECT_EQ(FileClipCard::pathLines(fits, font, column), QStringList {fits});
+    const QStringList wrapped = FileClipCard::pathLines(twoLines, font, column);
+    ASSERT_EQ(wrapped.size(), 2);
+    EXPECT_EQ(wrapped.join(QString()), twoLines) << "nothing is cut when two lines hold it";
+    const QStringList cut = FileClipCard::pathLines(deep, font, column);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_TRUE(deep.startsWith(cut.first()));
+    EXPECT_TRUE(cut.last().contains(QChar(0x2026)));
+    EXPECT_TRUE(cut.last().endsWith(QStringLiteral("final-report.pdf"))) << cut.last().toStdString();
+    for (const QStringList& lines : {wrapped, cut})
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), column + 0.5) << line.toStdString();
 }
 
 } // namespace

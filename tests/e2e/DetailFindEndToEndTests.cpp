@@ -2,8 +2,9 @@
 // desktop, in one launch: on a text page Ctrl+F opens the find bar with the trimmed search text selected (typing
 // replaces it), typing counts, Return and Ctrl+G step, Escape closes and Ctrl+F brings the needle back; on an image
 // of known words "Recognize text" fills the panel, and a correction finished with "Done" is in the history read back
-// after quit; Space opens the image's window titled "W × H · png" while the popup keeps the keyboard and stays up,
-// and Space and the window manager's close button both close it.
+// after quit; Space opens the image's window titled "W × H · png" on every desktop while the popup keeps the keyboard
+// and stays up, and Space and the window manager's close button both close it. Every step waits for what it needs
+// to see (a word on screen, a log line, a window) with limits meant for a loaded two-core machine.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
@@ -20,6 +21,10 @@ namespace tovanel::e2e {
 namespace {
 
 constexpr int kKeySettleMs = 400;
+// Limits for a loaded machine: windows mapping and log lines, and reading the screen (each read is several passes of
+// text recognition) or recognising the picture's words in the application.
+constexpr int kWindowMs = 30000;
+constexpr int kScreenMs = 60000;
 
 // Newest first in the list: an image of the words "HELLO WORLD" (no recognised text yet), then the text.
 bool seedHistory(const TovanelHome& home)
@@ -61,6 +66,14 @@ std::optional<QPoint> closeButtonOf(quint64 window)
     return QPoint(client->right() + right - 12, client->top() - top / 2);
 }
 
+QString windowProperty(quint64 window, const QString& name)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name});
+    xprop.waitForFinished(5000);
+    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
 class DetailFindEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -70,7 +83,7 @@ protected:
         home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
     }
 
-    bool logShows(TovanelProcess& tovanel, const QString& line, int timeoutMs = 6000)
+    bool logShows(TovanelProcess& tovanel, const QString& line, int timeoutMs = kWindowMs)
     {
         return waitUntil([&] { return tovanel.logText().count(line) > 0; }, timeoutMs);
     }
@@ -79,7 +92,7 @@ protected:
     {
         const qsizetype before = tovanel.logText().count(line);
         action();
-        return waitUntil([&] { return tovanel.logText().count(line) > before; }, 6000);
+        return waitUntil([&] { return tovanel.logText().count(line) > before; }, kWindowMs);
     }
 
     std::optional<QPoint> wordOnScreen(quint64 window, const QString& word)
@@ -92,8 +105,12 @@ protected:
                         found = hit->box.center();
                 return found.has_value();
             },
-            10000);
+            kScreenMs);
         return found;
+    }
+    bool showsWord(quint64 window, const QString& word)
+    {
+        return waitUntil([&] { return windowWords(window).contains(word); }, kScreenMs);
     }
 
     void click(const QPoint& point)
@@ -119,45 +136,63 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
     const std::optional<QPoint> recognize = wordOnScreen(*panel, QStringLiteral("Recognize"));
     ASSERT_TRUE(recognize) << windowWords(*panel).join(' ').toStdString();
     click(*recognize);
-    EXPECT_TRUE(waitUntil([&] { return windowWords(*panel).contains(QStringLiteral("WORLD")); }, 20000))
-        << windowWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(showsWord(*panel, QStringLiteral("WORLD")))
+        << windowWords(*panel).join(' ').toStdString() << tovanel.logText().toStdString();
 
-    // Ctrl+E edits the recognised text; "Done" keeps the correction.
+    // Ctrl+E edits the recognised text (typing waits for the editor's "Done"); "Done" keeps the correction.
     pressKeys(QStringLiteral("ctrl+e"), kKeySettleMs);
-    pressKeys(QStringLiteral("ctrl+End"), 100);
-    typeText(QStringLiteral(" AGAIN"), kKeySettleMs);
     const std::optional<QPoint> done = wordOnScreen(*panel, QStringLiteral("Done"));
     ASSERT_TRUE(done) << windowWords(*panel).join(' ').toStdString();
+    pressKeys(QStringLiteral("ctrl+End"), 100);
+    typeText(QStringLiteral(" AGAIN"), kKeySettleMs);
+    ASSERT_TRUE(showsWord(*panel, QStringLiteral("AGAIN"))) << windowWords(*panel).join(' ').toStdString();
     click(*done);
     QThread::msleep(kKeySettleMs);
 
-    // Space opens the full-size window over the popup, titled with the size and format; the popup keeps the
-    // keyboard and stays up.
+    // Space opens the full-size window over the popup, titled with the size and format and on every desktop, as the
+    // popup is; the popup keeps the keyboard and stays up.
     ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show "), [] { pressKeys(QStringLiteral("space"), 0); }))
         << tovanel.logText().toStdString();
-    const std::optional<quint64> lightbox = waitForOtherWindowOf(tovanel.pid(), *panel, 5000);
+    const std::optional<quint64> lightbox = waitForOtherWindowOf(tovanel.pid(), *panel, kWindowMs);
     ASSERT_TRUE(lightbox);
     EXPECT_EQ(xdotool({QStringLiteral("getwindowname"), QString::number(*lightbox)}).value_or(QString()).trimmed(),
         QStringLiteral("480 × 160 · png"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return windowProperty(*lightbox, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QStringLiteral("4294967295"));
+        },
+        kWindowMs))
+        << windowProperty(*lightbox, QStringLiteral("_NET_WM_DESKTOP")).toStdString();
     QThread::msleep(600);
     EXPECT_EQ(activeWindow(), panel) << "the window never takes the keyboard";
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays up";
     pressKeys(QStringLiteral("space"), kKeySettleMs);
-    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *lightbox, 5000)) << "Space closes it";
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *lightbox, kWindowMs)) << "Space closes it";
 
     // Again, and the window manager's close button closes it too.
     pressKeys(QStringLiteral("space"), kKeySettleMs);
-    const std::optional<quint64> again = waitForOtherWindowOf(tovanel.pid(), *panel, 5000);
+    const std::optional<quint64> again = waitForOtherWindowOf(tovanel.pid(), *panel, kWindowMs);
     ASSERT_TRUE(again);
-    QThread::msleep(600);
-    const std::optional<QPoint> closeButton = closeButtonOf(*again);
-    ASSERT_TRUE(closeButton);
+    // The window manager frames and places the window after it maps: the button is where two reads agree.
+    std::optional<QPoint> closeButton;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QPoint> seen = closeButtonOf(*again);
+            const bool settled = seen && seen == closeButton;
+            closeButton = seen;
+            if (!settled)
+                QThread::msleep(200);
+            return settled;
+        },
+        kWindowMs));
     click(*closeButton);
-    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, 5000)) << "the close button closes it";
-    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, kWindowMs)) << "the close button closes it";
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
 
-    // The text's page through the search: Ctrl+F opens with the trimmed search text selected; typing replaces it.
+    // The text's page through the search: Ctrl+F opens with the trimmed search text selected; typing replaces it. The
+    // list is on screen (and the search field has the keyboard back) before the search is typed.
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    ASSERT_TRUE(showsWord(*panel, QStringLiteral("gamma"))) << windowWords(*panel).join(' ').toStdString();
     typeText(QStringLiteral("alpha "), kKeySettleMs);
     pressKeys(QStringLiteral("Right"), kKeySettleMs);
     ASSERT_TRUE(logGains(tovanel, QStringLiteral("find query length=5"), [] {

@@ -89,8 +89,9 @@ bool renderPages(const QString& out)
     image.blobFilename = QStringLiteral("gallery-missing-blob.png");
     ClipboardEntry color = ::gallery::copiedClip(ClipboardContentType::Color, QStringLiteral("#3A7BD5"), 200);
     ClipboardEntry file = ::gallery::copiedClip(ClipboardContentType::File, picturePath, 300);
-    ClipboardEntry document = ::gallery::copiedClip(
-        ClipboardContentType::File, QStringLiteral("/home/dana/Documents/Release plan.pdf"), 400);
+    // Deep enough that the narrow page shows the path on two lines, cut in the middle.
+    ClipboardEntry document = ::gallery::copiedClip(ClipboardContentType::File,
+        QStringLiteral("/home/dana/Documents/Projects/Harbour renovation/Planning/Second phase/Release plan.pdf"), 400);
     for (ClipboardEntry* entry : {&text, &link, &code, &image, &color, &file, &document}) {
         entry->sourceApp = QStringLiteral("Text Editor");
         entry->sourceAppBundleID = QStringLiteral("org.gnome.TextEditor");

@@ -250,6 +250,9 @@ public:
     void finishInlineNoteEdit(const QUuid& id);
     void stageNoteEdit(const QUuid& id, const QString& text);
     void stageContentEdit(const QUuid& id, const QString& text);
+    // Forgets the item's staged content draft: the draft whose commit deleted the item, which would otherwise delete
+    // it again after an Undo when the popup hides.
+    void dropStagedContentEdit(const QUuid& id);
     void stageOCREdit(const QUuid& id, const QString& text);
     bool flushPendingDetailEdits();
     QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;

@@ -122,6 +122,12 @@ void PopupModel::stageContentEdit(const QUuid& id, const QString& text)
     stageEdit({id, DetailField::Content}, text);
 }
 
+void PopupModel::dropStagedContentEdit(const QUuid& id)
+{
+    assertMainThread();
+    m_pendingDetailEdits.remove({id, DetailField::Content});
+}
+
 void PopupModel::stageOCREdit(const QUuid& id, const QString& text)
 {
     assertMainThread();

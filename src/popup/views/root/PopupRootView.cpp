@@ -18,6 +18,7 @@
 #include "popup/views/header/ToastOverlay.h"
 #include "popup/views/header/ToastView.h"
 #include "popup/views/list/HistoryList.h"
+#include "popup/views/root/PageMotion.h"
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
 #include "popup/views/root/PopupModelPort.h"
@@ -391,6 +392,10 @@ void PopupRootView::updatePages()
         = detail && m_detail.body && route.detailID && m_model.results().detailEntry(*route.detailID).has_value();
     // The grid replaces the list only while it has tiles to show; the list draws the empty states.
     const bool grid = !detail && m_grid && showsGrid() && !m_model.results().filteredEntries().isEmpty();
+    // Back to the list from a shown page: the page's pictures are taken before it hides.
+    const bool backToList = !detail && m_detail.body && !m_detail.body->isHidden() && routeAnimated() && isVisible();
+    if (backToList)
+        PageMotion::leavePage(m_detail.topBar, m_detail.body);
     m_list->setVisible(!detail && !grid);
     if (m_grid)
         m_grid->setVisible(grid);
@@ -405,6 +410,13 @@ void PopupRootView::updatePages()
         m_detail.footer->setVisible(detailShown);
     // On the detail page the footer bar keeps its place but shows nothing.
     m_footerBar->setVisible(!detail);
+    if (backToList)
+        PageMotion::returnToList(m_filterBar, grid ? m_grid.data() : static_cast<QWidget*>(m_list));
+}
+
+bool PopupRootView::routeAnimated() const
+{
+    return m_model.animationsArmed() && !m_state.reduceMotion;
 }
 
 // --- Layers ---

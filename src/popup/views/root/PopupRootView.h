@@ -96,6 +96,8 @@ public:
     void setScopeBar(QWidget* bar, std::function<bool()> hasChips);
     // Shows the page of the route and the list or the grid; called on every change they depend on.
     void updatePages();
+    // Whether a change of route plays its transition (the popup's animations armed, motion not reduced).
+    bool routeAnimated() const;
 
     // Puts a view into a layer and raises the layers in their order.
     void setLayerWidget(Layer layer, QWidget* widget, LayerMode mode = LayerMode::whileShown);
