@@ -2,6 +2,7 @@
 
 #include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"
+#include "ui/PopTransition.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -79,6 +80,13 @@ void OnboardingCard::setContent(
     m_title->setText(title);
     m_subtitle->setText(subtitle);
     m_icon->update();
+}
+
+void OnboardingCard::crossfadeContent(const MotionCurve& curve)
+{
+    for (QWidget* part :
+        {static_cast<QWidget*>(m_icon), static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_subtitle)})
+        PopTransition::play(part, PopTransition::Direction::exit, false, curve);
 }
 
 void OnboardingCard::setTrailing(QWidget* trailing)

@@ -8,6 +8,7 @@
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandMark.h"
 #include "ui/PaintedView.h"
+#include "ui/PopTransition.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -128,7 +129,7 @@ OnboardingView::OnboardingView(
                 m_hotKeyCard->setTrailing(hotKeyCaps());
         });
     }
-    applyTrust();
+    applyTrust(false);
 
     m_poll->setInterval(kPollIntervalMs);
     m_poll->setTimerType(Qt::PreciseTimer);
@@ -198,17 +199,29 @@ void OnboardingView::pollTrust()
     if (trusted == m_trusted)
         return;
     m_trusted = trusted;
-    applyTrust();
+    applyTrust(isVisible());
 }
 
-void OnboardingView::applyTrust()
+void OnboardingView::applyTrust(bool animated)
 {
+    // A change while the window is up: the paste card's icon and texts and the final button's title fade from the old
+    // to the new on the snappy curve, and the grant button comes or goes with its rise, scale and fade; under reduce
+    // motion only the grant button fades.
+    const ViewEnvironment environment = ViewEnvironment::of(this);
+    animated = animated && environment.animationsArmed;
+    const bool crossfade = animated && !environment.reduceMotion;
+    if (crossfade) {
+        m_pasteCard->crossfadeContent(Motion::slide());
+        PopTransition::play(m_final, PopTransition::Direction::exit, false, Motion::slide());
+    }
     if (m_trusted) {
         m_pasteCard->setContent(QStringLiteral("checkmark.shield.fill"), SchemeColor::same(Palette::success()),
             //: Welcome window: paste card title when the X server lets Tovanel type the paste keys
             tr("Pasting works"),
             //: Welcome window: paste card subtitle when pasting works
             tr("Tovanel can paste straight into the app you’re using."));
+        if (animated && m_grant)
+            PopTransition::play(m_grant, PopTransition::Direction::exit, crossfade, Motion::slide());
         m_pasteCard->setTrailing(nullptr);
         m_grant = nullptr;
         //: Welcome window: final button when pasting works
@@ -230,6 +243,11 @@ void OnboardingView::applyTrust()
                 m_paste.promptForAccessibility();
         });
         m_pasteCard->setTrailing(m_grant);
+        if (animated) {
+            m_pasteCard->layout()->activate();
+            m_grant->show();
+            PopTransition::play(m_grant, PopTransition::Direction::enter, crossfade, Motion::slide());
+        }
     }
     //: Welcome window: final button while pasting cannot type keys
     m_final->setTitle(tr("Continue without paste"));

@@ -10,6 +10,7 @@
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandLockup.h"
+#include "ui/PopTransition.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/AccentFillButton.h"
@@ -236,6 +237,11 @@ void AboutSettingsView::copySupportAddress()
 
 void AboutSettingsView::setCopiedEmail(bool copied)
 {
+    // The old label fades out over the new one: on the spring as "Copied" comes, on the short ease as it goes; at once
+    // under reduce motion.
+    if (copied != m_copiedEmail && ViewEnvironment::of(this).animates())
+        PopTransition::play(
+            m_copyButton, PopTransition::Direction::exit, false, copied ? Motion::bounce() : Motion::quick());
     m_copiedEmail = copied;
     if (copied) {
         //: About: the copy button's label just after the address was copied
