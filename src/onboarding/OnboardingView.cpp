@@ -109,6 +109,8 @@ OnboardingView::OnboardingView(
     bottom->addStretch(1);
     m_final = new AccentFillButton(QString(), AccentFillButton::Geometry {13, 18, 36, 9});
     m_final->setObjectName(QStringLiteral("onboarding.finalButton"));
+    // Its picture in a cross-fade is the capsule alone, without a window-coloured backdrop.
+    m_final->setAttribute(Qt::WA_NoSystemBackground);
     connect(m_final, &QAbstractButton::clicked, this, [this] {
         if (m_onDone)
             m_onDone();
@@ -238,6 +240,7 @@ void OnboardingView::applyTrust(bool animated)
         //: Welcome window: the button that asks for the paste permission
         m_grant = new AccentFillButton(tr("Grant…"), AccentFillButton::Geometry {12, 14, 30, 7});
         m_grant->setObjectName(QStringLiteral("onboarding.grantButton"));
+        m_grant->setAttribute(Qt::WA_NoSystemBackground);
         connect(m_grant, &QAbstractButton::clicked, this, [this] {
             if (m_paste.promptForAccessibility)
                 m_paste.promptForAccessibility();

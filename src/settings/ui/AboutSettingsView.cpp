@@ -160,6 +160,8 @@ QWidget* AboutSettingsView::buildLinks()
     //: About: copies the support address
     m_copyButton = new SettingsLinkButton(tr("Copy"));
     m_copyButton->setObjectName(QStringLiteral("settings.about.copyEmail"));
+    // Its picture in the cross-fade is the label alone, without a window-coloured backdrop.
+    m_copyButton->setAttribute(Qt::WA_NoSystemBackground);
     connect(m_copyButton, &QAbstractButton::clicked, this, &AboutSettingsView::copySupportAddress);
     //: About: writes an email to the support address
     auto* email = new SettingsLinkButton(tr("Email →"));
