@@ -6,6 +6,10 @@
 // - the cold build beside it (the root view and the panel made, sized, laid out and shown to the first frame):
 //   reported for comparison; the difference is why the prewarm exists.
 // Counters: median_ms.
+// Offscreen by default; with TOVANEL_BENCH_PLATFORM=xcb under scripts/with-desktop.sh the first frame is the real one
+// of the X server: the panel's window mapped by the window manager, exposed and painted (offscreen makes no native
+// window, so only there does the figure include what showing a window costs on the desktop). Run each figure in a
+// process of its own (--benchmark_filter), so that neither inherits the other's warmed caches.
 
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
@@ -19,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QPixmap>
+#include <QWindow>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -70,14 +75,40 @@ std::unique_ptr<PopupPanel> buildPanel(History& h)
     return panel;
 }
 
+// Notes the panel's first paint.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(QWidget& widget) { widget.installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
 void showToFirstFrame(History& h, PopupPanel& panel)
 {
     h.model.resumeUI();
     h.model.prepareForShow(false);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        panel.show();
+        QApplication::processEvents();
+        QPixmap frame = panel.grab();
+        benchmark::DoNotOptimize(frame);
+        return;
+    }
+    // On a real display: until the window is exposed and the panel has painted into it.
+    FirstPaint painted(panel);
     panel.show();
-    QApplication::processEvents();
-    QPixmap frame = panel.grab();
-    benchmark::DoNotOptimize(frame);
+    QElapsedTimer limit;
+    limit.start();
+    while (!(painted.seen && panel.windowHandle() && panel.windowHandle()->isExposed()) && limit.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    panel.removeEventFilter(&painted);
 }
 
 void report(benchmark::State& state, std::vector<double>& milliseconds)
@@ -94,6 +125,8 @@ void BM_PrewarmedFirstShowToFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<PopupPanel> panel = buildPanel(h);
+        // The presenter's panel has its native window from the start (unmapped), as here.
+        panel->winId();
         h.model.suspendUI();
         drainMainThread();
         state.ResumeTiming();

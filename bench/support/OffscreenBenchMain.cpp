@@ -1,6 +1,8 @@
 // The entry point of the benchmarks that draw: Qt offscreen, the desktop's motion setting never asked (no D-Bus round
 // trip inside a figure), and the fonts the tests and galleries pin, so that figures compare across machines. A
 // benchmark that defines its own main keeps it: the linker takes this one only when none is there.
+// TOVANEL_BENCH_PLATFORM=xcb runs a figure on the X server of the session instead (under scripts/with-desktop.sh),
+// where showing a window also makes and maps a native one.
 
 #include "ui/DesktopMotionSetting.h"
 #include "ui/UiFont.h"
@@ -11,7 +13,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("TOVANEL_BENCH_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication application(argc, argv);
     tovanel::DesktopMotionSetting::disableForTesting();
     tovanel::pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));

@@ -69,12 +69,8 @@ std::optional<Timestamp> UpdaterService::lastUpdateCheckDate() const
 
 std::optional<QString> UpdaterService::feedAddress() const
 {
-    const std::optional<QString> stored = m_s.defaults.stringValue(QLatin1String(kFeedAddressKey));
-    if (stored && !stored->isEmpty())
-        return stored;
-    if (m_s.defaultFeedAddress && !m_s.defaultFeedAddress->isEmpty())
-        return m_s.defaultFeedAddress;
-    return std::nullopt;
+    // The same choice as the diagnostics switch's.
+    return effectiveFeedAddress(m_s.defaults.stringValue(QLatin1String(kFeedAddressKey)), m_s.defaultFeedAddress);
 }
 
 void UpdaterService::checkForUpdates()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UpdateFeedRules.h"
+#include "platform/Diagnostics.h"
 #include "platform/Timestamp.h"
 
 #include <QObject>
@@ -50,7 +51,7 @@ public:
 
     static constexpr const char* kAutomaticKey = "automaticallyChecksForUpdates";
     static constexpr const char* kLastCheckKey = "lastUpdateCheckDate";
-    static constexpr const char* kFeedAddressKey = "updateFeedAddress";
+    static constexpr const char* kFeedAddressKey = kUpdateFeedAddressKey;
 
     explicit UpdaterService(Services services, QObject* parent = nullptr);
     ~UpdaterService() override;

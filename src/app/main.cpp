@@ -105,6 +105,9 @@ int main(int argc, char** argv)
     // Before anything logs (the data folder's mode is checked as soon as its path is asked for): the terminal shows
     // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
     JournalLogSink::install();
+    // Read before anything asks for the diagnostics switch, which follows the feed address the settings name.
+    JsonFileUserDefaults defaults;
+    fixDiagnosticsSwitch(updateFeedAddress(defaults));
     log::setStderrVerbose(diagnosticsEnabled());
     // Before the storage keys are fetched or anything is captured: a core file would hold both in the clear.
     core_dumps::applyAtStart();
@@ -137,7 +140,6 @@ int main(int argc, char** argv)
     log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
                      .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
-    JsonFileUserDefaults defaults;
     // Over the English one: the shipped translation of the first preferred language that has one.
     ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults));
     // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a

@@ -2,6 +2,7 @@
 
 #include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"
+#include "ui/PopTransition.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -68,6 +69,9 @@ OnboardingCard::OnboardingCard(QWidget* parent)
     text->addWidget(m_subtitle);
     m_row->addLayout(text, 1);
     m_row->addSpacing(8);
+    for (QWidget* part :
+        {static_cast<QWidget*>(m_icon), static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_subtitle)})
+        part->setAttribute(Qt::WA_NoSystemBackground);
     restyle();
 }
 
@@ -79,6 +83,15 @@ void OnboardingCard::setContent(
     m_title->setText(title);
     m_subtitle->setText(subtitle);
     m_icon->update();
+}
+
+void OnboardingCard::crossfadeContent(const MotionCurve& curve)
+{
+    // Their pictures carry no backdrop of their own (a grab paints the palette's window colour behind a widget that
+    // does not paint one), so only the old content fades over the card.
+    for (QWidget* part :
+        {static_cast<QWidget*>(m_icon), static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_subtitle)})
+        PopTransition::play(part, PopTransition::Direction::exit, false, curve);
 }
 
 void OnboardingCard::setTrailing(QWidget* trailing)

@@ -10,6 +10,7 @@ class QLabel;
 namespace tovanel {
 
 class PaintedView;
+struct MotionCurve;
 
 // A setup card of the welcome window: an icon tile (the symbol at 18 points in the icon colour, centred in 34 × 34 on
 // the icon colour at 0.14, radius 9), the title over the wrapping subtitle, and an optional trailing control, inset 14
@@ -20,6 +21,8 @@ public:
     explicit OnboardingCard(QWidget* parent = nullptr);
 
     void setContent(const QString& symbol, const SchemeColor& iconColor, const QString& title, const QString& subtitle);
+    // Lets the icon, title and subtitle drawn now fade out over whatever setContent shows next, on the curve.
+    void crossfadeContent(const MotionCurve& curve);
     // Replaces the trailing control (the old one is deleted); none removes it.
     void setTrailing(QWidget* trailing);
     QWidget* trailing() const { return m_trailing; }

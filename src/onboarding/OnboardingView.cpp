@@ -8,6 +8,7 @@
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandMark.h"
 #include "ui/PaintedView.h"
+#include "ui/PopTransition.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -108,6 +109,8 @@ OnboardingView::OnboardingView(
     bottom->addStretch(1);
     m_final = new AccentFillButton(QString(), AccentFillButton::Geometry {13, 18, 36, 9});
     m_final->setObjectName(QStringLiteral("onboarding.finalButton"));
+    // Its picture in a cross-fade is the capsule alone, without a window-coloured backdrop.
+    m_final->setAttribute(Qt::WA_NoSystemBackground);
     connect(m_final, &QAbstractButton::clicked, this, [this] {
         if (m_onDone)
             m_onDone();
@@ -128,7 +131,7 @@ OnboardingView::OnboardingView(
                 m_hotKeyCard->setTrailing(hotKeyCaps());
         });
     }
-    applyTrust();
+    applyTrust(false);
 
     m_poll->setInterval(kPollIntervalMs);
     m_poll->setTimerType(Qt::PreciseTimer);
@@ -198,17 +201,29 @@ void OnboardingView::pollTrust()
     if (trusted == m_trusted)
         return;
     m_trusted = trusted;
-    applyTrust();
+    applyTrust(isVisible());
 }
 
-void OnboardingView::applyTrust()
+void OnboardingView::applyTrust(bool animated)
 {
+    // A change while the window is up: the paste card's icon and texts and the final button's title fade from the old
+    // to the new on the snappy curve, and the grant button comes or goes with its rise, scale and fade; under reduce
+    // motion only the grant button fades.
+    const ViewEnvironment environment = ViewEnvironment::of(this);
+    animated = animated && environment.animationsArmed;
+    const bool crossfade = animated && !environment.reduceMotion;
+    if (crossfade) {
+        m_pasteCard->crossfadeContent(Motion::slide());
+        PopTransition::play(m_final, PopTransition::Direction::exit, false, Motion::slide());
+    }
     if (m_trusted) {
         m_pasteCard->setContent(QStringLiteral("checkmark.shield.fill"), SchemeColor::same(Palette::success()),
             //: Welcome window: paste card title when the X server lets Tovanel type the paste keys
             tr("Pasting works"),
             //: Welcome window: paste card subtitle when pasting works
             tr("Tovanel can paste straight into the app you’re using."));
+        if (animated && m_grant)
+            PopTransition::play(m_grant, PopTransition::Direction::exit, crossfade, Motion::slide());
         m_pasteCard->setTrailing(nullptr);
         m_grant = nullptr;
         //: Welcome window: final button when pasting works
@@ -225,11 +240,17 @@ void OnboardingView::applyTrust()
         //: Welcome window: the button that asks for the paste permission
         m_grant = new AccentFillButton(tr("Grant…"), AccentFillButton::Geometry {12, 14, 30, 7});
         m_grant->setObjectName(QStringLiteral("onboarding.grantButton"));
+        m_grant->setAttribute(Qt::WA_NoSystemBackground);
         connect(m_grant, &QAbstractButton::clicked, this, [this] {
             if (m_paste.promptForAccessibility)
                 m_paste.promptForAccessibility();
         });
         m_pasteCard->setTrailing(m_grant);
+        if (animated) {
+            m_pasteCard->layout()->activate();
+            m_grant->show();
+            PopTransition::play(m_grant, PopTransition::Direction::enter, crossfade, Motion::slide());
+        }
     }
     //: Welcome window: final button while pasting cannot type keys
     m_final->setTitle(tr("Continue without paste"));

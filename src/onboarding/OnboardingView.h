@@ -48,7 +48,8 @@ private:
     QWidget* buildHeader();
     QWidget* buildNote();
     QWidget* hotKeyCaps() const;
-    void applyTrust();
+    // Shows the trust state; `animated` when it changed while the window is up.
+    void applyTrust(bool animated);
     void applyAccent();
 
     AppSettings& m_settings;

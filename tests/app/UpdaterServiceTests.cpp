@@ -4,14 +4,9 @@
 #include "platform/testing/FakeRepeatingTimer.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/ManualClock.h"
+#include "support/LocalFeedServer.h"
 
-#include <QFile>
-#include <QSslCertificate>
-#include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +15,9 @@ namespace {
 
 using UpdateFeedRules::FeedError;
 
-constexpr const char* kNewerFeed = R"({"version":"9.0.0","page":"https://tovanel.io/releases/9.0.0"})";
-constexpr const char* kEqualFeed = R"({"version":"1.0.0","page":"https://tovanel.io/releases/1.0.0"})";
-constexpr const char* kOlderFeed = R"({"version":"0.9.0","page":"https://tovanel.io/releases/0.9.0"})";
+using testing::kEqualFeed;
+using testing::kNewerFeed;
+using testing::kOlderFeed;
 
 // A transport that answers what the test says and remembers what it was asked.
 class ScriptedTransport final : public UpdateFeedTransport {
@@ -177,98 +172,7 @@ TEST(UpdaterServiceTests, CheckNowDuringAnAutomaticCheckIsAnsweredWhenItEnds)
     EXPECT_EQ(f.notified.size(), 1);
 }
 
-// A local HTTPS server with the test certificate, and a plain one for the downgrade redirect.
-class LocalFeedServer {
-public:
-    LocalFeedServer()
-    {
-        const QString fixtures
-            = qEnvironmentVariable("TOVANEL_TEST_SOURCE_DIR") + QStringLiteral("/tests/app/fixtures/");
-        QFile certFile(fixtures + QStringLiteral("update-feed-test.crt"));
-        QFile keyFile(fixtures + QStringLiteral("update-feed-test.key"));
-        if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
-            return;
-        certificate = QSslCertificate(certFile.readAll());
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(certificate);
-        tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
-        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-        https.setSslConfiguration(tls);
-        QObject::connect(&https, &QTcpServer::pendingConnectionAvailable, [this] { accept(https); });
-        QObject::connect(&plain, &QTcpServer::newConnection, [this] { accept(plain); });
-        https.listen(QHostAddress::LocalHost, 0);
-        plain.listen(QHostAddress::LocalHost, 0);
-    }
-
-    bool ready() const { return !certificate.isNull() && https.isListening() && plain.isListening(); }
-    QUrl url(const QString& path) const
-    {
-        return QUrl(QStringLiteral("https://localhost:%1%2").arg(https.serverPort()).arg(path));
-    }
-    // The transport's TLS settings that trust the test certificate, and only for this test.
-    QSslConfiguration trusting() const
-    {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setCaCertificates({certificate});
-        return tls;
-    }
-
-    struct Request {
-        QByteArray path;
-        QHash<QByteArray, QByteArray> headers;
-        bool secure = false;
-    };
-    QList<Request> requests;
-    int connections = 0;
-
-private:
-    void accept(QTcpServer& server)
-    {
-        while (QTcpSocket* socket = server.nextPendingConnection()) {
-            ++connections;
-            const bool secure = &server == &https;
-            auto buffer = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, secure] {
-                buffer->append(socket->readAll());
-                if (!buffer->contains("\r\n\r\n"))
-                    return;
-                Request request;
-                request.secure = secure;
-                const QList<QByteArray> lines = buffer->left(buffer->indexOf("\r\n\r\n")).split('\n');
-                request.path = lines.value(0).split(' ').value(1);
-                for (const QByteArray& line : lines.mid(1)) {
-                    const int colon = line.indexOf(':');
-                    if (colon > 0)
-                        request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
-                }
-                requests.append(request);
-                socket->write(respond(request.path));
-                socket->disconnectFromHost();
-            });
-        }
-    }
-
-    QByteArray respond(const QByteArray& path) const
-    {
-        if (path == "/redirect-to-http") {
-            return "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:" + QByteArray::number(plain.serverPort())
-                + "/feed-newer\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        }
-        QByteArray body;
-        if (path == "/feed-newer")
-            body = kNewerFeed;
-        else if (path == "/feed-equal")
-            body = kEqualFeed;
-        else if (path == "/feed-large")
-            body = QByteArray(UpdateFeedRules::kMaximumFeedBytes + 4096, ' ');
-        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
-            + "\r\nConnection: close\r\n\r\n" + body;
-    }
-
-    QSslCertificate certificate;
-    QSslServer https;
-    QTcpServer plain;
-};
+using testing::LocalFeedServer;
 
 TEST(UpdaterServiceTests, AgainstALocalHttpsServer)
 {

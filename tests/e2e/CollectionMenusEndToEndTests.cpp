@@ -9,7 +9,9 @@
 // The editors, in a second launch: Shift+Ctrl+N, "Work", Return makes a manual collection; Shift+Ctrl+N, "Invoices",
 // → to the Auto Collection tab, Return, "invoice", Return makes an auto collection whose row in the collections menu
 // shows exactly the clips holding the word; Escape writes nothing; Delete twice removes a collection; Shift+Ctrl+B
-// opens "Context for" the application pasted into and Create saves its context. The files read after the quit.
+// opens "Context for" the application pasted into, where "Add…" ▸ "Type" ▸ "Image" and Create save its context, which
+// Ctrl+B then applies (the application's clips and every image); "Remove Context" removes it. The files read after the
+// quit.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -259,6 +261,13 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
     ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
     for (const QByteArray& text : {QByteArray("invoice march"), QByteArray("lunch plans"), QByteArray("invoice april")})
         ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(text); }), QStringLiteral("CAPTURED kind=text"));
+    // Another application's text and picture: outside the context made below, until it takes in every image.
+    SourceWindow other(QStringLiteral("E2eOther"), QStringLiteral("org.tovanel.e2e.Other"));
+    ASSERT_TRUE(other.activate());
+    ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(QByteArray("other app note")); }),
+        QStringLiteral("CAPTURED kind=text"));
+    ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(solidImage(96, 64, 0x3366CC), "image/png"); }),
+        QStringLiteral("CAPTURED kind=image"));
     ASSERT_TRUE(source.activate());
     const std::optional<quint64> opened = openPopup(tovanel);
     ASSERT_TRUE(opened) << tovanel.logText().toStdString();
@@ -332,6 +341,34 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
         pressKeys(QStringLiteral("Escape"), 400);
     pressKeys(QStringLiteral("shift+ctrl+b"), 800);
     EXPECT_TRUE(waitFor(panel, {"Context for", "Show clips from"})) << seen(panel).toStdString();
+    // "Add…" ▸ "Type" ▸ "Image": every image joins the application's own clips. The chip is the highest "Add" (the
+    // extra rule's "Add condition" lies below it).
+    std::optional<QPoint> add;
+    waitUntil(
+        [&] {
+            const std::optional<QRect> frame = windowGeometry(panel);
+            for (const ScreenWord& word : frame ? readScreenWords(*frame) : QList<ScreenWord>())
+                if (lettersAndDigits(word.text) == lettersAndDigits(QStringLiteral("Add"))
+                    && (!add || word.box.center().y() < add->y()))
+                    add = word.box.center();
+            return add.has_value();
+        },
+        20000);
+    ASSERT_TRUE(add) << seen(panel).toStdString();
+    click(*add);
+    const auto type = menuWord(tovanel, {panel}, QStringLiteral("Type"));
+    ASSERT_TRUE(type) << "the add menu did not open";
+    click(type->second);
+    const auto image = menuWord(tovanel, {panel, type->first}, QStringLiteral("Image"));
+    ASSERT_TRUE(image) << "the type submenu did not open";
+    click(image->second);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QList<quint64> shown = visibleWindowsOf(tovanel.pid());
+            return !shown.contains(type->first) && !shown.contains(image->first);
+        },
+        20000))
+        << "the add menu stayed open";
     // Light text on the accent capsule does not read back: Create sits under the card's Cancel, below the last
     // section ("Add condition"), past the divider.
     const std::optional<QPoint> cancel = wordIn(panel, QStringLiteral("Cancel"));
@@ -351,6 +388,21 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
     ASSERT_TRUE(waitUntil([&] { return storedContexts().size() == 1; }, 5000));
     EXPECT_EQ(storedContexts().first().appBundleID, kPermittedId);
     EXPECT_TRUE(storedContexts().first().includesOwnClips);
+    EXPECT_EQ(storedContexts().first().kinds, QList<ClipboardContentType> {ClipboardContentType::Image});
+
+    // Ctrl+B scopes the list to the context: the application's clips and the other one's picture ("96 × 64 · PNG"),
+    // not its text; again, and every clip is back. First the whole history again: "All Collections" in the menu
+    // (typing puts the highlight on it).
+    pressKeys(QStringLiteral("ctrl+o"), 600);
+    typeText(QStringLiteral("All"), 400);
+    pressKeys(QStringLiteral("Return"), 800);
+    ASSERT_TRUE(waitFor(panel, {"lunch plans", "other app note"}, {"All Collections"}, 20000))
+        << seen(panel).toStdString();
+    pressKeys(QStringLiteral("ctrl+b"), 800);
+    EXPECT_TRUE(waitFor(panel, {"invoice march", "lunch plans", "PNG"}, {"other app note"}, 20000))
+        << seen(panel).toStdString();
+    pressKeys(QStringLiteral("ctrl+b"), 800);
+    EXPECT_TRUE(waitFor(panel, {"other app note"}, {}, 20000)) << seen(panel).toStdString();
 
     // Opened again, the stored context offers "Remove Context", which removes it.
     pressKeys(QStringLiteral("shift+ctrl+b"), 800);

@@ -6,9 +6,12 @@
 #include "settings/ThemePalette.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandMark.h"
+#include "ui/FadeSnapshot.h"
+#include "ui/ViewEnvironment.h"
 #include "ui/controls/AccentFillButton.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -127,6 +130,53 @@ TEST(OnboardingWindowTests, TrustDecidesThePasteCardGrantAndFinalButton)
     view.finalButton()->click();
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(f.settings.hasCompletedOnboarding()) << "the view only reports; the controller finishes";
+}
+
+int shownSnapshots(const QWidget* parent)
+{
+    int shown = 0;
+    for (const FadeSnapshot* shot : parent->findChildren<FadeSnapshot*>(Qt::FindDirectChildrenOnly))
+        shown += shot->isVisible() ? 1 : 0;
+    return shown;
+}
+
+// A change of trust while the window is up: the card's icon and texts and the final button fade from old to new and
+// the grant button leaves and comes back with its transition (a fade alone under reduce motion, which also keeps the
+// rest still); afterwards the button is there and works.
+TEST(OnboardingWindowTests, ATrustChangeAnimatesUnlessMotionIsReduced)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
+        OnboardingFixture f;
+        OnboardingView view(f.settings, {[&f] { return f.trusted; }, [&f] { ++f.prompts; }}, [] {});
+        ViewEnvironment::setOverride(&view, [reduceMotion](ViewEnvironment& environment) {
+            environment.animationsArmed = true;
+            environment.reduceMotion = reduceMotion;
+        });
+        view.show();
+        QWidget* card = view.pasteCard();
+        QWidget* bottom = view.finalButton()->parentWidget();
+        EXPECT_EQ(shownSnapshots(card), 0) << "the first state shows at once";
+
+        f.trusted = true;
+        view.pollTrust();
+        // The grant button's picture, plus the icon, title and subtitle unless motion is reduced.
+        EXPECT_EQ(shownSnapshots(card), reduceMotion ? 1 : 4);
+        EXPECT_EQ(shownSnapshots(bottom), reduceMotion ? 0 : 1);
+        EXPECT_EQ(view.grantButton(), nullptr);
+
+        f.trusted = false;
+        view.pollTrust();
+        ASSERT_NE(view.grantButton(), nullptr);
+        EXPECT_EQ(shownSnapshots(card), reduceMotion ? 2 : 8);
+        const QDeadlineTimer deadline(10000);
+        while (shownSnapshots(card) + shownSnapshots(bottom) > 0 && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(shownSnapshots(card), 0);
+        EXPECT_TRUE(view.grantButton()->isVisible());
+        view.grantButton()->click();
+        EXPECT_EQ(f.prompts, 1);
+    }
 }
 
 TEST(OnboardingWindowTests, TrustStartsFromTheFirstAnswerAndThePollWritesOnlyChanges)

@@ -1,4 +1,5 @@
 #include "platform/Diagnostics.h"
+#include "platform/testing/InMemoryUserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -40,4 +41,37 @@ TEST(DiagnosticsSwitch, ComputedOnceAndStable)
     qputenv("TOVANEL_DIAG", first ? "0" : "1");
     EXPECT_EQ(diagnosticLoggingEnabled(), first);
     EXPECT_EQ(diagnosticsEnabled(), first);
+    // Once read, a feed address named later changes nothing.
+    EXPECT_FALSE(fixDiagnosticsSwitch(QStringLiteral("https://updates.example/appcast-beta.json")));
+    EXPECT_EQ(diagnosticLoggingEnabled(), first);
+}
+
+// The address the switch (and the update check) follows: the setting's, unless it is empty, then the build's.
+TEST(DiagnosticsSwitch, FeedAddressInForce)
+{
+    const QString setting = QStringLiteral("https://local.test/appcast-beta.json");
+    const QString build = QStringLiteral("https://updates.example/appcast.json");
+    const struct {
+        std::optional<QString> setting;
+        std::optional<QString> build;
+        std::optional<QString> expected;
+    } cases[] = {
+        {setting, build, setting},
+        {setting, std::nullopt, setting},
+        {QString(), build, build},
+        {std::nullopt, build, build},
+        {QString(), QString(), std::nullopt},
+        {std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(effectiveFeedAddress(c.setting, c.build), c.expected)
+            << c.setting.value_or("<none>").toStdString() << " / " << c.build.value_or("<none>").toStdString();
+
+    tovanel::testing::InMemoryUserDefaults defaults;
+    EXPECT_EQ(updateFeedAddress(defaults), updateFeedAddress());
+    defaults.setString(QString::fromLatin1(kUpdateFeedAddressKey), setting);
+    EXPECT_EQ(updateFeedAddress(defaults), setting);
+    // A value of another kind is no address.
+    defaults.setInt(QString::fromLatin1(kUpdateFeedAddressKey), 1);
+    EXPECT_EQ(updateFeedAddress(defaults), updateFeedAddress());
 }

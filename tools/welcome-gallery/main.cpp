@@ -18,6 +18,7 @@
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -116,6 +117,31 @@ int main(int argc, char** argv)
             ok &= save(welcome, variant,
                 folder + (trusted ? QStringLiteral("/welcome-trusted-") : QStringLiteral("/welcome-untrusted-"))
                     + suffix);
+        }
+        {
+            // Halfway through the change to pasting working: the card and the final button fading from old to new,
+            // the grant button leaving.
+            bool trusted = false;
+            OnboardingView welcome(settings, {[&trusted] { return trusted; }, {}}, {});
+            ViewEnvironment::setOverride(&welcome, [scheme = variant.scheme](ViewEnvironment& e) {
+                e.colorScheme = scheme;
+                e.theme = ThemeTokens::resolve(ThemeID::graphite, scheme);
+                e.reduceMotion = false;
+                e.animationsArmed = true;
+            });
+            welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
+            welcome.show();
+            for (int i = 0; i < 6; ++i)
+                QApplication::processEvents();
+            trusted = true;
+            welcome.pollTrust();
+            QElapsedTimer halfway;
+            halfway.start();
+            while (halfway.elapsed() < 70)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+            const bool grabbed = welcome.grab().save(folder + QStringLiteral("/welcome-granting-") + suffix);
+            std::printf("%s welcome-granting-%s\n", grabbed ? "wrote" : "FAILED", qPrintable(suffix));
+            ok &= grabbed;
         }
         gallery::Panel logos;
         environmentFor(&logos, variant);

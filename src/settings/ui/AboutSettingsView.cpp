@@ -10,6 +10,7 @@
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandLockup.h"
+#include "ui/PopTransition.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/AccentFillButton.h"
@@ -159,6 +160,8 @@ QWidget* AboutSettingsView::buildLinks()
     //: About: copies the support address
     m_copyButton = new SettingsLinkButton(tr("Copy"));
     m_copyButton->setObjectName(QStringLiteral("settings.about.copyEmail"));
+    // Its picture in the cross-fade is the label alone, without a window-coloured backdrop.
+    m_copyButton->setAttribute(Qt::WA_NoSystemBackground);
     connect(m_copyButton, &QAbstractButton::clicked, this, &AboutSettingsView::copySupportAddress);
     //: About: writes an email to the support address
     auto* email = new SettingsLinkButton(tr("Email →"));
@@ -236,6 +239,11 @@ void AboutSettingsView::copySupportAddress()
 
 void AboutSettingsView::setCopiedEmail(bool copied)
 {
+    // The old label fades out over the new one: on the spring as "Copied" comes, on the short ease as it goes; at once
+    // under reduce motion.
+    if (copied != m_copiedEmail && ViewEnvironment::of(this).animates())
+        PopTransition::play(
+            m_copyButton, PopTransition::Direction::exit, false, copied ? Motion::bounce() : Motion::quick());
     m_copiedEmail = copied;
     if (copied) {
         //: About: the copy button's label just after the address was copied

@@ -4,6 +4,7 @@
 #include "settings/ui/SettingsLinkButton.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandLockup.h"
+#include "ui/FadeSnapshot.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/AccentFillButton.h"
 
@@ -121,6 +122,38 @@ TEST(AboutSettingsViewTests, LinksOpenTheirAddressesAndCopyShowsCopiedForItsOwnT
     EXPECT_EQ(copy->labelColor(), ViewEnvironment::of(copy).resolve(ViewEnvironment::of(copy).accent.base));
     f.scheduled[1].second();
     EXPECT_EQ(copy->text(), QStringLiteral("Copy"));
+}
+
+// "Copied" comes and goes with the old label fading out over the new one, unless motion is reduced; a press while it
+// shows changes nothing on screen.
+TEST(AboutSettingsViewTests, CopiedFadesInAndOutUnlessMotionIsReduced)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
+        AboutFixture f;
+        AboutSettingsView view(f.services());
+        ViewEnvironment::setOverride(&view, [reduceMotion](ViewEnvironment& environment) {
+            environment.animationsArmed = true;
+            environment.reduceMotion = reduceMotion;
+        });
+        view.resize(520, 900);
+        view.show();
+        auto* copy = view.control<SettingsLinkButton>(QStringLiteral("settings.about.copyEmail"));
+        const auto fading = [copy] {
+            int shown = 0;
+            for (const FadeSnapshot* shot : copy->parentWidget()->findChildren<FadeSnapshot*>())
+                shown += shot->isVisible() ? 1 : 0;
+            return shown;
+        };
+        copy->click();
+        EXPECT_EQ(copy->text(), QStringLiteral("Copied"));
+        EXPECT_EQ(fading(), reduceMotion ? 0 : 1);
+        copy->click();
+        EXPECT_EQ(fading(), reduceMotion ? 0 : 1) << "a second press while \"Copied\" shows starts nothing";
+        f.scheduled[0].second();
+        EXPECT_EQ(copy->text(), QStringLiteral("Copy"));
+        EXPECT_EQ(fading(), reduceMotion ? 0 : 2);
+    }
 }
 
 TEST(AboutSettingsViewTests, HeaderLogoIsThirtyHighInItsProportions)
