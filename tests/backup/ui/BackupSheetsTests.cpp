@@ -252,6 +252,8 @@ TEST_F(BackupSheetsTests, RestoreKeyPlanDecidesThePassphraseFieldAndTheButton)
         auto sheet = makeRestoreSheet(c.plan);
         EXPECT_EQ(sheet->passphraseField()->isVisibleTo(sheet.get()), c.fieldShown) << c.name;
         EXPECT_EQ(sheet->primaryButton()->isEnabled(), c.enabled) << c.name;
+        // The field that appears takes the keyboard.
+        EXPECT_EQ(sheet->focusWidget() == sheet->passphraseField(), c.fieldShown) << c.name;
         EXPECT_TRUE(sheet->cancelButton()->isEnabled()) << c.name;
         EXPECT_EQ(
             sheet->statusRow()->messageLabel()->text() == QStringLiteral("Wrong passphrase, or the file is damaged."),
