@@ -112,6 +112,8 @@ BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* par
     m_closeAfterSuccess->setInterval(1200);
     connect(m_closeAfterSuccess, &QTimer::timeout, this, &BackupExportSheet::accept);
     refresh();
+    // The keyboard starts in the passphrase rather than on the first segment, where a typed blank would press it.
+    m_passphrase->setFocus(Qt::OtherFocusReason);
 }
 
 void BackupExportSheet::setEncryption(BackupEncryptionMode encryption)

@@ -126,6 +126,8 @@ protected:
 TEST_F(BackupSheetsTests, ExportIsEnabledOnlyByMatchingPassphrasesOrNoEncryption)
 {
     auto sheet = makeExportSheet();
+    // The keyboard starts in the passphrase, not on the segments (where a typed blank would choose "None").
+    EXPECT_EQ(sheet->focusWidget(), sheet->passphraseField());
     struct Case {
         const char* name;
         BackupEncryptionMode encryption;
