@@ -134,6 +134,9 @@ std::optional<QRect> windowGeometry(quint64 window)
     if (!display) {
         return std::nullopt;
     }
+    // A window that has just closed answers BadWindow, which Xlib's default handler would end the test with: it has
+    // no place then, and the calls below say so.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XWindowAttributes attributes {};
     if (XGetWindowAttributes(display.get(), static_cast<Window>(window), &attributes) == 0) {
         return std::nullopt;

@@ -81,6 +81,14 @@ QVariant BackupArchiveListModel::data(const QModelIndex& index, int role) const
         return BackupArchiveRows::title(archive);
     case Qt::AccessibleDescriptionRole:
         return archive.name;
+    case IdentifierRole:
+        return QStringLiteral("settings.autoBackup.snapshot.") + archive.name;
+    case DeleteIdentifierRole:
+        return QStringLiteral("settings.autoBackup.manage.delete.") + archive.name;
+    case ConfirmDeleteIdentifierRole:
+        return QStringLiteral("settings.autoBackup.manage.confirmDelete.") + archive.name;
+    case CancelDeleteIdentifierRole:
+        return QStringLiteral("settings.autoBackup.manage.cancelDelete.") + archive.name;
     default:
         return {};
     }

@@ -16,6 +16,15 @@ class BackupArchiveListModel final : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // The rows' identifiers, each the control's name followed by the archive's file name: the row itself (as the
+    // picker offers it) and the manage sheet's three buttons of the row.
+    enum Role {
+        IdentifierRole = Qt::UserRole + 1,
+        DeleteIdentifierRole,
+        ConfirmDeleteIdentifierRole,
+        CancelDeleteIdentifierRole,
+    };
+
     void setArchives(QList<BackupSnapshotFile> archives, const QString& hostTag);
     const QList<BackupSnapshotFile>& archives() const { return m_archives; }
     const QString& hostTag() const { return m_hostTag; }

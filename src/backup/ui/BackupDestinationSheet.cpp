@@ -3,6 +3,7 @@
 #include "backup/BackupScheduler.h"
 #include "backup/ui/BackupNoteRow.h"
 #include "backup/ui/BackupPrimaryButton.h"
+#include "backup/ui/BackupRowTransition.h"
 #include "backup/ui/BackupSecureField.h"
 #include "backup/ui/BackupStatusRow.h"
 #include "backup/ui/BackupTextButton.h"
@@ -210,8 +211,12 @@ void BackupDestinationSheet::chooseFolder()
         return;
     const std::optional<QString> folder = m_services.chooseFolder(this);
     // A cancelled dialog keeps the folder chosen before.
-    if (folder && !folder->isEmpty())
-        setFolder(folder);
+    if (!folder || folder->isEmpty())
+        return;
+    setFolder(folder);
+    // With the folder chosen, the passphrase is what is left to fill in: the keyboard goes there.
+    if (m_choice.encryption == BackupEncryptionMode::Passphrase && m_passphrase->text().isEmpty())
+        m_passphrase->setFocus(Qt::OtherFocusReason);
 }
 
 void BackupDestinationSheet::readPassphrases()
@@ -231,14 +236,14 @@ void BackupDestinationSheet::refresh()
     const bool custom = m_choice.mode == BackupDestinationMode::CustomFolder;
     const bool withPassphrase = m_choice.encryption == BackupEncryptionMode::Passphrase;
     m_subtitle->setText(BackupDestinationRules::subtitle(m_choice.mode));
-    m_custom->setVisible(custom);
+    setBackupRowShown(m_custom, custom);
     //: Backup destination sheet: placeholder before a custom folder is picked
     const QString folderText
         = m_choice.folder ? BackupDestinationRules::displayPath(*m_choice.folder) : tr("No folder chosen");
     m_folder->setToolTip(folderText);
     m_folder->setText(QFontMetricsF(m_folder->font()).elidedText(folderText, Qt::ElideMiddle, 240));
-    m_noneWarning->setVisible(!withPassphrase);
-    m_passphraseBlock->setVisible(withPassphrase);
+    setBackupRowShown(m_noneWarning, !withPassphrase);
+    setBackupRowShown(m_passphraseBlock, withPassphrase);
 
     const bool keeps = keepsStoredPassphrase();
     const std::optional<bool> check = BackupDestinationRules::passphraseCheck(m_choice, keeps);
@@ -256,10 +261,10 @@ void BackupDestinationSheet::refresh()
     }
 
     const std::optional<QString> note = BackupDestinationRules::migrationNote(m_saved, m_choice);
-    m_migration->setVisible(note.has_value() && !m_deferred);
+    setBackupRowShown(m_migration, note.has_value() && !m_deferred);
     if (note)
         m_migration->setNote(*note, true);
-    m_deferredNote->setVisible(m_deferred);
+    setBackupRowShown(m_deferredNote, m_deferred);
 
     m_primary->setEnabled(m_deferred || !BackupDestinationRules::saveDisabled(m_choice, m_phase.isRunning(), keeps));
     m_cancel->setVisible(!m_deferred);
@@ -273,6 +278,7 @@ void BackupDestinationSheet::setPhase(const BackupPhase& phase)
     m_status->setPhase(phase);
     setBusy(phase.isRunning());
     refresh();
+    logOutcome(QStringLiteral("destination sheet"), phase);
 }
 
 void BackupDestinationSheet::save()

@@ -2,6 +2,7 @@
 
 #include "backup/BackupTexts.h"
 #include "backup/ui/BackupPrimaryButton.h"
+#include "backup/ui/BackupRowTransition.h"
 #include "backup/ui/BackupSecureField.h"
 #include "backup/ui/BackupStatusRow.h"
 #include "settings/ThemePalette.h"
@@ -111,6 +112,8 @@ BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* par
     m_closeAfterSuccess->setInterval(1200);
     connect(m_closeAfterSuccess, &QTimer::timeout, this, &BackupExportSheet::accept);
     refresh();
+    // The keyboard starts in the passphrase rather than on the first segment, where a typed blank would press it.
+    m_passphrase->setFocus(Qt::OtherFocusReason);
 }
 
 void BackupExportSheet::setEncryption(BackupEncryptionMode encryption)
@@ -133,17 +136,18 @@ void BackupExportSheet::setPhase(const BackupPhase& phase)
     m_status->setPhase(phase);
     setBusy(phase.isRunning());
     refresh();
+    logOutcome(QStringLiteral("export sheet"), phase);
 }
 
 void BackupExportSheet::refresh()
 {
     const bool withPassphrase = m_encryption == BackupEncryptionMode::Passphrase;
     m_subtitle->setVisible(withPassphrase);
-    m_noneWarning->setVisible(!withPassphrase);
-    m_passphraseBlock->setVisible(withPassphrase);
+    setBackupRowShown(m_noneWarning, !withPassphrase);
+    setBackupRowShown(m_passphraseBlock, withPassphrase);
     const std::optional<bool> check
         = BackupFlow::passphraseCheck(m_passphrase->text(), m_confirm->text(), m_encryption);
-    m_mismatch->setVisible(check == std::optional<bool>(true) && !m_confirm->text().isEmpty());
+    setBackupRowShown(m_mismatch, check == std::optional<bool>(true) && !m_confirm->text().isEmpty());
     m_primary->setEnabled(!check && !m_phase.isRunning());
     m_cancel->setEnabled(!m_phase.isRunning());
     m_cancel->update();

@@ -2,9 +2,11 @@
 
 #include "backup/BackupTexts.h"
 #include "backup/ui/BackupPrimaryButton.h"
+#include "backup/ui/BackupRowTransition.h"
 #include "backup/ui/BackupSecureField.h"
 #include "backup/ui/BackupStatusRow.h"
 #include "platform/ConcurrentPool.h"
+#include "platform/Diagnostics.h"
 #include "settings/ThemePalette.h"
 #include "storage/archive/ArchiveEnvelope.h"
 #include "ui/PaintedView.h"
@@ -174,6 +176,15 @@ void BackupRestoreSheet::applyKeyPlan(const RestoreKeyPlan& plan)
     if (plan.kind == RestoreKeyPlan::Kind::unreadable)
         setPhase(BackupPhase::failure(unreadableText()));
     refresh();
+    // The field appears only now: the keyboard goes to it, so the passphrase can be typed at once.
+    if (plan.kind == RestoreKeyPlan::Kind::needsPassphrase)
+        m_passphrase->setFocus(Qt::OtherFocusReason);
+    if (diagnosticsEnabled())
+        backupUILog().info(
+            QStringLiteral("restore sheet: %1")
+                .arg(plan.kind == RestoreKeyPlan::Kind::needsPassphrase ? QStringLiteral("asks for the passphrase")
+                        : plan.kind == RestoreKeyPlan::Kind::promptFree ? QStringLiteral("needs no passphrase")
+                                                                        : QStringLiteral("cannot read the file")));
 }
 
 bool BackupRestoreSheet::primaryDisabled() const
@@ -272,12 +283,13 @@ void BackupRestoreSheet::setPhase(const BackupPhase& phase)
     m_status->setPhase(phase);
     setBusy(phase.isRunning());
     refresh();
+    logOutcome(QStringLiteral("restore sheet"), phase);
 }
 
 void BackupRestoreSheet::refresh()
 {
     const bool succeeded = m_phase.kind == BackupPhase::Kind::success;
-    m_passphrase->setVisible(m_keyPlan.kind == RestoreKeyPlan::Kind::needsPassphrase);
+    setBackupRowShown(m_passphrase, m_keyPlan.kind == RestoreKeyPlan::Kind::needsPassphrase);
     if (m_mode == ImportMode::Merge) {
         //: Backup restore sheet: subtitle for the Merge mode
         m_modeSubtitle->setText(tr("Adds the backup’s clips to what’s already here."));

@@ -1,6 +1,8 @@
 #include "backup/ui/BackupSheet.h"
 
+#include "backup/BackupFlow.h"
 #include "backup/ui/BackupSecureField.h"
+#include "platform/Diagnostics.h"
 #include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
@@ -136,6 +138,13 @@ TovanelButton* BackupSheet::makeCancelButton()
         }));
     connect(button, &TovanelButton::clicked, this, &BackupSheet::reject);
     return button;
+}
+
+void BackupSheet::logOutcome(const QString& sheet, const BackupPhase& phase)
+{
+    if (!diagnosticsEnabled() || phase.message.isEmpty())
+        return;
+    backupUILog().info(QStringLiteral("%1 says: %2").arg(sheet, phase.message));
 }
 
 void BackupSheet::paintEvent(QPaintEvent* event)

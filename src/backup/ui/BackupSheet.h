@@ -9,6 +9,7 @@ class QVBoxLayout;
 namespace tovanel {
 
 class BackupSecureField;
+struct BackupPhase;
 struct SchemeColor;
 class TovanelButton;
 
@@ -41,6 +42,9 @@ protected:
     static const SchemeColor& errorInk();
     // "Cancel" in the sheets' secondary style, dimmed to half while busy.
     TovanelButton* makeCancelButton();
+    // With diagnostics on, the sentence a sheet ends its operation with goes to the "backup-ui" log as
+    // "<sheet> says: <sentence>", so that a run on a real desktop can be followed (and waited on) from its log.
+    static void logOutcome(const QString& sheet, const BackupPhase& phase);
 
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

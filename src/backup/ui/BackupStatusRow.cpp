@@ -1,5 +1,6 @@
 #include "backup/ui/BackupStatusRow.h"
 
+#include "backup/ui/BackupRowTransition.h"
 #include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
@@ -95,7 +96,7 @@ void BackupStatusRow::restyle()
 {
     const ViewEnvironment environment = ViewEnvironment::of(this);
     const BackupPhase::Kind kind = m_phase.kind;
-    setVisible(kind != BackupPhase::Kind::idle);
+    setBackupRowShown(this, kind != BackupPhase::Kind::idle);
     layout()->setSpacing(kind == BackupPhase::Kind::running ? 8 : 6);
     m_spinner->setVisible(kind == BackupPhase::Kind::running);
     m_symbol->setVisible(kind == BackupPhase::Kind::success || kind == BackupPhase::Kind::failure);

@@ -8,6 +8,7 @@
 #include "backup/ui/BackupExclusionsSheet.h"
 #include "backup/ui/BackupManageSheet.h"
 #include "backup/ui/BackupRestoreSheet.h"
+#include "backup/ui/BackupRowTransition.h"
 #include "backup/ui/BackupSnapshotPickerSheet.h"
 #include "backup/ui/BackupTextButton.h"
 #include "history/ClipboardStore.h"
@@ -348,7 +349,7 @@ void StorageAutoBackupSection::refresh()
     m_toggle->valueChanged();
     m_toggle->setEnabled(available && restoreReady);
     const bool shown = available && current.enabled;
-    m_rows->setVisible(shown);
+    setBackupRowShown(m_rows, shown);
 
     m_destinationRow->setSubtitle(BackupFlow::destinationSubtitle(current.destinationMode, current.customEncryption));
     const QString summary = m_scheduler.destinationSummary();
@@ -361,8 +362,8 @@ void StorageAutoBackupSection::refresh()
     if (custom && !m_customRowShown)
         m_customUnit = AutoBackupSectionRules::preferredCustomUnit(current.customFrequencyHours);
     m_customRowShown = shown && custom;
-    m_customRow->setVisible(custom);
-    m_customDivider->setVisible(custom);
+    setBackupRowShown(m_customRow, custom);
+    setBackupRowShown(m_customDivider, custom);
     refreshInterval();
 
     m_keep->selectionChanged();
@@ -413,8 +414,9 @@ void StorageAutoBackupSection::refreshStatus()
     setInk(m_statusLine, line.warning ? SettingsInk::warningAmber() : environment.resolve(Palette::textTertiary()));
     setInk(m_destinationSummary, environment.resolve(Palette::textTertiary()));
     const bool busy = isBusy();
-    m_backUpNow->setVisible(!busy);
-    m_spinner->setVisible(busy);
+    // The indicator and "Back Up Now" replace each other with the rows' transition.
+    setBackupRowShown(m_backUpNow, !busy);
+    setBackupRowShown(m_spinner, busy);
     if (busy && !environment.reduceMotion)
         m_spinTimer->start();
     else

@@ -121,6 +121,7 @@ TEST_F(AutoBackupSheetsTest, DestinationSheetWarnsAboutArchivesLeftBehindAndComm
     chosenFolder = own.path();
     sheet->chooseFolder();
     EXPECT_FALSE(sheet->primaryButton()->isEnabled()); // no passphrase yet
+    EXPECT_EQ(sheet->focusWidget(), sheet->passphraseField()); // what is left to fill in has the keyboard
     sheet->passphraseField()->setText("horse battery");
     sheet->confirmField()->setText("horse batterz");
     EXPECT_TRUE(sheet->hint()->isVisibleTo(sheet.get()));
@@ -258,6 +259,12 @@ TEST_F(AutoBackupSheetsTest, PickerListsNewestFirstAndHandsOverTheClickedArchive
     ASSERT_TRUE(waitUntil([&] { return sheet.isLoaded(); }));
     EXPECT_EQ(sheet.list()->height(), 255);
     EXPECT_GT(sheet.list()->verticalScrollBar()->maximum(), 0); // the ninth row is cut and scrolls into view
+    // The rows are identified by their file names, as model data.
+    const QModelIndex newest = sheet.list()->model()->index(0, 0);
+    EXPECT_EQ(newest.data(BackupArchiveListModel::IdentifierRole).toString(),
+        QStringLiteral("settings.autoBackup.snapshot.") + names.last());
+    EXPECT_EQ(newest.data(BackupArchiveListModel::ConfirmDeleteIdentifierRole).toString(),
+        QStringLiteral("settings.autoBackup.manage.confirmDelete.") + names.last());
     sheet.list()->clickRow(0, BackupArchiveDelegate::Action::Pick);
     EXPECT_EQ(picked, QStringList {folder + u'/' + names.last()});
     EXPECT_TRUE(sheet.isVisible());

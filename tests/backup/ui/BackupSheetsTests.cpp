@@ -126,6 +126,8 @@ protected:
 TEST_F(BackupSheetsTests, ExportIsEnabledOnlyByMatchingPassphrasesOrNoEncryption)
 {
     auto sheet = makeExportSheet();
+    // The keyboard starts in the passphrase, not on the segments (where a typed blank would choose "None").
+    EXPECT_EQ(sheet->focusWidget(), sheet->passphraseField());
     struct Case {
         const char* name;
         BackupEncryptionMode encryption;
@@ -252,6 +254,8 @@ TEST_F(BackupSheetsTests, RestoreKeyPlanDecidesThePassphraseFieldAndTheButton)
         auto sheet = makeRestoreSheet(c.plan);
         EXPECT_EQ(sheet->passphraseField()->isVisibleTo(sheet.get()), c.fieldShown) << c.name;
         EXPECT_EQ(sheet->primaryButton()->isEnabled(), c.enabled) << c.name;
+        // The field that appears takes the keyboard.
+        EXPECT_EQ(sheet->focusWidget() == sheet->passphraseField(), c.fieldShown) << c.name;
         EXPECT_TRUE(sheet->cancelButton()->isEnabled()) << c.name;
         EXPECT_EQ(
             sheet->statusRow()->messageLabel()->text() == QStringLiteral("Wrong passphrase, or the file is damaged."),

@@ -207,7 +207,8 @@ TEST_F(StorageAutoBackupSectionTest, BackUpNowSpinsForAtLeastSixTenthsOfASecond)
     EXPECT_TRUE(section->isBusy());
     delays.takeFirst().second();
     EXPECT_FALSE(section->isBusy());
-    EXPECT_TRUE(section->backUpNowButton()->isVisible());
+    // The button comes back with the rows' entrance, shown once its picture has arrived.
+    EXPECT_TRUE(waitUntil([&] { return section->backUpNowButton()->isVisible(); }));
     EXPECT_EQ(archives().size(), 1);
 
     // A run slower than the minimum ends the spinner with it.
