@@ -105,7 +105,9 @@ int main(int argc, char** argv)
     // Before anything logs (the data folder's mode is checked as soon as its path is asked for): the terminal shows
     // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
     JournalLogSink::install();
-    // Read before anything asks for the diagnostics switch, which follows the feed address the settings name.
+    // Read before anything asks for the diagnostics switch, which follows the feed address the settings name; what
+    // reading them logs reaches the terminal only if the switch, once known, says so.
+    log::holdStderr();
     JsonFileUserDefaults defaults;
     fixDiagnosticsSwitch(updateFeedAddress(defaults));
     log::setStderrVerbose(diagnosticsEnabled());

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace tovanel::log {
 namespace {
@@ -19,6 +20,9 @@ struct SinkTable {
     bool stderrEnabled = true;
     bool stderrDebug = qgetenv("TOVANEL_LOG_DEBUG") == "1";
     bool stderrVerbose = true;
+    // Held lines wait, with the time they were written, until the terminal's verbosity is known.
+    bool stderrHeld = false;
+    std::vector<std::pair<QDateTime, Record>> held;
 };
 
 SinkTable& table()
@@ -32,7 +36,7 @@ bool isConsoleLine(const Record& record)
     return record.category == QLatin1String(kConsoleCategory);
 }
 
-void writeToStderr(const Record& record, bool withDebug, bool verbose)
+void writeToStderr(const Record& record, bool withDebug, bool verbose, const QDateTime& at)
 {
     if (record.level == Level::Debug && !withDebug) {
         return;
@@ -45,9 +49,8 @@ void writeToStderr(const Record& record, bool withDebug, bool verbose)
     if (!verbose && record.level != Level::Fault) {
         return;
     }
-    const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' '
-        + subsystem().toUtf8() + " [" + record.category.toUtf8() + "] " + levelName(record.level).toUtf8() + ": "
-        + record.message.toUtf8() + '\n';
+    const QByteArray line = at.toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' ' + subsystem().toUtf8() + " ["
+        + record.category.toUtf8() + "] " + levelName(record.level).toUtf8() + ": " + record.message.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
 }
 
@@ -81,7 +84,10 @@ void write(Level level, const QString& category, const QString& message)
     auto& t = table();
     std::lock_guard lock(t.mutex);
     if (t.stderrEnabled) {
-        writeToStderr(record, t.stderrDebug, t.stderrVerbose || t.stderrDebug);
+        if (t.stderrHeld)
+            t.held.emplace_back(QDateTime::currentDateTime(), record);
+        else
+            writeToStderr(record, t.stderrDebug, t.stderrVerbose || t.stderrDebug, QDateTime::currentDateTime());
     }
     for (const auto& [handle, sink] : t.sinks) {
         sink(record);
@@ -116,11 +122,22 @@ void setStderrEnabled(bool enabled)
     t.stderrEnabled = enabled;
 }
 
+void holdStderr()
+{
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    t.stderrHeld = true;
+}
+
 void setStderrVerbose(bool verbose)
 {
     auto& t = table();
     std::lock_guard lock(t.mutex);
     t.stderrVerbose = verbose;
+    t.stderrHeld = false;
+    for (const auto& [at, record] : t.held)
+        writeToStderr(record, t.stderrDebug, t.stderrVerbose || t.stderrDebug, at);
+    t.held.clear();
 }
 
 } // namespace tovanel::log

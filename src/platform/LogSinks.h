@@ -20,5 +20,8 @@ void setStderrEnabled(bool enabled);
 // Whether stderr carries every record (the default, and what diagnostics ask for) or only the console lines and
 // faults, so that a terminal shows a user what concerns them while the journal keeps the rest.
 void setStderrVerbose(bool verbose);
+// Keeps what would go to stderr until the next setStderrVerbose, which writes it by the verbosity it sets: start-up
+// logs before it knows whether diagnostics are on. The other sinks get every record at once.
+void holdStderr();
 
 } // namespace tovanel::log
