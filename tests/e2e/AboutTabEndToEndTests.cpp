@@ -25,12 +25,6 @@ namespace {
 constexpr int kWindowLimitMs = 30000;
 constexpr int kReadLimitMs = 40000;
 
-void clickAt(const QPoint& point, int button = 1)
-{
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-        QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
-}
-
 QString clipboardText()
 {
     QProcess xclip;

@@ -336,6 +336,29 @@ std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int tim
     return found;
 }
 
+void clickAt(const QPoint& point, int button)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+        QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+std::optional<quint64> waitForNewWindow(qint64 pid, const QList<quint64>& known, int timeoutMs)
+{
+    std::optional<quint64> found;
+    waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(pid)) {
+                if (!known.contains(window)) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
 bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs)
 {
     return waitUntil([&] { return !visibleWindowsOf(pid).contains(window); }, timeoutMs);

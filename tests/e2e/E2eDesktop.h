@@ -43,6 +43,10 @@ std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs = 10000);
 // A visible window of the process other than the given one (a menu or a dialog over it), once one shows; absent when
 // none shows in time.
 std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int timeoutMs = 5000);
+// A click of the mouse button (1 left, 3 right) at a point of the screen.
+void clickAt(const QPoint& point, int button = 1);
+// A visible window of the process that is none of `known`, once one shows; absent when none shows in time.
+std::optional<quint64> waitForNewWindow(qint64 pid, const QList<quint64>& known, int timeoutMs = 20000);
 // Whether the window is no longer among the process's visible windows within the time.
 bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs = 5000);
 

@@ -4,12 +4,6 @@
 
 namespace tovanel::e2e {
 
-void clickAt(const QPoint& point)
-{
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-        QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
-}
-
 std::optional<ScreenWord> lowestWord(const QList<ScreenWord>& words, const QString& word, bool exact)
 {
     std::optional<ScreenWord> found;
@@ -34,23 +28,6 @@ std::optional<ScreenWord> highestWordRightOf(const QList<ScreenWord>& words, con
         if (!found || candidate.box.y() < found->box.y())
             found = candidate;
     }
-    return found;
-}
-
-std::optional<quint64> waitForNewWindow(qint64 pid, const QList<quint64>& known, int timeoutMs)
-{
-    std::optional<quint64> found;
-    waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(pid)) {
-                if (!known.contains(window)) {
-                    found = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        timeoutMs);
     return found;
 }
 

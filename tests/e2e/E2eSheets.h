@@ -16,17 +16,11 @@
 
 namespace tovanel::e2e {
 
-// A left click at a point of the screen.
-void clickAt(const QPoint& point);
-
 // The lowest word read as `word` (buttons sit below titles and texts), the rightmost of a line; with `exact`, only a
 // word read exactly so ("Delete", not "Delete?").
 std::optional<ScreenWord> lowestWord(const QList<ScreenWord>& words, const QString& word, bool exact = false);
 // The highest word read as `word` whose middle lies right of `fromX` (a row's button, not its title at the left).
 std::optional<ScreenWord> highestWordRightOf(const QList<ScreenWord>& words, const QString& word, int fromX);
-
-// A visible window of the process that is none of `known`, once one shows; absent when none shows in time.
-std::optional<quint64> waitForNewWindow(qint64 pid, const QList<quint64>& known, int timeoutMs = 20000);
 
 // The process's visible window with exactly that title, once one shows; absent when none shows in time.
 std::optional<quint64> waitForWindowNamed(qint64 pid, const QString& title, int timeoutMs = 20000);

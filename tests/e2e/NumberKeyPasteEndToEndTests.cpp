@@ -38,12 +38,6 @@ bool seedHistory(const TovanelHome& home)
     return seedEntries(home, entries);
 }
 
-void clickAt(const QPoint& point, int button)
-{
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-        QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
-}
-
 class NumberKeyPasteEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override

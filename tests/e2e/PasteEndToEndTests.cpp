@@ -25,12 +25,6 @@
 namespace tovanel::e2e {
 namespace {
 
-void clickAt(const QPoint& point, int button)
-{
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-        QString::number(point.y()), QStringLiteral("click"), QString::number(button)});
-}
-
 // What xclip reads of a selection: a target's bytes, or the list of targets.
 QByteArray selection(const QString& name, const QString& target)
 {

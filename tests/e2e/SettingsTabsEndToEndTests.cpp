@@ -62,19 +62,7 @@ protected:
 
     std::optional<quint64> waitForNewWindow(const QList<quint64>& known, int timeoutMs = 20000)
     {
-        std::optional<quint64> found;
-        waitUntil(
-            [&] {
-                for (const quint64 window : visibleWindowsOf(m_tovanel->pid())) {
-                    if (window != m_icon && !known.contains(window)) {
-                        found = window;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            timeoutMs);
-        return found;
+        return e2e::waitForNewWindow(m_tovanel->pid(), QList<quint64>(known) << m_icon, timeoutMs);
     }
 
     // Reads the window until the phrase shows; where it was read.

@@ -13,29 +13,6 @@
 namespace tovanel::e2e {
 namespace {
 
-void clickAt(const QPoint& point)
-{
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-        QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
-}
-
-std::optional<quint64> waitForNewWindow(const TovanelProcess& tovanel, const QList<quint64>& known)
-{
-    std::optional<quint64> found;
-    waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                if (!known.contains(window)) {
-                    found = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        20000);
-    return found;
-}
-
 TEST(ShortcutsTabEndToEnd, TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIsRecordedAndOpensThePopup)
 {
     if (!desktopAvailable())
@@ -48,7 +25,7 @@ TEST(ShortcutsTabEndToEnd, TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIs
     TovanelProcess tovanel(home);
     ASSERT_TRUE(tovanel.start());
 
-    const std::optional<quint64> alert = waitForNewWindow(tovanel, {});
+    const std::optional<quint64> alert = waitForNewWindow(tovanel.pid(), {});
     ASSERT_TRUE(alert) << tovanel.logText().toStdString();
     QThread::msleep(400);
     const std::optional<QRect> alertArea = windowGeometry(*alert);
@@ -64,7 +41,7 @@ TEST(ShortcutsTabEndToEnd, TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIs
     ASSERT_TRUE(record) << joinedWords(alertWords).toStdString();
     clickAt(record->box.center());
 
-    const std::optional<quint64> settingsWindow = waitForNewWindow(tovanel, {*alert});
+    const std::optional<quint64> settingsWindow = waitForNewWindow(tovanel.pid(), {*alert});
     ASSERT_TRUE(settingsWindow) << tovanel.logText().toStdString();
     QThread::msleep(600);
     const std::optional<QRect> area = windowGeometry(*settingsWindow);
@@ -100,7 +77,8 @@ TEST(ShortcutsTabEndToEnd, TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIs
     // The new chord opens the popup.
     QThread::msleep(500);
     pressHotKey();
-    EXPECT_TRUE(waitForNewWindow(tovanel, {*alert, *settingsWindow}).has_value()) << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitForNewWindow(tovanel.pid(), {*alert, *settingsWindow}).has_value())
+        << tovanel.logText().toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 

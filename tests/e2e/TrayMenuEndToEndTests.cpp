@@ -39,19 +39,7 @@ protected:
     // A window of tovanel's that is neither the tray icon nor one of the `known` windows, once it shows.
     std::optional<quint64> waitForNewWindow(const QList<quint64>& known, int timeoutMs = 10000)
     {
-        std::optional<quint64> found;
-        waitUntil(
-            [&] {
-                for (const quint64 window : visibleWindowsOf(m_tovanel->pid())) {
-                    if (window != m_icon && !known.contains(window)) {
-                        found = window;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            timeoutMs);
-        return found;
+        return e2e::waitForNewWindow(m_tovanel->pid(), QList<quint64>(known) << m_icon, timeoutMs);
     }
 
     bool waitForWindowGone(quint64 window, int timeoutMs = 10000)

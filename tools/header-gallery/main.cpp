@@ -198,60 +198,58 @@ QImage toastPicture(Scene& scene, ColorScheme scheme, double s)
     return grab(root);
 }
 
-// The header band with the scope bar under it, fed from the scene's model; `hover` hovers the first chip.
+// The header band with the scope bar under it, fed from the scene's model; `finish` acts on the shown bar before the
+// picture is taken and says how it is taken.
+QImage scopeBand(Scene& scene, ColorScheme scheme, double s, int width, const std::function<void(Scene&)>& setUp,
+    const std::function<QImage(QWidget& root, ScopeBar* bar)>& finish)
+{
+    Panel root;
+    environmentFor(&root, scheme, s);
+    auto* shell = new PopupHeaderShell(&root);
+    const int header = int(std::lround(46 * s));
+    shell->setGeometry(0, 0, width, header);
+    shell->addLayer(new FilterControlsBar(*scene.model, scene.settings, scene.session, {}));
+    scene.model->layers().installView(PopupView::contextEditor);
+    setUp(scene);
+    auto* bar = new ScopeBar({}, &root);
+    bar->setInputs(scopeBarInputsFromModel(*scene.model, scene.settings));
+    bar->setGeometry(0, header, width, bar->sizeHint().height());
+    root.resize(width, header + bar->sizeHint().height() + 12);
+    root.show();
+    QApplication::processEvents();
+    return finish(root, bar);
+}
+
+// At rest; `hover` hovers the first chip.
 QImage scopePicture(
     Scene& scene, ColorScheme scheme, double s, int width, const std::function<void(Scene&)>& setUp, bool hover = false)
 {
-    Panel root;
-    environmentFor(&root, scheme, s);
-    auto* shell = new PopupHeaderShell(&root);
-    const int header = int(std::lround(46 * s));
-    shell->setGeometry(0, 0, width, header);
-    shell->addLayer(new FilterControlsBar(*scene.model, scene.settings, scene.session, {}));
-    scene.model->layers().installView(PopupView::contextEditor);
-    setUp(scene);
-    auto* bar = new ScopeBar({}, &root);
-    bar->setInputs(scopeBarInputsFromModel(*scene.model, scene.settings));
-    bar->setGeometry(0, header, width, bar->sizeHint().height());
-    root.resize(width, header + bar->sizeHint().height() + 12);
-    root.show();
-    QApplication::processEvents();
-    if (hover && !bar->chipViews().isEmpty()) {
-        ScopeBarChipView* chip = bar->chipViews().first();
-        chip->setHovering(true);
-        chip->hoverReported(true);
-    }
-    std::printf("  scope bar %dpx: tier %d, region %.1f\n", width, int(bar->tier()), bar->chipRegionWidth());
-    return grab(root);
+    return scopeBand(scene, scheme, s, width, setUp, [&](QWidget& root, ScopeBar* bar) {
+        if (hover && !bar->chipViews().isEmpty()) {
+            ScopeBarChipView* chip = bar->chipViews().first();
+            chip->setHovering(true);
+            chip->hoverReported(true);
+        }
+        std::printf("  scope bar %dpx: tier %d, region %.1f\n", width, int(bar->tier()), bar->chipRegionWidth());
+        return grab(root);
+    });
 }
 
-// The same band with the strip halfway through its entrance: its picture at half opacity, half a strip higher,
-// cut at the strip's top edge.
+// Halfway through the strip's entrance: its picture at half opacity, half a strip higher, cut at the strip's top
+// edge.
 QImage scopeEnteringPicture(
     Scene& scene, ColorScheme scheme, double s, int width, const std::function<void(Scene&)>& setUp)
 {
-    Panel root;
-    environmentFor(&root, scheme, s);
-    auto* shell = new PopupHeaderShell(&root);
-    const int header = int(std::lround(46 * s));
-    shell->setGeometry(0, 0, width, header);
-    shell->addLayer(new FilterControlsBar(*scene.model, scene.settings, scene.session, {}));
-    scene.model->layers().installView(PopupView::contextEditor);
-    setUp(scene);
-    auto* bar = new ScopeBar({}, &root);
-    bar->setInputs(scopeBarInputsFromModel(*scene.model, scene.settings));
-    bar->setGeometry(0, header, width, bar->sizeHint().height());
-    root.resize(width, header + bar->sizeHint().height() + 12);
-    root.show();
-    QApplication::processEvents();
-    drainMainThread(20);
-    PopTransition* entrance = PopTransition::play(
-        bar, PopTransition::Direction::enter, true, Motion::quick(), PopTransition::Travel::fromTopEdge);
-    const PopTransition::Pose pose
-        = PopTransition::poseAt(0.5, false, PopTransition::Travel::fromTopEdge, bar->height());
-    entrance->snapshot()->setOpacity(pose.opacity);
-    entrance->snapshot()->setPose(pose.scale, pose.offsetY);
-    return root.grab().toImage();
+    return scopeBand(scene, scheme, s, width, setUp, [](QWidget& root, ScopeBar* bar) {
+        drainMainThread(20);
+        PopTransition* entrance = PopTransition::play(
+            bar, PopTransition::Direction::enter, true, Motion::quick(), PopTransition::Travel::fromTopEdge);
+        const PopTransition::Pose pose
+            = PopTransition::poseAt(0.5, false, PopTransition::Travel::fromTopEdge, bar->height());
+        entrance->snapshot()->setOpacity(pose.opacity);
+        entrance->snapshot()->setPose(pose.scale, pose.offsetY);
+        return root.grab().toImage();
+    });
 }
 
 void scopeWithCollectionAndKind(Scene& scene, const PasteTargetApp& app, const QString& collectionName)
