@@ -386,7 +386,7 @@ TEST_F(AutoBackupSettingsEndToEnd, AnOwnFolderWithAPassphraseLeavesOutExcludedIm
     ASSERT_GE(
         tovanel.waitForLine(QRegularExpression(QStringLiteral("destination sheet says: Backup saved.$")), 60000, from),
         0)
-        << tovanel.logText().toStdString();
+        << joinedWords(readScreenWords(windowGeometry(*sheet).value_or(QRect()))).toStdString();
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet, 20000)) << "the sheet closes by itself";
 
     // The archive lies in the folder's "Tovanel Backups", sealed with the passphrase, which opens it: everything is in.
