@@ -276,6 +276,10 @@ QWidget* StorageAutoBackupSection::buildStatusRow()
     m_statusSummary->setObjectName(QStringLiteral("settings.autoBackup.statusSummary"));
     m_statusSummary->setTextFormat(Qt::PlainText);
     m_statusSummary->setFont(uiFont(13));
+    // It names a custom folder in full: a deep path is cut at the row's edge (whole in the tooltip) instead of
+    // widening the card until its buttons leave the window.
+    m_statusSummary->setMinimumWidth(0);
+    m_statusSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(m_statusSummary);
     m_statusLine = new QLabel(row);
     m_statusLine->setObjectName(QStringLiteral("settings.autoBackup.statusLine"));
@@ -408,6 +412,7 @@ void StorageAutoBackupSection::refreshStatus()
 {
     const ViewEnvironment environment = ViewEnvironment::of(this);
     m_statusSummary->setText(AutoBackupSectionRules::statusSummary(m_scheduler.destinationSummary(), m_totals));
+    m_statusSummary->setToolTip(m_statusSummary->text());
     setInk(m_statusSummary, environment.resolve(Palette::textPrimary()));
     const BackupStatusLine line = AutoBackupSectionRules::statusLine(config(), m_unrecordedFailure);
     m_statusLine->setText(line.text);

@@ -245,5 +245,23 @@ TEST_F(StorageAutoBackupSectionTest, ARefusalTheConfigurationDoesNotRecordShowsI
     EXPECT_TRUE(section->statusLineLabel()->text().startsWith("Last backup: "));
 }
 
+TEST_F(StorageAutoBackupSectionTest, ALongCustomFolderPathDoesNotWidenTheCard)
+{
+    // The status row names the folder in full; a deep path must not push the card's buttons out of the window.
+    const QString deep = data.filePath(QStringLiteral("a-folder-with-a-long-name/").repeated(12));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    scheduler->updateConfig([&](BackupConfig& c) {
+        c.enabled = true;
+        c.destinationMode = BackupDestinationMode::CustomFolder;
+        c.customPath = deep;
+    });
+    auto section = makeSection();
+    ASSERT_TRUE(section->configurationRows()->isVisible());
+    EXPECT_TRUE(section->statusSummaryLabel()->text().contains(QStringLiteral("a-folder-with-a-long-name")))
+        << section->statusSummaryLabel()->text().toStdString();
+    EXPECT_LE(section->minimumSizeHint().width(), 520);
+    EXPECT_EQ(section->statusSummaryLabel()->toolTip(), section->statusSummaryLabel()->text());
+}
+
 } // namespace
 } // namespace tovanel
