@@ -108,19 +108,7 @@ protected:
 
     std::optional<quint64> waitForNewWindow(qint64 pid, const QList<quint64>& known, int timeoutMs = 10000)
     {
-        std::optional<quint64> found;
-        waitUntil(
-            [&] {
-                for (const quint64 window : visibleWindowsOf(pid)) {
-                    if (window != m_icon && !known.contains(window)) {
-                        found = window;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            timeoutMs);
-        return found;
+        return e2e::waitForNewWindow(pid, QList<quint64>(known) << m_icon, timeoutMs);
     }
 
     // The settings window scrolled to its foot, where the automatic-backup card ends the Storage tab.
