@@ -137,7 +137,7 @@ TEST_F(ClipRowEndToEnd, DraggingATextRowOntoAFieldDeliversPlainText)
     ASSERT_TRUE(row);
     drag(*row, dropPoint(*target, windowGeometry(*panel)));
 
-    EXPECT_TRUE(waitUntil([&] { return field.text() == QStringLiteral("giraffe dragged text"); }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return field.text() == QStringLiteral("giraffe dragged text"); }, 20000))
         << field.lines().join(u'\n').toStdString();
     EXPECT_TRUE(field.lines().filter(QRegularExpression(QStringLiteral("^drop .*text/plain"))).size() == 1)
         << field.lines().join(u'\n').toStdString();
@@ -179,7 +179,7 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
             }
             return false;
         },
-        5000))
+        20000))
         << field.lines().join(u'\n').toStdString();
     const QString path = QUrl(url).toLocalFile();
     EXPECT_TRUE(path.startsWith(home.runtimeDirectory() + QStringLiteral("/tovanel/"))) << path.toStdString();

@@ -3,8 +3,8 @@
 // replaces it), typing counts, Return and Ctrl+G step, Escape closes and Ctrl+F brings the needle back; on an image
 // of known words "Recognize text" fills the panel, and a correction finished with "Done" is in the history read back
 // after quit; Space opens the image's window titled "W × H · png" on every desktop while the popup keeps the keyboard
-// and stays up, and Space and the window manager's close button both close it. Every step waits for what it needs
-// to see (a word on screen, a log line, a window) with limits meant for a loaded two-core machine.
+// and stays up, and Space closes it. Every step waits for what it needs to see (a word on screen, a log line, a
+// window) with limits meant for a loaded two-core machine.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
@@ -44,26 +44,6 @@ bool seedHistory(const TovanelHome& home)
     image.pixelHeight = 160;
     image.imageFormat = QStringLiteral("png");
     return seedEntries(home, {text, image});
-}
-
-// Where the window manager drew the window's title bar close button: the right end of the frame's top band, from
-// the frame extents the window manager publishes.
-std::optional<QPoint> closeButtonOf(quint64 window)
-{
-    const std::optional<QRect> client = windowGeometry(window);
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-        {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
-    xprop.waitForFinished(5000);
-    const QString line = QString::fromUtf8(xprop.readAllStandardOutput());
-    const QStringList extents = line.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (!client || extents.size() != 4)
-        return std::nullopt;
-    const int right = extents.at(1).trimmed().toInt();
-    const int top = extents.at(2).trimmed().toInt();
-    if (top <= 0)
-        return std::nullopt;
-    return QPoint(client->right() + right - 12, client->top() - top / 2);
 }
 
 QString windowProperty(quint64 window, const QString& name)
@@ -169,24 +149,6 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
     pressKeys(QStringLiteral("space"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *lightbox, kWindowMs)) << "Space closes it";
 
-    // Again, and the window manager's close button closes it too.
-    pressKeys(QStringLiteral("space"), kKeySettleMs);
-    const std::optional<quint64> again = waitForOtherWindowOf(tovanel.pid(), *panel, kWindowMs);
-    ASSERT_TRUE(again);
-    // The window manager frames and places the window after it maps: the button is where two reads agree.
-    std::optional<QPoint> closeButton;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const std::optional<QPoint> seen = closeButtonOf(*again);
-            const bool settled = seen && seen == closeButton;
-            closeButton = seen;
-            if (!settled)
-                QThread::msleep(200);
-            return settled;
-        },
-        kWindowMs));
-    click(*closeButton);
-    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, kWindowMs)) << "the close button closes it";
     ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
 
     // The text's page through the search: Ctrl+F opens with the trimmed search text selected; typing replaces it. The

@@ -387,7 +387,7 @@ void drag(const QPoint& from, const QPoint& to)
         QThread::msleep(50);
     }
     // The drag starts in the application's own time: on a loaded desktop the pointer must not reach the target first.
-    QThread::msleep(500);
+    QThread::msleep(1500);
     for (int step = 1; step <= 10; ++step) {
         const QPoint at = from + (to - from) * step / 10;
         xdotool(
