@@ -263,9 +263,13 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
     // Hidden and shown once more with the grid turned on again: Ctrl-click two tiles, then Ctrl+C copies both. The
     // clipboard holds the first one's picture (a clipboard item carries one picture), and both went to the top of the
     // history as used.
-    for (int attempt = 0; attempt < 3 && isWindowShown(tovanel, *panel); ++attempt)
-        pressKeys(QStringLiteral("Escape"), 500);
-    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000));
+    // Escape clears the marks, then the kind filter, then hides; on a busy machine a press can land late, so each
+    // press waits for its effect before the next.
+    for (int attempt = 0; attempt < 6 && isWindowShown(tovanel, *panel); ++attempt) {
+        pressKeys(QStringLiteral("Escape"), 300);
+        waitUntilWindowHidden(tovanel.pid(), *panel, 1200);
+    }
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000)) << tovanel.logText().toStdString();
     showGridAgain(true);
     if (HasFatalFailure())
         return;
