@@ -54,6 +54,11 @@ bool LightboxController::visible() const
     return m_panel && m_panel->isVisible();
 }
 
+QRect LightboxController::frame() const
+{
+    return m_panel ? m_panel->frameGeometry() : QRect();
+}
+
 bool LightboxController::animates() const
 {
     return m_host.compositing && m_host.compositing() && !ViewEnvironment::application().reduceMotion;

@@ -53,6 +53,9 @@ public:
 
     LightboxPanel* panel() const { return m_panel.get(); }
     bool visible() const;
+    // The window's frame with the window manager's decorations, y-down, where it is or last was (empty before the
+    // first show).
+    QRect frame() const;
     quint64 generation() const { return m_generation; }
     const std::optional<QSizeF>& imagePixels() const { return m_imagePixels; }
 

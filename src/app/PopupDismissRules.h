@@ -31,6 +31,9 @@ bool isHeldOpen(const HoldOpenFacts& facts);
 // After a loss of the keyboard: hide now (more than the grace since the show), or look again after the recheck delay.
 inline constexpr double kAutoHideGraceSeconds = 0.2;
 inline constexpr int kAutoHideRecheckMs = 250;
+// After the full-size image window goes, how long it still holds the popup open, while the window manager settles
+// the keyboard and the popup takes it back.
+inline constexpr double kLightboxHandBackSeconds = 1.0;
 enum class AutoHide { stay, hideNow, recheckLater };
 AutoHide afterResign(bool heldOpen, double secondsSinceShow);
 // The recheck: nothing when the panel is gone, hidden or key again, or held open; hide when the grace has passed.

@@ -162,6 +162,8 @@ void PopupHost::setUpWindow(WindowServices window)
     };
     services.cheatSheetFrame
         = [self] { return self && self->m_previews ? self->m_previews->cheatSheet().visibleFrame() : QRect(); };
+    services.lightboxFrame
+        = [self] { return self && self->m_previews ? self->m_previews->lightbox().frame() : QRect(); };
     services.warmFilePreview = [self] {
         if (self)
             self->previews().warmFilePreview();
@@ -302,6 +304,10 @@ PreviewCoordinator& PopupHost::previews()
         if (self->m_windowFocus)
             self->m_windowFocus->activate(panel->winId(), 0, {});
         panel->focusSearchField();
+    };
+    host.lightboxClosed = [self] {
+        if (self && self->m_popupPresenter)
+            self->m_popupPresenter->lightboxClosed();
     };
     m_previews = std::make_unique<PreviewCoordinator>(std::move(host));
     return *m_previews;

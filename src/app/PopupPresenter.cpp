@@ -465,6 +465,20 @@ void PopupPresenter::settingsWindowClosed()
         m_s.focus.activate(previous->window, 0, {});
 }
 
+void PopupPresenter::lightboxClosed()
+{
+    if (!panelVisible())
+        return;
+    m_lightboxClosedAt = m_s.clock.continuousSeconds();
+    m_panel->activateWindow();
+    m_s.focus.activate(m_panel->winId(), 0, {});
+}
+
+bool PopupPresenter::lightboxJustClosed() const
+{
+    return m_s.clock.continuousSeconds() - m_lightboxClosedAt < PopupDismissRules::kLightboxHandBackSeconds;
+}
+
 void PopupPresenter::handleHotKeyPress(quint64 time)
 {
     const bool visible = panelVisible();
@@ -502,7 +516,7 @@ bool PopupPresenter::popupIsHeldOpen()
     facts.inputMethodVisible = QGuiApplication::inputMethod()->isVisible();
     facts.keepWindowOpen = model.layers().keepWindowOpen();
     facts.quickLookOpen = m_s.filePreviewOpen && m_s.filePreviewOpen();
-    facts.lightboxOpen = model.layers().lightboxOpen();
+    facts.lightboxOpen = model.layers().lightboxOpen() || lightboxJustClosed();
     return PopupDismissRules::isHeldOpen(facts);
 }
 
@@ -580,6 +594,12 @@ void PopupPresenter::outsideClick(QPoint position)
     }
     if (m_s.cheatSheetFrame && m_s.cheatSheetFrame().contains(logical)) {
         return; // the cheat sheet over the popup takes its own clicks
+    }
+    // The image window's frame is ours, the window manager's buttons on it too; its close button may have closed it
+    // before this press, read on another connection, arrives.
+    if (m_s.lightboxFrame && (m_s.model().layers().lightboxOpen() || lightboxJustClosed())
+        && m_s.lightboxFrame().contains(logical)) {
+        return;
     }
     trace("outsideClick");
     autoHideAfterResign();

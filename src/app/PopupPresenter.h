@@ -69,6 +69,9 @@ public:
         // Hides the side preview: with its fade when the popup moves, ends a live resize or loses the keyboard, at
         // once when the settings window opens (none: nothing to hide).
         std::function<void(bool animated)> hideSidePreview = {};
+        // The full-size image window's frame with its decorations, y-down, where it is or last was (empty without
+        // one): a press there while it is up, or just after it went, is no outside click.
+        std::function<QRect()> lightboxFrame = {};
     };
 
     explicit PopupPresenter(Services services, QObject* parent = nullptr);
@@ -100,6 +103,9 @@ public:
     // It closed: the panel floats again; a visible panel starts its grace period again and takes the keyboard, else
     // the keyboard goes back to the application the popup was opened over.
     void settingsWindowClosed();
+    // The full-size image window went while the panel is up: the panel takes the keyboard back, and a loss of the
+    // keyboard in the moment that follows (the window manager moving it as the window goes) does not hide it.
+    void lightboxClosed();
 
     bool panelVisible() const;
     bool panelIsKey() const;
@@ -121,11 +127,13 @@ private:
     void trace(const char* step) const;
     void notePanelState() const;
     void hideSidePreview(bool animated) const;
+    bool lightboxJustClosed() const;
 
     Services m_s;
     std::unique_ptr<PopupPanel> m_panel;
     quint64 m_hideShowGeneration = 0;
     double m_shownAt = -1e18;
+    double m_lightboxClosedAt = -1e18;
     int m_placementDepth = 0;
     bool m_userAdjusted = false;
     bool m_storageReady = false;

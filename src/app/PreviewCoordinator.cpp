@@ -153,9 +153,15 @@ void PreviewCoordinator::updateLightbox(const std::optional<ClipboardEntry>& ent
 {
     QWidget* panel = m_host.panel();
     if (!entry || !panel || !m_host.panelVisible()) {
-        if (diagnosticsEnabled() && m_lightbox.visible())
+        const bool wasUp = m_lightbox.visible();
+        if (diagnosticsEnabled() && wasUp)
             previewLog().info(QStringLiteral("lightbox hide"));
         m_lightbox.hide(true);
+        // However it was closed (Space, Escape, a click, the window manager's close button), the popup that stays up
+        // takes the keyboard back: the window manager may have moved it to the window's frame or, as the window
+        // went, to the window under it.
+        if (wasUp && panel && m_host.panelVisible() && m_host.lightboxClosed)
+            m_host.lightboxClosed();
         return;
     }
     if (diagnosticsEnabled())

@@ -47,6 +47,8 @@ public:
         std::function<std::optional<ClipboardEntry>(const QUuid& id)> entryWithID;
         // Gives the keyboard back to the popup panel.
         std::function<void()> returnKeyboard;
+        // The image window went while the popup is up (none: nothing to tell).
+        std::function<void()> lightboxClosed = {};
         // Whether a path names an existing file or folder; blocking, called on the pool (none: the file system).
         std::function<bool(const QString& path)> fileExists;
         // What the cheat sheet reads (none: it stays hidden).

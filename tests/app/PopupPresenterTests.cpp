@@ -73,6 +73,7 @@ protected:
         services.closePreviewWindows = [this] { ++previewCloses; };
         services.warmFilePreview = [this] { ++warmUps; };
         services.cheatSheetFrame = [this] { return cheatSheetFrame; };
+        services.lightboxFrame = [this] { return lightboxFrame; };
         presenter = std::make_unique<PopupPresenter>(std::move(services));
     }
 
@@ -99,6 +100,7 @@ protected:
     int previewCloses = 0;
     int warmUps = 0;
     QRect cheatSheetFrame;
+    QRect lightboxFrame;
     std::unique_ptr<PopupPresenter> presenter;
 };
 
@@ -225,6 +227,41 @@ TEST_F(PopupPresenterTest, TheSettingsWindowLowersTheVisiblePanelWithoutHidingIt
     focus.keptAbove.clear();
     presenter->settingsWindowOpened(true);
     EXPECT_TRUE(focus.keptAbove.isEmpty());
+}
+
+} // namespace
+} // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+TEST_F(PopupPresenterTest, TheImageWindowIsNoOutsideClickAndItsGoingGivesThePanelTheKeyboard)
+{
+    model.layers().installView(PopupView::lightbox);
+    presenter->showPopup();
+    clock.advance(1.0);
+    const QRect frame = presenter->panel()->frameGeometry();
+    lightboxFrame = QRect(frame.right() + 10, frame.top(), 200, 100);
+    model.layers().setLightboxOpen(true);
+    clicks.handler(lightboxFrame.center());
+    EXPECT_TRUE(presenter->panelVisible()) << "a press on the open window's frame";
+
+    // Its close button closed it before the press, read on another connection, arrived; the window manager may move
+    // the keyboard as the window goes: the panel asks for it back and stays up meanwhile.
+    model.layers().setLightboxOpen(false);
+    focus.activations.clear();
+    presenter->lightboxClosed();
+    ASSERT_FALSE(focus.activations.isEmpty());
+    EXPECT_EQ(focus.activations.last().window, presenter->panel()->winId());
+    clicks.handler(lightboxFrame.center());
+    EXPECT_TRUE(presenter->panelVisible()) << "a late press on the frame just closed";
+    EXPECT_TRUE(presenter->popupIsHeldOpen());
+
+    // Once the moment has passed, the window's old place is elsewhere like any other.
+    clock.advance(PopupDismissRules::kLightboxHandBackSeconds + 0.1);
+    EXPECT_FALSE(presenter->popupIsHeldOpen());
+    clicks.handler(lightboxFrame.center());
+    EXPECT_FALSE(presenter->panelVisible());
 }
 
 } // namespace

@@ -55,6 +55,7 @@ protected:
             return storeHoldsEntry && id == entry.id ? std::optional(entry) : std::nullopt;
         };
         host.returnKeyboard = [this] { ++keyboardReturns; };
+        host.lightboxClosed = [this] { ++lightboxCloses; };
         coordinator = std::make_unique<PreviewCoordinator>(std::move(host));
         model.layers().setRoute(PopupRoute::detail(entry.id));
     }
@@ -73,6 +74,7 @@ protected:
     bool storeHoldsEntry = true;
     quint64 generation = 1;
     int keyboardReturns = 0;
+    int lightboxCloses = 0;
     std::unique_ptr<PreviewCoordinator> coordinator;
 };
 
@@ -161,6 +163,32 @@ TEST_F(PreviewCoordinatorTest, TheDetailPagesFileIsWarmedAndDroppedWhenThePopupH
     model.layers().setRoute(PopupRoute::detail(entry.id));
     pumpFor(50);
     EXPECT_EQ(coordinator->filePreviewWarmPath(), path);
+}
+
+TEST_F(PreviewCoordinatorTest, TheImageWindowGoingWhileThePopupStaysUpGivesThePopupTheKeyboard)
+{
+    ClipboardEntry image;
+    image.id = QUuid::createUuid();
+    image.kind = ClipboardContentType::Image;
+    image.pixelWidth = 64;
+    image.pixelHeight = 48;
+    image.imageFormat = QStringLiteral("png");
+    panel.show();
+    coordinator->updateLightbox(image);
+    ASSERT_TRUE(coordinator->lightbox().visible());
+    coordinator->updateLightbox(std::nullopt);
+    EXPECT_FALSE(coordinator->lightbox().visible());
+    EXPECT_EQ(lightboxCloses, 1);
+    coordinator->updateLightbox(std::nullopt);
+    EXPECT_EQ(lightboxCloses, 1) << "nothing went";
+
+    // The popup's own hide takes the window along: the keyboard is not asked back.
+    coordinator->updateLightbox(image);
+    ASSERT_TRUE(coordinator->lightbox().visible());
+    panelVisible = false;
+    coordinator->updateLightbox(std::nullopt);
+    EXPECT_FALSE(coordinator->lightbox().visible());
+    EXPECT_EQ(lightboxCloses, 1);
 }
 
 } // namespace
