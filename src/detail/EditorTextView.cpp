@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -76,6 +77,8 @@ EditorTextView::EditorTextView(const ContentEditorInputs& inputs, ContentEditorC
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     connect(this, &QTextEdit::textChanged, this, &EditorTextView::documentChanged);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        &EditorTextView::layoutProgressed);
 
     applyFormat(inputs, true);
     m_editing = inputs.editing;
@@ -176,6 +179,10 @@ void EditorTextView::setExactText(const QString& text)
     QTextCursor cursor(document());
     cursor.setBlockFormat(format);
     cursor.insertText(documentTextFor(text));
+    // The text edit's own cursor was pushed along to the end by the insertion; a text that is only read keeps it at
+    // the top, so that showing it (which brings the cursor into view) lays out no more than its start.
+    if (!m_editing)
+        moveCursor(QTextCursor::Start);
     document()->setUndoRedoEnabled(true);
     m_settingText = false;
     m_cachedRevision = -1;
@@ -292,25 +299,46 @@ void EditorTextView::reveal(
         return;
     if (!isUsableIndex(next.current, next.ranges.size()) || !isUsableRange(next.ranges[*next.current], m_exact.size()))
         return;
-    const auto scrollToCurrent = [this] {
-        if (!m_lastFind || !isUsableIndex(m_lastFind->current, m_lastFind->ranges.size()))
-            return;
-        const TextRange range = m_lastFind->ranges[*m_lastFind->current];
-        if (!isUsableRange(range, m_exact.size()))
-            return;
-        if (const auto target
-            = detailFindRevealRect(rangeRect(range), visibleRectInEnclosingArea(this), m_lastFind->occlusion))
-            scrollIntoEnclosingArea(this, *target);
-    };
     if (window()->isVisible()) {
-        scrollToCurrent();
+        scrollToCurrentMatch();
         return;
     }
     // Not on screen yet: try once when the event loop comes back, with the highlight of that moment.
-    QTimer::singleShot(0, this, [this, scrollToCurrent] {
+    QTimer::singleShot(0, this, [this] {
         if (window()->isVisible())
-            scrollToCurrent();
+            scrollToCurrentMatch();
     });
+}
+
+void EditorTextView::scrollToCurrentMatch(int retriesLeft)
+{
+    QObject::disconnect(m_revealRetry);
+    if (!m_lastFind || !isUsableIndex(m_lastFind->current, m_lastFind->ranges.size()))
+        return;
+    const TextRange range = m_lastFind->ranges[*m_lastFind->current];
+    if (!isUsableRange(range, m_exact.size()))
+        return;
+    // The match may lie past the estimated height: the rest is laid out now (finding the match's place may have done
+    // it already), and the exact height replaces the estimate.
+    if (!layoutReachesTheEnd())
+        document()->documentLayout()->documentSize();
+    const bool heightCorrected = layoutProgressed();
+    const QRectF match = rangeRect(range);
+    const auto target = detailFindRevealRect(match, visibleRectInEnclosingArea(this), m_lastFind->occlusion);
+    if (!target)
+        return;
+    scrollIntoEnclosingArea(this, *target);
+    // Until the exact height has reached the enclosing scroll area the scroll can stop short of the match: it is taken
+    // again when the area's range next changes, a few times at most.
+    if (!heightCorrected && retriesLeft == kRevealRetries)
+        return;
+    QScrollArea* area = enclosingScrollArea(this);
+    if (!area || retriesLeft <= 0
+        || !detailFindRevealRect(match, visibleRectInEnclosingArea(this), m_lastFind->occlusion))
+        return;
+    m_revealRetry = connect(
+        area->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+        [this, retriesLeft] { scrollToCurrentMatch(retriesLeft - 1); }, Qt::SingleShotConnection);
 }
 
 void EditorTextView::focusAtEnd()
@@ -372,9 +400,12 @@ void EditorTextView::focusOutEvent(QFocusEvent* event)
 
 void EditorTextView::resizeEvent(QResizeEvent* event)
 {
-    // The text edit lays the whole document out again for a new width, even one it was just measured at; with the
-    // scroll bars off there is nothing else for it to do then.
-    if (event->size().width() != event->oldSize().width() && document()->textWidth() == viewport()->width()) {
+    // The text edit lays the whole document out again for a new width, down to its full height, even at a width it
+    // was just measured at. With the scroll bars off there is nothing else for it to do: the document takes the new
+    // width, if it has not got it, and lays itself out from the top as far as painting needs, the rest between events.
+    if (event->size().width() != event->oldSize().width()) {
+        if (document()->textWidth() != viewport()->width())
+            document()->setTextWidth(viewport()->width());
         QAbstractScrollArea::resizeEvent(event);
         viewport()->update();
     } else {
@@ -391,22 +422,79 @@ bool EditorTextView::event(QEvent* event)
     return QTextEdit::event(event);
 }
 
-double EditorTextView::documentHeightAt(double width) const
+double EditorTextView::documentHeightAt(double width, bool* estimated) const
 {
     auto* doc = const_cast<QTextDocument*>(document());
     const double previous = doc->textWidth();
     if (previous == width)
-        return doc->size().height();
+        return laidOutOrEstimatedHeight(estimated);
     // Unheard by the text edit, which would otherwise answer the new size by laying the document out again at its
     // own viewport's width while it is being measured.
     const QSignalBlocker quiet(doc->documentLayout());
     doc->setTextWidth(width);
-    const double height = doc->size().height();
+    const double height = laidOutOrEstimatedHeight(estimated);
     // Until the view is shown the document keeps the measured width: the view is usually given that width next, and
     // a second layout of a long text is then saved.
     if (previous > 0 && isVisible())
         doc->setTextWidth(previous);
     return height;
+}
+
+bool EditorTextView::layoutReachesTheEnd() const
+{
+    // The text edit lays blocks out in order and drops every block's lines when the width changes: the last block
+    // has lines once the layout has reached the end.
+    const QTextBlock last = document()->lastBlock();
+    return !last.isValid() || (last.layout() != nullptr && last.layout()->lineCount() > 0);
+}
+
+double EditorTextView::laidOutOrEstimatedHeight(bool* estimated) const
+{
+    QTextDocument* doc = document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    if (estimated)
+        *estimated = false;
+    if (!layoutReachesTheEnd()) {
+        // Down to the first screenful only (a hit test lays the text out to the point asked about).
+        const QScreen* shown = screen();
+        const double screenful = shown ? shown->availableGeometry().height() : 1080.0;
+        layout->hitTest(QPointF(0, screenful), Qt::FuzzyHit);
+    }
+    if (layoutReachesTheEnd())
+        return doc->size().height();
+    QTextBlock block = doc->begin();
+    QTextBlock lastLaidOut;
+    while (block.isValid() && block.layout() != nullptr && block.layout()->lineCount() > 0) {
+        lastLaidOut = block;
+        block = block.next();
+    }
+    if (!lastLaidOut.isValid())
+        return doc->size().height();
+    // The rest as tall per character as what is laid out.
+    const double known = layout->blockBoundingRect(lastLaidOut).bottom();
+    const double knownCharacters = lastLaidOut.position() + lastLaidOut.length();
+    if (estimated)
+        *estimated = true;
+    return known * doc->characterCount() / std::max(1.0, knownCharacters);
+}
+
+bool EditorTextView::layoutProgressed()
+{
+    if (!layoutReachesTheEnd() || document()->revision() != m_cachedRevision)
+        return false;
+    const int laidOutWidth = static_cast<int>(std::lround(document()->textWidth()));
+    bool corrected = false;
+    for (MeasuredHeight& measured : m_measured) {
+        if (measured.estimated && std::max(1, measured.width) == laidOutWidth) {
+            measured = {};
+            corrected = true;
+        }
+    }
+    if (!corrected)
+        return false;
+    updateGeometry();
+    updateCentring();
+    return true;
 }
 
 int EditorTextView::heightForWidth(int width) const
@@ -420,9 +508,10 @@ int EditorTextView::heightForWidth(int width) const
         if (measured.width == width)
             return measured.height;
     }
-    const double used = m_exact.isEmpty() ? 0 : documentHeightAt(std::max(1, width));
+    bool estimated = false;
+    const double used = m_exact.isEmpty() ? 0 : documentHeightAt(std::max(1, width), &estimated);
     const int height = static_cast<int>(std::ceil(intrinsicTextHeight(QFontMetricsF(font()).height(), used)));
-    m_measured[m_nextMeasured] = {width, height};
+    m_measured[m_nextMeasured] = {width, height, estimated};
     m_nextMeasured = (m_nextMeasured + 1) % int(m_measured.size());
     return height;
 }

@@ -11,8 +11,12 @@
 namespace tovanel {
 
 // The text view of a content editor field in normal mode: no scrolling of its own, as tall as its text at its width,
-// read-only or editing. It keeps the exact text itself (the document changes line ends and no-break spaces) and
-// applies the document's edits to it. Find highlights are extra selections, never edits of the document.
+// read-only or editing. A long text is laid out down to its first screenful when it is measured and the rest of its
+// height estimated from that; the text edit lays the rest out in steps between events, and the exact height replaces
+// the estimate when it reaches the end (a match to reveal has it laid out at once, and is revealed again once the
+// enclosing scroll area has the exact height). It keeps the exact text itself (the
+// document changes line ends and no-break spaces) and applies the document's edits to it. Find highlights are extra
+// selections, never edits of the document.
 class EditorTextView final : public QTextEdit {
     Q_OBJECT
 public:
@@ -52,7 +56,16 @@ private:
     void focusAtEnd();
     void deleteToLineStart();
     void updateCentring();
-    double documentHeightAt(double width) const;
+    // The document's height at a width: exact once the text is laid out to its end, else the first screenful laid
+    // out and the rest estimated from it (`estimated` tells which).
+    double documentHeightAt(double width, bool* estimated = nullptr) const;
+    double laidOutOrEstimatedHeight(bool* estimated) const;
+    bool layoutReachesTheEnd() const;
+    // The text edit lays the rest out in steps between events; once it reaches the end, estimated heights at its
+    // width give way to the exact one (true when one did).
+    bool layoutProgressed();
+    static constexpr int kRevealRetries = 3;
+    void scrollToCurrentMatch(int retriesLeft = kRevealRetries);
 
     ContentEditorCallbacks m_callbacks;
     QString m_exact;
@@ -74,10 +87,13 @@ private:
     struct MeasuredHeight {
         int width = -1;
         int height = 0;
+        bool estimated = false;
     };
     mutable std::array<MeasuredHeight, 4> m_measured {};
     mutable int m_nextMeasured = 0;
     mutable int m_cachedRevision = -1;
+    // A match revealed before the height was exact is revealed again when the enclosing scroll area's range changes.
+    QMetaObject::Connection m_revealRetry;
 };
 
 // Scrolls the nearest enclosing scroll area so that `rect` (in `widget`'s coordinates) shows; nothing outside one.

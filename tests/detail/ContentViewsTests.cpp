@@ -6,6 +6,7 @@
 #include "detail/EditorTextView.h"
 #include "detail/ImagePreview.h"
 #include "detail/LargeTextView.h"
+#include "detail/model/ContentEditorRules.h"
 #include "paste/OwnPasteboardWrites.h"
 #include "paste/PasteService.h"
 #include "platform/ConcurrentPool.h"
@@ -24,11 +25,17 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -222,6 +229,79 @@ TEST(ContentViewsTests, LargeTextsOpenInLargeModeWithTheThumb)
     // The mode is fixed when the field is made.
     normal.update(editorInputs(large, false));
     EXPECT_FALSE(normal.isLargeMode());
+}
+
+TEST(ContentViewsTests, ALongFieldLaysOutItsFirstScreenfulAndTakesItsExactHeightOnceTheRestIsLaidOut)
+{
+    // A long paragraph and then short lines: the height estimated from the first screenful falls far short.
+    QString text = QStringLiteral("word ").repeated(1600) + QLatin1Char('\n');
+    for (int i = 0; text.size() < 60000; ++i)
+        text += QStringLiteral("short line %1\n").arg(i);
+    text += QStringLiteral("needle at the end");
+    const auto lastLineLaidOut
+        = [](EditorTextView* view) { return view->document()->lastBlock().layout()->lineCount() > 0; };
+    const auto exactHeight = [](EditorTextView* view) {
+        return int(
+            std::ceil(intrinsicTextHeight(QFontMetricsF(view->font()).height(), view->document()->size().height())));
+    };
+    const auto pumpUntil = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        return done();
+    };
+
+    // Scrolling: measured and painted from its first screenful; the text edit lays the rest out between events and
+    // the field then takes the exact height, which the scroll area's range follows to the last line.
+    {
+        QScrollArea area;
+        area.resize(500, 700);
+        area.setWidgetResizable(true);
+        area.setVerticalScrollBarPolicy(
+            Qt::ScrollBarAlwaysOff); // as the detail page's columns, with their overlay thumb
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        auto* field = new ContentEditorField(editorInputs(text, false), {});
+        layout->addWidget(field);
+        area.setWidget(content);
+        area.show();
+        QApplication::processEvents();
+        EditorTextView* view = field->textView();
+        EXPECT_GT(view->height(), 1000);
+        EXPECT_FALSE(lastLineLaidOut(view)) << "the whole text was laid out to be measured";
+        EXPECT_GT(view->document()->firstBlock().layout()->lineCount(), 0);
+        ASSERT_TRUE(pumpUntil([&] { return lastLineLaidOut(view) && view->height() == exactHeight(view); }))
+            << view->height() << " vs " << exactHeight(view);
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+        const QRectF end = view->rangeRect(TextRange {text.size() - 6, 6});
+        EXPECT_TRUE(visibleRectInEnclosingArea(view).contains(end));
+    }
+
+    // Find: a match in the last line, asked for before the rest is laid out, is revealed where it really is.
+    QScrollArea area;
+    area.resize(500, 700);
+    area.setWidgetResizable(true);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto inputs = editorInputs(text, false);
+    auto* field = new ContentEditorField(inputs, {});
+    layout->addWidget(field);
+    area.setWidget(content);
+    area.show();
+    QApplication::processEvents();
+    EditorTextView* view = field->textView();
+    ASSERT_FALSE(lastLineLaidOut(view));
+    const TextRange needle {text.size() - 6, 6};
+    inputs.find = DetailFindHighlight {{needle}, 0, matchHighlightColor(ColorScheme::light),
+        currentMatchHighlightColor(ColorScheme::light), detailFindCurrentTextColor(), QSizeF(0, 0), 0};
+    field->update(inputs);
+    EXPECT_TRUE(pumpUntil([&] {
+        return lastLineLaidOut(view) && view->height() == exactHeight(view)
+            && visibleRectInEnclosingArea(view).contains(view->rangeRect(needle));
+    })) << view->height()
+        << " vs " << exactHeight(view);
 }
 
 TEST(ContentViewsTests, LargeModeEditsTheExactTextWithItsOwnUndo)
