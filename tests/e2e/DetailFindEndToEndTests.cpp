@@ -1,10 +1,11 @@
 // Find in an item, an image's recognised text and the full-size image window in the real tovanel on the test
-// desktop: on a text page Ctrl+F opens the find bar with the trimmed search text selected (typing
-// replaces it), typing counts, Return and Ctrl+G step, Escape closes and Ctrl+F brings the needle back; on an image
-// of known words "Recognize text" fills the panel, and a correction finished with "Done" is in the history read back
-// after quit; Space opens the image's window titled "W × H · png" on every desktop while the popup keeps the keyboard
-// and stays up, and Space closes it. Every step waits for what it needs to see (a word on screen, a log line, a
-// window) with limits meant for a loaded two-core machine.
+// desktop, in one launch: on an image of known words "Recognize text" fills the panel, and a correction finished with
+// "Done" is in the history read back after quit; Space opens the image's window titled "W × H · png" on every desktop
+// while the popup keeps the keyboard and stays up; Space and the window manager's close button both close it, and the
+// popup then still has the keyboard (Escape leaves the page); on a text page Ctrl+F opens the find bar with the
+// trimmed search text selected (typing replaces it), typing counts, Return and Ctrl+G step, Escape closes and Ctrl+F
+// brings the needle back. Every step waits for what it needs to see (a word on screen, a log line, a window) with
+// limits meant for a loaded two-core machine.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
@@ -44,6 +45,26 @@ bool seedHistory(const TovanelHome& home)
     image.pixelHeight = 160;
     image.imageFormat = QStringLiteral("png");
     return seedEntries(home, {text, image});
+}
+
+// Where the window manager drew the window's title bar close button: the right end of the frame's top band, from
+// the frame extents the window manager publishes.
+std::optional<QPoint> closeButtonOf(quint64 window)
+{
+    const std::optional<QRect> client = windowGeometry(window);
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+        {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    xprop.waitForFinished(5000);
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput());
+    const QStringList extents = line.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!client || extents.size() != 4)
+        return std::nullopt;
+    const int right = extents.at(1).trimmed().toInt();
+    const int top = extents.at(2).trimmed().toInt();
+    if (top <= 0)
+        return std::nullopt;
+    return QPoint(client->right() + right - 12, client->top() - top / 2);
 }
 
 QString windowProperty(quint64 window, const QString& name)
@@ -103,7 +124,7 @@ protected:
     TextField field;
 };
 
-TEST_F(DetailFindEndToEnd, RecognisedTextAndTheFullSizeWindow)
+TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
 {
     ASSERT_TRUE(seedHistory(home));
     TovanelProcess tovanel(home, kPlainDiagnostics);
@@ -149,32 +170,33 @@ TEST_F(DetailFindEndToEnd, RecognisedTextAndTheFullSizeWindow)
     pressKeys(QStringLiteral("space"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *lightbox, kWindowMs)) << "Space closes it";
 
+    // Again, and the window manager's close button closes it too; the popup stays up with the keyboard: Escape leaves
+    // the image's page for the list.
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show "), [] { pressKeys(QStringLiteral("space"), 0); }))
+        << tovanel.logText().toStdString();
+    const std::optional<quint64> again = waitForOtherWindowOf(tovanel.pid(), *panel, kWindowMs);
+    ASSERT_TRUE(again);
+    // The window manager frames and places the window after it maps: the button is where two reads agree.
+    std::optional<QPoint> closeButton;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QPoint> seen = closeButtonOf(*again);
+            const bool settled = seen && seen == closeButton;
+            closeButton = seen;
+            if (!settled)
+                QThread::msleep(200);
+            return settled;
+        },
+        kWindowMs));
+    click(*closeButton);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, kWindowMs)) << "the close button closes it";
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
-    EXPECT_TRUE(tovanel.terminate());
-
-    QString error;
-    const std::optional<QList<ClipboardEntry>> history = readHistory(home, &error, StoreChoice {true, false});
-    ASSERT_TRUE(history) << error.toStdString();
-    bool corrected = false;
-    for (const ClipboardEntry& entry : *history)
-        if (entry.kind == ClipboardContentType::Image)
-            corrected = entry.ocrText && entry.ocrText->endsWith(QStringLiteral(" AGAIN"));
-    EXPECT_TRUE(corrected) << tovanel.logText().toStdString();
-}
-
-// A launch of its own: after the image window has been up, the popup does not always have the keyboard back yet
-// (to be mended), and these steps need it.
-TEST_F(DetailFindEndToEnd, FindOnATextPage)
-{
-    ASSERT_TRUE(seedHistory(home));
-    TovanelProcess tovanel(home, kPlainDiagnostics);
-    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
-    std::optional<quint64> panel = openPopup(tovanel);
-    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-
-    // The text's page through the search: Ctrl+F opens with the trimmed search text selected; typing replaces it. The
-    // list is on screen before the search is typed.
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, kWindowMs)) << "the popup has the keyboard back";
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
     ASSERT_TRUE(showsWord(*panel, QStringLiteral("gamma"))) << windowWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
+
+    // The text's page through the search: Ctrl+F opens with the trimmed search text selected; typing replaces it.
     typeText(QStringLiteral("alpha "), kKeySettleMs);
     pressKeys(QStringLiteral("Right"), kKeySettleMs);
     ASSERT_TRUE(logGains(tovanel, QStringLiteral("find query length=5"), [] {
@@ -199,6 +221,15 @@ TEST_F(DetailFindEndToEnd, FindOnATextPage)
     EXPECT_TRUE(logGains(
         tovanel, QStringLiteral("find query length=5"), [] { pressKeys(QStringLiteral("ctrl+f"), kKeySettleMs); }));
     EXPECT_TRUE(tovanel.terminate());
+
+    QString error;
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, &error, StoreChoice {true, false});
+    ASSERT_TRUE(history) << error.toStdString();
+    bool corrected = false;
+    for (const ClipboardEntry& entry : *history)
+        if (entry.kind == ClipboardContentType::Image)
+            corrected = entry.ocrText && entry.ocrText->endsWith(QStringLiteral(" AGAIN"));
+    EXPECT_TRUE(corrected) << tovanel.logText().toStdString();
 }
 
 } // namespace
