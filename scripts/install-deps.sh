@@ -34,6 +34,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xclip xdotool xterm rxvt-unicode openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools xdg-utils x11-utils
+  # a compositing manager, started by the end-to-end cases that need a composited desktop
+  xcompmgr
   # the running application's desktop pieces, and the databases its installed file type and entry go into
   qt6-qpa-plugins fonts-dejavu-core shared-mime-info desktop-file-utils
   # fonts the views pin in tests and screenshots, and the icon font of the named symbols

@@ -222,11 +222,12 @@ void SidePreviewController::logRest() const
     const double paintedGap = right ? cardLeft - painted.second : painted.first - cardRight;
     sidePreviewLog().info(
         QStringLiteral("SIDEPREVIEW rest gap=%1 paintedGap=%2 frame=[%3\u2026%4] painted=[%5\u2026%6] "
-                       "side=%7 beakless=%8 beakFromTop=%9 cardH=%10 actual=true")
+                       "side=%7 beakless=%8 beakFromTop=%9 cardH=%10 actual=true translucent=%11")
             .arg(number(gap), number(paintedGap), number(popupFrame.minX()), number(popupFrame.maxX()),
                 number(painted.first), number(painted.second), right ? QStringLiteral("right") : QStringLiteral("left"),
                 m_grid ? QStringLiteral("true") : QStringLiteral("false"),
-                number(m_frame->beakCenterFromTop.value_or(-1)), number(m_frame->cardHeight)));
+                number(m_frame->beakCenterFromTop.value_or(-1)), number(m_frame->cardHeight))
+            .arg(m_panel->translucent() ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 void SidePreviewController::hide(bool animated)

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <string>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 // Last: Xlib defines short macro names (None, Status, Bool).
@@ -90,6 +91,52 @@ bool TrayHost::waitUntilReady(int timeoutMs)
     return waitUntil(
         [&] { return m_process->state() == QProcess::Running && XGetSelectionOwner(display.get(), selection) != None; },
         timeoutMs);
+}
+
+// --- CompositingManager ---
+
+namespace {
+
+bool compositingSelectionOwned(Display* display)
+{
+    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, name.c_str(), False)) != None;
+}
+
+} // namespace
+
+CompositingManager::CompositingManager()
+    : m_process(std::make_unique<QProcess>())
+{
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->start(QStringLiteral("xcompmgr"), QStringList {});
+    m_process->waitForStarted(5000);
+}
+
+CompositingManager::~CompositingManager()
+{
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(5000)) {
+            m_process->kill();
+            m_process->waitForFinished(5000);
+        }
+    }
+    DisplayHandle display(XOpenDisplay(nullptr));
+    if (display) {
+        waitUntil([&] { return !compositingSelectionOwned(display.get()); }, 10000);
+    }
+}
+
+bool CompositingManager::waitUntilReady(int timeoutMs)
+{
+    DisplayHandle display(XOpenDisplay(nullptr));
+    if (!display) {
+        return false;
+    }
+    return waitUntil(
+        [&] { return m_process->state() == QProcess::Running && compositingSelectionOwned(display.get()); }, timeoutMs);
 }
 
 // --- xdotool ---

@@ -28,6 +28,20 @@ private:
     std::unique_ptr<QProcess> m_process;
 };
 
+// A compositing manager (xcompmgr) on the test desktop while it lives: windows are then drawn translucent and faded
+// as on a composited desktop. Applications decide at start whether one runs: start it first.
+class CompositingManager {
+public:
+    CompositingManager();
+    // Stops it and waits until the desktop is without one again, so later cases see the plain desktop.
+    ~CompositingManager();
+    // Waits until the compositing selection (_NET_WM_CM_S0) has an owner.
+    bool waitUntilReady(int timeoutMs);
+
+private:
+    std::unique_ptr<QProcess> m_process;
+};
+
 // xdotool with the arguments; its standard output, or nothing when it failed.
 std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs = 10000);
 
