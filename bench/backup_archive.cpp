@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -54,18 +55,28 @@ void resetPeak()
 
 struct Measured {
     double seconds = 0;
+    double cpuSeconds = 0; // of every thread of the process: what a loaded machine changes least
     double peakAboveMB = 0;
 };
+
+double processCPUSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 template<typename F> Measured measure(F&& operation)
 {
     resetPeak();
     const qint64 before = statusKilobytes("VmRSS:");
+    const double cpuBefore = processCPUSeconds();
     QElapsedTimer timer;
     timer.start();
     operation();
     Measured measured;
     measured.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    measured.cpuSeconds = processCPUSeconds() - cpuBefore;
     measured.peakAboveMB = static_cast<double>(statusKilobytes("VmHWM:") - before) / 1024.0;
     return measured;
 }
@@ -166,6 +177,7 @@ void report(benchmark::State& state, const Measured& measured, double megabytes)
 {
     state.SetIterationTime(measured.seconds);
     state.counters["seconds"] = measured.seconds;
+    state.counters["cpu_seconds"] = measured.cpuSeconds;
     state.counters["MB_per_s"] = megabytes / measured.seconds;
     state.counters["peak_above_MB"] = measured.peakAboveMB;
 }
