@@ -220,7 +220,10 @@ StorageResult<QList<SealedClipRow>> ImportWrite::firstRows(int limit)
     if (!ordered) {
         return ordered.error();
     }
-    std::vector<std::optional<SealedClipRow>> placed(static_cast<size_t>(positions.size()));
+    QList<SealedClipRow> rows;
+    rows.reserve(positions.size());
+    std::vector<qsizetype> places;
+    places.reserve(static_cast<size_t>(positions.size()));
     auto statement = m_db.cachedStatement(QStringLiteral("SELECT rowid, * FROM clip"));
     if (!statement) {
         return statement.error();
@@ -228,18 +231,24 @@ StorageResult<QList<SealedClipRow>> ImportWrite::firstRows(int limit)
     Statement* s = statement.value();
     auto read = readSealedClipRows(*s, [&](SealedClipRow&& row) -> StorageResult<void> {
         if (const auto found = positions.constFind(s->integer(0)); found != positions.cend()) {
-            placed[static_cast<size_t>(*found)] = std::move(row);
+            rows.append(std::move(row));
+            places.push_back(*found);
         }
         return {};
     });
     if (!read) {
         return read.error();
     }
-    QList<SealedClipRow> rows;
-    rows.reserve(positions.size());
-    for (std::optional<SealedClipRow>& row : placed) {
-        if (row) {
-            rows.append(std::move(*row));
+    if (rows.size() != positions.size()) { // one transaction reads both: never, short of a broken database
+        return StorageError::importFailed(QStringLiteral("the restored history changed while it was read"));
+    }
+    // Each row goes to its place along the cycles of the permutation, by swaps: no second list of rows.
+    SealedClipRow* data = rows.data();
+    for (size_t i = 0; i < places.size(); ++i) {
+        while (places[i] != static_cast<qsizetype>(i)) {
+            const auto j = static_cast<size_t>(places[i]);
+            std::swap(data[i], data[j]);
+            std::swap(places[i], places[j]);
         }
     }
     return rows;
