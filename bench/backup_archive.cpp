@@ -2,6 +2,11 @@
 // about 300 MB) in an encrypted database. Export with a passphrase; restore by replace and by merge onto the
 // identical history; and the envelope alone on 256 MiB each way. Counters: seconds, MB/s (of the archive), and the
 // peak resident memory above what the process held before the operation (the loaded history included).
+//
+// The text histories alone, of 10,000 and 100,000 items (BM_ExportText, BM_RestoreReplaceText): targets at 100,000
+// items, export under 3 s and a replace restore under 3 s, each with a peak under 100 MB above what the process held
+// before; at 10,000 items a tenth of that time. A restore is a moment the user waits through with the settings window
+// up, and a copy of the history in memory beside the loaded one would double what a large history costs.
 
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ContentHash.h"
@@ -18,7 +23,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
 using namespace tovanel;
@@ -47,18 +55,28 @@ void resetPeak()
 
 struct Measured {
     double seconds = 0;
+    double cpuSeconds = 0; // of every thread of the process: what a loaded machine changes least
     double peakAboveMB = 0;
 };
+
+double processCPUSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 template<typename F> Measured measure(F&& operation)
 {
     resetPeak();
     const qint64 before = statusKilobytes("VmRSS:");
+    const double cpuBefore = processCPUSeconds();
     QElapsedTimer timer;
     timer.start();
     operation();
     Measured measured;
     measured.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    measured.cpuSeconds = processCPUSeconds() - cpuBefore;
     measured.peakAboveMB = static_cast<double>(statusKilobytes("VmHWM:") - before) / 1024.0;
     return measured;
 }
@@ -78,7 +96,7 @@ struct Fixture {
     QString archive;
     qint64 imageBytes = 0;
 
-    Fixture()
+    explicit Fixture(int textItems = kTextItems, int images = kImages)
     {
         ArchiveWorkspace::setRootForTesting(root.path() + QStringLiteral("/runtime"));
         QDir().mkpath(root.path() + QStringLiteral("/data"));
@@ -91,13 +109,13 @@ struct Fixture {
         QList<MigratedClip> rows;
         const double start = 1.7e9;
         QRandomGenerator random(11);
-        for (int i = 0; i < kTextItems + kImages; ++i) {
+        for (int i = 0; i < textItems + images; ++i) {
             MigratedClip clip;
             clip.id = QUuid::createUuid();
             clip.firstCopiedAt = Timestamp::fromUnixSeconds(start + i);
             clip.lastCopiedAt = clip.firstCopiedAt;
             clip.updatedAt = clip.firstCopiedAt;
-            if (i < kTextItems) {
+            if (i < textItems) {
                 QString text = QStringLiteral("Item %1 ").arg(i);
                 while (text.size() < 200) {
                     text += QStringLiteral("lorem ipsum dolor sit amet ");
@@ -107,7 +125,7 @@ struct Fixture {
                 clip.contentHash = textContentHash(clip.contentText, clip.kind);
                 clip.byteSize = 200;
             } else {
-                const int image = i - kTextItems;
+                const int image = i - textItems;
                 // 900 images of 50 to 350 KB and 100 of 1 to 2 MB: about 300 MB in all.
                 const qsizetype size = image < 900 ? 50000 + random.bounded(300000) : 1000000 + random.bounded(1000000);
                 const QByteArray bytes = randomBytes(size, static_cast<quint32>(image));
@@ -142,19 +160,30 @@ Fixture& fixture()
     return instance;
 }
 
+// A history of text items only, one per size, built when first asked for.
+Fixture& textFixture(int items)
+{
+    static std::map<int, std::unique_ptr<Fixture>> instances;
+    std::unique_ptr<Fixture>& instance = instances[items];
+    if (!instance) {
+        instance = std::make_unique<Fixture>(items, 0);
+    }
+    return *instance;
+}
+
 const ArchiveKey kPassphrase = ArchiveKey::fromPassphrase(QStringLiteral("benchmark passphrase"));
 
 void report(benchmark::State& state, const Measured& measured, double megabytes)
 {
     state.SetIterationTime(measured.seconds);
     state.counters["seconds"] = measured.seconds;
+    state.counters["cpu_seconds"] = measured.cpuSeconds;
     state.counters["MB_per_s"] = megabytes / measured.seconds;
     state.counters["peak_above_MB"] = measured.peakAboveMB;
 }
 
-void BM_Export(benchmark::State& state)
+void exportArchiveOf(benchmark::State& state, Fixture& f)
 {
-    Fixture& f = fixture();
     for (auto _ : state) {
         const Measured measured = measure([&] {
             auto done = exportArchive(*f.store, ExportFilter::everything(), {}, f.archive, kPassphrase);
@@ -167,9 +196,18 @@ void BM_Export(benchmark::State& state)
     }
 }
 
-void restore(benchmark::State& state, ImportMode mode)
+void BM_Export(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    exportArchiveOf(state, fixture());
+}
+
+void BM_ExportText(benchmark::State& state)
+{
+    exportArchiveOf(state, textFixture(static_cast<int>(state.range(0))));
+}
+
+void restore(benchmark::State& state, ImportMode mode, Fixture& f)
+{
     if (!QFileInfo::exists(f.archive)) {
         auto done = exportArchive(*f.store, ExportFilter::everything(), {}, f.archive, kPassphrase);
         done.waitForFinished();
@@ -188,11 +226,15 @@ void restore(benchmark::State& state, ImportMode mode)
 
 void BM_RestoreReplace(benchmark::State& state)
 {
-    restore(state, ImportMode::Replace);
+    restore(state, ImportMode::Replace, fixture());
 }
 void BM_RestoreMergeIdentical(benchmark::State& state)
 {
-    restore(state, ImportMode::Merge);
+    restore(state, ImportMode::Merge, fixture());
+}
+void BM_RestoreReplaceText(benchmark::State& state)
+{
+    restore(state, ImportMode::Replace, textFixture(static_cast<int>(state.range(0))));
 }
 
 // The envelope alone on 256 MiB with a raw key (no Argon2id), sealing and opening.
@@ -233,6 +275,8 @@ void BM_Envelope256MiB(benchmark::State& state)
 BENCHMARK(BM_Export)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RestoreReplace)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RestoreMergeIdentical)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportText)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RestoreReplaceText)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Envelope256MiB)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)

@@ -217,6 +217,22 @@ void StorageStartup::releaseStartupMemory()
             database->database().pool().releaseIdleReaderMemory();
         releaseFreeHeapMemory();
     });
+    if (std::exchange(m_sealingPassDue, false) && m_database)
+        startSealingPass(m_database);
+}
+
+void StorageStartup::startSealingPass(const std::shared_ptr<SQLiteHistoryStore>& database)
+{
+    // Detached at utility priority; nothing waits for it. Rows left in plaintext (a history kept before encryption
+    // at rest was on, a migration, a restore whose own sealing failed) and blob files are sealed here.
+    ConcurrentPool::shared().post(Priority::Utility, [database] {
+        StorageResult<qint64> rows = database->sealUnsealedRows(kSealingBatchRows).result();
+        const qint64 sealedRows = rows ? rows.value() : 0;
+        const qint64 sealedBlobs
+            = database->blobStore().sealUnsealedFiles([&database] { return database->maintenanceStopped(); });
+        if ((sealedRows > 0 || sealedBlobs > 0) && diagnosticsEnabled())
+            storageLog().notice(QStringLiteral("atRest: sealed %1 rows, %2 blobs").arg(sealedRows).arg(sealedBlobs));
+    });
 }
 
 void StorageStartup::stopMaintenancePasses()
@@ -370,17 +386,9 @@ void StorageStartup::finishSQLiteActivation(std::function<void()> done)
                             database->blobStore().removeOrphans(referenced.value() + kept.value());
                     })
                 .then(this, [this, done = std::move(done)] {
-                    // The sealing pass runs detached at utility priority; nothing waits for it.
-                    std::shared_ptr<SQLiteHistoryStore> database = m_database;
-                    ConcurrentPool::shared().post(Priority::Utility, [database] {
-                        StorageResult<qint64> rows = database->sealUnsealedRows(kSealingBatchRows).result();
-                        const qint64 sealedRows = rows ? rows.value() : 0;
-                        const qint64 sealedBlobs = database->blobStore().sealUnsealedFiles(
-                            [&database] { return database->maintenanceStopped(); });
-                        if ((sealedRows > 0 || sealedBlobs > 0) && diagnosticsEnabled())
-                            storageLog().notice(
-                                QStringLiteral("atRest: sealed %1 rows, %2 blobs").arg(sealedRows).arg(sealedBlobs));
-                    });
+                    // The sealing pass waits for the end of the start-up (releaseStartupMemory): its look for
+                    // plaintext rows reads the whole table, which the launch has no reason to wait for.
+                    m_sealingPassDue = true;
                     done();
                 });
         });
@@ -467,6 +475,13 @@ void StorageStartup::loadDefinitions()
         // unreadable history file moved aside) would empty every manual collection: the clean-up waits for a launch
         // that knows.
         if (!m_historyAuthoritative) {
+            loadContexts();
+            return;
+        }
+        // Only members of manual collections can be stale: without any, the ids of every row are not read at all.
+        if (m_collections->manualKeepSet().isEmpty()) {
+            if (!m_store->entries().isEmpty())
+                m_collections->gcStaleMembers({});
             loadContexts();
             return;
         }

@@ -125,6 +125,7 @@ private:
     void replayPendingEditJournal();
     void loadDefinitions();
     void loadContexts();
+    void startSealingPass(const std::shared_ptr<SQLiteHistoryStore>& database);
 
     Services m_services;
     Steps m_steps;
@@ -155,6 +156,7 @@ private:
     bool m_lockWipeKeepsReady = false;
     // The journal of edits pending at the last exit has been read at this launch: until then a quit leaves it alone.
     bool m_journalReplayed = false;
+    bool m_sealingPassDue = false; // the database is attached; its sealing pass starts when the start-up ends
 };
 
 } // namespace tovanel

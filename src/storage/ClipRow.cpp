@@ -164,7 +164,8 @@ std::optional<QUuid> parseClipID(const QString& text)
 ClipboardEntry ClipRow::toClipboardEntry() const
 {
     ClipboardEntry entry;
-    entry.id = parseClipID(id).value_or(QUuid::createUuid());
+    const std::optional<QUuid> parsed = parseClipID(id);
+    entry.id = parsed ? *parsed : QUuid::createUuid(); // drawn only when needed: see SealedClipPage::entry
     entry.kind = contentTypeFromRawValue(kind).value_or(ClipboardContentType::Text);
     entry.createdAt = Timestamp::fromUnixSeconds(firstCopiedAt);
     entry.copiedAt = Timestamp::fromUnixSeconds(lastCopiedAt);

@@ -468,7 +468,9 @@ ClipboardEntry SealedClipPage::entry(
         }
         return uuid;
     });
-    entry.id = parsed.value_or(QUuid::createUuid());
+    // A fresh id is drawn only for a row whose stored id does not parse: drawing one per row and throwing it away
+    // cost a tenth of a large history's load, and the random source does not scale across the loading threads.
+    entry.id = parsed ? *parsed : QUuid::createUuid();
     entry.kind = withText(cells.next().bytes, [](QStringView text) {
         return contentTypeFromRawValue(text);
     }).value_or(ClipboardContentType::Text);

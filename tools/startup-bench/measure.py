@@ -3,8 +3,10 @@
 
 For each size, a fresh data folder is filled by history-fill (keys in the session's key store, encryption at rest on),
 then tovanel is launched on it several times under the test desktop with TOVANEL_DIAG=1. Each launch reports the time
-from the launch to the log lines "storage backend: SQLite at ..." and "bootstrap: finished; capture ...", and the
-resident memory 5 seconds after the second; the table gives the median of the runs.
+from the launch to the log lines "storage backend: SQLite at ..." and "bootstrap: finished; capture ...", the time
+from "bootstrap: sqliteEnabled=..." (the storage start-up begins: the keys are in) to "bootstrap: finished" (the
+storage start-up's own share, which the start of the process and the key store on a loaded machine do not blur), and
+the resident memory 5 seconds after "bootstrap: finished"; the table gives the median of the runs.
 
 Outside the test desktop the script starts itself again inside scripts/with-desktop.sh. With --tovanel given more
 than once, the launches of the executables alternate on the same histories, so that a comparison (say, a build of
@@ -26,6 +28,7 @@ import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+BOOTSTRAP_LINE = "bootstrap: sqliteEnabled="
 BACKEND_LINE = "storage backend: SQLite at "
 FINISHED_LINE = "bootstrap: finished; capture "
 
@@ -130,6 +133,7 @@ def measure_size(arguments, size, work):
         for number, executable in enumerate(arguments.tovanel):
             launch = Launch(executable, environment)
             try:
+                bootstrap = launch.wait_for(BOOTSTRAP_LINE, arguments.timeout)
                 backend = launch.wait_for(BACKEND_LINE, arguments.timeout)
                 finished = launch.wait_for(FINISHED_LINE, arguments.timeout)
                 resident = None
@@ -140,13 +144,14 @@ def measure_size(arguments, size, work):
                 launch.stop()
             with open(os.path.join(home, f"run-{run + 1}-{number + 1}.log"), "w") as log:
                 log.write(launch.log() + "\n")
-            if backend is None or finished is None or resident is None:
+            if bootstrap is None or backend is None or finished is None or resident is None:
                 sys.exit(f"{executable}, size {size}, run {run + 1}: the start-up lines did not come; log:\n"
                          f"{launch.log()}")
-            runs[executable].append((backend, finished, resident))
+            runs[executable].append((backend, finished, resident, finished - bootstrap))
             label = f" [{number + 1}]" if len(arguments.tovanel) > 1 else ""
             print(f"  {size:>7} items, run {run + 1}{label}: backend {backend * 1000:7.0f} ms, "
-                  f"finished {finished * 1000:7.0f} ms, resident {resident:6.1f} MiB", flush=True)
+                  f"finished {finished * 1000:7.0f} ms, storage start-up {(finished - bootstrap) * 1000:6.0f} ms, "
+                  f"resident {resident:6.1f} MiB", flush=True)
     return runs
 
 
@@ -171,13 +176,16 @@ def main():
     for number, executable in enumerate(arguments.tovanel):
         if len(arguments.tovanel) > 1:
             print(f"[{number + 1}] {executable}")
-        print(f"{'items':>8}  {'storage backend':>16}  {'bootstrap: finished':>20}  {'resident':>10}")
+        print(f"{'items':>8}  {'storage backend':>16}  {'bootstrap: finished':>20}  {'storage start-up':>17}  "
+              f"{'resident':>10}")
         for size, by_executable in results.items():
             runs = by_executable[executable]
             backend = statistics.median(run[0] for run in runs) * 1000
             finished = statistics.median(run[1] for run in runs) * 1000
             resident = statistics.median(run[2] for run in runs)
-            print(f"{size:>8}  {backend:>13.0f} ms  {finished:>17.0f} ms  {resident:>6.1f} MiB")
+            storage = statistics.median(run[3] for run in runs) * 1000
+            print(f"{size:>8}  {backend:>13.0f} ms  {finished:>17.0f} ms  {storage:>14.0f} ms  {resident:>6.1f} MiB")
+    print(f"load average at the end: {' '.join(f'{value:.2f}' for value in os.getloadavg())}")
 
 if __name__ == "__main__":
     main()

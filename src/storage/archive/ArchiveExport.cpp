@@ -61,9 +61,12 @@ QString ArchiveExport::appVersion()
     return version.isEmpty() ? QStringLiteral("dev") : version;
 }
 
-StorageResult<void> ArchiveExport::decryptSnapshot(const QString& snapshot, const QString& plain) const
+StorageResult<void> ArchiveExport::exportDecrypted(const QString& plain) const
 {
-    auto opened = DatabaseConnection::open(snapshot, DatabaseConnection::Mode::ReadWrite);
+    // A connection of its own on the live database, so neither the writer nor a reader of the pool is held: its read
+    // transaction sees one state of the history while captures go on, and the export writes it decrypted straight
+    // into the snapshot file, instead of an encrypted copy first and its decryption after.
+    auto opened = DatabaseConnection::open(m_store.databasePath(), DatabaseConnection::Mode::ReadWrite);
     if (!opened) {
         return opened.error();
     }
@@ -72,21 +75,16 @@ StorageResult<void> ArchiveExport::decryptSnapshot(const QString& snapshot, cons
     if (auto keyed = db->execute(QStringLiteral("PRAGMA key = ") + sqlcipherKeyLiteral(*m_store.fileKey())); !keyed) {
         return keyed;
     }
-    for (const auto& [sql, args] : {
-             std::pair {QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), StatementArguments {plain}},
-             std::pair {QStringLiteral("SELECT sqlcipher_export('plain')"), StatementArguments {}},
-             std::pair {QStringLiteral("DETACH DATABASE plain"), StatementArguments {}},
-         }) {
-        if (auto done = db->forEachRow(sql, args, [](const Statement&) {}); !done) {
-            return done;
-        }
+    if (auto attached = db->execute(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), {plain}); !attached) {
+        return attached;
     }
-    db.reset();
-    removeDatabaseFiles(snapshot);
-    if (!QFile::rename(plain, snapshot)) {
-        return StorageError::importFailed(QStringLiteral("couldn't move the decrypted snapshot into place"));
+    auto exported = db->inTransaction(false, [](DatabaseConnection& c) -> StorageResult<void> {
+        return c.forEachRow(QStringLiteral("SELECT sqlcipher_export('plain')"), {}, [](const Statement&) {});
+    });
+    if (!exported) {
+        return exported;
     }
-    return {};
+    return db->execute(QStringLiteral("DETACH DATABASE plain"));
 }
 
 StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QString, QByteArray>& sidecars,
@@ -103,24 +101,22 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
         return created;
     }
 
-    // The copy: the live writer is busy only for this statement.
-    auto copied = m_store.database().pool().writeWithoutTransactionSync(
-        [&](DatabaseConnection& db) { return db.execute(QStringLiteral("VACUUM INTO ?"), {snapshot}); });
-    if (!copied) {
-        return copied.error();
-    }
-    ArchiveWorkspace::restrict(snapshot);
-    reached("snapshot");
-    if (m_store.fileKey() && !isPlaintextSQLiteFile(snapshot)) {
-        const QString plain = work.file(QStringLiteral("snapshot-plain.sqlite"));
-        if (auto created = ArchiveWorkspace::createPrivateFile(plain); !created) {
-            return created;
-        }
-        if (auto decrypted = decryptSnapshot(snapshot, plain); !decrypted) {
+    if (m_store.fileKey() && !isPlaintextSQLiteFile(m_store.databasePath())) {
+        if (auto decrypted = exportDecrypted(snapshot); !decrypted) {
             return decrypted;
         }
         ArchiveWorkspace::restrict(snapshot);
+        reached("snapshot");
         reached("decrypted");
+    } else {
+        // The copy: the live writer is busy only for this statement.
+        auto copied = m_store.database().pool().writeWithoutTransactionSync(
+            [&](DatabaseConnection& db) { return db.execute(QStringLiteral("VACUUM INTO ?"), {snapshot}); });
+        if (!copied) {
+            return copied.error();
+        }
+        ArchiveWorkspace::restrict(snapshot);
+        reached("snapshot");
     }
 
     const bool metadataOnly = filter.mode == ExportFilter::Mode::MetadataOnly;

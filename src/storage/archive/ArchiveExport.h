@@ -13,8 +13,9 @@ namespace tovanel {
 
 class SQLiteHistoryStore;
 
-// Writes one backup archive from the live history: a snapshot of the database (the live writer is held only for
-// VACUUM INTO), decrypted when the file is encrypted, cut by the filter and unsealed, packed with the unsealed blob
+// Writes one backup archive from the live history: a snapshot of the database (an encrypted file is exported into a
+// plaintext copy in one pass on a read transaction of its own; a plaintext one is copied with VACUUM INTO, which holds
+// the live writer for that statement only), cut by the filter and unsealed, packed with the unsealed blob
 // files of the kept rows and the caller's sidecars behind a manifest of checksums, sealed, and put at the destination.
 //
 // The working files live in a private working directory (ArchiveWorkspace), each private from its creation, and each
@@ -41,7 +42,7 @@ public:
     static QString appVersion();
 
 private:
-    StorageResult<void> decryptSnapshot(const QString& snapshot, const QString& plain) const;
+    StorageResult<void> exportDecrypted(const QString& plain) const;
 
     const SQLiteHistoryStore& m_store;
 };

@@ -131,7 +131,8 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         }
         return m_store.database().pool().writeSync([&](DatabaseConnection& db) {
             return ImportWrite(db, m_store.sealer())
-                .run(fence.value(), mode, staging.rows, staging.collections, staging.memberships, mirrorLimit);
+                .run(fence.value(), mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount), staging.collections,
+                    staging.memberships, mirrorLimit);
         });
     };
 
@@ -153,9 +154,11 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         storageLog().error(QStringLiteral("importArchive: post-commit orphan sweep failed (launch sweep reclaims): %1")
                                .arg(names.error().description()));
     }
-    auto sealed = faultAt("seal")
-        ? StorageResult<qint64>(StorageError::openFailed(QStringLiteral("sealing fault injected")))
-        : m_store.sealUnsealedRowsBlocking(400);
+    // The archive's rows went in sealed. A replace left no other row; a merge keeps the live rows, which may still
+    // hold plaintext from before encryption at rest was on, and those are sealed now rather than at the next launch.
+    auto sealed = mode == ImportMode::Replace ? StorageResult<qint64>(qint64 {0})
+        : faultAt("seal") ? StorageResult<qint64>(StorageError::openFailed(QStringLiteral("sealing fault injected")))
+                          : m_store.sealUnsealedRowsBlocking(400);
     if (!sealed) {
         // Rows left plain stay readable (a plain value is accepted wherever a sealed one is); the launch pass seals
         // them. Still worth a line: until then the restored history sits unsealed on disk.

@@ -173,39 +173,27 @@ StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
     std::shared_ptr<AppDatabase> database = std::move(opened).value();
     DatabasePool& pool = database->pool();
 
-    auto rows = pool.readSync([](DatabaseConnection& db) -> StorageResult<QList<ClipRow>> {
-        auto statement = db.cachedStatement(QStringLiteral("SELECT * FROM clip"));
-        if (!statement) {
-            return statement.error();
-        }
-        Statement* s = statement.value();
-        QList<ClipRow> list;
-        auto read = readSealedClipRows(*s, [&list](SealedClipRow&& row) -> StorageResult<void> {
-            // In memory a non-canonical id would get a fresh one, and later edits of the item would be lost.
-            if (!isCanonicalID(row.id)) {
-                return StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id"));
-            }
-            list.append(row.unsealed(std::nullopt));
-            return {};
-        });
-        if (!read) {
-            return read.error();
-        }
-        return list;
-    });
-    if (!rows) {
-        return rows.error();
-    }
-    m_staging.rows = std::move(rows).value();
-
+    // The rows are checked here and read once more, one at a time, as they are written: a large history is never
+    // held in memory whole beside the loaded one.
     QSet<QString> missing;
-    for (const ClipRow& row : std::as_const(m_staging.rows)) {
+    qint64 count = 0;
+    auto checked = archivedRows(database, 0).forEach([&](const ClipRow& row) -> StorageResult<void> {
+        // In memory a non-canonical id would get a fresh one, and later edits of the item would be lost.
+        if (!isCanonicalID(row.id)) {
+            return StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id"));
+        }
         for (const auto& name : {row.blobPath, row.richBlobPath}) {
             if (name && !m_staging.availableBlobNames.contains(*name)) {
                 missing.insert(*name);
             }
         }
+        ++count;
+        return {};
+    });
+    if (!checked) {
+        return checked.error();
     }
+    m_staging.rowCount = count;
     if (!missing.isEmpty()) {
         const auto n = missing.size();
         return StorageError::verificationFailed(QStringLiteral("snapshot references %1 missing blob entr%2")
@@ -258,6 +246,23 @@ StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
     }
     m_staging.memberships = std::move(memberships).value();
     return database;
+}
+
+ArchivedRows ArchiveStaging::archivedRows(const std::shared_ptr<AppDatabase>& snapshot, qint64 rowCount)
+{
+    ArchivedRows rows;
+    rows.count = rowCount;
+    rows.forEach = [snapshot](const ArchivedRows::Visitor& visit) -> StorageResult<void> {
+        return snapshot->pool().readSync([&](DatabaseConnection& db) -> StorageResult<void> {
+            auto statement = db.cachedStatement(QStringLiteral("SELECT * FROM clip"));
+            if (!statement) {
+                return statement.error();
+            }
+            return readSealedClipRows(
+                *statement.value(), [&](SealedClipRow&& row) { return visit(row.unsealed(std::nullopt)); });
+        });
+    };
+    return rows;
 }
 
 } // namespace tovanel

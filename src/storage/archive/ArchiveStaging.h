@@ -5,6 +5,7 @@
 #include "storage/ClipRow.h"
 #include "storage/HistoryStoreTypes.h"
 #include "storage/archive/ArchiveManifest.h"
+#include "storage/archive/ImportWrite.h"
 
 #include <QList>
 #include <QMap>
@@ -25,7 +26,7 @@ struct ImportStaging {
     QSet<QString> stagedBlobNames; // files this run created in the live blob folder
     QSet<QString> availableBlobNames; // staged now, or already there with identical content
     QMap<QString, QByteArray> sidecars;
-    QList<ClipRow> rows;
+    qint64 rowCount = 0; // the rows stay in the snapshot; archivedRows reads them when they are written
     QList<StoredCollection> collections;
     QList<QPair<QString, QString>> memberships; // collectionId, clipId
 };
@@ -45,10 +46,12 @@ public:
     // Decryption, manifest, entries and blob staging. Stops at the first failure, leaving in stagedBlobNames every
     // file it created.
     StorageResult<void> stage(const QString& archivePath, const ArchiveKey& key);
-    // Opens the snapshot as an untrusted database, reads its rows (refusing ids that are not canonical UUIDs and
-    // blob names the archive did not supply), collections and memberships. The open snapshot comes back for the
-    // caller to release.
+    // Opens the snapshot as an untrusted database, checks its rows (refusing ids that are not canonical UUIDs and
+    // blob names the archive did not supply) and reads its collections and memberships. The open snapshot comes back
+    // for the caller to release.
     StorageResult<std::shared_ptr<AppDatabase>> readSnapshot();
+    // The checked snapshot's rows as plain rows, read in table order each time they are walked.
+    static ArchivedRows archivedRows(const std::shared_ptr<AppDatabase>& snapshot, qint64 rowCount);
 
 private:
     StorageResult<void> stageBlob(const QString& entryName, const QByteArray& data);

@@ -7,30 +7,55 @@
 
 #include <QFile>
 
+#include <limits>
+
 namespace tovanel {
 
 namespace {
 
-// Rows are read in pieces of this many, in id order, so unsealing a large history never holds it all in memory.
+// Rows are read in pieces of this many, so unsealing a large history never holds it all in memory, and in table
+// order: each page of the table is then read once and written once, where the order of the id index would meet them
+// at random, over and over.
 constexpr int kUnsealBatch = 500;
 
-const QString kBatchQuery = QStringLiteral("SELECT * FROM clip WHERE id > ? ORDER BY id LIMIT ?");
+const QString kBatchQuery = QStringLiteral("SELECT rowid, * FROM clip WHERE rowid > ? ORDER BY rowid LIMIT ?");
+
+struct NumberedRow {
+    qint64 rowid = 0;
+    SealedClipRow row;
+};
 
 template<typename F> StorageResult<void> forEachBatch(DatabaseConnection& db, F&& body)
 {
-    QString after;
+    qint64 after = std::numeric_limits<qint64>::min();
+    QList<NumberedRow> rows;
+    rows.reserve(kUnsealBatch);
     for (;;) {
-        auto rows = ClipQueries(db).sealedRows(kBatchQuery, {after, kUnsealBatch}, kUnsealBatch);
-        if (!rows) {
-            return rows.error();
+        rows.clear();
+        auto statement = db.cachedStatement(kBatchQuery);
+        if (!statement) {
+            return statement.error();
         }
-        if (rows.value().isEmpty()) {
+        Statement* s = statement.value();
+        if (auto bound = s->bind(StatementArguments {DatabaseValue(after), DatabaseValue(qint64 {kUnsealBatch})});
+            !bound) {
+            s->reset();
+            return bound;
+        }
+        auto read = readSealedClipRows(*s, [&](SealedClipRow&& row) -> StorageResult<void> {
+            rows.append({s->integer(0), std::move(row)});
+            return {};
+        });
+        if (!read) {
+            return read;
+        }
+        if (rows.isEmpty()) {
             return {};
         }
-        if (auto done = body(rows.value()); !done) {
+        if (auto done = body(std::as_const(rows)); !done) {
             return done;
         }
-        after = rows.value().last().id;
+        after = rows.last().rowid;
     }
 }
 
@@ -43,31 +68,26 @@ StorageResult<void> run(DatabaseConnection& db, const ExportStatement& statement
 
 StorageResult<void> ExportSnapshot::unsealRows(DatabaseConnection& db, const std::optional<QByteArray>& atRestKey)
 {
+    // One pass: a row with a value that does not open is counted and left as it is, and the export fails at the end,
+    // which rolls back what the pass wrote.
     qint64 unopenable = 0;
     QSet<QString> kinds;
-    auto checked = forEachBatch(db, [&](const QList<SealedClipRow>& rows) -> StorageResult<void> {
-        for (const SealedClipRow& row : rows) {
-            if (row.hasUnopenableSealedValue(atRestKey)) {
-                ++unopenable;
-                kinds.insert(row.kind);
-            }
-        }
-        return {};
-    });
-    if (!checked) {
-        return checked;
-    }
-    if (unopenable > 0) {
-        return StorageError::blobMissing(missingDataFailureDetail(unopenable, kinds));
-    }
     const QString update
         = QStringLiteral("UPDATE clip SET contentText = :contentText, preview = :preview, ocrText = :ocrText,\n"
                          "  title = :title, note = :note, linkDomain = :linkDomain,\n"
                          "  codeLanguage = :codeLanguage, sourceApp = :sourceApp,\n"
                          "  sourceBundleID = :sourceBundleID, thumbnailData = :thumbnailData\n"
-                         "WHERE id = :id");
-    return forEachBatch(db, [&](const QList<SealedClipRow>& rows) -> StorageResult<void> {
-        for (const SealedClipRow& sealed : rows) {
+                         "WHERE rowid = :rowid");
+    auto unsealed = forEachBatch(db, [&](const QList<NumberedRow>& rows) -> StorageResult<void> {
+        for (const auto& [rowid, sealed] : rows) {
+            if (sealed.hasUnopenableSealedValue(atRestKey)) {
+                ++unopenable;
+                kinds.insert(sealed.kind);
+                continue;
+            }
+            if (unopenable > 0) {
+                continue; // the export fails; only the rest of the count matters now
+            }
             const ClipRow row = sealed.unsealed(atRestKey);
             const NamedArguments arguments {
                 {":contentText", row.contentText},
@@ -80,7 +100,7 @@ StorageResult<void> ExportSnapshot::unsealRows(DatabaseConnection& db, const std
                 {":sourceApp", row.sourceApp},
                 {":sourceBundleID", row.sourceBundleID},
                 {":thumbnailData", row.thumbnailData},
-                {":id", row.id},
+                {":rowid", rowid},
             };
             if (auto updated = db.execute(update, arguments); !updated) {
                 return updated;
@@ -88,6 +108,13 @@ StorageResult<void> ExportSnapshot::unsealRows(DatabaseConnection& db, const std
         }
         return {};
     });
+    if (!unsealed) {
+        return unsealed;
+    }
+    if (unopenable > 0) {
+        return StorageError::blobMissing(missingDataFailureDetail(unopenable, kinds));
+    }
+    return {};
 }
 
 StorageResult<ExportSnapshot::Prepared> ExportSnapshot::prepare(const QString& snapshotPath, const ExportFilter& filter,
@@ -98,6 +125,13 @@ StorageResult<ExportSnapshot::Prepared> ExportSnapshot::prepare(const QString& s
         return opened.error();
     }
     DatabaseConnection& db = *opened.value();
+    // A working copy that nothing reads after a failure: no rollback journal (a copy of every page the cut and the
+    // unsealing change) and no syncs.
+    for (const char* pragma : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"}) {
+        if (auto set = db.forEachRow(QString::fromLatin1(pragma), {}, [](const Statement&) {}); !set) {
+            return set.error();
+        }
+    }
     auto prepared = db.inTransaction(true, [&](DatabaseConnection& c) -> StorageResult<Prepared> {
         for (const ExportStatement& statement : exportFilterStatements(filter)) {
             if (auto done = run(c, statement); !done) {

@@ -5,31 +5,24 @@
 
 #include <QHash>
 
+#include <vector>
+
 namespace tovanel {
-
-namespace {
-
-const ColumnSealer& plainSealer()
-{
-    static const ColumnSealer sealer(std::nullopt);
-    return sealer;
-}
-
-} // namespace
 
 StorageResult<bool> ImportWrite::insertRow(const ClipRow& row, bool ignoringConflicts)
 {
     static const ClipRowWrite write;
     static const QString strict = write.insertSQL(QString());
     static const QString lenient = write.insertSQL(QStringLiteral("ON CONFLICT DO NOTHING"));
-    if (auto inserted = m_db.execute(ignoringConflicts ? lenient : strict, plainSealer().arguments(row, write));
-        !inserted) {
+    // Sealed on the way in with the live key, so the restored history is never on disk in plaintext and is not
+    // written a second time to seal it.
+    if (auto inserted = m_db.execute(ignoringConflicts ? lenient : strict, m_sealer.arguments(row, write)); !inserted) {
         return inserted.error();
     }
     return m_db.changes() > 0;
 }
 
-StorageResult<void> ImportWrite::replace(const QList<ClipRow>& rows, const QList<StoredCollection>& collections,
+StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<StoredCollection>& collections,
     const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result)
 {
     auto before = m_db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
@@ -42,10 +35,16 @@ StorageResult<void> ImportWrite::replace(const QList<ClipRow>& rows, const QList
             return done;
         }
     }
-    for (const ClipRow& row : rows) {
-        if (auto inserted = insertRow(row, false); !inserted) {
-            return inserted.error();
-        }
+    qint64 added = 0;
+    if (auto inserted = rows.forEach([&](const ClipRow& row) -> StorageResult<void> {
+            if (auto one = insertRow(row, false); !one) {
+                return one.error();
+            }
+            ++added;
+            return {};
+        });
+        !inserted) {
+        return inserted;
     }
     for (const StoredCollection& collection : collections) {
         if (auto done = upsertCollection(collection, m_db); !done) {
@@ -67,11 +66,11 @@ StorageResult<void> ImportWrite::replace(const QList<ClipRow>& rows, const QList
         !done) {
         return done;
     }
-    result.report.added = rows.size();
+    result.report.added = added;
     return {};
 }
 
-StorageResult<void> ImportWrite::merge(const QList<ClipRow>& rows, const QList<StoredCollection>& collections,
+StorageResult<void> ImportWrite::merge(const ArchivedRows& rows, const QList<StoredCollection>& collections,
     const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result)
 {
     static const QString update = QStringLiteral(
@@ -88,7 +87,7 @@ StorageResult<void> ImportWrite::merge(const QList<ClipRow>& rows, const QList<S
         "WHERE contentHash = :contentHash");
     QHash<QString, QString> idMap;
     QStringList newlyPinned;
-    for (const ClipRow& archived : rows) {
+    auto merged = rows.forEach([&](const ClipRow& archived) -> StorageResult<void> {
         auto twins = ClipQueries(m_db).sealedRows(
             QStringLiteral("SELECT * FROM clip WHERE contentHash = ?"), {archived.contentHash}, 1);
         if (!twins) {
@@ -107,14 +106,14 @@ StorageResult<void> ImportWrite::merge(const QList<ClipRow>& rows, const QList<S
                     newlyPinned.append(archived.id);
                 }
             }
-            continue;
+            return {};
         }
         const ClipRow live = twins.value().first().unsealed(m_sealer.key());
         idMap.insert(archived.id, live.id);
         const ImportMergePlan plan = mergedImportRow(live, archived);
         if (!plan.needsUpdate) {
             ++result.report.skipped;
-            continue;
+            return {};
         }
         const NamedArguments arguments {
             {":note", m_sealer.sealedText(plan.note)},
@@ -143,6 +142,10 @@ StorageResult<void> ImportWrite::merge(const QList<ClipRow>& rows, const QList<S
         if (plan.isPinned && !live.isPinned) {
             newlyPinned.append(live.id);
         }
+        return {};
+    });
+    if (!merged) {
+        return merged;
     }
 
     for (const StoredCollection& collection : collections) {
@@ -205,8 +208,54 @@ StorageResult<void> ImportWrite::placeNewPins(const QStringList& newlyPinned)
     return {};
 }
 
+StorageResult<QList<SealedClipRow>> ImportWrite::firstRows(int limit)
+{
+    // Only the order keys are sorted; the rows are then read in table order and put in their places. Sorting the
+    // whole rows, sealed bytes and all, would send a large history through SQLite's external sorter.
+    QHash<qint64, qsizetype> positions;
+    auto ordered = m_db.forEachRow(
+        QStringLiteral(
+            "SELECT rowid FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC LIMIT ?"),
+        {qint64 {limit}}, [&](const Statement& row) { positions.insert(row.integer(0), positions.size()); });
+    if (!ordered) {
+        return ordered.error();
+    }
+    QList<SealedClipRow> rows;
+    rows.reserve(positions.size());
+    std::vector<qsizetype> places;
+    places.reserve(static_cast<size_t>(positions.size()));
+    auto statement = m_db.cachedStatement(QStringLiteral("SELECT rowid, * FROM clip"));
+    if (!statement) {
+        return statement.error();
+    }
+    Statement* s = statement.value();
+    auto read = readSealedClipRows(*s, [&](SealedClipRow&& row) -> StorageResult<void> {
+        if (const auto found = positions.constFind(s->integer(0)); found != positions.cend()) {
+            rows.append(std::move(row));
+            places.push_back(*found);
+        }
+        return {};
+    });
+    if (!read) {
+        return read.error();
+    }
+    if (rows.size() != positions.size()) { // one transaction reads both: never, short of a broken database
+        return StorageError::importFailed(QStringLiteral("the restored history changed while it was read"));
+    }
+    // Each row goes to its place along the cycles of the permutation, by swaps: no second list of rows.
+    SealedClipRow* data = rows.data();
+    for (size_t i = 0; i < places.size(); ++i) {
+        while (places[i] != static_cast<qsizetype>(i)) {
+            const auto j = static_cast<size_t>(places[i]);
+            std::swap(data[i], data[j]);
+            std::swap(places[i], places[j]);
+        }
+    }
+    return rows;
+}
+
 StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
-    const QList<ClipRow>& rows, const QList<StoredCollection>& collections,
+    const ArchivedRows& rows, const QList<StoredCollection>& collections,
     const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit)
 {
     auto current = HistoryMeta(m_db).liveImportFence();
@@ -227,10 +276,7 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
         return bumped.error();
     }
     if (mirrorLimit) {
-        auto mirror = ClipQueries(m_db).sealedRows(
-            QStringLiteral(
-                "SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC LIMIT ?"),
-            {*mirrorLimit}, std::min<qsizetype>(*mirrorLimit, rows.size() + 64));
+        auto mirror = firstRows(*mirrorLimit);
         if (!mirror) {
             return mirror.error();
         }

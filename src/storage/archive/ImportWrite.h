@@ -7,14 +7,23 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
 #include <optional>
 
 namespace tovanel {
 
+// The archive's rows, handed over one at a time from its database instead of held in memory all at once: `forEach`
+// calls the visitor with each row in turn and stops at the first failure, which it returns.
+struct ArchivedRows {
+    using Visitor = std::function<StorageResult<void>(const ClipRow& row)>;
+    qint64 count = 0;
+    std::function<StorageResult<void>(const Visitor& visit)> forEach;
+};
+
 // The one database write of an archive import, inside the live writer's transaction: proves the history is still the
 // one measured before staging (the fence), then replaces the history, its collections and memberships by the
 // snapshot's, or merges the snapshot in item by item (twins found by content hash), moves the content stamp and reads
-// the first rows of the result for the in-memory history. Rows go in plain; they are sealed after the commit.
+// the first rows of the result for the in-memory history. Rows go in sealed with the live key.
 class ImportWrite {
 public:
     ImportWrite(DatabaseConnection& db, const ColumnSealer& sealer)
@@ -23,16 +32,18 @@ public:
     { }
 
     StorageResult<ImportCoreResult> run(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
-        const QList<ClipRow>& rows, const QList<StoredCollection>& collections,
+        const ArchivedRows& rows, const QList<StoredCollection>& collections,
         const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit);
 
 private:
-    StorageResult<void> replace(const QList<ClipRow>& rows, const QList<StoredCollection>& collections,
+    StorageResult<void> replace(const ArchivedRows& rows, const QList<StoredCollection>& collections,
         const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result);
-    StorageResult<void> merge(const QList<ClipRow>& rows, const QList<StoredCollection>& collections,
+    StorageResult<void> merge(const ArchivedRows& rows, const QList<StoredCollection>& collections,
         const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result);
     StorageResult<bool> insertRow(const ClipRow& row, bool ignoringConflicts);
     StorageResult<void> placeNewPins(const QStringList& newlyPinned);
+    // The first `limit` rows in the history's page order, as stored.
+    StorageResult<QList<SealedClipRow>> firstRows(int limit);
 
     DatabaseConnection& m_db;
     const ColumnSealer& m_sealer;

@@ -528,7 +528,8 @@ TEST_F(ArchiveImportTest, PostCommitFaultsAreLoggedNotFatal)
     for (const char* step : {"sweep", "seal"}) {
         testing::LogCapture log(testing::LogCapture::Stderr::Silence);
         ArchiveImport::setPostCommitFaultForTesting(QString::fromLatin1(step));
-        auto result = import(ImportMode::Replace);
+        // A replace leaves no live row to seal afterwards; a merge keeps them.
+        auto result = import(QString::fromLatin1(step) == u"seal"_qs ? ImportMode::Merge : ImportMode::Replace);
         ASSERT_TRUE(result.ok()) << step;
         EXPECT_TRUE(log.containsFragment(QStringLiteral("storage"),
             QString::fromLatin1(step) == u"sweep"_qs
