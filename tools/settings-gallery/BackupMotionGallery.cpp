@@ -2,6 +2,7 @@
 
 #include "backup/ui/BackupCheckList.h"
 #include "backup/ui/BackupNoteRow.h"
+#include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 #include "ui/ViewEnvironment.h"
 
@@ -52,10 +53,15 @@ bool writeBackupMotionGallery(const QString& out, ColorScheme scheme, double sca
     host.show();
     {
         QWidget panel(&host);
-        panel.setFixedWidth(360);
+        panel.setFixedWidth(400);
+        panel.setAutoFillBackground(true);
+        QPalette window = panel.palette();
+        window.setColor(QPalette::Window, ViewEnvironment::of(&host).resolve(Palette::windowOpaque()));
+        panel.setPalette(window);
         auto* column = new QVBoxLayout(&panel);
+        column->setContentsMargins(20, 20, 20, 20);
         auto* list = new BackupCheckListView(3, &panel);
-        list->setFixedHeight(48);
+        list->setFixedSize(360, 48);
         auto* note = new BackupNoteRow(&panel);
         column->addWidget(list);
         column->addWidget(note);
