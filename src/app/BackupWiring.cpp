@@ -1,6 +1,7 @@
 #include "app/BackupWiring.h"
 
 #include "app/CaptureControl.h"
+#include "app/DiagnosticRestoreHold.h"
 #include "app/StorageStartup.h"
 #include "backup/ArchiveOpenCoordinator.h"
 #include "backup/BackupScheduler.h"
@@ -102,6 +103,8 @@ void BackupWiring::installBackupHooks()
             return adopted;
         });
     };
+    // End-to-end runs only (TOVANEL_DIAG=1 and a release file named): restores wait at the adoption until released.
+    DiagnosticRestoreHold::installFromEnvironment(m_storage.store().backups().backupSidecars(), this);
 }
 
 void BackupWiring::noteDefinitionsLoaded()

@@ -5,6 +5,7 @@
 #include "popup/views/QtScreenLayout.h"
 #include "ui/UiFont.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -100,8 +101,16 @@ void SettingsWindowController::bringToFront()
         return;
     m_window->raise();
     m_window->activateWindow();
+    // A sheet up over the window keeps the keyboard: it is brought forward after the window.
+    QWidget* front = m_window;
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && modal != m_window && modal->parentWidget() && modal->parentWidget()->window() == m_window) {
+        modal->raise();
+        modal->activateWindow();
+        front = modal;
+    }
     if (m_services.activate)
-        m_services.activate(m_window);
+        m_services.activate(front);
 }
 
 void SettingsWindowController::makeWindow(QScreen* screen)

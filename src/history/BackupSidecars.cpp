@@ -82,6 +82,24 @@ StorageResult<BackupSidecars::Decoded> BackupSidecars::decode(const QMap<QString
 StorageFuture<void> BackupSidecars::adopt(const std::shared_ptr<BackupSidecarRestoreState>& state,
     const QMap<QString, QByteArray>& sidecars, ImportMode mode, QObject* context)
 {
+    if (!m_adoptionHold)
+        return adoptNow(state, sidecars, mode, context);
+    auto promise = std::make_shared<QPromise<StorageResult<void>>>();
+    promise->start();
+    Sequence {context}.after(m_adoptionHold(), [this, state, sidecars, mode, context, promise](QFuture<void>) {
+        Sequence {context}.after(
+            adoptNow(state, sidecars, mode, context), [promise](QFuture<StorageResult<void>> done) {
+                promise->addResult(resultOf(
+                    done, StorageResult<void>(StorageError::importFailed(QStringLiteral("restore was cancelled")))));
+                promise->finish();
+            });
+    });
+    return promise->future();
+}
+
+StorageFuture<void> BackupSidecars::adoptNow(const std::shared_ptr<BackupSidecarRestoreState>& state,
+    const QMap<QString, QByteArray>& sidecars, ImportMode mode, QObject* context)
+{
     auto decoded = decode(sidecars);
     if (!decoded) {
         return ready(StorageResult<void>(decoded.error()));

@@ -54,6 +54,10 @@ public:
     BackupDefinitionsHooks& hooks() { return m_hooks; }
     bool restoreInFlight() const { return m_restoreInFlight; }
     void setRestoreInFlight(bool inFlight) { m_restoreInFlight = inFlight; }
+    // A hold on restores for tests: while one is installed, each adoption first waits, with the restore in flight,
+    // until the future the hold hands out has finished. A restore takes milliseconds otherwise, too short to act
+    // during it. Nothing installs one in normal use; none clears it.
+    void setAdoptionHold(std::function<QFuture<void>()> hold) { m_adoptionHold = std::move(hold); }
 
     // The sidecar entries of a backup: the given definitions, else the current ones.
     StorageResult<QMap<QString, QByteArray>> encode(
@@ -73,8 +77,12 @@ public:
     QFuture<void> rollBack(const std::shared_ptr<BackupSidecarRestoreState>& state, QObject* context);
 
 private:
+    StorageFuture<void> adoptNow(const std::shared_ptr<BackupSidecarRestoreState>& state,
+        const QMap<QString, QByteArray>& sidecars, ImportMode mode, QObject* context);
+
     BackupDefinitionsHooks m_hooks;
     bool m_restoreInFlight = false;
+    std::function<QFuture<void>()> m_adoptionHold;
 };
 
 } // namespace tovanel

@@ -53,6 +53,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPromise>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1025,15 +1026,31 @@ TEST_F(MenuBarControllerTests, CollectionAndContextEditsWhileARestoreAdoptsItsDe
     app.storage().collections().add(collection);
     const QUuid clip = app.storage().store().entries().first().id;
     PopupModel& model = app.popup().popupModel();
+    HistoryBackups& backups = app.storage().store().backups();
+    const QString archive = s_folder->filePath(QStringLiteral("held.tovanelbak"));
+    auto exported = backups.exportBackup(ExportFilter::everything(), archive, ArchiveKey::none());
+    ASSERT_TRUE(waitUntil([&] { return exported.isFinished(); }, 20000));
+    ASSERT_TRUE(exported.result().ok()) << exported.result().error().description().toStdString();
 
-    // The flag a restore holds from the adoption of the archive's definitions until it has finished.
-    app.storage().store().backups().backupSidecars().setRestoreInFlight(true);
+    // A real restore of that archive, held where it adopts the archive's definitions until the test lets it go.
+    QPromise<void> release;
+    release.start();
+    int holds = 0;
+    backups.backupSidecars().setAdoptionHold([&] {
+        ++holds;
+        return release.future();
+    });
+    auto restored = backups.restoreBackup(archive, ImportMode::Merge, ArchiveKey::none());
+    ASSERT_TRUE(waitUntil([&] { return holds == 1; }, 20000));
     ASSERT_TRUE(app.restoreInFlight());
+
     const QString refusal = QStringLiteral("Restoring a backup — try again in a moment.");
     SmartCollection renamed = collection;
     renamed.name = QStringLiteral("Renamed");
     AppContext context;
     context.id = QUuid::createUuid();
+    context.appBundleID = QStringLiteral("org.example.Editor");
+    context.appName = QStringLiteral("Editor");
     context.name = QStringLiteral("Work");
     const qsizetype contextsBefore = app.storage().contextStore().contexts().size();
     const std::pair<const char*, std::function<void()>> edits[] = {
@@ -1050,11 +1067,22 @@ TEST_F(MenuBarControllerTests, CollectionAndContextEditsWhileARestoreAdoptsItsDe
     EXPECT_EQ(app.storage().collections().collection(collection.id)->name, collection.name);
     EXPECT_TRUE(app.storage().collections().collection(collection.id)->members.isEmpty());
     EXPECT_EQ(app.storage().contextStore().contexts().size(), contextsBefore);
+    EXPECT_FALSE(restored.isFinished()) << "the restore waits at its adoption";
 
-    app.storage().store().backups().backupSidecars().setRestoreInFlight(false);
+    // Let go, the restore finishes and the same edits go through.
+    release.finish();
+    ASSERT_TRUE(waitUntil([&] { return restored.isFinished(); }, 20000));
+    ASSERT_TRUE(restored.result().ok()) << restored.result().error().description().toStdString();
+    backups.backupSidecars().setAdoptionHold({});
     EXPECT_FALSE(app.restoreInFlight());
-    model.toggleClipMembership(clip, collection.id);
+    for (const auto& [name, edit] : edits) {
+        model.toasts().dismissToast();
+        edit();
+        EXPECT_TRUE(!model.toasts().toast() || model.toasts().toast()->message != refusal) << name;
+    }
+    EXPECT_EQ(app.storage().collections().collection(collection.id)->name, renamed.name);
     EXPECT_EQ(app.storage().collections().collection(collection.id)->members, QList<QUuid> {clip});
+    EXPECT_EQ(app.storage().contextStore().contexts().size(), contextsBefore + 1);
 }
 
 TEST_F(MenuBarControllerTests, ABackupDueAtLaunchRunsWithoutHoldingBackCaptureAndItsStoredKeyRestoresIt)

@@ -2,7 +2,8 @@
 // is no archive is refused on its restore sheet; "Back up…" in the Storage tab with a passphrase writes an archive
 // through the save dialog and says "Backup saved."; "Restore…" of it merges (a deleted clip comes back) and, after
 // "Replace your entire history?", replaces; and once Tovanel is installed for the desktop, opening the archive from
-// there reaches the running instance's restore sheet. What the sheets say is read off the screen or waited for in the
+// there reaches the running instance's restore sheet. A restore held on purpose shows that a collection saved in the
+// popup meanwhile is refused with the restore's toast. What the sheets say is read off the screen or waited for in the
 // diagnostic log.
 
 #include "E2eCapture.h"
@@ -99,12 +100,17 @@ TEST_F(ManualBackupEndToEnd, BacksUpThenMergesAndReplacesThroughTheStorageTab)
 {
     TovanelHome home;
     ASSERT_TRUE(seedTexts(home, kArchived));
-    SourceWindow source(kPermittedName, kPermittedId);
-    TovanelProcess tovanel(home, kPlainDiagnostics);
-    QString why;
-    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
+    // Restores wait at the adoption of their definitions until this file exists: the first one is held while the
+    // popup is tried, the later ones run through.
+    const QString releaseRestores = outside.filePath(QStringLiteral("release-restores"));
+    QMap<QString, QString> environment = kPlainDiagnostics;
+    environment.insert(QStringLiteral("TOVANEL_DIAG_HOLD_RESTORE"), releaseRestores);
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, environment);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
 
     // A text file with the archives' extension, handed over as the desktop does: the settings window opens on the
     // Storage tab with its restore sheet, which cannot read it.
@@ -122,8 +128,9 @@ TEST_F(ManualBackupEndToEnd, BacksUpThenMergesAndReplacesThroughTheStorageTab)
         << tovanel.logText().toStdString();
     std::optional<quint64> sheet = waitForWindowNamed(tovanel.pid(), QStringLiteral("Restore from Backup"));
     ASSERT_TRUE(sheet.has_value());
-    // A sheet opened from the desktop may lie under the settings window it belongs to: brought up as a person would.
-    ASSERT_TRUE(activateWindow(*sheet));
+    // The sheet comes above the settings window it belongs to, with the keyboard.
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == sheet; }, 20000))
+        << "the keyboard is with " << activeWindow().value_or(0) << ", not the sheet " << *sheet;
     QString seen;
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -183,11 +190,49 @@ TEST_F(ManualBackupEndToEnd, BacksUpThenMergesAndReplacesThroughTheStorageTab)
     int from = tovanel.lines().size();
     sheet = openRestoreSheet(tovanel, settings, archive);
     ASSERT_TRUE(sheet.has_value()) << tovanel.logText().toStdString();
-    ASSERT_GE(
-        pressPrimary(tovanel, *sheet, QRegularExpression(QStringLiteral("restore sheet says: Restored ")), from), 0)
+    ASSERT_GE(pressPrimary(
+                  tovanel, *sheet, lineEndingWith(QStringLiteral("restore held until release-restores exists")), from),
+        0)
+        << tovanel.logText().toStdString();
+
+    // While the restore runs, a collection saved in the popup is refused with the restore's toast.
+    ASSERT_TRUE(source.activate());
+    const std::optional<quint64> heldPanel = openPopup(tovanel);
+    ASSERT_TRUE(heldPanel.has_value()) << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("shift+ctrl+n"), 800);
+    typeText(QStringLiteral("Held"), 400);
+    QString toast;
+    // The toast lasts under two seconds: each try saves again and reads the screen while it shows.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            pressKeys(QStringLiteral("Return"), 300);
+            toast = joinedWords(readScreenWords(windowGeometry(*heldPanel).value_or(QRect())));
+            // Small amber type over the editor's backdrop reads poorly: "a backup" and "again" are enough here, where
+            // nothing else says either.
+            const QString letters = lettersAndDigits(toast);
+            return containsApproximately(letters, QStringLiteral("abackup"), 1)
+                && letters.contains(QStringLiteral("again"));
+        },
+        20000))
+        << toast.toStdString();
+    // Escape closes the editor, then the popup (the busy restore sheet refuses any Escape that reaches it).
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            pressKeys(QStringLiteral("Escape"), 300);
+            return !visibleWindowsOf(tovanel.pid()).contains(*heldPanel);
+        },
+        20000));
+    {
+        QFile release(releaseRestores);
+        ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+    }
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("restore sheet says: Restored ")), 60000, from), 0)
         << tovanel.logText().toStdString();
     EXPECT_TRUE(waitUntil([&] { return historyTexts(home) == sorted(kArchived); }, 20000))
         << historyTexts(home).join(u',').toStdString();
+    QFile collections(QDir(home.dataDirectory()).filePath(QStringLiteral("collections.json")));
+    EXPECT_FALSE(collections.open(QIODevice::ReadOnly) && collections.readAll().contains("Held"))
+        << "the refused collection was not saved";
     clickAt(sheetPrimaryButton(windowGeometry(*sheet).value_or(QRect()))); // "Done"
     ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet, 20000));
 

@@ -3,6 +3,7 @@
 
 #include "AutoBackupGallery.h"
 #include "BackupGallery.h"
+#include "BackupMotionGallery.h"
 #include "GalleryPanel.h"
 #include "ShortcutsGallery.h"
 #include "StorageGallery.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv)
         }
         ok &= writeStorageGallery(out, variant.scheme, variant.scale, variant.suffix);
         ok &= writeBackupGallery(out, variant.scheme, variant.scale, variant.suffix);
+        ok &= writeBackupMotionGallery(out, variant.scheme, variant.scale, variant.suffix);
         ok &= writeAutoBackupGallery(out, variant.scheme, variant.scale, variant.suffix);
         ok &= writeShortcutsGallery(out, variant.scheme, variant.scale, variant.suffix);
     }

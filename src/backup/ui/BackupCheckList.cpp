@@ -2,6 +2,7 @@
 
 #include "backup/BackupArchiveRows.h"
 #include "settings/ThemePalette.h"
+#include "ui/EasedFlag.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -81,8 +82,18 @@ void BackupCheckDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->drawRoundedRect(bounds, 5, 5);
     }
     const QRectF box(bounds.left() + kInset, bounds.center().y() - kBox / 2 - 1, kBox + 2, kBox + 2);
-    drawSymbol(*painter, box, item.checked ? u"checkmark.square.fill" : u"square", kBox,
-        item.checked ? environment.resolve(environment.accent.base) : environment.resolve(Palette::textQuaternary()));
+    // A change of check crossfades the empty square and the accent's check.
+    const auto* view = qobject_cast<const BackupCheckListView*>(option.widget);
+    const double checked = view ? view->checkedAmount(index.row()) : (item.checked ? 1.0 : 0.0);
+    if (checked < 1.0) {
+        painter->setOpacity(1.0 - checked);
+        drawSymbol(*painter, box, u"square", kBox, environment.resolve(Palette::textQuaternary()));
+    }
+    if (checked > 0.0) {
+        painter->setOpacity(checked);
+        drawSymbol(*painter, box, u"checkmark.square.fill", kBox, environment.resolve(environment.accent.base));
+    }
+    painter->setOpacity(1.0);
     double left = box.right() + kSpacing;
     if (item.appIdentity) {
         const QRectF iconRect(left, bounds.center().y() - kBox / 2, kBox, kBox);
@@ -132,7 +143,31 @@ BackupCheckListView::BackupCheckListView(int columns, QWidget* parent)
 
 void BackupCheckListView::setItems(QList<BackupCheckItem> items)
 {
+    const bool animates = isVisible() && ViewEnvironment::of(this).animates();
+    QHash<QString, EasedFlag*> checks;
+    for (const BackupCheckItem& item : std::as_const(items)) {
+        EasedFlag* check = m_checks.take(item.identifier);
+        if (check == nullptr) {
+            check = new EasedFlag(
+                Motion::quick(), [this] { viewport()->update(); }, this);
+            check->set(item.checked, false);
+        } else {
+            check->set(item.checked, animates);
+        }
+        checks.insert(item.identifier, check);
+    }
+    qDeleteAll(m_checks); // rows that went
+    m_checks = std::move(checks);
     m_model->setItems(std::move(items));
+}
+
+double BackupCheckListView::checkedAmount(int row) const
+{
+    const QList<BackupCheckItem>& items = m_model->items();
+    if (row < 0 || row >= items.size())
+        return 0.0;
+    const EasedFlag* check = m_checks.value(items.at(row).identifier);
+    return check ? check->value() : (items.at(row).checked ? 1.0 : 0.0);
 }
 
 void BackupCheckListView::setFades(bool fades)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QListView>
 #include <QStyledItemDelegate>
 
 #include <optional>
 
 namespace tovanel {
+
+class EasedFlag;
 
 // One check box of the what's-included sheet: its name (plain text), whether it is checked, its identifier and, for
 // an application, the identity whose icon shows between the box and the name (an empty one keeps the slot).
@@ -59,6 +62,9 @@ public:
     int rowOf(const QString& identifier) const;
     // Clicks a row as the user would (tests).
     void clickRow(int row);
+    // How far a row's box shows its check: 1 checked, 0 empty, between while a change eases (the theme's hover curve,
+    // ease-in-out over 0.12 s; at once under reduce motion or while the list is not on screen).
+    double checkedAmount(int row) const;
 
 Q_SIGNALS:
     void toggled(int row);
@@ -70,6 +76,8 @@ private:
     void updateFade();
 
     BackupCheckListModel* m_model = nullptr;
+    // One eased check per row identifier, so a change of checks crossfades the boxes.
+    QHash<QString, EasedFlag*> m_checks;
     int m_columns = 1;
     bool m_fades = false;
 };

@@ -1,6 +1,7 @@
 #include "backup/ui/BackupNoteRow.h"
 
 #include "settings/ThemePalette.h"
+#include "ui/EasedFlag.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -9,8 +10,25 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 namespace tovanel {
+
+namespace {
+
+QColor mixed(const QColor& from, const QColor& to, double amount)
+{
+    if (amount <= 0.0)
+        return from;
+    if (amount >= 1.0)
+        return to;
+    const auto channel = [amount](double a, double b) { return a + (b - a) * amount; };
+    return QColor::fromRgbF(static_cast<float>(channel(from.redF(), to.redF())),
+        static_cast<float>(channel(from.greenF(), to.greenF())), static_cast<float>(channel(from.blueF(), to.blueF())),
+        static_cast<float>(channel(from.alphaF(), to.alphaF())));
+}
+
+} // namespace
 
 BackupNoteRow::BackupNoteRow(QWidget* parent)
     : QWidget(parent)
@@ -18,8 +36,11 @@ BackupNoteRow::BackupNoteRow(QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
+    m_tint = new EasedFlag(
+        Motion::quick(), [this] { restyle(); }, this);
     m_symbol = new PaintedView([](const ViewEnvironment&) { return QSizeF(11, 14); },
-        [](QPainter& painter, const QRectF& rect, const ViewEnvironment&) {
+        [this](QPainter& painter, const QRectF& rect, const ViewEnvironment&) {
+            painter.setOpacity(m_tint->value());
             drawSymbol(painter, QRectF(rect.left(), rect.top() + 2, 11, 11),
                 QStringLiteral("exclamationmark.triangle.fill"), 10, Palette::caution());
         },
@@ -38,7 +59,13 @@ void BackupNoteRow::setNote(const QString& text, bool warning)
 {
     m_text->setText(text);
     m_warning = warning;
+    m_tint->set(warning, isVisible() && ViewEnvironment::of(this).animates());
     restyle();
+}
+
+double BackupNoteRow::warningAmount() const
+{
+    return m_tint->value();
 }
 
 QString BackupNoteRow::text() const
@@ -55,10 +82,13 @@ bool BackupNoteRow::event(QEvent* event)
 
 void BackupNoteRow::restyle()
 {
-    m_symbol->setVisible(m_warning);
+    // The triangle keeps its place while it fades out, so the text moves only once the change is over.
+    const double amount = m_tint->value();
+    m_symbol->setVisible(m_warning || amount > 0.0);
+    m_symbol->update();
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText,
-        m_warning ? Palette::caution() : ViewEnvironment::of(this).resolve(Palette::textTertiary()));
+        mixed(ViewEnvironment::of(this).resolve(Palette::textTertiary()), Palette::caution(), amount));
     m_text->setPalette(palette);
 }
 

@@ -7,10 +7,12 @@ class QLabel;
 
 namespace tovanel {
 
+class EasedFlag;
 class PaintedView;
 
 // A note of the backup sheets: 11 pt text that wraps onto as many lines as it needs, in the muted ink, or in amber
-// after a warning triangle (size 10) aligned on its first line while it warns.
+// after a warning triangle (size 10) aligned on its first line while it warns. A change of warning eases the ink and
+// fades the triangle (the theme's hover curve, ease-in-out over 0.12 s; at once under reduce motion or off screen).
 class BackupNoteRow final : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,8 @@ public:
     void setNote(const QString& text, bool warning);
     QString text() const;
     bool isWarning() const { return m_warning; }
+    // 1 warning, 0 not, between while the change eases.
+    double warningAmount() const;
     QLabel* label() const { return m_text; }
 
 protected:
@@ -29,6 +33,7 @@ private:
 
     PaintedView* m_symbol = nullptr;
     QLabel* m_text = nullptr;
+    EasedFlag* m_tint = nullptr;
     bool m_warning = false;
 };
 

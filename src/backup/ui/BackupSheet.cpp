@@ -13,11 +13,50 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <functional>
 
 namespace tovanel {
 
 namespace {
+
+// Runs its action once, at the first expose of a window or when fired.
+class OwnerExposeWaiter final : public QObject {
+public:
+    OwnerExposeWaiter(QWindow* window, std::function<void()> action, QObject* parent)
+        : QObject(parent)
+        , m_window(window)
+        , m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+    void fire()
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        const std::function<void()> action = std::exchange(m_action, {});
+        deleteLater();
+        if (action)
+            action();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed())
+            QTimer::singleShot(0, this, [this] { fire(); });
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+    std::function<void()> m_action;
+};
 
 ButtonStyle cancelStyle()
 {
@@ -44,6 +83,28 @@ BackupSheet::BackupSheet(QWidget* parent)
     m_widthStrut = new QWidget(this);
     m_widthStrut->setFixedSize(380 - 40, 0);
     m_column->addWidget(m_widthStrut);
+}
+
+void BackupSheet::openOverOwner()
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QWindow* handle = owner ? owner->windowHandle() : nullptr;
+    QPointer<BackupSheet> self(this);
+    const auto present = [self] {
+        if (!self || self->isVisible())
+            return;
+        self->open();
+        self->raise();
+        self->activateWindow();
+    };
+    if (!owner || !owner->isVisible() || handle == nullptr || handle->isExposed()) {
+        present();
+        return;
+    }
+    // Waits for the owner's first expose, which comes once the window manager has it on screen; a window that never
+    // shows (minimised at once) still gets its sheet a moment later.
+    auto* waiter = new OwnerExposeWaiter(handle, present, this);
+    QTimer::singleShot(1000, waiter, [waiter] { waiter->fire(); });
 }
 
 void BackupSheet::setSheetWidth(int width)

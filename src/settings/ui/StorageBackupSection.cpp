@@ -197,7 +197,7 @@ void StorageBackupSection::presentExportSheet()
     m_exportSheet = new BackupExportSheet(std::move(services), window());
     m_exportSheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_exportSheet, &QDialog::finished, this, [this] { m_presenter->sheetClosed(); });
-    m_exportSheet->open();
+    m_exportSheet->openOverOwner();
 }
 
 void StorageBackupSection::presentRestoreSheet(const QString& path)
@@ -213,7 +213,7 @@ void StorageBackupSection::presentRestoreSheet(const QString& path)
     m_restoreSheet = new BackupRestoreSheet(path, std::move(services), m_services.onRestored, window());
     m_restoreSheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_restoreSheet, &QDialog::finished, this, [this] { m_presenter->sheetClosed(); });
-    m_restoreSheet->open();
+    m_restoreSheet->openOverOwner();
     // The archive leaves the queue once its sheet is up; a sheet closed without restoring does not bring it back.
     m_presenter->restoreSheetShown();
 }
