@@ -13,6 +13,7 @@
 #include "backup/BackupArchiveName.h"
 #include "backup/BackupScheduler.h"
 #include "clipboard/OCRService.h"
+#include "core/TimestampLocale.h"
 #include "core/keys/KeyIdentity.h"
 #include "history/WebActionLauncher.h"
 #include "platform/Clock.h"
@@ -142,8 +143,9 @@ int main(int argc, char** argv)
     log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
                      .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
-    // Over the English one: the shipped translation of the first preferred language that has one.
-    ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults));
+    // Over the English one, before any window or text is made: the shipped translation of the first preferred
+    // language that has one. Dates then follow the interface's language, as its texts do.
+    setPreferredLocalizations({ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults))});
     // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
     // static so that it is never destroyed under a call still running.
     LibsecretSecretStore::Options keyStoreOptions;

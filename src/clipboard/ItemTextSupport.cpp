@@ -80,17 +80,17 @@ bool containsNonBlankCharacter(QStringView text)
 
 QString formatFileByteCount(qint64 byteCount)
 {
-    const char* context = "ByteCountFormatter";
     if (byteCount == 0)
-        return QCoreApplication::translate(context, "Zero KB", "File-style byte count of zero bytes");
+        return QCoreApplication::translate("ByteCountFormatter", "Zero KB", "File-style byte count of zero bytes");
     const QString sign = byteCount < 0 ? QStringLiteral("-") : QString();
     const double magnitude = std::fabs(static_cast<double>(byteCount));
     if (magnitude < 1000.0) {
         const qint64 bytes = static_cast<qint64>(magnitude);
         if (bytes == 1)
-            return sign + QCoreApplication::translate(context, "1 byte", "File-style byte count of one byte");
+            return sign
+                + QCoreApplication::translate("ByteCountFormatter", "1 byte", "File-style byte count of one byte");
         return sign
-            + QCoreApplication::translate(context, "%1 bytes", "File-style byte count below one kilobyte")
+            + QCoreApplication::translate("ByteCountFormatter", "%1 bytes", "File-style byte count below one kilobyte")
                   .arg(QLocale().toString(bytes));
     }
     // Adaptive precision as the platform shows it: kilobytes whole, megabytes with one decimal, larger units with
