@@ -87,6 +87,30 @@ NAMESPACE_CONTEXT = re.compile(r"^(.*?): Class '[^']*' lacks Q_OBJECT macro$", r
 UNREADABLE_CONTEXT = re.compile(r'QCoreApplication::translate\((?=\s*[^\s"])|QCoreApplication::translate\(\s*"[^"]*",(?=\s*[^\s"])')
 
 
+def template_arguments_in_translate(text):
+    """Where a QCoreApplication::translate call holds a template argument list (static_cast<int>(n)): lupdate drops
+    such a call without a word."""
+    for match in re.finditer(r"QCoreApplication::translate\(", text):
+        depth, index, quoted = 1, match.end(), False
+        while index < len(text) and depth:
+            char = text[index]
+            if quoted:
+                if char == "\\":
+                    index += 1
+                elif char == '"':
+                    quoted = False
+            elif char == '"':
+                quoted = True
+            elif char == "(":
+                depth += 1
+            elif char == ")":
+                depth -= 1
+            elif char == "<":
+                yield match.start()
+                break
+            index += 1
+
+
 def source_faults(src, lupdate_output):
     faults = [f"{where}: tr() outside a class: lupdate cannot tell its context (use a class with "
               "Q_DECLARE_TR_FUNCTIONS)" for where in NAMESPACE_CONTEXT.findall(lupdate_output)]
@@ -101,6 +125,10 @@ def source_faults(src, lupdate_output):
                 number = text.count("\n", 0, match.start()) + 1
                 faults.append(f"{os.path.relpath(path, os.path.dirname(src))}:{number}: translate() with a context or "
                               "text that is not a literal, which lupdate leaves out")
+            for start in template_arguments_in_translate(text):
+                number = text.count("\n", 0, start) + 1
+                faults.append(f"{os.path.relpath(path, os.path.dirname(src))}:{number}: a template argument list inside "
+                              "translate(), which lupdate drops (count into a variable first)")
     return faults
 
 

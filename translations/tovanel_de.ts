@@ -72,6 +72,22 @@
             <extracomment>Storage settings: keep option — never delete automatic backups</extracomment>
             <translation>Unbegrenzt</translation>
         </message>
+        <message numerus="yes">
+            <source>%1 · %n backups · %2</source>
+            <extracomment>Storage settings: automatic backup status — destination, number of archives and their total size</extracomment>
+            <translation>
+                <numerusform>%1 · %n Backup · %2</numerusform>
+                <numerusform>%1 · %n Backups · %2</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n backups</source>
+            <extracomment>Storage settings: keep option — how many automatic backups are kept</extracomment>
+            <translation>
+                <numerusform>%n Backup</numerusform>
+                <numerusform>%n Backups</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackupArchiveRows</name>
@@ -79,6 +95,14 @@
             <source>No backups here yet.</source>
             <extracomment>Backup sheets: the destination holds no archives</extracomment>
             <translation>Hier gibt es noch keine Backups.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n backups · %1</source>
+            <extracomment>Manage backups sheet: subtitle; %n is the archive count, %1 the total size</extracomment>
+            <translation>
+                <numerusform>%n Backup · %1</numerusform>
+                <numerusform>%n Backups · %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -121,6 +145,14 @@
             <extracomment>Backup destination sheet: subtitle for the custom-folder mode (like iCloud Drive)</extracomment>
             <translation>Ein Ordner Ihrer Wahl, etwa ein synchronisierter Ordner.</translation>
         </message>
+        <message numerus="yes">
+            <source>Your %n backups stay in %1. Tovanel will only list and manage backups in the new folder.</source>
+            <extracomment>Backup destination sheet: warning when switching away from a location holding archives; %n is the count, %1 names the old location</extracomment>
+            <translation>
+                <numerusform>Ihr %n Backup bleibt in %1. Tovanel listet und verwaltet nur Backups im neuen Ordner.</numerusform>
+                <numerusform>Ihre %n Backups bleiben in %1. Tovanel listet und verwaltet nur Backups im neuen Ordner.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackupExclusionsSheet</name>
@@ -133,6 +165,14 @@
             <source>Untitled</source>
             <extracomment>What's-included sheet: a collection without a name</extracomment>
             <translation>Ohne Titel</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n apps excluded</source>
+            <extracomment>What's-included sheet: the applications dropdown; %n is how many applications are excluded</extracomment>
+            <translation>
+                <numerusform>%n App ausgeschlossen</numerusform>
+                <numerusform>%n Apps ausgeschlossen</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1994,6 +2034,22 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Untitled</source>
             <comment>Keep collections: a collection without a name</comment>
             <translation>Ohne Titel</translation>
+        </message>
+        <message numerus="yes">
+            <source>All %n kept</source>
+            <comment>Keep collections: every collection is kept</comment>
+            <translation>
+                <numerusform>Alle %n behalten</numerusform>
+                <numerusform>Alle %n behalten</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n kept</source>
+            <comment>Keep collections: how many of the collections are kept</comment>
+            <translation>
+                <numerusform>%1 von %n behalten</numerusform>
+                <numerusform>%1 von %n behalten</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5070,6 +5126,22 @@ Toast: N clips added to a new collection. %n = count, %1 = collection name.</ext
             <translation>
                 <numerusform>%n Clip speichern</numerusform>
                 <numerusform>%n Clips speichern</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Saved %1 of %n files</source>
+            <extracomment>Folder save: %1 files of %n were saved</extracomment>
+            <translation>
+                <numerusform>%1 von %n Datei gespeichert</numerusform>
+                <numerusform>%1 von %n Dateien gespeichert</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Saved %n files</source>
+            <extracomment>Folder save: every clip was saved</extracomment>
+            <translation>
+                <numerusform>%n Datei gespeichert</numerusform>
+                <numerusform>%n Dateien gespeichert</numerusform>
             </translation>
         </message>
     </context>

@@ -72,6 +72,22 @@
             <extracomment>Storage settings: keep option — never delete automatic backups</extracomment>
             <translation>Illimité</translation>
         </message>
+        <message numerus="yes">
+            <source>%1 · %n backups · %2</source>
+            <extracomment>Storage settings: automatic backup status — destination, number of archives and their total size</extracomment>
+            <translation>
+                <numerusform>%1 · %n sauvegarde · %2</numerusform>
+                <numerusform>%1 · %n sauvegardes · %2</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n backups</source>
+            <extracomment>Storage settings: keep option — how many automatic backups are kept</extracomment>
+            <translation>
+                <numerusform>%n sauvegarde</numerusform>
+                <numerusform>%n sauvegardes</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackupArchiveRows</name>
@@ -79,6 +95,14 @@
             <source>No backups here yet.</source>
             <extracomment>Backup sheets: the destination holds no archives</extracomment>
             <translation>Aucune sauvegarde ici pour l’instant.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n backups · %1</source>
+            <extracomment>Manage backups sheet: subtitle; %n is the archive count, %1 the total size</extracomment>
+            <translation>
+                <numerusform>%n sauvegarde · %1</numerusform>
+                <numerusform>%n sauvegardes · %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -121,6 +145,14 @@
             <extracomment>Backup destination sheet: subtitle for the custom-folder mode (like iCloud Drive)</extracomment>
             <translation>Un dossier de votre choix, par exemple un dossier synchronisé.</translation>
         </message>
+        <message numerus="yes">
+            <source>Your %n backups stay in %1. Tovanel will only list and manage backups in the new folder.</source>
+            <extracomment>Backup destination sheet: warning when switching away from a location holding archives; %n is the count, %1 names the old location</extracomment>
+            <translation>
+                <numerusform>Votre sauvegarde (%n) reste dans %1. Tovanel ne listera et ne gérera que les sauvegardes du nouveau dossier.</numerusform>
+                <numerusform>Vos %n sauvegardes restent dans %1. Tovanel ne listera et ne gérera que les sauvegardes du nouveau dossier.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackupExclusionsSheet</name>
@@ -133,6 +165,14 @@
             <source>Untitled</source>
             <extracomment>What's-included sheet: a collection without a name</extracomment>
             <translation>Sans titre</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n apps excluded</source>
+            <extracomment>What's-included sheet: the applications dropdown; %n is how many applications are excluded</extracomment>
+            <translation>
+                <numerusform>%n app exclue</numerusform>
+                <numerusform>%n apps exclues</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1994,6 +2034,22 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Untitled</source>
             <comment>Keep collections: a collection without a name</comment>
             <translation>Sans titre</translation>
+        </message>
+        <message numerus="yes">
+            <source>All %n kept</source>
+            <comment>Keep collections: every collection is kept</comment>
+            <translation>
+                <numerusform>%n conservée</numerusform>
+                <numerusform>Toutes les %n conservées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n kept</source>
+            <comment>Keep collections: how many of the collections are kept</comment>
+            <translation>
+                <numerusform>%1 sur %n conservée</numerusform>
+                <numerusform>%1 sur %n conservées</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5070,6 +5126,22 @@ Toast: N clips added to a new collection. %n = count, %1 = collection name.</ext
             <translation>
                 <numerusform>Enregistrer %n élément</numerusform>
                 <numerusform>Enregistrer %n éléments</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Saved %1 of %n files</source>
+            <extracomment>Folder save: %1 files of %n were saved</extracomment>
+            <translation>
+                <numerusform>Enregistrés : %1 sur %n fichier</numerusform>
+                <numerusform>Enregistrés : %1 sur %n fichiers</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Saved %n files</source>
+            <extracomment>Folder save: every clip was saved</extracomment>
+            <translation>
+                <numerusform>%n fichier enregistré</numerusform>
+                <numerusform>%n fichiers enregistrés</numerusform>
             </translation>
         </message>
     </context>

@@ -54,6 +54,7 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <csignal>
 #include <malloc.h>
 #include <memory>
 
@@ -90,6 +91,9 @@ int main(int argc, char** argv)
     using namespace tovanel;
 
     keepLargeBuffersMapped();
+    // A log line written after the reader of stderr went away (the terminal or the program that started us, as after
+    // a relaunch from the settings) fails quietly instead of ending the application.
+    std::signal(SIGPIPE, SIG_IGN);
     namePlainSessionBusAddress();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovanel"));

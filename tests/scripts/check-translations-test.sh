@@ -85,9 +85,12 @@ cat > "$work/src/Loose.cpp" <<'CPP'
 #include <QCoreApplication>
 namespace loose { QString tr(const char* t) { return QCoreApplication::translate("Loose", t); } QString f() { return tr("x"); } }
 QString g(const char* context) { return QCoreApplication::translate(context, "y"); }
+QString h(long n) { return QCoreApplication::translate("Loose", "%n z", nullptr, static_cast<int>(n)); }
 CPP
 expect fail "Loose.cpp:2: tr\(\) outside a class" "a tr() outside a class" tovanel_de.ts
 expect fail "Loose.cpp:3: translate\(\) with a context or text that is not a literal" "a context lupdate cannot read" \
+  tovanel_de.ts
+expect fail "Loose.cpp:4: a template argument list inside translate\(\)" "a template argument list lupdate drops" \
   tovanel_de.ts
 rm "$work/src/Loose.cpp"
 
