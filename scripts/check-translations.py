@@ -87,16 +87,19 @@ NAMESPACE_CONTEXT = re.compile(r"^(.*?): Class '[^']*' lacks Q_OBJECT macro$", r
 UNREADABLE_CONTEXT = re.compile(r'QCoreApplication::translate\((?=\s*[^\s"])|QCoreApplication::translate\(\s*"[^"]*",(?=\s*[^\s"])')
 
 
-def template_arguments_in_translate(text):
-    """Where a QCoreApplication::translate call holds a template argument list (static_cast<int>(n)): lupdate drops
-    such a call without a word."""
-    for match in re.finditer(r"QCoreApplication::translate\(", text):
-        depth, index, quoted = 1, match.end(), False
+def unreadable_calls(text):
+    """The translate and tr calls lupdate drops without a word: a translate call with a template argument list in it
+    (static_cast<int>(n)), or a comment that is not a literal. Yields (offset, why)."""
+    for match in re.finditer(r"(?<![\w.>:])(?:QCoreApplication::translate|tr)\(", text):
+        comment_argument = 2 if match.group(0).startswith("QCoreApplication") else 1
+        depth, index, quoted, arguments, current = 1, match.end(), False, [], ""
         while index < len(text) and depth:
             char = text[index]
             if quoted:
                 if char == "\\":
+                    current += char
                     index += 1
+                    char = text[index]
                 elif char == '"':
                     quoted = False
             elif char == '"':
@@ -105,10 +108,23 @@ def template_arguments_in_translate(text):
                 depth += 1
             elif char == ")":
                 depth -= 1
-            elif char == "<":
-                yield match.start()
+            elif char == "<" and comment_argument == 2:
+                yield match.start(), "a template argument list inside it, which lupdate drops (count into a variable first)"
                 break
+            elif char == "," and depth == 1:
+                arguments.append(current.strip())
+                current = ""
+                index += 1
+                continue
+            if depth:
+                current += char
             index += 1
+        else:
+            arguments.append(current.strip())
+            if len(arguments) > comment_argument:
+                comment = arguments[comment_argument]
+                if comment and not comment.startswith('"') and comment not in ("nullptr", "NULL", "0"):
+                    yield match.start(), "a comment that is not a literal, which lupdate drops the text for"
 
 
 def source_faults(src, lupdate_output):
@@ -125,10 +141,9 @@ def source_faults(src, lupdate_output):
                 number = text.count("\n", 0, match.start()) + 1
                 faults.append(f"{os.path.relpath(path, os.path.dirname(src))}:{number}: translate() with a context or "
                               "text that is not a literal, which lupdate leaves out")
-            for start in template_arguments_in_translate(text):
+            for start, why in unreadable_calls(text):
                 number = text.count("\n", 0, start) + 1
-                faults.append(f"{os.path.relpath(path, os.path.dirname(src))}:{number}: a template argument list inside "
-                              "translate(), which lupdate drops (count into a variable first)")
+                faults.append(f"{os.path.relpath(path, os.path.dirname(src))}:{number}: a translate or tr call with {why}")
     return faults
 
 

@@ -412,6 +412,36 @@
             <comment>File-style byte count below one kilobyte</comment>
             <translation>%1 Byte</translation>
         </message>
+        <message>
+            <source>KB</source>
+            <comment>File-style byte count unit: kilobytes</comment>
+            <translation>KB</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <comment>File-style byte count unit: megabytes</comment>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>GB</source>
+            <comment>File-style byte count unit: gigabytes</comment>
+            <translation>GB</translation>
+        </message>
+        <message>
+            <source>TB</source>
+            <comment>File-style byte count unit: terabytes</comment>
+            <translation>TB</translation>
+        </message>
+        <message>
+            <source>PB</source>
+            <comment>File-style byte count unit: petabytes</comment>
+            <translation>PB</translation>
+        </message>
+        <message>
+            <source>EB</source>
+            <comment>File-style byte count unit: exabytes</comment>
+            <translation>EB</translation>
+        </message>
     </context>
     <context>
         <name>CheatSheet</name>
@@ -934,6 +964,39 @@
             <source>Copied</source>
             <comment>Row flash after a copy.</comment>
             <translation>Kopiert</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClipboardContentType</name>
+        <message>
+            <source>Text</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Link</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Link</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Datei</translation>
         </message>
     </context>
     <context>

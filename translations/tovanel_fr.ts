@@ -412,6 +412,36 @@
             <comment>File-style byte count below one kilobyte</comment>
             <translation>%1 octets</translation>
         </message>
+        <message>
+            <source>KB</source>
+            <comment>File-style byte count unit: kilobytes</comment>
+            <translation>Ko</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <comment>File-style byte count unit: megabytes</comment>
+            <translation>Mo</translation>
+        </message>
+        <message>
+            <source>GB</source>
+            <comment>File-style byte count unit: gigabytes</comment>
+            <translation>Go</translation>
+        </message>
+        <message>
+            <source>TB</source>
+            <comment>File-style byte count unit: terabytes</comment>
+            <translation>To</translation>
+        </message>
+        <message>
+            <source>PB</source>
+            <comment>File-style byte count unit: petabytes</comment>
+            <translation>Po</translation>
+        </message>
+        <message>
+            <source>EB</source>
+            <comment>File-style byte count unit: exabytes</comment>
+            <translation>Eo</translation>
+        </message>
     </context>
     <context>
         <name>CheatSheet</name>
@@ -934,6 +964,39 @@
             <source>Copied</source>
             <comment>Row flash after a copy.</comment>
             <translation>Copié</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClipboardContentType</name>
+        <message>
+            <source>Text</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Link</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Lien</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Fichier</translation>
         </message>
     </context>
     <context>
@@ -1607,7 +1670,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>Détails de l’élément</translation>
+            <translation>Détails</translation>
         </message>
     </context>
     <context>

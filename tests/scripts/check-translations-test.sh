@@ -86,11 +86,14 @@ cat > "$work/src/Loose.cpp" <<'CPP'
 namespace loose { QString tr(const char* t) { return QCoreApplication::translate("Loose", t); } QString f() { return tr("x"); } }
 QString g(const char* context) { return QCoreApplication::translate(context, "y"); }
 QString h(long n) { return QCoreApplication::translate("Loose", "%n z", nullptr, static_cast<int>(n)); }
+QString k(const char* note) { return QCoreApplication::translate("Loose", "w", note); }
 CPP
 expect fail "Loose.cpp:2: tr\(\) outside a class" "a tr() outside a class" tovanel_de.ts
 expect fail "Loose.cpp:3: translate\(\) with a context or text that is not a literal" "a context lupdate cannot read" \
   tovanel_de.ts
-expect fail "Loose.cpp:4: a template argument list inside translate\(\)" "a template argument list lupdate drops" \
+expect fail "Loose.cpp:4: a translate or tr call with a template argument list" "a template argument list lupdate drops" \
+  tovanel_de.ts
+expect fail "Loose.cpp:5: a translate or tr call with a comment that is not a literal" "a comment lupdate cannot read" \
   tovanel_de.ts
 rm "$work/src/Loose.cpp"
 
