@@ -2377,7 +2377,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Search clipboard…</source>
             <extracomment>Placeholder of the popup's search field; the panel finds the field by this text</extracomment>
-            <translation>Rechercher dans le presse-papiers…</translation>
+            <translation>Rechercher dans l’historique…</translation>
         </message>
     </context>
     <context>
@@ -5112,7 +5112,7 @@ Toast: N clips added to a new collection. %n = count, %1 = collection name.</ext
         <name>tovanel::PopupSearchContent</name>
         <message>
             <source>Search clipboard…</source>
-            <translation>Rechercher dans le presse-papiers…</translation>
+            <translation>Rechercher dans l’historique…</translation>
         </message>
     </context>
     <context>
