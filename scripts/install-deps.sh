@@ -40,6 +40,9 @@ PACKAGES=(
   qt6-qpa-plugins fonts-dejavu-core shared-mime-info desktop-file-utils
   # fonts the views pin in tests and screenshots, and the icon font of the named symbols
   fonts-inter fonts-material-design-icons-iconfont
+  # the Japanese, Chinese and Korean texts of the translations (the desktop falls back to them; none is asked for by
+  # name), and Qt's own translations for the few texts Qt draws itself
+  fonts-noto-cjk qt6-translations-l10n
 )
 BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)
 

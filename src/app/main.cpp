@@ -13,6 +13,7 @@
 #include "backup/BackupArchiveName.h"
 #include "backup/BackupScheduler.h"
 #include "clipboard/OCRService.h"
+#include "core/TimestampLocale.h"
 #include "core/keys/KeyIdentity.h"
 #include "history/WebActionLauncher.h"
 #include "platform/Clock.h"
@@ -53,6 +54,7 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <csignal>
 #include <malloc.h>
 #include <memory>
 
@@ -89,6 +91,9 @@ int main(int argc, char** argv)
     using namespace tovanel;
 
     keepLargeBuffersMapped();
+    // A log line written after the reader of stderr went away (the terminal or the program that started us, as after
+    // a relaunch from the settings) fails quietly instead of ending the application.
+    std::signal(SIGPIPE, SIG_IGN);
     namePlainSessionBusAddress();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
@@ -142,8 +147,9 @@ int main(int argc, char** argv)
     log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
                      .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
-    // Over the English one: the shipped translation of the first preferred language that has one.
-    ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults));
+    // Over the English one, before any window or text is made: the shipped translation of the first preferred
+    // language that has one. Dates then follow the interface's language, as its texts do.
+    setPreferredLocalizations({ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults))});
     // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
     // static so that it is never destroyed under a call still running.
     LibsecretSecretStore::Options keyStoreOptions;

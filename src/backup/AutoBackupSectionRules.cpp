@@ -47,9 +47,9 @@ QString statusSummary(const QString& destination, const std::optional<BackupSnap
 {
     if (!totals || totals->count == 0)
         return destination;
+    const int count = static_cast<int>(totals->count);
     //: Storage settings: automatic backup status — destination, number of archives and their total size
-    return QCoreApplication::translate(
-        "AutoBackupSection", "%1 · %n backups · %2", nullptr, static_cast<int>(totals->count))
+    return QCoreApplication::translate("AutoBackupSection", "%1 · %n backups · %2", nullptr, count)
         .arg(destination, formatFileByteCount(totals->bytes));
 }
 
@@ -122,8 +122,9 @@ QString keepLabel(qint64 keepLast)
         //: Storage settings: keep option — never delete automatic backups
         return QCoreApplication::translate("AutoBackupSection", "Unlimited");
     }
+    const int count = static_cast<int>(keepLast);
     //: Storage settings: keep option — how many automatic backups are kept
-    return QCoreApplication::translate("AutoBackupSection", "%n backups", nullptr, static_cast<int>(keepLast));
+    return QCoreApplication::translate("AutoBackupSection", "%n backups", nullptr, count);
 }
 
 SwitchAction switchAction(bool on, const BackupConfig& config)

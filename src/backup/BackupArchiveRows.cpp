@@ -45,9 +45,9 @@ QString manageSubtitle(const QList<BackupSnapshotFile>& archives)
     qint64 bytes = 0;
     for (const BackupSnapshotFile& archive : archives)
         bytes += archive.bytes.value_or(0);
+    const int count = static_cast<int>(archives.size());
     //: Manage backups sheet: subtitle; %n is the archive count, %1 the total size
-    return QCoreApplication::translate(
-        "BackupArchiveRows", "%n backups · %1", nullptr, static_cast<int>(archives.size()))
+    return QCoreApplication::translate("BackupArchiveRows", "%n backups · %1", nullptr, count)
         .arg(formatFileByteCount(bytes));
 }
 

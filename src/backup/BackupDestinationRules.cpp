@@ -48,11 +48,11 @@ std::optional<QString> migrationNote(const BackupSavedDestination& saved, const 
             "Your backup stays in %1. Tovanel will only list and manage backups in the new folder.")
             .arg(place);
     }
+    const int count = static_cast<int>(saved.archiveCount);
     //: Backup destination sheet: warning when switching away from a location holding archives; %n is the count, %1
     //: names the old location
     return QCoreApplication::translate("BackupDestinationSheet",
-        "Your %n backups stay in %1. Tovanel will only list and manage backups in the new folder.", nullptr,
-        static_cast<int>(saved.archiveCount))
+        "Your %n backups stay in %1. Tovanel will only list and manage backups in the new folder.", nullptr, count)
         .arg(place);
 }
 

@@ -75,9 +75,9 @@ QString appsSummary(qsizetype excludedCount)
         //: What's-included sheet: the applications dropdown when nothing is excluded
         return QCoreApplication::translate("BackupExclusionsSheet", "None excluded");
     }
+    const int count = static_cast<int>(excludedCount);
     //: What's-included sheet: the applications dropdown; %n is how many applications are excluded
-    return QCoreApplication::translate(
-        "BackupExclusionsSheet", "%n apps excluded", nullptr, static_cast<int>(excludedCount));
+    return QCoreApplication::translate("BackupExclusionsSheet", "%n apps excluded", nullptr, count);
 }
 
 QString collectionName(const QString& name)

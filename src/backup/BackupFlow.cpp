@@ -10,8 +10,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "BackupFlow";
-
 QString formatted(qint64 count)
 {
     return QLocale().toString(count);
@@ -39,20 +37,20 @@ QString scopeLabel(Scope scope)
 {
     if (scope == Scope::backup) {
         //: Export sheet: scope choice that keeps everything, private clips included
-        return QCoreApplication::translate(kContext, "Back up");
+        return QCoreApplication::translate("BackupFlow", "Back up");
     }
     //: Export sheet: scope choice that leaves private clips out
-    return QCoreApplication::translate(kContext, "Share");
+    return QCoreApplication::translate("BackupFlow", "Share");
 }
 
 QString scopeHint(Scope scope)
 {
     if (scope == Scope::backup) {
         //: Export sheet: line under the scope choice when "Back up" is chosen
-        return QCoreApplication::translate(kContext, "Everything, including private clips.");
+        return QCoreApplication::translate("BackupFlow", "Everything, including private clips.");
     }
     //: Export sheet: line under the scope choice when "Share" is chosen
-    return QCoreApplication::translate(kContext, "Leaves private clips out, for sending to someone else.");
+    return QCoreApplication::translate("BackupFlow", "Leaves private clips out, for sending to someone else.");
 }
 
 std::optional<bool> passphraseCheck(
@@ -70,7 +68,7 @@ std::optional<bool> passphraseCheck(
 QString passphraseMismatchHint()
 {
     //: Backup sheets: hint under the passphrase fields when the two entries differ
-    return QCoreApplication::translate(kContext, "The passphrases don’t match.");
+    return QCoreApplication::translate("BackupFlow", "The passphrases don’t match.");
 }
 
 QString manualArchiveName(const QDateTime& when)
@@ -97,37 +95,37 @@ QString destinationSubtitle(BackupDestinationMode mode, BackupEncryptionMode cus
 {
     if (mode == BackupDestinationMode::AppManaged) {
         //: Storage settings: line under the backup destination when Tovanel manages the archives
-        return QCoreApplication::translate(kContext, "Sealed automatically; restores only on this computer.");
+        return QCoreApplication::translate("BackupFlow", "Sealed automatically; restores only on this computer.");
     }
     if (customFolderEncryption == BackupEncryptionMode::None) {
         //: Storage settings: line under a backup folder of the user's own without a passphrase
-        return QCoreApplication::translate(kContext, "Not encrypted.");
+        return QCoreApplication::translate("BackupFlow", "Not encrypted.");
     }
     //: Storage settings: line under a backup folder of the user's own sealed with a passphrase
-    return QCoreApplication::translate(kContext, "Sealed with your passphrase; restores on any computer.");
+    return QCoreApplication::translate("BackupFlow", "Sealed with your passphrase; restores on any computer.");
 }
 
 QString importCountsSummary(qint64 added, qint64 updated, qint64 skipped)
 {
     if (added == 0 && updated == 0 && skipped == 0) {
         //: Restore report: the backup held no clips
-        return QCoreApplication::translate(kContext, "Nothing to restore. The backup was empty.");
+        return QCoreApplication::translate("BackupFlow", "Nothing to restore. The backup was empty.");
     }
     QStringList parts;
     if (added == 1) {
         //: Restore report: one clip was added
-        parts.append(QCoreApplication::translate(kContext, "Restored 1 clip"));
+        parts.append(QCoreApplication::translate("BackupFlow", "Restored 1 clip"));
     } else {
         //: Restore report: %1 is the number of clips added, already formatted
-        parts.append(QCoreApplication::translate(kContext, "Restored %1 clips").arg(formatted(added)));
+        parts.append(QCoreApplication::translate("BackupFlow", "Restored %1 clips").arg(formatted(added)));
     }
     if (updated > 0) {
         //: Restore report: %1 is the number of clips that replaced older copies, already formatted
-        parts.append(QCoreApplication::translate(kContext, "%1 updated").arg(formatted(updated)));
+        parts.append(QCoreApplication::translate("BackupFlow", "%1 updated").arg(formatted(updated)));
     }
     if (skipped > 0) {
         //: Restore report: %1 is the number of clips left as they were, already formatted
-        parts.append(QCoreApplication::translate(kContext, "%1 skipped").arg(formatted(skipped)));
+        parts.append(QCoreApplication::translate("BackupFlow", "%1 skipped").arg(formatted(skipped)));
     }
     return parts.join(QStringLiteral(" \u00B7 "));
 }
@@ -137,10 +135,12 @@ QString restoreSummary(qint64 added, qint64 updated, qint64 skipped, ImportMode 
     if (mode == ImportMode::Replace && added == 0 && updated == 0 && skipped == 0 && removed >= 1) {
         if (removed == 1) {
             //: Restore report: an empty backup replaced a history of one clip
-            return QCoreApplication::translate(kContext, "Restore complete. The empty backup removed 1 existing clip.");
+            return QCoreApplication::translate(
+                "BackupFlow", "Restore complete. The empty backup removed 1 existing clip.");
         }
         //: Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted
-        return QCoreApplication::translate(kContext, "Restore complete. The empty backup removed %1 existing clips.")
+        return QCoreApplication::translate(
+            "BackupFlow", "Restore complete. The empty backup removed %1 existing clips.")
             .arg(formatted(removed));
     }
     return importCountsSummary(added, updated, skipped);

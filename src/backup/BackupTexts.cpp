@@ -7,10 +7,10 @@ namespace tovanel {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BackupTexts", text);
-}
+// Named for lupdate, which files the texts of a Tr::tr() under its class's declared context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(BackupTexts)
+};
 
 QString count(qint64 n)
 {
@@ -37,41 +37,41 @@ QString whatsIncludedSummary(const QSet<ClipboardContentType>& kinds, BackupScop
                 parts.append(contentTypeLocalizedName(type));
         }
     } else if (kindScope == BackupScopeMode::IncludeOnlySelected && !kinds.isEmpty() && kinds.size() < allKinds) {
-        parts.append(tr("other content types"));
+        parts.append(Tr::tr("other content types"));
     } else if (collectionCount == 0 && appCount == 0) {
-        return tr("Everything");
+        return Tr::tr("Everything");
     }
 
     if (collectionScope == BackupScopeMode::IncludeOnlySelected) {
         if (collectionCount > 0)
-            parts.append(tr("clips outside the chosen collections"));
+            parts.append(Tr::tr("clips outside the chosen collections"));
     } else if (collectionCount == 1) {
-        parts.append(tr("1 collection"));
+        parts.append(Tr::tr("1 collection"));
     } else if (collectionCount >= 2) {
-        parts.append(tr("%1 collections").arg(count(collectionCount)));
+        parts.append(Tr::tr("%1 collections").arg(count(collectionCount)));
     }
 
     if (appScope == BackupScopeMode::IncludeOnlySelected) {
         if (appCount > 0)
-            parts.append(tr("clips from other apps"));
+            parts.append(Tr::tr("clips from other apps"));
     } else if (appCount == 1) {
-        parts.append(tr("1 app"));
+        parts.append(Tr::tr("1 app"));
     } else if (appCount >= 2) {
-        parts.append(tr("%1 apps").arg(count(appCount)));
+        parts.append(Tr::tr("%1 apps").arg(count(appCount)));
     }
 
-    return tr("Excludes %1").arg(joinedList(parts));
+    return Tr::tr("Excludes %1").arg(joinedList(parts));
 }
 
 QString allIncludedNote(BackupExclusionSection section)
 {
     switch (section) {
     case BackupExclusionSection::Kinds:
-        return tr("Backing up every content type.");
+        return Tr::tr("Backing up every content type.");
     case BackupExclusionSection::Collections:
-        return tr("Backing up every collection.");
+        return Tr::tr("Backing up every collection.");
     case BackupExclusionSection::Apps:
-        return tr("Backing up every app.");
+        return Tr::tr("Backing up every app.");
     }
     return {};
 }
@@ -83,11 +83,11 @@ QString checkedNamesPhrase(BackupExclusionSection section, const QStringList& ch
     const QString n = count(checkedNames.size());
     switch (section) {
     case BackupExclusionSection::Kinds:
-        return tr("%1 content types").arg(n);
+        return Tr::tr("%1 content types").arg(n);
     case BackupExclusionSection::Collections:
-        return tr("%1 collections").arg(n);
+        return Tr::tr("%1 collections").arg(n);
     case BackupExclusionSection::Apps:
-        return tr("%1 apps").arg(n);
+        return Tr::tr("%1 apps").arg(n);
     }
     return {};
 }
@@ -98,28 +98,29 @@ BackupSectionNote exclusionSectionNote(
     const bool only = mode == BackupScopeMode::IncludeOnlySelected;
     if (checkedNames.isEmpty()) {
         if (only)
-            return {tr("Nothing is checked yet, so everything is still backed up."), true};
+            return {Tr::tr("Nothing is checked yet, so everything is still backed up."), true};
         return {allIncludedNote(section), false};
     }
     const QString phrase = checkedNamesPhrase(section, checkedNames);
     switch (section) {
     case BackupExclusionSection::Collections:
         if (only)
-            return {tr("Backing up only clips in %1 — clips outside them are left out.").arg(phrase), false};
-        return {tr("Backing up everything except clips in %1. Collection definitions stay.").arg(phrase), false};
+            return {Tr::tr("Backing up only clips in %1 — clips outside them are left out.").arg(phrase), false};
+        return {Tr::tr("Backing up everything except clips in %1. Collection definitions stay.").arg(phrase), false};
     case BackupExclusionSection::Apps:
         if (only)
-            return {tr("Backing up only clips from %1. Clips with no known source app are kept.").arg(phrase), false};
-        return {tr("Backing up every app except %1.").arg(phrase), false};
+            return {
+                Tr::tr("Backing up only clips from %1. Clips with no known source app are kept.").arg(phrase), false};
+        return {Tr::tr("Backing up every app except %1.").arg(phrase), false};
     case BackupExclusionSection::Kinds:
         if (only) {
             if (allKindsChecked)
-                return {tr("Backing up every content type."), false};
-            return {tr("Backing up only %1 clips.").arg(phrase), false};
+                return {Tr::tr("Backing up every content type."), false};
+            return {Tr::tr("Backing up only %1 clips.").arg(phrase), false};
         }
         if (allKindsChecked)
-            return {tr("Every content type is excluded — nothing would be backed up."), true};
-        return {tr("Backing up everything except %1.").arg(phrase), false};
+            return {Tr::tr("Every content type is excluded — nothing would be backed up."), true};
+        return {Tr::tr("Backing up everything except %1.").arg(phrase), false};
     }
     return {};
 }
@@ -130,29 +131,30 @@ QString backupFlowErrorMessage(const StorageError& error)
 {
     switch (error.code) {
     case StorageError::Code::NotImplemented:
-        return tr("Backup isn’t available on the fallback store.");
+        return Tr::tr("Backup isn’t available on the fallback store.");
     case StorageError::Code::VerificationFailed:
-        return tr("The backup didn’t pass its integrity check. The file may be damaged.");
+        return Tr::tr("The backup didn’t pass its integrity check. The file may be damaged.");
     case StorageError::Code::ImportFailed:
-        return tr("The backup couldn’t be imported. Your current history is unchanged.");
+        return Tr::tr("The backup couldn’t be imported. Your current history is unchanged.");
     case StorageError::Code::DecryptionFailed:
-        return tr("Wrong passphrase, or the file is damaged.");
+        return Tr::tr("Wrong passphrase, or the file is damaged.");
     case StorageError::Code::DefinitionsUnreadable:
-        return tr("Tovanel couldn’t read your collections and contexts this launch, so merging onto them isn’t safe. "
-                  "Relaunch and try again, or choose Replace to use the backup’s copies.");
+        return Tr::tr(
+            "Tovanel couldn’t read your collections and contexts this launch, so merging onto them isn’t safe. "
+            "Relaunch and try again, or choose Replace to use the backup’s copies.");
     case StorageError::Code::OpenFailed:
     case StorageError::Code::MigrationFailed:
     case StorageError::Code::BlobMissing:
     case StorageError::Code::Database:
         break;
     }
-    return tr("The backup couldn’t be completed. Try again.");
+    return Tr::tr("The backup couldn’t be completed. Try again.");
 }
 
 QString backupFailureText(const StorageError& error)
 {
     if (error.code == StorageError::Code::BlobMissing) {
-        return tr("The backup stopped because stored data is missing for %1. No older backups were removed.")
+        return Tr::tr("The backup stopped because stored data is missing for %1. No older backups were removed.")
             .arg(error.text);
     }
     return backupFlowErrorMessage(error);

@@ -78,24 +78,46 @@ bool containsNonBlankCharacter(QStringView text)
     return false;
 }
 
+namespace {
+
+// The unit's abbreviation in the interface's language ("MB", "Mo").
+QString byteUnit(int unit)
+{
+    switch (unit) {
+    case 0:
+        return QCoreApplication::translate("ByteCountFormatter", "KB", "File-style byte count unit: kilobytes");
+    case 1:
+        return QCoreApplication::translate("ByteCountFormatter", "MB", "File-style byte count unit: megabytes");
+    case 2:
+        return QCoreApplication::translate("ByteCountFormatter", "GB", "File-style byte count unit: gigabytes");
+    case 3:
+        return QCoreApplication::translate("ByteCountFormatter", "TB", "File-style byte count unit: terabytes");
+    case 4:
+        return QCoreApplication::translate("ByteCountFormatter", "PB", "File-style byte count unit: petabytes");
+    default:
+        return QCoreApplication::translate("ByteCountFormatter", "EB", "File-style byte count unit: exabytes");
+    }
+}
+
+} // namespace
+
 QString formatFileByteCount(qint64 byteCount)
 {
-    const char* context = "ByteCountFormatter";
     if (byteCount == 0)
-        return QCoreApplication::translate(context, "Zero KB", "File-style byte count of zero bytes");
+        return QCoreApplication::translate("ByteCountFormatter", "Zero KB", "File-style byte count of zero bytes");
     const QString sign = byteCount < 0 ? QStringLiteral("-") : QString();
     const double magnitude = std::fabs(static_cast<double>(byteCount));
     if (magnitude < 1000.0) {
         const qint64 bytes = static_cast<qint64>(magnitude);
         if (bytes == 1)
-            return sign + QCoreApplication::translate(context, "1 byte", "File-style byte count of one byte");
+            return sign
+                + QCoreApplication::translate("ByteCountFormatter", "1 byte", "File-style byte count of one byte");
         return sign
-            + QCoreApplication::translate(context, "%1 bytes", "File-style byte count below one kilobyte")
+            + QCoreApplication::translate("ByteCountFormatter", "%1 bytes", "File-style byte count below one kilobyte")
                   .arg(QLocale().toString(bytes));
     }
     // Adaptive precision as the platform shows it: kilobytes whole, megabytes with one decimal, larger units with
     // two; trailing zeros dropped. A value that rounds up to 1000 moves to the next unit.
-    static const char* const units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
     static const int fractionDigits[] = {0, 1, 2, 2, 2, 2};
     int unit = 0;
     double value = magnitude / 1000.0;
@@ -117,7 +139,7 @@ QString formatFileByteCount(qint64 byteCount)
         if (number.endsWith(decimalPoint))
             number.chop(decimalPoint.size());
     }
-    return sign + number + QLatin1Char(' ') + QLatin1String(units[unit]);
+    return sign + number + QLatin1Char(' ') + byteUnit(unit);
 }
 
 } // namespace tovanel

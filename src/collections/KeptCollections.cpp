@@ -64,12 +64,14 @@ QStringList keepNone(const QStringList& unchecked, const QStringList& ids)
 
 QString summary(qsizetype kept, qsizetype total)
 {
+    // Counted before the call: lupdate drops a translate call with a template argument list in it.
+    const int count = static_cast<int>(total);
     if (kept == total)
         return QCoreApplication::translate(
-            "KeptCollections", "All %n kept", "Keep collections: every collection is kept", static_cast<int>(total));
+            "KeptCollections", "All %n kept", "Keep collections: every collection is kept", count);
     if (kept > 0)
-        return QCoreApplication::translate("KeptCollections", "%1 of %n kept",
-            "Keep collections: how many of the collections are kept", static_cast<int>(total))
+        return QCoreApplication::translate(
+            "KeptCollections", "%1 of %n kept", "Keep collections: how many of the collections are kept", count)
             .arg(kept);
     return QCoreApplication::translate("KeptCollections", "None kept", "Keep collections: no collection is kept");
 }

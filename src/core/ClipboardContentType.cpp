@@ -43,20 +43,25 @@ std::optional<ClipboardContentType> contentTypeFromRawValue(QStringView raw)
 
 QString contentTypeLocalizedName(ClipboardContentType type)
 {
-    const char* comment = "Content type name (filter chip / type row / detail)";
     switch (type) {
     case ClipboardContentType::Text:
-        return QCoreApplication::translate("ClipboardContentType", "Text", comment);
+        return QCoreApplication::translate(
+            "ClipboardContentType", "Text", "Content type name (filter chip / type row / detail)");
     case ClipboardContentType::Link:
-        return QCoreApplication::translate("ClipboardContentType", "Link", comment);
+        return QCoreApplication::translate(
+            "ClipboardContentType", "Link", "Content type name (filter chip / type row / detail)");
     case ClipboardContentType::Code:
-        return QCoreApplication::translate("ClipboardContentType", "Code", comment);
+        return QCoreApplication::translate(
+            "ClipboardContentType", "Code", "Content type name (filter chip / type row / detail)");
     case ClipboardContentType::Image:
-        return QCoreApplication::translate("ClipboardContentType", "Image", comment);
+        return QCoreApplication::translate(
+            "ClipboardContentType", "Image", "Content type name (filter chip / type row / detail)");
     case ClipboardContentType::Color:
-        return QCoreApplication::translate("ClipboardContentType", "Color", comment);
+        return QCoreApplication::translate(
+            "ClipboardContentType", "Color", "Content type name (filter chip / type row / detail)");
     case ClipboardContentType::File:
-        return QCoreApplication::translate("ClipboardContentType", "File", comment);
+        return QCoreApplication::translate(
+            "ClipboardContentType", "File", "Content type name (filter chip / type row / detail)");
     }
     return QString();
 }

@@ -19,8 +19,6 @@ namespace tovanel {
 
 namespace {
 
-const char* const kContext = "ClipPreview";
-
 // A rounded card filled by the text style's fill, holding the editor at the style's inset.
 class TextCard final : public QWidget {
 public:
@@ -81,7 +79,7 @@ ClipPreview::ClipPreview(const ClipPreviewInputs& inputs, ClipPreviewCallbacks c
         m_textEditor = new ContentEditorField(textEditorInputs(inputs), editor, card);
         m_textEditor->editorWidget()->setObjectName(QStringLiteral("detail.content.editor"));
         //: Detail: accessibility label for the clip content (read + in-place editor)
-        m_textEditor->editorWidget()->setAccessibleName(QCoreApplication::translate(kContext, "Clip content"));
+        m_textEditor->editorWidget()->setAccessibleName(QCoreApplication::translate("ClipPreview", "Clip content"));
         cardLayout->addWidget(m_textEditor);
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(!m_textEditor->isLargeMode());

@@ -27,8 +27,6 @@ namespace tovanel {
 
 namespace {
 
-const char* const kContext = "ClipPreview";
-
 // The rounded panel behind the value rows, with hairlines between them.
 class ValuePanel final : public QWidget {
 public:
@@ -96,7 +94,8 @@ ColorPreview::ColorPreview(const ColorPreviewInputs& inputs, ColorPreviewCallbac
             m_hexEditor = new ContentEditorField(hexEditorInputs(), m_callbacks.editor, row);
             m_hexEditor->editorWidget()->setObjectName(QStringLiteral("detail.content.editor"));
             //: Detail: accessibility label for the clip content editor field
-            m_hexEditor->editorWidget()->setAccessibleName(QCoreApplication::translate(kContext, "Edit clip content"));
+            m_hexEditor->editorWidget()->setAccessibleName(
+                QCoreApplication::translate("ClipPreview", "Edit clip content"));
             line->addWidget(m_hexEditor, 1);
         } else {
             auto* value = new QLabel(row);
@@ -115,7 +114,7 @@ ColorPreview::ColorPreview(const ColorPreviewInputs& inputs, ColorPreviewCallbac
                     environment.resolve(DetailStyle::secondaryText()));
             }));
         //: Detail (color clip): tooltip and accessibility label of a value row's copy button; %1 = HEX, RGB or HSL
-        const QString copyLabel = QCoreApplication::translate(kContext, "Copy %1").arg(labels[i]);
+        const QString copyLabel = QCoreApplication::translate("ClipPreview", "Copy %1").arg(labels[i]);
         button->setAccessibleName(copyLabel);
         if (i == 0)
             m_hexCopyLabel = copyLabel;

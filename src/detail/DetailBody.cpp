@@ -37,7 +37,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "DetailBody";
 constexpr double kPadding = 16;
 constexpr double kSectionSpacing = 16;
 
@@ -475,7 +474,7 @@ QWidget* DetailBody::makeCollectionsGroup()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     column->addWidget(new SectionHeader(
-        QCoreApplication::translate(kContext, "Collections"), 11 * scale(), SectionHeaderTint::muted, true, group));
+        QCoreApplication::translate("DetailBody", "Collections"), 11 * scale(), SectionHeaderTint::muted, true, group));
     column->addWidget(new CollectionChips(m_item->memberships, group));
     return group;
 }
@@ -701,14 +700,14 @@ void DetailBody::showContextMenu(const QPoint& globalPos)
     if (web.kind != WebSearchAction::Kind::Unavailable) {
         const QString title = WebSearchAction::isAvailable(entry, engine)
             ? WebSearchAction::verbTitle(entry)
-            : QCoreApplication::translate(kContext, "Search web");
+            : QCoreApplication::translate("DetailBody", "Search web");
         menu.addAction(title, this, [this, entry] {
             if (m_callbacks.searchWeb)
                 m_callbacks.searchWeb(entry);
         });
     }
-    menu.addAction(entry.kind == ClipboardContentType::Image ? QCoreApplication::translate(kContext, "Copy text")
-                                                             : QCoreApplication::translate(kContext, "Copy"),
+    menu.addAction(entry.kind == ClipboardContentType::Image ? QCoreApplication::translate("DetailBody", "Copy text")
+                                                             : QCoreApplication::translate("DetailBody", "Copy"),
         this, [this, entry] {
             if (m_callbacks.copy)
                 m_callbacks.copy(entry);

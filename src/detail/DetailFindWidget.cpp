@@ -27,7 +27,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "DetailFindWidget";
 constexpr double kCornerRadius = 8; // not scaled
 constexpr double kLeadingPadding = 10;
 constexpr double kTrailingPadding = 5;
@@ -119,8 +118,8 @@ DetailFindWidget::DetailFindWidget(DetailFindWidgetCallbacks callbacks, QWidget*
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("detail.find.field"));
     m_field->setFrame(false);
-    m_field->setPlaceholderText(QCoreApplication::translate(kContext, "Find in clip…"));
-    m_field->setAccessibleName(QCoreApplication::translate(kContext, "Find in clip"));
+    m_field->setPlaceholderText(QCoreApplication::translate("DetailFindWidget", "Find in clip…"));
+    m_field->setAccessibleName(QCoreApplication::translate("DetailFindWidget", "Find in clip"));
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -132,12 +131,15 @@ DetailFindWidget::DetailFindWidget(DetailFindWidgetCallbacks callbacks, QWidget*
     m_counter = new DetailFindCounter(kCounterFontSize, Qt::AlignRight, this);
     m_counter->setObjectName(QStringLiteral("detail.find.counter"));
 
-    m_previous = makeButton(QStringLiteral("chevron.up"), QCoreApplication::translate(kContext, "Previous match"),
-        QCoreApplication::translate(kContext, "Previous match"), QStringLiteral("detail.find.previous"), true, this);
-    m_next = makeButton(QStringLiteral("chevron.down"), QCoreApplication::translate(kContext, "Next match"),
-        QCoreApplication::translate(kContext, "Next match"), QStringLiteral("detail.find.next"), true, this);
-    m_close = makeButton(QStringLiteral("xmark"), QCoreApplication::translate(kContext, "Close find"),
-        QCoreApplication::translate(kContext, "Close find (Esc)"), QStringLiteral("detail.find.close"), false, this);
+    m_previous
+        = makeButton(QStringLiteral("chevron.up"), QCoreApplication::translate("DetailFindWidget", "Previous match"),
+            QCoreApplication::translate("DetailFindWidget", "Previous match"), QStringLiteral("detail.find.previous"),
+            true, this);
+    m_next = makeButton(QStringLiteral("chevron.down"), QCoreApplication::translate("DetailFindWidget", "Next match"),
+        QCoreApplication::translate("DetailFindWidget", "Next match"), QStringLiteral("detail.find.next"), true, this);
+    m_close = makeButton(QStringLiteral("xmark"), QCoreApplication::translate("DetailFindWidget", "Close find"),
+        QCoreApplication::translate("DetailFindWidget", "Close find (Esc)"), QStringLiteral("detail.find.close"), false,
+        this);
     connect(m_previous, &QAbstractButton::clicked, this, [this] {
         if (m_callbacks.previous)
             m_callbacks.previous();

@@ -18,8 +18,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "DetailTopBar";
-
 ButtonStyle squareStyle()
 {
     ButtonStyle style;
@@ -33,7 +31,7 @@ ButtonStyle squareStyle()
 
 QString backText()
 {
-    return QCoreApplication::translate(kContext, "Back");
+    return QCoreApplication::translate("DetailTopBar", "Back");
 }
 
 // "‹ Back": the chevron at 12 × scale semibold and the word at 12 × scale medium, 3 pt apart, with 8 pt before and

@@ -13,12 +13,11 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "DomainCopyHeader";
 constexpr double kPadding = 3;
 
 QString copiedText()
 {
-    return QCoreApplication::translate(kContext, "Copied");
+    return QCoreApplication::translate("DomainCopyHeader", "Copied");
 }
 
 } // namespace
@@ -61,7 +60,7 @@ void DomainCopyHeader::setDomain(const QString& domain)
         cancelReset();
     m_domain = domain;
     //: Tooltip of a link's domain header. %1 = the domain.
-    const QString help = QCoreApplication::translate(kContext, "Copy %1").arg(domain);
+    const QString help = QCoreApplication::translate("DomainCopyHeader", "Copy %1").arg(domain);
     m_button->setToolTip(help);
     if (!m_copied)
         m_button->setAccessibleName(help);
@@ -90,7 +89,7 @@ void DomainCopyHeader::setCopied(bool copied)
 {
     m_copied = copied;
     if (!copied)
-        m_button->setAccessibleName(QCoreApplication::translate(kContext, "Copy %1").arg(m_domain));
+        m_button->setAccessibleName(QCoreApplication::translate("DomainCopyHeader", "Copy %1").arg(m_domain));
     if (m_button->content())
         m_button->content()->update();
 }

@@ -19,8 +19,6 @@ namespace tovanel {
 
 namespace {
 
-const char* const kContext = "EditableClipPreview";
-
 bool editableKind(ClipboardContentType kind)
 {
     return kind == ClipboardContentType::Text || kind == ClipboardContentType::Link
@@ -50,10 +48,11 @@ EditableClipPreview::EditableClipPreview(
     m_toggle = new SegmentedControl(
         {
             //: Detail content view toggle: show the clip's exact captured text
-            {QVariant::fromValue(static_cast<int>(ContentViewMode::raw)), QCoreApplication::translate(kContext, "Raw")},
+            {QVariant::fromValue(static_cast<int>(ContentViewMode::raw)),
+                QCoreApplication::translate("EditableClipPreview", "Raw")},
             //: Detail content view toggle: show pretty-printed JSON
             {QVariant::fromValue(static_cast<int>(ContentViewMode::formatted)),
-                QCoreApplication::translate(kContext, "Formatted")},
+                QCoreApplication::translate("EditableClipPreview", "Formatted")},
         },
         SegmentBinding {[this] {
                             return QVariant::fromValue(static_cast<int>(
@@ -63,7 +62,7 @@ EditableClipPreview::EditableClipPreview(
         m_toggleRow);
     m_toggle->setObjectName(QStringLiteral("detail.content.formatToggle"));
     //: Detail: accessibility label for the Raw/Formatted content-view toggle
-    m_toggle->setAccessibilityLabel(QCoreApplication::translate(kContext, "Content view"));
+    m_toggle->setAccessibilityLabel(QCoreApplication::translate("EditableClipPreview", "Content view"));
     m_toggle->setFixedWidth(168);
     toggleLayout->addWidget(m_toggle);
     toggleLayout->addStretch(1);
@@ -90,12 +89,13 @@ EditableClipPreview::EditableClipPreview(
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(8);
     //: Detail content editor: button that finishes editing and saves
-    m_doneButton = new DetailPillButton(QStringLiteral("checkmark"), QCoreApplication::translate(kContext, "Done"),
-        std::nullopt, QStringLiteral("detail.content.done"), m_editBar);
+    m_doneButton
+        = new DetailPillButton(QStringLiteral("checkmark"), QCoreApplication::translate("EditableClipPreview", "Done"),
+            std::nullopt, QStringLiteral("detail.content.done"), m_editBar);
     //: Detail: button beneath a clip that starts editing its content
     m_editButton = new DetailPillButton(QStringLiteral("square.and.pencil"),
-        QCoreApplication::translate(kContext, "Edit content"), editCaps(), QStringLiteral("detail.content.edit"),
-        m_editBar);
+        QCoreApplication::translate("EditableClipPreview", "Edit content"), editCaps(),
+        QStringLiteral("detail.content.edit"), m_editBar);
     connect(m_doneButton, &QAbstractButton::clicked, this, [this] { finishEditing(); });
     connect(m_editButton, &QAbstractButton::clicked, this, [this] { beginEdit(); });
     m_saveHint = new DetailSaveHint(m_editBar);
@@ -237,8 +237,8 @@ void EditableClipPreview::update(const EditableClipPreviewInputs& inputs)
         // The caps are part of the pill; a new binding makes a new pill in its place.
         auto* bar = static_cast<QHBoxLayout*>(m_editBar->layout());
         auto* pill = new DetailPillButton(QStringLiteral("square.and.pencil"),
-            QCoreApplication::translate(kContext, "Edit content"), editCaps(), QStringLiteral("detail.content.edit"),
-            m_editBar);
+            QCoreApplication::translate("EditableClipPreview", "Edit content"), editCaps(),
+            QStringLiteral("detail.content.edit"), m_editBar);
         connect(pill, &QAbstractButton::clicked, this, [this] { beginEdit(); });
         bar->replaceWidget(m_editButton, pill);
         delete m_editButton;

@@ -28,7 +28,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "FileClipCard";
 constexpr int kMaxPixel = 960;
 constexpr double kMinPictureHeight = 200;
 constexpr double kMaxPictureHeight = 360;
@@ -42,8 +41,8 @@ public:
         , m_preview(preview)
     {
         setAccessibleName(preview.kind == FileContentPreviewKind::video
-                ? QCoreApplication::translate(kContext, "Video preview")
-                : QCoreApplication::translate(kContext, "File preview"));
+                ? QCoreApplication::translate("FileClipCard", "Video preview")
+                : QCoreApplication::translate("FileClipCard", "File preview"));
     }
 
 protected:
@@ -130,7 +129,7 @@ FileClipCard::FileClipCard(
     , m_previewAction(std::move(preview))
 {
     setObjectName(QStringLiteral("detail.preview.file"));
-    setToolTip(QCoreApplication::translate(kContext, "Double-click to reveal in File Manager"));
+    setToolTip(QCoreApplication::translate("FileClipCard", "Double-click to reveal in File Manager"));
     setAccessibleName(entry.displayTitle());
     setAttribute(Qt::WA_Hover);
     m_preview = new FileContentPreview(
@@ -159,7 +158,7 @@ FileClipCard::FileClipCard(
             drawSymbol(painter, rect, QStringLiteral("eye"), 11 * env.uiScale, env.resolve(DetailStyle::primaryText()));
         }));
     m_chip->setObjectName(QStringLiteral("detail.preview.file.quicklook"));
-    m_chip->setAccessibleName(QCoreApplication::translate(kContext, "Preview"));
+    m_chip->setAccessibleName(QCoreApplication::translate("FileClipCard", "Preview"));
     connect(m_chip, &QAbstractButton::clicked, this, [this] {
         if (m_previewAction)
             m_previewAction();

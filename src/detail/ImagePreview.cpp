@@ -23,7 +23,6 @@ namespace {
 
 constexpr double kMinimumHeight = 200;
 constexpr int kThumbnailMaxPixel = 2048;
-const char* const kContext = "ClipPreview";
 
 // Draws the hover tint and the zoom hint above the image; takes no clicks.
 class ZoomOverlay final : public QWidget {
@@ -116,15 +115,15 @@ QString imagePreviewAccessibleLabel(bool canZoom, bool hasRecognizedText)
     if (canZoom && hasRecognizedText)
         //: Detail: accessibility label of an image preview that has recognized text and can be zoomed
         return QCoreApplication::translate(
-            kContext, "Image preview, recognized text available. Click or press Space to zoom.");
+            "ClipPreview", "Image preview, recognized text available. Click or press Space to zoom.");
     if (canZoom)
         //: Detail: accessibility label of an image preview that can be zoomed
-        return QCoreApplication::translate(kContext, "Image preview. Click or press Space to zoom.");
+        return QCoreApplication::translate("ClipPreview", "Image preview. Click or press Space to zoom.");
     if (hasRecognizedText)
         //: Detail: accessibility label of an image preview that has recognized text
-        return QCoreApplication::translate(kContext, "Image preview, recognized text available");
+        return QCoreApplication::translate("ClipPreview", "Image preview, recognized text available");
     //: Detail: accessibility label of an image preview
-    return QCoreApplication::translate(kContext, "Image preview");
+    return QCoreApplication::translate("ClipPreview", "Image preview");
 }
 
 ImagePreview::ImagePreview(const ClipboardEntry& entry, std::function<void()> onZoom, QWidget* parent)

@@ -24,7 +24,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "NoteEditor";
 constexpr double kCardInset = 12;
 constexpr double kHeaderHeight = 16;
 constexpr double kHeaderSpacing = 6;
@@ -44,12 +43,12 @@ std::optional<QString> itemNote(const ClipboardEntry& entry)
 
 QString saveWord()
 {
-    return QCoreApplication::translate(kContext, "Save");
+    return QCoreApplication::translate("NoteEditor", "Save");
 }
 
 QString titleWord()
 {
-    return QCoreApplication::translate(kContext, "NOTE");
+    return QCoreApplication::translate("NoteEditor", "NOTE");
 }
 
 } // namespace
@@ -70,8 +69,8 @@ NoteTextField::NoteTextField(QWidget* parent)
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("detail.note.field"));
-    setAccessibleName(QCoreApplication::translate(kContext, "Note"));
-    setPlaceholderText(QCoreApplication::translate(kContext, "Add a note — searchable"));
+    setAccessibleName(QCoreApplication::translate("NoteEditor", "Note"));
+    setPlaceholderText(QCoreApplication::translate("NoteEditor", "Add a note — searchable"));
     connect(
         document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { fitHeight(); });
 }
@@ -175,10 +174,10 @@ NoteEditor::NoteEditor(const ClipboardEntry& entry, bool compact, const PopupBin
         style.pressScale = 0.97;
         style.hoverBrighten = 0.1;
         m_remove = new TovanelButton(style, this);
-        m_remove->setContent(makeTextLabel(QCoreApplication::translate(kContext, "Remove"), uiFont(10, QFont::Medium),
-            SchemeColor {alertRed(), alertRed()}));
+        m_remove->setContent(makeTextLabel(QCoreApplication::translate("NoteEditor", "Remove"),
+            uiFont(10, QFont::Medium), SchemeColor {alertRed(), alertRed()}));
         m_remove->setObjectName(QStringLiteral("detail.note.remove"));
-        m_remove->setAccessibleName(QCoreApplication::translate(kContext, "Remove note"));
+        m_remove->setAccessibleName(QCoreApplication::translate("NoteEditor", "Remove note"));
         connect(m_remove, &QAbstractButton::clicked, this, [this] { removeNote(); });
     }
     setBindings(bindings);

@@ -24,7 +24,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "RecognizedTextPanel";
 constexpr double kStripeWidth = 3;
 constexpr int kInset = 12;
 
@@ -67,8 +66,8 @@ RecognizedTextPanel::RecognizedTextPanel(
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     //: Detail OCR section header: the text recognized from an image
-    headerRow->addWidget(new SectionHeader(
-        QCoreApplication::translate(kContext, "Recognized text"), 11 * s, SectionHeaderTint::muted, true, header));
+    headerRow->addWidget(new SectionHeader(QCoreApplication::translate("RecognizedTextPanel", "Recognized text"),
+        11 * s, SectionHeaderTint::muted, true, header));
     headerRow->addStretch(1);
     m_dot = new ConfidenceDot(inputs.entry.ocrConfidence.value_or(OCRConfidence::Low), header);
     headerRow->addWidget(m_dot);
@@ -95,7 +94,7 @@ RecognizedTextPanel::RecognizedTextPanel(
     editorInputs.font = monospacedFont(12.5 * s);
     m_editor = new ContentEditorField(editorInputs, std::move(editorCallbacks), card);
     m_editor->editorWidget()->setObjectName(QStringLiteral("detail.recognizedText"));
-    m_editor->editorWidget()->setAccessibleName(QCoreApplication::translate(kContext, "Recognized text"));
+    m_editor->editorWidget()->setAccessibleName(QCoreApplication::translate("RecognizedTextPanel", "Recognized text"));
     cardRow->addWidget(m_editor);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(!m_editor->isLargeMode());
@@ -108,8 +107,9 @@ RecognizedTextPanel::RecognizedTextPanel(
     actionRow->setSpacing(8);
     m_editButton = nullptr;
     //: Detail OCR editor: finish editing the recognized text
-    m_doneButton = new DetailPillButton(QStringLiteral("checkmark"), QCoreApplication::translate(kContext, "Done"),
-        std::nullopt, QStringLiteral("detail.ocr.done"), m_actions);
+    m_doneButton
+        = new DetailPillButton(QStringLiteral("checkmark"), QCoreApplication::translate("RecognizedTextPanel", "Done"),
+            std::nullopt, QStringLiteral("detail.ocr.done"), m_actions);
     connect(m_doneButton, &QAbstractButton::clicked, this, [this] { finishEditing(); });
     m_saveHint = new DetailSaveHint(m_actions);
     actionRow->addWidget(m_doneButton);
@@ -123,12 +123,12 @@ RecognizedTextPanel::RecognizedTextPanel(
     auto* emptyColumn = new QVBoxLayout(m_emptyBlock);
     emptyColumn->setContentsMargins(0, 0, 0, 0);
     emptyColumn->setSpacing(10);
-    emptyColumn->addWidget(makeTextLabel(QCoreApplication::translate(kContext, "No text recognized yet."),
+    emptyColumn->addWidget(makeTextLabel(QCoreApplication::translate("RecognizedTextPanel", "No text recognized yet."),
                                uiFont(12 * s), DetailStyle::secondaryText(), m_emptyBlock),
         0, Qt::AlignLeft);
     //: Detail (image clip): run OCR to recognize text in the image
-    m_recognize = new SecondaryActionButton(
-        QCoreApplication::translate(kContext, "Recognize text"), QStringLiteral("text.viewfinder"), m_emptyBlock);
+    m_recognize = new SecondaryActionButton(QCoreApplication::translate("RecognizedTextPanel", "Recognize text"),
+        QStringLiteral("text.viewfinder"), m_emptyBlock);
     m_recognize->setObjectName(QStringLiteral("detail.ocr.recognize"));
     connect(m_recognize, &QAbstractButton::clicked, this, [this] {
         if (m_callbacks.recognize)
@@ -152,7 +152,8 @@ void RecognizedTextPanel::rebuildEditButton()
     auto* row = static_cast<QHBoxLayout*>(m_actions->layout());
     //: Detail: edit/correct the recognized (OCR) text
     auto* pill = new DetailPillButton(QStringLiteral("square.and.pencil"),
-        QCoreApplication::translate(kContext, "Edit text"), editCaps(), QStringLiteral("detail.ocr.edit"), m_actions);
+        QCoreApplication::translate("RecognizedTextPanel", "Edit text"), editCaps(), QStringLiteral("detail.ocr.edit"),
+        m_actions);
     connect(pill, &QAbstractButton::clicked, this, [this] { beginEdit(); });
     if (m_editButton) {
         row->replaceWidget(m_editButton, pill);

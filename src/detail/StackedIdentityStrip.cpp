@@ -24,12 +24,10 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "StackedIdentityStrip";
-
 QString affordanceTitle(NoteAffordance face)
 {
-    return face == NoteAffordance::addNote ? QCoreApplication::translate(kContext, "Add note")
-                                           : QCoreApplication::translate(kContext, "Edit note");
+    return face == NoteAffordance::addNote ? QCoreApplication::translate("StackedIdentityStrip", "Add note")
+                                           : QCoreApplication::translate("StackedIdentityStrip", "Edit note");
 }
 
 } // namespace
@@ -99,7 +97,7 @@ StackedIdentityStrip::StackedIdentityStrip(const ClipboardEntry& entry, const Po
     m_saveHint = new PaintedView(
         [](const ViewEnvironment& env) {
             const double s = std::max(1.0, env.uiScale);
-            const QString save = QCoreApplication::translate(kContext, "Save");
+            const QString save = QCoreApplication::translate("StackedIdentityStrip", "Save");
             return QSizeF(keycapSize(QStringLiteral("↵"), 9.5, 16, 16, 1).width() + 4
                     + QFontMetricsF(uiFont(10 * s, QFont::Medium)).horizontalAdvance(save),
                 16);
@@ -113,7 +111,7 @@ StackedIdentityStrip::StackedIdentityStrip(const ClipboardEntry& entry, const Po
             painter.setFont(uiFont(10 * s, QFont::Medium));
             painter.setPen(env.theme.noteAccent);
             painter.drawText(QRectF(rect.left() + cap.width() + 4, rect.top(), rect.width(), rect.height()),
-                Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate(kContext, "Save"));
+                Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("StackedIdentityStrip", "Save"));
         },
         header);
     m_saveHint->setAttribute(Qt::WA_TransparentForMouseEvents);

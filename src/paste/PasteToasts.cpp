@@ -6,11 +6,6 @@ namespace tovanel::paste_toasts {
 
 namespace {
 
-QString translated(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("PasteOrchestrator", text, comment);
-}
-
 PasteToast toast(QString message, const char* symbol, PasteToast::Tone tone)
 {
     PasteToast result;
@@ -24,21 +19,21 @@ PasteToast toast(QString message, const char* symbol, PasteToast::Tone tone)
 
 PasteToast nothingToPaste()
 {
-    return toast(translated("Nothing to paste",
+    return toast(QCoreApplication::translate("PasteOrchestrator", "Nothing to paste",
                      "Toast when Paste as Plain Text has no text (e.g. an image with no recognized text)."),
         "doc.on.clipboard", PasteToast::Tone::error);
 }
 
 PasteToast couldNotLoadImage()
 {
-    return toast(translated("Couldn’t load image",
+    return toast(QCoreApplication::translate("PasteOrchestrator", "Couldn’t load image",
                      "Error toast when an image clip's blob can't be read (missing file or undecryptable)."),
         "exclamationmark.triangle.fill", PasteToast::Tone::error);
 }
 
 PasteToast copiedAfterRefusal()
 {
-    return toast(translated("Copied — press ⌘V to paste",
+    return toast(QCoreApplication::translate("PasteOrchestrator", "Copied — press ⌘V to paste",
                      "Toast after a refused paste (Tovanel frontmost with no real target): the clip is on the "
                      "clipboard, paste it manually. ⌘V is a key glyph, keep verbatim."),
         "doc.on.clipboard", PasteToast::Tone::warning);
@@ -46,12 +41,12 @@ PasteToast copiedAfterRefusal()
 
 PasteToast copiedWithoutStrokes(std::function<void()> openSettings)
 {
-    PasteToast result = toast(translated("Copied — press ⌘V to paste",
+    PasteToast result = toast(QCoreApplication::translate("PasteOrchestrator", "Copied — press ⌘V to paste",
                                   "Toast after a paste attempt without Accessibility: the clip is on the clipboard, "
                                   "paste it manually. ⌘V is a key glyph, keep verbatim."),
         "doc.on.clipboard", PasteToast::Tone::warning);
     result.action = std::move(openSettings);
-    result.actionLabel = translated("Settings",
+    result.actionLabel = QCoreApplication::translate("PasteOrchestrator", "Settings",
         "Toast button after a paste attempt without Accessibility: opens System Settings → Privacy & Security → "
         "Accessibility so the user can grant the permission.");
     return result;
@@ -59,14 +54,14 @@ PasteToast copiedWithoutStrokes(std::function<void()> openSettings)
 
 PasteToast copied()
 {
-    return toast(translated("Copied", "Toast confirming a clip was copied."), "checkmark.circle.fill",
-        PasteToast::Tone::success);
+    return toast(QCoreApplication::translate("PasteOrchestrator", "Copied", "Toast confirming a clip was copied."),
+        "checkmark.circle.fill", PasteToast::Tone::success);
 }
 
 PasteToast imageCopied()
 {
-    return toast(
-        translated("Image copied", "Toast confirming the image itself (not its text) was copied to the clipboard."),
+    return toast(QCoreApplication::translate("PasteOrchestrator", "Image copied",
+                     "Toast confirming the image itself (not its text) was copied to the clipboard."),
         "photo.on.rectangle", PasteToast::Tone::success);
 }
 

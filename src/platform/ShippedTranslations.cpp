@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace tovanel::ShippedTranslations {
@@ -12,9 +13,52 @@ namespace {
 
 constexpr auto kFolder = ":/i18n";
 
-QString normalised(QString code)
+// "zh_TW.UTF-8@x" → the subtags {"zh", "TW"}: the encoding and modifier a POSIX locale name carries end it.
+QStringList subtagsOf(const QString& language)
 {
-    return code.replace(QLatin1Char('_'), QLatin1Char('-'));
+    QString identifier = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    identifier.replace(QLatin1Char('_'), QLatin1Char('-'));
+    return identifier.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+}
+
+// The code a preferred language asks for: its language subtag, or for Chinese the script variant.
+QString wantedCode(const QString& language)
+{
+    const QStringList subtags = subtagsOf(language);
+    if (subtags.isEmpty())
+        return {};
+    const QString code = subtags.first().toLower();
+    if (code != QLatin1String("zh"))
+        return code;
+    for (const QString& subtag : subtags.mid(1)) {
+        const QString tag = subtag.toUpper();
+        if (tag == QLatin1String("HANT") || tag == QLatin1String("TW") || tag == QLatin1String("HK")
+            || tag == QLatin1String("MO"))
+            return QStringLiteral("zh-Hant");
+        if (tag == QLatin1String("HANS"))
+            return QStringLiteral("zh-Hans");
+    }
+    return QStringLiteral("zh-Hans");
+}
+
+// Qt's own catalogues are named by locale ("qtbase_zh_TW").
+QString qtCatalogueLocale(const QString& code)
+{
+    if (code == QLatin1String("zh-Hans"))
+        return QStringLiteral("zh_CN");
+    if (code == QLatin1String("zh-Hant"))
+        return QStringLiteral("zh_TW");
+    return code;
+}
+
+void installQtCatalogue(QCoreApplication* application, const QString& code)
+{
+    auto* translator = new QTranslator(application);
+    const QString name = QStringLiteral("qtbase_") + qtCatalogueLocale(code);
+    // Optional (Debian's qt6-translations-l10n): without it Qt's own few texts stay English.
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator))
+        delete translator;
 }
 
 } // namespace
@@ -25,9 +69,9 @@ QStringList codes()
     const QStringList files
         = QDir(QString::fromLatin1(kFolder)).entryList({QStringLiteral("tovanel_*.qm")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
-        const QString code = file.mid(8, file.size() - 8 - 3);
+        QString code = file.mid(8, file.size() - 8 - 3);
         if (!code.isEmpty())
-            result.append(normalised(code));
+            result.append(code.replace(QLatin1Char('_'), QLatin1Char('-')));
     }
     result.sort();
     return result;
@@ -36,27 +80,21 @@ QStringList codes()
 QString chooseFor(const QStringList& preferred, const QStringList& shipped)
 {
     for (const QString& language : preferred) {
-        const QString code = normalised(language);
-        // The longest shipped code that is the whole language or a leading part of it ending at a "-".
-        QString best;
+        const QString wanted = wantedCode(language);
         for (const QString& candidate : shipped) {
-            const bool matches = code.compare(candidate, Qt::CaseInsensitive) == 0
-                || code.startsWith(candidate + QLatin1Char('-'), Qt::CaseInsensitive);
-            if (matches && candidate.size() > best.size())
-                best = candidate;
+            if (!wanted.isEmpty() && wanted.compare(candidate, Qt::CaseInsensitive) == 0)
+                return candidate;
         }
-        if (!best.isEmpty())
-            return best;
     }
     return QStringLiteral("en");
 }
 
-void installForApplication(const QStringList& preferred)
+QString installForApplication(const QStringList& preferred)
 {
     auto* application = QCoreApplication::instance();
     const QString code = chooseFor(preferred, codes());
     if (!application || code == QLatin1String("en"))
-        return;
+        return QStringLiteral("en");
     auto* translator = new QTranslator(application);
     const QString path = QString::fromLatin1(kFolder) + QStringLiteral("/tovanel_")
         + QString(code).replace(QLatin1Char('-'), QLatin1Char('_')) + QStringLiteral(".qm");
@@ -64,7 +102,10 @@ void installForApplication(const QStringList& preferred)
         log::Logger(QStringLiteral("translations"))
             .failed(QStringLiteral("Loading the translation ") + path, QStringLiteral("not readable; English shows"));
         delete translator;
+        return QStringLiteral("en");
     }
+    installQtCatalogue(application, code);
+    return code;
 }
 
 } // namespace tovanel::ShippedTranslations

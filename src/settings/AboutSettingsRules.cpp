@@ -10,15 +10,6 @@
 
 namespace tovanel::AboutSettingsRules {
 
-namespace {
-
-QString translate(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("AboutSettingsView", text, comment);
-}
-
-} // namespace
-
 QString relativeDateText(Timestamp date, Timestamp now, const QString& localeName)
 {
     const double offset = date.secondsSince(now);
@@ -61,9 +52,10 @@ QString updateStatusText(
     const QString& versionText, const std::optional<Timestamp>& lastCheck, Timestamp now, const QString& localeName)
 {
     if (!lastCheck)
-        return translate("You’re on Tovanel %1.", "About: update status before any check; %1 is the version")
+        return QCoreApplication::translate(
+            "AboutSettingsView", "You’re on Tovanel %1.", "About: update status before any check; %1 is the version")
             .arg(versionText);
-    return translate("Tovanel %1 · last checked %2.",
+    return QCoreApplication::translate("AboutSettingsView", "Tovanel %1 · last checked %2.",
         "About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)")
         .arg(versionText, relativeDateText(*lastCheck, now, localeName));
 }

@@ -11,10 +11,10 @@ namespace tovanel {
 
 namespace {
 
-QString tr(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("FollowAppScope", text, comment);
-}
+// Named for lupdate, which files the texts of a Tr::tr() under its class's declared context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(FollowAppScope)
+};
 
 // "a, b, and c" in English; the locale's own list pattern elsewhere.
 QString localizedList(const QStringList& parts)
@@ -65,18 +65,18 @@ QList<ContextAppSource> followAppScopeAppList(const QList<ContextAppSource>& app
 FollowAppScopeFootnote followAppScopeFootnote(FollowAppScopeMode mode, bool listHasEntries)
 {
     if (mode == FollowAppScopeMode::allApps) {
-        return {tr("Add an app below to set up a context for it.",
+        return {Tr::tr("Add an app below to set up a context for it.",
                     "Settings → General: line under the mode control in every-app mode — the filter already runs "
                     "everywhere, so this explains what the list below is FOR"),
             false};
     }
     if (listHasEntries) {
-        return {tr("Everywhere else opens on your full history.",
+        return {Tr::tr("Everywhere else opens on your full history.",
                     "Settings → General: line under the mode control in list mode — the segment already says “only in "
                     "these apps”, so this states the consequence for every other app"),
             false};
     }
-    return {tr("No apps yet — nothing is filtered.",
+    return {Tr::tr("No apps yet — nothing is filtered.",
                 "Settings → General: amber line when the filter is restricted to a list that is still empty, so it "
                 "never runs"),
         true};
@@ -84,43 +84,43 @@ FollowAppScopeFootnote followAppScopeFootnote(FollowAppScopeMode mode, bool list
 
 QString followAppScopeOpensWithText(const std::optional<AppContext>& context)
 {
-    const QString ownClips = tr("Its own clips",
+    const QString ownClips = Tr::tr("Its own clips",
         "Settings → General app list: what an app with no context opens with — the clips copied from that app");
     if (!context || !context->isCustomized() || context->hasNoSources())
         return ownClips;
     if (context->includesAllClips) {
-        return tr(
+        return Tr::tr(
             "All clips", "Settings → General app list: what an app whose context takes the whole history opens with");
     }
 
     QStringList parts;
     if (context->includesOwnClips) {
-        parts << tr("own clips",
+        parts << Tr::tr("own clips",
             "Settings → General app list: source part — the app's own clips, joined with other "
             "sources");
     }
     if (const qsizetype n = context->collectionIDs.size(); n > 0) {
         parts << (n == 1
-                ? tr("1 collection", "Settings → General app list: source part for exactly one bound collection")
-                : tr("%1 collections",
+                ? Tr::tr("1 collection", "Settings → General app list: source part for exactly one bound collection")
+                : Tr::tr("%1 collections",
                     "Settings → General app list: source part; %1 is how many collections the context binds")
                       .arg(n));
     }
     if (const qsizetype n = context->extraApps.size(); n > 0) {
         parts << (n == 1
-                ? tr("1 more app", "Settings → General app list: source part for exactly one extra source app")
-                : tr("%1 more apps",
+                ? Tr::tr("1 more app", "Settings → General app list: source part for exactly one extra source app")
+                : Tr::tr("%1 more apps",
                     "Settings → General app list: source part; %1 is how many extra source apps the context adds")
                       .arg(n));
     }
     if (const qsizetype n = context->kinds.size(); n > 0) {
-        parts << (n == 1 ? tr("1 type", "Settings → General app list: source part for exactly one content type")
-                         : tr("%1 types",
+        parts << (n == 1 ? Tr::tr("1 type", "Settings → General app list: source part for exactly one content type")
+                         : Tr::tr("%1 types",
                              "Settings → General app list: source part; %1 is how many content types the context adds")
                                .arg(n));
     }
     if (parts.isEmpty()) {
-        return tr("Custom setup",
+        return Tr::tr("Custom setup",
             "Settings → General app list: fallback for a context whose sources don't reduce to a short phrase");
     }
     return localizedList(parts);

@@ -6,18 +6,18 @@ namespace tovanel::GeneralSettingsRules {
 
 namespace {
 
-QString tr(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("GeneralSettingsView", text, comment);
-}
+// Named for lupdate, which files the texts of a Tr::tr() under its class's declared context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(GeneralSettingsView)
+};
 
 } // namespace
 
 QString captureSubtitle(bool capturing)
 {
-    return capturing ? tr("Capturing. New clips are saved to your history.",
+    return capturing ? Tr::tr("Capturing. New clips are saved to your history.",
                "General settings: subtitle of the capture switch while capture is on")
-                     : tr("Paused. New clips aren’t saved; your history stays put.",
+                     : Tr::tr("Paused. New clips aren’t saved; your history stays put.",
                          "General settings: subtitle of the capture switch while capture is paused");
 }
 
@@ -25,9 +25,9 @@ QString webSearchSubtitle(const PopupBindings& bindings)
 {
     const QString tokens = bindings.chord(PopupShortcut::webSearch).displayTokens().join(QString());
     if (tokens.isEmpty())
-        return tr("Engine used when you search the web for a text clip.",
+        return Tr::tr("Engine used when you search the web for a text clip.",
             "General settings: subtitle of the web search engine picker while its shortcut is unbound");
-    return tr("Engine used when you search the web for a text clip (%1).",
+    return Tr::tr("Engine used when you search the web for a text clip (%1).",
         "General settings: subtitle of the web search engine picker; %1 is the web search shortcut")
         .arg(tokens);
 }
@@ -39,14 +39,14 @@ bool trayIconLocked(const HotKeyCombo& hotKey)
 
 QString trayIconSubtitle(bool locked)
 {
-    return locked ? tr("Stays on while no global shortcut is set. It’s the only way to open Tovanel.",
+    return locked ? Tr::tr("Stays on while no global shortcut is set. It’s the only way to open Tovanel.",
                "General settings: subtitle of the tray icon switch while it is locked on")
-                  : tr("Keep the Tovanel icon in the tray.", "General settings: subtitle of the tray icon switch");
+                  : Tr::tr("Keep the Tovanel icon in the tray.", "General settings: subtitle of the tray icon switch");
 }
 
 QString themeEntry(ThemeID theme)
 {
-    return tr("%1 · %2", "General settings: theme picker entry; %1 is the theme's name, %2 its one-word mood")
+    return Tr::tr("%1 · %2", "General settings: theme picker entry; %1 is the theme's name, %2 its one-word mood")
         .arg(themeDisplayName(theme), themeTagline(theme));
 }
 

@@ -9,10 +9,10 @@ namespace tovanel {
 
 namespace {
 
-QString tr(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("SettingsTab", text, comment);
-}
+// Named for lupdate, which files the texts of a Tr::tr() under its class's declared context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SettingsTab)
+};
 
 } // namespace
 
@@ -27,17 +27,17 @@ QString settingsTabTitle(SettingsTab tab)
 {
     switch (tab) {
     case SettingsTab::general:
-        return tr("General", "Settings tab: general options");
+        return Tr::tr("General", "Settings tab: general options");
     case SettingsTab::shortcuts:
-        return tr("Shortcuts", "Settings tab: keyboard shortcuts");
+        return Tr::tr("Shortcuts", "Settings tab: keyboard shortcuts");
     case SettingsTab::paste:
-        return tr("Paste", "Settings tab: paste behaviour");
+        return Tr::tr("Paste", "Settings tab: paste behaviour");
     case SettingsTab::storage:
-        return tr("Storage", "Settings tab: history storage and backups");
+        return Tr::tr("Storage", "Settings tab: history storage and backups");
     case SettingsTab::privacy:
-        return tr("Privacy", "Settings tab: privacy options");
+        return Tr::tr("Privacy", "Settings tab: privacy options");
     case SettingsTab::about:
-        return tr("About", "Settings tab: version and updates");
+        return Tr::tr("About", "Settings tab: version and updates");
     }
     return {};
 }

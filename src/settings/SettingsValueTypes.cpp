@@ -4,26 +4,17 @@
 
 namespace tovanel {
 
-namespace {
-
-QString tr(const char* context, const char* text, const char* comment)
-{
-    return QCoreApplication::translate(context, text, comment);
-}
-
-} // namespace
-
 QString windowPositionTitle(WindowPosition position)
 {
     switch (position) {
     case WindowPosition::lastPosition:
-        return tr(
+        return QCoreApplication::translate(
             "WindowPosition", "Last position", "Settings → General: window-position card — where it last appeared");
     case WindowPosition::centered:
-        return tr(
+        return QCoreApplication::translate(
             "WindowPosition", "Centered", "Settings → General: window-position card — always at the screen's center");
     case WindowPosition::atCursor:
-        return tr(
+        return QCoreApplication::translate(
             "WindowPosition", "Cursor position", "Settings → General: window-position card — at the mouse pointer");
     }
     return QString();
@@ -33,7 +24,8 @@ QString appLanguageDisplayName(AppLanguage language)
 {
     switch (language) {
     case AppLanguage::system:
-        return tr("AppLanguage", "System Default", "Language picker option: follow the macOS system language");
+        return QCoreApplication::translate(
+            "AppLanguage", "System Default", "Language picker option: follow the macOS system language");
     case AppLanguage::en:
         return QStringLiteral("English");
     case AppLanguage::ja:
@@ -65,21 +57,26 @@ QString themeDisplayName(ThemeID theme)
 {
     switch (theme) {
     case ThemeID::graphite:
-        return tr("ThemeID", "Graphite", "Settings → Theme picker: name of the Graphite theme (neutral grey palette)");
+        return QCoreApplication::translate(
+            "ThemeID", "Graphite", "Settings → Theme picker: name of the Graphite theme (neutral grey palette)");
     case ThemeID::quartz:
-        return tr(
+        return QCoreApplication::translate(
             "ThemeID", "Quartz", "Settings → Theme picker: name of the Quartz theme (stock-macOS looking palette)");
     case ThemeID::arctic:
-        return tr("ThemeID", "Arctic", "Settings → Theme picker: name of the Arctic theme (cool blue palette)");
+        return QCoreApplication::translate(
+            "ThemeID", "Arctic", "Settings → Theme picker: name of the Arctic theme (cool blue palette)");
     case ThemeID::porcelain:
-        return tr(
+        return QCoreApplication::translate(
             "ThemeID", "Porcelain", "Settings → Theme picker: name of the Porcelain theme (light, warm-white palette)");
     case ThemeID::teal:
-        return tr("ThemeID", "Teal", "Settings → Theme picker: name of the Teal theme (blue-green palette)");
+        return QCoreApplication::translate(
+            "ThemeID", "Teal", "Settings → Theme picker: name of the Teal theme (blue-green palette)");
     case ThemeID::iris:
-        return tr("ThemeID", "Iris", "Settings → Theme picker: name of the Iris theme (violet gradient palette)");
+        return QCoreApplication::translate(
+            "ThemeID", "Iris", "Settings → Theme picker: name of the Iris theme (violet gradient palette)");
     case ThemeID::ember:
-        return tr("ThemeID", "Ember", "Settings → Theme picker: name of the Ember theme (warm red-orange palette)");
+        return QCoreApplication::translate(
+            "ThemeID", "Ember", "Settings → Theme picker: name of the Ember theme (warm red-orange palette)");
     }
     return QString();
 }
@@ -88,24 +85,25 @@ QString themeTagline(ThemeID theme)
 {
     switch (theme) {
     case ThemeID::graphite:
-        return tr(
+        return QCoreApplication::translate(
             "ThemeID", "neutral", "Settings → Theme picker tagline for the Graphite theme: one-word mood descriptor");
     case ThemeID::quartz:
-        return tr("ThemeID", "native",
+        return QCoreApplication::translate("ThemeID", "native",
             "Settings → Theme picker tagline for the Quartz theme: one-word mood descriptor (looks like stock macOS)");
     case ThemeID::arctic:
-        return tr("ThemeID", "cool",
+        return QCoreApplication::translate("ThemeID", "cool",
             "Settings → Theme picker tagline for the Arctic theme: one-word mood descriptor (cool-toned)");
     case ThemeID::porcelain:
-        return tr("ThemeID", "airy",
+        return QCoreApplication::translate("ThemeID", "airy",
             "Settings → Theme picker tagline for the Porcelain theme: one-word mood descriptor (light, spacious)");
     case ThemeID::teal:
-        return tr("ThemeID", "fresh", "Settings → Theme picker tagline for the Teal theme: one-word mood descriptor");
+        return QCoreApplication::translate(
+            "ThemeID", "fresh", "Settings → Theme picker tagline for the Teal theme: one-word mood descriptor");
     case ThemeID::iris:
-        return tr("ThemeID", "expressive",
+        return QCoreApplication::translate("ThemeID", "expressive",
             "Settings → Theme picker tagline for the Iris theme: one-word mood descriptor (bold, vivid gradient)");
     case ThemeID::ember:
-        return tr("ThemeID", "warm",
+        return QCoreApplication::translate("ThemeID", "warm",
             "Settings → Theme picker tagline for the Ember theme: one-word mood descriptor (warm-toned)");
     }
     return QString();

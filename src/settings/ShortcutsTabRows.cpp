@@ -6,10 +6,10 @@ namespace tovanel {
 
 namespace {
 
-QString tr(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("ShortcutsSettings", text, comment);
-}
+// Named for lupdate, which files the texts of a Tr::tr() under its class's declared context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ShortcutsSettings)
+};
 
 ShortcutsTabRow recorder(PopupShortcut shortcut, std::optional<QString> subtitle = std::nullopt,
     std::optional<QString> leadingCap = std::nullopt)
@@ -45,8 +45,8 @@ QList<ShortcutsTabRow> globalRows()
 {
     ShortcutsTabRow hotKey;
     hotKey.kind = ShortcutsTabRow::Kind::hotKey;
-    hotKey.title = tr("Open clipboard history", "Shortcuts settings: row title of the global hot key");
-    hotKey.subtitle = tr("Click to record a new shortcut.", "Shortcuts settings: subtitle of the global hot key");
+    hotKey.title = Tr::tr("Open clipboard history", "Shortcuts settings: row title of the global hot key");
+    hotKey.subtitle = Tr::tr("Click to record a new shortcut.", "Shortcuts settings: subtitle of the global hot key");
     return {hotKey};
 }
 
@@ -54,7 +54,7 @@ QList<ShortcutsTabRow> keepOnTopRows()
 {
     ShortcutsTabRow toggle;
     toggle.kind = ShortcutsTabRow::Kind::numberShortcutsToggle;
-    toggle.title = tr("Number shortcuts from any app",
+    toggle.title = Tr::tr("Number shortcuts from any app",
         "Shortcuts settings: row title of the switch that lets the numbered chords work in other apps");
     return {recorder(PopupShortcut::keepOnTop), toggle};
 }
@@ -64,44 +64,45 @@ QList<ShortcutsTabRow> pasteRows()
     using S = PopupShortcut;
     const QString arrows = QStringLiteral("↑↓");
     return {
-        keycaps(tr("Paste recent item", "Shortcuts settings: built-in chord row"), std::nullopt,
+        keycaps(Tr::tr("Paste recent item", "Shortcuts settings: built-in chord row"), std::nullopt,
             {QStringLiteral("⌘"), QStringLiteral("1–9")}),
-        keycaps(tr("Paste pinned item", "Shortcuts settings: built-in chord row"), std::nullopt,
+        keycaps(Tr::tr("Paste pinned item", "Shortcuts settings: built-in chord row"), std::nullopt,
             {QStringLiteral("⌃"), QStringLiteral("1–9")}),
-        keycaps(
-            tr("Paste selected item", "Shortcuts settings: built-in chord row"), std::nullopt, {QStringLiteral("↵")}),
-        keycaps(tr("Paste as plain text", "Shortcuts settings: built-in chord row"),
-            tr("Pastes the clip’s text only (for an image, its recognized text).", "Shortcuts settings: subtitle"),
+        keycaps(Tr::tr("Paste selected item", "Shortcuts settings: built-in chord row"), std::nullopt,
+            {QStringLiteral("↵")}),
+        keycaps(Tr::tr("Paste as plain text", "Shortcuts settings: built-in chord row"),
+            Tr::tr("Pastes the clip’s text only (for an image, its recognized text).", "Shortcuts settings: subtitle"),
             {QStringLiteral("⇧"), QStringLiteral("↵")}),
-        keycaps(tr("Paste image to terminal", "Shortcuts settings: built-in chord row"),
-            tr("Send a copied image to terminal tools.", "Shortcuts settings: subtitle"),
+        keycaps(Tr::tr("Paste image to terminal", "Shortcuts settings: built-in chord row"),
+            Tr::tr("Send a copied image to terminal tools.", "Shortcuts settings: subtitle"),
             {QStringLiteral("⌃"), QStringLiteral("↵")}),
         recorder(S::copySelected),
-        derived(tr("Copy as plain text", "Shortcuts settings: derived chord row"),
-            tr("Copies the clip without formatting (for an image, its recognized text). Its chord is the Copy "
-               "shortcut plus ⇧.",
+        derived(Tr::tr("Copy as plain text", "Shortcuts settings: derived chord row"),
+            Tr::tr("Copies the clip without formatting (for an image, its recognized text). Its chord is the Copy "
+                   "shortcut plus ⇧.",
                 "Shortcuts settings: subtitle"),
             ShortcutsTabRow::Derived::copyPlainText),
         recorder(S::saveToFile,
-            tr("Save the selected clip as a file: an image as a picture, otherwise as text.",
+            Tr::tr("Save the selected clip as a file: an image as a picture, otherwise as text.",
                 "Shortcuts settings: subtitle")),
-        recorder(S::undoDelete, tr("Restore the most recently deleted clip.", "Shortcuts settings: subtitle")),
+        recorder(S::undoDelete, Tr::tr("Restore the most recently deleted clip.", "Shortcuts settings: subtitle")),
         recorder(S::togglePin),
-        recorder(
-            S::addNote, tr("Annotate the selected clip, or the one open in detail.", "Shortcuts settings: subtitle")),
+        recorder(S::addNote,
+            Tr::tr("Annotate the selected clip, or the one open in detail.", "Shortcuts settings: subtitle")),
         recorder(S::editContent,
-            tr("Edit a clip’s content, or an image’s recognized text, on its details page.",
+            Tr::tr("Edit a clip’s content, or an image’s recognized text, on its details page.",
                 "Shortcuts settings: subtitle")),
         recorder(S::selectAll,
-            tr("Marks every clip shown by the current search and filters; ⇧↑↓ extends the selection row by row.",
+            Tr::tr("Marks every clip shown by the current search and filters; ⇧↑↓ extends the selection row by row.",
                 "Shortcuts settings: subtitle")),
-        keycaps(tr("Reorder pinned item", "Shortcuts settings: built-in chord row"),
-            tr("Move the selected pin up or down.", "Shortcuts settings: subtitle"), {QStringLiteral("⇧"), arrows}),
-        keycaps(tr("Reorder by 5", "Shortcuts settings: built-in chord row"),
-            tr("Move the selected pin 5 slots at a time.", "Shortcuts settings: subtitle"),
+        keycaps(Tr::tr("Reorder pinned item", "Shortcuts settings: built-in chord row"),
+            Tr::tr("Move the selected pin up or down.", "Shortcuts settings: subtitle"), {QStringLiteral("⇧"), arrows}),
+        keycaps(Tr::tr("Reorder by 5", "Shortcuts settings: built-in chord row"),
+            Tr::tr("Move the selected pin 5 slots at a time.", "Shortcuts settings: subtitle"),
             {QStringLiteral("⌥⇧"), arrows}),
-        keycaps(tr("Pin to top / bottom", "Shortcuts settings: built-in chord row"),
-            tr("Jump the selected pin to either end.", "Shortcuts settings: subtitle"), {QStringLiteral("⌘⇧"), arrows}),
+        keycaps(Tr::tr("Pin to top / bottom", "Shortcuts settings: built-in chord row"),
+            Tr::tr("Jump the selected pin to either end.", "Shortcuts settings: subtitle"),
+            {QStringLiteral("⌘⇧"), arrows}),
     };
 }
 
@@ -110,35 +111,37 @@ QList<ShortcutsTabRow> browseRows(bool webSearchOff)
     using S = PopupShortcut;
     const QString arrows = QStringLiteral("↑↓");
     return {
-        recorder(S::moveSelectionUp, tr("Works exactly like ↑.", "Shortcuts settings: subtitle"), QStringLiteral("↑")),
+        recorder(
+            S::moveSelectionUp, Tr::tr("Works exactly like ↑.", "Shortcuts settings: subtitle"), QStringLiteral("↑")),
         recorder(S::moveSelectionDown,
-            tr("Works exactly like ↓. Add ⌥ to jump 5 rows, or ⌘ to page.", "Shortcuts settings: subtitle"),
+            Tr::tr("Works exactly like ↓. Add ⌥ to jump 5 rows, or ⌘ to page.", "Shortcuts settings: subtitle"),
             QStringLiteral("↓")),
         recorder(S::moveSelectionRight,
-            tr("Works exactly like →. Opens the selected clip’s details; in the grid, one cell right.",
+            Tr::tr("Works exactly like →. Opens the selected clip’s details; in the grid, one cell right.",
                 "Shortcuts settings: subtitle"),
             QStringLiteral("→")),
         recorder(S::moveSelectionLeft,
-            tr("Works exactly like ←. Back from the details page (Esc goes back too); in the grid, one cell left.",
+            Tr::tr("Works exactly like ←. Back from the details page (Esc goes back too); in the grid, one cell left.",
                 "Shortcuts settings: subtitle"),
             QStringLiteral("←")),
-        keycaps(tr("Jump 5 items", "Shortcuts settings: built-in chord row"),
-            tr("Skip up or down 5 rows at a time.", "Shortcuts settings: subtitle"), {QStringLiteral("⌥"), arrows}),
-        keycaps(tr("Jump to top / end", "Shortcuts settings: built-in chord row"), std::nullopt,
+        keycaps(Tr::tr("Jump 5 items", "Shortcuts settings: built-in chord row"),
+            Tr::tr("Skip up or down 5 rows at a time.", "Shortcuts settings: subtitle"), {QStringLiteral("⌥"), arrows}),
+        keycaps(Tr::tr("Jump to top / end", "Shortcuts settings: built-in chord row"), std::nullopt,
             {QStringLiteral("⌘"), arrows}),
-        recorder(S::openDetails, tr("Works in list and grid.", "Shortcuts settings: subtitle")),
+        recorder(S::openDetails, Tr::tr("Works in list and grid.", "Shortcuts settings: subtitle")),
         recorder(S::previousCollection,
-            tr("Step to the previous collection; from the first returns to All.", "Shortcuts settings: subtitle")),
-        recorder(S::nextCollection, tr("Step to the next collection.", "Shortcuts settings: subtitle")),
+            Tr::tr("Step to the previous collection; from the first returns to All.", "Shortcuts settings: subtitle")),
+        recorder(S::nextCollection, Tr::tr("Step to the next collection.", "Shortcuts settings: subtitle")),
         recorder(S::dismissPopup,
-            tr("Close the popup from anywhere. Esc backs out one level at a time and closes it only when nothing is "
-               "left.",
+            Tr::tr(
+                "Close the popup from anywhere. Esc backs out one level at a time and closes it only when nothing is "
+                "left.",
                 "Shortcuts settings: subtitle")),
         recorder(S::webSearch, webSearchRowSubtitle(webSearchOff)),
-        recorder(S::deleteItem, tr("Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.", "Shortcuts settings: subtitle")),
-        recorder(S::showRowActions, tr("Open the clip’s actions menu.", "Shortcuts settings: subtitle")),
+        recorder(S::deleteItem, Tr::tr("Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.", "Shortcuts settings: subtitle")),
+        recorder(S::showRowActions, Tr::tr("Open the clip’s actions menu.", "Shortcuts settings: subtitle")),
         recorder(S::share,
-            tr("Copy, or send by email.",
+            Tr::tr("Copy, or send by email.",
                 "Shortcuts settings: subtitle of the share shortcut, naming the share menu's choices (the original "
                 "reads \"Messages, Mail, AirDrop & more.\")")),
     };
@@ -149,13 +152,13 @@ QList<ShortcutsTabRow> filterRows()
     using S = PopupShortcut;
     return {
         recorder(S::collectionsMenu,
-            tr("Open the Collections dropdown; while it’s open, ⌘1–9 pick a collection.",
+            Tr::tr("Open the Collections dropdown; while it’s open, ⌘1–9 pick a collection.",
                 "Shortcuts settings: subtitle")),
-        recorder(
-            S::newCollection, tr("Creates a new collection from the clipboard list.", "Shortcuts settings: subtitle")),
-        recorder(S::addToCollection, tr("Add the selected clip to a collection.", "Shortcuts settings: subtitle")),
-        keycaps(tr("Shortcut help", "Shortcuts settings: built-in chord row"),
-            tr("Show the keyboard cheat sheet.", "Shortcuts settings: subtitle"),
+        recorder(S::newCollection,
+            Tr::tr("Creates a new collection from the clipboard list.", "Shortcuts settings: subtitle")),
+        recorder(S::addToCollection, Tr::tr("Add the selected clip to a collection.", "Shortcuts settings: subtitle")),
+        keycaps(Tr::tr("Shortcut help", "Shortcuts settings: built-in chord row"),
+            Tr::tr("Show the keyboard cheat sheet.", "Shortcuts settings: subtitle"),
             {QStringLiteral("⌘"), QStringLiteral("?")}),
         recorder(S::filterAll),
         recorder(S::filterText),
@@ -165,19 +168,19 @@ QList<ShortcutsTabRow> filterRows()
         recorder(S::filterColor),
         recorder(S::filterCode),
         recorder(S::scopePreviousApp,
-            tr("Shows the app you’re pasting to: its clips, or its context. Press again to show everything.",
+            Tr::tr("Shows the app you’re pasting to: its clips, or its context. Press again to show everything.",
                 "Shortcuts settings: subtitle")),
-        derived(tr("Edit context", "Shortcuts settings: derived chord row"),
-            tr("Opens the context editor for that app. Its chord is the filter shortcut plus ⇧.",
+        derived(Tr::tr("Edit context", "Shortcuts settings: derived chord row"),
+            Tr::tr("Opens the context editor for that app. Its chord is the filter shortcut plus ⇧.",
                 "Shortcuts settings: subtitle"),
             ShortcutsTabRow::Derived::editContext),
         recorder(S::toggleGridView,
-            tr("Switch images, files & colors between grid and list.", "Shortcuts settings: subtitle")),
+            Tr::tr("Switch images, files & colors between grid and list.", "Shortcuts settings: subtitle")),
         recorder(S::findNext,
-            tr("Step through the search’s matches inside an open clip. Add ⇧ to step back.",
+            Tr::tr("Step through the search’s matches inside an open clip. Add ⇧ to step back.",
                 "Shortcuts settings: subtitle")),
         recorder(S::findInDetail,
-            tr("Search inside the open clip — the list keeps its own search.", "Shortcuts settings: subtitle")),
+            Tr::tr("Search inside the open clip — the list keeps its own search.", "Shortcuts settings: subtitle")),
     };
 }
 
@@ -186,21 +189,21 @@ QList<ShortcutsTabRow> filterRows()
 QList<ShortcutsTabSection> shortcutsTabSections(bool webSearchOff)
 {
     return {
-        {tr("Global", "Shortcuts settings: section title"), globalRows()},
-        {tr("Keep on top", "Shortcuts settings: section title"), keepOnTopRows()},
-        {tr("Paste & manage", "Shortcuts settings: section title"), pasteRows()},
-        {tr("Browse", "Shortcuts settings: section title"), browseRows(webSearchOff)},
-        {tr("Filters", "Shortcuts settings: section title"), filterRows()},
+        {Tr::tr("Global", "Shortcuts settings: section title"), globalRows()},
+        {Tr::tr("Keep on top", "Shortcuts settings: section title"), keepOnTopRows()},
+        {Tr::tr("Paste & manage", "Shortcuts settings: section title"), pasteRows()},
+        {Tr::tr("Browse", "Shortcuts settings: section title"), browseRows(webSearchOff)},
+        {Tr::tr("Filters", "Shortcuts settings: section title"), filterRows()},
     };
 }
 
 QString keepOnTopSubtitle(const HotKeyCombo& combo, bool hotKeyAvailable)
 {
     if (combo.isEmpty() || !hotKeyAvailable)
-        return tr("The window stays open through clicks and pastes. Press Esc to close.",
+        return Tr::tr("The window stays open through clicks and pastes. Press Esc to close.",
             "Shortcuts settings: keep-on-top subtitle without a working global shortcut");
-    return tr("The window stays open through clicks and pastes. Press %1 to move the cursor back to where you’re "
-              "pasting, or Esc to close.",
+    return Tr::tr("The window stays open through clicks and pastes. Press %1 to move the cursor back to where you’re "
+                  "pasting, or Esc to close.",
         "Shortcuts settings: keep-on-top subtitle; %1 is the global shortcut, e.g. ⌥Space")
         .arg(combo.displayGlyphs().join(QString()));
 }
@@ -208,33 +211,34 @@ QString keepOnTopSubtitle(const HotKeyCombo& combo, bool hotKeyAvailable)
 QString numberShortcutsSubtitle(bool returnCopies)
 {
     if (returnCopies)
-        return tr("With Keep on top active, ⌘1–9 and ⌃1–9 copy the numbered clips while you work in another app — "
-                  "overriding its own shortcuts.",
+        return Tr::tr("With Keep on top active, ⌘1–9 and ⌃1–9 copy the numbered clips while you work in another app — "
+                      "overriding its own shortcuts.",
             "Shortcuts settings: number-shortcuts subtitle while Return copies");
-    return tr("With Keep on top active, ⌘1–9 and ⌃1–9 paste the numbered clips into the app you’re typing in — "
-              "overriding its own shortcuts.",
+    return Tr::tr("With Keep on top active, ⌘1–9 and ⌃1–9 paste the numbered clips into the app you’re typing in — "
+                  "overriding its own shortcuts.",
         "Shortcuts settings: number-shortcuts subtitle while Return pastes");
 }
 
 QString webSearchRowSubtitle(bool webSearchOff)
 {
     if (webSearchOff)
-        return tr("Opens a link or reveals a file in your file manager — web search is turned off in General.",
+        return Tr::tr("Opens a link or reveals a file in your file manager — web search is turned off in General.",
             "Shortcuts settings: webSearch subtitle while web search is off (the original names Finder)");
-    return tr("Opens a link, reveals a file in your file manager, or searches the web for any other clip, in the list "
-              "and on the details page.",
+    return Tr::tr(
+        "Opens a link, reveals a file in your file manager, or searches the web for any other clip, in the list "
+        "and on the details page.",
         "Shortcuts settings: webSearch subtitle (the original names Finder)");
 }
 
 QString hotKeyTakenWarning()
 {
-    return tr("This shortcut is already taken by another app, so it won’t open Tovanel. Record a different one.",
+    return Tr::tr("This shortcut is already taken by another app, so it won’t open Tovanel. Record a different one.",
         "Shortcuts settings: warning under the global shortcut while another program holds it");
 }
 
 QString shortcutsFooterHint()
 {
-    return tr(
+    return Tr::tr(
         "Click a shortcut to change it. Press ⌫ while recording to clear one.", "Shortcuts settings: footer hint");
 }
 

@@ -57,30 +57,35 @@ QString itemLimitLabel(qint64 items)
         .arg(QLocale().toString(items));
 }
 
+namespace {
+// Named for lupdate, which files the texts of a tr() under its class's declared context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(StorageLimits)
+};
+} // namespace
+
 QString retentionLabel(qint64 days)
 {
-    const auto tr = [](const char* text, const char* comment) {
-        return QCoreApplication::translate("StorageLimits", text, comment);
-    };
     if (isNeverDays(days)) {
-        return tr(
+        return Tr::tr(
             "Never", "Storage tab 'Auto-delete after' picker label: top step meaning history is never auto-deleted");
     }
     switch (days) {
     case 1:
-        return tr("1 day", "Storage tab 'Auto-delete after' retention picker step (fixed preset, one day)");
+        return Tr::tr("1 day", "Storage tab 'Auto-delete after' retention picker step (fixed preset, one day)");
     case 7:
-        return tr("1 week", "Storage tab 'Auto-delete after' retention picker step (fixed preset, one week)");
+        return Tr::tr("1 week", "Storage tab 'Auto-delete after' retention picker step (fixed preset, one week)");
     case 14:
-        return tr("2 weeks", "Storage tab 'Auto-delete after' retention picker step (fixed preset, two weeks)");
+        return Tr::tr("2 weeks", "Storage tab 'Auto-delete after' retention picker step (fixed preset, two weeks)");
     case 30:
-        return tr("1 month", "Storage tab 'Auto-delete after' retention picker step (fixed preset, one month)");
+        return Tr::tr("1 month", "Storage tab 'Auto-delete after' retention picker step (fixed preset, one month)");
     case 90:
-        return tr("3 months", "Storage tab 'Auto-delete after' retention picker step (fixed preset, three months)");
+        return Tr::tr("3 months", "Storage tab 'Auto-delete after' retention picker step (fixed preset, three months)");
     case 180:
-        return tr("6 months", "Storage tab 'Auto-delete after' retention picker step (fixed preset, six months)");
+        return Tr::tr("6 months", "Storage tab 'Auto-delete after' retention picker step (fixed preset, six months)");
     default:
-        return tr("%1 days", "Storage tab 'Auto-delete after' retention picker step; %1 is the day count").arg(days);
+        return Tr::tr("%1 days", "Storage tab 'Auto-delete after' retention picker step; %1 is the day count")
+            .arg(days);
     }
 }
 

@@ -152,6 +152,8 @@ bool TovanelProcess::start(const QStringList& arguments)
     // The diagnostic lines (bootstrap, capture verdicts) are what the tests wait on.
     environment.insert(QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1"));
     environment.insert(QStringLiteral("TOVANEL_LOG_DEBUG"), QStringLiteral("1"));
+    // The tests read English off the screen: the desktop's own language list must not choose a translation.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US"));
     for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it) {
         if (it.value().isNull()) {
             environment.remove(it.key());

@@ -1,17 +1,25 @@
 // The status item in a real tray host: its menu pauses and resumes capture, clears the history only through the
 // alert's "Clear All" (Return does not confirm, Escape cancels), and opens the settings window, whose capture switch
-// stores its setting at once, and whose Storage tab sets the item limit, clears and deletes a range. What the menu,
-// the alert and the window show is read off the screen.
+// stores its setting at once, whose language picker with "Relaunch" brings the application back in German, and whose
+// Storage tab sets the item limit, clears and deletes a range. What the menu, the alert and the window show is read
+// off the screen.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <list>
 
 namespace tovanel::e2e {
@@ -23,6 +31,45 @@ bool readAs(const QString& readLettersAndDigits, const QString& expected)
     const QString wanted = lettersAndDigits(expected);
     return containsApproximately(readLettersAndDigits, wanted, static_cast<int>(wanted.size() / 10));
 }
+
+// The tovanel running for `home` besides `known`: a relaunch starts it through a shell, not through the test.
+std::optional<qint64> otherTovanelOf(const TovanelHome& home, qint64 known)
+{
+    const QString executable = QFileInfo(QStringLiteral(TOVANEL_E2E_EXECUTABLE)).canonicalFilePath();
+    const QByteArray marker = "XDG_CONFIG_HOME=" + home.configHome().toLocal8Bit();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number || pid == known
+            || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != executable) {
+            continue;
+        }
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(marker)) {
+            return pid;
+        }
+    }
+    return std::nullopt;
+}
+
+// Ends a process the test did not start itself but brought about, when the test ends early too.
+struct RelaunchedProcess {
+    qint64 pid = 0;
+    bool terminate()
+    {
+        if (pid == 0) {
+            return true;
+        }
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
+        const bool ended = waitUntil([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }, 15000);
+        if (!ended) {
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+        }
+        pid = 0;
+        return ended;
+    }
+    ~RelaunchedProcess() { terminate(); }
+};
 
 class TrayMenuEndToEnd : public ::testing::Test {
 protected:
@@ -39,13 +86,16 @@ protected:
     // A window of tovanel's that is neither the tray icon nor one of the `known` windows, once it shows.
     std::optional<quint64> waitForNewWindow(const QList<quint64>& known, int timeoutMs = 10000)
     {
-        return e2e::waitForNewWindow(m_tovanel->pid(), QList<quint64>(known) << m_icon, timeoutMs);
+        return e2e::waitForNewWindow(ownerPid(), QList<quint64>(known) << m_icon, timeoutMs);
     }
 
     bool waitForWindowGone(quint64 window, int timeoutMs = 10000)
     {
-        return waitUntil([&] { return !visibleWindowsOf(m_tovanel->pid()).contains(window); }, timeoutMs);
+        return waitUntil([&] { return !visibleWindowsOf(ownerPid()).contains(window); }, timeoutMs);
     }
+
+    // The process whose windows the test looks at: the relaunched one once the application has relaunched.
+    qint64 ownerPid() const { return m_relaunched.pid != 0 ? m_relaunched.pid : m_tovanel->pid(); }
 
     static void clickAt(const QPoint& point, int button)
     {
@@ -61,16 +111,27 @@ protected:
             return std::nullopt;
         }
         clickAt(icon->center(), 3);
-        const std::optional<quint64> menu = waitForNewWindow({});
-        if (!menu) {
+        // The icon's tooltip, a line high, may show first while the pointer rests on the icon: the menu is the new
+        // window taller than that.
+        QList<quint64> passedOver;
+        std::optional<quint64> menu;
+        std::optional<QRect> area;
+        waitUntil(
+            [&] {
+                menu = waitForNewWindow(passedOver, 1000);
+                area = menu ? windowGeometry(*menu) : std::nullopt;
+                if (menu && area && area->height() < 60) {
+                    passedOver << *menu;
+                    menu.reset();
+                }
+                return menu.has_value() && area.has_value();
+            },
+            10000);
+        if (!menu || !area) {
             return std::nullopt;
         }
         // Let the menu paint before reading it.
         QThread::msleep(300);
-        const std::optional<QRect> area = windowGeometry(*menu);
-        if (!area) {
-            return std::nullopt;
-        }
         return std::make_pair(*menu, readScreenWords(*area));
     }
 
@@ -92,10 +153,11 @@ protected:
     }
 
     std::unique_ptr<TovanelProcess> m_tovanel;
+    RelaunchedProcess m_relaunched;
     quint64 m_icon = 0;
 };
 
-TEST_F(TrayMenuEndToEnd, TheMenuPausesAndResumesCaptureAndClearsTheHistoryOnlyWhenConfirmed)
+TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSettingsThatRelaunchInAnotherLanguage)
 {
     TrayHost tray;
     ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
@@ -225,8 +287,87 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesAndResumesCaptureAndClearsTheHistoryOnlyWh
         << "the capture switch did not store its setting";
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e with capture switched off"), 1500), QString());
 
-    ASSERT_TRUE(tovanel.terminate());
+    // "Deutsch" in the language picker, the last row group of the tab, then "Relaunch": the application quits and
+    // comes back in German.
+    xdotool({QStringLiteral("mousemove"), QString::number(settingsArea->center().x()),
+        QString::number(settingsArea->center().y())});
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("20"), QStringLiteral("5")});
+    QThread::msleep(800);
+    QList<ScreenWord> generalWords = readScreenWords(*settingsArea);
+    auto lowest = [](const QList<ScreenWord>& words, const QString& word) {
+        std::optional<ScreenWord> found;
+        for (const ScreenWord& candidate : words) {
+            if (lettersAndDigits(candidate.text) == word && (!found || candidate.box.y() > found->box.y())) {
+                found = candidate;
+            }
+        }
+        return found;
+    };
+    // The row title "Language" lies below the section's caption, which names it too.
+    const std::optional<ScreenWord> language = lowest(generalWords, QStringLiteral("language"));
+    ASSERT_TRUE(language.has_value()) << joinedWords(generalWords).toStdString();
+    // The picker, 200 wide, at the row's right end (20 + 12 in), level with the row's middle.
+    clickAt(QPoint(settingsArea->right() - 20 - 12 - 100, language->box.center().y() + 8), 1);
+    const std::optional<quint64> choices = waitForNewWindow({*settingsWindow});
+    ASSERT_TRUE(choices.has_value()) << "the language picker's list did not open";
+    QThread::msleep(300);
+    const std::optional<QRect> choicesArea = windowGeometry(*choices);
+    ASSERT_TRUE(choicesArea.has_value());
+    const QList<ScreenWord> choiceWords = readScreenWords(*choicesArea);
+    ASSERT_TRUE(clickWord(choiceWords, QStringLiteral("Deutsch"))) << joinedWords(choiceWords).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return JsonFileUserDefaults(defaultsFolder).value(QStringLiteral("TovanelLanguage"))
+                == std::optional<DefaultsValue>(DefaultsValue(QStringLiteral("de")));
+        },
+        10000))
+        << "the language was not stored";
+    QThread::msleep(500);
+    generalWords = readScreenWords(*settingsArea);
+    // "Relaunch to apply" shows under the picker; its button sits at the row's right end.
+    const std::optional<ScreenWord> apply = lowest(generalWords, QStringLiteral("apply"));
+    ASSERT_TRUE(apply.has_value() && apply->box.y() > language->box.y()) << joinedWords(generalWords).toStdString();
+    clickAt(QPoint(settingsArea->right() - 20 - 12 - 30, apply->box.center().y()), 1);
+    ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 20000)) << "Relaunch did not quit the application";
     EXPECT_EQ(tovanel.exitCode(), 0);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            m_relaunched.pid = otherTovanelOf(home, tovanel.pid()).value_or(0);
+            return m_relaunched.pid != 0;
+        },
+        20000))
+        << "no new instance after the relaunch";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<quint64> windows = visibleWindowsOf(m_relaunched.pid);
+            m_icon = windows.isEmpty() ? 0 : windows.first();
+            return m_icon != 0;
+        },
+        30000))
+        << "the relaunched application shows no status item";
+    const auto german = openMenu();
+    ASSERT_TRUE(german.has_value()) << "the relaunched application's menu did not open";
+    // The menu's first entry: the words of its top line.
+    int top = std::numeric_limits<int>::max();
+    for (const ScreenWord& word : german->second) {
+        top = std::min(top, word.box.center().y());
+    }
+    QString firstEntry;
+    for (const ScreenWord& word : german->second) {
+        if (std::abs(word.box.center().y() - top) <= word.box.height() / 2) {
+            firstEntry += word.text;
+        }
+    }
+    EXPECT_TRUE(readAs(lettersAndDigits(firstEntry), QStringLiteral("Tovanel öffnen")))
+        << "the first entry reads " << firstEntry.toStdString() << "; the menu reads "
+        << joinedWords(german->second).toStdString();
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitForWindowGone(german->first)) << "Escape did not close the menu";
+    // Off the tray: a pointer resting there raises the icon's tooltip over the next test's icon.
+    xdotool({QStringLiteral("mousemove"), QString::number(settingsArea->center().x()),
+        QString::number(settingsArea->center().y())});
+
+    EXPECT_TRUE(m_relaunched.terminate());
     EXPECT_EQ(storedTexts(), QStringList());
 }
 
@@ -269,7 +410,7 @@ TEST_F(TrayMenuEndToEnd, TheStorageTabSetsTheLimitClearsAndDeletesARange)
 
     auto menu = openMenu();
     ASSERT_TRUE(menu.has_value());
-    ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Settings")));
+    ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Settings"))) << joinedWords(menu->second).toStdString();
     const std::optional<quint64> settingsWindow = waitForNewWindow({});
     ASSERT_TRUE(settingsWindow.has_value()) << "no settings window";
     QThread::msleep(500);

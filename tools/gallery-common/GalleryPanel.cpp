@@ -1,5 +1,8 @@
 #include "GalleryPanel.h"
 
+#include "core/TimestampLocale.h"
+#include "platform/EnglishTranslator.h"
+#include "platform/ShippedTranslations.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
@@ -11,6 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QtGlobal>
 
 using namespace tovanel;
 
@@ -25,6 +29,12 @@ void Panel::paintEvent(QPaintEvent*)
 QString prepareOutput(int argc, char** argv)
 {
     pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
+    // The pictures in another language ("de", "zh-Hant"), as the application shows it when that language is chosen.
+    const QString language = qEnvironmentVariable("TOVANEL_GALLERY_LANGUAGE");
+    if (!language.isEmpty()) {
+        EnglishTranslator::installForApplication();
+        setPreferredLocalizations({ShippedTranslations::installForApplication({language})});
+    }
     QTemporaryDir temporary;
     temporary.setAutoRemove(false);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();

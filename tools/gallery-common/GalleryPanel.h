@@ -20,7 +20,8 @@ protected:
 };
 
 // Pins the interface fonts, so that pictures compare across machines, and makes the folder the pictures go to: the
-// first argument, or else a new temporary folder that is kept after the run.
+// first argument, or else a new temporary folder that is kept after the run. TOVANEL_GALLERY_LANGUAGE names the
+// interface language of the pictures (a language setting's code, "de"); English without it.
 QString prepareOutput(int argc, char** argv);
 
 // A photo-like picture as encoded PNG data, standing in for a stored image.

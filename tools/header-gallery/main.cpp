@@ -30,6 +30,7 @@
 #include "ui/images/AppIconCache.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -192,9 +193,13 @@ QImage toastPicture(Scene& scene, ColorScheme scheme, double s)
     root.resize(480, 160);
     ToastOverlay overlay(*scene.model, scene.settings, &root);
     root.show();
+    // A deletion's toast with its undo, and a second button, in the application's own words.
     scene.model->toasts().showToast(
-        QStringLiteral("Deleted 3 clips"), QStringLiteral("trash"), ToastTint::statusRed(), [] {}, [] {},
-        QStringLiteral("Show"));
+        QCoreApplication::translate("tovanel::PopupModel", "Deleted %n clips", nullptr, 3), QStringLiteral("trash"),
+        ToastTint::statusRed(), [] {}, [] {},
+        QCoreApplication::translate("PasteOrchestrator", "Settings",
+            "Toast button after a paste attempt without Accessibility: opens System Settings → Privacy & Security → "
+            "Accessibility so the user can grant the permission."));
     return grab(root);
 }
 

@@ -2,6 +2,7 @@
 // temporary folder). Run with QT_QPA_PLATFORM=offscreen.
 
 #include "GalleryPanel.h"
+#include "history/WebSearchActions.h"
 #include "popup/views/rows/ClipRowPainter.h"
 #include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/RowThumbnailSource.h"
@@ -236,7 +237,8 @@ bool renderMenu(const QString& out, int bulkCount, const QString& name, bool pin
     c.pinAllTarget = !pinned;
     c.isPinned = pinned;
     c.canEditContent = true;
-    c.webVerb = QStringLiteral("Search web");
+    // A text clip's verb, as the application names it.
+    c.webVerb = WebSearchAction::verbTitle(ClipboardEntry {});
     c.canShare = true;
     c.manualCollections = [] {
         SmartCollection work;

@@ -71,10 +71,10 @@ const ShortcutRow& rowOf(PopupShortcut shortcut)
     return kRows[static_cast<size_t>(shortcut)];
 }
 
-QString tr(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("PopupShortcut", text, comment);
-}
+// Named for lupdate, which files the texts of a Tr::tr() under its class's declared context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PopupShortcut)
+};
 
 } // namespace
 
@@ -108,73 +108,73 @@ QString popupShortcutTitle(PopupShortcut shortcut)
     const char* comment = "Popup shortcut title (Shortcuts settings row, cheat sheet, recorder conflict message)";
     switch (shortcut) {
     case S::copySelected:
-        return tr("Copy selected item", comment);
+        return Tr::tr("Copy selected item", comment);
     case S::undoDelete:
-        return tr("Undo delete", comment);
+        return Tr::tr("Undo delete", comment);
     case S::togglePin:
-        return tr("Pin or unpin", comment);
+        return Tr::tr("Pin or unpin", comment);
     case S::addNote:
-        return tr("Add or edit note", comment);
+        return Tr::tr("Add or edit note", comment);
     case S::editContent:
-        return tr("Edit content", comment);
+        return Tr::tr("Edit content", comment);
     case S::collectionsMenu:
-        return tr("Collections menu", comment);
+        return Tr::tr("Collections menu", comment);
     case S::webSearch:
-        return tr("Search the web", comment);
+        return Tr::tr("Search the web", comment);
     case S::filterAll:
-        return tr("All items", comment);
+        return Tr::tr("All items", comment);
     case S::filterText:
-        return tr("Text", comment);
+        return Tr::tr("Text", comment);
     case S::filterImage:
-        return tr("Images", comment);
+        return Tr::tr("Images", comment);
     case S::filterLink:
-        return tr("Links", comment);
+        return Tr::tr("Links", comment);
     case S::filterFile:
-        return tr("Files", comment);
+        return Tr::tr("Files", comment);
     case S::filterColor:
-        return tr("Colors", comment);
+        return Tr::tr("Colors", comment);
     case S::filterCode:
-        return tr("Code", comment);
+        return Tr::tr("Code", comment);
     case S::toggleGridView:
-        return tr("Grid or list view", comment);
+        return Tr::tr("Grid or list view", comment);
     case S::openDetails:
-        return tr("Open details", comment);
+        return Tr::tr("Open details", comment);
     case S::deleteItem:
-        return tr("Delete item", comment);
+        return Tr::tr("Delete item", comment);
     case S::addToCollection:
-        return tr("Add to collection", comment);
+        return Tr::tr("Add to collection", comment);
     case S::saveToFile:
-        return tr("Save to file", comment);
+        return Tr::tr("Save to file", comment);
     case S::share:
-        return tr("Share", comment);
+        return Tr::tr("Share", comment);
     case S::newCollection:
-        return tr("New collection", comment);
+        return Tr::tr("New collection", comment);
     case S::showRowActions:
-        return tr("Show item actions", comment);
+        return Tr::tr("Show item actions", comment);
     case S::dismissPopup:
-        return tr("Close the popup", comment);
+        return Tr::tr("Close the popup", comment);
     case S::findNext:
-        return tr("Find next match", comment);
+        return Tr::tr("Find next match", comment);
     case S::findInDetail:
-        return tr("Find in clip", comment);
+        return Tr::tr("Find in clip", comment);
     case S::previousCollection:
-        return tr("Previous collection", comment);
+        return Tr::tr("Previous collection", comment);
     case S::nextCollection:
-        return tr("Next collection", comment);
+        return Tr::tr("Next collection", comment);
     case S::scopePreviousApp:
-        return tr("Filter by the app you’re in", comment);
+        return Tr::tr("Filter by the app you’re in", comment);
     case S::moveSelectionUp:
-        return tr("Move selection up", comment);
+        return Tr::tr("Move selection up", comment);
     case S::moveSelectionDown:
-        return tr("Move selection down", comment);
+        return Tr::tr("Move selection down", comment);
     case S::moveSelectionLeft:
-        return tr("Move selection left", comment);
+        return Tr::tr("Move selection left", comment);
     case S::moveSelectionRight:
-        return tr("Move selection right", comment);
+        return Tr::tr("Move selection right", comment);
     case S::keepOnTop:
-        return tr("Keep on top", comment);
+        return Tr::tr("Keep on top", comment);
     case S::selectAll:
-        return tr("Select all", comment);
+        return Tr::tr("Select all", comment);
     }
     return QString();
 }
@@ -182,7 +182,7 @@ QString popupShortcutTitle(PopupShortcut shortcut)
 QString popupShortcutSettingsRowTitle(PopupShortcut shortcut, bool webSearchOff)
 {
     if (shortcut == S::webSearch && webSearchOff) {
-        return tr("Open or reveal",
+        return Tr::tr("Open or reveal",
             "Shortcuts settings row title of the web-search chord while web search is off: it still opens links and "
             "reveals files");
     }

@@ -10,8 +10,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "DetailFooter";
-
 QString caps(const PopupChord& chord)
 {
     return chord.displayTokens().join(QString());
@@ -21,7 +19,7 @@ QString caps(const PopupChord& chord)
 
 DetailFooterHint detailFooterBackHint()
 {
-    return {QStringLiteral("←"), QCoreApplication::translate(kContext, "Back")};
+    return {QStringLiteral("←"), QCoreApplication::translate("DetailFooter", "Back")};
 }
 
 const QList<DetailFooterRowSwitches>& detailFooterRows()
@@ -54,14 +52,15 @@ DetailFooterGroups detailFooterGroups(const ClipboardEntry& entry, const PopupBi
     const QString copyCaps = caps(copyChord);
     if (!enterCopiesInsteadOfPastes && !copyCaps.isEmpty()) {
         groups.copy.append({copyCaps,
-            image ? QCoreApplication::translate(kContext, "Copy image")
-                  : QCoreApplication::translate(kContext, "Copy")});
+            image ? QCoreApplication::translate("DetailFooter", "Copy image")
+                  : QCoreApplication::translate("DetailFooter", "Copy")});
         if (image) {
             // The key of the copy-text chord is tested lowercased, as it is typed.
             const PopupChord shifted = copyChord.withShift();
             const bool live = chordIsLive(shifted,
                 PopupKeyState::detailProbes(true, clipIsEditable(entry), detailFindIsAvailable(entry)), bindings);
-            groups.copy.append({live ? QString() : caps(shifted), QCoreApplication::translate(kContext, "Copy text")});
+            groups.copy.append(
+                {live ? QString() : caps(shifted), QCoreApplication::translate("DetailFooter", "Copy text")});
         }
     }
     const QString webCaps = caps(bindings.chord(PopupShortcut::webSearch));
@@ -70,7 +69,7 @@ DetailFooterGroups detailFooterGroups(const ClipboardEntry& entry, const PopupBi
     groups.findStatus = findStatus;
     if (findStatus && findStatus->count >= 1 && !findFieldFocused)
         groups.nextMatch = DetailFooterHint {
-            caps(bindings.chord(PopupShortcut::findNext)), QCoreApplication::translate(kContext, "Next match")};
+            caps(bindings.chord(PopupShortcut::findNext)), QCoreApplication::translate("DetailFooter", "Next match")};
     return groups;
 }
 

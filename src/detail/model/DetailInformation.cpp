@@ -14,8 +14,6 @@ namespace tovanel {
 
 namespace {
 
-const char* const kContext = "DetailInformation";
-
 QString dimensionsText(qint64 width, qint64 height)
 {
     return QStringLiteral("%1 × %2").arg(width).arg(height);
@@ -25,75 +23,77 @@ void appendTextRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 {
     const TextMetrics metrics = TextMetricsCache::metrics(entry);
     //: Detail Information row label: the kind of clipboard content
-    rows.append({QCoreApplication::translate(kContext, "Content type"), contentTypeLocalizedName(entry.kind)});
+    rows.append(
+        {QCoreApplication::translate("DetailInformation", "Content type"), contentTypeLocalizedName(entry.kind)});
     //: Detail Information row label: number of characters in the text
-    rows.append({QCoreApplication::translate(kContext, "Characters"), formatInformationCount(metrics.characters)});
+    rows.append(
+        {QCoreApplication::translate("DetailInformation", "Characters"), formatInformationCount(metrics.characters)});
     //: Detail Information row label: number of words in the text
-    rows.append({QCoreApplication::translate(kContext, "Words"), formatInformationCount(metrics.words)});
+    rows.append({QCoreApplication::translate("DetailInformation", "Words"), formatInformationCount(metrics.words)});
     //: Detail Information row label: number of lines in the text
-    rows.append({QCoreApplication::translate(kContext, "Lines"), formatInformationCount(metrics.lines)});
+    rows.append({QCoreApplication::translate("DetailInformation", "Lines"), formatInformationCount(metrics.lines)});
     if (entry.codeLanguage)
         //: Detail Information row label (code clip): detected programming language
-        rows.append({QCoreApplication::translate(kContext, "Language"), *entry.codeLanguage});
+        rows.append({QCoreApplication::translate("DetailInformation", "Language"), *entry.codeLanguage});
 }
 
 void appendImageRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 {
-    rows.append({QCoreApplication::translate(kContext, "Content type"),
+    rows.append({QCoreApplication::translate("DetailInformation", "Content type"),
         //: Detail Information value (image clip): content type
-        QCoreApplication::translate(kContext, "Image")});
+        QCoreApplication::translate("DetailInformation", "Image")});
     if (entry.pixelWidth && entry.pixelHeight)
         //: Detail Information row label (image clip): pixel width × height
-        rows.append({QCoreApplication::translate(kContext, "Dimensions"),
+        rows.append({QCoreApplication::translate("DetailInformation", "Dimensions"),
             dimensionsText(*entry.pixelWidth, *entry.pixelHeight)});
     if (entry.imageFormat)
         //: Detail Information row label (image clip): image file format, e.g. PNG
-        rows.append({QCoreApplication::translate(kContext, "Format"), *entry.imageFormat});
+        rows.append({QCoreApplication::translate("DetailInformation", "Format"), *entry.imageFormat});
     if (entry.byteSize)
         //: Detail Information row label (image clip): byte size of the image
-        rows.append({QCoreApplication::translate(kContext, "Size"), formatFileByteCount(*entry.byteSize)});
+        rows.append({QCoreApplication::translate("DetailInformation", "Size"), formatFileByteCount(*entry.byteSize)});
 }
 
 void appendLinkRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 {
     //: Detail Information row label (link clip): the full URL
-    rows.append({QCoreApplication::translate(kContext, "URL"), entry.text, true});
+    rows.append({QCoreApplication::translate("DetailInformation", "URL"), entry.text, true});
     if (entry.linkDomain)
         //: Detail Information row label (link clip): the link's domain
-        rows.append({QCoreApplication::translate(kContext, "Domain"), *entry.linkDomain});
+        rows.append({QCoreApplication::translate("DetailInformation", "Domain"), *entry.linkDomain});
 }
 
 void appendColorRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 {
-    rows.append({QCoreApplication::translate(kContext, "Content type"),
+    rows.append({QCoreApplication::translate("DetailInformation", "Content type"),
         //: Detail Information value (color clip): content type
-        QCoreApplication::translate(kContext, "Color")});
+        QCoreApplication::translate("DetailInformation", "Color")});
     const auto rgb = parseHexRGB(entry.text);
     // The code itself, never translated.
     rows.append({QStringLiteral("HEX"), rgb ? canonicalHex(*rgb) : entry.text, true});
     if (const auto name = nearestNamedColor(entry.text)) {
         const QString value = isExactNamedColor(entry.text) ? *name : QStringLiteral("≈ ") + *name;
         //: Detail Information row label (color clip): the nearest named color
-        rows.append({QCoreApplication::translate(kContext, "Closest name"), value});
+        rows.append({QCoreApplication::translate("DetailInformation", "Closest name"), value});
     }
     if (const auto luminance = hexRelativeLuminance(entry.text))
         //: Detail Information row label (color clip): which text color is legible on the swatch
-        rows.append({QCoreApplication::translate(kContext, "Legible text"), legibleTextValue(*luminance)});
+        rows.append({QCoreApplication::translate("DetailInformation", "Legible text"), legibleTextValue(*luminance)});
 }
 
 void appendFileRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 {
     //: Detail Information row label (file clip): the file's name
-    rows.append({QCoreApplication::translate(kContext, "Name"), entry.displayTitle()});
+    rows.append({QCoreApplication::translate("DetailInformation", "Name"), entry.displayTitle()});
     //: Detail Information row label (file clip): the file's full path
-    rows.append({QCoreApplication::translate(kContext, "Path"), entry.text, true});
+    rows.append({QCoreApplication::translate("DetailInformation", "Path"), entry.text, true});
 }
 
 void appendSharedRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 {
     if (entry.sourceApp) {
         InformationRow row {//: Detail Information row label: the app the clip was copied from
-            QCoreApplication::translate(kContext, "Source app"), *entry.sourceApp};
+            QCoreApplication::translate("DetailInformation", "Source app"), *entry.sourceApp};
         if (entry.sourceAppBundleID)
             row.iconBundleID = *entry.sourceAppBundleID;
         rows.append(row);
@@ -101,16 +101,17 @@ void appendSharedRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
     const QString copied = formatInformationDate(entry.copiedAt.toDateTime());
     if (entry.copyCount < 2) {
         //: Detail Information row label: date/time the clip was copied
-        rows.append({QCoreApplication::translate(kContext, "Copied"), copied});
+        rows.append({QCoreApplication::translate("DetailInformation", "Copied"), copied});
         return;
     }
     //: Detail Information row label: how many times this exact content has been copied
-    rows.append({QCoreApplication::translate(kContext, "Times copied"), formatInformationCount(entry.copyCount)});
-    //: Detail Information row label: date/time the clip was most recently copied
-    rows.append({QCoreApplication::translate(kContext, "Last copied"), copied});
-    //: Detail Information row label: date/time the clip was first copied
     rows.append(
-        {QCoreApplication::translate(kContext, "First copied"), formatInformationDate(entry.createdAt.toDateTime())});
+        {QCoreApplication::translate("DetailInformation", "Times copied"), formatInformationCount(entry.copyCount)});
+    //: Detail Information row label: date/time the clip was most recently copied
+    rows.append({QCoreApplication::translate("DetailInformation", "Last copied"), copied});
+    //: Detail Information row label: date/time the clip was first copied
+    rows.append({QCoreApplication::translate("DetailInformation", "First copied"),
+        formatInformationDate(entry.createdAt.toDateTime())});
 }
 
 } // namespace
@@ -132,9 +133,9 @@ QString legibleTextValue(double luminance)
     const double black = (luminance + 0.05) / 0.05;
     const QString name = white >= black
         //: Detail (color clip): legible text color is white
-        ? QCoreApplication::translate(kContext, "White")
+        ? QCoreApplication::translate("DetailInformation", "White")
         //: Detail (color clip): legible text color is black
-        : QCoreApplication::translate(kContext, "Black");
+        : QCoreApplication::translate("DetailInformation", "Black");
     return name + QStringLiteral(" · ") + timestampLocale().toString(std::max(white, black), 'f', 1)
         + QStringLiteral(":1");
 }
@@ -164,17 +165,17 @@ QList<InformationRow> detailInformationRows(const ClipboardEntry& entry, bool pr
     if (entry.richBlobFilename && preserveRichContent) {
         const InformationRow rich {//: Detail Information row label: the clip preserved its original formatting & any
                                    //: inline image, so it pastes richer than the plain text shown
-            QCoreApplication::translate(kContext, "Rich content"),
+            QCoreApplication::translate("DetailInformation", "Rich content"),
             //: Detail Information value (paired with the 'Rich content' label): the clip's original formatting & any
             //: inline image were kept, so it pastes richer than the plain text shown. Kept short to fit the value
             //: column on one line; image-agnostic since some rich copies carry no image.
-            QCoreApplication::translate(kContext, "Preserved")};
+            QCoreApplication::translate("DetailInformation", "Preserved")};
         rows.insert(rows.isEmpty() ? 0 : 1, rich);
     }
     if (entry.editedAt)
         //: Detail Information row label: when the user last edited this clip's content
-        rows.append(
-            {QCoreApplication::translate(kContext, "Edited"), compactRowTimestamp(entry.editedAt->toDateTime(), now)});
+        rows.append({QCoreApplication::translate("DetailInformation", "Edited"),
+            compactRowTimestamp(entry.editedAt->toDateTime(), now)});
     return rows;
 }
 
@@ -183,31 +184,31 @@ QString detailTypeLabel(const ClipboardEntry& entry)
     switch (entry.kind) {
     case ClipboardContentType::Text:
         //: Detail type label (text clip): content type
-        return QCoreApplication::translate(kContext, "Text");
+        return QCoreApplication::translate("DetailInformation", "Text");
     case ClipboardContentType::Link:
         if (entry.linkDomain)
             return *entry.linkDomain;
         //: Detail type label (link clip): fallback content type when no domain is known
-        return QCoreApplication::translate(kContext, "Link");
+        return QCoreApplication::translate("DetailInformation", "Link");
     case ClipboardContentType::Code:
         if (entry.codeLanguage)
             //: Detail type line (code clip): the detected language, then the word Code, e.g. 'Swift · Code'. %1 =
             //: language
-            return QCoreApplication::translate(kContext, "%1 · Code").arg(*entry.codeLanguage);
+            return QCoreApplication::translate("DetailInformation", "%1 · Code").arg(*entry.codeLanguage);
         //: Detail type label (code clip): content type
-        return QCoreApplication::translate(kContext, "Code");
+        return QCoreApplication::translate("DetailInformation", "Code");
     case ClipboardContentType::Image:
         if (entry.imageFormat)
             //: Detail type line (image clip): content type then format, e.g. 'Image · PNG'. %1 = format
-            return QCoreApplication::translate(kContext, "Image · %1").arg(*entry.imageFormat);
+            return QCoreApplication::translate("DetailInformation", "Image · %1").arg(*entry.imageFormat);
         //: Detail type label (image clip): content type
-        return QCoreApplication::translate(kContext, "Image", "type label");
+        return QCoreApplication::translate("DetailInformation", "Image", "type label");
     case ClipboardContentType::Color:
         //: Detail type label (color clip): content type
-        return QCoreApplication::translate(kContext, "Color", "type label");
+        return QCoreApplication::translate("DetailInformation", "Color", "type label");
     case ClipboardContentType::File:
         //: Detail type label (file clip): content type
-        return QCoreApplication::translate(kContext, "File");
+        return QCoreApplication::translate("DetailInformation", "File");
     }
     return {};
 }

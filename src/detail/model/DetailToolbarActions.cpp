@@ -10,8 +10,6 @@ namespace tovanel {
 
 namespace {
 
-constexpr const char* kContext = "DetailToolbar";
-
 QString webSymbol(WebSearchAction::Kind kind)
 {
     switch (kind) {
@@ -53,24 +51,25 @@ QList<DetailActionSpec> detailToolbarActions(const ClipboardEntry& entry, const 
     const QString copyCaps = detailChordCaps(bindings, PopupShortcut::copySelected);
     QList<DetailActionSpec> actions;
     actions.append({DetailActionVerb::copy, QStringLiteral("doc.on.doc"),
-        image ? QCoreApplication::translate(kContext, "Copy text") : QCoreApplication::translate(kContext, "Copy"),
+        image ? QCoreApplication::translate("DetailToolbar", "Copy text")
+              : QCoreApplication::translate("DetailToolbar", "Copy"),
         image ? detailCopyTextCaps(bindings) : copyCaps, QStringLiteral("detail.copy")});
     actions.append({DetailActionVerb::saveToFile, QStringLiteral("square.and.arrow.down"),
-        QCoreApplication::translate(kContext, "Save to file"), detailChordCaps(bindings, PopupShortcut::saveToFile),
-        QStringLiteral("detail.saveAs")});
-    actions.append(
-        {DetailActionVerb::share, QStringLiteral("square.and.arrow.up"), QCoreApplication::translate(kContext, "Share"),
-            detailChordCaps(bindings, PopupShortcut::share), QStringLiteral("detail.share")});
+        QCoreApplication::translate("DetailToolbar", "Save to file"),
+        detailChordCaps(bindings, PopupShortcut::saveToFile), QStringLiteral("detail.saveAs")});
+    actions.append({DetailActionVerb::share, QStringLiteral("square.and.arrow.up"),
+        QCoreApplication::translate("DetailToolbar", "Share"), detailChordCaps(bindings, PopupShortcut::share),
+        QStringLiteral("detail.share")});
     if (image)
         actions.append({DetailActionVerb::copyImage, QStringLiteral("photo.on.rectangle"),
-            QCoreApplication::translate(kContext, "Copy image"), copyCaps, QStringLiteral("detail.copyImage")});
+            QCoreApplication::translate("DetailToolbar", "Copy image"), copyCaps, QStringLiteral("detail.copyImage")});
     if (WebSearchAction::isAvailable(entry, engine))
         actions.append({DetailActionVerb::web, webSymbol(WebSearchAction::forEntry(entry, engine).kind),
             WebSearchAction::verbTitle(entry), detailChordCaps(bindings, PopupShortcut::webSearch),
             QStringLiteral("detail.searchWeb")});
     if (findOffered)
         actions.append({DetailActionVerb::find, QStringLiteral("text.magnifyingglass"),
-            QCoreApplication::translate(kContext, "Find in clip"),
+            QCoreApplication::translate("DetailToolbar", "Find in clip"),
             detailChordCaps(bindings, PopupShortcut::findInDetail), QStringLiteral("detail.find"), lightboxOpen});
     return actions;
 }

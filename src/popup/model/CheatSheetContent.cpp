@@ -12,34 +12,34 @@ namespace {
 
 using S = PopupShortcut;
 
-QString tr(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("CheatSheet", text, comment);
-}
+// Named for lupdate, which files the texts of a Tr::tr() under its class's declared context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CheatSheet)
+};
 
 // The translated labels, one function each so a label used twice is one string for translators.
 QString pasteLabel(bool enterCopies)
 {
     //: Cheat sheet row: Return pastes (or copies, with the setting) the selected clip
-    return enterCopies ? tr("Copy", "cheat sheet") : tr("Paste", "cheat sheet");
+    return enterCopies ? Tr::tr("Copy", "cheat sheet") : Tr::tr("Paste", "cheat sheet");
 }
 
 QString plainLabel(bool enterCopies)
 {
     //: Cheat sheet row: Shift-Return pastes (or copies) without formatting
-    return enterCopies ? tr("Copy as plain text", "cheat sheet") : tr("Paste as plain text", "cheat sheet");
+    return enterCopies ? Tr::tr("Copy as plain text", "cheat sheet") : Tr::tr("Paste as plain text", "cheat sheet");
 }
 
 QString detailsWord()
 {
     //: Cheat sheet: the Details row, group title and title word (the clip's detail page)
-    return tr("Details", "cheat sheet");
+    return Tr::tr("Details", "cheat sheet");
 }
 
 QString listWord()
 {
     //: Cheat sheet: the List group title and title word (the popup's list page)
-    return tr("List", "cheat sheet");
+    return Tr::tr("List", "cheat sheet");
 }
 
 QString escapeCap()
@@ -114,9 +114,9 @@ QList<CheatSheetRow> filterRows(const PopupBindings& bindings)
         const QString modifier = joined(modifiers);
         return {
             //: Cheat sheet row: the first four kind filters under one modifier
-            {tr("All / Text / Image / Link", "cheat sheet"), {modifier, keys(0, 4)}},
+            {Tr::tr("All / Text / Image / Link", "cheat sheet"), {modifier, keys(0, 4)}},
             //: Cheat sheet row: the last three kind filters under one modifier
-            {tr("File / Color / Code", "cheat sheet"), {modifier, keys(4, 7)}},
+            {Tr::tr("File / Color / Code", "cheat sheet"), {modifier, keys(4, 7)}},
         };
     }
     QList<CheatSheetRow> rows;
@@ -174,22 +174,24 @@ QList<CheatSheetRow> essentialRows(const CheatSheetInputs& inputs)
         {pasteLabel(copies), {QStringLiteral("↵")}},
         {plainLabel(copies), {QStringLiteral("⇧"), QStringLiteral("↵")}},
         //: Cheat sheet row: the arrows and chords that move the selected row
-        {tr("Move selection", "cheat sheet"), moveSelectionCaps(bindings)},
+        {Tr::tr("Move selection", "cheat sheet"), moveSelectionCaps(bindings)},
         //: Cheat sheet row: Ctrl with a digit pastes (or copies) the Nth recent clip
-        {copies ? tr("Copy recent", "cheat sheet") : tr("Paste recent", "cheat sheet"), {QStringLiteral("⌘"), numbers}},
+        {copies ? Tr::tr("Copy recent", "cheat sheet") : Tr::tr("Paste recent", "cheat sheet"),
+            {QStringLiteral("⌘"), numbers}},
         //: Cheat sheet row: Super with a digit pastes (or copies) the Nth pinned clip
-        {copies ? tr("Copy pinned", "cheat sheet") : tr("Paste pinned", "cheat sheet"), {QStringLiteral("⌃"), numbers}},
+        {copies ? Tr::tr("Copy pinned", "cheat sheet") : Tr::tr("Paste pinned", "cheat sheet"),
+            {QStringLiteral("⌃"), numbers}},
         {detailsWord(), detailsCaps(bindings)},
         //: Cheat sheet row: back from the clip's detail page
-        {tr("Back", "cheat sheet"), backCaps(bindings)},
+        {Tr::tr("Back", "cheat sheet"), backCaps(bindings)},
         //: Cheat sheet row: the selected row's actions menu
-        {tr("Actions menu", "cheat sheet"), chordCaps(bindings, S::showRowActions)},
+        {Tr::tr("Actions menu", "cheat sheet"), chordCaps(bindings, S::showRowActions)},
         //: Cheat sheet row
-        {tr("Pin or unpin", "cheat sheet"), chordCaps(bindings, S::togglePin)},
+        {Tr::tr("Pin or unpin", "cheat sheet"), chordCaps(bindings, S::togglePin)},
         //: Cheat sheet row: delete the selected clip
-        {tr("Delete", "cheat sheet"), chordCaps(bindings, S::deleteItem)},
+        {Tr::tr("Delete", "cheat sheet"), chordCaps(bindings, S::deleteItem)},
         //: Cheat sheet row: Escape backs out one level and closes the popup when nothing is left
-        {tr("Back / close", "cheat sheet"), {escapeCap()}},
+        {Tr::tr("Back / close", "cheat sheet"), {escapeCap()}},
     };
 }
 
@@ -198,116 +200,117 @@ QList<CheatSheetGroup> fullGroups(const CheatSheetInputs& inputs)
     const PopupBindings& bindings = inputs.bindings;
     QList<CheatSheetGroup> groups;
     //: Cheat sheet group title: the essential shortcuts
-    groups.append({tr("Basics", "cheat sheet"), essentialRows(inputs)});
+    groups.append({Tr::tr("Basics", "cheat sheet"), essentialRows(inputs)});
 
     groups.append({listWord(),
         {
             //: Cheat sheet row: move the selection by five rows
-            {tr("Jump 5 items", "cheat sheet"), {QStringLiteral("⌥"), upDownCap()}},
+            {Tr::tr("Jump 5 items", "cheat sheet"), {QStringLiteral("⌥"), upDownCap()}},
             //: Cheat sheet row: page the list selection by about one screenful
-            {tr("Page up / down", "cheat sheet"), {QStringLiteral("⌘"), upDownCap()}},
+            {Tr::tr("Page up / down", "cheat sheet"), {QStringLiteral("⌘"), upDownCap()}},
             //: Cheat sheet row: in the grid, open the selected clip's details
-            {tr("Grid: open details", "cheat sheet"), chordCaps(bindings, S::openDetails)},
+            {Tr::tr("Grid: open details", "cheat sheet"), chordCaps(bindings, S::openDetails)},
         }});
 
     QList<CheatSheetRow> find {
         //: Cheat sheet row
-        {tr("Collections menu", "cheat sheet"), chordCaps(bindings, S::collectionsMenu)},
+        {Tr::tr("Collections menu", "cheat sheet"), chordCaps(bindings, S::collectionsMenu)},
         //: Cheat sheet row
-        {tr("New collection", "cheat sheet"), chordCaps(bindings, S::newCollection)},
+        {Tr::tr("New collection", "cheat sheet"), chordCaps(bindings, S::newCollection)},
         //: Cheat sheet row
-        {tr("Previous collection", "cheat sheet"), chordCaps(bindings, S::previousCollection)},
+        {Tr::tr("Previous collection", "cheat sheet"), chordCaps(bindings, S::previousCollection)},
         //: Cheat sheet row
-        {tr("Next collection", "cheat sheet"), chordCaps(bindings, S::nextCollection)},
+        {Tr::tr("Next collection", "cheat sheet"), chordCaps(bindings, S::nextCollection)},
     };
     find.append(filterRows(bindings));
     //: Cheat sheet row: narrow the list to the application the popup was opened over
-    find.append({tr("Filter by the app you’re in", "cheat sheet"), chordCaps(bindings, S::scopePreviousApp)});
+    find.append({Tr::tr("Filter by the app you’re in", "cheat sheet"), chordCaps(bindings, S::scopePreviousApp)});
     //: Cheat sheet row: open the editor of the current application's context
-    find.append({tr("Edit context", "cheat sheet"), shiftedCaps(bindings, S::scopePreviousApp, true, false)});
+    find.append({Tr::tr("Edit context", "cheat sheet"), shiftedCaps(bindings, S::scopePreviousApp, true, false)});
     //: Cheat sheet row: switch between the grid and the list
-    find.append({tr("Grid or list view", "cheat sheet"), chordCaps(bindings, S::toggleGridView)});
+    find.append({Tr::tr("Grid or list view", "cheat sheet"), chordCaps(bindings, S::toggleGridView)});
     //: Cheat sheet group title: search, collections and kind filters
-    groups.append({tr("Find & filter", "cheat sheet"), find});
+    groups.append({Tr::tr("Find & filter", "cheat sheet"), find});
 
     //: Cheat sheet group title: selecting several clips
-    groups.append({tr("Select", "cheat sheet"),
+    groups.append({Tr::tr("Select", "cheat sheet"),
         {
             //: Cheat sheet row: grow the selection by one row
-            {tr("Extend selection", "cheat sheet"), {QStringLiteral("⇧"), upDownCap()}},
+            {Tr::tr("Extend selection", "cheat sheet"), {QStringLiteral("⇧"), upDownCap()}},
             //: Cheat sheet row
-            {tr("Select all", "cheat sheet"), chordCaps(bindings, S::selectAll)},
+            {Tr::tr("Select all", "cheat sheet"), chordCaps(bindings, S::selectAll)},
             //: Cheat sheet row: the first step of Escape
-            {tr("Clear selection", "cheat sheet"), {escapeCap()}},
+            {Tr::tr("Clear selection", "cheat sheet"), {escapeCap()}},
         }});
 
     QList<CheatSheetRow> window {
-        {tr("Back / close", "cheat sheet"), {escapeCap()}},
+        {Tr::tr("Back / close", "cheat sheet"), {escapeCap()}},
         //: Cheat sheet row: close the popup
-        {tr("Close window", "cheat sheet"), chordCaps(bindings, S::dismissPopup)},
+        {Tr::tr("Close window", "cheat sheet"), chordCaps(bindings, S::dismissPopup)},
     };
     if (!inputs.keepOpenCaps.isEmpty())
         //: Cheat sheet row: the mode that keeps the popup up over other windows
-        window.append({tr("Keep on top", "cheat sheet"), inputs.keepOpenCaps});
+        window.append({Tr::tr("Keep on top", "cheat sheet"), inputs.keepOpenCaps});
     //: Cheat sheet group title: the popup window
-    groups.append({tr("Window", "cheat sheet"), window});
+    groups.append({Tr::tr("Window", "cheat sheet"), window});
 
     groups.append({detailsWord(),
         {
             {pasteLabel(inputs.enterCopies), {QStringLiteral("↵")}},
             {plainLabel(inputs.enterCopies), {QStringLiteral("⇧"), QStringLiteral("↵")}},
             //: Cheat sheet row: from the detail page back to the list
-            {tr("Back to list", "cheat sheet"), backCaps(bindings)},
+            {Tr::tr("Back to list", "cheat sheet"), backCaps(bindings)},
             //: Cheat sheet row: scroll the open clip by line
-            {tr("Scroll content", "cheat sheet"), {upDownCap()}},
+            {Tr::tr("Scroll content", "cheat sheet"), {upDownCap()}},
             //: Cheat sheet row: scroll the open clip by page
-            {tr("Page content", "cheat sheet"), {QStringLiteral("⌥"), upDownCap()}},
+            {Tr::tr("Page content", "cheat sheet"), {QStringLiteral("⌥"), upDownCap()}},
             //: Cheat sheet row: scroll the open clip to its start or end
-            {tr("Top or bottom", "cheat sheet"), {QStringLiteral("⌘"), upDownCap()}},
+            {Tr::tr("Top or bottom", "cheat sheet"), {QStringLiteral("⌘"), upDownCap()}},
             //: Cheat sheet row: move between the content and the note and information column
-            {tr("Switch column", "cheat sheet"), {QStringLiteral("⇥")}},
+            {Tr::tr("Switch column", "cheat sheet"), {QStringLiteral("⇥")}},
             //: Cheat sheet row: full-size zoom of an image, or the file's preview
-            {tr("Preview image or file", "cheat sheet"), {QStringLiteral("␣")}},
+            {Tr::tr("Preview image or file", "cheat sheet"), {QStringLiteral("␣")}},
             //: Cheat sheet row: find text in the open clip
-            {tr("Find in clip", "cheat sheet"), chordCaps(bindings, S::findInDetail)},
+            {Tr::tr("Find in clip", "cheat sheet"), chordCaps(bindings, S::findInDetail)},
             //: Cheat sheet row
-            {tr("Next match", "cheat sheet"), chordCaps(bindings, S::findNext)},
+            {Tr::tr("Next match", "cheat sheet"), chordCaps(bindings, S::findNext)},
             //: Cheat sheet row
-            {tr("Previous match", "cheat sheet"), shiftedCaps(bindings, S::findNext, false, true)},
+            {Tr::tr("Previous match", "cheat sheet"), shiftedCaps(bindings, S::findNext, false, true)},
         }});
 
     //: Cheat sheet group title: pinning, notes, editing, sharing and deleting clips
-    groups.append({tr("Organize", "cheat sheet"),
+    groups.append({Tr::tr("Organize", "cheat sheet"),
         {
-            {tr("Pin or unpin", "cheat sheet"), chordCaps(bindings, S::togglePin)},
+            {Tr::tr("Pin or unpin", "cheat sheet"), chordCaps(bindings, S::togglePin)},
             //: Cheat sheet row
-            {tr("Add or edit note", "cheat sheet"), chordCaps(bindings, S::addNote)},
+            {Tr::tr("Add or edit note", "cheat sheet"), chordCaps(bindings, S::addNote)},
             //: Cheat sheet row
-            {tr("Edit content", "cheat sheet"), chordCaps(bindings, S::editContent)},
+            {Tr::tr("Edit content", "cheat sheet"), chordCaps(bindings, S::editContent)},
             //: Cheat sheet row
-            {tr("Copy selected", "cheat sheet"), chordCaps(bindings, S::copySelected)},
-            {tr("Copy as plain text", "cheat sheet"), shiftedCaps(bindings, S::copySelected, true, true)},
+            {Tr::tr("Copy selected", "cheat sheet"), chordCaps(bindings, S::copySelected)},
+            {Tr::tr("Copy as plain text", "cheat sheet"), shiftedCaps(bindings, S::copySelected, true, true)},
             //: Cheat sheet row: paste an image into a terminal
-            {tr("Image to terminal", "cheat sheet"), {QStringLiteral("⌃"), QStringLiteral("↵")}},
+            {Tr::tr("Image to terminal", "cheat sheet"), {QStringLiteral("⌃"), QStringLiteral("↵")}},
             //: Cheat sheet row: open a link or reveal a file (web search is off) / or search the web for other clips
-            {inputs.webSearchOff ? tr("Open or reveal", "cheat sheet") : tr("Open, reveal, or search", "cheat sheet"),
+            {inputs.webSearchOff ? Tr::tr("Open or reveal", "cheat sheet")
+                                 : Tr::tr("Open, reveal, or search", "cheat sheet"),
                 chordCaps(bindings, S::webSearch)},
             //: Cheat sheet row
-            {tr("Save to file", "cheat sheet"), chordCaps(bindings, S::saveToFile)},
+            {Tr::tr("Save to file", "cheat sheet"), chordCaps(bindings, S::saveToFile)},
             //: Cheat sheet row
-            {tr("Share", "cheat sheet"), chordCaps(bindings, S::share)},
+            {Tr::tr("Share", "cheat sheet"), chordCaps(bindings, S::share)},
             //: Cheat sheet row
-            {tr("Delete item", "cheat sheet"), chordCaps(bindings, S::deleteItem)},
+            {Tr::tr("Delete item", "cheat sheet"), chordCaps(bindings, S::deleteItem)},
             //: Cheat sheet row
-            {tr("Undo delete", "cheat sheet"), chordCaps(bindings, S::undoDelete)},
+            {Tr::tr("Undo delete", "cheat sheet"), chordCaps(bindings, S::undoDelete)},
             //: Cheat sheet row
-            {tr("Add to collection", "cheat sheet"), chordCaps(bindings, S::addToCollection)},
+            {Tr::tr("Add to collection", "cheat sheet"), chordCaps(bindings, S::addToCollection)},
             //: Cheat sheet row: move a pinned clip by one slot
-            {tr("Reorder pin", "cheat sheet"), {QStringLiteral("⇧"), upDownCap()}},
+            {Tr::tr("Reorder pin", "cheat sheet"), {QStringLiteral("⇧"), upDownCap()}},
             //: Cheat sheet row: move a pinned clip by five slots
-            {tr("Reorder pin by 5", "cheat sheet"), {QStringLiteral("⌥⇧"), upDownCap()}},
+            {Tr::tr("Reorder pin by 5", "cheat sheet"), {QStringLiteral("⌥⇧"), upDownCap()}},
             //: Cheat sheet row: move a pinned clip to either end of the pinned group
-            {tr("Pin to top / bottom", "cheat sheet"), {QStringLiteral("⌘⇧"), upDownCap()}},
+            {Tr::tr("Pin to top / bottom", "cheat sheet"), {QStringLiteral("⌘⇧"), upDownCap()}},
         }});
     return groups;
 }
@@ -347,7 +350,7 @@ QString titleScopeWord(CheatSheetContext context)
         return listWord();
     case CheatSheetContext::grid:
         //: Cheat sheet: the full sheet's title word when opened from the grid
-        return tr("Grid", "cheat sheet");
+        return Tr::tr("Grid", "cheat sheet");
     case CheatSheetContext::detail:
         return detailsWord();
     }

@@ -205,3 +205,22 @@ TEST_F(GeneralSettingsViewTests, LanguagePickerAndTheRelaunchPrompt)
     const auto again = makeView(services);
     EXPECT_TRUE(again->row(QStringLiteral("Relaunch to apply"))->isVisible());
 }
+
+// With every translation in the tree the picker offers all nine entries in the language list's order, whatever
+// order the codes come in, each language named in its own language and never translated.
+TEST_F(GeneralSettingsViewTests, LanguagePickerOffersEveryShippedLanguageInItsOwnName)
+{
+    GeneralSettingsServices services;
+    services.shippedLanguages = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
+        QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")};
+    const auto view = makeView(services);
+    auto* picker = view->control<SettingsPicker>(QStringLiteral("settings.languagePicker"));
+    EXPECT_EQ(picker->labels(),
+        (QStringList {QStringLiteral("System Default"), QStringLiteral("English"), QStringLiteral("日本語"),
+            QStringLiteral("简体中文"), QStringLiteral("繁體中文"), QStringLiteral("Deutsch"),
+            QStringLiteral("Français"), QStringLiteral("Español"), QStringLiteral("한국어")}));
+    picker->choose(static_cast<int>(AppLanguage::zhHant));
+    EXPECT_EQ(settings.language(), AppLanguage::zhHant);
+    // What the next start reads to choose the translation.
+    EXPECT_EQ(AppSettings::preferredLanguages(defaults), QStringList {QStringLiteral("zh-Hant")});
+}

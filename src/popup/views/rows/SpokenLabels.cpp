@@ -26,16 +26,9 @@ constexpr qsizetype kPrimaryByteBudget = 2400;
 constexpr qsizetype kAppNameByteBudget = 320;
 constexpr int kCharacterCap = 80;
 
-// A key name under its translation key, or its English default while no translation gives one.
-QString keyName(const char* key, const char* english, const char* comment)
-{
-    const QString translated = QCoreApplication::translate("SpokenKeys", key, comment);
-    return translated == QLatin1StringView(key) ? QString::fromUtf8(english) : translated;
-}
-
 const QString& spokenEscapeName()
 {
-    static const QString name = keyName("key.escape", "Escape",
+    static const QString name = QCoreApplication::translate("SpokenKeys", "Escape",
         "Screen reader: spoken name of the Escape key, glyph or spelled. A KEY NAME, not the verb — screen readers "
         "speak key names "
         "in the user's language.");
@@ -45,14 +38,18 @@ const QString& spokenEscapeName()
 const QHash<QChar, QString>& spokenKeyNames()
 {
     static const QHash<QChar, QString> names = [] {
-        const char* keyComment = "Screen reader: spoken name of a key (a key name, not a verb).";
         // The modifiers by the keys that stand for them on this desktop: ⌘ is Ctrl, ⌥ Alt, ⌃ Super.
-        const QString control = keyName("key.control", "Control", keyComment);
-        const QString alt = keyName("key.alt", "Alt", keyComment);
-        const QString shift = keyName("key.shift", "Shift", keyComment);
-        const QString super = keyName("key.super", "Super", keyComment);
-        const QString returnKey = keyName("key.return", "Return", keyComment);
-        const QString deleteKey = keyName("key.delete", "Delete",
+        const QString control = QCoreApplication::translate(
+            "SpokenKeys", "Control", "Screen reader: spoken name of a key (a key name, not a verb).");
+        const QString alt = QCoreApplication::translate(
+            "SpokenKeys", "Alt", "Screen reader: spoken name of a key (a key name, not a verb).");
+        const QString shift = QCoreApplication::translate(
+            "SpokenKeys", "Shift", "Screen reader: spoken name of a key (a key name, not a verb).");
+        const QString super = QCoreApplication::translate(
+            "SpokenKeys", "Super", "Screen reader: spoken name of a key (a key name, not a verb).");
+        const QString returnKey = QCoreApplication::translate(
+            "SpokenKeys", "Return", "Screen reader: spoken name of a key (a key name, not a verb).");
+        const QString deleteKey = QCoreApplication::translate("SpokenKeys", "Delete",
             "Screen reader: spoken name of the Delete key: the key's name, NOT the delete action.");
         return QHash<QChar, QString> {
             {QChar(0x2318), control},
@@ -64,10 +61,18 @@ const QHash<QChar, QString>& spokenKeyNames()
             {QChar(0x21B5), returnKey},
             {QChar(0x232B), deleteKey},
             {QChar(0x238B), spokenEscapeName()},
-            {QChar(0x2191), keyName("key.upArrow", "Up Arrow", keyComment)},
-            {QChar(0x2193), keyName("key.downArrow", "Down Arrow", keyComment)},
-            {QChar(0x2190), keyName("key.leftArrow", "Left Arrow", keyComment)},
-            {QChar(0x2192), keyName("key.rightArrow", "Right Arrow", keyComment)},
+            {QChar(0x2191),
+                QCoreApplication::translate(
+                    "SpokenKeys", "Up Arrow", "Screen reader: spoken name of a key (a key name, not a verb).")},
+            {QChar(0x2193),
+                QCoreApplication::translate(
+                    "SpokenKeys", "Down Arrow", "Screen reader: spoken name of a key (a key name, not a verb).")},
+            {QChar(0x2190),
+                QCoreApplication::translate(
+                    "SpokenKeys", "Left Arrow", "Screen reader: spoken name of a key (a key name, not a verb).")},
+            {QChar(0x2192),
+                QCoreApplication::translate(
+                    "SpokenKeys", "Right Arrow", "Screen reader: spoken name of a key (a key name, not a verb).")},
         };
     }();
     return names;

@@ -12,7 +12,7 @@
 namespace tovanel::SpokenLabels {
 
 // What screen readers speak for the popup's items and keys. Key names are spoken as key names in the user's
-// language (translatable under "key.control", "key.alt", ... with their English defaults), never as verbs. The
+// language (translatable in the context "SpokenKeys"), never as verbs. The
 // modifiers are named by the keys that stand for them here (⌘ "Control", ⌥ "Alt", ⇧ "Shift", ⌃ "Super"), in the
 // desktop's order, as the key caps show them.
 

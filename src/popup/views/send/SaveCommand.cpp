@@ -183,17 +183,17 @@ void SaveCommand::finishFolderTask(const std::shared_ptr<FolderTask>& task)
             const QList<QUuid> marked = model.markedIDsInListOrder();
             model.setSelectedID(marked.isEmpty() ? model.selectedID() : std::optional<QUuid>(marked.first()));
         }
+        const int files = static_cast<int>(total);
         //: Folder save: %1 files of %n were saved
-        model.toasts().showToast(QCoreApplication::translate(
-                                     "tovanel::SaveCommand", "Saved %1 of %n files", nullptr, static_cast<int>(total))
-                                     .arg(saved),
+        model.toasts().showToast(
+            QCoreApplication::translate("tovanel::SaveCommand", "Saved %1 of %n files", nullptr, files).arg(saved),
             QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
     } else {
         if (unchanged)
             model.clearMarks();
+        const int files = static_cast<int>(saved);
         //: Folder save: every clip was saved
-        model.toasts().showToast(
-            QCoreApplication::translate("tovanel::SaveCommand", "Saved %n files", nullptr, static_cast<int>(saved)),
+        model.toasts().showToast(QCoreApplication::translate("tovanel::SaveCommand", "Saved %n files", nullptr, files),
             QStringLiteral("square.and.arrow.down"), ToastTint::statusGreen());
     }
     Q_EMIT finished();

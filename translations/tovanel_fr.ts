@@ -1,0 +1,5635 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en_US">
+    <context>
+        <name>AboutSettingsView</name>
+        <message>
+            <source>You’re on Tovanel %1.</source>
+            <comment>About: update status before any check; %1 is the version</comment>
+            <translation>Vous utilisez Tovanel %1.</translation>
+        </message>
+        <message>
+            <source>Tovanel %1 · last checked %2.</source>
+            <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
+            <translation>Tovanel %1 · dernière vérification %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AddToCollectionPicker</name>
+        <message>
+            <source>Create “%1”</source>
+            <extracomment>Add-to-collection picker: create-and-add row. %1 = typed name.</extracomment>
+            <translation>Créer « %1 »</translation>
+        </message>
+        <message>
+            <source>Add to collection…</source>
+            <extracomment>Add-to-collection keyboard picker: filter field placeholder.</extracomment>
+            <translation>Ajouter à une collection…</translation>
+        </message>
+        <message>
+            <source>No manual collections — type a name to create one.</source>
+            <extracomment>Add-to-collection picker: empty state.</extracomment>
+            <translation>Aucune collection manuelle — saisissez un nom pour en créer une.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppLanguage</name>
+        <message>
+            <source>System Default</source>
+            <comment>Language picker option: follow the macOS system language</comment>
+            <translation>Langue du système</translation>
+        </message>
+    </context>
+    <context>
+        <name>AutoBackupSection</name>
+        <message>
+            <source>No backups yet.</source>
+            <extracomment>Storage settings: automatic backup status before the first backup</extracomment>
+            <translation>Aucune sauvegarde pour l’instant.</translation>
+        </message>
+        <message>
+            <source>Last backup: %1</source>
+            <extracomment>Storage settings: automatic backup status — when the last backup ran</extracomment>
+            <translation>Dernière sauvegarde : %1</translation>
+        </message>
+        <message>
+            <source>Last backup: %1 · %2</source>
+            <extracomment>Storage settings: automatic backup status — when the last backup ran and its size</extracomment>
+            <translation>Dernière sauvegarde : %1 · %2</translation>
+        </message>
+        <message>
+            <source>Backups are kept until you delete them.</source>
+            <extracomment>Storage settings: keep row subtitle when every automatic backup is kept</extracomment>
+            <translation>Les sauvegardes sont conservées jusqu’à ce que vous les supprimiez.</translation>
+        </message>
+        <message>
+            <source>Older backups are deleted after each new one.</source>
+            <extracomment>Storage settings: keep row subtitle when older automatic backups are rotated away</extracomment>
+            <translation>Les sauvegardes plus anciennes sont supprimées après chaque nouvelle.</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <extracomment>Storage settings: keep option — never delete automatic backups</extracomment>
+            <translation>Illimité</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n backups · %2</source>
+            <extracomment>Storage settings: automatic backup status — destination, number of archives and their total size</extracomment>
+            <translation>
+                <numerusform>%1 · %n sauvegarde · %2</numerusform>
+                <numerusform>%1 · %n sauvegardes · %2</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n backups</source>
+            <extracomment>Storage settings: keep option — how many automatic backups are kept</extracomment>
+            <translation>
+                <numerusform>%n sauvegarde</numerusform>
+                <numerusform>%n sauvegardes</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupArchiveRows</name>
+        <message>
+            <source>No backups here yet.</source>
+            <extracomment>Backup sheets: the destination holds no archives</extracomment>
+            <translation>Aucune sauvegarde ici pour l’instant.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n backups · %1</source>
+            <extracomment>Manage backups sheet: subtitle; %n is the archive count, %1 the total size</extracomment>
+            <translation>
+                <numerusform>%n sauvegarde · %1</numerusform>
+                <numerusform>%n sauvegardes · %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupConfig</name>
+        <message>
+            <source>Twice a day</source>
+            <translation>Deux fois par jour</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Chaque jour</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Chaque semaine</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupDestinationSheet</name>
+        <message>
+            <source>Tovanel's managed folder</source>
+            <translation>Dossier géré par Tovanel</translation>
+        </message>
+        <message>
+            <source>Your backup stays in %1. Tovanel will only list and manage backups in the new folder.</source>
+            <extracomment>Backup destination sheet: warning when switching away from a location holding exactly one archive; %1 names the old location</extracomment>
+            <translation>Votre sauvegarde reste dans %1. Tovanel ne listera et ne gérera que les sauvegardes du nouveau dossier.</translation>
+        </message>
+        <message>
+            <source>Encrypted with a key in this computer’s keyring — these backups can only be restored on this computer.</source>
+            <extracomment>Backup destination sheet: subtitle for the app-managed mode — sealed to this computer (this Mac)</extracomment>
+            <translation>Chiffrées avec une clé du trousseau de cet ordinateur — ces sauvegardes ne peuvent être restaurées que sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>A folder you choose, like a synced folder.</source>
+            <extracomment>Backup destination sheet: subtitle for the custom-folder mode (like iCloud Drive)</extracomment>
+            <translation>Un dossier de votre choix, par exemple un dossier synchronisé.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Your %n backups stay in %1. Tovanel will only list and manage backups in the new folder.</source>
+            <extracomment>Backup destination sheet: warning when switching away from a location holding archives; %n is the count, %1 names the old location</extracomment>
+            <translation>
+                <numerusform>Votre sauvegarde (%n) reste dans %1. Tovanel ne listera et ne gérera que les sauvegardes du nouveau dossier.</numerusform>
+                <numerusform>Vos %n sauvegardes restent dans %1. Tovanel ne listera et ne gérera que les sauvegardes du nouveau dossier.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupExclusionsSheet</name>
+        <message>
+            <source>None excluded</source>
+            <extracomment>What's-included sheet: the applications dropdown when nothing is excluded</extracomment>
+            <translation>Aucune exclue</translation>
+        </message>
+        <message>
+            <source>Untitled</source>
+            <extracomment>What's-included sheet: a collection without a name</extracomment>
+            <translation>Sans titre</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n apps excluded</source>
+            <extracomment>What's-included sheet: the applications dropdown; %n is how many applications are excluded</extracomment>
+            <translation>
+                <numerusform>%n app exclue</numerusform>
+                <numerusform>%n apps exclues</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupFlow</name>
+        <message>
+            <source>Back up</source>
+            <extracomment>Export sheet: scope choice that keeps everything, private clips included</extracomment>
+            <translation>Sauvegarder</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <extracomment>Export sheet: scope choice that leaves private clips out</extracomment>
+            <translation>Partager</translation>
+        </message>
+        <message>
+            <source>Everything, including private clips.</source>
+            <extracomment>Export sheet: line under the scope choice when "Back up" is chosen</extracomment>
+            <translation>Tout, y compris les éléments privés.</translation>
+        </message>
+        <message>
+            <source>Leaves private clips out, for sending to someone else.</source>
+            <extracomment>Export sheet: line under the scope choice when "Share" is chosen</extracomment>
+            <translation>Sans les éléments privés, pour l’envoyer à quelqu’un d’autre.</translation>
+        </message>
+        <message>
+            <source>The passphrases don’t match.</source>
+            <extracomment>Backup sheets: hint under the passphrase fields when the two entries differ</extracomment>
+            <translation>Les phrases secrètes ne correspondent pas.</translation>
+        </message>
+        <message>
+            <source>Sealed automatically; restores only on this computer.</source>
+            <extracomment>Storage settings: line under the backup destination when Tovanel manages the archives</extracomment>
+            <translation>Scellée automatiquement ; restaurable uniquement sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>Not encrypted.</source>
+            <extracomment>Storage settings: line under a backup folder of the user's own without a passphrase</extracomment>
+            <translation>Non chiffrée.</translation>
+        </message>
+        <message>
+            <source>Sealed with your passphrase; restores on any computer.</source>
+            <extracomment>Storage settings: line under a backup folder of the user's own sealed with a passphrase</extracomment>
+            <translation>Scellée avec votre phrase secrète ; restaurable sur n’importe quel ordinateur.</translation>
+        </message>
+        <message>
+            <source>Nothing to restore. The backup was empty.</source>
+            <extracomment>Restore report: the backup held no clips</extracomment>
+            <translation>Rien à restaurer. La sauvegarde était vide.</translation>
+        </message>
+        <message>
+            <source>Restored 1 clip</source>
+            <extracomment>Restore report: one clip was added</extracomment>
+            <translation>1 élément restauré</translation>
+        </message>
+        <message>
+            <source>Restored %1 clips</source>
+            <extracomment>Restore report: %1 is the number of clips added, already formatted</extracomment>
+            <translation>%1 éléments restaurés</translation>
+        </message>
+        <message>
+            <source>%1 updated</source>
+            <extracomment>Restore report: %1 is the number of clips that replaced older copies, already formatted</extracomment>
+            <translation>%1 mis à jour</translation>
+        </message>
+        <message>
+            <source>%1 skipped</source>
+            <extracomment>Restore report: %1 is the number of clips left as they were, already formatted</extracomment>
+            <translation>%1 ignorés</translation>
+        </message>
+        <message>
+            <source>Restore complete. The empty backup removed 1 existing clip.</source>
+            <extracomment>Restore report: an empty backup replaced a history of one clip</extracomment>
+            <translation>Restauration terminée. La sauvegarde vide a supprimé 1 élément existant.</translation>
+        </message>
+        <message>
+            <source>Restore complete. The empty backup removed %1 existing clips.</source>
+            <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
+            <translation>Restauration terminée. La sauvegarde vide a supprimé %1 éléments existants.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupFolder</name>
+        <message>
+            <source>Tovanel-managed</source>
+            <translation>Géré par Tovanel</translation>
+        </message>
+        <message>
+            <source>Not set</source>
+            <translation>Non défini</translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupManageSheet</name>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Delete?</source>
+            <extracomment>Manage backups sheet: inline delete-confirm prompt</extracomment>
+            <translation>Supprimer ?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>BackupTexts</name>
+        <message>
+            <source>other content types</source>
+            <translation>autres types de contenu</translation>
+        </message>
+        <message>
+            <source>Everything</source>
+            <translation>Tout</translation>
+        </message>
+        <message>
+            <source>clips outside the chosen collections</source>
+            <translation>éléments hors des collections choisies</translation>
+        </message>
+        <message>
+            <source>1 collection</source>
+            <translation>1 collection</translation>
+        </message>
+        <message>
+            <source>%1 collections</source>
+            <translation>%1 collections</translation>
+        </message>
+        <message>
+            <source>clips from other apps</source>
+            <translation>éléments d’autres apps</translation>
+        </message>
+        <message>
+            <source>1 app</source>
+            <translation>1 app</translation>
+        </message>
+        <message>
+            <source>%1 apps</source>
+            <translation>%1 apps</translation>
+        </message>
+        <message>
+            <source>Excludes %1</source>
+            <translation>Sauf %1</translation>
+        </message>
+        <message>
+            <source>Backing up every content type.</source>
+            <translation>Tous les types de contenu sont sauvegardés.</translation>
+        </message>
+        <message>
+            <source>Backing up every collection.</source>
+            <translation>Toutes les collections sont sauvegardées.</translation>
+        </message>
+        <message>
+            <source>Backing up every app.</source>
+            <translation>Toutes les apps sont sauvegardées.</translation>
+        </message>
+        <message>
+            <source>%1 content types</source>
+            <translation>%1 types de contenu</translation>
+        </message>
+        <message>
+            <source>Nothing is checked yet, so everything is still backed up.</source>
+            <translation>Rien n’est encore coché, donc tout est encore sauvegardé.</translation>
+        </message>
+        <message>
+            <source>Backing up only clips in %1 — clips outside them are left out.</source>
+            <translation>Seuls les éléments de %1 sont sauvegardés — les autres sont laissés de côté.</translation>
+        </message>
+        <message>
+            <source>Backing up everything except clips in %1. Collection definitions stay.</source>
+            <translation>Tout est sauvegardé sauf les éléments de %1. Les définitions des collections restent.</translation>
+        </message>
+        <message>
+            <source>Backing up only clips from %1. Clips with no known source app are kept.</source>
+            <translation>Seuls les éléments de %1 sont sauvegardés. Les éléments sans app source connue sont conservés.</translation>
+        </message>
+        <message>
+            <source>Backing up every app except %1.</source>
+            <translation>Toutes les apps sont sauvegardées sauf %1.</translation>
+        </message>
+        <message>
+            <source>Backing up only %1 clips.</source>
+            <translation>Seuls les éléments de type %1 sont sauvegardés.</translation>
+        </message>
+        <message>
+            <source>Every content type is excluded — nothing would be backed up.</source>
+            <translation>Tous les types de contenu sont exclus — rien ne serait sauvegardé.</translation>
+        </message>
+        <message>
+            <source>Backing up everything except %1.</source>
+            <translation>Tout est sauvegardé sauf %1.</translation>
+        </message>
+        <message>
+            <source>Backup isn’t available on the fallback store.</source>
+            <translation>La sauvegarde n’est pas disponible avec le stockage de secours.</translation>
+        </message>
+        <message>
+            <source>The backup didn’t pass its integrity check. The file may be damaged.</source>
+            <translation>La sauvegarde n’a pas passé le contrôle d’intégrité. Le fichier est peut-être endommagé.</translation>
+        </message>
+        <message>
+            <source>The backup couldn’t be imported. Your current history is unchanged.</source>
+            <translation>La sauvegarde n’a pas pu être importée. Votre historique actuel n’a pas changé.</translation>
+        </message>
+        <message>
+            <source>Wrong passphrase, or the file is damaged.</source>
+            <translation>Phrase secrète incorrecte, ou fichier endommagé.</translation>
+        </message>
+        <message>
+            <source>Tovanel couldn’t read your collections and contexts this launch, so merging onto them isn’t safe. Relaunch and try again, or choose Replace to use the backup’s copies.</source>
+            <translation>Tovanel n’a pas pu lire vos collections et contextes à ce lancement, la fusion n’est donc pas sûre. Relancez et réessayez, ou choisissez Remplacer pour utiliser les copies de la sauvegarde.</translation>
+        </message>
+        <message>
+            <source>The backup couldn’t be completed. Try again.</source>
+            <translation>La sauvegarde n’a pas pu aboutir. Réessayez.</translation>
+        </message>
+        <message>
+            <source>The backup stopped because stored data is missing for %1. No older backups were removed.</source>
+            <translation>La sauvegarde s’est arrêtée car des données enregistrées manquent pour %1. Aucune sauvegarde plus ancienne n’a été supprimée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ByteCountFormatter</name>
+        <message>
+            <source>Zero KB</source>
+            <comment>File-style byte count of zero bytes</comment>
+            <translation>0 Ko</translation>
+        </message>
+        <message>
+            <source>1 byte</source>
+            <comment>File-style byte count of one byte</comment>
+            <translation>1 octet</translation>
+        </message>
+        <message>
+            <source>%1 bytes</source>
+            <comment>File-style byte count below one kilobyte</comment>
+            <translation>%1 octets</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <comment>File-style byte count unit: kilobytes</comment>
+            <translation>Ko</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <comment>File-style byte count unit: megabytes</comment>
+            <translation>Mo</translation>
+        </message>
+        <message>
+            <source>GB</source>
+            <comment>File-style byte count unit: gigabytes</comment>
+            <translation>Go</translation>
+        </message>
+        <message>
+            <source>TB</source>
+            <comment>File-style byte count unit: terabytes</comment>
+            <translation>To</translation>
+        </message>
+        <message>
+            <source>PB</source>
+            <comment>File-style byte count unit: petabytes</comment>
+            <translation>Po</translation>
+        </message>
+        <message>
+            <source>EB</source>
+            <comment>File-style byte count unit: exabytes</comment>
+            <translation>Eo</translation>
+        </message>
+    </context>
+    <context>
+        <name>CheatSheet</name>
+        <message>
+            <source>Keyboard shortcuts</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Window title of the keyboard cheat sheet, as window lists and screen readers name it</extracomment>
+            <translation>Raccourcis clavier</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: Return pastes (or copies, with the setting) the selected clip</extracomment>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <comment>cheat sheet</comment>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Copy as plain text</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: Shift-Return pastes (or copies) without formatting</extracomment>
+            <translation>Copier en texte brut</translation>
+        </message>
+        <message>
+            <source>Paste as plain text</source>
+            <comment>cheat sheet</comment>
+            <translation>Coller en texte brut</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet: the Details row, group title and title word (the clip's detail page)</extracomment>
+            <translation>Détails</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet: the List group title and title word (the popup's list page)</extracomment>
+            <translation>Liste</translation>
+        </message>
+        <message>
+            <source>All / Text / Image / Link</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: the first four kind filters under one modifier</extracomment>
+            <translation>Tout / Texte / Image / Lien</translation>
+        </message>
+        <message>
+            <source>File / Color / Code</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: the last three kind filters under one modifier</extracomment>
+            <translation>Fichier / Couleur / Code</translation>
+        </message>
+        <message>
+            <source>Move selection</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: the arrows and chords that move the selected row</extracomment>
+            <translation>Déplacer la sélection</translation>
+        </message>
+        <message>
+            <source>Copy recent</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: Ctrl with a digit pastes (or copies) the Nth recent clip</extracomment>
+            <translation>Copier un récent</translation>
+        </message>
+        <message>
+            <source>Paste recent</source>
+            <comment>cheat sheet</comment>
+            <translation>Coller un récent</translation>
+        </message>
+        <message>
+            <source>Copy pinned</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: Super with a digit pastes (or copies) the Nth pinned clip</extracomment>
+            <translation>Copier un épinglé</translation>
+        </message>
+        <message>
+            <source>Paste pinned</source>
+            <comment>cheat sheet</comment>
+            <translation>Coller un épinglé</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: back from the clip's detail page</extracomment>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Actions menu</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: the selected row's actions menu</extracomment>
+            <translation>Menu des actions</translation>
+        </message>
+        <message>
+            <source>Pin or unpin</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Épingler ou désépingler</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: delete the selected clip</extracomment>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Back / close</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: Escape backs out one level and closes the popup when nothing is left</extracomment>
+            <translation>Retour / fermer</translation>
+        </message>
+        <message>
+            <source>Basics</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet group title: the essential shortcuts</extracomment>
+            <translation>Essentiels</translation>
+        </message>
+        <message>
+            <source>Jump 5 items</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: move the selection by five rows</extracomment>
+            <translation>Sauter de 5 éléments</translation>
+        </message>
+        <message>
+            <source>Page up / down</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: page the list selection by about one screenful</extracomment>
+            <translation>Page précédente / suivante</translation>
+        </message>
+        <message>
+            <source>Grid: open details</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: in the grid, open the selected clip's details</extracomment>
+            <translation>Grille : ouvrir les détails</translation>
+        </message>
+        <message>
+            <source>Collections menu</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Menu des collections</translation>
+        </message>
+        <message>
+            <source>New collection</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Nouvelle collection</translation>
+        </message>
+        <message>
+            <source>Previous collection</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Collection précédente</translation>
+        </message>
+        <message>
+            <source>Next collection</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Collection suivante</translation>
+        </message>
+        <message>
+            <source>Filter by the app you’re in</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: narrow the list to the application the popup was opened over</extracomment>
+            <translation>Filtrer par l’app en cours</translation>
+        </message>
+        <message>
+            <source>Edit context</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: open the editor of the current application's context</extracomment>
+            <translation>Modifier le contexte</translation>
+        </message>
+        <message>
+            <source>Grid or list view</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: switch between the grid and the list</extracomment>
+            <translation>Vue grille ou liste</translation>
+        </message>
+        <message>
+            <source>Find &amp; filter</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet group title: search, collections and kind filters</extracomment>
+            <translation>Rechercher et filtrer</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet group title: selecting several clips</extracomment>
+            <translation>Sélectionner</translation>
+        </message>
+        <message>
+            <source>Extend selection</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: grow the selection by one row</extracomment>
+            <translation>Étendre la sélection</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Clear selection</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: the first step of Escape</extracomment>
+            <translation>Effacer la sélection</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: close the popup</extracomment>
+            <translation>Fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>Keep on top</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: the mode that keeps the popup up over other windows</extracomment>
+            <translation>Garder au premier plan</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet group title: the popup window</extracomment>
+            <translation>Fenêtre</translation>
+        </message>
+        <message>
+            <source>Back to list</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: from the detail page back to the list</extracomment>
+            <translation>Retour à la liste</translation>
+        </message>
+        <message>
+            <source>Scroll content</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: scroll the open clip by line</extracomment>
+            <translation>Faire défiler le contenu</translation>
+        </message>
+        <message>
+            <source>Page content</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: scroll the open clip by page</extracomment>
+            <translation>Contenu page par page</translation>
+        </message>
+        <message>
+            <source>Top or bottom</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: scroll the open clip to its start or end</extracomment>
+            <translation>Début ou fin</translation>
+        </message>
+        <message>
+            <source>Switch column</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: move between the content and the note and information column</extracomment>
+            <translation>Changer de colonne</translation>
+        </message>
+        <message>
+            <source>Preview image or file</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: full-size zoom of an image, or the file's preview</extracomment>
+            <translation>Aperçu de l’image ou du fichier</translation>
+        </message>
+        <message>
+            <source>Find in clip</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: find text in the open clip</extracomment>
+            <translation>Rechercher dans l’élément</translation>
+        </message>
+        <message>
+            <source>Next match</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Occurrence suivante</translation>
+        </message>
+        <message>
+            <source>Previous match</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Occurrence précédente</translation>
+        </message>
+        <message>
+            <source>Organize</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet group title: pinning, notes, editing, sharing and deleting clips</extracomment>
+            <translation>Organiser</translation>
+        </message>
+        <message>
+            <source>Add or edit note</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Ajouter ou modifier la note</translation>
+        </message>
+        <message>
+            <source>Edit content</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Modifier le contenu</translation>
+        </message>
+        <message>
+            <source>Copy selected</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Copier la sélection</translation>
+        </message>
+        <message>
+            <source>Image to terminal</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: paste an image into a terminal</extracomment>
+            <translation>Image vers le terminal</translation>
+        </message>
+        <message>
+            <source>Open or reveal</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: open a link or reveal a file (web search is off) / or search the web for other clips</extracomment>
+            <translation>Ouvrir ou afficher</translation>
+        </message>
+        <message>
+            <source>Open, reveal, or search</source>
+            <comment>cheat sheet</comment>
+            <translation>Ouvrir, afficher ou rechercher</translation>
+        </message>
+        <message>
+            <source>Save to file</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Enregistrer dans un fichier</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Partager</translation>
+        </message>
+        <message>
+            <source>Delete item</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Supprimer l’élément</translation>
+        </message>
+        <message>
+            <source>Undo delete</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Annuler la suppression</translation>
+        </message>
+        <message>
+            <source>Add to collection</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row</extracomment>
+            <translation>Ajouter à une collection</translation>
+        </message>
+        <message>
+            <source>Reorder pin</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: move a pinned clip by one slot</extracomment>
+            <translation>Réordonner l’épinglé</translation>
+        </message>
+        <message>
+            <source>Reorder pin by 5</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: move a pinned clip by five slots</extracomment>
+            <translation>Réordonner l’épinglé de 5</translation>
+        </message>
+        <message>
+            <source>Pin to top / bottom</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: move a pinned clip to either end of the pinned group</extracomment>
+            <translation>Épingler en haut / en bas</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet: the full sheet's title word when opened from the grid</extracomment>
+            <translation>Grille</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClipPreview</name>
+        <message>
+            <source>Clip content</source>
+            <extracomment>Detail: accessibility label for the clip content (read + in-place editor)</extracomment>
+            <translation>Contenu de l’élément</translation>
+        </message>
+        <message>
+            <source>Edit clip content</source>
+            <extracomment>Detail: accessibility label for the clip content editor field</extracomment>
+            <translation>Modifier le contenu de l’élément</translation>
+        </message>
+        <message>
+            <source>Copy %1</source>
+            <extracomment>Detail (color clip): tooltip and accessibility label of a value row's copy button; %1 = HEX, RGB or HSL</extracomment>
+            <translation>Copier %1</translation>
+        </message>
+        <message>
+            <source>Image preview, recognized text available. Click or press Space to zoom.</source>
+            <extracomment>Detail: accessibility label of an image preview that has recognized text and can be zoomed</extracomment>
+            <translation>Aperçu de l’image, texte reconnu disponible. Cliquez ou appuyez sur Espace pour agrandir.</translation>
+        </message>
+        <message>
+            <source>Image preview. Click or press Space to zoom.</source>
+            <extracomment>Detail: accessibility label of an image preview that can be zoomed</extracomment>
+            <translation>Aperçu de l’image. Cliquez ou appuyez sur Espace pour agrandir.</translation>
+        </message>
+        <message>
+            <source>Image preview, recognized text available</source>
+            <extracomment>Detail: accessibility label of an image preview that has recognized text</extracomment>
+            <translation>Aperçu de l’image, texte reconnu disponible</translation>
+        </message>
+        <message>
+            <source>Image preview</source>
+            <extracomment>Detail: accessibility label of an image preview</extracomment>
+            <translation>Aperçu de l’image</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClipRow</name>
+        <message>
+            <source>Paste</source>
+            <comment>Accessibility action: paste the clip.</comment>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Show details</source>
+            <comment>Accessibility action: open the clip's details.</comment>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <comment>Accessibility action: copy the clip.</comment>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Unpin</source>
+            <comment>Accessibility action: unpin the clip.</comment>
+            <translation>Désépingler</translation>
+        </message>
+        <message>
+            <source>Pin</source>
+            <comment>Accessibility action: pin the clip.</comment>
+            <translation>Épingler</translation>
+        </message>
+        <message>
+            <source>Edit note</source>
+            <comment>Accessibility action: edit the clip's note.</comment>
+            <translation>Modifier la note</translation>
+        </message>
+        <message>
+            <source>Add note</source>
+            <comment>Accessibility action: add a note to the clip.</comment>
+            <translation>Ajouter une note</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <comment>Accessibility action: delete the clip.</comment>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <comment>Row hover action tooltip: open the clip's detail page.</comment>
+            <translation>Détails</translation>
+        </message>
+        <message numerus="yes">
+            <source>Copy %n items</source>
+            <extracomment>Row hover action tooltip: copy N clips in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>Copier %n élément</numerusform>
+                <numerusform>Copier %n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <comment>Row hover action tooltip: copy the clip.</comment>
+            <translation>Copier</translation>
+        </message>
+        <message numerus="yes">
+            <source>Pin %n items</source>
+            <extracomment>Row hover action tooltip: pin N clips in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>Épingler %n élément</numerusform>
+                <numerusform>Épingler %n éléments</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Unpin %n items</source>
+            <extracomment>Row hover action tooltip: unpin N clips in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>Désépingler %n élément</numerusform>
+                <numerusform>Désépingler %n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Unpin</source>
+            <comment>Row hover action tooltip: unpin the clip.</comment>
+            <translation>Désépingler</translation>
+        </message>
+        <message>
+            <source>Pin</source>
+            <comment>Row hover action tooltip: pin the clip.</comment>
+            <translation>Épingler</translation>
+        </message>
+        <message>
+            <source>Copied from %1</source>
+            <comment>Tooltip on the source-app icon: the app a clip came from. %1 is the app name.</comment>
+            <translation>Copié depuis %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>In %n collections</source>
+            <extracomment>Tooltip on clip membership dots. %n = collection count.</extracomment>
+            <translation>
+                <numerusform>Dans %n collection</numerusform>
+                <numerusform>Dans %n collections</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Copied</source>
+            <comment>Row flash after a copy.</comment>
+            <translation>Copié</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClipboardContentType</name>
+        <message>
+            <source>Text</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Link</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Lien</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <comment>Content type name (filter chip / type row / detail)</comment>
+            <translation>Fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClipboardEntry</name>
+        <message>
+            <source>Image</source>
+            <comment>Sub-line fallback for an image clip whose dimensions, format, and size are all unknown</comment>
+            <translation>Image</translation>
+        </message>
+    </context>
+    <context>
+        <name>CollectionAutoBadge</name>
+        <message>
+            <source>Auto</source>
+            <comment>spoken</comment>
+            <extracomment>VoiceOver label for the AUTO tag: this collection auto-collects by a rule.</extracomment>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <extracomment>Kind tag on a rule-based collection — rendered as an 'AUTO' pill in the collections list and detail chips.</extracomment>
+            <translation>Auto</translation>
+        </message>
+    </context>
+    <context>
+        <name>CollectionColor</name>
+        <message>
+            <source>Red</source>
+            <extracomment>Collection colour name (right-click Color ▸ menu, colour-picker VoiceOver label)</extracomment>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>Amber</source>
+            <extracomment>Collection colour name (right-click Color ▸ menu, colour-picker VoiceOver label)</extracomment>
+            <translation>Ambre</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <extracomment>Collection colour name (right-click Color ▸ menu, colour-picker VoiceOver label)</extracomment>
+            <translation>Jaune</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <extracomment>Collection colour name (right-click Color ▸ menu, colour-picker VoiceOver label)</extracomment>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <extracomment>Collection colour name (right-click Color ▸ menu, colour-picker VoiceOver label)</extracomment>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <extracomment>Collection colour name (right-click Color ▸ menu, colour-picker VoiceOver label)</extracomment>
+            <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Stone</source>
+            <extracomment>Collection colour name — a warm neutral grey (right-click Color ▸ menu, colour-picker VoiceOver label)</extracomment>
+            <translation>Pierre</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <extracomment>Colour picker: no colour.</extracomment>
+            <translation>Aucun</translation>
+        </message>
+    </context>
+    <context>
+        <name>CollectionEditor</name>
+        <message>
+            <source>Collection</source>
+            <extracomment>Collection editor kind tab: a hand-curated collection.</extracomment>
+            <translation>Collection</translation>
+        </message>
+        <message>
+            <source>Auto Collection</source>
+            <extracomment>Collection editor kind tab: a rule-based auto-collecting collection.</extracomment>
+            <translation>Collection auto</translation>
+        </message>
+        <message>
+            <source>Collection kind</source>
+            <extracomment>VoiceOver label for the new-collection kind segmented control</extracomment>
+            <translation>Type de collection</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <extracomment>Collection editor: name field label.</extracomment>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Show clips containing</source>
+            <extracomment>Collection editor (simple mode): contains-this-text field label.</extracomment>
+            <translation>Afficher les éléments contenant</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <extracomment>Collection editor: colour picker label.</extracomment>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Auto-collect clips by a rule.</source>
+            <extracomment>Collection editor: smart-kind descriptor.</extracomment>
+            <translation>Collecter automatiquement les éléments selon une règle.</translation>
+        </message>
+        <message>
+            <source>Add clips by hand.</source>
+            <translation>Ajouter des éléments à la main.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CollectionMenu</name>
+        <message>
+            <source>Filter collections…</source>
+            <extracomment>Collections dropdown: filter field placeholder.</extracomment>
+            <translation>Filtrer les collections…</translation>
+        </message>
+        <message>
+            <source>Filter collections</source>
+            <extracomment>Collections dropdown: spoken name of the filter field.</extracomment>
+            <translation>Filtrer les collections</translation>
+        </message>
+        <message>
+            <source>Collections</source>
+            <extracomment>Collections dropdown: section header above the collection rows.</extracomment>
+            <translation>Collections</translation>
+        </message>
+        <message>
+            <source>All Collections</source>
+            <extracomment>Collections dropdown: reset row showing all clips.</extracomment>
+            <translation>Toutes les collections</translation>
+        </message>
+        <message>
+            <source>New Collection…</source>
+            <extracomment>Collections dropdown footer row: create a new collection.</extracomment>
+            <translation>Nouvelle collection…</translation>
+        </message>
+        <message>
+            <source>Switch</source>
+            <extracomment>Collections dropdown footer hint: the previous/next-collection chord switches the active collection.</extracomment>
+            <translation>Changer</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>CollectionRowContextMenu</name>
+        <message>
+            <source>Color</source>
+            <extracomment>Collections row menu: colour submenu title.</extracomment>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <extracomment>Colour menu: clear the colour.</extracomment>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <extracomment>Collections row menu: edit the collection.</extracomment>
+            <translation>Modifier…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorSwatch</name>
+        <message>
+            <source>Aa</source>
+            <extracomment>Colour swatch: sample letters drawn on the colour to show how text reads on it</extracomment>
+            <translation>Aa</translation>
+        </message>
+    </context>
+    <context>
+        <name>CompactTimestamp</name>
+        <message>
+            <source>now</source>
+            <comment>Compact row timestamp: under a minute ago</comment>
+            <translation>maintenant</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <comment>Compact row timestamp: minutes, e.g. 5m</comment>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1h</source>
+            <comment>Compact row timestamp: hours, e.g. 3h</comment>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>Yesterday</source>
+            <comment>Compact row timestamp: the day before today</comment>
+            <translation>Hier</translation>
+        </message>
+        <message>
+            <source>%1d</source>
+            <comment>Compact row timestamp: days, e.g. 5d</comment>
+            <translation>%1 j</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConditionRow</name>
+        <message>
+            <source>contains</source>
+            <extracomment>Collection editor condition kind: content contains the text.</extracomment>
+            <translation>contient</translation>
+        </message>
+        <message>
+            <source>matches regex</source>
+            <extracomment>Collection editor condition kind: content matches a regular expression.</extracomment>
+            <translation>correspond à la regex</translation>
+        </message>
+        <message>
+            <source>note contains</source>
+            <extracomment>Collection editor condition kind: the clip's note contains the text.</extracomment>
+            <translation>la note contient</translation>
+        </message>
+        <message>
+            <source>has a note</source>
+            <extracomment>Collection editor condition kind + rule chip: the clip carries a note. Also the chip text.</extracomment>
+            <translation>a une note</translation>
+        </message>
+        <message>
+            <source>type is</source>
+            <extracomment>Collection editor condition kind: the content type equals the chosen type.</extracomment>
+            <translation>le type est</translation>
+        </message>
+        <message>
+            <source>from app</source>
+            <extracomment>Collection editor condition kind: the clip was copied from the chosen app.</extracomment>
+            <translation>de l’app</translation>
+        </message>
+        <message>
+            <source>Include</source>
+            <extracomment>Collection editor condition polarity: keep clips that match this condition.</extracomment>
+            <translation>Inclure</translation>
+        </message>
+        <message>
+            <source>Exclude</source>
+            <extracomment>Collection editor condition polarity: drop clips that match this condition (negate it).</extracomment>
+            <translation>Exclure</translation>
+        </message>
+        <message>
+            <source>Choose app…</source>
+            <extracomment>Collection editor: 'from app' picker placeholder.</extracomment>
+            <translation>Choisir une app…</translation>
+        </message>
+        <message>
+            <source>No apps seen yet</source>
+            <extracomment>Collection editor: 'from app' picker, no source apps in history yet.</extracomment>
+            <translation>Aucune app vue pour l’instant</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <extracomment>VoiceOver label of the ✕ that deletes one rule condition in the collection editor.</extracomment>
+            <translation>Supprimer</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConfidenceDot</name>
+        <message>
+            <source>High confidence</source>
+            <extracomment>OCR confidence indicator</extracomment>
+            <translation>Confiance élevée</translation>
+        </message>
+        <message>
+            <source>Medium confidence</source>
+            <extracomment>OCR confidence indicator</extracomment>
+            <translation>Confiance moyenne</translation>
+        </message>
+        <message>
+            <source>Low confidence</source>
+            <extracomment>OCR confidence indicator</extracomment>
+            <translation>Confiance faible</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContextEditor</name>
+        <message>
+            <source>Untitled</source>
+            <extracomment>Fallback name for an unnamed collection.</extracomment>
+            <translation>Sans titre</translation>
+        </message>
+        <message>
+            <source>All Clips</source>
+            <extracomment>Context editor: the chip meaning the context shows the whole history (only the rule narrows).</extracomment>
+            <translation>Tous les éléments</translation>
+        </message>
+        <message>
+            <source>Context for %1</source>
+            <extracomment>Context editor title; %1 = the trigger app's name (verbatim).</extracomment>
+            <translation>Contexte pour %1</translation>
+        </message>
+        <message>
+            <source>Show clips from</source>
+            <extracomment>Context editor: section header above the bound-collection chips; the chip row completes the sentence.</extracomment>
+            <translation>Afficher les éléments de</translation>
+        </message>
+        <message>
+            <source>any of these</source>
+            <extracomment>Context editor: quiet caption beside the SHOW CLIPS FROM header — the source pills are a union (a clip matches ANY of them).</extracomment>
+            <translation>l’une de ces sources</translation>
+        </message>
+        <message>
+            <source>Also require</source>
+            <extracomment>Context editor: section header for the extra-conditions builder.</extracomment>
+            <translation>Exiger aussi</translation>
+        </message>
+        <message>
+            <source>all of these</source>
+            <extracomment>Context editor: quiet caption beside the ALSO REQUIRE header — the conditions are an AND (every one must hold).</extracomment>
+            <translation>toutes ces conditions</translation>
+        </message>
+        <message>
+            <source>Add condition</source>
+            <extracomment>Rule builder: button that appends a new blank condition row.</extracomment>
+            <translation>Ajouter une condition</translation>
+        </message>
+        <message>
+            <source>Remove Context</source>
+            <extracomment>Context editor: destructive button deleting this app's context.</extracomment>
+            <translation>Supprimer le contexte</translation>
+        </message>
+        <message>
+            <source>Remove %1</source>
+            <extracomment>VoiceOver label of a bound-collection chip in the context editor; activating removes the binding. %1 = the collection name.</extracomment>
+            <translation>Supprimer %1</translation>
+        </message>
+        <message>
+            <source>Add…</source>
+            <extracomment>Context editor: chip that opens the add-source menu (apps, types, collections).</extracomment>
+            <translation>Ajouter…</translation>
+        </message>
+        <message>
+            <source>App</source>
+            <extracomment>Context editor add-source menu: top row (singular noun) that opens the submenu of apps seen in clipboard history.</extracomment>
+            <translation>App</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <extracomment>Context editor add-source menu: top row (singular noun) that opens the content-type submenu.</extracomment>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Collection</source>
+            <extracomment>Context editor add-source menu: top row (singular noun) that opens the collections submenu.</extracomment>
+            <translation>Collection</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeleteKindScope</name>
+        <message>
+            <source>All kinds</source>
+            <comment>Storage tab 'Delete clips' kind scope segment: no kind restriction — delete clips of every content kind</comment>
+            <translation>Tous les types</translation>
+        </message>
+        <message>
+            <source>Images</source>
+            <comment>Storage tab 'Delete clips' kind scope segment: delete only image clips</comment>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Non-images</source>
+            <comment>Storage tab 'Delete clips' kind scope segment: delete every non-image clip (text, code, links, colors, file clips)</comment>
+            <translation>Hors images</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeleteRangePreset</name>
+        <message>
+            <source>Last hour</source>
+            <comment>Storage tab 'Delete clips' range picker: remove everything copied in the last hour</comment>
+            <translation>Dernière heure</translation>
+        </message>
+        <message>
+            <source>Last 24 hours</source>
+            <comment>Storage tab 'Delete clips' range picker: remove everything copied in the last 24 hours</comment>
+            <translation>Dernières 24 heures</translation>
+        </message>
+        <message>
+            <source>Last 7 days</source>
+            <comment>Storage tab 'Delete clips' range picker: remove everything copied in the last 7 days</comment>
+            <translation>7 derniers jours</translation>
+        </message>
+        <message>
+            <source>Last 30 days</source>
+            <comment>Storage tab 'Delete clips' range picker: remove everything copied in the last 30 days</comment>
+            <translation>30 derniers jours</translation>
+        </message>
+        <message>
+            <source>Older than 30 days</source>
+            <comment>Storage tab 'Delete clips' range picker: remove everything copied before 30 days ago</comment>
+            <translation>Plus de 30 jours</translation>
+        </message>
+        <message>
+            <source>Older than 90 days</source>
+            <comment>Storage tab 'Delete clips' range picker: remove everything copied before 90 days ago</comment>
+            <translation>Plus de 90 jours</translation>
+        </message>
+        <message>
+            <source>All history</source>
+            <comment>Storage tab 'Delete clips' range picker: remove the entire clipboard history</comment>
+            <translation>Tout l’historique</translation>
+        </message>
+        <message>
+            <source>Custom range…</source>
+            <comment>Storage tab 'Delete clips' range picker: reveal two date pickers for an explicit from/to range</comment>
+            <translation>Période personnalisée…</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailBody</name>
+        <message>
+            <source>Collections</source>
+            <translation>Collections</translation>
+        </message>
+        <message>
+            <source>Search web</source>
+            <translation>Rechercher sur le Web</translation>
+        </message>
+        <message>
+            <source>Copy text</source>
+            <translation>Copier le texte</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailFindCounter</name>
+        <message>
+            <source>Search matches: %1</source>
+            <translation>Occurrences : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailFindWidget</name>
+        <message>
+            <source>Find in clip…</source>
+            <translation>Rechercher dans l’élément…</translation>
+        </message>
+        <message>
+            <source>Find in clip</source>
+            <translation>Rechercher dans l’élément</translation>
+        </message>
+        <message>
+            <source>Previous match</source>
+            <translation>Occurrence précédente</translation>
+        </message>
+        <message>
+            <source>Next match</source>
+            <translation>Occurrence suivante</translation>
+        </message>
+        <message>
+            <source>Close find</source>
+            <translation>Fermer la recherche</translation>
+        </message>
+        <message>
+            <source>Close find (Esc)</source>
+            <translation>Fermer la recherche (Échap)</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailFooter</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Copy image</source>
+            <translation>Copier l’image</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Copy text</source>
+            <translation>Copier le texte</translation>
+        </message>
+        <message>
+            <source>Next match</source>
+            <translation>Occurrence suivante</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailInformation</name>
+        <message>
+            <source>Information</source>
+            <extracomment>Detail: heading of the card of facts about the clip (counts, size, source, copy history)</extracomment>
+            <translation>Informations</translation>
+        </message>
+        <message>
+            <source>Content type</source>
+            <extracomment>Detail Information row label: the kind of clipboard content</extracomment>
+            <translation>Type de contenu</translation>
+        </message>
+        <message>
+            <source>Characters</source>
+            <extracomment>Detail Information row label: number of characters in the text</extracomment>
+            <translation>Caractères</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <extracomment>Detail Information row label: number of words in the text</extracomment>
+            <translation>Mots</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <extracomment>Detail Information row label: number of lines in the text</extracomment>
+            <translation>Lignes</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <extracomment>Detail Information row label (code clip): detected programming language</extracomment>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <extracomment>Detail Information value (image clip): content type</extracomment>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Dimensions</source>
+            <extracomment>Detail Information row label (image clip): pixel width × height</extracomment>
+            <translation>Dimensions</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <extracomment>Detail Information row label (image clip): image file format, e.g. PNG</extracomment>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <extracomment>Detail Information row label (image clip): byte size of the image</extracomment>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>URL</source>
+            <extracomment>Detail Information row label (link clip): the full URL</extracomment>
+            <translation>URL</translation>
+        </message>
+        <message>
+            <source>Domain</source>
+            <extracomment>Detail Information row label (link clip): the link's domain</extracomment>
+            <translation>Domaine</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <extracomment>Detail Information value (color clip): content type</extracomment>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Closest name</source>
+            <extracomment>Detail Information row label (color clip): the nearest named color</extracomment>
+            <translation>Nom le plus proche</translation>
+        </message>
+        <message>
+            <source>Legible text</source>
+            <extracomment>Detail Information row label (color clip): which text color is legible on the swatch</extracomment>
+            <translation>Texte lisible</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <extracomment>Detail Information row label (file clip): the file's name</extracomment>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Path</source>
+            <extracomment>Detail Information row label (file clip): the file's full path</extracomment>
+            <translation>Chemin</translation>
+        </message>
+        <message>
+            <source>Source app</source>
+            <extracomment>Detail Information row label: the app the clip was copied from</extracomment>
+            <translation>App source</translation>
+        </message>
+        <message>
+            <source>Copied</source>
+            <extracomment>Detail Information row label: date/time the clip was copied</extracomment>
+            <translation>Copié</translation>
+        </message>
+        <message>
+            <source>Times copied</source>
+            <extracomment>Detail Information row label: how many times this exact content has been copied</extracomment>
+            <translation>Nombre de copies</translation>
+        </message>
+        <message>
+            <source>Last copied</source>
+            <extracomment>Detail Information row label: date/time the clip was most recently copied</extracomment>
+            <translation>Dernière copie</translation>
+        </message>
+        <message>
+            <source>First copied</source>
+            <extracomment>Detail Information row label: date/time the clip was first copied</extracomment>
+            <translation>Première copie</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <extracomment>Detail (color clip): legible text color is white</extracomment>
+            <translation>Blanc</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Noir</translation>
+        </message>
+        <message>
+            <source>Rich content</source>
+            <extracomment>Detail Information row label: the clip preserved its original formatting &amp; any inline image, so it pastes richer than the plain text shown</extracomment>
+            <translation>Contenu enrichi</translation>
+        </message>
+        <message>
+            <source>Preserved</source>
+            <extracomment>Detail Information value (paired with the 'Rich content' label): the clip's original formatting &amp; any inline image were kept, so it pastes richer than the plain text shown. Kept short to fit the value column on one line; image-agnostic since some rich copies carry no image.</extracomment>
+            <translation>Conservé</translation>
+        </message>
+        <message>
+            <source>Edited</source>
+            <extracomment>Detail Information row label: when the user last edited this clip's content</extracomment>
+            <translation>Modifié</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <extracomment>Detail type label (text clip): content type</extracomment>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Link</source>
+            <extracomment>Detail type label (link clip): fallback content type when no domain is known</extracomment>
+            <translation>Lien</translation>
+        </message>
+        <message>
+            <source>%1 · Code</source>
+            <extracomment>Detail type line (code clip): the detected language, then the word Code, e.g. 'Swift · Code'. %1 = language</extracomment>
+            <translation>%1 · Code</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <extracomment>Detail type label (code clip): content type</extracomment>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Image · %1</source>
+            <extracomment>Detail type line (image clip): content type then format, e.g. 'Image · PNG'. %1 = format</extracomment>
+            <translation>Image · %1</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <comment>type label</comment>
+            <extracomment>Detail type label (image clip): content type</extracomment>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <comment>type label</comment>
+            <extracomment>Detail type label (color clip): content type</extracomment>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <extracomment>Detail type label (file clip): content type</extracomment>
+            <translation>Fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailPage</name>
+        <message>
+            <source>Clip details</source>
+            <translation>Détails</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailSaveHint</name>
+        <message>
+            <source>⌘↵ or click away to save</source>
+            <extracomment>Detail content editor: hint that ⌘Return or clicking away saves; Return adds a line</extracomment>
+            <translation>⌘↵ ou cliquez ailleurs pour enregistrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailToolbar</name>
+        <message>
+            <source>Copy text</source>
+            <translation>Copier le texte</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Save to file</source>
+            <translation>Enregistrer dans un fichier</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Partager</translation>
+        </message>
+        <message>
+            <source>Copy image</source>
+            <translation>Copier l’image</translation>
+        </message>
+        <message>
+            <source>Find in clip</source>
+            <translation>Rechercher dans l’élément</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailTopBar</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>DomainCopyHeader</name>
+        <message>
+            <source>Copied</source>
+            <translation>Copié</translation>
+        </message>
+        <message>
+            <source>Copy %1</source>
+            <extracomment>Tooltip of a link's domain header. %1 = the domain.</extracomment>
+            <translation>Copier %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DropdownButton</name>
+        <message>
+            <source>%1 filter</source>
+            <extracomment>Screen reader label for a filter dropdown button: '&lt;name&gt; filter'.</extracomment>
+            <translation>Filtre %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DropdownRow</name>
+        <message numerus="yes">
+            <source>%n items</source>
+            <extracomment>Screen reader value: number of clips for a dropdown row.</extracomment>
+            <translation>
+                <numerusform>%n élément</numerusform>
+                <numerusform>%n éléments</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>EditableClipPreview</name>
+        <message>
+            <source>Raw</source>
+            <extracomment>Detail content view toggle: show the clip's exact captured text</extracomment>
+            <translation>Brut</translation>
+        </message>
+        <message>
+            <source>Formatted</source>
+            <extracomment>Detail content view toggle: show pretty-printed JSON</extracomment>
+            <translation>Mis en forme</translation>
+        </message>
+        <message>
+            <source>Content view</source>
+            <extracomment>Detail: accessibility label for the Raw/Formatted content-view toggle</extracomment>
+            <translation>Affichage du contenu</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <extracomment>Detail content editor: button that finishes editing and saves</extracomment>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Edit content</source>
+            <extracomment>Detail: button beneath a clip that starts editing its content</extracomment>
+            <translation>Modifier le contenu</translation>
+        </message>
+        <message>
+            <source>Edited %1</source>
+            <extracomment>Detail: quiet marker that the clip's content was edited, with a relative time; %1 = e.g. 5m or Yesterday</extracomment>
+            <translation>Modifié %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileClipCard</name>
+        <message>
+            <source>Video preview</source>
+            <translation>Aperçu vidéo</translation>
+        </message>
+        <message>
+            <source>File preview</source>
+            <translation>Aperçu du fichier</translation>
+        </message>
+        <message>
+            <source>Double-click to reveal in File Manager</source>
+            <translation>Double-cliquez pour afficher dans le gestionnaire de fichiers</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Aperçu</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilterBar</name>
+        <message>
+            <source>Untitled</source>
+            <extracomment>Filter bar: label of an active collection without a name</extracomment>
+            <translation>Sans titre</translation>
+        </message>
+        <message>
+            <source>Types</source>
+            <extracomment>Filter bar: the Types dropdown button while no type filter is active</extracomment>
+            <translation>Types</translation>
+        </message>
+        <message>
+            <source>Filter by type</source>
+            <extracomment>Filter bar: tooltip of the Types dropdown button</extracomment>
+            <translation>Filtrer par type</translation>
+        </message>
+        <message>
+            <source>Collection: %1</source>
+            <extracomment>Filter bar: tooltip of the Collections button while a collection is active; %1 is its name</extracomment>
+            <translation>Collection : %1</translation>
+        </message>
+        <message>
+            <source>Context: %1</source>
+            <extracomment>Filter bar: tooltip of the Collections button under a context scope; %1 is the context's name</extracomment>
+            <translation>Contexte : %1</translation>
+        </message>
+        <message>
+            <source>Context: %1 (%2)</source>
+            <extracomment>Filter bar: tooltip of the Collections button under a context scope; %1 is the context's name, %2 the shortcut that steps back to the previous application</extracomment>
+            <translation>Contexte : %1 (%2)</translation>
+        </message>
+        <message>
+            <source>From %1</source>
+            <extracomment>Filter bar: tooltip of the Collections button under an application scope; %1 is the application</extracomment>
+            <translation>Depuis %1</translation>
+        </message>
+        <message>
+            <source>From %1 (%2)</source>
+            <extracomment>Filter bar: tooltip of the Collections button under an application scope; %1 is the application, %2 the shortcut that steps back to the previous application</extracomment>
+            <translation>Depuis %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Collections</source>
+            <extracomment>Filter bar: the Collections dropdown button while nothing narrows the list</extracomment>
+            <translation>Collections</translation>
+        </message>
+        <message>
+            <source>Collections (%1)</source>
+            <translation>Collections (%1)</translation>
+        </message>
+        <message>
+            <source>List view</source>
+            <extracomment>Filter bar: spoken name and tooltip of the toggle while the grid is shown (it switches to the list)</extracomment>
+            <translation>Vue liste</translation>
+        </message>
+        <message>
+            <source>Grid view</source>
+            <translation>Vue grille</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>Filter bar: tooltip of the grid toggle; %1 is the view it switches to, %2 its shortcut</extracomment>
+            <translation>%1 (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FollowAppScope</name>
+        <message>
+            <source>Add an app below to set up a context for it.</source>
+            <comment>Settings → General: line under the mode control in every-app mode — the filter already runs everywhere, so this explains what the list below is FOR</comment>
+            <translation>Ajoutez une app ci-dessous pour lui définir un contexte.</translation>
+        </message>
+        <message>
+            <source>Everywhere else opens on your full history.</source>
+            <comment>Settings → General: line under the mode control in list mode — the segment already says “only in these apps”, so this states the consequence for every other app</comment>
+            <translation>Partout ailleurs, tout l’historique s’ouvre.</translation>
+        </message>
+        <message>
+            <source>No apps yet — nothing is filtered.</source>
+            <comment>Settings → General: amber line when the filter is restricted to a list that is still empty, so it never runs</comment>
+            <translation>Aucune app pour l’instant — rien n’est filtré.</translation>
+        </message>
+        <message>
+            <source>Its own clips</source>
+            <comment>Settings → General app list: what an app with no context opens with — the clips copied from that app</comment>
+            <translation>Ses propres éléments</translation>
+        </message>
+        <message>
+            <source>All clips</source>
+            <comment>Settings → General app list: what an app whose context takes the whole history opens with</comment>
+            <translation>Tous les éléments</translation>
+        </message>
+        <message>
+            <source>own clips</source>
+            <comment>Settings → General app list: source part — the app's own clips, joined with other sources</comment>
+            <translation>ses propres éléments</translation>
+        </message>
+        <message>
+            <source>1 collection</source>
+            <comment>Settings → General app list: source part for exactly one bound collection</comment>
+            <translation>1 collection</translation>
+        </message>
+        <message>
+            <source>%1 collections</source>
+            <comment>Settings → General app list: source part; %1 is how many collections the context binds</comment>
+            <translation>%1 collections</translation>
+        </message>
+        <message>
+            <source>1 more app</source>
+            <comment>Settings → General app list: source part for exactly one extra source app</comment>
+            <translation>1 app de plus</translation>
+        </message>
+        <message>
+            <source>%1 more apps</source>
+            <comment>Settings → General app list: source part; %1 is how many extra source apps the context adds</comment>
+            <translation>%1 apps de plus</translation>
+        </message>
+        <message>
+            <source>1 type</source>
+            <comment>Settings → General app list: source part for exactly one content type</comment>
+            <translation>1 type</translation>
+        </message>
+        <message>
+            <source>%1 types</source>
+            <comment>Settings → General app list: source part; %1 is how many content types the context adds</comment>
+            <translation>%1 types</translation>
+        </message>
+        <message>
+            <source>Custom setup</source>
+            <comment>Settings → General app list: fallback for a context whose sources don't reduce to a short phrase</comment>
+            <translation>Configuration personnalisée</translation>
+        </message>
+    </context>
+    <context>
+        <name>FollowAppScopeSection</name>
+        <message>
+            <source>Remove %1</source>
+            <extracomment>Follow-app section: spoken label of an application's remove button; %1 is its name</extracomment>
+            <translation>Supprimer %1</translation>
+        </message>
+        <message>
+            <source>Edit Context</source>
+            <extracomment>The scope chip's tune handle / right-click item when the app has a context: opens the context editor.</extracomment>
+            <translation>Modifier le contexte</translation>
+        </message>
+        <message>
+            <source>Set Up Context…</source>
+            <translation>Définir un contexte…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Footer</name>
+        <message>
+            <source>Copy</source>
+            <extracomment>Footer hint: the key that copies the selected clip
+----------
+Footer: what Return does when it copies the selected clip</extracomment>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <extracomment>Footer hint: the key that opens the selected clip's details</extracomment>
+            <translation>Détails</translation>
+        </message>
+        <message>
+            <source>Actions</source>
+            <extracomment>Footer hint: the key that shows the selected clip's actions</extracomment>
+            <translation>Actions</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n selected</source>
+            <extracomment>Footer counter: how many clips are marked</extracomment>
+            <translation>
+                <numerusform>%n sélectionné</numerusform>
+                <numerusform>%n sélectionnés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No matches</source>
+            <extracomment>Footer counter: the search and filters match nothing</extracomment>
+            <translation>Aucun résultat</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <extracomment>Footer counter: %1 clips shown of %2 in the history</extracomment>
+            <translation>%1 sur %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n items</source>
+            <extracomment>Footer counter: the number of clips in the history</extracomment>
+            <translation>
+                <numerusform>%n élément</numerusform>
+                <numerusform>%n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Paste to</source>
+            <extracomment>Footer: what Return does; the paste target's icon follows right after this text</extracomment>
+            <translation>Coller dans</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <extracomment>Footer: what Return does when it pastes the selected clip</extracomment>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Next match</source>
+            <extracomment>Footer: what Return does while the detail page's find field has focus</extracomment>
+            <translation>Occurrence suivante</translation>
+        </message>
+        <message>
+            <source>Keep on Top</source>
+            <extracomment>Footer: the Keep on Top indicator's spoken name and hint</extracomment>
+            <translation>Garder au premier plan</translation>
+        </message>
+        <message>
+            <source>Keep on Top (%1)</source>
+            <extracomment>Footer: hint of the Keep on Top indicator; %1 is the shortcut that toggles it</extracomment>
+            <translation>Garder au premier plan (%1)</translation>
+        </message>
+        <message>
+            <source>Keyboard shortcuts</source>
+            <extracomment>Footer: spoken name of the keyboard cheat sheet button</extracomment>
+            <translation>Raccourcis clavier</translation>
+        </message>
+        <message>
+            <source>Keyboard shortcuts (⌘?)</source>
+            <extracomment>Footer: tooltip of the keyboard cheat sheet button, with the shortcut that opens it</extracomment>
+            <translation>Raccourcis clavier (⌘?)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <extracomment>Footer: spoken name of the settings button</extracomment>
+            <translation>Réglages</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingsView</name>
+        <message>
+            <source>Capturing. New clips are saved to your history.</source>
+            <comment>General settings: subtitle of the capture switch while capture is on</comment>
+            <translation>Capture active. Les nouveaux éléments sont enregistrés dans votre historique.</translation>
+        </message>
+        <message>
+            <source>Paused. New clips aren’t saved; your history stays put.</source>
+            <comment>General settings: subtitle of the capture switch while capture is paused</comment>
+            <translation>En pause. Les nouveaux éléments ne sont pas enregistrés ; votre historique reste tel quel.</translation>
+        </message>
+        <message>
+            <source>Engine used when you search the web for a text clip.</source>
+            <comment>General settings: subtitle of the web search engine picker while its shortcut is unbound</comment>
+            <translation>Moteur utilisé pour rechercher sur le Web un élément texte.</translation>
+        </message>
+        <message>
+            <source>Engine used when you search the web for a text clip (%1).</source>
+            <comment>General settings: subtitle of the web search engine picker; %1 is the web search shortcut</comment>
+            <translation>Moteur utilisé pour rechercher sur le Web un élément texte (%1).</translation>
+        </message>
+        <message>
+            <source>Stays on while no global shortcut is set. It’s the only way to open Tovanel.</source>
+            <comment>General settings: subtitle of the tray icon switch while it is locked on</comment>
+            <translation>Reste activé tant qu’aucun raccourci global n’est défini. C’est alors le seul moyen d’ouvrir Tovanel.</translation>
+        </message>
+        <message>
+            <source>Keep the Tovanel icon in the tray.</source>
+            <comment>General settings: subtitle of the tray icon switch</comment>
+            <translation>Garder l’icône de Tovanel dans la zone de notification.</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>General settings: theme picker entry; %1 is the theme's name, %2 its one-word mood</comment>
+            <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupOperator</name>
+        <message>
+            <source>All</source>
+            <comment>Match mode: all conditions</comment>
+            <translation>Toutes</translation>
+        </message>
+        <message>
+            <source>Any</source>
+            <comment>Match mode: any condition</comment>
+            <translation>Au moins une</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeptCollections</name>
+        <message>
+            <source>None kept</source>
+            <comment>Keep collections: no collection is kept</comment>
+            <translation>Aucune conservée</translation>
+        </message>
+        <message>
+            <source>Untitled</source>
+            <comment>Keep collections: a collection without a name</comment>
+            <translation>Sans titre</translation>
+        </message>
+        <message numerus="yes">
+            <source>All %n kept</source>
+            <comment>Keep collections: every collection is kept</comment>
+            <translation>
+                <numerusform>%n conservée</numerusform>
+                <numerusform>Toutes les %n conservées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n kept</source>
+            <comment>Keep collections: how many of the collections are kept</comment>
+            <translation>
+                <numerusform>%1 sur %n conservée</numerusform>
+                <numerusform>%1 sur %n conservées</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Lightbox</name>
+        <message>
+            <source>Image</source>
+            <extracomment>Lightbox: fallback window title for the zoomed image panel when the pixel dimensions are unknown</extracomment>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Image at full size. Press Space or Escape, or click the close button, to close; use the zoom button to resize to full window size.</source>
+            <extracomment>Lightbox: accessibility label for the zoomed image panel</extracomment>
+            <translation>Image en taille réelle. Appuyez sur Espace ou Échap, ou cliquez sur le bouton de fermeture, pour fermer ; utilisez le bouton de zoom pour l’adapter à la fenêtre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListEmptyState</name>
+        <message>
+            <source>No matches for “%1”</source>
+            <comment>Empty list title after a search without results</comment>
+            <translation>Aucun résultat pour « %1 »</translation>
+        </message>
+        <message>
+            <source>Nothing in “%1” yet</source>
+            <comment>Empty list title inside an empty collection</comment>
+            <translation>Rien dans « %1 » pour l’instant</translation>
+        </message>
+        <message>
+            <source>No clips match %1 yet</source>
+            <comment>Empty list title inside a context scope</comment>
+            <translation>Aucun élément ne correspond encore à %1</translation>
+        </message>
+        <message>
+            <source>Nothing copied from %1 yet</source>
+            <comment>Empty list title inside an application scope</comment>
+            <translation>Rien n’a encore été copié depuis %1</translation>
+        </message>
+        <message>
+            <source>Your clipboard history is empty</source>
+            <comment>Empty list title for an empty history</comment>
+            <translation>Votre historique du presse-papiers est vide</translation>
+        </message>
+        <message>
+            <source>No %1 yet</source>
+            <comment>Empty list title under a type filter</comment>
+            <translation>Aucun élément %1 pour l’instant</translation>
+        </message>
+        <message>
+            <source>Clips matching this rule appear here automatically as you copy them.</source>
+            <comment>Empty smart collection hint</comment>
+            <translation>Les éléments correspondant à cette règle apparaissent ici automatiquement dès que vous les copiez.</translation>
+        </message>
+        <message>
+            <source>Try a different search, or clear it with Esc.</source>
+            <comment>Empty list hint after a search</comment>
+            <translation>Essayez une autre recherche, ou effacez-la avec Échap.</translation>
+        </message>
+        <message>
+            <source>No clips yet. Right-click any clip and choose Add to Collection.</source>
+            <comment>Empty manual collection hint</comment>
+            <translation>Aucun élément pour l’instant. Faites un clic droit sur un élément et choisissez Ajouter à une collection.</translation>
+        </message>
+        <message>
+            <source>Copy anything — text, a link, an image — then press %1 to find it here.</source>
+            <comment>Empty history hint naming the global hot key</comment>
+            <translation>Copiez n’importe quoi — du texte, un lien, une image — puis appuyez sur %1 pour le retrouver ici.</translation>
+        </message>
+        <message>
+            <source>Copy anything — text, a link, an image — then open Tovanel from the menu bar to find it here.</source>
+            <comment>Empty history hint without a global hot key</comment>
+            <translation>Copiez n’importe quoi — du texte, un lien, une image — puis ouvrez Tovanel depuis l’icône de la zone de notification pour le retrouver ici.</translation>
+        </message>
+        <message>
+            <source>Items of this type will show up here as you copy them.</source>
+            <comment>Empty list hint under a type filter</comment>
+            <translation>Les éléments de ce type apparaîtront ici dès que vous les copierez.</translation>
+        </message>
+        <message>
+            <source>Back to all clips</source>
+            <comment>Empty list button leaving a collection</comment>
+            <translation>Retour à tous les éléments</translation>
+        </message>
+        <message>
+            <source>Clear filter</source>
+            <comment>Empty list button clearing the narrowing</comment>
+            <translation>Effacer le filtre</translation>
+        </message>
+    </context>
+    <context>
+        <name>NoteEditor</name>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>NOTE</source>
+            <translation>NOTE</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Add a note — searchable</source>
+            <translation>Ajouter une note — consultable par la recherche</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Remove note</source>
+            <translation>Supprimer la note</translation>
+        </message>
+    </context>
+    <context>
+        <name>PasteOrchestrator</name>
+        <message>
+            <source>Nothing to paste</source>
+            <comment>Toast when Paste as Plain Text has no text (e.g. an image with no recognized text).</comment>
+            <translation>Rien à coller</translation>
+        </message>
+        <message>
+            <source>Couldn’t load image</source>
+            <comment>Error toast when an image clip's blob can't be read (missing file or undecryptable).</comment>
+            <translation>Impossible de charger l’image</translation>
+        </message>
+        <message>
+            <source>Copied — press ⌘V to paste</source>
+            <comment>Toast after a refused paste (Tovanel frontmost with no real target): the clip is on the clipboard, paste it manually. ⌘V is a key glyph, keep verbatim.</comment>
+            <translation>Copié — appuyez sur ⌘V pour coller</translation>
+        </message>
+        <message>
+            <source>Copied — press ⌘V to paste</source>
+            <comment>Toast after a paste attempt without Accessibility: the clip is on the clipboard, paste it manually. ⌘V is a key glyph, keep verbatim.</comment>
+            <translation>Copié — appuyez sur ⌘V pour coller</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <comment>Toast button after a paste attempt without Accessibility: opens System Settings → Privacy &amp; Security → Accessibility so the user can grant the permission.</comment>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>Copied</source>
+            <comment>Toast confirming a clip was copied.</comment>
+            <translation>Copié</translation>
+        </message>
+        <message>
+            <source>Image copied</source>
+            <comment>Toast confirming the image itself (not its text) was copied to the clipboard.</comment>
+            <translation>Image copiée</translation>
+        </message>
+    </context>
+    <context>
+        <name>PasteSettings</name>
+        <message>
+            <source>Paste behavior</source>
+            <comment>Paste settings: section title</comment>
+            <translation>Comportement du collage</translation>
+        </message>
+        <message>
+            <source>Paste &amp; close window</source>
+            <comment>Paste settings: row title</comment>
+            <translation>Coller et fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>Dismiss Tovanel immediately after pasting.</source>
+            <comment>Paste settings: subtitle</comment>
+            <translation>Masquer Tovanel immédiatement après le collage.</translation>
+        </message>
+        <message>
+            <source>Copy &amp; close window</source>
+            <comment>Paste settings: row title</comment>
+            <translation>Copier et fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>Dismiss Tovanel after copying a clip.</source>
+            <comment>Paste settings: subtitle</comment>
+            <translation>Masquer Tovanel après la copie d’un élément.</translation>
+        </message>
+        <message>
+            <source>Restore previous clipboard</source>
+            <comment>Paste settings: row title</comment>
+            <translation>Restaurer le presse-papiers précédent</translation>
+        </message>
+        <message>
+            <source>Put back what was on the clipboard once the paste completes.</source>
+            <comment>Paste settings: subtitle</comment>
+            <translation>Remettre ce qui était dans le presse-papiers une fois le collage terminé.</translation>
+        </message>
+        <message>
+            <source>Move used clips to the top</source>
+            <comment>Paste settings: row title</comment>
+            <translation>Remonter les éléments utilisés</translation>
+        </message>
+        <message>
+            <source>Copying or pasting a clip makes it the most recent item in history.</source>
+            <comment>Paste settings: subtitle</comment>
+            <translation>Copier ou coller un élément en fait le plus récent de l’historique.</translation>
+        </message>
+        <message>
+            <source>Formatting</source>
+            <comment>Paste settings: section title</comment>
+            <translation>Mise en forme</translation>
+        </message>
+        <message>
+            <source>Preserve formatting &amp; inline images</source>
+            <comment>Paste settings: row title</comment>
+            <translation>Conserver la mise en forme et les images intégrées</translation>
+        </message>
+        <message>
+            <source>Paste clips with their original formatting and inline images. When off, Tovanel pastes plain text.</source>
+            <comment>Paste settings: subtitle</comment>
+            <translation>Coller les éléments avec leur mise en forme d’origine et leurs images intégrées. Désactivé, Tovanel colle du texte brut.</translation>
+        </message>
+        <message>
+            <source>Trim whitespace</source>
+            <comment>Paste settings: row title</comment>
+            <translation>Supprimer les espaces superflus</translation>
+        </message>
+        <message>
+            <source>Strip spaces and line breaks from the start and end of text.</source>
+            <comment>Paste settings: subtitle</comment>
+            <translation>Retirer les espaces et sauts de ligne au début et à la fin du texte.</translation>
+        </message>
+        <message>
+            <source>Straighten smart quotes</source>
+            <comment>Paste settings: row title</comment>
+            <translation>Redresser les guillemets typographiques</translation>
+        </message>
+        <message>
+            <source>Convert “curly” quotes, dashes, and ellipses to plain ASCII.</source>
+            <comment>Paste settings: subtitle</comment>
+            <translation>Convertir les guillemets « courbes », tirets et points de suspension en ASCII simple.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PermissionsService</name>
+        <message>
+            <source>Tovanel can’t type the paste keys</source>
+            <comment>Title of the note shown when pasting cannot type the paste keys</comment>
+            <translation>Tovanel ne peut pas taper les touches de collage</translation>
+        </message>
+        <message>
+            <source>Pasting needs an X11 session with the XTest extension. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys</comment>
+            <translation>Le collage nécessite une session X11 avec l’extension XTest. L’élément est dans le presse-papiers : collez-le avec Ctrl+V.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PopupHeader</name>
+        <message>
+            <source>Search clipboard history</source>
+            <extracomment>Accessibility label of the popup's search field</extracomment>
+            <translation>Rechercher dans l’historique du presse-papiers</translation>
+        </message>
+        <message>
+            <source>Clear search</source>
+            <extracomment>Tooltip and accessibility label of the search field's clear button</extracomment>
+            <translation>Effacer la recherche</translation>
+        </message>
+        <message>
+            <source>Search clipboard…</source>
+            <extracomment>Placeholder of the popup's search field; the panel finds the field by this text</extracomment>
+            <translation>Rechercher dans l’historique…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PopupShortcut</name>
+        <message>
+            <source>Copy selected item</source>
+            <translation>Copier l’élément sélectionné</translation>
+        </message>
+        <message>
+            <source>Undo delete</source>
+            <translation>Annuler la suppression</translation>
+        </message>
+        <message>
+            <source>Pin or unpin</source>
+            <translation>Épingler ou désépingler</translation>
+        </message>
+        <message>
+            <source>Add or edit note</source>
+            <translation>Ajouter ou modifier la note</translation>
+        </message>
+        <message>
+            <source>Edit content</source>
+            <translation>Modifier le contenu</translation>
+        </message>
+        <message>
+            <source>Collections menu</source>
+            <translation>Menu des collections</translation>
+        </message>
+        <message>
+            <source>Search the web</source>
+            <translation>Rechercher sur le Web</translation>
+        </message>
+        <message>
+            <source>All items</source>
+            <translation>Tous les éléments</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Images</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Links</source>
+            <translation>Liens</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Fichiers</translation>
+        </message>
+        <message>
+            <source>Colors</source>
+            <translation>Couleurs</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Grid or list view</source>
+            <translation>Vue grille ou liste</translation>
+        </message>
+        <message>
+            <source>Open details</source>
+            <translation>Ouvrir les détails</translation>
+        </message>
+        <message>
+            <source>Delete item</source>
+            <translation>Supprimer l’élément</translation>
+        </message>
+        <message>
+            <source>Add to collection</source>
+            <translation>Ajouter à une collection</translation>
+        </message>
+        <message>
+            <source>Save to file</source>
+            <translation>Enregistrer dans un fichier</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Partager</translation>
+        </message>
+        <message>
+            <source>New collection</source>
+            <translation>Nouvelle collection</translation>
+        </message>
+        <message>
+            <source>Show item actions</source>
+            <translation>Afficher les actions de l’élément</translation>
+        </message>
+        <message>
+            <source>Close the popup</source>
+            <translation>Fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>Find next match</source>
+            <translation>Occurrence suivante</translation>
+        </message>
+        <message>
+            <source>Find in clip</source>
+            <translation>Rechercher dans l’élément</translation>
+        </message>
+        <message>
+            <source>Previous collection</source>
+            <translation>Collection précédente</translation>
+        </message>
+        <message>
+            <source>Next collection</source>
+            <translation>Collection suivante</translation>
+        </message>
+        <message>
+            <source>Filter by the app you’re in</source>
+            <translation>Filtrer par l’app en cours</translation>
+        </message>
+        <message>
+            <source>Move selection up</source>
+            <translation>Monter la sélection</translation>
+        </message>
+        <message>
+            <source>Move selection down</source>
+            <translation>Descendre la sélection</translation>
+        </message>
+        <message>
+            <source>Move selection left</source>
+            <translation>Déplacer la sélection à gauche</translation>
+        </message>
+        <message>
+            <source>Move selection right</source>
+            <translation>Déplacer la sélection à droite</translation>
+        </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>Garder au premier plan</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Open or reveal</source>
+            <comment>Shortcuts settings row title of the web-search chord while web search is off: it still opens links and reveals files</comment>
+            <translation>Ouvrir ou afficher</translation>
+        </message>
+    </context>
+    <context>
+        <name>PopupShortcutRecorder</name>
+        <message>
+            <source>Taken: %1</source>
+            <extracomment>Shortcut recorder refusal: the chord is already used; %1 names what uses it</extracomment>
+            <translation>Déjà pris : %1</translation>
+        </message>
+        <message>
+            <source>Add ⌘, ⌃, or ⌥</source>
+            <extracomment>Shortcut recorder refusal: the chord needs a modifier key</extracomment>
+            <translation>Ajoutez ⌘, ⌃ ou ⌥</translation>
+        </message>
+        <message>
+            <source>⌘1–9 paste clips</source>
+            <extracomment>Shortcut recorder refusal: those chords paste the numbered recent and pinned clips</extracomment>
+            <translation>⌘1–9 collent des éléments</translation>
+        </message>
+        <message>
+            <source>Keyboard shortcuts</source>
+            <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
+            <translation>Raccourcis clavier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrivacySettings</name>
+        <message>
+            <source>Safety</source>
+            <comment>Privacy settings: section title</comment>
+            <translation>Sécurité</translation>
+        </message>
+        <message>
+            <source>Ignore password managers</source>
+            <comment>Privacy settings: row title</comment>
+            <translation>Ignorer les gestionnaires de mots de passe</translation>
+        </message>
+        <message>
+            <source>Skip anything copied from 1Password, the keyring &amp; similar.</source>
+            <comment>Privacy settings: subtitle (the original names Keychain; on this desktop the keyring)</comment>
+            <translation>Ignorer tout ce qui est copié depuis 1Password, le trousseau de clés et autres.</translation>
+        </message>
+        <message>
+            <source>Blur sensitive data</source>
+            <comment>Privacy settings: row title</comment>
+            <translation>Flouter les données sensibles</translation>
+        </message>
+        <message>
+            <source>Mask card numbers and tokens in previews.</source>
+            <comment>Privacy settings: subtitle</comment>
+            <translation>Masquer les numéros de carte et les jetons dans les aperçus.</translation>
+        </message>
+        <message>
+            <source>Blur secrets in links</source>
+            <comment>Privacy settings: row title</comment>
+            <translation>Flouter les secrets dans les liens</translation>
+        </message>
+        <message>
+            <source>Also blur secrets detected inside a link’s URL.</source>
+            <comment>Privacy settings: subtitle</comment>
+            <translation>Flouter aussi les secrets détectés dans l’URL d’un lien.</translation>
+        </message>
+        <message>
+            <source>Clear history when your screen locks</source>
+            <comment>Privacy settings: row title (the original reads "when your Mac locks")</comment>
+            <translation>Effacer l’historique au verrouillage de l’écran</translation>
+        </message>
+        <message>
+            <source>Deletes all clips each time your screen locks, keeping pinned clips, annotated clips, and clips in a manual collection.</source>
+            <comment>Privacy settings: subtitle (the original names the Mac)</comment>
+            <translation>Supprime tous les éléments à chaque verrouillage de l’écran, sauf les éléments épinglés, annotés et ceux d’une collection manuelle.</translation>
+        </message>
+        <message>
+            <source>Clear history every time your screen locks?</source>
+            <comment>Privacy settings: confirmation title (the original names the Mac)</comment>
+            <translation>Effacer l’historique à chaque verrouillage de l’écran ?</translation>
+        </message>
+        <message>
+            <source>Your history is deleted each time your screen locks. Pinned clips, annotated clips, and clips in a manual collection are kept. This can’t be undone.</source>
+            <comment>Privacy settings: confirmation message (the original names the Mac)</comment>
+            <translation>Votre historique est supprimé à chaque verrouillage de l’écran. Les éléments épinglés, annotés et ceux d’une collection manuelle sont conservés. Cette action est irréversible.</translation>
+        </message>
+        <message>
+            <source>Turn On</source>
+            <comment>Privacy settings: confirmation button that turns the lock wipe on</comment>
+            <translation>Activer</translation>
+        </message>
+        <message>
+            <source>On — everything but pinned, annotated, and manual-collection clips is erased at every lock, and can’t be recovered.</source>
+            <comment>Privacy settings: red caption while the lock wipe is on</comment>
+            <translation>Activé — tout sauf les éléments épinglés, annotés et en collection manuelle est effacé à chaque verrouillage, sans récupération possible.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecognizedTextPanel</name>
+        <message>
+            <source>Recognized text</source>
+            <extracomment>Detail OCR section header: the text recognized from an image</extracomment>
+            <translation>Texte reconnu</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <extracomment>Detail OCR editor: finish editing the recognized text</extracomment>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>No text recognized yet.</source>
+            <translation>Aucun texte reconnu pour l’instant.</translation>
+        </message>
+        <message>
+            <source>Recognize text</source>
+            <extracomment>Detail (image clip): run OCR to recognize text in the image</extracomment>
+            <translation>Reconnaître le texte</translation>
+        </message>
+        <message>
+            <source>Edit text</source>
+            <extracomment>Detail: edit/correct the recognized (OCR) text</extracomment>
+            <translation>Modifier le texte</translation>
+        </message>
+    </context>
+    <context>
+        <name>RowActionsMenu</name>
+        <message>
+            <source>Reveal in File Manager</source>
+            <comment>Row menu (file clip): show the file in the file manager</comment>
+            <translation>Afficher dans le gestionnaire de fichiers</translation>
+        </message>
+    </context>
+    <context>
+        <name>RowMenu</name>
+        <message>
+            <source>Add to Collection</source>
+            <comment>Row menu: submenu of the manual collections.</comment>
+            <translation>Ajouter à une collection</translation>
+        </message>
+        <message>
+            <source>Choose Collection…</source>
+            <comment>Row menu: open the searchable add-to-collection picker.</comment>
+            <translation>Choisir une collection…</translation>
+        </message>
+        <message>
+            <source>New Collection…</source>
+            <comment>Row menu: a new manual collection holding the clip.</comment>
+            <translation>Nouvelle collection…</translation>
+        </message>
+        <message>
+            <source>Open Details</source>
+            <comment>Row menu: open the clip's detail page.</comment>
+            <translation>Ouvrir les détails</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <comment>paste this clip into the previous app</comment>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Paste OCR Text</source>
+            <comment>an image clip's recognized (OCR) text</comment>
+            <translation>Coller le texte reconnu</translation>
+        </message>
+        <message>
+            <source>Paste as Plain Text</source>
+            <comment>this clip's raw text, no formatting</comment>
+            <translation>Coller en texte brut</translation>
+        </message>
+        <message numerus="yes">
+            <source>Copy %n Clips</source>
+            <extracomment>Row menu, bulk copy. %n = count</extracomment>
+            <translation>
+                <numerusform>Copier %n élément</numerusform>
+                <numerusform>Copier %n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <comment>Row menu: copy.</comment>
+            <translation>Copier</translation>
+        </message>
+        <message numerus="yes">
+            <source>Copy %n as Plain Text</source>
+            <extracomment>raw text, no rich payload; %n = count</extracomment>
+            <translation>
+                <numerusform>Copier %n en texte brut</numerusform>
+                <numerusform>Copier %n en texte brut</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Copy OCR Text</source>
+            <comment>an image clip's recognized (OCR) text</comment>
+            <translation>Copier le texte reconnu</translation>
+        </message>
+        <message>
+            <source>Copy as Plain Text</source>
+            <comment>raw text, no rich payload</comment>
+            <translation>Copier en texte brut</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <comment>Row menu: edit the clip's content.</comment>
+            <translation>Modifier le contenu</translation>
+        </message>
+        <message numerus="yes">
+            <source>Pin %n Clips</source>
+            <extracomment>Row menu, bulk pin. %n = count</extracomment>
+            <translation>
+                <numerusform>Épingler %n élément</numerusform>
+                <numerusform>Épingler %n éléments</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Unpin %n Clips</source>
+            <extracomment>Row menu, bulk unpin. %n = count</extracomment>
+            <translation>
+                <numerusform>Désépingler %n élément</numerusform>
+                <numerusform>Désépingler %n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Unpin</source>
+            <comment>Row menu: unpin the clip.</comment>
+            <translation>Désépingler</translation>
+        </message>
+        <message>
+            <source>Pin</source>
+            <comment>Row menu: pin the clip.</comment>
+            <translation>Épingler</translation>
+        </message>
+        <message>
+            <source>Move to Top</source>
+            <comment>Row menu: move the pinned clip to the top.</comment>
+            <translation>Placer en haut</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <comment>Row menu: move the pinned clip up one place.</comment>
+            <translation>Monter</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <comment>Row menu: move the pinned clip down one place.</comment>
+            <translation>Descendre</translation>
+        </message>
+        <message>
+            <source>Move to Bottom</source>
+            <comment>Row menu: move the pinned clip to the bottom.</comment>
+            <translation>Placer en bas</translation>
+        </message>
+        <message>
+            <source>Edit Note…</source>
+            <comment>Row menu: edit the clip's note.</comment>
+            <translation>Modifier la note…</translation>
+        </message>
+        <message>
+            <source>Add Note…</source>
+            <comment>Row menu: add a note to the clip.</comment>
+            <translation>Ajouter une note…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Save %n Clips…</source>
+            <extracomment>Row menu, bulk save to a file the user picks. %n = count</extracomment>
+            <translation>
+                <numerusform>Enregistrer %n élément…</numerusform>
+                <numerusform>Enregistrer %n éléments…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Save to File…</source>
+            <comment>to a file the user picks</comment>
+            <translation>Enregistrer dans un fichier…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Share %n Clips</source>
+            <extracomment>Row menu, bulk share. %n = count</extracomment>
+            <translation>
+                <numerusform>Partager %n élément</numerusform>
+                <numerusform>Partager %n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <comment>Apple-Share this clip</comment>
+            <translation>Partager</translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n Clips</source>
+            <extracomment>Row menu, bulk delete. %n = count</extracomment>
+            <translation>
+                <numerusform>Supprimer %n élément</numerusform>
+                <numerusform>Supprimer %n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <comment>Row menu: delete the clip.</comment>
+            <translation>Supprimer</translation>
+        </message>
+    </context>
+    <context>
+        <name>RuleBuilderSection</name>
+        <message>
+            <source>Match</source>
+            <extracomment>Rule builder: the words before the all/any picker.</extracomment>
+            <translation>Correspondre à</translation>
+        </message>
+        <message>
+            <source>of these conditions:</source>
+            <extracomment>Rule builder: the words after the all/any picker.</extracomment>
+            <translation>ces conditions :</translation>
+        </message>
+        <message>
+            <source>Add condition</source>
+            <extracomment>Rule builder: button that appends a new blank condition row.</extracomment>
+            <translation>Ajouter une condition</translation>
+        </message>
+    </context>
+    <context>
+        <name>RuleChipLabels</name>
+        <message>
+            <source>contains “%1”</source>
+            <extracomment>Collections rule chip: content contains the quoted text. %1 is user text.</extracomment>
+            <translation>contient « %1 »</translation>
+        </message>
+        <message>
+            <source>not </source>
+            <extracomment>Collections rule chip negation prefix; precedes 'contains', 'regex', etc.</extracomment>
+            <translation>pas </translation>
+        </message>
+        <message>
+            <source>%1contains “%2”</source>
+            <extracomment>Collections rule chip: [not] contains the quoted text. %1 = negation prefix, %2 = user text.</extracomment>
+            <translation>%1contient « %2 »</translation>
+        </message>
+        <message>
+            <source>%1regex /%2/</source>
+            <extracomment>Collections rule chip: [not] matches a regex. %1 = negation prefix, %2 = the verbatim (untrimmed) pattern.</extracomment>
+            <translation>%1regex /%2/</translation>
+        </message>
+        <message>
+            <source>%1note contains “%2”</source>
+            <extracomment>Collections rule chip: [not] the note contains the quoted text. %1 = negation prefix, %2 = user text.</extracomment>
+            <translation>%1note contient « %2 »</translation>
+        </message>
+        <message>
+            <source>%1type: %2</source>
+            <extracomment>Collections rule chip: [not] the content type is X. %1 = negation prefix, %2 = type name.</extracomment>
+            <translation>%1type : %2</translation>
+        </message>
+        <message>
+            <source>%1from %2</source>
+            <extracomment>Collections rule chip: [not] the clip came from app X. %1 = negation prefix, %2 = app name.</extracomment>
+            <translation>%1de %2</translation>
+        </message>
+        <message>
+            <source>has no note</source>
+            <extracomment>Collections rule chip: the clip carries no note (the negated 'has a note' condition).</extracomment>
+            <translation>n’a pas de note</translation>
+        </message>
+    </context>
+    <context>
+        <name>SQLiteHistoryStore</name>
+        <message>
+            <source>%1 clip (%2)</source>
+            <extracomment>Why a backup could not be written: the stored data of one item is missing, e.g. "1 clip (Image)"</extracomment>
+            <translation>%1 élément (%2)</translation>
+        </message>
+        <message>
+            <source>%1 clips (%2)</source>
+            <extracomment>Why a backup could not be written: the stored data of some items is missing, e.g. "4 clips (Image and Text)"</extracomment>
+            <translation>%1 éléments (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScopeBar</name>
+        <message>
+            <source>Untitled</source>
+            <extracomment>The scope bar's chip or pill of a collection that has no name.</extracomment>
+            <translation>Sans titre</translation>
+        </message>
+        <message>
+            <source>All Clips</source>
+            <extracomment>The scope bar's pill of a context that takes the whole history.</extracomment>
+            <translation>Tous les éléments</translation>
+        </message>
+        <message>
+            <source>Switch to All Clips</source>
+            <extracomment>The scope bar's ✕ button and scope chip: leaves the application or context scope.</extracomment>
+            <translation>Revenir à tous les éléments</translation>
+        </message>
+        <message>
+            <source>Switch to All Clips (%1)</source>
+            <extracomment>Hint of the scope bar's ✕ button; %1 is the scope shortcut, e.g. ⌘B.</extracomment>
+            <translation>Revenir à tous les éléments (%1)</translation>
+        </message>
+        <message>
+            <source>Edit Context</source>
+            <extracomment>The scope bar's edit handle and source pills when the application has a saved context.</extracomment>
+            <translation>Modifier le contexte</translation>
+        </message>
+        <message>
+            <source>Set Up Context…</source>
+            <extracomment>The scope bar's edit handle and source pills when the application has no context yet.</extracomment>
+            <translation>Définir un contexte…</translation>
+        </message>
+        <message>
+            <source>Edit Context (%1)</source>
+            <extracomment>Hint of the scope bar's edit handle and pills; %1 is the shifted scope shortcut, e.g. ⇧⌘B.</extracomment>
+            <translation>Modifier le contexte (%1)</translation>
+        </message>
+        <message>
+            <source>Remove %1</source>
+            <extracomment>Hint of a scope bar chip that removes its collection or kind narrowing; %1 is its name.</extracomment>
+            <translation>Supprimer %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sources</source>
+            <extracomment>The scope bar's summary chip when the popup is too narrow for its chips or pills.</extracomment>
+            <translation>
+                <numerusform>%n source</numerusform>
+                <numerusform>%n sources</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTab</name>
+        <message>
+            <source>General</source>
+            <comment>Settings tab: general options</comment>
+            <translation>Général</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <comment>Settings tab: keyboard shortcuts</comment>
+            <translation>Raccourcis</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <comment>Settings tab: paste behaviour</comment>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Storage</source>
+            <comment>Settings tab: history storage and backups</comment>
+            <translation>Stockage</translation>
+        </message>
+        <message>
+            <source>Privacy</source>
+            <comment>Settings tab: privacy options</comment>
+            <translation>Confidentialité</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <comment>Settings tab: version and updates</comment>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>%1 (build %2)</source>
+            <comment>Settings footer: version with build number</comment>
+            <translation>%1 (build %2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsView</name>
+        <message>
+            <source>Tovanel %1</source>
+            <comment>Settings footer: the application's version</comment>
+            <translation>Tovanel %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SharePicker</name>
+        <message>
+            <source>Copy</source>
+            <comment>Share picker: copy the shared clips to the clipboard</comment>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Send by Email…</source>
+            <comment>Share picker: hand the shared clips to the mail program</comment>
+            <translation>Envoyer par e-mail…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsSettings</name>
+        <message>
+            <source>Open clipboard history</source>
+            <comment>Shortcuts settings: row title of the global hot key</comment>
+            <translation>Ouvrir l’historique du presse-papiers</translation>
+        </message>
+        <message>
+            <source>Click to record a new shortcut.</source>
+            <comment>Shortcuts settings: subtitle of the global hot key</comment>
+            <translation>Cliquez pour enregistrer un nouveau raccourci.</translation>
+        </message>
+        <message>
+            <source>Number shortcuts from any app</source>
+            <comment>Shortcuts settings: row title of the switch that lets the numbered chords work in other apps</comment>
+            <translation>Raccourcis numérotés depuis toute app</translation>
+        </message>
+        <message>
+            <source>Paste recent item</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Coller un élément récent</translation>
+        </message>
+        <message>
+            <source>Paste pinned item</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Coller un élément épinglé</translation>
+        </message>
+        <message>
+            <source>Paste selected item</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Coller l’élément sélectionné</translation>
+        </message>
+        <message>
+            <source>Paste as plain text</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Coller en texte brut</translation>
+        </message>
+        <message>
+            <source>Pastes the clip’s text only (for an image, its recognized text).</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Colle uniquement le texte de l’élément (pour une image, son texte reconnu).</translation>
+        </message>
+        <message>
+            <source>Paste image to terminal</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Coller l’image dans le terminal</translation>
+        </message>
+        <message>
+            <source>Send a copied image to terminal tools.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Envoyer une image copiée aux outils du terminal.</translation>
+        </message>
+        <message>
+            <source>Copy as plain text</source>
+            <comment>Shortcuts settings: derived chord row</comment>
+            <translation>Copier en texte brut</translation>
+        </message>
+        <message>
+            <source>Copies the clip without formatting (for an image, its recognized text). Its chord is the Copy shortcut plus ⇧.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Copie l’élément sans mise en forme (pour une image, son texte reconnu). Son raccourci est celui de Copier plus ⇧.</translation>
+        </message>
+        <message>
+            <source>Save the selected clip as a file: an image as a picture, otherwise as text.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Enregistrer l’élément sélectionné dans un fichier : une image comme image, le reste comme texte.</translation>
+        </message>
+        <message>
+            <source>Restore the most recently deleted clip.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Restaurer l’élément supprimé le plus récemment.</translation>
+        </message>
+        <message>
+            <source>Annotate the selected clip, or the one open in detail.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Annoter l’élément sélectionné, ou celui ouvert en détail.</translation>
+        </message>
+        <message>
+            <source>Edit a clip’s content, or an image’s recognized text, on its details page.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Modifier le contenu d’un élément, ou le texte reconnu d’une image, sur sa page de détails.</translation>
+        </message>
+        <message>
+            <source>Marks every clip shown by the current search and filters; ⇧↑↓ extends the selection row by row.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Sélectionne tous les éléments affichés par la recherche et les filtres actuels ; ⇧↑↓ étend la sélection ligne par ligne.</translation>
+        </message>
+        <message>
+            <source>Reorder pinned item</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Réordonner un élément épinglé</translation>
+        </message>
+        <message>
+            <source>Move the selected pin up or down.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Monter ou descendre l’élément épinglé sélectionné.</translation>
+        </message>
+        <message>
+            <source>Reorder by 5</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Réordonner de 5</translation>
+        </message>
+        <message>
+            <source>Move the selected pin 5 slots at a time.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Déplacer l’élément épinglé sélectionné de 5 places à la fois.</translation>
+        </message>
+        <message>
+            <source>Pin to top / bottom</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Épingler en haut / en bas</translation>
+        </message>
+        <message>
+            <source>Jump the selected pin to either end.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Envoyer l’élément épinglé sélectionné à l’une ou l’autre extrémité.</translation>
+        </message>
+        <message>
+            <source>Works exactly like ↑.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Fonctionne exactement comme ↑.</translation>
+        </message>
+        <message>
+            <source>Works exactly like ↓. Add ⌥ to jump 5 rows, or ⌘ to page.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Fonctionne exactement comme ↓. Ajoutez ⌥ pour sauter de 5 lignes, ou ⌘ pour avancer d’une page.</translation>
+        </message>
+        <message>
+            <source>Works exactly like →. Opens the selected clip’s details; in the grid, one cell right.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Fonctionne exactement comme →. Ouvre les détails de l’élément sélectionné ; dans la grille, une case à droite.</translation>
+        </message>
+        <message>
+            <source>Works exactly like ←. Back from the details page (Esc goes back too); in the grid, one cell left.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Fonctionne exactement comme ←. Retour depuis la page de détails (Échap aussi) ; dans la grille, une case à gauche.</translation>
+        </message>
+        <message>
+            <source>Jump 5 items</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Sauter de 5 éléments</translation>
+        </message>
+        <message>
+            <source>Skip up or down 5 rows at a time.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Sauter de 5 lignes à la fois vers le haut ou le bas.</translation>
+        </message>
+        <message>
+            <source>Jump to top / end</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Aller au début / à la fin</translation>
+        </message>
+        <message>
+            <source>Works in list and grid.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Fonctionne en liste et en grille.</translation>
+        </message>
+        <message>
+            <source>Step to the previous collection; from the first returns to All.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Passer à la collection précédente ; depuis la première, revient à Tout.</translation>
+        </message>
+        <message>
+            <source>Step to the next collection.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Passer à la collection suivante.</translation>
+        </message>
+        <message>
+            <source>Close the popup from anywhere. Esc backs out one level at a time and closes it only when nothing is left.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Fermer la fenêtre depuis n’importe où. Échap recule d’un niveau à la fois et ne la ferme que lorsqu’il ne reste rien.</translation>
+        </message>
+        <message>
+            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Accepte aussi ⌫, ⌦ ou un autre raccourci avec ⌘/⌃/⌥.</translation>
+        </message>
+        <message>
+            <source>Open the clip’s actions menu.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Ouvrir le menu des actions de l’élément.</translation>
+        </message>
+        <message>
+            <source>Copy, or send by email.</source>
+            <comment>Shortcuts settings: subtitle of the share shortcut, naming the share menu's choices (the original reads "Messages, Mail, AirDrop &amp; more.")</comment>
+            <translation>Copier, ou envoyer par e-mail.</translation>
+        </message>
+        <message>
+            <source>Open the Collections dropdown; while it’s open, ⌘1–9 pick a collection.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Ouvrir le menu des collections ; tant qu’il est ouvert, ⌘1–9 choisissent une collection.</translation>
+        </message>
+        <message>
+            <source>Creates a new collection from the clipboard list.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Crée une nouvelle collection depuis la liste du presse-papiers.</translation>
+        </message>
+        <message>
+            <source>Add the selected clip to a collection.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Ajouter l’élément sélectionné à une collection.</translation>
+        </message>
+        <message>
+            <source>Shortcut help</source>
+            <comment>Shortcuts settings: built-in chord row</comment>
+            <translation>Aide des raccourcis</translation>
+        </message>
+        <message>
+            <source>Show the keyboard cheat sheet.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Afficher l’aide-mémoire des raccourcis clavier.</translation>
+        </message>
+        <message>
+            <source>Shows the app you’re pasting to: its clips, or its context. Press again to show everything.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Affiche l’app dans laquelle vous collez : ses éléments ou son contexte. Appuyez de nouveau pour tout afficher.</translation>
+        </message>
+        <message>
+            <source>Edit context</source>
+            <comment>Shortcuts settings: derived chord row</comment>
+            <translation>Modifier le contexte</translation>
+        </message>
+        <message>
+            <source>Opens the context editor for that app. Its chord is the filter shortcut plus ⇧.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Ouvre l’éditeur de contexte de cette app. Son raccourci est celui du filtre plus ⇧.</translation>
+        </message>
+        <message>
+            <source>Switch images, files &amp; colors between grid and list.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Basculer images, fichiers et couleurs entre grille et liste.</translation>
+        </message>
+        <message>
+            <source>Step through the search’s matches inside an open clip. Add ⇧ to step back.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Parcourir les occurrences de la recherche dans un élément ouvert. Ajoutez ⇧ pour revenir en arrière.</translation>
+        </message>
+        <message>
+            <source>Search inside the open clip — the list keeps its own search.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Rechercher dans l’élément ouvert — la liste garde sa propre recherche.</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <comment>Shortcuts settings: section title</comment>
+            <translation>Global</translation>
+        </message>
+        <message>
+            <source>Keep on top</source>
+            <comment>Shortcuts settings: section title</comment>
+            <translation>Garder au premier plan</translation>
+        </message>
+        <message>
+            <source>Paste &amp; manage</source>
+            <comment>Shortcuts settings: section title</comment>
+            <translation>Coller et gérer</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <comment>Shortcuts settings: section title</comment>
+            <translation>Parcourir</translation>
+        </message>
+        <message>
+            <source>Filters</source>
+            <comment>Shortcuts settings: section title</comment>
+            <translation>Filtres</translation>
+        </message>
+        <message>
+            <source>The window stays open through clicks and pastes. Press Esc to close.</source>
+            <comment>Shortcuts settings: keep-on-top subtitle without a working global shortcut</comment>
+            <translation>La fenêtre reste ouverte malgré les clics et les collages. Appuyez sur Échap pour la fermer.</translation>
+        </message>
+        <message>
+            <source>The window stays open through clicks and pastes. Press %1 to move the cursor back to where you’re pasting, or Esc to close.</source>
+            <comment>Shortcuts settings: keep-on-top subtitle; %1 is the global shortcut, e.g. ⌥Space</comment>
+            <translation>La fenêtre reste ouverte malgré les clics et les collages. Appuyez sur %1 pour ramener le curseur là où vous collez, ou sur Échap pour la fermer.</translation>
+        </message>
+        <message>
+            <source>With Keep on top active, ⌘1–9 and ⌃1–9 copy the numbered clips while you work in another app — overriding its own shortcuts.</source>
+            <comment>Shortcuts settings: number-shortcuts subtitle while Return copies</comment>
+            <translation>Quand Garder au premier plan est actif, ⌘1–9 et ⌃1–9 copient les éléments numérotés pendant que vous travaillez dans une autre app — en passant avant ses propres raccourcis.</translation>
+        </message>
+        <message>
+            <source>With Keep on top active, ⌘1–9 and ⌃1–9 paste the numbered clips into the app you’re typing in — overriding its own shortcuts.</source>
+            <comment>Shortcuts settings: number-shortcuts subtitle while Return pastes</comment>
+            <translation>Quand Garder au premier plan est actif, ⌘1–9 et ⌃1–9 collent les éléments numérotés dans l’app où vous tapez — en passant avant ses propres raccourcis.</translation>
+        </message>
+        <message>
+            <source>Opens a link or reveals a file in your file manager — web search is turned off in General.</source>
+            <comment>Shortcuts settings: webSearch subtitle while web search is off (the original names Finder)</comment>
+            <translation>Ouvre un lien ou affiche un fichier dans votre gestionnaire de fichiers — la recherche Web est désactivée dans Général.</translation>
+        </message>
+        <message>
+            <source>Opens a link, reveals a file in your file manager, or searches the web for any other clip, in the list and on the details page.</source>
+            <comment>Shortcuts settings: webSearch subtitle (the original names Finder)</comment>
+            <translation>Ouvre un lien, affiche un fichier dans votre gestionnaire de fichiers, ou recherche sur le Web tout autre élément, dans la liste et sur la page de détails.</translation>
+        </message>
+        <message>
+            <source>This shortcut is already taken by another app, so it won’t open Tovanel. Record a different one.</source>
+            <comment>Shortcuts settings: warning under the global shortcut while another program holds it</comment>
+            <translation>Ce raccourci est déjà utilisé par une autre app, il n’ouvrira donc pas Tovanel. Enregistrez-en un autre.</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <comment>Shortcuts settings: footer hint</comment>
+            <translation>Cliquez sur un raccourci pour le modifier. Appuyez sur ⌫ pendant l’enregistrement pour l’effacer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SidePreview</name>
+        <message>
+            <source>Details</source>
+            <extracomment>Side preview footer: what the key cap beside it opens</extracomment>
+            <translation>Détails</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <extracomment>Window title of the card beside the popup that previews the pointed item, as window lists name it</extracomment>
+            <translation>Aperçu</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n chars</source>
+            <extracomment>Side-preview footer: text size in characters; %n is the count, pluralized</extracomment>
+            <translation>
+                <numerusform>%n caractère</numerusform>
+                <numerusform>%n caractères</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n words</source>
+            <extracomment>Side-preview footer: text size in words; %n is the count, pluralized</extracomment>
+            <translation>
+                <numerusform>%n mot</numerusform>
+                <numerusform>%n mots</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n lines</source>
+            <extracomment>Side-preview footer: code size in lines; %n is the count, pluralized</extracomment>
+            <translation>
+                <numerusform>%n ligne</numerusform>
+                <numerusform>%n lignes</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>SmartFolderRow</name>
+        <message>
+            <source>Untitled</source>
+            <extracomment>Fallback name for an unnamed collection.</extracomment>
+            <translation>Sans titre</translation>
+        </message>
+        <message>
+            <source>%1 filter</source>
+            <extracomment>VoiceOver label for a collection row: '&lt;name&gt; filter'.</extracomment>
+            <translation>Filtre %1</translation>
+        </message>
+        <message>
+            <source>%1 items</source>
+            <extracomment>VoiceOver value: number of clips in a collection.</extracomment>
+            <translation>%1 éléments</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpokenKeys</name>
+        <message>
+            <source>Escape</source>
+            <comment>Screen reader: spoken name of the Escape key, glyph or spelled. A KEY NAME, not the verb — screen readers speak key names in the user's language.</comment>
+            <translation>Échap</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Contrôle</translation>
+        </message>
+        <message>
+            <source>Alt</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Maj</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Super</translation>
+        </message>
+        <message>
+            <source>Return</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Entrée</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <comment>Screen reader: spoken name of the Delete key: the key's name, NOT the delete action.</comment>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Flèche haut</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Flèche bas</translation>
+        </message>
+        <message>
+            <source>Left Arrow</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Flèche gauche</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <comment>Screen reader: spoken name of a key (a key name, not a verb).</comment>
+            <translation>Flèche droite</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpokenLabels</name>
+        <message>
+            <source>%1: %2</source>
+            <comment>Screen reader footer hint joining a verb and its spoken key, e.g. 'Paste: Return'.</comment>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>Return pastes. Right Arrow shows details. %1 removes. %2 copies. %3 pins or unpins. %4 adds a note.</source>
+            <comment>Screen reader hint for a list row: available actions. %1/%2/%3/%4 are spoken delete/copy/pin/note shortcuts.</comment>
+            <translation>Entrée colle. Flèche droite affiche les détails. %1 supprime. %2 copie. %3 épingle ou désépingle. %4 ajoute une note.</translation>
+        </message>
+        <message>
+            <source>just now</source>
+            <comment>Screen reader relative time for a clip copied moments ago.</comment>
+            <translation>à l’instant</translation>
+        </message>
+        <message>
+            <source>from %1</source>
+            <comment>Screen reader row label fragment: the app a clip came from. %1 is the app name.</comment>
+            <translation>depuis %1</translation>
+        </message>
+        <message>
+            <source>pinned</source>
+            <comment>Screen reader row label fragment: the clip is pinned.</comment>
+            <translation>épinglé</translation>
+        </message>
+        <message>
+            <source>has note</source>
+            <comment>Screen reader row label fragment: the clip has a note.</comment>
+            <translation>a une note</translation>
+        </message>
+        <message>
+            <source>recognized text available</source>
+            <comment>Screen reader row label fragment: an image with OCR text.</comment>
+            <translation>texte reconnu disponible</translation>
+        </message>
+        <message>
+            <source>video</source>
+            <comment>Screen reader row label fragment: the file is a movie.</comment>
+            <translation>vidéo</translation>
+        </message>
+    </context>
+    <context>
+        <name>StackedIdentityStrip</name>
+        <message>
+            <source>Add note</source>
+            <translation>Ajouter une note</translation>
+        </message>
+        <message>
+            <source>Edit note</source>
+            <translation>Modifier la note</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>StorageDeletePlan</name>
+        <message>
+            <source>This can’t be undone.</source>
+            <comment>Delete clips confirmation: message when nothing is spared</comment>
+            <translation>Cette action est irréversible.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n clips are kept by your keep rules. This can’t be undone.</source>
+            <comment>Delete clips confirmation: how many clips of the range the keep rules spare</comment>
+            <translation>
+                <numerusform>%n élément est conservé par vos règles de conservation. Cette action est irréversible.</numerusform>
+                <numerusform>%n éléments sont conservés par vos règles de conservation. Cette action est irréversible.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No clips match this selection.</source>
+            <comment>Delete clips: count line when the selection is empty</comment>
+            <translation>Aucun élément ne correspond à cette sélection.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Removes %n clips.</source>
+            <comment>Delete clips: count line</comment>
+            <translation>
+                <numerusform>Supprime %n élément.</numerusform>
+                <numerusform>Supprime %n éléments.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Removes %n clips · keeps %1.</source>
+            <comment>Delete clips: count line with the clips the keep rules spare</comment>
+            <translation>
+                <numerusform>Supprime %n élément · en conserve %1.</numerusform>
+                <numerusform>Supprime %n éléments · en conserve %1.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n image clips?</source>
+            <comment>Delete clips confirmation title: images only</comment>
+            <translation>
+                <numerusform>Supprimer %n élément image ?</numerusform>
+                <numerusform>Supprimer %n éléments image ?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n image clips (%1)?</source>
+            <comment>Delete clips confirmation title: images only, with the space freed</comment>
+            <translation>
+                <numerusform>Supprimer %n élément image (%1) ?</numerusform>
+                <numerusform>Supprimer %n éléments image (%1) ?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n non-image clips?</source>
+            <comment>Delete clips confirmation title: everything but images</comment>
+            <translation>
+                <numerusform>Supprimer %n élément non image ?</numerusform>
+                <numerusform>Supprimer %n éléments non image ?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete %n clips?</source>
+            <comment>Delete clips confirmation title</comment>
+            <translation>
+                <numerusform>Supprimer %n élément ?</numerusform>
+                <numerusform>Supprimer %n éléments ?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Range: %1.</source>
+            <comment>Delete clips confirmation: the chosen time range, named by its preset</comment>
+            <translation>Période : %1.</translation>
+        </message>
+        <message>
+            <source>Pinned and annotated clips are kept. This can’t be undone.</source>
+            <comment>Delete clips confirmation: the pinned and annotated clips stay</comment>
+            <translation>Les éléments épinglés et annotés sont conservés. Cette action est irréversible.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n clips · %2</source>
+            <comment>Delete clips: usage of one kind group (its name, clips, size)</comment>
+            <translation>
+                <numerusform>%1 · %n élément · %2</numerusform>
+                <numerusform>%1 · %n éléments · %2</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>StorageLimits</name>
+        <message>
+            <source>Unlimited</source>
+            <comment>Storage tab 'Keep up to' picker label: top step meaning no item cap</comment>
+            <translation>Illimité</translation>
+        </message>
+        <message>
+            <source>%1 items</source>
+            <comment>Storage tab 'Keep up to' picker label: the chosen item cap; the value is the localized item count</comment>
+            <translation>%1 éléments</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <comment>Storage tab 'Auto-delete after' picker label: top step meaning history is never auto-deleted</comment>
+            <translation>Jamais</translation>
+        </message>
+        <message>
+            <source>1 day</source>
+            <comment>Storage tab 'Auto-delete after' retention picker step (fixed preset, one day)</comment>
+            <translation>1 jour</translation>
+        </message>
+        <message>
+            <source>1 week</source>
+            <comment>Storage tab 'Auto-delete after' retention picker step (fixed preset, one week)</comment>
+            <translation>1 semaine</translation>
+        </message>
+        <message>
+            <source>2 weeks</source>
+            <comment>Storage tab 'Auto-delete after' retention picker step (fixed preset, two weeks)</comment>
+            <translation>2 semaines</translation>
+        </message>
+        <message>
+            <source>1 month</source>
+            <comment>Storage tab 'Auto-delete after' retention picker step (fixed preset, one month)</comment>
+            <translation>1 mois</translation>
+        </message>
+        <message>
+            <source>3 months</source>
+            <comment>Storage tab 'Auto-delete after' retention picker step (fixed preset, three months)</comment>
+            <translation>3 mois</translation>
+        </message>
+        <message>
+            <source>6 months</source>
+            <comment>Storage tab 'Auto-delete after' retention picker step (fixed preset, six months)</comment>
+            <translation>6 mois</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <comment>Storage tab 'Auto-delete after' retention picker step; %1 is the day count</comment>
+            <translation>%1 jours</translation>
+        </message>
+    </context>
+    <context>
+        <name>StorageSummary</name>
+        <message numerus="yes">
+            <source>%n items</source>
+            <comment>Stored history: how many clips are stored</comment>
+            <translation>
+                <numerusform>%n élément</numerusform>
+                <numerusform>%n éléments</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n items</source>
+            <comment>Stored history: clips stored (%1) out of the item limit (%n)</comment>
+            <translation>
+                <numerusform>%1 sur %n élément</numerusform>
+                <numerusform>%1 sur %n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 · %2 on disk</source>
+            <comment>Stored history: the clip count and the size on disk</comment>
+            <translation>%1 · %2 sur le disque</translation>
+        </message>
+    </context>
+    <context>
+        <name>TargetContextRow</name>
+        <message>
+            <source>Edit Context…</source>
+            <extracomment>The scope chip's tune handle / right-click item when the app has a context: opens the context editor.</extracomment>
+            <translation>Modifier le contexte…</translation>
+        </message>
+        <message>
+            <source>Set Up Context…</source>
+            <extracomment>The scope chip's tune handle / right-click item when the app has no context yet: opens the context editor to create one.</extracomment>
+            <translation>Définir un contexte…</translation>
+        </message>
+        <message>
+            <source>Edit Context… (%1)</source>
+            <extracomment>Scope chip handle tooltip when the app has a context, with the live shortcut; %1 = the rendered shortcut chord.</extracomment>
+            <translation>Modifier le contexte… (%1)</translation>
+        </message>
+        <message>
+            <source>Set Up Context… (%1)</source>
+            <extracomment>Scope chip handle tooltip when the app has no context yet, with the live shortcut; %1 = the rendered shortcut chord.</extracomment>
+            <translation>Définir un contexte… (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ThemeID</name>
+        <message>
+            <source>Graphite</source>
+            <comment>Settings → Theme picker: name of the Graphite theme (neutral grey palette)</comment>
+            <translation>Graphite</translation>
+        </message>
+        <message>
+            <source>Quartz</source>
+            <comment>Settings → Theme picker: name of the Quartz theme (stock-macOS looking palette)</comment>
+            <translation>Quartz</translation>
+        </message>
+        <message>
+            <source>Arctic</source>
+            <comment>Settings → Theme picker: name of the Arctic theme (cool blue palette)</comment>
+            <translation>Arctique</translation>
+        </message>
+        <message>
+            <source>Porcelain</source>
+            <comment>Settings → Theme picker: name of the Porcelain theme (light, warm-white palette)</comment>
+            <translation>Porcelaine</translation>
+        </message>
+        <message>
+            <source>Teal</source>
+            <comment>Settings → Theme picker: name of the Teal theme (blue-green palette)</comment>
+            <translation>Sarcelle</translation>
+        </message>
+        <message>
+            <source>Iris</source>
+            <comment>Settings → Theme picker: name of the Iris theme (violet gradient palette)</comment>
+            <translation>Iris</translation>
+        </message>
+        <message>
+            <source>Ember</source>
+            <comment>Settings → Theme picker: name of the Ember theme (warm red-orange palette)</comment>
+            <translation>Braise</translation>
+        </message>
+        <message>
+            <source>neutral</source>
+            <comment>Settings → Theme picker tagline for the Graphite theme: one-word mood descriptor</comment>
+            <translation>neutre</translation>
+        </message>
+        <message>
+            <source>native</source>
+            <comment>Settings → Theme picker tagline for the Quartz theme: one-word mood descriptor (looks like stock macOS)</comment>
+            <translation>natif</translation>
+        </message>
+        <message>
+            <source>cool</source>
+            <comment>Settings → Theme picker tagline for the Arctic theme: one-word mood descriptor (cool-toned)</comment>
+            <translation>frais</translation>
+        </message>
+        <message>
+            <source>airy</source>
+            <comment>Settings → Theme picker tagline for the Porcelain theme: one-word mood descriptor (light, spacious)</comment>
+            <translation>aérien</translation>
+        </message>
+        <message>
+            <source>fresh</source>
+            <comment>Settings → Theme picker tagline for the Teal theme: one-word mood descriptor</comment>
+            <translation>vif</translation>
+        </message>
+        <message>
+            <source>expressive</source>
+            <comment>Settings → Theme picker tagline for the Iris theme: one-word mood descriptor (bold, vivid gradient)</comment>
+            <translation>expressif</translation>
+        </message>
+        <message>
+            <source>warm</source>
+            <comment>Settings → Theme picker tagline for the Ember theme: one-word mood descriptor (warm-toned)</comment>
+            <translation>chaleureux</translation>
+        </message>
+    </context>
+    <context>
+        <name>Toast</name>
+        <message>
+            <source>Undo</source>
+            <extracomment>Toast: the button that undoes the last action</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovanelToggle</name>
+        <message>
+            <source>On</source>
+            <comment>Spoken value of a switch that is on</comment>
+            <translation>Activé</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <comment>Spoken value of a switch that is off</comment>
+            <translation>Désactivé</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypeMenu</name>
+        <message>
+            <source>All Types</source>
+            <extracomment>Type menu: the row that shows every kind</extracomment>
+            <translation>Tous les types</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateCheckAnswer</name>
+        <message>
+            <source>You’re up to date: Tovanel %1 is the newest version.</source>
+            <comment>Check now: no newer version</comment>
+            <translation>Vous êtes à jour : Tovanel %1 est la version la plus récente.</translation>
+        </message>
+        <message>
+            <source>Tovanel %1 is available.</source>
+            <comment>Check now: a newer version exists; %1 is its version</comment>
+            <translation>Tovanel %1 est disponible.</translation>
+        </message>
+        <message>
+            <source>Tovanel could not check for updates. Check your connection and try again later.</source>
+            <comment>Check now: the feed could not be read</comment>
+            <translation>Tovanel n’a pas pu rechercher de mises à jour. Vérifiez votre connexion et réessayez plus tard.</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <comment>Title of the update check's answer</comment>
+            <translation>Mise à jour du logiciel</translation>
+        </message>
+    </context>
+    <context>
+        <name>WebSearchAction</name>
+        <message>
+            <source>Reveal in File Manager</source>
+            <comment>Detail (file clip): show the file in the file manager</comment>
+            <translation>Afficher dans le gestionnaire de fichiers</translation>
+        </message>
+        <message>
+            <source>Open link</source>
+            <comment>Web action verb: open a URL</comment>
+            <translation>Ouvrir le lien</translation>
+        </message>
+        <message>
+            <source>Search web</source>
+            <comment>Web action verb: search the web</comment>
+            <translation>Rechercher sur le Web</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowPosition</name>
+        <message>
+            <source>Last position</source>
+            <comment>Settings → General: window-position card — where it last appeared</comment>
+            <translation>Dernière position</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <comment>Settings → General: window-position card — always at the screen's center</comment>
+            <translation>Centrée</translation>
+        </message>
+        <message>
+            <source>Cursor position</source>
+            <comment>Settings → General: window-position card — at the mouse pointer</comment>
+            <translation>Position du curseur</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::AboutSettingsView</name>
+        <message>
+            <source>Version %1</source>
+            <extracomment>About: the version line; %1 is the version text</extracomment>
+            <translation>Version %1</translation>
+        </message>
+        <message>
+            <source>A fast, keyboard-first clipboard manager for Linux.</source>
+            <extracomment>About: the tagline under the version</extracomment>
+            <translation>Un gestionnaire de presse-papiers rapide, pensé pour le clavier, pour Linux.</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <extracomment>About: section title of the update check</extracomment>
+            <translation>Mises à jour</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <extracomment>About: the filled button that checks for updates now</extracomment>
+            <translation>Vérifier maintenant</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <extracomment>About: row title of the update status</extracomment>
+            <translation>Mise à jour du logiciel</translation>
+        </message>
+        <message>
+            <source>Check automatically</source>
+            <extracomment>About: row title of the automatic update check switch</extracomment>
+            <translation>Vérifier automatiquement</translation>
+        </message>
+        <message>
+            <source>Links</source>
+            <extracomment>About: section title of the links</extracomment>
+            <translation>Liens</translation>
+        </message>
+        <message>
+            <source>Website</source>
+            <extracomment>About: row title of the website link</extracomment>
+            <translation>Site web</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <extracomment>About: copies the support address</extracomment>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Email →</source>
+            <extracomment>About: writes an email to the support address</extracomment>
+            <translation>E-mail →</translation>
+        </message>
+        <message>
+            <source>Send feedback</source>
+            <extracomment>About: row title of the feedback row; its subtitle is the support address</extracomment>
+            <translation>Envoyer un avis</translation>
+        </message>
+        <message>
+            <source>View →</source>
+            <extracomment>About: label of the privacy policy and terms links</extracomment>
+            <translation>Voir →</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <extracomment>About: row title of the privacy policy link</extracomment>
+            <translation>Politique de confidentialité</translation>
+        </message>
+        <message>
+            <source>Terms of Use</source>
+            <extracomment>About: row title of the terms of use link</extracomment>
+            <translation>Conditions d’utilisation</translation>
+        </message>
+        <message>
+            <source>Your clipboard history is stored locally on this computer.</source>
+            <extracomment>About: the closing note under the links</extracomment>
+            <translation>Votre historique du presse-papiers est stocké localement sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>Copied</source>
+            <extracomment>About: the copy button's label just after the address was copied</extracomment>
+            <translation>Copié</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::AddAppPicker</name>
+        <message>
+            <source>Every running app is already on the list.</source>
+            <extracomment>Add-app picker: shown when there is nothing left to offer</extracomment>
+            <translation>Toutes les apps ouvertes sont déjà dans la liste.</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Add-app picker: opens the file browser to pick an app that isn't running</extracomment>
+            <translation>Parcourir…</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupAppsDropdown</name>
+        <message>
+            <source>Exclude none</source>
+            <extracomment>What's-included sheet: clears every excluded application</extracomment>
+            <translation>N’en exclure aucune</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupDestinationSheet</name>
+        <message>
+            <source>Back Up To</source>
+            <extracomment>Backup destination sheet: title</extracomment>
+            <translation>Sauvegarder dans</translation>
+        </message>
+        <message>
+            <source>Tovanel manages it</source>
+            <extracomment>Settings → Storage automatic backup: destination option — the app's own managed folder</extracomment>
+            <translation>Géré par Tovanel</translation>
+        </message>
+        <message>
+            <source>Custom folder</source>
+            <extracomment>Settings → Storage automatic backup: destination option — a user-picked folder</extracomment>
+            <translation>Dossier personnalisé</translation>
+        </message>
+        <message>
+            <source>Backup destination</source>
+            <extracomment>Spoken label for the backup destination segmented control</extracomment>
+            <translation>Destination des sauvegardes</translation>
+        </message>
+        <message>
+            <source>Choose Folder…</source>
+            <extracomment>Backup destination sheet: button that opens the folder chooser</extracomment>
+            <translation>Choisir un dossier…</translation>
+        </message>
+        <message>
+            <source>Passphrase</source>
+            <extracomment>Backup encryption choice: encrypt with a user passphrase
+----------
+Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
+            <translation>Phrase secrète</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <extracomment>Backup encryption choice: no encryption (plaintext archive)</extracomment>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Encryption</source>
+            <extracomment>Spoken label for the backup encryption segmented control</extracomment>
+            <translation>Chiffrement</translation>
+        </message>
+        <message>
+            <source>Anyone with the file can read your clips.</source>
+            <extracomment>Backup sheets: warning shown when the unencrypted (None) option is selected</extracomment>
+            <translation>Toute personne ayant le fichier peut lire vos éléments.</translation>
+        </message>
+        <message>
+            <source>Confirm passphrase</source>
+            <extracomment>Backup sheets: secure-field prompt to re-enter the passphrase</extracomment>
+            <translation>Confirmer la phrase secrète</translation>
+        </message>
+        <message>
+            <source>Save &amp; Back Up</source>
+            <extracomment>Backup destination sheet: primary button — save the destination and run a backup right away</extracomment>
+            <translation>Enregistrer et sauvegarder</translation>
+        </message>
+        <message>
+            <source>No folder chosen</source>
+            <extracomment>Backup destination sheet: placeholder before a custom folder is picked</extracomment>
+            <translation>Aucun dossier choisi</translation>
+        </message>
+        <message>
+            <source>Leave blank to keep the current passphrase.</source>
+            <extracomment>Backup destination sheet: hint while a stored passphrase is kept</extracomment>
+            <translation>Laissez vide pour garder la phrase secrète actuelle.</translation>
+        </message>
+        <message>
+            <source>Backup saved.</source>
+            <extracomment>Backup export sheet: success message after the archive is written</extracomment>
+            <translation>Sauvegarde enregistrée.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <extracomment>Backup sheets: button that closes the sheet</extracomment>
+            <translation>Terminé</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupExclusionsSheet</name>
+        <message>
+            <source>All except</source>
+            <extracomment>What's-included sheet: scope option — back up everything except the checked items</extracomment>
+            <translation>Tout sauf</translation>
+        </message>
+        <message>
+            <source>Only these</source>
+            <extracomment>What's-included sheet: scope option — back up only the checked items</extracomment>
+            <translation>Seulement ceux-ci</translation>
+        </message>
+        <message>
+            <source>What’s Included</source>
+            <extracomment>What's-included sheet: title</extracomment>
+            <translation>Contenu de la sauvegarde</translation>
+        </message>
+        <message>
+            <source>Choose what automatic backups keep.</source>
+            <extracomment>What's-included sheet: subtitle</extracomment>
+            <translation>Choisissez ce que conservent les sauvegardes automatiques.</translation>
+        </message>
+        <message>
+            <source>Content type backup scope</source>
+            <extracomment>What's-included sheet: spoken label of the content type scope</extracomment>
+            <translation>Portée par type de contenu</translation>
+        </message>
+        <message>
+            <source>Content types</source>
+            <extracomment>What's-included sheet: label of the content type section</extracomment>
+            <translation>Types de contenu</translation>
+        </message>
+        <message>
+            <source>Collection backup scope</source>
+            <extracomment>What's-included sheet: spoken label of the collection scope</extracomment>
+            <translation>Portée par collection</translation>
+        </message>
+        <message>
+            <source>Collections</source>
+            <extracomment>What's-included sheet: label of the collection section</extracomment>
+            <translation>Collections</translation>
+        </message>
+        <message>
+            <source>Apps</source>
+            <extracomment>What's-included sheet: label of the source application section</extracomment>
+            <translation>Apps</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <extracomment>Backup sheets: button that closes the sheet</extracomment>
+            <translation>Terminé</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupExportSheet</name>
+        <message>
+            <source>Back Up History</source>
+            <extracomment>Backup export sheet: window title and heading</extracomment>
+            <translation>Sauvegarder l’historique</translation>
+        </message>
+        <message>
+            <source>The file is encrypted with this passphrase. There’s no way to open it without it — keep it safe.</source>
+            <extracomment>Backup export sheet: subtitle while a passphrase is chosen</extracomment>
+            <translation>Le fichier est chiffré avec cette phrase secrète. Impossible de l’ouvrir sans elle — conservez-la en lieu sûr.</translation>
+        </message>
+        <message>
+            <source>Passphrase</source>
+            <extracomment>Backup export sheet: encryption option that seals the file with a passphrase
+----------
+Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
+            <translation>Phrase secrète</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <extracomment>Backup export sheet: encryption option that writes the file unencrypted</extracomment>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Encryption</source>
+            <extracomment>Backup export sheet: spoken label of the encryption control</extracomment>
+            <translation>Chiffrement</translation>
+        </message>
+        <message>
+            <source>Anyone with the file can read your clips.</source>
+            <extracomment>Backup export sheet: warning under the encryption control when None is chosen</extracomment>
+            <translation>Toute personne ayant le fichier peut lire vos éléments.</translation>
+        </message>
+        <message>
+            <source>Confirm passphrase</source>
+            <extracomment>Backup export sheet: secure-field prompt for typing the passphrase again</extracomment>
+            <translation>Confirmer la phrase secrète</translation>
+        </message>
+        <message>
+            <source>Export scope</source>
+            <extracomment>Backup export sheet: spoken label of the scope control</extracomment>
+            <translation>Portée de l’export</translation>
+        </message>
+        <message>
+            <source>Back up…</source>
+            <extracomment>Backup export sheet: primary button that asks where to save the archive</extracomment>
+            <translation>Sauvegarder…</translation>
+        </message>
+        <message>
+            <source>Backup saved.</source>
+            <extracomment>Backup export sheet: status after the archive was written</extracomment>
+            <translation>Sauvegarde enregistrée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupManageSheet</name>
+        <message>
+            <source>Manage Backups</source>
+            <extracomment>Manage backups sheet: title</extracomment>
+            <translation>Gérer les sauvegardes</translation>
+        </message>
+        <message>
+            <source>Show in File Manager</source>
+            <extracomment>Manage backups sheet: footer button — reveal the backup folder in the file manager</extracomment>
+            <translation>Afficher dans le gestionnaire de fichiers</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <extracomment>Backup sheets: button that closes the sheet</extracomment>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>The backup couldn’t be deleted.</source>
+            <extracomment>Manage backups sheet: failure when an archive can't be removed from disk</extracomment>
+            <translation>La sauvegarde n’a pas pu être supprimée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupRestoreSheet</name>
+        <message>
+            <source>Restore from Backup</source>
+            <extracomment>Backup restore sheet: window title and heading</extracomment>
+            <translation>Restaurer depuis une sauvegarde</translation>
+        </message>
+        <message>
+            <source>Passphrase</source>
+            <extracomment>Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
+            <translation>Phrase secrète</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <extracomment>Backup restore sheet: import-mode segment — add the backup's clips to the existing history</extracomment>
+            <translation>Fusionner</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <extracomment>Backup restore sheet: import-mode segment AND the destructive confirm button — overwrite the whole history</extracomment>
+            <translation>Remplacer</translation>
+        </message>
+        <message>
+            <source>Import mode</source>
+            <extracomment>VoiceOver label for the backup restore import-mode segmented control</extracomment>
+            <translation>Mode d’importation</translation>
+        </message>
+        <message>
+            <source>Replace your entire history?</source>
+            <extracomment>Backup restore sheet: title of the confirmation before replacing the history</extracomment>
+            <translation>Remplacer tout votre historique ?</translation>
+        </message>
+        <message>
+            <source>Everything currently in Tovanel is deleted and replaced by this backup. This can’t be undone.</source>
+            <extracomment>Backup restore sheet: message of the confirmation before replacing the history</extracomment>
+            <translation>Tout ce qui se trouve actuellement dans Tovanel est supprimé et remplacé par cette sauvegarde. Cette action est irréversible.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Adds the backup’s clips to what’s already here.</source>
+            <extracomment>Backup restore sheet: subtitle for the Merge mode</extracomment>
+            <translation>Ajoute les éléments de la sauvegarde à ceux déjà présents.</translation>
+        </message>
+        <message>
+            <source>Replaces your entire current history with the backup.</source>
+            <extracomment>Backup restore sheet: subtitle for the Replace mode</extracomment>
+            <translation>Remplace tout votre historique actuel par la sauvegarde.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <extracomment>Backup restore sheet: button that dismisses the sheet after a successful restore</extracomment>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message>
+            <source>Replace…</source>
+            <translation>Remplacer…</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupScheduler</name>
+        <message>
+            <source>A backup is already running.</source>
+            <translation>Une sauvegarde est déjà en cours.</translation>
+        </message>
+        <message>
+            <source>Backups exclude every content type — nothing to back up.</source>
+            <translation>Les sauvegardes excluent tous les types de contenu — rien à sauvegarder.</translation>
+        </message>
+        <message>
+            <source>Backup couldn’t reach the clipboard store.</source>
+            <translation>La sauvegarde n’a pas pu accéder au stockage du presse-papiers.</translation>
+        </message>
+        <message>
+            <source>Backup paused — your collections and contexts are still loading. It’ll run once they finish.</source>
+            <translation>Sauvegarde en pause — vos collections et contextes sont encore en cours de chargement. Elle s’exécutera dès qu’ils seront prêts.</translation>
+        </message>
+        <message>
+            <source>Backup paused — your collections or contexts couldn’t be read. Relaunch Tovanel to retry.</source>
+            <translation>Sauvegarde en pause — vos collections ou contextes n’ont pas pu être lus. Relancez Tovanel pour réessayer.</translation>
+        </message>
+        <message>
+            <source>The backup passphrase is missing from the Keychain.</source>
+            <translation>La phrase secrète de sauvegarde est absente du trousseau de clés.</translation>
+        </message>
+        <message>
+            <source>The backup key couldn’t be created in the Keychain.</source>
+            <translation>La clé de sauvegarde n’a pas pu être créée dans le trousseau de clés.</translation>
+        </message>
+        <message>
+            <source>The backup folder isn’t available.</source>
+            <translation>Le dossier de sauvegarde n’est pas disponible.</translation>
+        </message>
+        <message>
+            <source>The backup couldn’t be verified and was discarded. Your existing backups were kept.</source>
+            <translation>La sauvegarde n’a pas pu être vérifiée et a été abandonnée. Vos sauvegardes existantes ont été conservées.</translation>
+        </message>
+        <message>
+            <source>The backup was cancelled.</source>
+            <translation>La sauvegarde a été annulée.</translation>
+        </message>
+        <message>
+            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <translation>La phrase secrète n’a pas pu être enregistrée dans le trousseau de clés.</translation>
+        </message>
+        <message>
+            <source>Choose a backup folder first.</source>
+            <translation>Choisissez d’abord un dossier de sauvegarde.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupSheet</name>
+        <message>
+            <source>Cancel</source>
+            <extracomment>Backup sheets: button that closes the sheet</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupSnapshotPickerSheet</name>
+        <message>
+            <source>Restore From Backup</source>
+            <extracomment>Snapshot picker sheet: title</extracomment>
+            <translation>Restaurer depuis une sauvegarde</translation>
+        </message>
+        <message>
+            <source>Pick a backup to bring back.</source>
+            <extracomment>Snapshot picker sheet: subtitle</extracomment>
+            <translation>Choisissez une sauvegarde à restaurer.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <extracomment>Backup sheets: button that closes the sheet</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BackupStatusRow</name>
+        <message>
+            <source>Working…</source>
+            <extracomment>Backup sheets: status line while an export or restore runs</extracomment>
+            <translation>En cours…</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::BrandArtwork</name>
+        <message>
+            <source>Tovanel</source>
+            <extracomment>Spoken name of the logo</extracomment>
+            <translation>Tovanel</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::CheatSheetCard</name>
+        <message>
+            <source>Keyboard shortcuts</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet title</extracomment>
+            <translation>Raccourcis clavier</translation>
+        </message>
+        <message>
+            <source>All shortcuts</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet: the control that shows every shortcut group</extracomment>
+            <translation>Tous les raccourcis</translation>
+        </message>
+        <message>
+            <source>Press any key to close</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet: any key closes the card</extracomment>
+            <translation>Appuyez sur une touche pour fermer</translation>
+        </message>
+        <message>
+            <source>Keyboard shortcuts — %1</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet title of every group; the word names the page it was opened from (List, Grid or Details)</extracomment>
+            <translation>Raccourcis clavier — %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::ClearHistoryAlert</name>
+        <message>
+            <source>Clear all clipboard history?</source>
+            <extracomment>Alert title: confirm the destructive Clear-history action</extracomment>
+            <translation>Effacer tout l’historique du presse-papiers ?</translation>
+        </message>
+        <message>
+            <source>This permanently removes every saved item, including pinned ones. It can’t be undone.</source>
+            <extracomment>Alert body: warns that Clear History deletes everything, pinned included, irreversibly</extracomment>
+            <translation>Cela supprime définitivement tous les éléments enregistrés, y compris les épinglés. Cette action est irréversible.</translation>
+        </message>
+        <message>
+            <source>Clear All</source>
+            <extracomment>Alert button: confirm deleting all clipboard history (destructive)</extracomment>
+            <translation>Tout effacer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <extracomment>Alert button: dismiss the Clear-history confirmation without clearing</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::CollectionEditor</name>
+        <message>
+            <source>New Collection</source>
+            <translation>Nouvelle collection</translation>
+        </message>
+        <message>
+            <source>Edit Collection</source>
+            <translation>Modifier la collection</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Delete collection?</source>
+            <translation>Supprimer la collection ?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Simple match</source>
+            <translation>Correspondance simple</translation>
+        </message>
+        <message>
+            <source>Advanced…</source>
+            <translation>Avancé…</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::ConditionRow</name>
+        <message>
+            <source>pattern</source>
+            <translation>motif</translation>
+        </message>
+        <message>
+            <source>text</source>
+            <translation>texte</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::ContextEditor</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::ExcludedAppsModel</name>
+        <message>
+            <source>Remove %1</source>
+            <extracomment>Privacy settings: spoken label of an excluded application's remove button; %1 is its name</extracomment>
+            <translation>Supprimer %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::FilePreviewInfoView</name>
+        <message>
+            <source>More than %1 items</source>
+            <extracomment>File preview window: a folder with more entries than were counted</extracomment>
+            <translation>Plus de %1 éléments</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n items</source>
+            <extracomment>File preview window: the number of entries in a folder</extracomment>
+            <translation>
+                <numerusform>%n élément</numerusform>
+                <numerusform>%n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Modified %1</source>
+            <extracomment>File preview window: when the file was last changed</extracomment>
+            <translation>Modifié %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::FilePreviewWindow</name>
+        <message>
+            <source>Page %1 of %2</source>
+            <extracomment>File preview window: the PDF page shown and the number of pages</extracomment>
+            <translation>Page %1 sur %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::FollowAppScopeSection</name>
+        <message>
+            <source>In every app</source>
+            <extracomment>Follow-app section: mode option, the filter runs in every app</extracomment>
+            <translation>Dans toutes les apps</translation>
+        </message>
+        <message>
+            <source>Only in these apps</source>
+            <extracomment>Follow-app section: mode option, the filter runs only in the listed apps</extracomment>
+            <translation>Seulement dans ces apps</translation>
+        </message>
+        <message>
+            <source>Which apps the active-app filter runs in</source>
+            <extracomment>Follow-app section: spoken label of the mode control</extracomment>
+            <translation>Apps où s’applique le filtre de l’app active</translation>
+        </message>
+        <message>
+            <source>Apps you've set a context for</source>
+            <extracomment>Follow-app section: label above the apps that have a context, shown while the filter is off</extracomment>
+            <translation>Apps pour lesquelles vous avez défini un contexte</translation>
+        </message>
+        <message>
+            <source>Show %1 more…</source>
+            <extracomment>Follow-app section: unfolds the long list; %1 is the number of hidden apps</extracomment>
+            <translation>Afficher %1 de plus…</translation>
+        </message>
+        <message>
+            <source>Show fewer</source>
+            <translation>Afficher moins</translation>
+        </message>
+        <message>
+            <source>Add app…</source>
+            <extracomment>Follow-app section: opens the add-app picker</extracomment>
+            <translation>Ajouter une app…</translation>
+        </message>
+        <message>
+            <source>Remove %1?</source>
+            <extracomment>Follow-app section: title of the removal confirmation; %1 is the app's name</extracomment>
+            <translation>Supprimer %1 ?</translation>
+        </message>
+        <message>
+            <source>Its setup is deleted too. Collections and clips are not touched.</source>
+            <extracomment>Follow-app section: message of the removal confirmation</extracomment>
+            <translation>Sa configuration est aussi supprimée. Les collections et les éléments ne sont pas touchés.</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <extracomment>Follow-app section: destructive button of the removal confirmation</extracomment>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <extracomment>Follow-app section: cancel button of the removal confirmation</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::GeneralSettingsView</name>
+        <message>
+            <source>Clipboard</source>
+            <extracomment>General settings: section title</extracomment>
+            <translation>Presse-papiers</translation>
+        </message>
+        <message>
+            <source>Capture clipboard history</source>
+            <extracomment>General settings: row title of the capture switch</extracomment>
+            <translation>Enregistrer l’historique du presse-papiers</translation>
+        </message>
+        <message>
+            <source>Play sound when copying</source>
+            <extracomment>General settings: row title of the copy sound switch</extracomment>
+            <translation>Son lors de la copie</translation>
+        </message>
+        <message>
+            <source>Play a subtle confirmation when Tovanel detects a new copy.</source>
+            <extracomment>General settings: subtitle of the copy sound switch</extracomment>
+            <translation>Jouer une discrète confirmation quand Tovanel détecte une nouvelle copie.</translation>
+        </message>
+        <message>
+            <source>↵ copies instead of pasting</source>
+            <extracomment>General settings: row title of the switch that makes Return copy the clip instead of pasting it</extracomment>
+            <translation>↵ copie au lieu de coller</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <extracomment>General settings: web search engine choice that turns web search off</extracomment>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>Search the web with</source>
+            <extracomment>General settings: row title of the web search engine picker</extracomment>
+            <translation>Rechercher sur le Web avec</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <extracomment>General settings: section title
+----------
+General settings: row title of the light/dark choice</extracomment>
+            <translation>Apparence</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <extracomment>General settings: appearance option that follows the desktop</extracomment>
+            <translation>Système</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <extracomment>General settings: appearance option</extracomment>
+            <translation>Clair</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <extracomment>General settings: appearance option</extracomment>
+            <translation>Sombre</translation>
+        </message>
+        <message>
+            <source>Match the system, or lock to light or dark.</source>
+            <extracomment>General settings: subtitle of the light/dark choice</extracomment>
+            <translation>Suivre le système, ou forcer le mode clair ou sombre.</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <extracomment>General settings: row title of the colour theme picker</extracomment>
+            <translation>Thème</translation>
+        </message>
+        <message>
+            <source>The color palette used across Tovanel.</source>
+            <extracomment>General settings: subtitle of the colour theme picker</extracomment>
+            <translation>La palette de couleurs utilisée dans Tovanel.</translation>
+        </message>
+        <message>
+            <source>Compact</source>
+            <extracomment>General settings: interface size option</extracomment>
+            <translation>Compacte</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <extracomment>General settings: interface size option</extracomment>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Large</source>
+            <extracomment>General settings: interface size option</extracomment>
+            <translation>Grande</translation>
+        </message>
+        <message>
+            <source>Interface size</source>
+            <extracomment>General settings: row title of the interface size choice</extracomment>
+            <translation>Taille de l’interface</translation>
+        </message>
+        <message>
+            <source>Scale the popup’s text and rows up or down.</source>
+            <extracomment>General settings: subtitle of the interface size choice</extracomment>
+            <translation>Agrandir ou réduire le texte et les lignes de la fenêtre.</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <extracomment>General settings: list text weight option for the boldest titles</extracomment>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <extracomment>General settings: list text weight option</extracomment>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <extracomment>General settings: list text weight option for the lightest titles</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>List text boldness</source>
+            <extracomment>General settings: row title of the clip title weight choice</extracomment>
+            <translation>Graisse du texte de la liste</translation>
+        </message>
+        <message>
+            <source>How bold clip titles appear in the popup.</source>
+            <extracomment>General settings: subtitle of the clip title weight choice</extracomment>
+            <translation>Épaisseur des titres des éléments dans la fenêtre.</translation>
+        </message>
+        <message>
+            <source>Reset to default</source>
+            <extracomment>General settings: button that restores the popup's default size and position</extracomment>
+            <translation>Rétablir</translation>
+        </message>
+        <message>
+            <source>Window size and position</source>
+            <extracomment>General settings: row title of the popup layout reset</extracomment>
+            <translation>Taille et position de la fenêtre</translation>
+        </message>
+        <message>
+            <source>Drag the edges to resize, the search bar to move. Tovanel remembers both.</source>
+            <extracomment>General settings: subtitle of the popup layout reset</extracomment>
+            <translation>Faites glisser les bords pour redimensionner, la barre de recherche pour déplacer. Tovanel retient les deux.</translation>
+        </message>
+        <message>
+            <source>Reduce transparency</source>
+            <extracomment>General settings: row title of the solid backgrounds switch</extracomment>
+            <translation>Réduire la transparence</translation>
+        </message>
+        <message>
+            <source>Use solid surfaces instead of frosted glass.</source>
+            <extracomment>General settings: subtitle of the solid backgrounds switch</extracomment>
+            <translation>Utiliser des surfaces opaques au lieu du verre dépoli.</translation>
+        </message>
+        <message>
+            <source>Show side preview</source>
+            <extracomment>General settings: row title of the side preview switch</extracomment>
+            <translation>Afficher l’aperçu latéral</translation>
+        </message>
+        <message>
+            <source>Float a preview of the highlighted clip beside the list. → still opens the details page.</source>
+            <extracomment>General settings: subtitle of the side preview switch</extracomment>
+            <translation>Afficher un aperçu de l’élément en surbrillance à côté de la liste. → ouvre toujours la page de détails.</translation>
+        </message>
+        <message>
+            <source>Grid view for images, files &amp; colors</source>
+            <extracomment>General settings: row title of the grid view switch</extracomment>
+            <translation>Vue grille pour images, fichiers et couleurs</translation>
+        </message>
+        <message>
+            <source>Show these types as a grid of tiles when filtered. Also togglable from the filter bar.</source>
+            <extracomment>General settings: subtitle of the grid view switch</extracomment>
+            <translation>Afficher ces types en grille de vignettes lorsqu’ils sont filtrés. Aussi modifiable depuis la barre de filtres.</translation>
+        </message>
+        <message>
+            <source>Larger thumbnails</source>
+            <extracomment>General settings: row title of the larger thumbnails switch</extracomment>
+            <translation>Vignettes plus grandes</translation>
+        </message>
+        <message>
+            <source>Give image and previewable file rows a larger preview when shown as a list.</source>
+            <extracomment>General settings: subtitle of the larger thumbnails switch</extracomment>
+            <translation>Donner un aperçu plus grand aux lignes d’images et de fichiers prévisualisables en vue liste.</translation>
+        </message>
+        <message>
+            <source>Hide type icons</source>
+            <extracomment>General settings: row title of the type icons switch</extracomment>
+            <translation>Masquer les icônes de type</translation>
+        </message>
+        <message>
+            <source>Remove the small icon from text, link, and code clips.</source>
+            <extracomment>General settings: subtitle of the type icons switch</extracomment>
+            <translation>Retirer la petite icône des éléments texte, lien et code.</translation>
+        </message>
+        <message>
+            <source>Show collection markers</source>
+            <extracomment>General settings: row title of the collection markers switch</extracomment>
+            <translation>Afficher les marqueurs de collection</translation>
+        </message>
+        <message>
+            <source>Tints each clip's top-left corner with its collection's color.</source>
+            <extracomment>General settings: subtitle of the collection markers switch</extracomment>
+            <translation>Teinte le coin supérieur gauche de chaque élément de la couleur de sa collection.</translation>
+        </message>
+        <message>
+            <source>Launch behavior</source>
+            <extracomment>General settings: section title</extracomment>
+            <translation>Démarrage</translation>
+        </message>
+        <message>
+            <source>Show window at</source>
+            <extracomment>General settings: label above the three cards that choose where the popup opens</extracomment>
+            <translation>Afficher la fenêtre à</translation>
+        </message>
+        <message>
+            <source>Filter by the app you’re in</source>
+            <extracomment>General settings: row title of the switch that opens the popup on the active app's clips</extracomment>
+            <translation>Filtrer par l’app en cours</translation>
+        </message>
+        <message>
+            <source>Opens on that app’s clips, or its context if you’ve set one.</source>
+            <extracomment>General settings: subtitle of the follow-app switch</extracomment>
+            <translation>S’ouvre sur les éléments de cette app, ou sur son contexte si vous en avez défini un.</translation>
+        </message>
+        <message>
+            <source>Launch at login</source>
+            <extracomment>General settings: row title of the start-at-login switch</extracomment>
+            <translation>Lancer à l’ouverture de session</translation>
+        </message>
+        <message>
+            <source>Start Tovanel automatically when you log in.</source>
+            <extracomment>General settings: subtitle of the start-at-login switch</extracomment>
+            <translation>Démarrer Tovanel automatiquement à l’ouverture de session.</translation>
+        </message>
+        <message>
+            <source>Show tray icon</source>
+            <extracomment>General settings: row title of the tray icon switch</extracomment>
+            <translation>Afficher l’icône dans la zone de notification</translation>
+        </message>
+        <message>
+            <source>Language &amp; Input</source>
+            <extracomment>General settings: section title</extracomment>
+            <translation>Langue et saisie</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <extracomment>General settings: row title of the interface language picker</extracomment>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Changes apply after you relaunch Tovanel.</source>
+            <extracomment>General settings: subtitle of the interface language picker</extracomment>
+            <translation>Les changements s’appliquent après avoir relancé Tovanel.</translation>
+        </message>
+        <message>
+            <source>Relaunch</source>
+            <extracomment>General settings: button that restarts Tovanel in the chosen language</extracomment>
+            <translation>Relancer</translation>
+        </message>
+        <message>
+            <source>Relaunch to apply</source>
+            <extracomment>General settings: row shown after the language was changed, with the Relaunch button</extracomment>
+            <translation>Relancer pour appliquer</translation>
+        </message>
+        <message>
+            <source>Search while converting text</source>
+            <extracomment>General settings: row title of the switch that searches while an input method composes</extracomment>
+            <translation>Rechercher pendant la conversion du texte</translation>
+        </message>
+        <message>
+            <source>Results update as you type with an input method, before the conversion is confirmed.</source>
+            <extracomment>General settings: subtitle of the input method search switch</extracomment>
+            <translation>Les résultats se mettent à jour pendant la saisie avec une méthode d’entrée, avant la validation de la conversion.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::HotKeyRecorder</name>
+        <message>
+            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <extracomment>Global shortcut recorder while armed: what to press</extracomment>
+            <translation>Appuyez sur un raccourci · ⌫ efface · Échap annule</translation>
+        </message>
+        <message>
+            <source>Press shortcut…</source>
+            <extracomment>Spoken value of a shortcut recorder while armed</extracomment>
+            <translation>Appuyez sur un raccourci…</translation>
+        </message>
+        <message>
+            <source>Not set</source>
+            <extracomment>Shortcut recorder without a shortcut</extracomment>
+            <translation>Non défini</translation>
+        </message>
+        <message>
+            <source>Open clipboard history</source>
+            <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
+            <translation>Ouvrir l’historique du presse-papiers</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::ImageTextRecognition</name>
+        <message>
+            <source>Couldn’t load image</source>
+            <extracomment>Error toast when an image clip's blob can't be read (missing file or undecryptable).</extracomment>
+            <translation>Impossible de charger l’image</translation>
+        </message>
+        <message>
+            <source>No text found</source>
+            <extracomment>Toast after on-demand OCR finds no legible text in an image.</extracomment>
+            <translation>Aucun texte trouvé</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::InlineNoteField</name>
+        <message>
+            <source>Add note…</source>
+            <comment>Inline note field placeholder</comment>
+            <translation>Ajouter une note…</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::KeepCollectionsPopover</name>
+        <message>
+            <source>Keep all</source>
+            <extracomment>Keep collections pop-up: checks every collection</extracomment>
+            <translation>Tout conserver</translation>
+        </message>
+        <message>
+            <source>Keep none</source>
+            <extracomment>Keep collections pop-up: unchecks every collection</extracomment>
+            <translation>Ne rien conserver</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::ListCoordinator</name>
+        <message>
+            <source>Pinned</source>
+            <comment>List section header for pinned clips.</comment>
+            <translation>Épinglés</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <comment>List section header for recent (non-pinned) clips.</comment>
+            <translation>Récents</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::OnboardingView</name>
+        <message>
+            <source>Launch at login</source>
+            <extracomment>Welcome window: title of the launch-at-login card</extracomment>
+            <translation>Lancer à l’ouverture de session</translation>
+        </message>
+        <message>
+            <source>Keep your clipboard history running in the background.</source>
+            <extracomment>Welcome window: subtitle of the launch-at-login card</extracomment>
+            <translation>Gardez votre historique du presse-papiers actif en arrière-plan.</translation>
+        </message>
+        <message>
+            <source>Open your history anywhere</source>
+            <extracomment>Welcome window: the hot-key card's title</extracomment>
+            <translation>Votre historique, partout</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle</extracomment>
+            <translation>Appuyez sur ce raccourci pour ouvrir Tovanel — cliquez dessus pour choisir le vôtre.</translation>
+        </message>
+        <message>
+            <source>Welcome to Tovanel</source>
+            <extracomment>Welcome window: headline (also the window's title)</extracomment>
+            <translation>Bienvenue dans Tovanel</translation>
+        </message>
+        <message>
+            <source>Your clipboard history, a keystroke away.</source>
+            <extracomment>Welcome window: tagline under the headline</extracomment>
+            <translation>Votre historique du presse-papiers, à une touche de vous.</translation>
+        </message>
+        <message>
+            <source>Your clipboard history is stored on this computer.</source>
+            <extracomment>Welcome window: privacy note, first line</extracomment>
+            <translation>Votre historique du presse-papiers est stocké sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>Passwords and sensitive copies are skipped automatically.</source>
+            <extracomment>Welcome window: privacy note, second line</extracomment>
+            <translation>Les mots de passe et copies sensibles sont ignorés automatiquement.</translation>
+        </message>
+        <message>
+            <source>Pasting works</source>
+            <extracomment>Welcome window: paste card title when the X server lets Tovanel type the paste keys</extracomment>
+            <translation>Le collage fonctionne</translation>
+        </message>
+        <message>
+            <source>Tovanel can paste straight into the app you’re using.</source>
+            <extracomment>Welcome window: paste card subtitle when pasting works</extracomment>
+            <translation>Tovanel peut coller directement dans l’app que vous utilisez.</translation>
+        </message>
+        <message>
+            <source>Start using Tovanel</source>
+            <extracomment>Welcome window: final button when pasting works</extracomment>
+            <translation>Commencer à utiliser Tovanel</translation>
+        </message>
+        <message>
+            <source>Enable paste</source>
+            <extracomment>Welcome window: paste card title when pasting cannot type keys on this desktop</extracomment>
+            <translation>Activer le collage</translation>
+        </message>
+        <message>
+            <source>Tovanel types ⌘V to paste for you, which needs an X server with the XTest extension. Without it, items still copy — you’d just paste them yourself with ⌘V.</source>
+            <extracomment>Welcome window: paste card subtitle when pasting cannot type keys; ⌘V is shown in the desktop's words</extracomment>
+            <translation>Tovanel tape ⌘V pour coller à votre place, ce qui nécessite un serveur X avec l’extension XTest. Sans elle, les éléments sont quand même copiés — il vous suffit de les coller vous-même avec ⌘V.</translation>
+        </message>
+        <message>
+            <source>Grant…</source>
+            <extracomment>Welcome window: the button that asks for the paste permission</extracomment>
+            <translation>Autoriser…</translation>
+        </message>
+        <message>
+            <source>Continue without paste</source>
+            <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
+            <translation>Continuer sans collage</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::OnboardingWindowController</name>
+        <message>
+            <source>Welcome to Tovanel</source>
+            <extracomment>Title of the first-run window (the same text is its headline)</extracomment>
+            <translation>Bienvenue dans Tovanel</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::PopupActions</name>
+        <message>
+            <source>Copy cancelled — selection changed</source>
+            <extracomment>Toast: the marks changed while a copy of several clips loaded its images, so nothing was copied.</extracomment>
+            <translation>Copie annulée — la sélection a changé</translation>
+        </message>
+        <message>
+            <source>Paste cancelled</source>
+            <extracomment>Toast: the popup closed or another paste ran while a paste of several clips was prepared.</extracomment>
+            <translation>Collage annulé</translation>
+        </message>
+        <message>
+            <source>Nothing to paste</source>
+            <extracomment>Toast: the marked clips gave nothing that could be pasted.</extracomment>
+            <translation>Rien à coller</translation>
+        </message>
+        <message>
+            <source>Text copied</source>
+            <extracomment>Toast after one image clip was copied as its recognised text.</extracomment>
+            <translation>Texte copié</translation>
+        </message>
+        <message>
+            <source>Copied</source>
+            <extracomment>Toast after one clip was copied.</extracomment>
+            <translation>Copié</translation>
+        </message>
+        <message numerus="yes">
+            <source>Copied %n clips</source>
+            <extracomment>Toast after several clips were copied. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n élément copié</numerusform>
+                <numerusform>%n éléments copiés</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Copied %n clips — %1 images as text</source>
+            <extracomment>Toast after several clips were copied, some images as their recognised text. %n = clips, %1 = images.</extracomment>
+            <translation>
+                <numerusform>%n élément copié — %1 images en texte</numerusform>
+                <numerusform>%n éléments copiés — %1 images en texte</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nothing to copy</source>
+            <extracomment>Toast: the clips to copy gave nothing to write.</extracomment>
+            <translation>Rien à copier</translation>
+        </message>
+        <message numerus="yes">
+            <source>Copying %n clips…</source>
+            <extracomment>Toast while the images of several clips load for a copy or paste. %n = count.</extracomment>
+            <translation>
+                <numerusform>Copie de %n élément…</numerusform>
+                <numerusform>Copie de %n éléments…</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::PopupHost</name>
+        <message>
+            <source>Tovanel’s shortcut is unavailable</source>
+            <extracomment>Alert title (launch hotkey conflict, no fallback): the saved global shortcut is taken</extracomment>
+            <translation>Le raccourci de Tovanel n’est pas disponible</translation>
+        </message>
+        <message>
+            <source>Another app or macOS is already using %1. Until you record a different shortcut, Tovanel has no global shortcut — the menu bar icon still opens it.</source>
+            <extracomment>Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting shortcut combo, e.g. ⌥Space</extracomment>
+            <translation>Une autre app ou le bureau utilise déjà %1. Tant que vous n’enregistrez pas un autre raccourci, Tovanel n’a pas de raccourci global — l’icône de la zone de notification l’ouvre toujours.</translation>
+        </message>
+        <message>
+            <source>Record New Shortcut…</source>
+            <extracomment>Alert button (launch hotkey conflict): jump to Settings → Shortcuts to rebind</extracomment>
+            <translation>Enregistrer un nouveau raccourci…</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <extracomment>Alert button (launch hotkey conflict): dismiss without recording a new shortcut</extracomment>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>That shortcut is unavailable</source>
+            <extracomment>Alert title (hotkey rebind rejected): the newly recorded combo is taken</extracomment>
+            <translation>Ce raccourci n’est pas disponible</translation>
+        </message>
+        <message>
+            <source>Another app or macOS is already using it. Tovanel kept your previous shortcut.</source>
+            <extracomment>Alert (hotkey rebind rejected): informative text — the new combo was taken, so the old one was restored</extracomment>
+            <translation>Une autre app ou le bureau l’utilise déjà. Tovanel a conservé votre raccourci précédent.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::PopupModel</name>
+        <message>
+            <source>Pinned</source>
+            <extracomment>Toast confirming a clip was pinned.</extracomment>
+            <translation>Épinglés</translation>
+        </message>
+        <message>
+            <source>Unpinned</source>
+            <extracomment>Toast confirming a clip was unpinned.</extracomment>
+            <translation>Désépinglé</translation>
+        </message>
+        <message numerus="yes">
+            <source>Pinned %n clips</source>
+            <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n élément épinglé</numerusform>
+                <numerusform>%n éléments épinglés</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Unpinned %n clips</source>
+            <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n élément désépinglé</numerusform>
+                <numerusform>%n éléments désépinglés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Deleted</source>
+            <extracomment>Toast confirming a clip was deleted.</extracomment>
+            <translation>Supprimé</translation>
+        </message>
+        <message numerus="yes">
+            <source>Deleted %n clips</source>
+            <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n élément supprimé</numerusform>
+                <numerusform>%n éléments supprimés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Already in %1</source>
+            <extracomment>Toast when a bulk 'Add to Collection' changed nothing — every selected clip is already a member. %1 = collection name.</extracomment>
+            <translation>Déjà dans %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Added %n clips to %1</source>
+            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.
+----------
+Toast: N clips added to a new collection. %n = count, %1 = collection name.</extracomment>
+            <translation>
+                <numerusform>%n élément ajouté à %1</numerusform>
+                <numerusform>%n éléments ajoutés à %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Added to %1</source>
+            <extracomment>Toast: clip added to a collection. %1 = collection name.</extracomment>
+            <translation>Ajouté à %1</translation>
+        </message>
+        <message>
+            <source>Removed from %1</source>
+            <extracomment>Toast: clip removed from a collection. %1 = collection name.</extracomment>
+            <translation>Retiré de %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::PopupSearch</name>
+        <message>
+            <source>Switch to another app first — this filters by the app you'll paste into</source>
+            <extracomment>Toast when the app-filter shortcut fires before Tovanel has seen any paste-target app (fresh launch, popup opened over no regular app).</extracomment>
+            <translation>Passez d’abord à une autre app — ce filtre suit l’app dans laquelle vous collerez</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::PopupSearchContent</name>
+        <message>
+            <source>Search clipboard…</source>
+            <translation>Rechercher dans l’historique…</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::PopupShortcutRecorder</name>
+        <message>
+            <source>Press shortcut…</source>
+            <extracomment>Spoken value of a shortcut recorder while armed</extracomment>
+            <translation>Appuyez sur un raccourci…</translation>
+        </message>
+        <message>
+            <source>Press keys · ⌫ clears</source>
+            <translation>Appuyez sur des touches · ⌫ efface</translation>
+        </message>
+        <message>
+            <source>Not set</source>
+            <extracomment>Shortcut recorder without a shortcut</extracomment>
+            <translation>Non défini</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::PopupToasts</name>
+        <message>
+            <source>Restoring a backup — try again in a moment.</source>
+            <extracomment>Toast when a collection/context edit is refused because a backup restore is running</extracomment>
+            <translation>Restauration d’une sauvegarde en cours — réessayez dans un instant.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::PrivacySettingsView</name>
+        <message>
+            <source>Tovanel automatically skips passwords, one-time codes, and other content apps mark as sensitive — none of it is ever recorded.</source>
+            <extracomment>Privacy settings: footnote under the Safety card</extracomment>
+            <translation>Tovanel ignore automatiquement les mots de passe, codes à usage unique et autres contenus que les apps signalent comme sensibles — rien de tout cela n’est jamais enregistré.</translation>
+        </message>
+        <message>
+            <source>Excluded apps</source>
+            <extracomment>Privacy settings: header of the excluded applications</extracomment>
+            <translation>Apps exclues</translation>
+        </message>
+        <message>
+            <source>No excluded apps.</source>
+            <extracomment>Privacy settings: the excluded applications' well when it is empty</extracomment>
+            <translation>Aucune app exclue.</translation>
+        </message>
+        <message>
+            <source>Add Application…</source>
+            <extracomment>Privacy settings: button that chooses an application to exclude</extracomment>
+            <translation>Ajouter une application…</translation>
+        </message>
+        <message>
+            <source>Tovanel never records anything copied while these apps are active.</source>
+            <extracomment>Privacy settings: caption under the excluded applications</extracomment>
+            <translation>Tovanel n’enregistre jamais ce qui est copié pendant que ces apps sont actives.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <extracomment>Privacy settings: confirmation button that leaves the lock wipe off</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::SaveCommand</name>
+        <message>
+            <source>Nothing to save</source>
+            <translation>Rien à enregistrer</translation>
+        </message>
+        <message>
+            <source>Couldn't save the file</source>
+            <translation>Impossible d’enregistrer le fichier</translation>
+        </message>
+        <message numerus="yes">
+            <source>Save %n Clips</source>
+            <extracomment>Folder save: the dialog's default button</extracomment>
+            <translation>
+                <numerusform>Enregistrer %n élément</numerusform>
+                <numerusform>Enregistrer %n éléments</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Saved %1 of %n files</source>
+            <extracomment>Folder save: %1 files of %n were saved</extracomment>
+            <translation>
+                <numerusform>Enregistrés : %1 sur %n fichier</numerusform>
+                <numerusform>Enregistrés : %1 sur %n fichiers</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Saved %n files</source>
+            <extracomment>Folder save: every clip was saved</extracomment>
+            <translation>
+                <numerusform>%n fichier enregistré</numerusform>
+                <numerusform>%n fichiers enregistrés</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::SettingsWindowController</name>
+        <message>
+            <source>Tovanel Settings</source>
+            <extracomment>Settings window title</extracomment>
+            <translation>Réglages de Tovanel</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::ShareCommand</name>
+        <message>
+            <source>Nothing to share</source>
+            <translation>Rien à partager</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::ShortcutsSettingsView</name>
+        <message>
+            <source>Reset shortcuts</source>
+            <extracomment>Shortcuts settings: footer button that brings every popup shortcut back to its default</extracomment>
+            <translation>Réinitialiser les raccourcis</translation>
+        </message>
+        <message>
+            <source>Reset all shortcuts?</source>
+            <extracomment>Shortcuts settings: reset confirmation title</extracomment>
+            <translation>Réinitialiser tous les raccourcis ?</translation>
+        </message>
+        <message>
+            <source>Every shortcut returns to its default.</source>
+            <extracomment>Shortcuts settings: reset confirmation message</extracomment>
+            <translation>Chaque raccourci reprend sa valeur par défaut.</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <extracomment>Shortcuts settings: reset confirmation button</extracomment>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <extracomment>Shortcuts settings: reset confirmation button that changes nothing</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::StatusMenu</name>
+        <message>
+            <source>Open Tovanel</source>
+            <extracomment>Status-bar menu: reveal the popup</extracomment>
+            <translation>Ouvrir Tovanel</translation>
+        </message>
+        <message>
+            <source>Keep on Top</source>
+            <extracomment>Status-bar menu: toggle the mode that keeps the popup floating on top of other windows and open through clicks/pastes until explicitly closed</extracomment>
+            <translation>Garder au premier plan</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <extracomment>Status-bar menu: open Settings</extracomment>
+            <translation>Réglages…</translation>
+        </message>
+        <message>
+            <source>Pause Capture</source>
+            <extracomment>Status-bar menu: stop watching the clipboard</extracomment>
+            <translation>Suspendre la capture</translation>
+        </message>
+        <message>
+            <source>Resume Capture</source>
+            <extracomment>Status-bar menu: start watching the clipboard again</extracomment>
+            <translation>Reprendre la capture</translation>
+        </message>
+        <message>
+            <source>Clear History…</source>
+            <extracomment>Status-bar menu: delete all clips</extracomment>
+            <translation>Effacer l’historique…</translation>
+        </message>
+        <message>
+            <source>Quit Tovanel</source>
+            <extracomment>Status-bar menu: quit the app</extracomment>
+            <translation>Quitter Tovanel</translation>
+        </message>
+        <message>
+            <source>Tovanel (paused)</source>
+            <extracomment>Screen reader description of the tray icon while capture is paused. Keep the brand name Tovanel.</extracomment>
+            <translation>Tovanel (en pause)</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::StorageAutoBackupSection</name>
+        <message>
+            <source>Choose a folder for Tovanel’s automatic backups.</source>
+            <extracomment>Backup destination sheet: caption of the dialog that picks the backup folder</extracomment>
+            <translation>Choisissez un dossier pour les sauvegardes automatiques de Tovanel.</translation>
+        </message>
+        <message>
+            <source>Automatic backup</source>
+            <extracomment>Storage settings: title of the automatic backup switch</extracomment>
+            <translation>Sauvegarde automatique</translation>
+        </message>
+        <message>
+            <source>Backs up your history on a schedule.</source>
+            <extracomment>Storage settings: subtitle of the automatic backup switch</extracomment>
+            <translation>Sauvegarde votre historique selon un calendrier.</translation>
+        </message>
+        <message>
+            <source>Change…</source>
+            <extracomment>Storage settings: button that opens the backup destination sheet</extracomment>
+            <translation>Modifier…</translation>
+        </message>
+        <message>
+            <source>Back up to</source>
+            <extracomment>Storage settings: title of the automatic backup destination row</extracomment>
+            <translation>Sauvegarder dans</translation>
+        </message>
+        <message>
+            <source>Frequency</source>
+            <extracomment>Storage settings: title of the automatic backup frequency row</extracomment>
+            <translation>Fréquence</translation>
+        </message>
+        <message>
+            <source>Every</source>
+            <extracomment>Storage settings: spoken label of the custom backup interval field
+----------
+Storage settings: title of the custom backup interval row</extracomment>
+            <translation>Toutes les</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <extracomment>Storage settings: unit of the custom backup interval</extracomment>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <extracomment>Storage settings: unit of the custom backup interval</extracomment>
+            <translation>Jours</translation>
+        </message>
+        <message>
+            <source>Keep</source>
+            <extracomment>Storage settings: title of the row that chooses how many automatic backups are kept</extracomment>
+            <translation>Conserver</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <extracomment>Storage settings: button that opens the what's-included sheet of automatic backups</extracomment>
+            <translation>Modifier…</translation>
+        </message>
+        <message>
+            <source>What’s included</source>
+            <extracomment>Storage settings: title of the row that says what automatic backups include</extracomment>
+            <translation>Contenu de la sauvegarde</translation>
+        </message>
+        <message>
+            <source>Restore…</source>
+            <extracomment>Storage settings: button that opens the picker of kept automatic backups</extracomment>
+            <translation>Restaurer…</translation>
+        </message>
+        <message>
+            <source>Restore from backup</source>
+            <extracomment>Storage settings: title of the row that restores a kept automatic backup</extracomment>
+            <translation>Restaurer une sauvegarde</translation>
+        </message>
+        <message>
+            <source>Pick one of the kept backups to bring back.</source>
+            <extracomment>Storage settings: subtitle of the row that restores a kept automatic backup</extracomment>
+            <translation>Choisissez l’une des sauvegardes conservées à restaurer.</translation>
+        </message>
+        <message>
+            <source>Manage…</source>
+            <extracomment>Storage settings: button that opens the list of automatic backups</extracomment>
+            <translation>Gérer…</translation>
+        </message>
+        <message>
+            <source>Back Up Now</source>
+            <extracomment>Storage settings: button that runs an automatic backup at once</extracomment>
+            <translation>Sauvegarder maintenant</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::StorageBackupSection</name>
+        <message>
+            <source>Tovanel backup (*.tovanelbak)</source>
+            <extracomment>Backup export: the save dialog's filter of archives</extracomment>
+            <translation>Sauvegarde Tovanel (*.tovanelbak)</translation>
+        </message>
+        <message>
+            <source>Choose a Tovanel backup (.tovanelbak) to restore.</source>
+            <extracomment>Backup restore: caption of the dialog that picks an archive</extracomment>
+            <translation>Choisissez une sauvegarde Tovanel (.tovanelbak) à restaurer.</translation>
+        </message>
+        <message>
+            <source>Tovanel backup (%1)</source>
+            <extracomment>Backup restore: the open dialog's filter of archives</extracomment>
+            <translation>Sauvegarde Tovanel (%1)</translation>
+        </message>
+        <message>
+            <source>Back up…</source>
+            <extracomment>Storage settings: button that opens the backup export sheet</extracomment>
+            <translation>Sauvegarder…</translation>
+        </message>
+        <message>
+            <source>Back up history</source>
+            <extracomment>Storage settings: row title of the manual backup</extracomment>
+            <translation>Sauvegarder l’historique</translation>
+        </message>
+        <message>
+            <source>Save an encrypted copy of your clips to a file.</source>
+            <extracomment>Storage settings: row subtitle of the manual backup</extracomment>
+            <translation>Enregistrer une copie chiffrée de vos éléments dans un fichier.</translation>
+        </message>
+        <message>
+            <source>Restore…</source>
+            <extracomment>Storage settings: button that picks an archive to restore</extracomment>
+            <translation>Restaurer…</translation>
+        </message>
+        <message>
+            <source>Restore from a backup</source>
+            <extracomment>Storage settings: row title of the restore from an archive</extracomment>
+            <translation>Restaurer depuis une sauvegarde</translation>
+        </message>
+        <message>
+            <source>Add a backup’s clips to this computer, or replace what’s here.</source>
+            <extracomment>Storage settings: row subtitle of the restore from an archive</extracomment>
+            <translation>Ajouter les éléments d’une sauvegarde à cet ordinateur, ou remplacer ce qui s’y trouve.</translation>
+        </message>
+        <message>
+            <source>Backup needs Tovanel’s standard storage engine, which isn’t active right now — Tovanel is running on its fallback store. Relaunch to try again.</source>
+            <extracomment>Storage settings: notice under the backup rows while the history runs on the fallback store</extracomment>
+            <translation>La sauvegarde nécessite le moteur de stockage standard de Tovanel, qui n’est pas actif pour le moment — Tovanel utilise son stockage de secours. Relancez pour réessayer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::StorageDeleteSection</name>
+        <message>
+            <source>Delete clips from</source>
+            <extracomment>Delete clips: row title of the time range picker</extracomment>
+            <translation>Supprimer les éléments de</translation>
+        </message>
+        <message>
+            <source>Only delete</source>
+            <extracomment>Delete clips: row title of the kind group choice</extracomment>
+            <translation>Supprimer uniquement</translation>
+        </message>
+        <message>
+            <source>Keep pinned &amp; annotated clips</source>
+            <extracomment>Delete clips: row title of the switch that spares pinned and annotated clips</extracomment>
+            <translation>Conserver les éléments épinglés et annotés</translation>
+        </message>
+        <message>
+            <source>Spared even when they fall inside the range.</source>
+            <extracomment>Delete clips: subtitle of the switch that spares pinned and annotated clips</extracomment>
+            <translation>Épargnés même s’ils tombent dans la période.</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <extracomment>Delete clips: label of the first moment of a custom range</extracomment>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <extracomment>Delete clips: label of the last moment of a custom range</extracomment>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <extracomment>Delete clips: the button that asks to delete the chosen clips</extracomment>
+            <translation>Supprimer…</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <extracomment>Delete clips confirmation: the button that deletes</extracomment>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <extracomment>Delete clips confirmation: the button that closes it without deleting</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::StorageKeepCollectionsList</name>
+        <message>
+            <source>Keep collections</source>
+            <extracomment>Delete clips: row title of the collections a deletion spares</extracomment>
+            <translation>Conserver des collections</translation>
+        </message>
+        <message>
+            <source>Clips matching a checked collection are spared.</source>
+            <extracomment>Delete clips: subtitle of the collections a deletion spares</extracomment>
+            <translation>Les éléments d’une collection cochée sont épargnés.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::StorageSettingsView</name>
+        <message>
+            <source>Delete clips</source>
+            <extracomment>Storage settings: section title of the deletion by time range and kind</extracomment>
+            <translation>Supprimer des éléments</translation>
+        </message>
+        <message>
+            <source>Clearing history can’t be undone.</source>
+            <extracomment>Storage settings: caption under the deletion card</extracomment>
+            <translation>L’effacement de l’historique est irréversible.</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <extracomment>Storage settings: section title of the manual backup and restore</extracomment>
+            <translation>Sauvegarde</translation>
+        </message>
+        <message>
+            <source>Automatic backup</source>
+            <extracomment>Storage settings: section title of the automatic backups</extracomment>
+            <translation>Sauvegarde automatique</translation>
+        </message>
+        <message>
+            <source>Limits</source>
+            <extracomment>Storage settings: section title of the history limits</extracomment>
+            <translation>Limites</translation>
+        </message>
+        <message>
+            <source>Keep up to</source>
+            <extracomment>Storage settings: row title of the item limit</extracomment>
+            <translation>Conserver jusqu’à</translation>
+        </message>
+        <message>
+            <source>Past the limit, the oldest clips drop off.</source>
+            <extracomment>Storage settings: subtitle of the item limit</extracomment>
+            <translation>Au-delà de la limite, les éléments les plus anciens disparaissent.</translation>
+        </message>
+        <message>
+            <source>Auto-delete after</source>
+            <extracomment>Storage settings: row title of the age limit</extracomment>
+            <translation>Supprimer automatiquement après</translation>
+        </message>
+        <message>
+            <source>Clips older than this are removed.</source>
+            <extracomment>Storage settings: subtitle of the age limit</extracomment>
+            <translation>Les éléments plus anciens sont supprimés.</translation>
+        </message>
+        <message>
+            <source>Keep pinned &amp; annotated clips forever</source>
+            <extracomment>Storage settings: row title of the switch that exempts pinned, annotated and collected clips</extracomment>
+            <translation>Conserver pour toujours les éléments épinglés et annotés</translation>
+        </message>
+        <message>
+            <source>Pinned clips, annotated clips, and clips in a manual collection are never auto-deleted, even past the limits above.</source>
+            <extracomment>Storage settings: subtitle of the keep-forever switch</extracomment>
+            <translation>Les éléments épinglés, annotés et ceux d’une collection manuelle ne sont jamais supprimés automatiquement, même au-delà des limites ci-dessus.</translation>
+        </message>
+        <message>
+            <source>Stored history</source>
+            <extracomment>Storage settings: section title of the stored clips and their size</extracomment>
+            <translation>Historique stocké</translation>
+        </message>
+        <message>
+            <source>Clear all…</source>
+            <extracomment>Storage settings: the button that empties the whole history (asks first)</extracomment>
+            <translation>Tout effacer…</translation>
+        </message>
+        <message>
+            <source>Clear all clipboard history?</source>
+            <extracomment>Clear all confirmation: title</extracomment>
+            <translation>Effacer tout l’historique du presse-papiers ?</translation>
+        </message>
+        <message>
+            <source>This permanently removes every saved item, including pinned ones. It can’t be undone.</source>
+            <extracomment>Clear all confirmation: message</extracomment>
+            <translation>Cela supprime définitivement tous les éléments enregistrés, y compris les épinglés. Cette action est irréversible.</translation>
+        </message>
+        <message>
+            <source>Clear All</source>
+            <extracomment>Clear all confirmation: the button that empties the history</extracomment>
+            <translation>Tout effacer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <extracomment>Clear all confirmation: the button that closes it and changes nothing</extracomment>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::StorageStartup</name>
+        <message>
+            <source>Tovanel can’t use the keyring</source>
+            <extracomment>Title of the desktop notification shown when the keyring cannot give Tovanel its storage keys.</extracomment>
+            <translation>Tovanel ne peut pas utiliser le trousseau de clés</translation>
+        </message>
+        <message>
+            <source>Your clipboard history is kept in memory only and is lost when Tovanel quits. Unlock or start the keyring, then restart Tovanel.</source>
+            <extracomment>Body of the keyring notification when the history cannot be saved at all in this session.</extracomment>
+            <translation>Votre historique du presse-papiers n’est gardé qu’en mémoire et sera perdu à la fermeture de Tovanel. Déverrouillez ou démarrez le trousseau de clés, puis redémarrez Tovanel.</translation>
+        </message>
+        <message>
+            <source>Your clipboard history is kept without its database for now. Unlock or start the keyring, then restart Tovanel.</source>
+            <translation>Votre historique du presse-papiers est gardé sans sa base de données pour l’instant. Déverrouillez ou démarrez le trousseau de clés, puis redémarrez Tovanel.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::UpdateNotifier</name>
+        <message>
+            <source>Tovanel %1 is available</source>
+            <extracomment>Desktop notification when the update check finds a newer version</extracomment>
+            <translation>Tovanel %1 est disponible</translation>
+        </message>
+        <message>
+            <source>See what is new on %1.</source>
+            <extracomment>Desktop notification body: the page of the newer version</extracomment>
+            <translation>Découvrez les nouveautés sur %1.</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <extracomment>Desktop notification action that opens the newer version's page</extracomment>
+            <translation>Voir</translation>
+        </message>
+    </context>
+    <context>
+        <name>tovanel::WebCommand</name>
+        <message>
+            <source>Nothing to search</source>
+            <translation>Rien à rechercher</translation>
+        </message>
+        <message>
+            <source>Can't find that file</source>
+            <translation>Fichier introuvable</translation>
+        </message>
+    </context>
+</TS>
