@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tovanel {
@@ -93,6 +94,11 @@ void ClipboardStore::didChangeEntries()
 void ClipboardStore::bumpVersion()
 {
     m_version += 1;
+    // Told before the announcement, so that a reader of the new version finds its steps.
+    if (m_pendingSteps)
+        m_changeLog.record(m_version, *std::exchange(m_pendingSteps, std::nullopt));
+    else
+        m_changeLog.recordUntold(m_version);
     Q_EMIT versionChanged();
 }
 
@@ -117,6 +123,7 @@ void ClipboardStore::insertEntryAt(qsizetype index, ClipboardEntry entry)
     } else {
         m_entries.insert(index, std::move(entry));
     }
+    m_pendingSteps = QList<HistoryChange> {HistoryChange {HistoryChange::Kind::Inserted, index, m_entries[index].id}};
     didChangeEntries();
 }
 
@@ -133,6 +140,7 @@ ClipboardEntry ClipboardStore::takeEntryAt(qsizetype index)
     if (count != m_idCounts.end() && --count.value() <= 0) {
         m_idCounts.erase(count);
     }
+    m_pendingSteps = QList<HistoryChange> {HistoryChange {HistoryChange::Kind::Removed, index, removed.id}};
     didChangeEntries();
     return removed;
 }
@@ -146,7 +154,14 @@ void ClipboardStore::replaceEntryAt(qsizetype index, ClipboardEntry entry)
         }
         m_idCounts[entry.id] += 1;
     }
+    const QUuid replacedID = m_entries[index].id;
     m_entries[index] = std::move(entry);
+    if (replacedID == m_entries[index].id) {
+        m_pendingSteps = QList<HistoryChange> {HistoryChange {HistoryChange::Kind::Changed, index, replacedID}};
+    } else {
+        m_pendingSteps = QList<HistoryChange> {HistoryChange {HistoryChange::Kind::Removed, index, replacedID},
+            HistoryChange {HistoryChange::Kind::Inserted, index, m_entries[index].id}};
+    }
     didChangeEntries();
 }
 
@@ -171,12 +186,17 @@ QList<ClipboardStore::IndexedEntry> ClipboardStore::removeEntriesWhere(
         return removed;
     }
     m_entries.erase(m_entries.begin() + write, m_entries.end());
+    QList<HistoryChange> steps;
+    steps.reserve(removed.size());
     for (const IndexedEntry& item : std::as_const(removed)) {
         auto count = m_idCounts.find(item.entry.id);
         if (count != m_idCounts.end() && --count.value() <= 0) {
             m_idCounts.erase(count);
         }
+        // Told one after the other: each earlier removal has moved this item up by one.
+        steps.append(HistoryChange {HistoryChange::Kind::Removed, item.index - steps.size(), item.entry.id});
     }
+    m_pendingSteps = std::move(steps);
     didChangeEntries();
     return removed;
 }

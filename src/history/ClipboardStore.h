@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
+#include "history/HistoryChangeLog.h"
 #include "history/HistoryLimits.h"
 #include "history/HistoryUndoStack.h"
 #include "history/HistoryWriteThrough.h"
@@ -62,6 +63,8 @@ public:
     // Replaces the whole list: one change.
     void setEntries(QList<ClipboardEntry> entries);
     qint64 version() const { return m_version; }
+    // What the last versions changed, item by item (see HistoryChangeLog).
+    const HistoryChangeLog& changeLog() const { return m_changeLog; }
     qint64 captureSeq() const { return m_captureSeq; }
     std::optional<QUuid> lastCapturedID() const { return m_lastCapturedID; }
     Timestamp lastCaptureAt() const { return m_lastCaptureAt; }
@@ -168,6 +171,8 @@ private:
     template<typename F> void modifyEntryAt(qsizetype index, F&& change)
     {
         change(m_entries[index]);
+        m_pendingSteps
+            = QList<HistoryChange> {HistoryChange {HistoryChange::Kind::Changed, index, m_entries[index].id}};
         didChangeEntries();
     }
     // Removes every item the predicate selects in one change, keeping the order of the rest; returns the removed
@@ -203,6 +208,9 @@ private:
     QList<ClipboardEntry> m_entries;
     QHash<QUuid, int> m_idCounts;
     qint64 m_version = 0;
+    HistoryChangeLog m_changeLog;
+    // The steps of the change under way, told to the log with its version; nothing when it is not told item by item.
+    std::optional<QList<HistoryChange>> m_pendingSteps;
     qint64 m_captureSeq = 0;
     std::optional<QUuid> m_lastCapturedID;
     Timestamp m_lastCaptureAt = Timestamp::fromReferenceSeconds(-63113904000.0); // the distant past

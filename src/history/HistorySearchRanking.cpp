@@ -610,6 +610,11 @@ bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<Clipboar
     return SortKey::of(a, items[a.index]) < SortKey::of(b, items[b.index]);
 }
 
+bool scoredBefore(const ClipboardEntry& a, int scoreA, const ClipboardEntry& b, int scoreB)
+{
+    return SortKey::of(RankedPair {0, scoreA}, a) < SortKey::of(RankedPair {0, scoreB}, b);
+}
+
 void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items)
 {
     const std::vector<SortKey> keys = sortedKeys(pairs, items);

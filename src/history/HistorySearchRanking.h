@@ -60,6 +60,8 @@ std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& 
 bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<ClipboardEntry>& items);
 // Sorts pairs into that order.
 void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items);
+// The same order for two items given with their scores, wherever they are kept: whether `a` goes before `b`.
+bool scoredBefore(const ClipboardEntry& a, int scoreA, const ClipboardEntry& b, int scoreB);
 
 // The parallel ranker uses one worker fewer than there are active processors, at least 2 and at most 8, and splits
 // the list into chunks of ceil(count / workers) items.

@@ -60,6 +60,9 @@ public:
     // Forgets copies kept for the poll but not shown yet, so that the change count stands for what is on the
     // pasteboard now: for callers that adopt the current count (capture switched on, own writes, a wipe).
     virtual void dropQueuedChanges() { }
+    // How many copies were given up since start because they came while the copies kept for the poll filled its
+    // queue (for diagnostics); a pasteboard that keeps none gives up none.
+    virtual qint64 copiesGivenUp() const { return 0; }
 
     // The items, in the pasteboard's order.
     virtual int itemCount() const = 0;

@@ -19,8 +19,7 @@ namespace {
 
 // A poll that read the count this recently is taken to be running: copies wait for it rather than replace each other.
 constexpr qint64 kPollRunningMs = 2000;
-// The queue's bounds; beyond them the oldest waiting copy is given up.
-constexpr std::size_t kMaxQueuedCopies = 32;
+// The queue's bound in bytes (its bound in copies is an option); beyond it the oldest waiting copy is given up.
 constexpr qint64 kMaxQueuedBytes = 64 * 1024 * 1024;
 
 bool isSettled(X11SelectionSnapshot& snapshot)
@@ -255,11 +254,15 @@ void X11Pasteboard::enqueue(std::shared_ptr<X11SelectionSnapshot> snapshot)
     for (const std::shared_ptr<X11SelectionSnapshot>& queued : m_queued) {
         bytes += bytesReadOf(*queued);
     }
-    while (m_queued.size() > 1 && (m_queued.size() > kMaxQueuedCopies || bytes > kMaxQueuedBytes)) {
+    while (m_queued.size() > 1 && (m_queued.size() > m_options.maxQueuedCopies || bytes > kMaxQueuedBytes)) {
         bytes -= bytesReadOf(*m_queued.front());
         m_queued.pop_front();
+        // The copy is lost for good: its owner has already handed the clipboard on.
+        m_copiesGivenUp += 1;
         log::Logger(QStringLiteral("pasteboard"))
-            .info(QStringLiteral("a copy was skipped: the clipboard changed faster than it could be read"));
+            .error(QStringLiteral("a copy was given up: the clipboard changed faster than it could be read (%1 "
+                                  "given up since start)")
+                       .arg(m_copiesGivenUp));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 
@@ -26,7 +27,8 @@ struct X11SelectionSnapshot;
 // An owner's data leaves with it, so copies that follow each other faster than the capture poll reads them would be
 // lost. While a poll is running (pollChangeCount was called lately), a copy that arrives before the poll has had the
 // shown one in full waits in a short queue instead of replacing it, and each poll shows the next; its read-ahead
-// data is all there is of it. Without a poll, or after dropQueuedChanges, the newest copy is shown at once.
+// data is all there is of it. Without a poll, or after dropQueuedChanges, the newest copy is shown at once. A full
+// queue gives up its oldest copy: that copy is lost, so it is logged as an error and counted (copiesGivenUp).
 //
 // The GUI thread never talks to the X server: it reads the published snapshot under a lock and posts commands, so a
 // slow or stuck owner costs it nothing. Own writes take the selection, become the snapshot at once and are served by
@@ -41,6 +43,8 @@ public:
         QByteArray displayName;
         // Longest wait of a read on the GUI thread for data that was not read ahead.
         int readWaitMs = 150;
+        // How many copies may wait for the poll; beyond that the oldest is given up.
+        std::size_t maxQueuedCopies = 32;
         X11ClipboardOptions worker;
     };
 
@@ -57,6 +61,7 @@ public:
     qint64 changeCount() const override { return m_changeCount; }
     qint64 pollChangeCount() override;
     void dropQueuedChanges() override;
+    qint64 copiesGivenUp() const override { return m_copiesGivenUp; }
     int itemCount() const override;
     QStringList itemTypes(int item) const override;
     ReadResult itemData(int item, const QString& type) override;
@@ -85,6 +90,8 @@ private:
     std::deque<std::shared_ptr<X11SelectionSnapshot>> m_queued;
     // A poll read the count after m_current could be read in full, so it has had it: the next copy may be shown.
     bool m_shownCopyPolled = true;
+    // Copies dropped from the front of a full queue, since start.
+    qint64 m_copiesGivenUp = 0;
     // When pollChangeCount was last called; invalid before the first call.
     QElapsedTimer m_lastPoll;
     // Snapshots waiting for their read-ahead to end before every type is asked for.

@@ -192,6 +192,10 @@ PopupRows PopupResults::filteredEntries()
         cancelAsyncFilter(dropFlagFor(key));
         return storeFilteredResults(std::move(*rung), key);
     }
+    if (auto updated = updateShownRows(key)) {
+        cancelAsyncFilter(dropFlagFor(key));
+        return *updated;
+    }
     const RankContext context = resolveRankContext(key.query);
     if (!key.query.isEmpty()
         && (context.base.size() > instantFilterThreshold || context.bytes > instantFilterByteLimit)) {
@@ -250,6 +254,9 @@ std::optional<PopupRows> PopupResults::narrowedBaseFromShownResults(const QStrin
         return std::nullopt;
     if (!extendsQuery(shown.query, query))
         return std::nullopt;
+    // Rows brought up to date item by item are ranked again from the history, not copied into a list of their own.
+    if (m_cachedFiltered.hasAdded())
+        return std::nullopt;
     return m_cachedFiltered;
 }
 
@@ -286,10 +293,18 @@ PopupRows PopupResults::scopedEntries() const
     if (m_search.sourceScope()->isContext() && m_contexts && m_contexts->context(m_search.sourceScope()->contextID))
         return m_contexts->resolve(m_search.sourceScope()->contextID).value_or(QList<ClipboardEntry>());
     // An application scope; also a context scope without a context store, or whose context is gone.
-    const QString& bundleID = m_search.sourceScope()->app.bundleID;
-    return PopupRows(m_store.entries()).filtered([&bundleID](const ClipboardEntry& entry) {
-        return entry.sourceAppBundleID == bundleID;
-    });
+    return PopupRows(m_store.entries()).filtered([this](const ClipboardEntry& entry) { return inScope(entry); });
+}
+
+bool PopupResults::inScope(const ClipboardEntry& entry) const
+{
+    return !m_search.sourceScope() || entry.sourceAppBundleID == m_search.sourceScope()->app.bundleID;
+}
+
+bool PopupResults::inScopeAndKind(const ClipboardEntry& entry) const
+{
+    const auto kind = m_search.filter().kind();
+    return inScope(entry) && (!kind || entry.kind == *kind);
 }
 
 qint64 PopupResults::candidateBytes(const PopupRows& base)
@@ -312,6 +327,44 @@ qint64 PopupResults::historySearchableBytes()
 PopupRows PopupResults::storeFilteredResults(PopupRows rows, const FilterKey& key)
 {
     assertMainThread();
+    m_incremental.forget();
+    keepRows(std::move(rows), key);
+    return m_cachedFiltered;
+}
+
+std::optional<PopupRows> PopupResults::updateShownRows(const FilterKey& key)
+{
+    assertMainThread();
+    if (!m_filteredCacheKey || m_uiSuspended)
+        return std::nullopt;
+    const FilterKey& shown = *m_filteredCacheKey;
+    FilterKey sameVersion = key;
+    sameVersion.version = shown.version;
+    // Only the history moved on; a collection's results or a context's resolution are not followed item by item.
+    if (sameVersion != shown || key.collectionID || (m_search.sourceScope() && m_search.sourceScope()->isContext()))
+        return std::nullopt;
+    const auto steps = m_store.changeLog().stepsSince(shown.version, key.version);
+    if (!steps)
+        return std::nullopt;
+    auto outcome = m_incremental.update(m_cachedFiltered, m_store.entries(), *steps, key.query,
+        [this](const ClipboardEntry& entry) { return inScopeAndKind(entry); });
+    if (!outcome) {
+        m_incremental.forget();
+        return std::nullopt;
+    }
+    m_rowsUpdatedInPlace += 1;
+    if (!outcome->changed) {
+        // The same rows stand for the new version: nothing a view shows has moved.
+        m_filteredCacheKey = key;
+        m_resultLadder.record(key, m_cachedFiltered);
+        return m_cachedFiltered;
+    }
+    keepRows(std::move(outcome->rows), key);
+    return m_cachedFiltered;
+}
+
+void PopupResults::keepRows(PopupRows rows, const FilterKey& key)
+{
     ResultRanking::releaseInBackground(std::exchange(m_cachedFiltered, std::move(rows)));
     m_filteredCacheKey = key;
     m_filteredResultsEpoch += 1;
@@ -322,7 +375,6 @@ PopupRows PopupResults::storeFilteredResults(PopupRows rows, const FilterKey& ke
     m_resultLadder.record(key, m_cachedFiltered);
     if (!m_uiSuspended)
         scheduleRowsDetach(false);
-    return m_cachedFiltered;
 }
 
 bool PopupResults::willFilterAsynchronously(const QString& query)

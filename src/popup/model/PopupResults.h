@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "popup/model/BackgroundRanking.h"
+#include "popup/model/IncrementalRows.h"
 #include "popup/model/PopupModelTypes.h"
 #include "popup/model/PopupRows.h"
 #include "popup/model/ResultLadder.h"
@@ -69,6 +70,11 @@ public:
     // The searchable bytes of a candidate list as far as the size thresholds need them.
     static qint64 candidateBytes(const PopupRows& base);
     PopupRows storeFilteredResults(PopupRows rows, const FilterKey& key);
+    // The shown rows brought up to the history's current version item by item, when that is all that changed since
+    // they were stored and the history can tell what its change did; they are then stored for the key.
+    std::optional<PopupRows> updateShownRows(const FilterKey& key);
+    // How many times the shown rows were brought up to date item by item (read by tests and the benchmark).
+    qint64 rowsUpdatedInPlace() const { return m_rowsUpdatedInPlace; }
     const PopupRows& cachedFiltered() const;
     void setCachedFiltered(PopupRows rows);
     const std::optional<FilterKey>& filteredCacheKey() const;
@@ -151,6 +157,10 @@ private:
     // Drop the selection follow unless it was set for this key's identity.
     bool dropFlagFor(const FilterKey& key) const;
     std::optional<ClipboardEntry> entryAtPosition(qint64 position, bool pinned);
+    void keepRows(PopupRows rows, const FilterKey& key);
+    // Whether an item of the history is among the candidates of the current scope and kind (no collection).
+    bool inScope(const ClipboardEntry& entry) const;
+    bool inScopeAndKind(const ClipboardEntry& entry) const;
     void startRowsDetach();
     void adoptDetachedList(quint64 generation, const QList<ClipboardEntry>& original, QList<ClipboardEntry> copy);
 
@@ -176,6 +186,8 @@ private:
     };
     std::optional<SearchableBytes> m_searchableBytesCache;
     BackgroundRanking m_ranking;
+    IncrementalRows m_incremental;
+    qint64 m_rowsUpdatedInPlace = 0;
     bool m_selectionFollowsAsyncPublish = false;
     std::optional<PopupScopeIdentity> m_selectionFollowsScope;
 

@@ -13,6 +13,12 @@ PopupRows::PopupRows(QList<ClipboardEntry> source, std::vector<int> positions)
     , m_positions(std::make_shared<const std::vector<int>>(std::move(positions)))
 { }
 
+PopupRows::PopupRows(QList<ClipboardEntry> source, QList<ClipboardEntry> added, std::vector<int> positions)
+    : m_source(positions.empty() ? QList<ClipboardEntry>() : std::move(source))
+    , m_added(positions.empty() ? QList<ClipboardEntry>() : std::move(added))
+    , m_positions(std::make_shared<const std::vector<int>>(std::move(positions)))
+{ }
+
 std::vector<int> PopupRows::sourcePositions() const
 {
     if (m_positions)
@@ -36,7 +42,7 @@ QList<ClipboardEntry> PopupRows::toList() const
     QList<ClipboardEntry> list;
     list.reserve(size());
     for (const int position : *m_positions)
-        list.append(m_source.at(position));
+        list.append(atPosition(position));
     return list;
 }
 

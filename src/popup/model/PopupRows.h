@@ -22,6 +22,10 @@ namespace tovanel {
 // empty result (a query that matches nothing, kept while the popup shows it) would otherwise make every capture copy
 // the whole history.
 //
+// Rows brought up to date item by item (a capture while the popup shows them) keep their snapshot and hold the few
+// items that came since in a short list of their own after it: positions from the snapshot's size on are in that
+// list. So a capture neither copies the history's list nor makes the history copy it at its next change.
+//
 // Immutable once made, so safe to read and copy on any thread.
 class PopupRows {
 public:
@@ -93,10 +97,12 @@ public:
     PopupRows(QList<ClipboardEntry> entries); // NOLINT(google-explicit-constructor)
     // The items of `source` at `positions`, in that order; each position lies in the source.
     PopupRows(QList<ClipboardEntry> source, std::vector<int> positions);
+    // The same with items after the source: a position p from source.size() on is the item added[p - source.size()].
+    PopupRows(QList<ClipboardEntry> source, QList<ClipboardEntry> added, std::vector<int> positions);
 
     qsizetype size() const { return m_positions ? static_cast<qsizetype>(m_positions->size()) : m_source.size(); }
     bool isEmpty() const { return size() == 0; }
-    const ClipboardEntry& at(qsizetype row) const { return m_source.at(sourcePosition(row)); }
+    const ClipboardEntry& at(qsizetype row) const { return atPosition(sourcePosition(row)); }
     const ClipboardEntry& operator[](qsizetype row) const { return at(row); }
     const ClipboardEntry& first() const { return at(0); }
     const ClipboardEntry& last() const { return at(size() - 1); }
@@ -109,6 +115,14 @@ public:
 
     // The list the rows are taken from, and where each row lies in it.
     const QList<ClipboardEntry>& source() const { return m_source; }
+    // The items after the source (see above); usually none.
+    const QList<ClipboardEntry>& added() const { return m_added; }
+    bool hasAdded() const { return !m_added.isEmpty(); }
+    // The item at a position in the source or, past its end, in the added items.
+    const ClipboardEntry& atPosition(qsizetype position) const
+    {
+        return position < m_source.size() ? m_source.at(position) : m_added.at(position - m_source.size());
+    }
     qsizetype sourcePosition(qsizetype row) const
     {
         return m_positions ? (*m_positions)[static_cast<std::size_t>(row)] : row;
@@ -126,7 +140,13 @@ public:
             if (keep(at(row)))
                 kept.push_back(static_cast<int>(sourcePosition(row)));
         }
-        return PopupRows(m_source, std::move(kept));
+        return PopupRows(m_source, m_added, std::move(kept));
+    }
+
+    // The items at these positions (in the source and the added items) over the same lists.
+    PopupRows withPositions(std::vector<int> positions) const
+    {
+        return PopupRows(m_source, m_added, std::move(positions));
     }
 
     // The same rows over `source`, which must hold the same items at the same positions (an element-wise copy of
@@ -138,6 +158,7 @@ public:
 
 private:
     QList<ClipboardEntry> m_source;
+    QList<ClipboardEntry> m_added; // only with positions
     std::shared_ptr<const std::vector<int>> m_positions; // absent: the whole source
 };
 

@@ -28,15 +28,26 @@ qint64 utf8Length(const std::optional<QString>& text)
 // The ranked positions (into the rows' source), pinned items first, each group in its ranked order.
 PopupRows pinnedFirstAt(const PopupRows& rows, std::vector<int> order)
 {
-    const QList<ClipboardEntry>& source = rows.source();
-    std::stable_partition(order.begin(), order.end(), [&source](int position) { return source[position].isPinned; });
-    return PopupRows(source, std::move(order));
+    std::stable_partition(
+        order.begin(), order.end(), [&rows](int position) { return rows.atPosition(position).isPinned; });
+    return rows.withPositions(std::move(order));
 }
 
 // The matching rows' positions in the source, in ranked order; nothing when cancelled.
 std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const HistorySearch::PreparedQuery& query,
     QStringView text, bool parallel, const CancellationToken& token)
 {
+    if (rows.hasAdded()) {
+        // Rows brought up to date item by item are not ranked again as they stand (the results start over from the
+        // history instead); should they be, their items are copied into one list and ranked there.
+        const PopupRows own(rows.toList());
+        auto order = rankedPositions(own, query, text, parallel, token);
+        if (order) {
+            for (int& row : *order)
+                row = static_cast<int>(rows.sourcePosition(row));
+        }
+        return order;
+    }
     const QList<ClipboardEntry>& source = rows.source();
     if (parallel) {
         if (rows.isWholeSource())

@@ -8,6 +8,7 @@
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11SelectionReader.h"
+#include "platform/testing/LogCapture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -236,6 +237,44 @@ TEST_F(X11PasteboardQueueTest, AdoptingTheCurrentCountOrWritingSkipsTheQueue)
     EXPECT_EQ(pasteboard->pollChangeCount(), written);
     EXPECT_EQ(pasteboard->pollChangeCount(), written);
     EXPECT_EQ(pasteboard->string(), QStringLiteral("ours"));
+}
+
+TEST(X11PasteboardQueueLimitTest, AFullQueueGivesUpItsOldestCopyWithAnErrorAndCountsIt)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    X11Pasteboard::Options options;
+    options.maxQueuedCopies = 2;
+    X11Pasteboard pasteboard(options);
+    int changes = 0;
+    QObject::connect(&pasteboard, &Pasteboard::changed, [&changes] { ++changes; });
+    pumpFor(50);
+    testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+
+    // The first copy is shown at once; the next wait for the poll, and each one past two pushes out the oldest.
+    pasteboard.pollChangeCount();
+    std::vector<std::unique_ptr<XclipOwner>> owners;
+    for (const char* text : {"one", "two", "three", "four", "five"}) {
+        const int before = changes;
+        owners.push_back(std::make_unique<XclipOwner>(QString(), text));
+        ASSERT_TRUE(waitUntil([&] { return changes > before; })) << text;
+        pumpFor(150); // the owner's data has been read ahead
+    }
+    EXPECT_EQ(pasteboard.copiesGivenUp(), 2);
+    const QList<log::Record> errors = log.recordsAtLeast(log::Level::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors.last().message,
+        QStringLiteral("a copy was given up: the clipboard changed faster than it could be read (2 given up since "
+                       "start)"));
+
+    // What was kept comes in order: the shown copy, then the newest two.
+    QList<QByteArray> seen;
+    for (int poll = 0; poll < 3; ++poll) {
+        pasteboard.pollChangeCount();
+        seen.append(pasteboard.data(QString(type::kString)).value());
+    }
+    EXPECT_EQ(seen, (QList<QByteArray> {"one", "four", "five"}));
 }
 
 TEST_F(X11PasteboardTest, ServesLargeDataIncrementally)
