@@ -18,7 +18,7 @@
 #include "platform/testing/FakeWakeMonitor.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/ManualClock.h"
-#include "popup/model/CollectionEditing.h"
+#include "popup/model/PopupModel.h"
 #include "settings/ui/StorageAutoBackupSection.h"
 
 #include <QApplication>

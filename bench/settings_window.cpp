@@ -10,7 +10,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/CollectionEditing.h"
+#include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
 #include "settings/FollowAppScopeSectionRules.h"
 #include "settings/SettingsNavigation.h"
