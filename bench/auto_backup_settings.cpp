@@ -110,7 +110,7 @@ void BM_LoadAppOptions(benchmark::State& state)
             {i % 2 == 0 ? QStringLiteral("org.gone.App%1").arg(i) : QString(), QStringLiteral("Gone %1").arg(i)});
     for (auto _ : state) {
         QList<BackupAppOption> history;
-        for (const SourceAppOption& option : PopupModel::sourceAppOptions(entries))
+        for (const SourceAppOption& option : CollectionEditing::sourceAppOptions(entries))
             history.append({option.bundleID, option.name});
         const QList<BackupAppOption> options = BackupExclusionRules::loadAppOptions(history, excluded);
         benchmark::DoNotOptimize(options);

@@ -112,13 +112,13 @@ void BM_AddPickerOpenToFirstFrame(benchmark::State& state)
     host.resize(460, 640);
     host.show();
     for (auto _ : state) {
-        popup.model->openAddPicker(popup.items[0].id);
+        popup.model->collectionEditing().openAddPicker(popup.items[0].id);
         auto* picker = new AddToCollectionPicker(*popup.model, &host);
         picker->setGeometry(host.rect());
         picker->show();
         picker->repaint();
         state.PauseTiming();
-        popup.model->closeAddToCollectionPicker();
+        popup.model->collectionEditing().closeAddToCollectionPicker();
         delete picker;
         state.ResumeTiming();
     }
@@ -128,7 +128,7 @@ BENCHMARK(BM_AddPickerOpenToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_AddPickerKeystroke(benchmark::State& state)
 {
     Popup popup(500);
-    popup.model->openAddPicker(popup.items[0].id);
+    popup.model->collectionEditing().openAddPicker(popup.items[0].id);
     AddToCollectionPicker picker(*popup.model);
     picker.resize(460, 640);
     picker.show();
@@ -136,7 +136,8 @@ void BM_AddPickerKeystroke(benchmark::State& state)
     bool narrow = false;
     for (auto _ : state) {
         narrow = !narrow;
-        popup.model->setAddPickerQuery(narrow ? QStringLiteral("Collection 1") : QStringLiteral("Collection 12"));
+        popup.model->collectionEditing().setAddPickerQuery(
+            narrow ? QStringLiteral("Collection 1") : QStringLiteral("Collection 12"));
         picker.repaint();
     }
 }

@@ -195,7 +195,7 @@ void BM_OpenImagePageToFirstFrame(benchmark::State& state)
             ++g_decodesOnMain;
     });
     for (auto _ : state) {
-        state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.openDetail(scene.imageID); }));
+        state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.notes().openDetail(scene.imageID); }));
         scene.timeToFirstFrame([&] { scene.model.layers().setRoute(PopupRoute::list()); });
     }
     state.counters["decodesOnGuiThread"] = g_decodesOnMain.load();
@@ -207,7 +207,7 @@ void BM_BackToTheListToFirstFrame(benchmark::State& state)
 {
     PopupScene scene;
     for (auto _ : state) {
-        scene.timeToFirstFrame([&] { scene.model.openDetail(scene.imageID); });
+        scene.timeToFirstFrame([&] { scene.model.notes().openDetail(scene.imageID); });
         state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.layers().setRoute(PopupRoute::list()); }));
     }
 }

@@ -113,7 +113,7 @@ void BM_AddCandidates(benchmark::State& state)
     const QList<ContextAppSource> listed {{"org.example.app1", "Application 1"}};
     for (auto _ : state) {
         QList<ContextAppSource> history;
-        for (const SourceAppOption& option : PopupModel::sourceAppOptions(entries))
+        for (const SourceAppOption& option : CollectionEditing::sourceAppOptions(entries))
             history.append({option.bundleID, option.name});
         const auto candidates = FollowAppScopeSectionRules::addCandidates(
             running, history, listed, {}, QStringLiteral("io.tovanel.Tovanel"));

@@ -138,8 +138,8 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
             if (!self)
                 return;
             if (PopupModel* model = self->m_popupHost->existingPopupModel()) {
-                model->commitInlineNoteEdit(true);
-                model->flushPendingDetailEdits();
+                model->notes().commitInlineNoteEdit(true);
+                model->notes().flushPendingDetailEdits();
             }
         });
 
@@ -354,7 +354,7 @@ void MenuBarController::openSettings(std::optional<SettingsTab> tab)
     m_popupHost->closeCheatSheet();
     m_popupHost->closeLightbox();
     PopupModel* model = m_popupHost->existingPopupModel();
-    const bool panelLent = model && model->contextEditorTookPanelLoan;
+    const bool panelLent = model && model->collectionEditing().contextEditorTookPanelLoan;
     PopupPresenter* presenter = m_popupHost->existingPresenter();
     if (presenter)
         presenter->settingsWindowOpened(panelLent);
@@ -376,9 +376,9 @@ void MenuBarController::openSettings(std::optional<SettingsTab> tab)
 void MenuBarController::lendPanelToContextEditor()
 {
     PopupModel& model = m_popupHost->popupModel();
-    model.contextEditorTookPanelLoan = true;
+    model.collectionEditing().contextEditorTookPanelLoan = true;
     QPointer<MenuBarController> self(this);
-    model.onContextEditorClosed = [self] {
+    model.collectionEditing().onContextEditorClosed = [self] {
         if (self)
             self->contextEditorClosed();
     };
@@ -396,9 +396,9 @@ void MenuBarController::lendPanelToContextEditor()
 void MenuBarController::contextEditorClosed()
 {
     PopupModel* model = m_popupHost->existingPopupModel();
-    if (!model || !model->contextEditorTookPanelLoan)
+    if (!model || !model->collectionEditing().contextEditorTookPanelLoan)
         return;
-    model->contextEditorTookPanelLoan = false;
+    model->collectionEditing().contextEditorTookPanelLoan = false;
     if (!m_settingsIsOpen || !m_settingsWindow)
         return;
     if (PopupPresenter* presenter = m_popupHost->existingPresenter())
@@ -464,7 +464,7 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
     followApp.restoreInFlight = [self] { return !self || self->m_storage->store().backups().sidecarRestoreInFlight(); };
     followApp.removeContext = [self](const QUuid& id) {
         if (self)
-            self->m_popupHost->popupModel().deleteContext(id);
+            self->m_popupHost->popupModel().collectionEditing().deleteContext(id);
     };
     followApp.editContext = [self](const QUuid& id) {
         if (!self)
@@ -473,13 +473,14 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
         if (!model.contexts() || !model.contexts()->context(id))
             return;
         self->lendPanelToContextEditor();
-        model.openContextEditor(id);
+        model.collectionEditing().openContextEditor(id);
     };
     followApp.createContext = [self](const ContextAppSource& app) {
         if (!self)
             return;
         self->lendPanelToContextEditor();
-        self->m_popupHost->popupModel().openNewContextEditor(PasteTargetApp {app.bundleID, app.name});
+        self->m_popupHost->popupModel().collectionEditing().openNewContextEditor(
+            PasteTargetApp {app.bundleID, app.name});
     };
     followApp.runningApplications = [self](QObject* receiver, std::function<void(QList<ContextAppSource>)> answer) {
         if (!self || !self->m_services.runningApplications) {
@@ -502,7 +503,7 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
         QList<ContextAppSource> result;
         if (!self)
             return result;
-        for (const SourceAppOption& option : PopupModel::sourceAppOptions(self->m_storage->store().entries()))
+        for (const SourceAppOption& option : CollectionEditing::sourceAppOptions(self->m_storage->store().entries()))
             result.append({option.bundleID, option.name});
         return result;
     };
@@ -638,9 +639,9 @@ void MenuBarController::shutdown()
     // journalled ahead of the recovered ones.
     QList<PendingEditRecovery::Edit> staged;
     if (PopupModel* model = m_popupHost->existingPopupModel()) {
-        model->commitInlineNoteEdit(true);
-        model->flushPendingDetailEdits();
-        staged = model->pendingRecoveryEdits();
+        model->notes().commitInlineNoteEdit(true);
+        model->notes().flushPendingDetailEdits();
+        staged = model->notes().pendingRecoveryEdits();
     }
     m_storage->writeOutForQuit(staged);
 }

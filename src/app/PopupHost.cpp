@@ -444,8 +444,9 @@ PopupModel& PopupHost::popupModel()
     m_popupModel->toasts().setRestoreInFlightProbe([self] { return self && self->m_services.restoreInFlight(); });
     m_popupModel->setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });
     // An editor opened by a key keeps the row under a resting pointer from taking the highlight.
-    m_popupModel->setKeyEventProbe([] { return KeyEventProbe::shared().deliveringKey(); });
-    m_popupModel->setSuppressHoverUntilMouseMoves([] { HoverArbiter::shared().suppressUntilMouseMoves(); });
+    m_popupModel->collectionEditing().setKeyEventProbe([] { return KeyEventProbe::shared().deliveringKey(); });
+    m_popupModel->collectionEditing().setSuppressHoverUntilMouseMoves(
+        [] { HoverArbiter::shared().suppressUntilMouseMoves(); });
     // A collection that vanished while narrowed to it leaves the narrowing.
     PopupModel* model = m_popupModel.get();
     if (definitions)

@@ -363,7 +363,7 @@ void PopupPresenter::hidePopup(bool passive)
         model.layers().setShareFlowActive(false);
     }
     trace("flushEdits");
-    model.flushPendingDetailEdits();
+    model.notes().flushPendingDetailEdits();
     model.disarmAnimations();
     if (m_panel) {
         m_panel->setFocus(Qt::OtherFocusReason);

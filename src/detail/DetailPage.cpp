@@ -88,13 +88,14 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
 
     DetailBodyCallbacks callbacks;
     callbacks.commitEdit = [this](const ClipboardEntry& entry, const QString& text) { commitContentEdit(entry, text); };
-    callbacks.contentDraftChange
-        = [&model](const ClipboardEntry& entry, const QString& text) { model.stageContentEdit(entry.id, text); };
+    callbacks.contentDraftChange = [&model](const ClipboardEntry& entry, const QString& text) {
+        model.notes().stageContentEdit(entry.id, text);
+    };
     callbacks.setNote = [&model](const ClipboardEntry& entry, const std::optional<QString>& note) {
         model.store().setNote(entry.id, note, false);
     };
     callbacks.noteDraftChange
-        = [&model](const ClipboardEntry& entry, const QString& text) { model.stageNoteEdit(entry.id, text); };
+        = [&model](const ClipboardEntry& entry, const QString& text) { model.notes().stageNoteEdit(entry.id, text); };
     callbacks.noteFocusChange = [this](bool focused) { noteFocusChanged(focused); };
     callbacks.searchWeb = [this](const ClipboardEntry& entry) { m_root.actions().searchWeb(entry); };
     callbacks.copy = [this](const ClipboardEntry& entry) { m_root.actionsPort().handlers().copyClip(entry); };
@@ -120,7 +121,7 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
             m_root.callbacks().onRecognize(entry);
     };
     callbacks.ocrDraftChange
-        = [&model](const ClipboardEntry& entry, const QString& text) { model.stageOCREdit(entry.id, text); };
+        = [&model](const ClipboardEntry& entry, const QString& text) { model.notes().stageOCREdit(entry.id, text); };
     callbacks.findQueryChange = [&model](const QString& text) { model.layers().setDetailFindQuery(text); };
     callbacks.findFocusChange = [this](bool focused) {
         if (m_root.state().detailFindFocused == focused)
@@ -170,8 +171,8 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
         m_root.updatePages();
     });
     connect(&model.results(), &PopupResults::uiSuspendedChanged, this, [this] { sync(); });
-    connect(&model, &PopupModel::noteFocusRequestIDChanged, this, [this] { sync(); });
-    connect(&model, &PopupModel::contentEditRequestIDChanged, this, [this] { sync(); });
+    connect(&model.notes(), &PopupNotes::noteFocusRequestIDChanged, this, [this] { sync(); });
+    connect(&model.notes(), &PopupNotes::contentEditRequestIDChanged, this, [this] { sync(); });
     AppSettings& settings = root.settings();
     for (auto changed : {&AppSettings::popupBindingsChanged, &AppSettings::webSearchEngineChanged,
              &AppSettings::enterCopiesInsteadOfPastesChanged, &AppSettings::preserveRichContentChanged})
@@ -237,7 +238,7 @@ void DetailPage::syncOnce()
     const PopupRootState& state = m_root.state();
     DetailBodyInputs inputs;
     inputs.entry = *entry;
-    inputs.memberships = model.detailCollections(entry->id);
+    inputs.memberships = model.collectionEditing().detailCollections(entry->id);
     inputs.bindings = settings.popupBindings();
     inputs.preserveRichContent = settings.preserveRichContent();
     inputs.find = detailFindBodyQuery();
@@ -247,8 +248,8 @@ void DetailPage::syncOnce()
     inputs.findWidgetSelectAllNonce = state.detailFindSelectAllNonce;
     inputs.findWidgetStatus = state.detailFindStatus;
     inputs.beginEditSignal = state.beginContentEditNonce;
-    inputs.beginEditOnAppear = model.contentEditRequestID() == entry->id;
-    inputs.focusNote = model.noteFocusRequestID() == entry->id;
+    inputs.beginEditOnAppear = model.notes().contentEditRequestID() == entry->id;
+    inputs.focusNote = model.notes().noteFocusRequestID() == entry->id;
     m_body->setInputs(inputs);
     m_topBar->setContent(QCoreApplication::translate("DetailPage", "Clip details"), entryKindCaption(*entry),
         detailToolbarActions(*entry, settings.popupBindings(), settings.webSearchEngine(),
@@ -310,7 +311,7 @@ void DetailPage::noteFocusChanged(bool focused)
     }
     // A request to focus the note is used up once the field really holds the keyboard.
     if (focused)
-        m_root.model().setNoteFocusRequestID(std::nullopt);
+        m_root.model().notes().setNoteFocusRequestID(std::nullopt);
 }
 
 void DetailPage::commitContentEdit(const ClipboardEntry& entry, const QString& text)
@@ -324,7 +325,7 @@ void DetailPage::commitContentEdit(const ClipboardEntry& entry, const QString& t
     if (store.entryWithID(entry.id))
         return;
     // The draft that emptied the item is done with: staged, it would delete the item again after an Undo.
-    model.dropStagedContentEdit(entry.id);
+    model.notes().dropStagedContentEdit(entry.id);
     model.layers().setRoute(PopupRoute::list());
     if (existed)
         model.showDeleteToast(1);

@@ -706,9 +706,9 @@ TEST_F(MenuBarControllerTests, AtQuitThePopupsUnwrittenEditsAreJournalledSealed)
     }));
 
     PopupModel& popup = app.popup().popupModel();
-    popup.beginInlineNoteEdit(annotated);
-    popup.setEditingNoteText(QStringLiteral("typed inline"));
-    popup.stageContentEdit(edited, QStringLiteral("typed on the page"));
+    popup.notes().beginInlineNoteEdit(annotated);
+    popup.notes().setEditingNoteText(QStringLiteral("typed inline"));
+    popup.notes().stageContentEdit(edited, QStringLiteral("typed on the page"));
     const QByteArray key = *app.storage().atRestKey();
     app.shutdown();
     controller.reset();
@@ -742,8 +742,8 @@ TEST_F(MenuBarControllerTests, TheLockWipeKeepsAnItemWhoseNoteIsBeingTyped)
             noted = entry.id;
     }
     PopupModel& popup = app.popup().popupModel();
-    popup.beginInlineNoteEdit(noted);
-    popup.setEditingNoteText(QStringLiteral("remember this"));
+    popup.notes().beginInlineNoteEdit(noted);
+    popup.notes().setEditingNoteText(QStringLiteral("remember this"));
 
     int wipes = 0;
     QObject::connect(&app.upkeep(), &HistoryUpkeep::lockWipeFinished, [&] { ++wipes; });
@@ -1054,8 +1054,8 @@ TEST_F(MenuBarControllerTests, CollectionAndContextEditsWhileARestoreAdoptsItsDe
     context.name = QStringLiteral("Work");
     const qsizetype contextsBefore = app.storage().contextStore().contexts().size();
     const std::pair<const char*, std::function<void()>> edits[] = {
-        {"collection save", [&] { model.saveCollection(renamed); }},
-        {"context save", [&] { model.saveContext(context); }},
+        {"collection save", [&] { model.collectionEditing().saveCollection(renamed); }},
+        {"context save", [&] { model.collectionEditing().saveContext(context); }},
         {"add to collection", [&] { model.toggleClipMembership(clip, collection.id); }},
     };
     for (const auto& [name, edit] : edits) {

@@ -43,7 +43,7 @@ protected:
     void openPage(const QString& prefix)
     {
         show();
-        model->openDetail(idOf(prefix));
+        model->notes().openDetail(idOf(prefix));
         drainMainThread();
     }
 
@@ -176,7 +176,7 @@ TEST_F(DetailFindTest, AnEmptyFindForgetsTheNeedleAndThePageSearchesPhrasesOnlyW
     openFind();
     EXPECT_EQ(model->layers().detailFindQuery(), QStringLiteral("two alpha"));
     // Another page forgets find and its needle.
-    model->openDetail(idOf("nothing"));
+    model->notes().openDetail(idOf("nothing"));
     drainMainThread();
     EXPECT_EQ(model->layers().detailFindQuery(), std::nullopt);
     EXPECT_EQ(bar(), nullptr);

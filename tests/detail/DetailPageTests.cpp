@@ -75,7 +75,7 @@ TEST_F(DetailPageTest, ADetailRouteShowsItsPageAndNeverTheList)
     EXPECT_TRUE(listShown());
     EXPECT_FALSE(pageShown());
 
-    model->openDetail(idOf("alpha"));
+    model->notes().openDetail(idOf("alpha"));
     EXPECT_FALSE(listShown());
     EXPECT_FALSE(root->filterBar()->isVisibleTo(root));
     EXPECT_TRUE(pageShown());
@@ -105,7 +105,7 @@ TEST_F(DetailPageTest, ThePageSlidesInOverTheListAndTheListComesBackUnlessMotion
 
     // In: the list goes at once; the page is live at once (keys, focus) while its picture fades in from 16 points to
     // the right.
-    model->openDetail(idOf("alpha"));
+    model->notes().openDetail(idOf("alpha"));
     EXPECT_FALSE(listShown());
     EXPECT_TRUE(pageShown());
     PopTransition* in = transitionOf(page->body());
@@ -128,7 +128,7 @@ TEST_F(DetailPageTest, ThePageSlidesInOverTheListAndTheListComesBackUnlessMotion
 
     // Under reduce motion both switch at once.
     root->state().reduceMotion = true;
-    model->openDetail(idOf("alpha"));
+    model->notes().openDetail(idOf("alpha"));
     EXPECT_TRUE(pageShown());
     EXPECT_EQ(transitionOf(page->body()), nullptr);
     model->layers().setRoute(PopupRoute::list());
@@ -157,7 +157,7 @@ TEST_F(DetailPageTest, KeysScrollTheColumnInUseAndTabMovesToTheMetaColumn)
 {
     show();
     root->state().reduceMotion = true; // the move lands at once
-    model->openDetail(idOf("line 0"));
+    model->notes().openDetail(idOf("line 0"));
     drainMainThread();
     QScrollArea* content = page->body()->contentScroll();
     ASSERT_TRUE(page->body()->twoColumns());
@@ -181,13 +181,13 @@ TEST_F(DetailPageTest, KeysScrollTheColumnInUseAndTabMovesToTheMetaColumn)
 TEST_F(DetailPageTest, ANewItemRebuildsTheBodyAfterItsOpenNoteCommits)
 {
     show();
-    model->openDetail(idOf("alpha"));
+    model->notes().openDetail(idOf("alpha"));
     drainMainThread();
     NoteEditor* first = page->body()->noteEditor();
     ASSERT_NE(first, nullptr);
     first->focusField();
     first->field()->insertPlainText(QStringLiteral("  remember this "));
-    model->openDetail(idOf("gamma"));
+    model->notes().openDetail(idOf("gamma"));
     EXPECT_EQ(history.entryWithID(idOf("alpha"))->note, QStringLiteral("remember this"));
     NoteEditor* second = page->body()->noteEditor();
     ASSERT_NE(second, nullptr);
@@ -199,27 +199,27 @@ TEST_F(DetailPageTest, AnEditThatEmptiesTheItemDeletesItAndOffersUndoOnlyForItsO
 {
     show();
     const QUuid alpha = idOf("alpha");
-    model->openDetail(alpha);
+    model->notes().openDetail(alpha);
     page->commitContentEdit(*history.entryWithID(alpha), QStringLiteral("alpha"));
     EXPECT_FALSE(model->layers().route().isList()) << "an unchanged commit keeps the page";
     EXPECT_FALSE(model->toasts().toast());
 
     // The editor stages its draft before it commits; the draft that deleted the item must not outlive the Undo and
     // delete it again when the popup hides.
-    model->stageContentEdit(alpha, QStringLiteral(" \n "));
+    model->notes().stageContentEdit(alpha, QStringLiteral(" \n "));
     page->commitContentEdit(*history.entryWithID(alpha), QStringLiteral(" \n "));
     EXPECT_TRUE(model->layers().route().isList());
     ASSERT_TRUE(model->toasts().toast());
     EXPECT_EQ(model->toasts().toast()->message, QStringLiteral("Deleted"));
     model->toasts().runToastUndo();
-    model->flushPendingDetailEdits();
+    model->notes().flushPendingDetailEdits();
     ASSERT_TRUE(history.entryWithID(alpha));
     EXPECT_EQ(history.entryWithID(alpha)->text, QStringLiteral("alpha"));
 
     // A late commit for an item deleted elsewhere goes back to the list without an Undo that would undo another
     // change.
     const QUuid gamma = idOf("gamma");
-    model->openDetail(gamma);
+    model->notes().openDetail(gamma);
     const ClipboardEntry stale = *history.entryWithID(gamma);
     model->toasts().dismissToast();
     history.deleteEntryNow(gamma);
@@ -235,12 +235,12 @@ TEST_F(DetailPageTest, TheWayInAndOutSpansEndAtTheFirstFrameOfWhatTheyShow)
     show();
     ASSERT_TRUE(waitUntil([&] { return root->list()->isVisible(); }, 20000));
     spans.clear();
-    model->openDetail(idOf("alpha"));
+    model->notes().openDetail(idOf("alpha"));
     EXPECT_EQ(spans, QStringList {QStringLiteral("detail")}) << "the span ends at a paint, not at the route change";
     ASSERT_TRUE(waitUntil([&] { return spans.size() == 2; }, 20000));
     EXPECT_EQ(spans.last(), QStringLiteral("first frame"));
 
-    model->openDetail(idOf("gamma"));
+    model->notes().openDetail(idOf("gamma"));
     page->body()->update();
     drainMainThread();
     EXPECT_EQ(spans.size(), 2) << "another item on the page is no way in";

@@ -194,8 +194,8 @@ QImage pickerPicture(Scene& scene, ColorScheme scheme, double s, const QString& 
     Panel root;
     environmentFor(&root, scheme, s);
     root.resize(460, height);
-    scene.model->openAddPicker(scene.items[0].id);
-    scene.model->setAddPickerQuery(query);
+    scene.model->collectionEditing().openAddPicker(scene.items[0].id);
+    scene.model->collectionEditing().setAddPickerQuery(query);
     auto* picker = new AddToCollectionPicker(*scene.model, &root);
     picker->setGeometry(root.rect());
     return grab(root);

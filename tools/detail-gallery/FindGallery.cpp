@@ -158,7 +158,7 @@ bool renderInPopup(const QString& out, const ClipboardEntry& textClip, const Cli
     for (const auto& [name, entry, needle] :
         {std::tuple {QStringLiteral("popup-find-text"), textClip, QStringLiteral("release")},
             std::tuple {QStringLiteral("popup-find-ocr"), recognised, QStringLiteral("report")}}) {
-        scene.model->openDetail(entry.id);
+        scene.model->notes().openDetail(entry.id);
         settle();
         scene.root->actionsPort().openDetailFind();
         scene.model->layers().setDetailFindQuery(needle);

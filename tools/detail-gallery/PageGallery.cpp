@@ -113,13 +113,13 @@ bool renderPages(const QString& out)
             {std::pair {720, QStringLiteral("wide")}, std::pair {440, QStringLiteral("narrow")}}) {
             scene.panel->resize(int(width * scale), int(480 * scale));
             for (const auto& [name, entry] : pages) {
-                scene.model->openDetail(entry.id);
+                scene.model->notes().openDetail(entry.id);
                 ok &= save(*scene.panel, out + QStringLiteral("/page-%1-%2-%3.png").arg(name, size, suffix));
             }
         }
         // The note: editing in the card (wide) and in the identity strip (narrow, unfolded).
         scene.panel->resize(int(720 * scale), int(480 * scale));
-        scene.model->openDetail(text.id);
+        scene.model->notes().openDetail(text.id);
         settle();
         if (NoteEditor* note = scene.page->body()->noteEditor()) {
             note->focusField();
@@ -127,7 +127,7 @@ bool renderPages(const QString& out)
             note->field()->clearFocus();
         }
         scene.panel->resize(int(440 * scale), int(480 * scale));
-        scene.model->openDetail(code.id);
+        scene.model->notes().openDetail(code.id);
         settle();
         ok &= save(*scene.panel, out + QStringLiteral("/page-note-folded-narrow-%1.png").arg(suffix));
         if (StackedIdentityStrip* strip = scene.page->body()->identityStrip()) {
@@ -136,10 +136,10 @@ bool renderPages(const QString& out)
         }
         // The footer at its narrowest, and the file card with its chip.
         scene.panel->resize(int(300 * scale), int(480 * scale));
-        scene.model->openDetail(text.id);
+        scene.model->notes().openDetail(text.id);
         ok &= save(*scene.panel, out + QStringLiteral("/page-footer-narrowest-%1.png").arg(suffix));
         scene.panel->resize(int(720 * scale), int(480 * scale));
-        scene.model->openDetail(file.id);
+        scene.model->notes().openDetail(file.id);
         settle();
         if (EditableClipPreview* preview = scene.page->body()->preview())
             if (auto* card = qobject_cast<FileClipCard*>(preview->preview()->fileCard())) {

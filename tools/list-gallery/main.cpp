@@ -156,7 +156,7 @@ int main(int argc, char** argv)
                 // The field opens with its placeholder, then grows as the note is typed, up to its widest; in the
                 // stacked list, the one users get unless they ask for the table.
                 Scene s(sampleHistory(), false, scheme, scale, ThemeID::graphite);
-                s.model->beginInlineNoteEdit(s.at(5));
+                s.model->notes().beginInlineNoteEdit(s.at(5));
                 ok &= s.save(out + QStringLiteral("/list-note-editor-empty") + suffix);
                 s.type(QStringLiteral("pangram for the font"));
                 ok &= s.save(out + QStringLiteral("/list-note-editor") + suffix);

@@ -76,11 +76,11 @@ AddToCollectionPicker::AddToCollectionPicker(PopupModel& model, QWidget* parent)
     m_filter->setObjectName(QStringLiteral("addPicker.filter"));
     //: Add-to-collection keyboard picker: filter field placeholder.
     m_filter->setPlaceholderText(QCoreApplication::translate("AddToCollectionPicker", "Add to collection…"));
-    m_filter->setText(model.addPickerQuery());
+    m_filter->setText(model.collectionEditing().addPickerQuery());
     headerLayout->addWidget(m_filter, 1);
     connect(m_filter, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_model.setAddPickerQuery(text);
-        m_model.setAddPickerHighlight(0);
+        m_model.collectionEditing().setAddPickerQuery(text);
+        m_model.collectionEditing().setAddPickerHighlight(0);
     });
     layout->addWidget(header);
     layout->addWidget(new MenuDivider);
@@ -106,12 +106,13 @@ AddToCollectionPicker::AddToCollectionPicker(PopupModel& model, QWidget* parent)
     layout->addWidget(slot);
 
     applyEnvironment();
-    connect(&model, &PopupModel::addPickerQueryChanged, this, [this] {
-        if (m_filter->text() != m_model.addPickerQuery())
-            m_filter->setText(m_model.addPickerQuery());
+    connect(&model.collectionEditing(), &CollectionEditing::addPickerQueryChanged, this, [this] {
+        if (m_filter->text() != m_model.collectionEditing().addPickerQuery())
+            m_filter->setText(m_model.collectionEditing().addPickerQuery());
         refresh();
     });
-    connect(&model, &PopupModel::addPickerHighlightChanged, this, &AddToCollectionPicker::refresh);
+    connect(&model.collectionEditing(), &CollectionEditing::addPickerHighlightChanged, this,
+        &AddToCollectionPicker::refresh);
     if (CollectionStore* store = model.collections()) {
         connect(store, &CollectionStore::collectionsChanged, this, &AddToCollectionPicker::refresh);
         connect(store, &CollectionStore::manualMembershipVersionChanged, this, &AddToCollectionPicker::refresh);
@@ -165,7 +166,7 @@ TovanelButton* AddToCollectionPicker::makeSlot(int index)
     button->setContent(view);
     connect(button, &QAbstractButton::clicked, this, [this, index] {
         if (index < m_slotFaces.size())
-            m_model.activateAddPickerRow(m_slotFaces.at(index).row);
+            m_model.collectionEditing().activateAddPickerRow(m_slotFaces.at(index).row);
     });
     return button;
 }
@@ -192,8 +193,8 @@ bool AddToCollectionPicker::showsEmptyState() const
 
 void AddToCollectionPicker::refresh()
 {
-    const QList<SmartCollection> listed = m_model.addPickerCollections();
-    const qint64 highlight = m_model.addPickerHighlight();
+    const QList<SmartCollection> listed = m_model.collectionEditing().addPickerCollections();
+    const qint64 highlight = m_model.collectionEditing().addPickerHighlight();
     QList<RowFace> faces;
     faces.reserve(listed.size() + 1);
     for (qsizetype index = 0; index < listed.size(); ++index) {
@@ -202,14 +203,14 @@ void AddToCollectionPicker::refresh()
         face.row = AddPickerRow::collection(collection.id);
         face.title = collection.name;
         face.colorID = collection.colorID;
-        face.checked = m_model.addPickerClipIsMember(collection.id);
+        face.checked = m_model.collectionEditing().addPickerClipIsMember(collection.id);
         face.highlighted = highlight == index;
         faces.append(face);
     }
-    if (m_model.addPickerOffersCreate()) {
+    if (m_model.collectionEditing().addPickerOffersCreate()) {
         RowFace face;
         face.row = AddPickerRow::create();
-        face.title = createTitle(PopupModel::trimmedPickerQuery(m_model.addPickerQuery()));
+        face.title = createTitle(CollectionEditing::trimmedPickerQuery(m_model.collectionEditing().addPickerQuery()));
         face.highlighted = highlight == listed.size();
         faces.append(face);
     }
@@ -296,7 +297,7 @@ void AddToCollectionPicker::mousePressEvent(QMouseEvent* event)
 {
     // The panel takes its own presses; what reaches here fell on the dimming layer.
     event->accept();
-    m_model.closeAddToCollectionPicker();
+    m_model.collectionEditing().closeAddToCollectionPicker();
 }
 
 void AddToCollectionPicker::resizeEvent(QResizeEvent*)

@@ -70,54 +70,61 @@ void CollectionEditors::install(PopupRootView& root, std::function<void(const QS
 
     auto* collectionLayer = new EditorLayer(
         [&model, &settings, perfMark]() -> EditorCard* {
-            const PopupModel::EditingCollection& editing = *model.editing();
+            const CollectionEditing::EditingCollection& editing = *model.collectionEditing().editing();
             CollectionEditor::Callbacks callbacks;
-            callbacks.onSave = [&model](const SmartCollection& collection) { model.saveCollection(collection); };
-            callbacks.onCancel = [&model] { model.closeCollectionEditor(); };
+            callbacks.onSave
+                = [&model](const SmartCollection& collection) { model.collectionEditing().saveCollection(collection); };
+            callbacks.onCancel = [&model] { model.collectionEditing().closeCollectionEditor(); };
             if (!editing.isNew) {
                 const QUuid id = editing.seed.id;
-                callbacks.onDelete = [&model, id] { model.deleteEditingCollection(id); };
+                callbacks.onDelete = [&model, id] { model.collectionEditing().deleteEditingCollection(id); };
             }
             auto* editor
                 = new CollectionEditor(editing.isNew, editing.seed, editing.knownApps, settings, std::move(callbacks));
             editor->perfMark = perfMark;
             return editor;
         },
-        [&model] { return model.editing() ? model.editing()->id.toString() : QString(); });
+        [&model] {
+            return model.collectionEditing().editing() ? model.collectionEditing().editing()->id.toString() : QString();
+        });
     root.setLayerWidget(PopupRootView::Layer::collectionEditor, collectionLayer);
-    QObject::connect(
-        &model, &PopupModel::editingChanged, collectionLayer, [collectionLayer] { collectionLayer->sync(); });
+    QObject::connect(&model.collectionEditing(), &CollectionEditing::editingChanged, collectionLayer,
+        [collectionLayer] { collectionLayer->sync(); });
     collectionLayer->sync();
 
     auto* contextLayer = new EditorLayer(
         [&model, guard, perfMark]() -> EditorCard* {
             ContextEditor::Inputs inputs;
-            inputs.seed = *model.editingContext();
-            inputs.isNew = model.isEditingNewContext();
+            inputs.seed = *model.collectionEditing().editingContext();
+            inputs.isNew = model.collectionEditing().isEditingNewContext();
             if (CollectionStore* store = model.collections()) {
                 inputs.allCollections = store->collections();
                 inputs.collectionsKnown = store->knownCollectionIDs().has_value();
             } else {
                 inputs.collectionsKnown = false;
             }
-            inputs.knownApps = model.contextEditorKnownApps();
+            inputs.knownApps = model.collectionEditing().contextEditorKnownApps();
             inputs.historyAppTallies
                 = [guard] { return guard ? guard->historyAppTallies() : QList<SourceAppTally> {}; };
             ContextEditor::Callbacks callbacks;
-            callbacks.onSave = [&model](const AppContext& context) { model.saveContext(context); };
-            callbacks.onCancel = [&model] { model.closeContextEditor(); };
+            callbacks.onSave = [&model](const AppContext& context) { model.collectionEditing().saveContext(context); };
+            callbacks.onCancel = [&model] { model.collectionEditing().closeContextEditor(); };
             if (!inputs.isNew) {
                 const QUuid id = inputs.seed.id;
-                callbacks.onDelete = [&model, id] { model.deleteContext(id); };
+                callbacks.onDelete = [&model, id] { model.collectionEditing().deleteContext(id); };
             }
             auto* editor = new ContextEditor(std::move(inputs), std::move(callbacks));
             editor->perfMark = perfMark;
             return editor;
         },
-        [&model] { return model.editingContext() ? model.editingContext()->id.toString() : QString(); });
+        [&model] {
+            return model.collectionEditing().editingContext()
+                ? model.collectionEditing().editingContext()->id.toString()
+                : QString();
+        });
     root.setLayerWidget(PopupRootView::Layer::contextEditor, contextLayer);
-    QObject::connect(
-        &model, &PopupModel::editingContextChanged, contextLayer, [contextLayer] { contextLayer->sync(); });
+    QObject::connect(&model.collectionEditing(), &CollectionEditing::editingContextChanged, contextLayer,
+        [contextLayer] { contextLayer->sync(); });
     contextLayer->sync();
 }
 

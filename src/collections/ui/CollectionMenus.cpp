@@ -59,11 +59,11 @@ void CollectionMenus::install(PopupRootView& root, std::function<void(const QStr
                 return;
             const bool regex = guard->settings().collectionRegexDefault();
             closeMenu();
-            model.openNewCollectionEditor(regex);
+            model.collectionEditing().openNewCollectionEditor(regex);
         };
         callbacks.onEdit = [&model, closeMenu](const QUuid& id) {
             closeMenu();
-            model.openCollectionEditorForID(id);
+            model.collectionEditing().openCollectionEditorForID(id);
         };
     }
     if (root.layerWidget(PopupRootView::Layer::contextEditor)) {
@@ -71,7 +71,7 @@ void CollectionMenus::install(PopupRootView& root, std::function<void(const QStr
             if (!guard)
                 return;
             closeMenu();
-            model.openContextEditorForTargetApp(pasteTarget(*guard));
+            model.collectionEditing().openContextEditorForTargetApp(pasteTarget(*guard));
         };
     }
     callbacks.perfMark = std::move(perfMark);

@@ -32,6 +32,9 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_toasts(new PopupToasts(store, this))
     , m_search(new PopupSearch(store, collections, contexts, *m_toasts, this))
     , m_results(new PopupResults(store, collections, contexts, *m_search, *m_layers, this))
+    , m_notes(new PopupNotes(store, *m_layers, selectionAccess(), this))
+    , m_collectionEditing(new CollectionEditing(store, collections, contexts,
+          {*m_layers, *m_toasts, *m_search, *m_results, *m_marks}, selectionAccess(), actionTargetsAccess(), this))
     , m_clock(&Clock::system())
 {
     assertMainThread();
@@ -54,6 +57,29 @@ void PopupModel::assertMainThread() const
     Q_ASSERT_X(isMainThread(), "PopupModel", "called off the main thread");
 }
 
+PopupSelectionAccess PopupModel::selectionAccess()
+{
+    PopupSelectionAccess access;
+    access.selectedID = [this] { return m_selectedID; };
+    access.setSelectedID = [this](std::optional<QUuid> id) { setSelectedID(std::move(id)); };
+    access.hoveredID = [this] { return m_hoveredID; };
+    access.setHoveredID = [this](std::optional<QUuid> id) { setHoveredID(std::move(id)); };
+    access.setLastInteraction = [this](InteractionSource source) { setLastInteraction(source); };
+    access.resetSelectionToFirst = [this] { resetSelectionToFirst(); };
+    return access;
+}
+
+PopupActionTargetsAccess PopupModel::actionTargetsAccess()
+{
+    PopupActionTargetsAccess access;
+    access.actionTargetIDs = [this](const QUuid& id) { return actionTargetIDs(id); };
+    access.toggleClipMembership
+        = [this](const QUuid& id, const QUuid& collectionID) { toggleClipMembership(id, collectionID); };
+    access.addClipsToCollection
+        = [this](const QList<QUuid>& ids, const QUuid& collectionID) { addClipsToCollection(ids, collectionID); };
+    return access;
+}
+
 bool PopupModel::diagnostics() const
 {
     return m_diagnosticsProbe ? m_diagnosticsProbe() : diagnosticsEnabled();
@@ -64,6 +90,7 @@ void PopupModel::setClock(const Clock& clock)
     assertMainThread();
     m_clock = &clock;
     m_toasts->setClock(clock);
+    m_collectionEditing->setClock(clock);
 }
 
 void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
@@ -83,13 +110,8 @@ TOVANEL_OBSERVED(qint64, listWindowEpoch, setListWindowEpoch, m_listWindowEpoch)
 TOVANEL_OBSERVED(quint64, browseTick, setBrowseTick, m_browseTick)
 TOVANEL_OBSERVED(bool, keyboardBrowseArmed, setKeyboardBrowseArmed, m_keyboardBrowseArmed)
 TOVANEL_OBSERVED(bool, animationsArmed, setAnimationsArmed, m_animationsArmed)
-TOVANEL_OBSERVED(const std::optional<QUuid>&, noteFocusRequestID, setNoteFocusRequestID, m_noteFocusRequestID)
-TOVANEL_OBSERVED(const std::optional<QUuid>&, contentEditRequestID, setContentEditRequestID, m_contentEditRequestID)
 TOVANEL_OBSERVED(qint64, listResetID, setListResetID, m_listResetID)
 TOVANEL_OBSERVED(qint64, dismissalSweepID, setDismissalSweepID, m_dismissalSweepID)
-TOVANEL_OBSERVED(const QString&, addPickerQuery, setAddPickerQuery, m_addPickerQuery)
-TOVANEL_OBSERVED(qint64, addPickerHighlight, setAddPickerHighlight, m_addPickerHighlight)
-TOVANEL_OBSERVED(const QString&, editingNoteText, setEditingNoteText, m_editingNoteText)
 TOVANEL_OBSERVED(const std::optional<PopupModel::RowTruncation>&, previewRowTruncation, setPreviewRowTruncation,
     m_previewRowTruncation)
 TOVANEL_OBSERVED(qint64, fileRevalidationNonce, setFileRevalidationNonce, m_fileRevalidationNonce)

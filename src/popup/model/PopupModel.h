@@ -1,19 +1,17 @@
 #pragma once
 
-#include "core/rules/AppContext.h"
-#include "core/rules/SmartCollection.h"
 #include "paste/OneShotPasteFlags.h"
+#include "popup/model/CollectionEditing.h"
 #include "popup/model/MarksModel.h"
-#include "popup/model/PopupEditing.h"
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModelTypes.h"
+#include "popup/model/PopupNotes.h"
 #include "popup/model/PopupResults.h"
 #include "popup/model/PopupRows.h"
 #include "popup/model/PopupSearch.h"
 #include "popup/model/PopupToasts.h"
 #include "popup/model/ToastState.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -25,7 +23,6 @@
 
 namespace tovanel {
 
-struct AddPickerRow;
 class Clock;
 class ClipboardStore;
 class CollectionStore;
@@ -38,15 +35,16 @@ class ContextStore;
 // write, even of an equal value; plain fields emit nothing.
 //
 // The layers over the list are `layers()`, the toasts `toasts()`, what the rows are asked for (text, kind, collection,
-// scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the marks `marks()`:
-// owners of their own state, which callers reach directly. The model keeps what spans them. The rest lives in files
-// by role: PopupModel.cpp (state, paste flags, the freeze and catch-up, and what follows a page switch, a narrowing,
-// a background publish, the filter menu opening and an undo), PopupModelQuery.cpp (query intake),
-// PopupModelSelection.cpp (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when
-// the rows change), PopupModelShow.cpp (show, dismissal and the promotion of a late capture), PopupModelHover.cpp
-// (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits), PopupModelMarks.cpp (marks
-// and action targets), PopupModelBulkActions.cpp (pin, delete and add over the targets), PopupModelPicker.cpp (the
-// add-to-collection picker and membership) and PopupModelEditors.cpp (the editors).
+// scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the notes and the
+// detail page's staged edits `notes()`, the add-to-collection picker and the collection and context editors
+// `collectionEditing()`, the marks `marks()`: owners of their own state, which callers reach directly. The model keeps
+// what spans them. The rest lives in files by role: PopupModel.cpp (state, paste flags, the freeze and catch-up, and
+// what follows a page switch, a narrowing, a background publish, the filter menu opening and an undo),
+// PopupModelQuery.cpp (query intake), PopupModelSelection.cpp (keyboard navigation and pinned moves),
+// PopupModelReseat.cpp (where the selection goes when the rows change), PopupModelShow.cpp (show, dismissal, the
+// promotion of a late capture and the closing of the layers at a hide), PopupModelHover.cpp (hover and the
+// interaction source), PopupModelMarks.cpp (marks and action targets), PopupModelBulkActions.cpp (pin, delete and add
+// over the targets) and PopupModelPicker.cpp (one item's membership).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -63,10 +61,6 @@ public:
     using ScreenPoint = PopupScreenPoint;
     using ViewFingerprint = PopupViewFingerprint;
     using PromotionGuard = PopupPromotionGuard;
-    using DetailField = PopupDetailField;
-    using DetailEditKey = PopupDetailEditKey;
-    using StagedEdit = PopupStagedEdit;
-    using EditingCollection = PopupEditingCollection;
 
     // A dismissed state comes back when the popup is shown again within this many seconds (inclusive).
     static constexpr double retentionSeconds = 20.0;
@@ -90,6 +84,8 @@ public:
     PopupToasts& toasts() const { return *m_toasts; }
     PopupSearch& search() const { return *m_search; }
     PopupResults& results() const { return *m_results; }
+    PopupNotes& notes() const { return *m_notes; }
+    CollectionEditing& collectionEditing() const { return *m_collectionEditing; }
 
     // --- Observed properties ---
     const std::optional<QUuid>& selectedID() const;
@@ -108,20 +104,10 @@ public:
     // Requests to the views and the showing's switches.
     bool animationsArmed() const; // from shortly after each showing until hiding
     void setAnimationsArmed(bool value);
-    const std::optional<QUuid>& noteFocusRequestID() const; // asks this item's detail page to focus its note field
-    void setNoteFocusRequestID(std::optional<QUuid> value);
-    const std::optional<QUuid>& contentEditRequestID() const; // asks this item's detail page to edit its content
-    void setContentEditRequestID(std::optional<QUuid> value);
     qint64 listResetID() const; // the list and the grid start over when it changes
     void setListResetID(qint64 value);
     qint64 dismissalSweepID() const; // incremented at each dismissal
     void setDismissalSweepID(qint64 value);
-    const QString& addPickerQuery() const; // the picker's search text
-    void setAddPickerQuery(QString value);
-    qint64 addPickerHighlight() const; // the picker's highlighted row
-    void setAddPickerHighlight(qint64 value);
-    const QString& editingNoteText() const; // the note text being edited in the row
-    void setEditingNoteText(QString value);
     const std::optional<RowTruncation>& previewRowTruncation() const; // whether a row's preview text is cut
     void setPreviewRowTruncation(std::optional<RowTruncation> value);
     qint64 fileRevalidationNonce() const; // file rows check their files again when it changes
@@ -240,24 +226,6 @@ public:
     // the hover arbiter's "primary click less than 0.5 s ago". Without one, never.
     void setClickRetargetAllowed(std::function<bool()> allowed);
 
-    // --- Notes and staged detail edits (PopupModelNotes.cpp) ---
-    void openDetail(const QUuid& id);
-    void openNoteInDetail(const QUuid& id);
-    void openContentEditInDetail(const QUuid& id);
-    void startNoteForTarget(const QUuid& id);
-    void beginInlineNoteEdit(const QUuid& id);
-    void commitInlineNoteEdit(bool commitNow);
-    void finishInlineNoteEdit(const QUuid& id);
-    void stageNoteEdit(const QUuid& id, const QString& text);
-    void stageContentEdit(const QUuid& id, const QString& text);
-    // Forgets the item's staged content draft: the draft whose commit deleted the item, which would otherwise delete
-    // it again after an Undo when the popup hides.
-    void dropStagedContentEdit(const QUuid& id);
-    void stageOCREdit(const QUuid& id, const QString& text);
-    bool flushPendingDetailEdits();
-    QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;
-    const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
-
     // --- Marks (PopupModelMarks.cpp) ---
     // Facts about the marked rows the list shows, for the labels of bulk actions.
     struct MarkedMeta {
@@ -307,64 +275,13 @@ public:
     void addClipsToCollection(const QList<QUuid>& ids, const QUuid& collectionID);
     void showDeleteToast(qint64 count);
 
-    // --- Add-to-collection picker and membership (PopupModelPicker.cpp) ---
-    void openAddPicker(const QUuid& id);
-    void openAddPickerForSelection();
-    QList<SmartCollection> addPickerCollections() const;
-    bool addPickerOffersCreate() const;
-    bool addPickerClipIsMember(const QUuid& collectionID) const;
-    void moveAddPickerHighlight(qint64 step);
-    void commitAddToCollectionPicker();
-    // A click on a row: highlights it and commits, as Return would; a row that is not listed does nothing.
-    void activateAddPickerRow(const AddPickerRow& row);
-    void closeAddToCollectionPicker();
-    const std::optional<QUuid>& addPickerClip() const { return m_addPickerClip; }
+    // --- Membership of one item, with its undo (PopupModelPicker.cpp) ---
     void toggleClipMembership(const QUuid& id, const QUuid& collectionID);
     static void undoMembershipToggle(
         const QPointer<PopupModel>& model, const QUuid& id, const QUuid& collectionID, bool member);
-    QList<SmartCollection> detailCollections(const QUuid& id);
-    // How often the detail page's collections were asked of the collection store (tests).
-    qint64 detailMembershipLookups() const { return m_detailMembershipLookups; }
-    // The picker's text without tabs and Unicode space separators at either end; line breaks stay.
-    static QString trimmedPickerQuery(const QString& text);
 
-    // --- Collection and context editors (PopupModelEditors.cpp) ---
-    // The open editors; writing one also sets collectionEditorOpen or contextEditorOpen.
-    const std::optional<EditingCollection>& editing() const { return m_editing; }
-    void setEditing(std::optional<EditingCollection> value);
-    const std::optional<AppContext>& editingContext() const { return m_editingContext; }
-    void setEditingContext(std::optional<AppContext> value);
-    const QList<QUuid>& pendingMembershipClips() const { return m_pendingMembershipClips; }
-    const QList<SourceAppOption>& contextEditorKnownApps() const { return m_contextEditorKnownApps; }
-    // Called after the context editor closed; the controller installs it to give back a borrowed panel.
-    std::function<void()> onContextEditorClosed;
-    // Set and cleared by the controller only: the panel was brought up to host a context editor opened from outside.
-    bool contextEditorTookPanelLoan = false;
-    void openNewCollectionEditor(bool regexLastUsed);
-    void openNewCollectionEditorWithTargets(const std::optional<QUuid>& id);
-    void openCollectionEditorForID(const QUuid& id);
-    void closeCollectionEditor();
-    void saveCollection(const SmartCollection& collection);
-    void deleteEditingCollection(const QUuid& id);
-    static void undoNewCollectionMembers(
-        const QPointer<PopupModel>& model, const SmartCollection& collection, const QList<QUuid>& added);
-    void openContextEditor(const QUuid& id);
-    void openNewContextEditor(const PasteTargetApp& app);
-    void openContextEditorForScope();
-    void openContextEditorForTargetApp(const std::optional<PasteTargetApp>& target);
-    bool isEditingNewContext() const;
-    void closeContextEditor();
-    void saveContext(const AppContext& context);
-    void deleteContext(const QUuid& id);
-    // The applications of the entries, once each, sorted by name as the user's language sorts.
-    static QList<SourceAppOption> sourceAppOptions(const QList<ClipboardEntry>& entries);
+    // Closes the editors, the picker, the lightbox and the find bar, and writes the note being edited, all unanimated.
     void closeTransientLayersForHide();
-    // Whether the event being delivered is a key press or release; the application installs an event filter that
-    // knows. Without one, never.
-    void setKeyEventProbe(std::function<bool()> probe);
-    // Keeps the row under a resting pointer from taking the hover until the pointer moves (the hover arbiter's).
-    void setSuppressHoverUntilMouseMoves(std::function<void()> suppress);
-    void suppressHoverIfOpenedByKey();
 
     // --- Undo: the toast's, else the history's last change, whose restored row is then selected ---
     bool performUndo();
@@ -385,18 +302,11 @@ Q_SIGNALS:
     void browseTickChanged();
     void keyboardBrowseArmedChanged();
     void animationsArmedChanged();
-    void noteFocusRequestIDChanged();
-    void contentEditRequestIDChanged();
     void listResetIDChanged();
     void dismissalSweepIDChanged();
-    void addPickerQueryChanged();
-    void addPickerHighlightChanged();
-    void editingNoteTextChanged();
     void previewRowTruncationChanged();
     void fileRevalidationNonceChanged();
     void relativeTimeRevalidationNonceChanged();
-    void editingChanged();
-    void editingContextChanged();
 
 private:
     void assertMainThread() const;
@@ -414,9 +324,9 @@ private:
     void bringNewCaptureIntoView();
     // The narrowing and the query back to none.
     void resetNarrowingAndQuery();
-    std::optional<qint64> fenceFor(const DetailEditKey& key) const;
-    void stageEdit(const DetailEditKey& key, const QString& text);
-    bool flushEdit(const DetailEditKey& key, const StagedEdit& edit, bool& keep);
+    // The selection and the action targets as the notes and the editors reach them.
+    PopupSelectionAccess selectionAccess();
+    PopupActionTargetsAccess actionTargetsAccess();
 
     ClipboardStore& m_store;
     CollectionStore* m_collections;
@@ -426,6 +336,8 @@ private:
     PopupToasts* m_toasts;
     PopupSearch* m_search;
     PopupResults* m_results;
+    PopupNotes* m_notes;
+    CollectionEditing* m_collectionEditing;
 
     std::optional<QUuid> m_selectedID;
     std::optional<QUuid> m_hoveredID;
@@ -434,13 +346,8 @@ private:
     quint64 m_browseTick = 0;
     bool m_keyboardBrowseArmed = false;
     bool m_animationsArmed = false;
-    std::optional<QUuid> m_noteFocusRequestID;
-    std::optional<QUuid> m_contentEditRequestID;
     qint64 m_listResetID = 0;
     qint64 m_dismissalSweepID = 0;
-    QString m_addPickerQuery;
-    qint64 m_addPickerHighlight = 0;
-    QString m_editingNoteText;
     std::optional<RowTruncation> m_previewRowTruncation;
     qint64 m_fileRevalidationNonce = 0;
     qint64 m_relativeTimeRevalidationNonce = 0;
@@ -453,10 +360,9 @@ private:
     std::optional<qint64> m_shownStoreVersion;
     int m_unanimatedDepth = 0;
 
-    // Hover, edits, toasts
+    // Hover
     std::optional<ScreenPoint> m_restingMouseLocation;
     std::function<bool()> m_clickRetargetAllowed;
-    QHash<DetailEditKey, StagedEdit> m_pendingDetailEdits;
 
     bool m_wantsScrollToSelection = false;
     qint64 m_gridColumns = 4;
@@ -474,26 +380,6 @@ private:
     std::optional<MarkedMetaMemo> m_markedMetaMemo;
     qint64 m_markedMetaWalks = 0;
     bool marksApply(const QUuid& id) const;
-
-    std::optional<QUuid> m_addPickerClip;
-    struct DetailMembershipMemo {
-        QUuid id;
-        qint64 version = 0;
-        qint64 historyVersion = 0;
-        qint64 landing = 0;
-        QList<SmartCollection> cols;
-    };
-    std::optional<DetailMembershipMemo> m_detailMembershipCache;
-    qint64 m_detailMembershipLookups = 0;
-
-    std::optional<EditingCollection> m_editing;
-    std::optional<AppContext> m_editingContext;
-    QList<QUuid> m_pendingMembershipClips;
-    QList<SourceAppOption> m_contextEditorKnownApps;
-    std::function<bool()> m_keyEventProbe;
-    std::function<void()> m_suppressHoverUntilMouseMoves;
-    AppContext newContextSeed(const PasteTargetApp& app) const;
-    void openContextEditorWith(const AppContext& context);
 };
 
 } // namespace tovanel

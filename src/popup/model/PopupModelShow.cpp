@@ -132,7 +132,7 @@ void PopupModel::noteDismissed()
     assertMainThread();
     clearComposition();
     m_results->clearResultLadder();
-    commitInlineNoteEdit(true);
+    m_notes->commitInlineNoteEdit(true);
     m_marks->clear();
     clearPasteModifiers();
     if (m_sessionCompletedPending)
@@ -212,6 +212,25 @@ void PopupModel::noteMouseInteraction()
     if (m_lastInteraction != InteractionSource::Mouse)
         setLastInteraction(InteractionSource::Mouse);
     m_showInteractionGeneration = bumped(m_showInteractionGeneration);
+}
+
+void PopupModel::closeTransientLayersForHide()
+{
+    assertMainThread();
+    if (!m_collectionEditing->editing() && !m_layers->addPickerOpen() && !m_layers->editingNoteID()
+        && !m_collectionEditing->editingContext() && !m_layers->lightboxOpen() && !m_layers->detailFindQuery())
+        return;
+    withoutAnimation([this] {
+        m_collectionEditing->closeCollectionEditor();
+        m_collectionEditing->closeContextEditor();
+        m_layers->setAddPickerOpen(false);
+        m_layers->closeLightbox();
+        if (m_layers->detailFindQuery())
+            m_layers->setDetailFindLastNeedle(
+                m_layers->detailFindQuery()->isEmpty() ? std::nullopt : m_layers->detailFindQuery());
+        m_layers->setDetailFindQuery(std::nullopt);
+        m_notes->commitInlineNoteEdit(true);
+    });
 }
 
 } // namespace tovanel

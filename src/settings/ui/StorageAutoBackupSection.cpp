@@ -15,7 +15,7 @@
 #include "history/HistoryBackups.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
-#include "popup/model/PopupModel.h"
+#include "popup/model/CollectionEditing.h"
 #include "popup/views/send/FileRevealer.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/IntervalStepper.h"
@@ -585,7 +585,7 @@ void StorageAutoBackupSection::present(const AutoBackupSheet& sheet)
             QList<BackupAppOption> options;
             if (!store)
                 return options;
-            for (const SourceAppOption& option : PopupModel::sourceAppOptions(store->entries()))
+            for (const SourceAppOption& option : CollectionEditing::sourceAppOptions(store->entries()))
                 options.append({option.bundleID, option.name});
             return options;
         };

@@ -31,7 +31,7 @@ protected:
 
     void build()
     {
-        model->openAddPicker(rows[1].id);
+        model->collectionEditing().openAddPicker(rows[1].id);
         picker = std::make_unique<AddToCollectionPicker>(*model);
         picker->resize(420, 560);
     }
@@ -63,10 +63,10 @@ TEST_F(AddToCollectionPickerTest, ListsManualCollectionsWithChecksAndPlainNames)
 TEST_F(AddToCollectionPickerTest, TypingNarrowsOffersCreateAndReturnsTheHighlightToTheTop)
 {
     build();
-    model->setAddPickerHighlight(1);
+    model->collectionEditing().setAddPickerHighlight(1);
     keyClicks(picker->filterField(), "Trav");
-    EXPECT_EQ(model->addPickerQuery(), "Trav");
-    EXPECT_EQ(model->addPickerHighlight(), 0);
+    EXPECT_EQ(model->collectionEditing().addPickerQuery(), "Trav");
+    EXPECT_EQ(model->collectionEditing().addPickerHighlight(), 0);
     ASSERT_EQ(picker->rowButtons().size(), 1);
     TovanelButton* create = picker->rowButton(AddPickerRow::create());
     ASSERT_NE(create, nullptr);
@@ -85,7 +85,8 @@ TEST_F(AddToCollectionPickerTest, TypingNarrowsOffersCreateAndReturnsTheHighligh
 TEST_F(AddToCollectionPickerTest, EmptyStateAndABackdropClickCloses)
 {
     build();
-    model->setAddPickerQuery("Links"); // only a rule-based collection has the name: no row, no create row
+    model->collectionEditing().setAddPickerQuery(
+        "Links"); // only a rule-based collection has the name: no row, no create row
     EXPECT_TRUE(picker->rowButtons().isEmpty());
     EXPECT_TRUE(picker->showsEmptyState());
     mouseClick(picker.get(), Qt::LeftButton, {}, QPoint(5, picker->height() - 5));
@@ -113,7 +114,7 @@ TEST_F(AddToCollectionPickerTest, FocusAttemptsTakeTheFieldOnlyWhileOpen)
     picker->filterField()->clearFocus(); // the window's activation gave it the first focusable widget
     wait(100); // the attempt at 0.05 s
     EXPECT_TRUE(picker->filterField()->hasFocus());
-    model->closeAddToCollectionPicker();
+    model->collectionEditing().closeAddToCollectionPicker();
     picker->filterField()->clearFocus();
     waitFor([&] { return picker->focusAttempts() == 4; }, 1000);
     EXPECT_FALSE(picker->filterField()->hasFocus());

@@ -40,7 +40,7 @@ protected:
     void hide()
     {
         model->layers().endShareFlow();
-        model->flushPendingDetailEdits();
+        model->notes().flushPendingDetailEdits();
         model->disarmAnimations();
         model->noteDismissed();
         model->suspendUI();

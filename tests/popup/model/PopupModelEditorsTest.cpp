@@ -36,21 +36,21 @@ TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirs
 {
     model->search().activateCollection(kept.id);
     model->setSelectedID(rows[1].id);
-    model->openCollectionEditorForID(kept.id);
-    ASSERT_TRUE(model->editing().has_value());
-    EXPECT_FALSE(model->editing()->isNew);
+    model->collectionEditing().openCollectionEditorForID(kept.id);
+    ASSERT_TRUE(model->collectionEditing().editing().has_value());
+    EXPECT_FALSE(model->collectionEditing().editing()->isNew);
     EXPECT_TRUE(model->layers().collectionEditorOpen());
     SmartCollection renamed = kept;
     renamed.name = QStringLiteral("Kept too");
-    model->saveCollection(renamed);
-    EXPECT_FALSE(model->editing().has_value());
+    model->collectionEditing().saveCollection(renamed);
+    EXPECT_FALSE(model->collectionEditing().editing().has_value());
     EXPECT_FALSE(model->layers().collectionEditorOpen());
     EXPECT_EQ(model->search().activeCollectionID(), kept.id);
     EXPECT_EQ(model->selectedID(), rows[0].id);
     EXPECT_EQ(collections->collection(kept.id)->name, "Kept too");
 
-    model->openCollectionEditorForID(other.id);
-    model->saveCollection(other);
+    model->collectionEditing().openCollectionEditorForID(other.id);
+    model->collectionEditing().saveCollection(other);
     EXPECT_EQ(model->search().activeCollectionID(), other.id);
     EXPECT_EQ(collections->recentIDs().value(0), other.id);
 }
@@ -74,15 +74,15 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
         makeModel();
         for (int i : c.marked)
             model->toggleMark(rows[i].id);
-        model->openNewCollectionEditorWithTargets(rows[c.actedOn].id);
-        ASSERT_TRUE(model->editing() && model->editing()->isNew);
-        SmartCollection created = model->editing()->seed;
+        model->collectionEditing().openNewCollectionEditorWithTargets(rows[c.actedOn].id);
+        ASSERT_TRUE(model->collectionEditing().editing() && model->collectionEditing().editing()->isNew);
+        SmartCollection created = model->collectionEditing().editing()->seed;
         created.name = QStringLiteral("New");
         created.kind = c.kind;
         created.members = {rows[0].id};
-        model->saveCollection(created);
+        model->collectionEditing().saveCollection(created);
         EXPECT_FALSE(model->search().activeCollectionID().has_value());
-        EXPECT_TRUE(model->pendingMembershipClips().isEmpty());
+        EXPECT_TRUE(model->collectionEditing().pendingMembershipClips().isEmpty());
         if (!c.message) {
             EXPECT_FALSE(model->toasts().toast().has_value());
             continue;
@@ -100,14 +100,14 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
     makeModel();
     model->toggleMark(rows[1].id);
     model->toggleMark(rows[2].id);
-    model->openNewCollectionEditorWithTargets(rows[1].id);
-    SmartCollection refused = model->editing()->seed;
+    model->collectionEditing().openNewCollectionEditorWithTargets(rows[1].id);
+    SmartCollection refused = model->collectionEditing().editing()->seed;
     refused.name = QStringLiteral("Refused");
     collections->setRestoreInFlightProbe([] { return true; }); // only the store sees the restore
-    model->saveCollection(refused);
+    model->collectionEditing().saveCollection(refused);
     EXPECT_FALSE(model->toasts().toast().has_value());
     EXPECT_FALSE(model->marks().hasMarks());
-    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_FALSE(model->collectionEditing().editing().has_value());
 }
 
 TEST_F(PopupModelEditors, ANewAutoCollectionNarrowsTheListToWhatItsRuleMatchesOnceItsPassLands)
@@ -115,12 +115,12 @@ TEST_F(PopupModelEditors, ANewAutoCollectionNarrowsTheListToWhatItsRuleMatchesOn
     setHistory(
         items({QStringLiteral("invoice march"), QStringLiteral("lunch plans"), QStringLiteral("Invoice April")}));
     makeModel();
-    model->openNewCollectionEditor(false);
-    SmartCollection created = model->editing()->seed;
+    model->collectionEditing().openNewCollectionEditor(false);
+    SmartCollection created = model->collectionEditing().editing()->seed;
     created.name = QStringLiteral("Invoices");
     created.kind = CollectionKind::smart;
     created.rule = CollectionRule::simple(QStringLiteral("invoice"));
-    model->saveCollection(created);
+    model->collectionEditing().saveCollection(created);
     model->search().activateCollection(created.id);
     const QStringList expected {QStringLiteral("invoice march"), QStringLiteral("Invoice April")};
     EXPECT_TRUE(waitUntil([&] { return texts(model->results().filteredEntries()) == expected; }))
@@ -131,62 +131,62 @@ TEST_F(PopupModelEditors, DeletingACollectionBoundThroughTheScopeResetsTheSelect
 {
     model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
     model->setSelectedID(rows[2].id);
-    model->openCollectionEditorForID(kept.id);
-    model->deleteEditingCollection(kept.id);
+    model->collectionEditing().openCollectionEditorForID(kept.id);
+    model->collectionEditing().deleteEditingCollection(kept.id);
     EXPECT_FALSE(collections->collection(kept.id).has_value());
-    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_FALSE(model->collectionEditing().editing().has_value());
     EXPECT_EQ(model->selectedID(), model->results().filteredEntries().value(0).id);
 
     model->search().setSourceScope(std::nullopt);
     model->setSelectedID(rows[2].id);
-    model->deleteEditingCollection(other.id);
+    model->collectionEditing().deleteEditingCollection(other.id);
     EXPECT_EQ(model->selectedID(), rows[2].id);
 }
 
 TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
 {
     int closes = 0;
-    model->onContextEditorClosed = [&] { closes += 1; };
-    model->closeContextEditor();
+    model->collectionEditing().onContextEditorClosed = [&] { closes += 1; };
+    model->collectionEditing().closeContextEditor();
     EXPECT_EQ(closes, 0);
 
     const auto contextScope = PopupModel::SourceScope::forContext(context.id, editorApp);
     model->search().setSourceScope(contextScope);
-    model->openContextEditorForScope();
-    ASSERT_TRUE(model->editingContext().has_value());
-    EXPECT_EQ(model->editingContext()->id, context.id);
-    EXPECT_FALSE(model->isEditingNewContext());
+    model->collectionEditing().openContextEditorForScope();
+    ASSERT_TRUE(model->collectionEditing().editingContext().has_value());
+    EXPECT_EQ(model->collectionEditing().editingContext()->id, context.id);
+    EXPECT_FALSE(model->collectionEditing().isEditingNewContext());
     EXPECT_TRUE(model->layers().contextEditorOpen());
 
     // Only its own items now: the context scope becomes the plain application scope.
     AppContext plain = context;
     plain.includesAllClips = false;
     plain.collectionIDs.clear();
-    model->saveContext(plain);
+    model->collectionEditing().saveContext(plain);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forApp(editorApp));
 
-    model->saveContext(context);
+    model->collectionEditing().saveContext(context);
     EXPECT_EQ(closes, 1); // no editor was open
     EXPECT_EQ(model->search().sourceScope(), contextScope);
 
     // Deleting another context leaves the scope; deleting the scope's own clears it.
     const AppContext mail = contextFor(mailApp, true);
     contexts->upsert(mail);
-    model->deleteContext(mail.id);
+    model->collectionEditing().deleteContext(mail.id);
     EXPECT_EQ(model->search().sourceScope(), contextScope);
-    model->openContextEditor(context.id);
-    model->deleteContext(context.id);
+    model->collectionEditing().openContextEditor(context.id);
+    model->collectionEditing().deleteContext(context.id);
     EXPECT_FALSE(model->search().sourceScope().has_value());
-    EXPECT_FALSE(model->editingContext().has_value());
+    EXPECT_FALSE(model->collectionEditing().editingContext().has_value());
     EXPECT_EQ(closes, 2);
 
     // A new context for the target: the scope follows the target first.
-    model->openContextEditorForTargetApp(mailApp);
+    model->collectionEditing().openContextEditorForTargetApp(mailApp);
     EXPECT_EQ(model->search().sourceScope(), PopupModel::SourceScope::forApp(mailApp));
-    EXPECT_TRUE(model->isEditingNewContext());
-    EXPECT_EQ(model->editingContext()->appBundleID, mailApp.bundleID);
-    EXPECT_TRUE(model->editingContext()->includesOwnClips);
+    EXPECT_TRUE(model->collectionEditing().isEditingNewContext());
+    EXPECT_EQ(model->collectionEditing().editingContext()->appBundleID, mailApp.bundleID);
+    EXPECT_TRUE(model->collectionEditing().editingContext()->includesOwnClips);
     model->closeTransientLayersForHide();
     EXPECT_EQ(closes, 3);
     model->closeTransientLayersForHide();
@@ -197,25 +197,25 @@ TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
 {
     model->toasts().setRestoreInFlightProbe([] { return true; });
     model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
-    model->openCollectionEditorForID(kept.id);
-    const std::optional<PopupModel::EditingCollection> editing = model->editing();
-    model->openContextEditor(context.id);
+    model->collectionEditing().openCollectionEditorForID(kept.id);
+    const std::optional<CollectionEditing::EditingCollection> editing = model->collectionEditing().editing();
+    model->collectionEditing().openContextEditor(context.id);
 
     const std::vector<std::pair<const char*, std::function<void()>>> edits {
         {"save collection",
             [&] {
                 SmartCollection c = kept;
                 c.name = "X";
-                model->saveCollection(c);
+                model->collectionEditing().saveCollection(c);
             }},
-        {"delete collection", [&] { model->deleteEditingCollection(kept.id); }},
+        {"delete collection", [&] { model->collectionEditing().deleteEditingCollection(kept.id); }},
         {"save context",
             [&] {
                 AppContext c = context;
                 c.name = "X";
-                model->saveContext(c);
+                model->collectionEditing().saveContext(c);
             }},
-        {"delete context", [&] { model->deleteContext(context.id); }},
+        {"delete context", [&] { model->collectionEditing().deleteContext(context.id); }},
         {"add to collection", [&] { model->addClipsToCollection({rows[4].id}, kept.id); }},
         {"toggle membership", [&] { model->toggleClipMembership(rows[4].id, kept.id); }},
     };
@@ -225,8 +225,8 @@ TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
         edit();
         ASSERT_TRUE(model->toasts().toast().has_value());
         EXPECT_EQ(model->toasts().toast()->message, "Restoring a backup — try again in a moment.");
-        EXPECT_EQ(model->editing(), editing);
-        EXPECT_EQ(model->editingContext(), context);
+        EXPECT_EQ(model->collectionEditing().editing(), editing);
+        EXPECT_EQ(model->collectionEditing().editingContext(), context);
         EXPECT_EQ(collections->collection(kept.id), kept);
         EXPECT_EQ(contexts->context(context.id), context);
     }
@@ -238,22 +238,22 @@ TEST_F(PopupModelEditors, WhenOnlyTheStoresSeeARestoreTheyRefuseAndLogWhileThePo
     collections->setRestoreInFlightProbe([] { return true; });
     contexts->setRestoreInFlightProbe([] { return true; });
     int closes = 0;
-    model->onContextEditorClosed = [&] { closes += 1; };
+    model->collectionEditing().onContextEditorClosed = [&] { closes += 1; };
 
-    model->openNewCollectionEditor(false);
-    SmartCollection created = model->editing()->seed;
+    model->collectionEditing().openNewCollectionEditor(false);
+    SmartCollection created = model->collectionEditing().editing()->seed;
     created.name = QStringLiteral("Refused");
-    model->saveCollection(created);
-    EXPECT_FALSE(model->editing().has_value());
+    model->collectionEditing().saveCollection(created);
+    EXPECT_FALSE(model->collectionEditing().editing().has_value());
     EXPECT_FALSE(collections->collection(created.id).has_value());
     EXPECT_TRUE(logs.contains("collections", "add refused: a backup restore is in flight"));
 
     model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
-    model->openContextEditor(context.id);
+    model->collectionEditing().openContextEditor(context.id);
     AppContext plain = context;
     plain.includesAllClips = false;
     plain.collectionIDs.clear();
-    model->saveContext(plain);
+    model->collectionEditing().saveContext(plain);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(contexts->context(context.id), context);
     EXPECT_EQ(
@@ -273,7 +273,7 @@ TEST_F(PopupModelEditors, SourceApplicationsAreDedupedAndSortedAsTheLanguageSort
     };
     const QList<ClipboardEntry> entries {entry("org.b", "beta"), entry("ORG.B", "Beta again"), entry("", "alpha"),
         entry("", "ALPHA"), entry("org.c", ""), entry("", ""), entry("org.a", "Beta")};
-    const QList<SourceAppOption> options = PopupModel::sourceAppOptions(entries);
+    const QList<SourceAppOption> options = CollectionEditing::sourceAppOptions(entries);
     const QList<SourceAppOption> expected {{"", "alpha"}, {"org.b", "beta"}, {"org.a", "Beta"}, {"org.c", "org.c"}};
     EXPECT_EQ(options, expected);
 }
@@ -284,17 +284,17 @@ TEST_F(PopupModelEditors, OpenersSpanTheirPerformanceAndSuppressHoverOnlyForKeys
     int suppressed = 0;
     bool keyEvent = false;
     model->layers().setPerfSpanHook([&](const QString& name) { spans.append(name); });
-    model->setSuppressHoverUntilMouseMoves([&] { suppressed += 1; });
-    model->setKeyEventProbe([&] { return keyEvent; });
+    model->collectionEditing().setSuppressHoverUntilMouseMoves([&] { suppressed += 1; });
+    model->collectionEditing().setKeyEventProbe([&] { return keyEvent; });
     model->setHoveredID(rows[1].id);
-    model->openNewCollectionEditor(true);
-    EXPECT_TRUE(model->editing()->seed.regexLastUsed);
+    model->collectionEditing().openNewCollectionEditor(true);
+    EXPECT_TRUE(model->collectionEditing().editing()->seed.regexLastUsed);
     EXPECT_FALSE(model->hoveredID().has_value());
     EXPECT_EQ(suppressed, 0);
     keyEvent = true;
-    model->openNewContextEditor(mailApp);
+    model->collectionEditing().openNewContextEditor(mailApp);
     EXPECT_EQ(suppressed, 1);
-    model->openNewCollectionEditorWithTargets(std::nullopt);
+    model->collectionEditing().openNewCollectionEditorWithTargets(std::nullopt);
     EXPECT_EQ(spans, (QStringList {"editor", "ctx-editor"}));
     EXPECT_EQ(suppressed, 1);
 }
@@ -311,19 +311,19 @@ TEST_F(PopupModelEditors, WithoutTheirViewsTheEditorsAndThePickerNeverOpen)
 {
     // A window without these views: the commands do nothing, so no unseen layer takes the keyboard or the mouse.
     model->layers().clearInstalledViews();
-    model->openNewCollectionEditor(false);
-    model->openCollectionEditorForID(kept.id);
-    model->openContextEditor(context.id);
-    model->openNewContextEditor(mailApp);
-    model->openAddPicker(rows[0].id);
-    EXPECT_FALSE(model->editing().has_value());
-    EXPECT_FALSE(model->editingContext().has_value());
+    model->collectionEditing().openNewCollectionEditor(false);
+    model->collectionEditing().openCollectionEditorForID(kept.id);
+    model->collectionEditing().openContextEditor(context.id);
+    model->collectionEditing().openNewContextEditor(mailApp);
+    model->collectionEditing().openAddPicker(rows[0].id);
+    EXPECT_FALSE(model->collectionEditing().editing().has_value());
+    EXPECT_FALSE(model->collectionEditing().editingContext().has_value());
     EXPECT_FALSE(model->layers().addPickerOpen());
     EXPECT_FALSE(model->layers().hasModalOverlay());
 
     model->layers().installView(PopupView::collectionEditor);
-    model->openCollectionEditorForID(kept.id);
-    EXPECT_TRUE(model->editing().has_value());
+    model->collectionEditing().openCollectionEditorForID(kept.id);
+    EXPECT_TRUE(model->collectionEditing().editing().has_value());
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(PopupModelFreeze, TheDetailPageShownAtTheHideStaysUntilTheNextShow)
     const QList<ClipboardEntry> entries = items({"a", "b"});
     setHistory(entries);
     remakeModel();
-    model->openDetail(entries[0].id);
+    model->notes().openDetail(entries[0].id);
     model->suspendUI();
     history.deleteEntry(entries[0].id);
     ASSERT_TRUE(model->results().detailEntry(entries[0].id).has_value());
@@ -162,7 +162,7 @@ TEST_F(PopupModelFreeze, ADetailPageKeepsTheListsReloadKeysUntilItCloses)
     const qint64 version = model->results().visibleStoreVersion();
     const qint64 epoch = model->results().visibleResultsEpoch();
     const qint64 listEpoch = model->visibleListEpoch();
-    model->openDetail(entries[1].id);
+    model->notes().openDetail(entries[1].id);
     EXPECT_TRUE(model->results().listIsCovered());
     capture("c");
     model->results().filteredEntries();
@@ -170,7 +170,7 @@ TEST_F(PopupModelFreeze, ADetailPageKeepsTheListsReloadKeysUntilItCloses)
     EXPECT_EQ(model->results().visibleStoreVersion(), version);
     EXPECT_EQ(model->results().visibleResultsEpoch(), epoch);
     EXPECT_EQ(model->visibleListEpoch(), listEpoch);
-    model->openDetail(entries[0].id); // another page keeps the snapshot
+    model->notes().openDetail(entries[0].id); // another page keeps the snapshot
     EXPECT_EQ(model->results().visibleStoreVersion(), version);
 
     model->layers().setRoute(PopupModel::Route::list());
@@ -187,7 +187,7 @@ TEST_F(PopupModelFreeze, APageOpenedWhileSuspendedCoversTheFrozenValues)
     model->suspendUI();
     const qint64 frozen = model->results().effectiveStoreVersion();
     capture("c");
-    model->openDetail(entries[0].id);
+    model->notes().openDetail(entries[0].id);
     model->resumeUI();
     EXPECT_EQ(model->results().visibleStoreVersion(), frozen);
     EXPECT_NE(model->results().effectiveStoreVersion(), frozen);

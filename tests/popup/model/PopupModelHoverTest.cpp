@@ -62,7 +62,7 @@ TEST_F(PopupModelHover, NoHoverOnADetailPageOrUnderAModalLayer)
         const char* name;
         std::function<void()> open;
     } cases[] {
-        {"detail page", [this] { model->openDetail(entries[0].id); }},
+        {"detail page", [this] { model->notes().openDetail(entries[0].id); }},
         {"cheat sheet", [this] { model->layers().setCheatSheetOpen(true); }},
         {"collection editor", [this] { model->layers().setCollectionEditorOpen(true); }},
         {"context editor", [this] { model->layers().setContextEditorOpen(true); }},
@@ -94,7 +94,7 @@ TEST_F(PopupModelHover, HighlightAndPreviewTargets)
 
     model->handleRowHover(entries[3].id, true, {3, 3});
     EXPECT_EQ(model->hoverHighlightID(), entries[3].id);
-    model->beginInlineNoteEdit(entries[0].id); // an inline note suppresses hover
+    model->notes().beginInlineNoteEdit(entries[0].id); // an inline note suppresses hover
     EXPECT_FALSE(model->hoverHighlightID().has_value());
 }
 

@@ -28,11 +28,11 @@ protected:
 
 TEST_F(PopupModelNotes, StagingKeepsOneEditPerItemAndField)
 {
-    model->stageNoteEdit(entries[0].id, "first");
-    model->stageNoteEdit(entries[0].id, "second");
-    model->stageContentEdit(entries[0].id, "new text");
-    ASSERT_EQ(model->pendingDetailEdits().size(), 2);
-    EXPECT_EQ(model->pendingDetailEdits().value({entries[0].id, PopupModel::DetailField::Note}).text, "second");
+    model->notes().stageNoteEdit(entries[0].id, "first");
+    model->notes().stageNoteEdit(entries[0].id, "second");
+    model->notes().stageContentEdit(entries[0].id, "new text");
+    ASSERT_EQ(model->notes().pendingDetailEdits().size(), 2);
+    EXPECT_EQ(model->notes().pendingDetailEdits().value({entries[0].id, PopupNotes::DetailField::Note}).text, "second");
     EXPECT_TRUE(database->names().isEmpty()); // staging never touches the store
 }
 
@@ -46,28 +46,28 @@ TEST_F(PopupModelNotes, TheStagedTextWinsOnlyWhenNoNewerWriteOfItsFieldWasIssued
         std::function<void()> newerWrite; // another path writes the same field after the staging
         std::function<void()> check;
     } cases[] {
-        {"note", [&] { model->stageNoteEdit(text, "staged"); }, [&] { history.setNote(text, "newer", false); },
+        {"note", [&] { model->notes().stageNoteEdit(text, "staged"); }, [&] { history.setNote(text, "newer", false); },
             [&] { EXPECT_EQ(current(1).note, "newer"); }},
-        {"content", [&] { model->stageContentEdit(text, "staged"); },
+        {"content", [&] { model->notes().stageContentEdit(text, "staged"); },
             [&] { history.editContent(text, "newer", false); }, [&] { EXPECT_EQ(current(1).text, "newer"); }},
-        {"ocr", [&] { model->stageOCREdit(image, "staged"); }, [&] { history.setOCRText(image, "newer", false); },
-            [&] { EXPECT_EQ(current(3).ocrText, "newer"); }},
+        {"ocr", [&] { model->notes().stageOCREdit(image, "staged"); },
+            [&] { history.setOCRText(image, "newer", false); }, [&] { EXPECT_EQ(current(3).ocrText, "newer"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.stage();
         c.newerWrite();
         const qint64 version = history.version();
-        EXPECT_TRUE(model->flushPendingDetailEdits()); // the newer value is committed
+        EXPECT_TRUE(model->notes().flushPendingDetailEdits()); // the newer value is committed
         EXPECT_EQ(history.version(), version); // and not rewritten
         c.check();
-        EXPECT_TRUE(model->pendingDetailEdits().isEmpty());
+        EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
     }
     // Not overtaken: the staged texts are written.
-    model->stageNoteEdit(text, "  staged note \n");
-    model->stageContentEdit(text, "staged content");
-    model->stageOCREdit(image, "staged ocr");
-    EXPECT_TRUE(model->flushPendingDetailEdits());
+    model->notes().stageNoteEdit(text, "  staged note \n");
+    model->notes().stageContentEdit(text, "staged content");
+    model->notes().stageOCREdit(image, "staged ocr");
+    EXPECT_TRUE(model->notes().flushPendingDetailEdits());
     EXPECT_EQ(current(1).note, "staged note");
     EXPECT_EQ(current(1).text, "staged content");
     EXPECT_EQ(current(3).ocrText, "staged ocr");
@@ -77,60 +77,61 @@ TEST_F(PopupModelNotes, AFailedSynchronousWriteStaysStaged)
 {
     const struct {
         const char* operation;
-        PopupModel::DetailField field;
+        PopupNotes::DetailField field;
         std::function<void()> stage;
     } cases[] {
-        {"setNoteSync", PopupModel::DetailField::Note, [&] { model->stageNoteEdit(entries[1].id, "n"); }},
-        {"setContentSync", PopupModel::DetailField::Content, [&] { model->stageContentEdit(entries[1].id, "c"); }},
-        {"setOCRTextSync", PopupModel::DetailField::Ocr, [&] { model->stageOCREdit(entries[3].id, "o"); }},
+        {"setNoteSync", PopupNotes::DetailField::Note, [&] { model->notes().stageNoteEdit(entries[1].id, "n"); }},
+        {"setContentSync", PopupNotes::DetailField::Content,
+            [&] { model->notes().stageContentEdit(entries[1].id, "c"); }},
+        {"setOCRTextSync", PopupNotes::DetailField::Ocr, [&] { model->notes().stageOCREdit(entries[3].id, "o"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
         database->failing = {c.operation};
         c.stage();
-        EXPECT_FALSE(model->flushPendingDetailEdits());
-        ASSERT_EQ(model->pendingDetailEdits().size(), 1);
-        EXPECT_EQ(model->pendingDetailEdits().cbegin().key().field, c.field);
+        EXPECT_FALSE(model->notes().flushPendingDetailEdits());
+        ASSERT_EQ(model->notes().pendingDetailEdits().size(), 1);
+        EXPECT_EQ(model->notes().pendingDetailEdits().cbegin().key().field, c.field);
         database->failing.clear();
-        EXPECT_TRUE(model->flushPendingDetailEdits());
-        EXPECT_TRUE(model->pendingDetailEdits().isEmpty());
+        EXPECT_TRUE(model->notes().flushPendingDetailEdits());
+        EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
     }
 }
 
 TEST_F(PopupModelNotes, EditsThatChangeNothingAreCommittedOrDropped)
 {
     // Differs from the stored note only by surrounding white space: the stored note is committed, not rewritten.
-    model->stageNoteEdit(entries[0].id, "\n kept note  ");
+    model->notes().stageNoteEdit(entries[0].id, "\n kept note  ");
     const qint64 version = history.version();
-    EXPECT_TRUE(model->flushPendingDetailEdits());
+    EXPECT_TRUE(model->notes().flushPendingDetailEdits());
     EXPECT_EQ(history.version(), version);
     EXPECT_EQ(database->callsNamed("setNoteSync").size(), 1);
 
     // Spaces only: the note goes.
-    model->stageNoteEdit(entries[0].id, "   ");
-    EXPECT_TRUE(model->flushPendingDetailEdits());
+    model->notes().stageNoteEdit(entries[0].id, "   ");
+    EXPECT_TRUE(model->notes().flushPendingDetailEdits());
     EXPECT_FALSE(current(0).note.has_value());
 
     // The item's own text on an item never edited: dropped without a write.
     database->clear();
-    model->stageContentEdit(entries[1].id, "plain");
-    EXPECT_FALSE(model->flushPendingDetailEdits());
+    model->notes().stageContentEdit(entries[1].id, "plain");
+    EXPECT_FALSE(model->notes().flushPendingDetailEdits());
     EXPECT_TRUE(database->names().isEmpty());
-    EXPECT_TRUE(model->pendingDetailEdits().isEmpty());
+    EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
 
     // A deleted item: dropped; nothing else staged, so nothing written.
-    model->stageNoteEdit(entries[1].id, "lost");
+    model->notes().stageNoteEdit(entries[1].id, "lost");
     history.deleteEntry(entries[1].id);
-    EXPECT_FALSE(model->flushPendingDetailEdits());
-    EXPECT_TRUE(model->pendingDetailEdits().isEmpty());
-    EXPECT_FALSE(model->flushPendingDetailEdits()); // nothing staged
+    EXPECT_FALSE(model->notes().flushPendingDetailEdits());
+    EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
+    EXPECT_FALSE(model->notes().flushPendingDetailEdits()); // nothing staged
 }
 
 TEST_F(PopupModelNotes, RecoveryEditsNameItemFieldAndText)
 {
-    model->stageContentEdit(entries[1].id, "typed");
-    model->stageOCREdit(entries[3].id, "read");
-    QList<PendingEditRecovery::Edit> edits = model->pendingRecoveryEdits();
+    model->notes().stageContentEdit(entries[1].id, "typed");
+    model->notes().stageOCREdit(entries[3].id, "read");
+    QList<PendingEditRecovery::Edit> edits = model->notes().pendingRecoveryEdits();
     std::sort(edits.begin(), edits.end(), [](const auto& a, const auto& b) { return a.field < b.field; });
     const QList<PendingEditRecovery::Edit> expected {
         {entries[1].id, PendingEditRecovery::Field::Content, "typed"},
@@ -141,55 +142,55 @@ TEST_F(PopupModelNotes, RecoveryEditsNameItemFieldAndText)
 
 TEST_F(PopupModelNotes, InlineNotesCommitWhenAnotherStartsAndOnlyForTheirOwnRow)
 {
-    model->startNoteForTarget(entries[0].id);
+    model->notes().startNoteForTarget(entries[0].id);
     EXPECT_EQ(model->layers().editingNoteID(), entries[0].id);
-    EXPECT_EQ(model->editingNoteText(), "kept note");
+    EXPECT_EQ(model->notes().editingNoteText(), "kept note");
     EXPECT_EQ(model->selectedID(), entries[0].id);
     EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
-    model->setEditingNoteText("changed");
+    model->notes().setEditingNoteText("changed");
 
-    model->beginInlineNoteEdit(entries[1].id); // commits the first row's text first
+    model->notes().beginInlineNoteEdit(entries[1].id); // commits the first row's text first
     EXPECT_EQ(current(0).note, "changed");
-    model->setEditingNoteText("second");
-    model->finishInlineNoteEdit(entries[0].id); // the first row's editor ends late: nothing
+    model->notes().setEditingNoteText("second");
+    model->notes().finishInlineNoteEdit(entries[0].id); // the first row's editor ends late: nothing
     EXPECT_EQ(model->layers().editingNoteID(), entries[1].id);
     EXPECT_FALSE(current(1).note.has_value());
-    model->finishInlineNoteEdit(entries[1].id);
+    model->notes().finishInlineNoteEdit(entries[1].id);
     EXPECT_EQ(current(1).note, "second");
     EXPECT_FALSE(model->layers().isEditingNote());
-    EXPECT_EQ(model->editingNoteText(), "");
+    EXPECT_EQ(model->notes().editingNoteText(), "");
 }
 
 TEST_F(PopupModelNotes, ANoteThatCannotBeWrittenAtAHideIsStaged)
 {
-    model->beginInlineNoteEdit(entries[1].id);
-    model->setEditingNoteText("typed before the hide");
+    model->notes().beginInlineNoteEdit(entries[1].id);
+    model->notes().setEditingNoteText("typed before the hide");
     database->failing = {"setNoteSync"};
     model->noteDismissed();
     EXPECT_FALSE(model->layers().isEditingNote());
     const QList<PendingEditRecovery::Edit> expected {
         {entries[1].id, PendingEditRecovery::Field::Note, "typed before the hide"}};
-    EXPECT_EQ(model->pendingRecoveryEdits(), expected);
+    EXPECT_EQ(model->notes().pendingRecoveryEdits(), expected);
 }
 
 TEST_F(PopupModelNotes, DetailRequests)
 {
     // An image without recognised text has nothing to edit.
-    model->openContentEditInDetail(entries[2].id);
+    model->notes().openContentEditInDetail(entries[2].id);
     EXPECT_TRUE(model->layers().route().isList());
-    EXPECT_FALSE(model->contentEditRequestID().has_value());
-    model->openContentEditInDetail(entries[3].id);
+    EXPECT_FALSE(model->notes().contentEditRequestID().has_value());
+    model->notes().openContentEditInDetail(entries[3].id);
     EXPECT_EQ(model->selectedID(), entries[3].id);
-    EXPECT_EQ(model->contentEditRequestID(), entries[3].id);
+    EXPECT_EQ(model->notes().contentEditRequestID(), entries[3].id);
     EXPECT_EQ(model->layers().route(), PopupModel::Route::detail(entries[3].id));
 
     // The add-note action on a page of another item focuses that item's note on its page.
-    model->startNoteForTarget(entries[1].id);
+    model->notes().startNoteForTarget(entries[1].id);
     EXPECT_FALSE(model->layers().isEditingNote());
-    EXPECT_EQ(model->noteFocusRequestID(), entries[1].id);
+    EXPECT_EQ(model->notes().noteFocusRequestID(), entries[1].id);
     EXPECT_EQ(model->layers().route(), PopupModel::Route::detail(entries[1].id));
 
-    model->openNoteInDetail(QUuid::createUuid()); // no such item
+    model->notes().openNoteInDetail(QUuid::createUuid()); // no such item
     EXPECT_EQ(model->layers().route(), PopupModel::Route::detail(entries[1].id));
 }
 
@@ -201,7 +202,7 @@ TEST_F(PopupModelNotes, TheSearchFieldTakesFocusBackOnlyOnAQuietList)
     model->layers().requestSearchFocusHeal(true, true, true);
     model->layers().requestSearchFocusHeal(false, false, true);
     model->layers().requestSearchFocusHeal(false, true, false);
-    model->beginInlineNoteEdit(entries[1].id);
+    model->notes().beginInlineNoteEdit(entries[1].id);
     model->layers().requestSearchFocusHeal(false, true, true);
     EXPECT_EQ(model->layers().searchFocusHealRequest(), before + 1);
 }

@@ -39,8 +39,8 @@ TEST_F(PopupModelPickerRows, RowIdentityAndLayout)
 
 TEST_F(PopupModelPickerRows, AClickedCollectionRowActsAsHighlightAndReturn)
 {
-    model->openAddPicker(rows[1].id);
-    model->activateAddPickerRow(AddPickerRow::collection(recipes.id));
+    model->collectionEditing().openAddPicker(rows[1].id);
+    model->collectionEditing().activateAddPickerRow(AddPickerRow::collection(recipes.id));
     EXPECT_TRUE(collections->isManualMember(rows[1].id, recipes.id));
     EXPECT_FALSE(model->layers().addPickerOpen());
     ASSERT_TRUE(model->toasts().toast().has_value());
@@ -49,27 +49,28 @@ TEST_F(PopupModelPickerRows, AClickedCollectionRowActsAsHighlightAndReturn)
 
 TEST_F(PopupModelPickerRows, RowsThatAreNotListedDoNothing)
 {
-    model->openAddPicker(rows[1].id);
-    model->setAddPickerQuery("rec");
-    model->setAddPickerHighlight(0);
+    model->collectionEditing().openAddPicker(rows[1].id);
+    model->collectionEditing().setAddPickerQuery("rec");
+    model->collectionEditing().setAddPickerHighlight(0);
     // "Work" is filtered out, and "rec" names no collection exactly yet offers create: only those rows act.
-    model->activateAddPickerRow(AddPickerRow::collection(work.id));
-    model->activateAddPickerRow(AddPickerRow::collection(QUuid::createUuid()));
+    model->collectionEditing().activateAddPickerRow(AddPickerRow::collection(work.id));
+    model->collectionEditing().activateAddPickerRow(AddPickerRow::collection(QUuid::createUuid()));
     EXPECT_TRUE(model->layers().addPickerOpen());
     EXPECT_FALSE(collections->isManualMember(rows[1].id, work.id));
 
-    model->setAddPickerQuery("recipes");
-    model->activateAddPickerRow(AddPickerRow::create()); // the name exists: no create row
+    model->collectionEditing().setAddPickerQuery("recipes");
+    model->collectionEditing().activateAddPickerRow(AddPickerRow::create()); // the name exists: no create row
     EXPECT_TRUE(model->layers().addPickerOpen());
     EXPECT_EQ(collections->collections().size(), 2);
 }
 
 TEST_F(PopupModelPickerRows, TheCreateRowMakesTheCollectionWithTheTrimmedName)
 {
-    model->openAddPicker(rows[2].id);
-    model->setAddPickerQuery(QStringLiteral("  Travel\t"));
-    model->activateAddPickerRow(AddPickerRow::create());
-    EXPECT_EQ(model->addPickerHighlight(), 0); // no collection is listed for the name: the create row is first
+    model->collectionEditing().openAddPicker(rows[2].id);
+    model->collectionEditing().setAddPickerQuery(QStringLiteral("  Travel\t"));
+    model->collectionEditing().activateAddPickerRow(AddPickerRow::create());
+    EXPECT_EQ(model->collectionEditing().addPickerHighlight(),
+        0); // no collection is listed for the name: the create row is first
     const QList<SmartCollection> all = collections->collections();
     ASSERT_EQ(all.size(), 3);
     const auto created = std::find_if(

@@ -48,21 +48,21 @@ protected:
 TEST_F(PopupModelPicker, OpeningNeedsAnItemOfTheHistory)
 {
     model->setHoveredID(rows[1].id);
-    model->openAddPicker(QUuid::createUuid());
+    model->collectionEditing().openAddPicker(QUuid::createUuid());
     EXPECT_FALSE(model->layers().addPickerOpen());
     EXPECT_EQ(model->hoveredID(), rows[1].id);
 
-    model->setAddPickerQuery("old");
-    model->setAddPickerHighlight(2);
-    model->openAddPicker(rows[1].id);
+    model->collectionEditing().setAddPickerQuery("old");
+    model->collectionEditing().setAddPickerHighlight(2);
+    model->collectionEditing().openAddPicker(rows[1].id);
     EXPECT_TRUE(model->layers().addPickerOpen());
-    EXPECT_EQ(model->addPickerClip(), rows[1].id);
-    EXPECT_TRUE(model->addPickerQuery().isEmpty());
-    EXPECT_EQ(model->addPickerHighlight(), 0);
+    EXPECT_EQ(model->collectionEditing().addPickerClip(), rows[1].id);
+    EXPECT_TRUE(model->collectionEditing().addPickerQuery().isEmpty());
+    EXPECT_EQ(model->collectionEditing().addPickerHighlight(), 0);
     EXPECT_FALSE(model->hoveredID().has_value());
 
     PopupModel bare(history, nullptr, nullptr);
-    bare.openAddPicker(rows[1].id);
+    bare.collectionEditing().openAddPicker(rows[1].id);
     EXPECT_FALSE(bare.layers().addPickerOpen());
 }
 
@@ -81,30 +81,30 @@ TEST_F(PopupModelPicker, MatchingAndTheCreateRow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query.toStdString());
-        model->setAddPickerQuery(c.query);
-        EXPECT_EQ(names(model->addPickerCollections()), c.listed);
-        EXPECT_EQ(model->addPickerOffersCreate(), c.offersCreate);
+        model->collectionEditing().setAddPickerQuery(c.query);
+        EXPECT_EQ(names(model->collectionEditing().addPickerCollections()), c.listed);
+        EXPECT_EQ(model->collectionEditing().addPickerOffersCreate(), c.offersCreate);
     }
 }
 
 TEST_F(PopupModelPicker, TheHighlightStopsAtBothEnds)
 {
-    model->openAddPicker(rows[0].id);
-    model->setAddPickerQuery("r"); // Work Notes, Straße, Recipes and the create row
-    model->moveAddPickerHighlight(-1);
-    EXPECT_EQ(model->addPickerHighlight(), 0);
+    model->collectionEditing().openAddPicker(rows[0].id);
+    model->collectionEditing().setAddPickerQuery("r"); // Work Notes, Straße, Recipes and the create row
+    model->collectionEditing().moveAddPickerHighlight(-1);
+    EXPECT_EQ(model->collectionEditing().addPickerHighlight(), 0);
     for (int i = 0; i < 5; ++i)
-        model->moveAddPickerHighlight(1);
-    EXPECT_EQ(model->addPickerHighlight(), 3);
+        model->collectionEditing().moveAddPickerHighlight(1);
+    EXPECT_EQ(model->collectionEditing().addPickerHighlight(), 3);
 }
 
 TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
 {
     // The create row makes a manual collection named by the trimmed query and puts the item in.
-    model->openAddPicker(rows[0].id);
-    model->setAddPickerQuery(" Ideas\t");
-    model->setAddPickerHighlight(9);
-    model->commitAddToCollectionPicker();
+    model->collectionEditing().openAddPicker(rows[0].id);
+    model->collectionEditing().setAddPickerQuery(" Ideas\t");
+    model->collectionEditing().setAddPickerHighlight(9);
+    model->collectionEditing().commitAddToCollectionPicker();
     EXPECT_FALSE(model->layers().addPickerOpen());
     ASSERT_FALSE(idOf("Ideas").isNull());
     EXPECT_TRUE(collections->isManualMember(rows[0].id, idOf("Ideas")));
@@ -112,17 +112,17 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
 
     // Beyond the rows with nothing to create: closes without a change.
     model->toasts().dismissToast();
-    model->openAddPicker(rows[0].id);
-    model->setAddPickerQuery("ideas");
-    model->setAddPickerHighlight(3);
-    model->commitAddToCollectionPicker();
+    model->collectionEditing().openAddPicker(rows[0].id);
+    model->collectionEditing().setAddPickerQuery("ideas");
+    model->collectionEditing().setAddPickerHighlight(3);
+    model->collectionEditing().commitAddToCollectionPicker();
     EXPECT_FALSE(model->layers().addPickerOpen());
     EXPECT_FALSE(model->toasts().toast().has_value());
 
     // On a collection that holds the item: removed, and Undo puts it back.
-    model->openAddPicker(rows[0].id);
-    model->setAddPickerQuery("ideas");
-    model->commitAddToCollectionPicker();
+    model->collectionEditing().openAddPicker(rows[0].id);
+    model->collectionEditing().setAddPickerQuery("ideas");
+    model->collectionEditing().commitAddToCollectionPicker();
     EXPECT_FALSE(collections->isManualMember(rows[0].id, idOf("Ideas")));
     EXPECT_EQ(model->toasts().toast()->message, "Removed from Ideas");
     model->toasts().runToastUndo();
@@ -130,24 +130,24 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
 
     // The only marked row toggles and the marks go; a marked row among others goes through the bulk add.
     model->toggleMark(rows[1].id);
-    model->openAddPicker(rows[1].id);
-    model->setAddPickerQuery("recipes");
-    model->commitAddToCollectionPicker();
+    model->collectionEditing().openAddPicker(rows[1].id);
+    model->collectionEditing().setAddPickerQuery("recipes");
+    model->collectionEditing().commitAddToCollectionPicker();
     EXPECT_TRUE(collections->isManualMember(rows[1].id, idOf("Recipes")));
     EXPECT_FALSE(model->marks().hasMarks());
 
     for (int i : {1, 2, 3})
         model->toggleMark(rows[i].id);
-    model->openAddPicker(rows[2].id);
-    model->setAddPickerQuery("work");
-    model->commitAddToCollectionPicker();
+    model->collectionEditing().openAddPicker(rows[2].id);
+    model->collectionEditing().setAddPickerQuery("work");
+    model->collectionEditing().commitAddToCollectionPicker();
     EXPECT_EQ(model->toasts().toast()->message, "Added 3 clips to Work Notes");
 
     // An item that left the history closes the picker.
-    model->openAddPicker(rows[3].id);
+    model->collectionEditing().openAddPicker(rows[3].id);
     history.deleteEntry(rows[3].id);
     model->toasts().dismissToast();
-    model->commitAddToCollectionPicker();
+    model->collectionEditing().commitAddToCollectionPicker();
     EXPECT_FALSE(model->layers().addPickerOpen());
     EXPECT_FALSE(model->toasts().toast().has_value());
 }
@@ -155,9 +155,9 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
 TEST_F(PopupModelPicker, ARestoreRefusesTheCommitAndKeepsThePickerOpen)
 {
     model->toasts().setRestoreInFlightProbe([] { return true; });
-    model->openAddPicker(rows[0].id);
-    model->setAddPickerQuery("New One");
-    model->commitAddToCollectionPicker();
+    model->collectionEditing().openAddPicker(rows[0].id);
+    model->collectionEditing().setAddPickerQuery("New One");
+    model->collectionEditing().commitAddToCollectionPicker();
     EXPECT_TRUE(model->layers().addPickerOpen());
     EXPECT_EQ(model->toasts().toast()->message, "Restoring a backup — try again in a moment.");
     EXPECT_TRUE(idOf("New One").isNull());
@@ -173,14 +173,14 @@ TEST_F(PopupModelPicker, ARestoreRefusesTheCommitAndKeepsThePickerOpen)
 TEST_F(PopupModelPicker, TheDetailPagesCollectionsComeFromTheMemoUntilAKeyChanges)
 {
     collections->setMembership(true, rows[0].id, idOf("Recipes"));
-    EXPECT_EQ(names(model->detailCollections(rows[0].id)), QStringList {"Recipes"});
-    EXPECT_EQ(names(model->detailCollections(rows[0].id)), QStringList {"Recipes"});
-    EXPECT_EQ(model->detailMembershipLookups(), 1);
-    model->detailCollections(rows[1].id);
-    EXPECT_EQ(model->detailMembershipLookups(), 2);
+    EXPECT_EQ(names(model->collectionEditing().detailCollections(rows[0].id)), QStringList {"Recipes"});
+    EXPECT_EQ(names(model->collectionEditing().detailCollections(rows[0].id)), QStringList {"Recipes"});
+    EXPECT_EQ(model->collectionEditing().detailMembershipLookups(), 1);
+    model->collectionEditing().detailCollections(rows[1].id);
+    EXPECT_EQ(model->collectionEditing().detailMembershipLookups(), 2);
     history.togglePin(rows[2].id);
-    model->detailCollections(rows[1].id);
-    EXPECT_EQ(model->detailMembershipLookups(), 3);
+    model->collectionEditing().detailCollections(rows[1].id);
+    EXPECT_EQ(model->collectionEditing().detailMembershipLookups(), 3);
 }
 
 TEST_F(PopupModelPicker, OpeningTheFilterMenuClearsTheHoverAndClosingLeavesIt)

@@ -31,7 +31,7 @@ TEST_F(PopupModelRoute, WritingTheSameRouteChangesNothing)
 
 TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
 {
-    model->openDetail(entries[0].id);
+    model->notes().openDetail(entries[0].id);
     model->layers().setDetailFindQuery(QStringLiteral("needle"));
     model->layers().setDetailFindLastNeedle(QStringLiteral("needle"));
     model->layers().setLightboxOpen(true);
@@ -39,7 +39,7 @@ TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
     const qint64 covered = model->results().visibleStoreVersion();
     capture("new");
 
-    model->openDetail(entries[1].id);
+    model->notes().openDetail(entries[1].id);
     EXPECT_EQ(spans, QStringList {"detail"}); // no span between two pages
     EXPECT_FALSE(model->layers().detailFindQuery().has_value());
     EXPECT_FALSE(model->layers().detailFindLastNeedle().has_value());
@@ -54,11 +54,11 @@ TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
 TEST_F(PopupModelRoute, BackOnTheListTheClosedPagesItemIsSelectedOrTheSelectionReseated)
 {
     model->setSelectedID(entries[2].id);
-    model->openDetail(entries[1].id);
+    model->notes().openDetail(entries[1].id);
     model->layers().setRoute(PopupModel::Route::list());
     EXPECT_EQ(model->selectedID(), entries[1].id);
 
-    model->openDetail(entries[1].id);
+    model->notes().openDetail(entries[1].id);
     history.deleteEntry(entries[1].id);
     model->layers().setRoute(PopupModel::Route::list());
     ASSERT_TRUE(model->selectedID().has_value());
@@ -68,13 +68,13 @@ TEST_F(PopupModelRoute, BackOnTheListTheClosedPagesItemIsSelectedOrTheSelectionR
 
 TEST_F(PopupModelRoute, ARouteRepairKeepsTheCheatSheetAnyOtherChangeClosesIt)
 {
-    model->openDetail(entries[0].id);
+    model->notes().openDetail(entries[0].id);
     model->layers().setCheatSheetOpen(true);
     history.deleteEntry(entries[0].id);
     EXPECT_TRUE(model->healRoute());
     EXPECT_TRUE(model->layers().cheatSheetOpen());
 
-    model->openDetail(entries[1].id);
+    model->notes().openDetail(entries[1].id);
     EXPECT_FALSE(model->layers().cheatSheetOpen());
 }
 
@@ -83,7 +83,7 @@ TEST_F(PopupModelRoute, APageChangeDropsHoverAndComposition)
     model->setLastInteraction(PopupModel::InteractionSource::Mouse);
     model->setHoveredID(entries[2].id);
     model->search().setCompositionQuery(QStringLiteral("ka"));
-    model->openDetail(entries[0].id);
+    model->notes().openDetail(entries[0].id);
     EXPECT_FALSE(model->hoveredID().has_value());
     EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
     EXPECT_FALSE(model->search().compositionQuery().has_value());
@@ -111,7 +111,7 @@ TEST_F(PopupModelRoute, TheFindTextLosesItsLineBreaks)
 
 TEST_F(PopupModelRoute, OpeningTheCheatSheetPicksTheTierFromThePage)
 {
-    model->openDetail(entries[0].id);
+    model->notes().openDetail(entries[0].id);
     model->layers().setCheatSheetOpen(true);
     EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Full);
     model->layers().setRoute(PopupModel::Route::list()); // closes it
@@ -162,7 +162,7 @@ TEST_F(PopupModelLayers, TheTierActionTogglesOnTheListAndClosesOnAPage)
     EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Essentials);
     EXPECT_TRUE(model->layers().cheatSheetOpen());
 
-    model->openDetail(entries[0].id);
+    model->notes().openDetail(entries[0].id);
     model->layers().setCheatSheetOpen(true);
     model->layers().cycleCheatSheetTier();
     EXPECT_FALSE(model->layers().cheatSheetOpen());
@@ -174,7 +174,7 @@ TEST_F(PopupModelLayers, ModalOverlays)
     model->layers().setLightboxOpen(true);
     model->layers().setShareFlowActive(true);
     EXPECT_FALSE(model->layers().hasModalOverlay());
-    model->openDetail(entries[0].id);
+    model->notes().openDetail(entries[0].id);
     model->layers().setFilterMenuOpen(true);
     EXPECT_TRUE(model->layers().hasModalOverlay());
 }

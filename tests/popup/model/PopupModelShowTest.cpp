@@ -243,7 +243,7 @@ TEST_F(PopupModelPromotion, AnyChangeSinceTheShowPreventsIt)
         {"collection editor", [this] { model->layers().setCollectionEditorOpen(true); }},
         {"context editor", [this] { model->layers().setContextEditorOpen(true); }},
         {"add picker", [this] { model->layers().setAddPickerOpen(true); }},
-        {"inline note", [this] { model->beginInlineNoteEdit(*model->selectedID()); }},
+        {"inline note", [this] { model->notes().beginInlineNoteEdit(*model->selectedID()); }},
         {"typing in the detail page", [] {}, true},
         {"cheat sheet", [this] { model->layers().setCheatSheetOpen(true); }},
         {"filter menu", [this] { model->layers().setFilterMenuOpen(true); }},

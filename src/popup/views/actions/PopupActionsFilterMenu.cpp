@@ -124,7 +124,7 @@ void PopupActions::commitMenuHighlight()
         if (index < 0 || index >= visible.size()) {
             const bool regex = m_host.settings().collectionRegexDefault();
             closeFilterMenu(false, true);
-            model.openNewCollectionEditor(regex);
+            model.collectionEditing().openNewCollectionEditor(regex);
             return;
         }
         model.search().activateCollection(visible.at(index).id);
@@ -299,7 +299,7 @@ bool PopupActions::performFilterMenuAction(const PopupKeyAction& action)
         const bool regex = m_host.settings().collectionRegexDefault();
         if (menuOpen)
             closeFilterMenu(false, true);
-        model.openNewCollectionEditor(regex);
+        model.collectionEditing().openNewCollectionEditor(regex);
         return true;
     }
     case Kind::closeMenu:
@@ -330,7 +330,7 @@ bool PopupActions::performFilterMenuAction(const PopupKeyAction& action)
         model.search().toggleTargetAppScope(pasteTarget(m_host));
         break;
     case Kind::editAppContext:
-        model.openContextEditorForTargetApp(pasteTarget(m_host));
+        model.collectionEditing().openContextEditorForTargetApp(pasteTarget(m_host));
         break;
     case Kind::consume:
         return true;

@@ -55,16 +55,17 @@ void collapseSelectionToEnd(QWidget* textView)
 bool PopupActions::searchRefocusAllowed()
 {
     const PopupModel& model = m_host.model();
-    return !model.editing() && !model.editingContext() && !model.layers().addPickerOpen()
-        && !model.layers().filterMenuOpen() && !model.layers().editingNoteID() && !model.layers().detailFindQuery();
+    return !model.collectionEditing().editing() && !model.collectionEditing().editingContext()
+        && !model.layers().addPickerOpen() && !model.layers().filterMenuOpen() && !model.layers().editingNoteID()
+        && !model.layers().detailFindQuery();
 }
 
 void PopupActions::refocusSearch()
 {
     QWidget* textView = focusedTextView();
     const PopupModel& model = m_host.model();
-    const bool otherEditorHolds
-        = model.layers().editingNoteID() || model.editing() || model.editingContext() || m_host.textEditorHasFocus();
+    const bool otherEditorHolds = model.layers().editingNoteID() || model.collectionEditing().editing()
+        || model.collectionEditing().editingContext() || m_host.textEditorHasFocus();
     const bool blocked = otherEditorHolds || m_host.detailFindFocused();
     const bool editorReady = textView && !blocked;
     if (editorReady)

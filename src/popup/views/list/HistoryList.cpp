@@ -108,11 +108,10 @@ void HistoryList::follow(AppSettings* settings)
     }
     if (m_model) {
         PopupModel* model = m_model;
-        for (const auto signal :
-            {&PopupModel::selectedIDChanged, &PopupModel::hoveredIDChanged, &PopupModel::editingNoteTextChanged,
-                &PopupModel::listResetIDChanged, &PopupModel::listWindowEpochChanged,
-                &PopupModel::relativeTimeRevalidationNonceChanged, &PopupModel::lastInteractionChanged,
-                &PopupModel::animationsArmedChanged, &PopupModel::keyboardBrowseArmedChanged})
+        for (const auto signal : {&PopupModel::selectedIDChanged, &PopupModel::hoveredIDChanged,
+                 &PopupModel::listResetIDChanged, &PopupModel::listWindowEpochChanged,
+                 &PopupModel::relativeTimeRevalidationNonceChanged, &PopupModel::lastInteractionChanged,
+                 &PopupModel::animationsArmedChanged, &PopupModel::keyboardBrowseArmedChanged})
             connect(model, signal, this, &HistoryList::scheduleRefresh);
         for (const auto signal :
             {&PopupResults::resultsChanged, &PopupResults::highlightEpochChanged, &PopupResults::uiSuspendedChanged})
@@ -122,6 +121,7 @@ void HistoryList::follow(AppSettings* settings)
             connect(&model->search(), signal, this, &HistoryList::scheduleRefresh);
         for (const auto signal : {&PopupLayers::editingNoteIDChanged, &PopupLayers::routeChanged})
             connect(&model->layers(), signal, this, &HistoryList::scheduleRefresh);
+        connect(&model->notes(), &PopupNotes::editingNoteTextChanged, this, &HistoryList::scheduleRefresh);
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);
         connect(&model->results(), &PopupResults::rowsSourceReplaced, this, [this] {
             if (m_model)

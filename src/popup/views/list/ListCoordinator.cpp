@@ -98,11 +98,11 @@ ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mo
     m_noteField->hide();
     m_noteField->onTextEdited = [this](const QString& text) {
         if (m_model)
-            m_model->setEditingNoteText(text);
+            m_model->notes().setEditingNoteText(text);
     };
     m_noteField->onCommit = [this] {
         if (m_model && m_fieldEditingID)
-            m_model->finishInlineNoteEdit(*m_fieldEditingID);
+            m_model->notes().finishInlineNoteEdit(*m_fieldEditingID);
     };
 
     m_flashClock.start();

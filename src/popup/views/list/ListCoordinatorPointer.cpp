@@ -109,7 +109,7 @@ void ListCoordinator::handleTap(const ClipboardEntry& entry)
     if (!m_model)
         return;
     if (m_model->layers().editingNoteID())
-        m_model->commitInlineNoteEdit(false);
+        m_model->notes().commitInlineNoteEdit(false);
     const Qt::KeyboardModifiers modifiers = m_modifiers();
     if (modifiers & Qt::ControlModifier) {
         m_lastClick.reset();

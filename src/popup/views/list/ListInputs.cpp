@@ -34,7 +34,7 @@ ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const L
     in.washTargetID = model.hoverHighlightID();
     in.previewTargetID = model.previewTargetID();
     in.editingNoteID = model.layers().editingNoteID();
-    in.editingNoteText = model.editingNoteText();
+    in.editingNoteText = model.notes().editingNoteText();
     in.hoverInactive = model.suppressesHover();
     in.markedIDs = model.marks().markedIDs();
     in.dataVersion = model.results().visibleStoreVersion();

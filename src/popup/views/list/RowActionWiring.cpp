@@ -41,8 +41,9 @@ ClipRowCallbacks rowActionCallbacks(
         c.onMovePinBottom = onModel([id](PopupModel& m) { m.movePinnedToBottom(id); });
     }
     c.onDelete = onModel([id](PopupModel& m) { m.deleteTargets(id); });
-    c.onNewManualCollection = onModel([id](PopupModel& m) { m.openNewCollectionEditorWithTargets(id); });
-    c.onOpenAddPicker = onModel([id](PopupModel& m) { m.openAddPicker(id); });
+    c.onNewManualCollection
+        = onModel([id](PopupModel& m) { m.collectionEditing().openNewCollectionEditorWithTargets(id); });
+    c.onOpenAddPicker = onModel([id](PopupModel& m) { m.collectionEditing().openAddPicker(id); });
     c.onContextMenuFocus = onModel([id](PopupModel& m) { m.focusRow(id); });
     c.manualCollectionsProvider = [model]() -> QList<SmartCollection> {
         if (!model || !model->collections())

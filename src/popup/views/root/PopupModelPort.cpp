@@ -39,7 +39,7 @@ void PopupModelPort::selectLastEntry()
 }
 void PopupModelPort::commitInlineNoteEdit()
 {
-    m_model.commitInlineNoteEdit(false);
+    m_model.notes().commitInlineNoteEdit(false);
 }
 void PopupModelPort::markAllFiltered()
 {
@@ -85,7 +85,7 @@ void PopupModelPort::requestScrollToSelection()
 }
 void PopupModelPort::openDetail(const QUuid& id)
 {
-    m_model.openDetail(id);
+    m_model.notes().openDetail(id);
 }
 void PopupModelPort::showList()
 {
@@ -97,15 +97,15 @@ void PopupModelPort::setLightboxOpen(bool open)
 }
 void PopupModelPort::openNoteInDetail(const QUuid& id)
 {
-    m_model.openNoteInDetail(id);
+    m_model.notes().openNoteInDetail(id);
 }
 void PopupModelPort::startNoteForTarget(const QUuid& id)
 {
-    m_model.startNoteForTarget(id);
+    m_model.notes().startNoteForTarget(id);
 }
 void PopupModelPort::openContentEditInDetail(const QUuid& id)
 {
-    m_model.openContentEditInDetail(id);
+    m_model.notes().openContentEditInDetail(id);
 }
 std::optional<ClipboardEntry> PopupModelPort::activeEntry()
 {
@@ -144,7 +144,7 @@ void PopupModelPort::undoFromKeyboard()
 }
 void PopupModelPort::openAddPickerForSelection()
 {
-    m_model.openAddPickerForSelection();
+    m_model.collectionEditing().openAddPickerForSelection();
 }
 bool PopupModelPort::cheatSheetOpen() const
 {
@@ -160,31 +160,31 @@ void PopupModelPort::cycleCheatSheetTier()
 }
 bool PopupModelPort::contextEditorOpen() const
 {
-    return m_model.editingContext().has_value();
+    return m_model.collectionEditing().editingContext().has_value();
 }
 void PopupModelPort::closeContextEditor()
 {
-    m_model.closeContextEditor();
+    m_model.collectionEditing().closeContextEditor();
 }
 void PopupModelPort::closeCollectionEditor()
 {
-    m_model.closeCollectionEditor();
+    m_model.collectionEditing().closeCollectionEditor();
 }
 void PopupModelPort::openNewCollectionEditor(bool regexDefault)
 {
-    m_model.openNewCollectionEditor(regexDefault);
+    m_model.collectionEditing().openNewCollectionEditor(regexDefault);
 }
 void PopupModelPort::commitAddToCollectionPicker()
 {
-    m_model.commitAddToCollectionPicker();
+    m_model.collectionEditing().commitAddToCollectionPicker();
 }
 void PopupModelPort::closeAddToCollectionPicker()
 {
-    m_model.closeAddToCollectionPicker();
+    m_model.collectionEditing().closeAddToCollectionPicker();
 }
 void PopupModelPort::moveAddPickerHighlight(qint64 delta)
 {
-    m_model.moveAddPickerHighlight(delta);
+    m_model.collectionEditing().moveAddPickerHighlight(delta);
 }
 void PopupModelPort::changeFilter(ClipboardFilter filter)
 {
@@ -214,7 +214,7 @@ void PopupModelPort::toggleTargetAppScope(const std::optional<PasteTargetApp>& t
 
 void PopupModelPort::openContextEditorForTargetApp(const std::optional<PasteTargetApp>& target)
 {
-    m_model.openContextEditorForTargetApp(target);
+    m_model.collectionEditing().openContextEditorForTargetApp(target);
 }
 
 bool PopupModelPort::keepWindowOpen() const

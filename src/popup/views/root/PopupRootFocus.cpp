@@ -75,16 +75,16 @@ void PopupRootView::connectModel()
             m_callbacks.onCheatSheet(m_model.layers().cheatSheetOpen());
         refreshLayers();
     });
-    connect(model, &PopupModel::editingChanged, this, [this] {
-        const bool open = m_model.editing().has_value();
+    connect(&model->collectionEditing(), &CollectionEditing::editingChanged, this, [this] {
+        const bool open = m_model.collectionEditing().editing().has_value();
         if (open != m_editingWasOpen) {
             m_editingWasOpen = open;
             setSearchFocused(!open);
         }
         refreshLayers();
     });
-    connect(model, &PopupModel::editingContextChanged, this, [this] {
-        const bool open = m_model.editingContext().has_value();
+    connect(&model->collectionEditing(), &CollectionEditing::editingContextChanged, this, [this] {
+        const bool open = m_model.collectionEditing().editingContext().has_value();
         if (open != m_contextEditorWasOpen) {
             m_contextEditorWasOpen = open;
             setSearchFocused(!open);
@@ -191,8 +191,8 @@ void PopupRootView::handleRouteChange()
     updatePages();
     if (isList) {
         m_state.detailFindStatus.reset();
-        m_model.setNoteFocusRequestID(std::nullopt);
-        m_model.setContentEditRequestID(std::nullopt);
+        m_model.notes().setNoteFocusRequestID(std::nullopt);
+        m_model.notes().setContentEditRequestID(std::nullopt);
         m_state.pendingBackRefocus = true;
         m_state.backRefocusGeneration += 1;
         const int generation = m_state.backRefocusGeneration;

@@ -16,7 +16,8 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     PopupKeyState state;
     state.isList = model.layers().route().isList();
     state.queryIsEmpty = model.search().query().isEmpty();
-    state.isEditing = model.editing().has_value() || model.editingContext().has_value();
+    state.isEditing
+        = model.collectionEditing().editing().has_value() || model.collectionEditing().editingContext().has_value();
     state.editingNote = model.layers().editingNoteID().has_value();
     state.cheatSheetOpen = model.layers().cheatSheetOpen();
     state.hasSelection = model.selectedID().has_value();

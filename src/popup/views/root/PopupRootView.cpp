@@ -135,8 +135,8 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     m_rim = new RimLayer(*this);
 
     m_seenStoreVersion = model.results().effectiveStoreVersion();
-    m_editingWasOpen = model.editing().has_value();
-    m_contextEditorWasOpen = model.editingContext().has_value();
+    m_editingWasOpen = model.collectionEditing().editing().has_value();
+    m_contextEditorWasOpen = model.collectionEditing().editingContext().has_value();
     connectModel();
     SidePreviewArmer::Inputs armer;
     armer.grid = [this] { return showsGrid(); };
@@ -259,9 +259,10 @@ ListCallbacks PopupRootView::listCallbacks()
         if (m_callbacks.onPaste)
             m_callbacks.onPaste(entry);
     };
-    callbacks.onPreview = [this](const ClipboardEntry& entry) { m_model.openDetail(entry.id); };
-    callbacks.onAddNote = [this](const ClipboardEntry& entry) { m_model.startNoteForTarget(entry.id); };
-    callbacks.onEditContent = [this](const ClipboardEntry& entry) { m_model.openContentEditInDetail(entry.id); };
+    callbacks.onPreview = [this](const ClipboardEntry& entry) { m_model.notes().openDetail(entry.id); };
+    callbacks.onAddNote = [this](const ClipboardEntry& entry) { m_model.notes().startNoteForTarget(entry.id); };
+    callbacks.onEditContent
+        = [this](const ClipboardEntry& entry) { m_model.notes().openContentEditInDetail(entry.id); };
     callbacks.onSave = [this](const ClipboardEntry& entry) { m_actions->saveToFile(entry); };
     callbacks.onSearchWeb = [this](const ClipboardEntry& entry) { m_actions->searchWeb(entry); };
     callbacks.onCopyEntry = [this](const ClipboardEntry& entry) { m_actions->copyEntries(entry); };
@@ -466,9 +467,9 @@ bool PopupRootView::layerShown(Layer layer) const
     case Layer::toast:
         return m_model.toasts().toast().has_value();
     case Layer::collectionEditor:
-        return m_model.editing().has_value();
+        return m_model.collectionEditing().editing().has_value();
     case Layer::contextEditor:
-        return m_model.editingContext().has_value();
+        return m_model.collectionEditing().editingContext().has_value();
     case Layer::addPicker:
         return m_model.layers().addPickerOpen();
     case Layer::filterDropdown:

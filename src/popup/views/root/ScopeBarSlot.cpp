@@ -30,7 +30,7 @@ ScopeBar* installScopeBar(PopupRootView& root)
     };
     actions.editContext = [guard] {
         if (guard && guard->layers().hasView(PopupView::contextEditor))
-            guard->openContextEditorForScope();
+            guard->collectionEditing().openContextEditorForScope();
     };
     actions.clearScope = [guard] {
         if (guard)

@@ -164,7 +164,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
         if (save)
             save->saveToFile(acting);
     };
-    config.onEditContent = onModel([id](PopupModel& m) { m.openContentEditInDetail(id); });
+    config.onEditContent = onModel([id](PopupModel& m) { m.notes().openContentEditInDetail(id); });
     config.onTogglePin = onModel([id](PopupModel& m) { m.togglePinTargets(id); });
     config.onMoveTop = onModel([id](PopupModel& m) { m.movePinnedToTop(id); });
     config.onMoveUp = onModel([id](PopupModel& m) { m.movePinnedSelection(id, -1); });
@@ -174,9 +174,9 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
         if (!weak)
             return;
         if (host->showsGrid())
-            weak->openNoteInDetail(id);
+            weak->notes().openNoteInDetail(id);
         else
-            weak->startNoteForTarget(id);
+            weak->notes().startNoteForTarget(id);
     };
     config.onDelete = onModel([id](PopupModel& m) { m.deleteTargets(id); });
     config.manualCollections = [weak] {
@@ -191,8 +191,9 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
         if (weak)
             weak->addTargetsToCollection(id, collectionID);
     };
-    config.onNewManualCollection = onModel([id](PopupModel& m) { m.openNewCollectionEditorWithTargets(id); });
-    config.onOpenAddPicker = onModel([id](PopupModel& m) { m.openAddPicker(id); });
+    config.onNewManualCollection
+        = onModel([id](PopupModel& m) { m.collectionEditing().openNewCollectionEditorWithTargets(id); });
+    config.onOpenAddPicker = onModel([id](PopupModel& m) { m.collectionEditing().openAddPicker(id); });
     config.onFocus = [] {};
     return config;
 }
@@ -256,8 +257,8 @@ void RowActionsMenu::presentRowActionsMenu(const ClipboardEntry& acting, PopupPa
 void RowActionsMenu::handKeyboardBack()
 {
     PopupModel& model = m_host.model();
-    if (!model.layers().route().isList() || model.layers().editingNoteID() || model.editing() || model.editingContext()
-        || model.layers().addPickerOpen())
+    if (!model.layers().route().isList() || model.layers().editingNoteID() || model.collectionEditing().editing()
+        || model.collectionEditing().editingContext() || model.layers().addPickerOpen())
         return;
     m_host.setSearchFocused(false);
     SendHost* host = &m_host;

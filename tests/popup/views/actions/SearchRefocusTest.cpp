@@ -65,10 +65,14 @@ TEST_F(SearchRefocusTest, TheRuleHasSixConditions)
     const QUuid id = rowIDs().first();
     const QList<std::pair<const char*, std::function<void(bool)>>> blockers {
         {"collection editor",
-            [this](bool on) { on ? model->openNewCollectionEditor(false) : model->closeCollectionEditor(); }},
+            [this](bool on) {
+                on ? model->collectionEditing().openNewCollectionEditor(false)
+                   : model->collectionEditing().closeCollectionEditor();
+            }},
         {"context editor",
             [this](bool on) {
-                on ? model->openNewContextEditor(PasteTargetApp {"a.b", "B"}) : model->closeContextEditor();
+                on ? model->collectionEditing().openNewContextEditor(PasteTargetApp {"a.b", "B"})
+                   : model->collectionEditing().closeContextEditor();
             }},
         {"add picker", [this](bool on) { model->layers().setAddPickerOpen(on); }},
         {"filter menu", [this](bool on) { model->layers().setFilterMenuOpen(on); }},
@@ -155,7 +159,7 @@ TEST_F(SearchRefocusTest, TheDeferredHalfReadsTheRuleAgain)
     model->layers().setAddPickerOpen(false);
     host.search = true;
     actions.refocusSearch();
-    model->openDetail(rowIDs().first());
+    model->notes().openDetail(rowIDs().first());
     drainMainThread();
     EXPECT_FALSE(host.search);
 }
@@ -182,7 +186,7 @@ TEST_F(SearchRefocusTest, BecomingKeyOnTheListFocusesTheField)
 
 TEST_F(SearchRefocusTest, BecomingKeyOnTheDetailPageReleasesAFieldEditor)
 {
-    model->openDetail(rowIDs().first());
+    model->notes().openDetail(rowIDs().first());
     ASSERT_FALSE(model->layers().route().isList());
     ASSERT_TRUE(panel->isKey());
     search->setFocus();

@@ -223,7 +223,7 @@ TEST_F(HistoryListTest, ANewHighlightQueryOverTheSameRowsRedrawsTheVisibleRows)
 TEST_F(HistoryListTest, NoteEditingHoldsReloadsAndSkipsItsRow)
 {
     open(numberedItems(30));
-    model->beginInlineNoteEdit(idAtRow(3));
+    model->notes().beginInlineNoteEdit(idAtRow(3));
     settle();
     counter->clear();
     // Marks refresh every visible row except the edited one.
@@ -243,7 +243,7 @@ TEST_F(HistoryListTest, NoteEditingHoldsReloadsAndSkipsItsRow)
     settle();
     EXPECT_EQ(counter->resets, 0);
     EXPECT_NE(rows()->entryAt(0)->id, fresh.id);
-    model->commitInlineNoteEdit(false);
+    model->notes().commitInlineNoteEdit(false);
     settle();
     EXPECT_EQ(counter->resets, 1);
     EXPECT_EQ(rows()->entryAt(0)->id, fresh.id);
@@ -306,7 +306,7 @@ TEST_F(HistoryListTest, InlineNoteWritesEveryKeystrokeAndCommitsOnReturn)
     open(numberedItems(10));
     window->activateWindow();
     const QUuid id = idAtRow(2);
-    model->beginInlineNoteEdit(id);
+    model->notes().beginInlineNoteEdit(id);
     settle();
     InlineNoteField* field = list->coordinator()->noteField();
     ASSERT_TRUE(field->isVisible());
@@ -317,7 +317,7 @@ TEST_F(HistoryListTest, InlineNoteWritesEveryKeystrokeAndCommitsOnReturn)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_O + (c == u'k' ? Qt::Key_K - Qt::Key_O : 0), Qt::NoModifier, c);
         QApplication::sendEvent(field, &press);
     }
-    EXPECT_EQ(model->editingNoteText(), QStringLiteral("ok"));
+    EXPECT_EQ(model->notes().editingNoteText(), QStringLiteral("ok"));
     QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(field, &ret);
     settle();
@@ -326,7 +326,7 @@ TEST_F(HistoryListTest, InlineNoteWritesEveryKeystrokeAndCommitsOnReturn)
     EXPECT_FALSE(field->isVisible());
 
     // Focus moving away commits too.
-    model->beginInlineNoteEdit(idAtRow(4));
+    model->notes().beginInlineNoteEdit(idAtRow(4));
     settle();
     QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QApplication::sendEvent(field, &x);
@@ -456,12 +456,12 @@ TEST_F(HistoryListTest, PixelsOfTheWashAndTheHeaders)
 TEST_F(HistoryListTest, NoteEditingHoldsWindowGrowthUntilItEnds)
 {
     open(numberedItems(10000));
-    model->beginInlineNoteEdit(idAtRow(0));
+    model->notes().beginInlineNoteEdit(idAtRow(0));
     settle();
     view()->verticalScrollBar()->setValue(2790 * 32);
     settle();
     EXPECT_EQ(list->coordinator()->windowLimit(), 3000);
-    model->commitInlineNoteEdit(false);
+    model->notes().commitInlineNoteEdit(false);
     settle();
     // The next scroll after the edit grows the window.
     view()->verticalScrollBar()->setValue(2791 * 32);

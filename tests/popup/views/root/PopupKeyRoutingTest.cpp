@@ -48,10 +48,10 @@ TEST_F(KeyRoutingTest, ACommandWhoseViewIsMissingDoesNothingAndTheListKeepsTheKe
     key(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, "\x01"); // the add-to-collection picker
     key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, "\x0e"); // a new collection
     key(Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier, "?"); // the cheat sheet
-    model->openNewCollectionEditor(false); // as the row menu's "New Collection…" did
+    model->collectionEditing().openNewCollectionEditor(false); // as the row menu's "New Collection…" did
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_FALSE(model->layers().hasModalOverlay());
-    EXPECT_FALSE(model->editing().has_value());
+    EXPECT_FALSE(model->collectionEditing().editing().has_value());
     EXPECT_FALSE(root->mainColumn()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks still reach the list";
 
     key(Qt::Key_Down);

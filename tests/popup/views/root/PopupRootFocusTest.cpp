@@ -20,14 +20,14 @@ TEST_F(RootFocusTest, LeavingADetailPageRefocusesOnceForTheNewestReturn)
 {
     show();
     const QUuid id = *model->selectedID();
-    model->openDetail(id);
+    model->notes().openDetail(id);
     root->searchField()->clearFocus();
     model->layers().setRoute(PopupRoute::list());
     const int first = root->state().backRefocusGeneration;
     EXPECT_TRUE(root->state().pendingBackRefocus);
 
     // A detail page opened before the refocus runs cancels it.
-    model->openDetail(id);
+    model->notes().openDetail(id);
     EXPECT_FALSE(root->state().pendingBackRefocus);
     EXPECT_EQ(root->state().backRefocusGeneration, first + 1);
     model->layers().setRoute(PopupRoute::list());
@@ -60,7 +60,7 @@ TEST_F(RootFocusTest, SearchFocusHealGivesTheFieldTheKeyboardBackOnTheNextTurn)
     EXPECT_TRUE(root->searchField()->hasFocus());
 
     // Not on a detail page.
-    model->openDetail(*model->selectedID());
+    model->notes().openDetail(*model->selectedID());
     root->searchField()->clearFocus();
     model->layers().setSearchFocusHealRequest(model->layers().searchFocusHealRequest() + 1);
     drainMainThread();
@@ -89,9 +89,9 @@ TEST_F(RootFocusTest, DismissalSweepClosesLayersAndEndsEditing)
 TEST_F(RootFocusTest, EditorsAndThePickerTakeAndGiveBackTheSearchFocus)
 {
     show();
-    model->openNewCollectionEditor(false);
+    model->collectionEditing().openNewCollectionEditor(false);
     EXPECT_FALSE(root->state().searchFocused);
-    model->closeCollectionEditor();
+    model->collectionEditing().closeCollectionEditor();
     EXPECT_TRUE(root->state().searchFocused);
     model->layers().setAddPickerOpen(true);
     EXPECT_FALSE(root->state().searchFocused);
@@ -135,7 +135,7 @@ TEST_F(RootFocusTest, DeletedDetailClipReturnsToTheListAndShowsTheCheatSheetAgai
 {
     show();
     const QUuid id = *model->selectedID();
-    model->openDetail(id);
+    model->notes().openDetail(id);
     model->layers().setCheatSheetOpen(true);
     log.lines.clear();
     history.deleteEntry(id);
@@ -150,7 +150,7 @@ TEST_F(RootFocusTest, LightboxFollowsTheFlagAndRouteChangesCloseTheSidePreview)
     const QUuid id = *model->selectedID();
     root->state().detailFindStatus = DetailFindStatus {3, 1, false};
     log.lines.clear();
-    model->openDetail(id);
+    model->notes().openDetail(id);
     EXPECT_EQ(log.lines.value(0), "onSidePreview(none, 0)") << "every route change closes the side preview";
     EXPECT_TRUE(root->state().detailFindStatus) << "opening a detail page keeps the find status";
     log.lines.clear();
@@ -219,7 +219,7 @@ TEST_F(RootPagesTest, TheRouteAndTheGridChooseWhatTheContentShows)
     EXPECT_FALSE(shown(body));
     EXPECT_FALSE(shown(scope));
 
-    model->openDetail(*model->selectedID());
+    model->notes().openDetail(*model->selectedID());
     EXPECT_TRUE(shown(body));
     EXPECT_TRUE(shown(topBar));
     EXPECT_TRUE(shown(footer));

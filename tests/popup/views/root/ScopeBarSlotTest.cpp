@@ -95,9 +95,9 @@ TEST_F(ScopeBarSlotTest, ThePencilOpensTheContextEditorAndTheCrossLeavesTheScope
     EXPECT_EQ(bar->inputs().editLabel, "Edit Context");
 
     clickChild("scope.bar.edit");
-    ASSERT_TRUE(model->editingContext().has_value());
-    EXPECT_EQ(model->editingContext()->id, context.id);
-    model->closeContextEditor();
+    ASSERT_TRUE(model->collectionEditing().editingContext().has_value());
+    EXPECT_EQ(model->collectionEditing().editingContext()->id, context.id);
+    model->collectionEditing().closeContextEditor();
 
     clickChild("scope.bar.close");
     EXPECT_FALSE(model->search().sourceScope().has_value());

@@ -170,7 +170,7 @@ TEST_F(RowActionsMenuTest, CallbacksRouteToTheirHandlers)
         {"add picker", [](const auto& c) { c.onOpenAddPicker(); },
             [&] { EXPECT_TRUE(model->layers().addPickerOpen()); }},
         {"new collection", [](const auto& c) { c.onNewManualCollection(); },
-            [&] { EXPECT_TRUE(model->editing().has_value()); }},
+            [&] { EXPECT_TRUE(model->collectionEditing().editing().has_value()); }},
     };
     settings.setWebSearchEngine(WebSearchEngine::DuckDuckGo);
     for (const Case& c : cases) {
@@ -196,7 +196,7 @@ TEST_F(RowActionsMenuTest, NoteOnTheGridOpensTheDetailPageWithTheNoteFocused)
     pick = [](const RowMenuConfiguration& c) { c.onAddNote(); };
     ASSERT_TRUE(open());
     EXPECT_EQ(model->layers().route(), PopupRoute::detail(text.id));
-    EXPECT_EQ(model->noteFocusRequestID(), text.id);
+    EXPECT_EQ(model->notes().noteFocusRequestID(), text.id);
 }
 
 TEST_F(RowActionsMenuTest, AtMostOneDeferralAndItsFallbacks)

@@ -1,31 +1,59 @@
+#include "popup/model/PopupNotes.h"
+
 #include "clipboard/ClipboardClassifier.h"
 #include "history/ClipboardStore.h"
-#include "popup/model/PopupModel.h"
+#include "platform/MainThread.h"
+#include "popup/model/ObservedProperty.h"
+#include "popup/model/PopupLayers.h"
+
+#include <utility>
 
 namespace tovanel {
+
+PopupNotes::PopupNotes(ClipboardStore& store, PopupLayers& layers, PopupSelectionAccess selection, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_layers(layers)
+    , m_selection(std::move(selection))
+{
+    assertMainThread();
+}
+
+void PopupNotes::assertMainThread() const
+{
+    Q_ASSERT_X(isMainThread(), "PopupNotes", "called off the main thread");
+}
+
+#define TOVANEL_OBSERVED(...) TOVANEL_OBSERVED_IN(PopupNotes, __VA_ARGS__)
+
+TOVANEL_OBSERVED(const QString&, editingNoteText, setEditingNoteText, m_editingNoteText)
+TOVANEL_OBSERVED(const std::optional<QUuid>&, noteFocusRequestID, setNoteFocusRequestID, m_noteFocusRequestID)
+TOVANEL_OBSERVED(const std::optional<QUuid>&, contentEditRequestID, setContentEditRequestID, m_contentEditRequestID)
+
+#undef TOVANEL_OBSERVED
 
 // Notes and the detail page's edits. Text typed on the detail page is staged per item and field together with the
 // store's write fence of that field; it reaches the store when the popup hides, before a screen-lock wipe and at quit.
 // A staged text wins only when no other write of the same field was issued after it was staged; a write that fails
 // stays staged, and at quit goes to the recovery journal.
 
-void PopupModel::openDetail(const QUuid& id)
+void PopupNotes::openDetail(const QUuid& id)
 {
     assertMainThread();
-    m_layers->setRoute(Route::detail(id));
+    m_layers.setRoute(PopupRoute::detail(id));
 }
 
-void PopupModel::openNoteInDetail(const QUuid& id)
+void PopupNotes::openNoteInDetail(const QUuid& id)
 {
     assertMainThread();
     if (!m_store.containsID(id))
         return;
-    setSelectedID(id);
+    m_selection.setSelectedID(id);
     setNoteFocusRequestID(id);
-    m_layers->setRoute(Route::detail(id));
+    m_layers.setRoute(PopupRoute::detail(id));
 }
 
-void PopupModel::openContentEditInDetail(const QUuid& id)
+void PopupNotes::openContentEditInDetail(const QUuid& id)
 {
     assertMainThread();
     const ClipboardEntry* entry = m_store.findEntry(id);
@@ -34,65 +62,65 @@ void PopupModel::openContentEditInDetail(const QUuid& id)
     // An image has text to edit only when text was recognised in it.
     if (entry->kind == ClipboardContentType::Image && (!entry->ocrText || entry->ocrText->isEmpty()))
         return;
-    setSelectedID(id);
+    m_selection.setSelectedID(id);
     setContentEditRequestID(id);
-    m_layers->setRoute(Route::detail(id));
+    m_layers.setRoute(PopupRoute::detail(id));
 }
 
-void PopupModel::startNoteForTarget(const QUuid& id)
+void PopupNotes::startNoteForTarget(const QUuid& id)
 {
     assertMainThread();
-    if (m_layers->route().isList()) {
+    if (m_layers.route().isList()) {
         beginInlineNoteEdit(id);
         return;
     }
     setNoteFocusRequestID(id);
-    m_layers->setRoute(Route::detail(id));
+    m_layers.setRoute(PopupRoute::detail(id));
 }
 
-void PopupModel::beginInlineNoteEdit(const QUuid& id)
+void PopupNotes::beginInlineNoteEdit(const QUuid& id)
 {
     assertMainThread();
     const ClipboardEntry* entry = m_store.findEntry(id);
     if (!entry)
         return;
     const QString storedNote = entry->note.value_or(QString());
-    if (m_layers->editingNoteID() && *m_layers->editingNoteID() != id)
+    if (m_layers.editingNoteID() && *m_layers.editingNoteID() != id)
         commitInlineNoteEdit(false);
-    setSelectedID(id);
-    m_layers->setEditingNoteID(id);
+    m_selection.setSelectedID(id);
+    m_layers.setEditingNoteID(id);
     setEditingNoteText(storedNote);
-    setLastInteraction(InteractionSource::Keyboard);
+    m_selection.setLastInteraction(PopupInteractionSource::Keyboard);
 }
 
-void PopupModel::commitInlineNoteEdit(bool commitNow)
+void PopupNotes::commitInlineNoteEdit(bool commitNow)
 {
     assertMainThread();
-    if (!m_layers->editingNoteID())
+    if (!m_layers.editingNoteID())
         return;
-    const QUuid id = *m_layers->editingNoteID();
+    const QUuid id = *m_layers.editingNoteID();
     const QString text = m_editingNoteText;
     const bool written = m_store.setNote(id, text, commitNow);
     // A synchronous write that failed is kept for the next flush, or for the recovery journal at quit.
     if (commitNow && !written)
         stageNoteEdit(id, text);
-    if (m_layers->editingNoteID())
-        m_layers->setEditingNoteID(std::nullopt);
+    if (m_layers.editingNoteID())
+        m_layers.setEditingNoteID(std::nullopt);
     if (!m_editingNoteText.isEmpty())
         setEditingNoteText(QString());
-    if (m_hoveredID)
-        setHoveredID(std::nullopt);
+    if (m_selection.hoveredID())
+        m_selection.setHoveredID(std::nullopt);
 }
 
-void PopupModel::finishInlineNoteEdit(const QUuid& id)
+void PopupNotes::finishInlineNoteEdit(const QUuid& id)
 {
     assertMainThread();
     // A row whose editor ends after another row took over must not commit the other row's text.
-    if (m_layers->editingNoteID() == id)
+    if (m_layers.editingNoteID() == id)
         commitInlineNoteEdit(false);
 }
 
-std::optional<qint64> PopupModel::fenceFor(const DetailEditKey& key) const
+std::optional<qint64> PopupNotes::fenceFor(const DetailEditKey& key) const
 {
     switch (key.field) {
     case DetailField::Note:
@@ -105,43 +133,43 @@ std::optional<qint64> PopupModel::fenceFor(const DetailEditKey& key) const
     return std::nullopt;
 }
 
-void PopupModel::stageEdit(const DetailEditKey& key, const QString& text)
+void PopupNotes::stageEdit(const DetailEditKey& key, const QString& text)
 {
     m_pendingDetailEdits.insert(key, StagedEdit {text, fenceFor(key).value_or(0)});
 }
 
-void PopupModel::stageNoteEdit(const QUuid& id, const QString& text)
+void PopupNotes::stageNoteEdit(const QUuid& id, const QString& text)
 {
     assertMainThread();
     stageEdit({id, DetailField::Note}, text);
 }
 
-void PopupModel::stageContentEdit(const QUuid& id, const QString& text)
+void PopupNotes::stageContentEdit(const QUuid& id, const QString& text)
 {
     assertMainThread();
     stageEdit({id, DetailField::Content}, text);
 }
 
-void PopupModel::dropStagedContentEdit(const QUuid& id)
+void PopupNotes::dropStagedContentEdit(const QUuid& id)
 {
     assertMainThread();
     m_pendingDetailEdits.remove({id, DetailField::Content});
 }
 
-void PopupModel::stageOCREdit(const QUuid& id, const QString& text)
+void PopupNotes::stageOCREdit(const QUuid& id, const QString& text)
 {
     assertMainThread();
     stageEdit({id, DetailField::Ocr}, text);
 }
 
-const QHash<PopupModel::DetailEditKey, PopupModel::StagedEdit>& PopupModel::pendingDetailEdits() const
+const QHash<PopupNotes::DetailEditKey, PopupNotes::StagedEdit>& PopupNotes::pendingDetailEdits() const
 {
     assertMainThread();
     return m_pendingDetailEdits;
 }
 
 // Writes one staged edit. Returns whether something was written; `keep` tells whether the edit stays staged.
-bool PopupModel::flushEdit(const DetailEditKey& key, const StagedEdit& edit, bool& keep)
+bool PopupNotes::flushEdit(const DetailEditKey& key, const StagedEdit& edit, bool& keep)
 {
     keep = false;
     const ClipboardEntry* entry = m_store.findEntry(key.id);
@@ -182,7 +210,7 @@ bool PopupModel::flushEdit(const DetailEditKey& key, const StagedEdit& edit, boo
     return written;
 }
 
-bool PopupModel::flushPendingDetailEdits()
+bool PopupNotes::flushPendingDetailEdits()
 {
     assertMainThread();
     if (m_pendingDetailEdits.isEmpty())
@@ -203,7 +231,7 @@ bool PopupModel::flushPendingDetailEdits()
     return wroteAny;
 }
 
-QList<PendingEditRecovery::Edit> PopupModel::pendingRecoveryEdits() const
+QList<PendingEditRecovery::Edit> PopupNotes::pendingRecoveryEdits() const
 {
     assertMainThread();
     QList<PendingEditRecovery::Edit> edits;
