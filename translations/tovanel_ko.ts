@@ -4319,6 +4319,21 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::CollectionEditing</name>
+        <message>
+            <source>Added to %1</source>
+            <extracomment>Toast: clip added to a collection. %1 = collection name.</extracomment>
+            <translation>%1에 추가함</translation>
+        </message>
+        <message numerus="yes">
+            <source>Added %n clips to %1</source>
+            <extracomment>Toast: N clips added to a new collection. %n = count, %1 = collection name.</extracomment>
+            <translation>
+                <numerusform>클립 %n개를 %1에 추가함</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::CollectionEditor</name>
         <message>
             <source>New Collection</source>
@@ -5039,9 +5054,7 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
         <message numerus="yes">
             <source>Added %n clips to %1</source>
-            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.
-----------
-Toast: N clips added to a new collection. %n = count, %1 = collection name.</extracomment>
+            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
             <translation>
                 <numerusform>클립 %n개를 %1에 추가함</numerusform>
             </translation>
