@@ -45,7 +45,7 @@ public:
     AppSettings& settings() override { return m_settings; }
     PopupPanel* panel() override { return nullptr; }
     QObject* deferralContext() override { return &m_context; }
-    std::optional<ClipboardEntry> activeEntry() override { return m_model.selectedEntry(); }
+    std::optional<ClipboardEntry> activeEntry() override { return m_model.selection().selectedEntry(); }
     bool showsGrid() override { return false; }
     RowAnchorSnapshot rowAnchor() override { return {}; }
     ShareAnchorStore& detailShareAnchor() override { return m_anchor; }

@@ -14,6 +14,11 @@ namespace tovanel {
 
 namespace {
 
+QString uuidText(const std::optional<QUuid>& id)
+{
+    return id ? id->toString(QUuid::WithoutBraces).toUpper() : QStringLiteral("nil");
+}
+
 const log::Logger& searchPublishLog()
 {
     static const log::Logger logger(QStringLiteral("search-publish"));
@@ -32,6 +37,7 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_toasts(new PopupToasts(store, this))
     , m_search(new PopupSearch(store, collections, contexts, *m_toasts, this))
     , m_results(new PopupResults(store, collections, contexts, *m_search, *m_layers, this))
+    , m_selection(new PopupSelection(*m_results, *m_layers, *m_marks, collections, this))
     , m_clock(&Clock::system())
 {
     assertMainThread();
@@ -40,11 +46,11 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     connect(m_results, &PopupResults::rowsPublished, this, &PopupModel::followRowsPublished);
     // Opening the filter menu takes the hover off the rows beneath it.
     connect(m_layers, &PopupLayers::filterMenuOpened, this, [this] {
-        setHoveredID(std::nullopt);
-        m_showInteractionGeneration += 1;
+        m_selection->setHoveredID(std::nullopt);
+        m_selection->noteShowInteraction();
     });
     const QList<ClipboardEntry>& entries = m_store.entries();
-    setSelectedID(entries.isEmpty() ? std::nullopt : std::optional(entries.first().id));
+    m_selection->setSelectedID(entries.isEmpty() ? std::nullopt : std::optional(entries.first().id));
 }
 
 PopupModel::~PopupModel() = default;
@@ -76,12 +82,6 @@ void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
 
 #define TOVANEL_OBSERVED(...) TOVANEL_OBSERVED_IN(PopupModel, __VA_ARGS__)
 
-TOVANEL_OBSERVED(const std::optional<QUuid>&, selectedID, setSelectedID, m_selectedID)
-TOVANEL_OBSERVED(const std::optional<QUuid>&, hoveredID, setHoveredID, m_hoveredID)
-TOVANEL_OBSERVED(PopupModel::InteractionSource, lastInteraction, setLastInteraction, m_lastInteraction)
-TOVANEL_OBSERVED(qint64, listWindowEpoch, setListWindowEpoch, m_listWindowEpoch)
-TOVANEL_OBSERVED(quint64, browseTick, setBrowseTick, m_browseTick)
-TOVANEL_OBSERVED(bool, keyboardBrowseArmed, setKeyboardBrowseArmed, m_keyboardBrowseArmed)
 TOVANEL_OBSERVED(bool, animationsArmed, setAnimationsArmed, m_animationsArmed)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, noteFocusRequestID, setNoteFocusRequestID, m_noteFocusRequestID)
 TOVANEL_OBSERVED(const std::optional<QUuid>&, contentEditRequestID, setContentEditRequestID, m_contentEditRequestID)
@@ -90,8 +90,6 @@ TOVANEL_OBSERVED(qint64, dismissalSweepID, setDismissalSweepID, m_dismissalSweep
 TOVANEL_OBSERVED(const QString&, addPickerQuery, setAddPickerQuery, m_addPickerQuery)
 TOVANEL_OBSERVED(qint64, addPickerHighlight, setAddPickerHighlight, m_addPickerHighlight)
 TOVANEL_OBSERVED(const QString&, editingNoteText, setEditingNoteText, m_editingNoteText)
-TOVANEL_OBSERVED(const std::optional<PopupModel::RowTruncation>&, previewRowTruncation, setPreviewRowTruncation,
-    m_previewRowTruncation)
 TOVANEL_OBSERVED(qint64, fileRevalidationNonce, setFileRevalidationNonce, m_fileRevalidationNonce)
 TOVANEL_OBSERVED(
     qint64, relativeTimeRevalidationNonce, setRelativeTimeRevalidationNonce, m_relativeTimeRevalidationNonce)
@@ -99,30 +97,6 @@ TOVANEL_OBSERVED(
 #undef TOVANEL_OBSERVED
 
 // --- Plain fields ---
-
-bool PopupModel::wantsScrollToSelection() const
-{
-    assertMainThread();
-    return m_wantsScrollToSelection;
-}
-
-void PopupModel::setWantsScrollToSelection(bool wants)
-{
-    assertMainThread();
-    m_wantsScrollToSelection = wants;
-}
-
-qint64 PopupModel::gridColumns() const
-{
-    assertMainThread();
-    return m_gridColumns;
-}
-
-void PopupModel::setGridColumns(qint64 columns)
-{
-    assertMainThread();
-    m_gridColumns = columns;
-}
 
 OneShotPasteFlags& PopupModel::pasteFlags()
 {
@@ -176,10 +150,11 @@ void PopupModel::followRouteSwitch(const Route& previous)
     const bool fromList = previous.isList();
     const bool toList = m_layers->route().isList();
     if (fromList && !toList)
-        m_results->coverList(m_listWindowEpoch); // the list under the page keeps its reload keys until it closes
+        m_results->coverList(
+            m_selection->listWindowEpoch()); // the list under the page keeps its reload keys until it closes
     if (toList)
         m_results->uncoverList();
-    clearHover();
+    m_selection->clearHover();
     clearComposition();
     if (previous.detailID && toList) {
         // Back on the list, the row of the page just closed is the selection, or the nearest thing to it.
@@ -187,11 +162,11 @@ void PopupModel::followRouteSwitch(const Route& previous)
         const PopupRows rows = m_results->filteredEntries();
         for (const ClipboardEntry& row : rows) {
             if (row.id == closed) {
-                setSelectedID(closed);
+                m_selection->setSelectedID(closed);
                 return;
             }
         }
-        reseatSelection({});
+        m_selection->reseatSelection({});
     }
 }
 
@@ -199,23 +174,85 @@ void PopupModel::followNarrowing(PopupSearch::AfterNarrowing after)
 {
     using After = PopupSearch::AfterNarrowing;
     if (after == After::EndBrowse || after == After::EndBrowseAndReset)
-        disarmKeyboardBrowse();
+        m_selection->disarmKeyboardBrowse();
     if (after != After::Reset)
         m_marks->clear();
     if (after != After::EndBrowse)
-        resetSelectionToFirst();
+        m_selection->resetSelectionToFirst();
 }
 
 // A background ranking's rows were stored: the selection follows them, then the publish is reported.
 void PopupModel::followRowsPublished(const PopupRows& previousRows)
 {
-    const bool reseated = followAsyncPublish(previousRows);
+    const bool reseated = m_selection->followAsyncPublish(previousRows);
     if (diagnostics()) {
         searchPublishLog().info(QStringLiteral("async publish rows=%1 epoch=%2 tokenAdvanced=true reseated=%3")
                                     .arg(m_results->cachedFiltered().size())
                                     .arg(m_results->filteredResultsEpoch())
                                     .arg(reseated ? QStringLiteral("true") : QStringLiteral("false")));
     }
+}
+
+void PopupModel::reseatSelectionAfterPublish()
+{
+    assertMainThread();
+    if (m_results->selectionFollowsAsyncPublish()) {
+        m_results->setSelectionFollow(std::nullopt);
+        m_selection->resetSelectionToFirst();
+        if (diagnostics()) {
+            searchPublishLog().info(QStringLiteral("sync catch-up reseat epoch=%1 selected=%2")
+                                        .arg(m_results->filteredResultsEpoch())
+                                        .arg(uuidText(m_selection->selectedID())));
+        }
+        return;
+    }
+    if (m_selection->reseatSelection({}) && diagnostics()) {
+        searchPublishLog().info(QStringLiteral("resolve reseat epoch=%1 selected=%2")
+                                    .arg(m_results->filteredResultsEpoch())
+                                    .arg(uuidText(m_selection->selectedID())));
+    }
+}
+
+void PopupModel::seatSelection(const std::optional<QUuid>& id)
+{
+    assertMainThread();
+    m_selection->disarmKeyboardBrowse();
+    m_search->setDebouncedQuery(m_search->query());
+    m_results->setSelectionFollow(std::nullopt);
+    m_selection->setWantsScrollToSelection(false);
+    m_selection->setHoveredID(std::nullopt);
+    m_selection->setLastInteraction(InteractionSource::None);
+    clearPasteModifiers();
+    m_selection->setSelectedID(id);
+}
+
+void PopupModel::seatDefaultSelection()
+{
+    assertMainThread();
+    seatSelection(m_selection->defaultSelectionID());
+}
+
+void PopupModel::followCapture()
+{
+    assertMainThread();
+    const std::optional<QUuid> captured = m_store.lastCapturedID();
+    if (captured && m_store.entryWithID(*captured)) {
+        seatSelection(captured);
+        return;
+    }
+    seatSelection(m_selection->defaultSelectionID());
+}
+
+bool PopupModel::healRoute()
+{
+    assertMainThread();
+    if (!m_layers->route().detailID || m_store.entryWithID(*m_layers->route().detailID))
+        return false;
+    // The route's observers see the flag while the route changes, so they can tell a repair from a user's step.
+    m_layers->setRouteChangeIsHeal(true);
+    m_layers->setRoute(Route::list());
+    m_layers->setRouteChangeIsHeal(false);
+    return true;
 }
 
 // While the popup is hidden its views read the values the results froze here; a ranking under way is cancelled.
@@ -238,7 +275,7 @@ void PopupModel::catchUpFilteredResults()
 {
     assertMainThread();
     if (m_results->catchUpRows())
-        resetSelectionToFirst();
+        m_selection->resetSelectionToFirst();
 }
 
 void PopupModel::resumeUI()
@@ -246,14 +283,6 @@ void PopupModel::resumeUI()
     assertMainThread();
     m_shownStoreVersion = m_store.version();
     m_results->thaw();
-}
-
-qint64 PopupModel::visibleListEpoch() const
-{
-    assertMainThread();
-    if (!m_layers->route().isList() && m_results->coveredListEpoch())
-        return *m_results->coveredListEpoch();
-    return m_listWindowEpoch;
 }
 
 // The toast's undo, or the history's: either way the toast goes, and a restored row the list shows is selected.
@@ -282,9 +311,9 @@ bool PopupModel::undoLastStoreChange()
     const PopupRows rows = m_results->filteredEntries();
     for (const ClipboardEntry& row : rows) {
         if (row.id == restored->id) {
-            setSelectedID(restored->id);
-            m_wantsScrollToSelection = true;
-            setLastInteraction(InteractionSource::Keyboard);
+            m_selection->setSelectedID(restored->id);
+            m_selection->setWantsScrollToSelection(true);
+            m_selection->setLastInteraction(InteractionSource::Keyboard);
             break;
         }
     }

@@ -10,6 +10,7 @@
 #include "popup/model/PopupResults.h"
 #include "popup/model/PopupRows.h"
 #include "popup/model/PopupSearch.h"
+#include "popup/model/PopupSelection.h"
 #include "popup/model/PopupToasts.h"
 #include "popup/model/ToastState.h"
 
@@ -38,15 +39,15 @@ class ContextStore;
 // write, even of an equal value; plain fields emit nothing.
 //
 // The layers over the list are `layers()`, the toasts `toasts()`, what the rows are asked for (text, kind, collection,
-// scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the marks `marks()`:
-// owners of their own state, which callers reach directly. The model keeps what spans them. The rest lives in files
-// by role: PopupModel.cpp (state, paste flags, the freeze and catch-up, and what follows a page switch, a narrowing,
-// a background publish, the filter menu opening and an undo), PopupModelQuery.cpp (query intake),
-// PopupModelSelection.cpp (keyboard navigation and pinned moves), PopupModelReseat.cpp (where the selection goes when
-// the rows change), PopupModelShow.cpp (show, dismissal and the promotion of a late capture), PopupModelHover.cpp
-// (hover and the interaction source), PopupModelNotes.cpp (notes and staged detail edits), PopupModelMarks.cpp (marks
-// and action targets), PopupModelBulkActions.cpp (pin, delete and add over the targets), PopupModelPicker.cpp (the
-// add-to-collection picker and membership) and PopupModelEditors.cpp (the editors).
+// scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the selected and
+// hovered row with keyboard browsing and the reseat `selection()`, the marks `marks()`: owners of their own state,
+// which callers reach directly. The model keeps what spans them. The rest lives in files by role: PopupModel.cpp
+// (state, paste flags, seating the selection, the freeze and catch-up, and what follows a page switch, a narrowing, a
+// background publish, the filter menu opening and an undo), PopupModelQuery.cpp (query intake), PopupModelShow.cpp
+// (show, dismissal and the promotion of a late capture), PopupModelNotes.cpp (notes and staged detail edits),
+// PopupModelMarks.cpp (marks and action targets), PopupModelBulkActions.cpp (pin, delete and add over the targets,
+// pinned moves), PopupModelPicker.cpp (the add-to-collection picker and membership) and PopupModelEditors.cpp (the
+// editors).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -90,22 +91,9 @@ public:
     PopupToasts& toasts() const { return *m_toasts; }
     PopupSearch& search() const { return *m_search; }
     PopupResults& results() const { return *m_results; }
+    PopupSelection& selection() const { return *m_selection; }
 
-    // --- Observed properties ---
-    const std::optional<QUuid>& selectedID() const;
-    void setSelectedID(std::optional<QUuid> id);
-    const std::optional<QUuid>& hoveredID() const;
-    void setHoveredID(std::optional<QUuid> id);
-    InteractionSource lastInteraction() const;
-    void setLastInteraction(InteractionSource source);
-    qint64 listWindowEpoch() const;
-    void setListWindowEpoch(qint64 epoch);
-    quint64 browseTick() const;
-    void setBrowseTick(quint64 tick);
-    bool keyboardBrowseArmed() const;
-    void setKeyboardBrowseArmed(bool armed);
-
-    // Requests to the views and the showing's switches.
+    // --- Observed properties: requests to the views and the showing's switches ---
     bool animationsArmed() const; // from shortly after each showing until hiding
     void setAnimationsArmed(bool value);
     const std::optional<QUuid>& noteFocusRequestID() const; // asks this item's detail page to focus its note field
@@ -122,18 +110,12 @@ public:
     void setAddPickerHighlight(qint64 value);
     const QString& editingNoteText() const; // the note text being edited in the row
     void setEditingNoteText(QString value);
-    const std::optional<RowTruncation>& previewRowTruncation() const; // whether a row's preview text is cut
-    void setPreviewRowTruncation(std::optional<RowTruncation> value);
     qint64 fileRevalidationNonce() const; // file rows check their files again when it changes
     void setFileRevalidationNonce(qint64 value);
     qint64 relativeTimeRevalidationNonce() const; // relative times are recomputed when it changes
     void setRelativeTimeRevalidationNonce(qint64 value);
 
     // --- Plain fields ---
-    bool wantsScrollToSelection() const;
-    void setWantsScrollToSelection(bool wants);
-    qint64 gridColumns() const;
-    void setGridColumns(qint64 columns);
     // The one-shot paste modifiers: set by the key handler, read by the paste, cleared by clearPasteModifiers.
     OneShotPasteFlags& pasteFlags();
     // Set by a paste or copy that ends the showing; consumed at dismissal.
@@ -152,19 +134,6 @@ public:
     void clearComposition();
     void clearQuery();
 
-    // --- Keyboard navigation (PopupModelSelection.cpp) ---
-    void moveSelection(qint64 delta);
-    void selectNextEntry();
-    void selectPreviousEntry();
-    void pageSelectionDown();
-    void pageSelectionUp();
-    void selectFirstEntry();
-    void selectLastEntry();
-    void moveGridSelection(qint64 rows);
-    void moveGridSelectionToRowEdge(bool toStart);
-    void armKeyboardBrowse();
-    void disarmKeyboardBrowse();
-    static bool selectionWouldChange(const std::optional<QUuid>& proposed, const std::optional<QUuid>& current);
     // Pinned moves: the store reorders; the model records how the list animates the move.
     void movePinnedSelection(const QUuid& id, qint64 places);
     void movePinnedToTop(const QUuid& id);
@@ -173,20 +142,13 @@ public:
     // Whether the desktop has animations on; asked at each pinned move. Without a probe animations stay on.
     void setAnimationsEnabledProbe(std::function<bool()> probe);
 
-    // --- Selection reseat (PopupModelReseat.cpp) ---
-    void resetSelectionToFirst();
-    bool reseatSelection(const PopupRows& previousRows);
-    bool followAsyncPublish(const PopupRows& previousRows);
-    void reseatSelectionAfterPublish();
-    std::optional<QUuid> selectionAfterRemovingEntry(const QUuid& id);
-    std::optional<QUuid> selectionAfterRemovingEntries(const QSet<QUuid>& ids);
+    // --- Seating the selection: also commits the query, ends the hover and drops the paste modifiers ---
     void seatSelection(const std::optional<QUuid>& id);
     void seatDefaultSelection();
     void followCapture();
+    // The selection follows rows a catch-up brought, with the "search-publish" line when it moved.
+    void reseatSelectionAfterPublish();
     bool healRoute();
-    // The first unpinned row, else the first row, else nothing.
-    std::optional<QUuid> defaultSelectionID();
-    std::optional<ClipboardEntry> selectedEntry();
     // Drops the one-shot paste modifiers and any bulk paste prepared or being assembled.
     void clearPasteModifiers();
     void noteActionCompleted();
@@ -199,11 +161,6 @@ public:
     PromotionGuard makePromotionGuard();
     void promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail);
     ViewFingerprint viewFingerprint() const;
-    void noteMouseInteraction();
-    // A command the user started counts as interaction with this showing (a share, the row actions menu), so a late
-    // capture no longer moves the selection under it.
-    void noteShowInteraction();
-    qint64 showInteractionGeneration() const;
     // The continuous time of a dismissal no show has consumed yet; minus infinity after a finishing action.
     const std::optional<double>& dismissedAt() const;
     qint64 dismissedCaptureSeq() const;
@@ -216,29 +173,10 @@ public:
     // --- Freeze while hidden: the results freeze, a ranking under way is cancelled or caught up ---
     void suspendUI();
     void resumeUI();
-    // The list's window epoch, or the one taken when a detail page covered the list.
-    qint64 visibleListEpoch() const;
 
     // --- Animations while shown ---
     void armAnimations();
     void disarmAnimations();
-
-    // --- Hover and interaction source (PopupModelHover.cpp) ---
-    void recordRestingMouseLocation(bool resetCycle, ScreenPoint point);
-    void handleRowHover(const QUuid& id, bool hovering, ScreenPoint point);
-    void noteUserScroll(ScreenPoint point);
-    void noteKeyboardInput(ScreenPoint point);
-    void clearHover();
-    bool suppressesHover() const;
-    std::optional<QUuid> hoverHighlightID() const;
-    std::optional<QUuid> previewTargetID() const;
-    std::optional<ClipboardEntry> previewTargetEntry();
-    void setPreviewRowTruncation(const QUuid& id, bool truncated);
-    std::optional<bool> previewRowTruncated(const std::optional<QUuid>& id) const;
-    const std::optional<ScreenPoint>& restingMouseLocation() const;
-    // Whether a hover at the resting point may still move the hover while the pointer is in charge: the app gives
-    // the hover arbiter's "primary click less than 0.5 s ago". Without one, never.
-    void setClickRetargetAllowed(std::function<bool()> allowed);
 
     // --- Notes and staged detail edits (PopupModelNotes.cpp) ---
     void openDetail(const QUuid& id);
@@ -378,12 +316,6 @@ public:
     void setDiagnosticsProbe(std::function<bool()> probe);
 
 Q_SIGNALS:
-    void selectedIDChanged();
-    void hoveredIDChanged();
-    void lastInteractionChanged();
-    void listWindowEpochChanged();
-    void browseTickChanged();
-    void keyboardBrowseArmedChanged();
     void animationsArmedChanged();
     void noteFocusRequestIDChanged();
     void contentEditRequestIDChanged();
@@ -392,7 +324,6 @@ Q_SIGNALS:
     void addPickerQueryChanged();
     void addPickerHighlightChanged();
     void editingNoteTextChanged();
-    void previewRowTruncationChanged();
     void fileRevalidationNonceChanged();
     void relativeTimeRevalidationNonceChanged();
     void editingChanged();
@@ -401,8 +332,6 @@ Q_SIGNALS:
 private:
     void assertMainThread() const;
     bool diagnostics() const;
-    std::optional<qsizetype> indexOfSelection(const PopupRows& rows) const;
-    qint64 effectiveGridColumns() const;
     // The rest of the popup follows a page switch: the list's covered keys, the hover, the composition, the
     // selection back on the row of a closed page.
     void followRouteSwitch(const Route& previous);
@@ -426,13 +355,8 @@ private:
     PopupToasts* m_toasts;
     PopupSearch* m_search;
     PopupResults* m_results;
+    PopupSelection* m_selection;
 
-    std::optional<QUuid> m_selectedID;
-    std::optional<QUuid> m_hoveredID;
-    InteractionSource m_lastInteraction = InteractionSource::None;
-    qint64 m_listWindowEpoch = 0;
-    quint64 m_browseTick = 0;
-    bool m_keyboardBrowseArmed = false;
     bool m_animationsArmed = false;
     std::optional<QUuid> m_noteFocusRequestID;
     std::optional<QUuid> m_contentEditRequestID;
@@ -441,7 +365,6 @@ private:
     QString m_addPickerQuery;
     qint64 m_addPickerHighlight = 0;
     QString m_editingNoteText;
-    std::optional<RowTruncation> m_previewRowTruncation;
     qint64 m_fileRevalidationNonce = 0;
     qint64 m_relativeTimeRevalidationNonce = 0;
 
@@ -449,17 +372,12 @@ private:
     const Clock* m_clock;
     std::optional<double> m_dismissedAt;
     qint64 m_dismissedCaptureSeq = 0;
-    qint64 m_showInteractionGeneration = 0;
     std::optional<qint64> m_shownStoreVersion;
     int m_unanimatedDepth = 0;
 
-    // Hover, edits, toasts
-    std::optional<ScreenPoint> m_restingMouseLocation;
-    std::function<bool()> m_clickRetargetAllowed;
+    // Edits
     QHash<DetailEditKey, StagedEdit> m_pendingDetailEdits;
 
-    bool m_wantsScrollToSelection = false;
-    qint64 m_gridColumns = 4;
     OneShotPasteFlags m_pasteFlags;
     bool m_sessionCompletedPending = false;
     PinnedReorderMotion m_pinnedReorderMotion;

@@ -1,4 +1,5 @@
-// Pin, delete and add to a collection over the action targets: the marked rows, or the one row acted on.
+// Pin, delete and add to a collection over the action targets: the marked rows, or the one row acted on; and the
+// pinned moves, whose motion the list view reads.
 
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
@@ -54,8 +55,8 @@ void PopupModel::deleteTargets(const QUuid& id)
             return;
         const bool onDetail = !m_layers->route().isList();
         // The selection moves first, while the rows still hold the item it is measured from.
-        if (m_selectedID == target || onDetail) {
-            setSelectedID(selectionAfterRemovingEntry(target));
+        if (m_selection->selectedID() == target || onDetail) {
+            m_selection->setSelectedID(m_selection->selectionAfterRemovingEntry(target));
             m_store.deleteEntry(target);
             if (onDetail)
                 m_layers->setRoute(Route::list());
@@ -68,8 +69,8 @@ void PopupModel::deleteTargets(const QUuid& id)
     }
     const QSet<QUuid> set(targets.cbegin(), targets.cend());
     const bool detailHit = m_layers->route().detailID && set.contains(*m_layers->route().detailID);
-    if (!m_selectedID || set.contains(*m_selectedID) || detailHit) {
-        setSelectedID(selectionAfterRemovingEntries(set));
+    if (!m_selection->selectedID() || set.contains(*m_selection->selectedID()) || detailHit) {
+        m_selection->setSelectedID(m_selection->selectionAfterRemovingEntries(set));
         m_store.deleteEntries(set);
         if (detailHit)
             m_layers->setRoute(Route::list());
@@ -137,6 +138,42 @@ void PopupModel::addClipsToCollection(const QList<QUuid>& ids, const QUuid& coll
     //: Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.
     m_toasts->showToast(tr("Added %n clips to %1", nullptr, static_cast<int>(added.size())).arg(collection->name),
         QStringLiteral("tray.and.arrow.down.fill"), ToastTint::statusGreen(), undo);
+}
+
+// --- Pinned moves ---
+
+void PopupModel::setAnimationsEnabledProbe(std::function<bool()> probe)
+{
+    assertMainThread();
+    m_animationsEnabledProbe = std::move(probe);
+}
+
+void PopupModel::withMotionAwareAnimation(const std::function<void()>& change)
+{
+    assertMainThread();
+    // Asked at every move, so a change of the desktop's setting applies to the next one.
+    const bool animated = m_animationsEnabledProbe ? m_animationsEnabledProbe() : true;
+    m_pinnedReorderMotion = PinnedReorderMotion {};
+    m_pinnedReorderMotion.animated = animated;
+    change();
+}
+
+void PopupModel::movePinnedSelection(const QUuid& id, qint64 places)
+{
+    assertMainThread();
+    withMotionAwareAnimation([this, &id, places] { m_store.movePinned(id, places); });
+}
+
+void PopupModel::movePinnedToTop(const QUuid& id)
+{
+    assertMainThread();
+    withMotionAwareAnimation([this, &id] { m_store.movePinned(id, -m_store.entries().size()); });
+}
+
+void PopupModel::movePinnedToBottom(const QUuid& id)
+{
+    assertMainThread();
+    withMotionAwareAnimation([this, &id] { m_store.movePinned(id, m_store.entries().size()); });
 }
 
 } // namespace tovanel

@@ -99,7 +99,7 @@ void PopupModel::openNewCollectionEditor(bool regexLastUsed)
     m_layers->reportPerfSpan(QStringLiteral("editor"));
     suppressHoverIfOpenedByKey();
     m_pendingMembershipClips.clear();
-    setHoveredID(std::nullopt);
+    m_selection->setHoveredID(std::nullopt);
     setEditing(EditingCollection {QUuid::createUuid(), newCollectionSeed(regexLastUsed, clock().now()), true,
         sourceAppOptions(m_store.entries())});
 }
@@ -149,7 +149,7 @@ void PopupModel::saveCollection(const SmartCollection& collection)
         const bool wasActive = m_search->activeCollectionID() == std::optional(collection.id);
         m_search->activateCollection(collection.id);
         if (wasActive)
-            resetSelectionToFirst();
+            m_selection->resetSelectionToFirst();
         return;
     }
     if (collection.kind == CollectionKind::manual && !m_pendingMembershipClips.isEmpty()) {
@@ -192,7 +192,7 @@ void PopupModel::deleteEditingCollection(const QUuid& id)
     setEditing(std::nullopt);
     // A context scope may have been bound to the deleted collection.
     if (wasActive || (m_search->sourceScope() && m_search->sourceScope()->isContext()))
-        resetSelectionToFirst();
+        m_selection->resetSelectionToFirst();
 }
 
 AppContext PopupModel::newContextSeed(const PasteTargetApp& app) const
@@ -211,7 +211,7 @@ AppContext PopupModel::newContextSeed(const PasteTargetApp& app) const
 void PopupModel::openContextEditorWith(const AppContext& context)
 {
     m_layers->reportPerfSpan(QStringLiteral("ctx-editor"));
-    setHoveredID(std::nullopt);
+    m_selection->setHoveredID(std::nullopt);
     suppressHoverIfOpenedByKey();
     m_contextEditorKnownApps = sourceAppOptions(m_store.entries());
     setEditingContext(context);
@@ -299,7 +299,7 @@ void PopupModel::saveContext(const AppContext& context)
     if (scope && scope->isContext() && m_contexts)
         m_contexts->refreshResults(scope->contextID);
     m_search->changeSourceScope(std::move(scope));
-    resetSelectionToFirst();
+    m_selection->resetSelectionToFirst();
 }
 
 void PopupModel::deleteContext(const QUuid& id)

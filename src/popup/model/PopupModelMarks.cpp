@@ -12,7 +12,7 @@ void PopupModel::toggleMark(const QUuid& id)
 {
     assertMainThread();
     m_marks->toggle(id);
-    setSelectedID(id);
+    m_selection->setSelectedID(id);
 }
 
 void PopupModel::extendMarksToRow(const QUuid& id)
@@ -21,20 +21,20 @@ void PopupModel::extendMarksToRow(const QUuid& id)
     QList<QUuid> order;
     for (const ClipboardEntry& row : m_results->filteredEntries())
         order.append(row.id);
-    if (m_marks->extendRange(id, order, m_selectedID))
-        setSelectedID(id);
+    if (m_marks->extendRange(id, order, m_selection->selectedID()))
+        m_selection->setSelectedID(id);
 }
 
 void PopupModel::extendMarksByStep(qint64 step)
 {
     assertMainThread();
-    if (!m_selectedID)
+    if (!m_selection->selectedID())
         return;
     const PopupRows rows = m_results->filteredEntries();
     qsizetype selected = -1;
     qsizetype index = 0;
     for (const ClipboardEntry& row : rows) {
-        if (row.id == *m_selectedID) {
+        if (row.id == *m_selection->selectedID()) {
             selected = index;
             break;
         }
@@ -45,18 +45,18 @@ void PopupModel::extendMarksByStep(qint64 step)
     const qint64 last = qint64(rows.size()) - 1;
     const qint64 target = std::clamp(qint64(selected) + step, qint64(0), last);
     extendMarksToRow(rows.at(qsizetype(target)).id);
-    setWantsScrollToSelection(true);
-    setLastInteraction(InteractionSource::Keyboard);
+    m_selection->setWantsScrollToSelection(true);
+    m_selection->setLastInteraction(InteractionSource::Keyboard);
 }
 
 void PopupModel::focusRow(const QUuid& id)
 {
     assertMainThread();
-    m_showInteractionGeneration += 1;
+    m_selection->noteShowInteraction();
     // Focusing a marked row keeps the set, so its menu acts on all of them.
     if (!m_marks->isMarked(id))
         clearMarks();
-    setSelectedID(id);
+    m_selection->setSelectedID(id);
     m_marks->setAnchorID(id);
 }
 
@@ -66,7 +66,7 @@ void PopupModel::markAllFiltered()
     QList<QUuid> order;
     for (const ClipboardEntry& row : m_results->filteredEntries())
         order.append(row.id);
-    m_marks->restoreMarks(order, m_selectedID);
+    m_marks->restoreMarks(order, m_selection->selectedID());
 }
 
 void PopupModel::clearMarks()

@@ -20,7 +20,7 @@ void PopupModel::openNoteInDetail(const QUuid& id)
     assertMainThread();
     if (!m_store.containsID(id))
         return;
-    setSelectedID(id);
+    m_selection->setSelectedID(id);
     setNoteFocusRequestID(id);
     m_layers->setRoute(Route::detail(id));
 }
@@ -34,7 +34,7 @@ void PopupModel::openContentEditInDetail(const QUuid& id)
     // An image has text to edit only when text was recognised in it.
     if (entry->kind == ClipboardContentType::Image && (!entry->ocrText || entry->ocrText->isEmpty()))
         return;
-    setSelectedID(id);
+    m_selection->setSelectedID(id);
     setContentEditRequestID(id);
     m_layers->setRoute(Route::detail(id));
 }
@@ -59,10 +59,10 @@ void PopupModel::beginInlineNoteEdit(const QUuid& id)
     const QString storedNote = entry->note.value_or(QString());
     if (m_layers->editingNoteID() && *m_layers->editingNoteID() != id)
         commitInlineNoteEdit(false);
-    setSelectedID(id);
+    m_selection->setSelectedID(id);
     m_layers->setEditingNoteID(id);
     setEditingNoteText(storedNote);
-    setLastInteraction(InteractionSource::Keyboard);
+    m_selection->setLastInteraction(InteractionSource::Keyboard);
 }
 
 void PopupModel::commitInlineNoteEdit(bool commitNow)
@@ -80,8 +80,8 @@ void PopupModel::commitInlineNoteEdit(bool commitNow)
         m_layers->setEditingNoteID(std::nullopt);
     if (!m_editingNoteText.isEmpty())
         setEditingNoteText(QString());
-    if (m_hoveredID)
-        setHoveredID(std::nullopt);
+    if (m_selection->hoveredID())
+        m_selection->setHoveredID(std::nullopt);
 }
 
 void PopupModel::finishInlineNoteEdit(const QUuid& id)

@@ -49,7 +49,7 @@ void PopupModel::openAddPicker(const QUuid& id)
     assertMainThread();
     if (!m_collections || !historyHas(m_store, id) || m_layers->refusesOpening(PopupView::addPicker, true))
         return;
-    setHoveredID(std::nullopt);
+    m_selection->setHoveredID(std::nullopt);
     m_addPickerClip = id;
     setAddPickerQuery(QString());
     setAddPickerHighlight(0);
@@ -59,8 +59,8 @@ void PopupModel::openAddPicker(const QUuid& id)
 void PopupModel::openAddPickerForSelection()
 {
     assertMainThread();
-    if (m_selectedID)
-        openAddPicker(*m_selectedID);
+    if (m_selection->selectedID())
+        openAddPicker(*m_selection->selectedID());
 }
 
 QList<SmartCollection> PopupModel::addPickerCollections() const

@@ -70,36 +70,36 @@ TEST_F(PopupModelBulkActions, DeletingTheSelectedItemMovesTheSelectionFirst)
         SCOPED_TRACE(c.name);
         setHistory(rows);
         makeModel();
-        model->setSelectedID(rows[c.selected].id);
+        model->selection().setSelectedID(rows[c.selected].id);
         model->deleteTargets(rows[c.deleted].id);
         EXPECT_FALSE(history.containsID(rows[c.deleted].id));
-        EXPECT_EQ(model->selectedID(), c.expected ? std::optional(rows[*c.expected].id) : std::nullopt);
+        EXPECT_EQ(model->selection().selectedID(), c.expected ? std::optional(rows[*c.expected].id) : std::nullopt);
         EXPECT_EQ(model->toasts().toast()->message, "Deleted");
     }
 
     setHistory({rows[0]});
     makeModel();
     model->deleteTargets(rows[0].id);
-    EXPECT_FALSE(model->selectedID().has_value());
+    EXPECT_FALSE(model->selection().selectedID().has_value());
 
     // From the detail page: back to the list with the successor selected.
     setHistory(rows);
     makeModel();
-    model->setSelectedID(rows[0].id);
+    model->selection().setSelectedID(rows[0].id);
     model->layers().setRoute(PopupModel::Route::detail(rows[2].id));
     model->deleteTargets(rows[2].id);
     EXPECT_TRUE(model->layers().route().isList());
-    EXPECT_EQ(model->selectedID(), rows[3].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[3].id);
 }
 
 TEST_F(PopupModelBulkActions, ABulkDeletionKeepsAnOutsideSelectionAndComesBackWithOneUndo)
 {
-    model->setSelectedID(rows[0].id);
+    model->selection().setSelectedID(rows[0].id);
     mark({2, 3, 4});
-    model->setSelectedID(rows[0].id);
+    model->selection().setSelectedID(rows[0].id);
     model->deleteTargets(rows[3].id);
     EXPECT_EQ(history.entries().size(), 3);
-    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[0].id);
     EXPECT_FALSE(model->marks().hasMarks());
     ASSERT_TRUE(model->toasts().toast().has_value());
     EXPECT_EQ(model->toasts().toast()->message, "Deleted 3 clips");
@@ -110,9 +110,9 @@ TEST_F(PopupModelBulkActions, ABulkDeletionKeepsAnOutsideSelectionAndComesBackWi
 
     // The selection inside the deleted set moves to the first survivor after the topmost deleted row.
     mark({1, 2});
-    model->setSelectedID(rows[2].id);
+    model->selection().setSelectedID(rows[2].id);
     model->deleteTargets(rows[1].id);
-    EXPECT_EQ(model->selectedID(), rows[3].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[3].id);
 }
 
 TEST_F(PopupModelBulkActions, AddingMarkedItemsCountsOnlyNewMembersAndUndoRemovesExactlyThose)

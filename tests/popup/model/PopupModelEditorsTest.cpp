@@ -35,7 +35,7 @@ protected:
 TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirstRow)
 {
     model->search().activateCollection(kept.id);
-    model->setSelectedID(rows[1].id);
+    model->selection().setSelectedID(rows[1].id);
     model->openCollectionEditorForID(kept.id);
     ASSERT_TRUE(model->editing().has_value());
     EXPECT_FALSE(model->editing()->isNew);
@@ -46,7 +46,7 @@ TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirs
     EXPECT_FALSE(model->editing().has_value());
     EXPECT_FALSE(model->layers().collectionEditorOpen());
     EXPECT_EQ(model->search().activeCollectionID(), kept.id);
-    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[0].id);
     EXPECT_EQ(collections->collection(kept.id)->name, "Kept too");
 
     model->openCollectionEditorForID(other.id);
@@ -130,17 +130,17 @@ TEST_F(PopupModelEditors, ANewAutoCollectionNarrowsTheListToWhatItsRuleMatchesOn
 TEST_F(PopupModelEditors, DeletingACollectionBoundThroughTheScopeResetsTheSelection)
 {
     model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
-    model->setSelectedID(rows[2].id);
+    model->selection().setSelectedID(rows[2].id);
     model->openCollectionEditorForID(kept.id);
     model->deleteEditingCollection(kept.id);
     EXPECT_FALSE(collections->collection(kept.id).has_value());
     EXPECT_FALSE(model->editing().has_value());
-    EXPECT_EQ(model->selectedID(), model->results().filteredEntries().value(0).id);
+    EXPECT_EQ(model->selection().selectedID(), model->results().filteredEntries().value(0).id);
 
     model->search().setSourceScope(std::nullopt);
-    model->setSelectedID(rows[2].id);
+    model->selection().setSelectedID(rows[2].id);
     model->deleteEditingCollection(other.id);
-    EXPECT_EQ(model->selectedID(), rows[2].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[2].id);
 }
 
 TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
@@ -286,10 +286,10 @@ TEST_F(PopupModelEditors, OpenersSpanTheirPerformanceAndSuppressHoverOnlyForKeys
     model->layers().setPerfSpanHook([&](const QString& name) { spans.append(name); });
     model->setSuppressHoverUntilMouseMoves([&] { suppressed += 1; });
     model->setKeyEventProbe([&] { return keyEvent; });
-    model->setHoveredID(rows[1].id);
+    model->selection().setHoveredID(rows[1].id);
     model->openNewCollectionEditor(true);
     EXPECT_TRUE(model->editing()->seed.regexLastUsed);
-    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
     EXPECT_EQ(suppressed, 0);
     keyEvent = true;
     model->openNewContextEditor(mailApp);

@@ -30,14 +30,14 @@ TEST_F(PopupModelMarks, ClicksKeepMarksAndSelectionInStep)
     model->toggleMark(rows[1].id);
     EXPECT_FALSE(model->marks().hasMarks());
     EXPECT_EQ(model->marks().anchorID(), rows[1].id);
-    EXPECT_EQ(model->selectedID(), rows[1].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[1].id);
 
     // ⇧-click with no anchor and no selection marks only the clicked row.
     makeModel();
-    model->setSelectedID(std::nullopt);
+    model->selection().setSelectedID(std::nullopt);
     model->extendMarksToRow(rows[4].id);
     EXPECT_EQ(model->marks().markedIDs(), marked({4}));
-    EXPECT_EQ(model->selectedID(), rows[4].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[4].id);
 
     // Anchor on 2, ⇧ to 5, then ⇧ to 3: the earlier ⌘-mark outside the range stays.
     makeModel();
@@ -50,17 +50,17 @@ TEST_F(PopupModelMarks, ClicksKeepMarksAndSelectionInStep)
     EXPECT_EQ(model->marks().markedIDs(), marked({2, 3, 7}));
 
     // A row that is not listed changes nothing.
-    const std::optional<QUuid> before = model->selectedID();
+    const std::optional<QUuid> before = model->selection().selectedID();
     model->extendMarksToRow(QUuid::createUuid());
-    EXPECT_EQ(model->selectedID(), before);
+    EXPECT_EQ(model->selection().selectedID(), before);
 
     // Focusing a marked row keeps the marks; an unmarked one clears them.
-    const qint64 generation = model->showInteractionGeneration();
+    const qint64 generation = model->selection().showInteractionGeneration();
     model->focusRow(rows[3].id);
     EXPECT_EQ(model->marks().markedIDs(), marked({2, 3, 7}));
     model->focusRow(rows[6].id);
     EXPECT_FALSE(model->marks().hasMarks());
-    EXPECT_EQ(model->showInteractionGeneration(), generation + 2);
+    EXPECT_EQ(model->selection().showInteractionGeneration(), generation + 2);
 }
 
 TEST_F(PopupModelMarks, SelectAllMarksExactlyTheListedRows)
@@ -174,7 +174,7 @@ TEST_F(PopupModelMarks, RangeStepsGrowAndShrinkAroundTheAnchor)
         QSet<QUuid> marks;
         int selected;
     };
-    model->setSelectedID(rows[1].id);
+    model->selection().setSelectedID(rows[1].id);
     const QList<Step> steps {
         {+1, marked({1, 2}), 2},
         {+1, marked({1, 2, 3}), 3},
@@ -184,45 +184,45 @@ TEST_F(PopupModelMarks, RangeStepsGrowAndShrinkAroundTheAnchor)
         {-1, marked({0, 1}), 0},
     };
     for (const Step& step : steps) {
-        model->setWantsScrollToSelection(false);
-        Emissions interaction(model.get(), &PopupModel::lastInteractionChanged);
+        model->selection().setWantsScrollToSelection(false);
+        Emissions interaction(&model->selection(), &PopupSelection::lastInteractionChanged);
         model->extendMarksByStep(step.step);
         EXPECT_EQ(model->marks().markedIDs(), step.marks);
-        EXPECT_EQ(model->selectedID(), rows[step.selected].id);
-        EXPECT_TRUE(model->wantsScrollToSelection());
-        EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
+        EXPECT_EQ(model->selection().selectedID(), rows[step.selected].id);
+        EXPECT_TRUE(model->selection().wantsScrollToSelection());
+        EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::Keyboard);
         EXPECT_EQ(interaction.count(), 1);
     }
 
     // The last row selected: ↓ keeps it and recomputes the range from the anchor.
     makeModel();
-    model->setSelectedID(rows[7].id);
+    model->selection().setSelectedID(rows[7].id);
     model->extendMarksByStep(+1);
     EXPECT_EQ(model->marks().markedIDs(), marked({7}));
-    EXPECT_EQ(model->selectedID(), rows[7].id);
-    EXPECT_TRUE(model->wantsScrollToSelection());
+    EXPECT_EQ(model->selection().selectedID(), rows[7].id);
+    EXPECT_TRUE(model->selection().wantsScrollToSelection());
 
     const auto unchanged = [this](const std::function<void()>& setUp) {
         makeModel();
         setUp();
-        model->setWantsScrollToSelection(false);
-        Emissions interaction(model.get(), &PopupModel::lastInteractionChanged);
-        Emissions selection(model.get(), &PopupModel::selectedIDChanged);
+        model->selection().setWantsScrollToSelection(false);
+        Emissions interaction(&model->selection(), &PopupSelection::lastInteractionChanged);
+        Emissions selection(&model->selection(), &PopupSelection::selectedIDChanged);
         model->extendMarksByStep(+1);
         EXPECT_FALSE(model->marks().hasMarks());
-        EXPECT_FALSE(model->wantsScrollToSelection());
+        EXPECT_FALSE(model->selection().wantsScrollToSelection());
         EXPECT_EQ(interaction.count() + selection.count(), 0);
     };
-    unchanged([this] { model->setSelectedID(std::nullopt); });
+    unchanged([this] { model->selection().setSelectedID(std::nullopt); });
     unchanged([this] {
         type(QStringLiteral("row 5"));
         model->flushQuery();
         ASSERT_EQ(ids(model->results().filteredEntries()), QList<QUuid> {rows[5].id});
-        model->setSelectedID(rows[2].id);
+        model->selection().setSelectedID(rows[2].id);
     });
     unchanged([this] {
         setHistory({});
-        model->setSelectedID(rows[0].id);
+        model->selection().setSelectedID(rows[0].id);
     });
 }
 

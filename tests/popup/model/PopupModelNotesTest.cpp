@@ -144,8 +144,8 @@ TEST_F(PopupModelNotes, InlineNotesCommitWhenAnotherStartsAndOnlyForTheirOwnRow)
     model->startNoteForTarget(entries[0].id);
     EXPECT_EQ(model->layers().editingNoteID(), entries[0].id);
     EXPECT_EQ(model->editingNoteText(), "kept note");
-    EXPECT_EQ(model->selectedID(), entries[0].id);
-    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
+    EXPECT_EQ(model->selection().selectedID(), entries[0].id);
+    EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::Keyboard);
     model->setEditingNoteText("changed");
 
     model->beginInlineNoteEdit(entries[1].id); // commits the first row's text first
@@ -179,7 +179,7 @@ TEST_F(PopupModelNotes, DetailRequests)
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_FALSE(model->contentEditRequestID().has_value());
     model->openContentEditInDetail(entries[3].id);
-    EXPECT_EQ(model->selectedID(), entries[3].id);
+    EXPECT_EQ(model->selection().selectedID(), entries[3].id);
     EXPECT_EQ(model->contentEditRequestID(), entries[3].id);
     EXPECT_EQ(model->layers().route(), PopupModel::Route::detail(entries[3].id));
 

@@ -47,10 +47,10 @@ protected:
 
 TEST_F(PopupModelPicker, OpeningNeedsAnItemOfTheHistory)
 {
-    model->setHoveredID(rows[1].id);
+    model->selection().setHoveredID(rows[1].id);
     model->openAddPicker(QUuid::createUuid());
     EXPECT_FALSE(model->layers().addPickerOpen());
-    EXPECT_EQ(model->hoveredID(), rows[1].id);
+    EXPECT_EQ(model->selection().hoveredID(), rows[1].id);
 
     model->setAddPickerQuery("old");
     model->setAddPickerHighlight(2);
@@ -59,7 +59,7 @@ TEST_F(PopupModelPicker, OpeningNeedsAnItemOfTheHistory)
     EXPECT_EQ(model->addPickerClip(), rows[1].id);
     EXPECT_TRUE(model->addPickerQuery().isEmpty());
     EXPECT_EQ(model->addPickerHighlight(), 0);
-    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
 
     PopupModel bare(history, nullptr, nullptr);
     bare.openAddPicker(rows[1].id);
@@ -185,15 +185,15 @@ TEST_F(PopupModelPicker, TheDetailPagesCollectionsComeFromTheMemoUntilAKeyChange
 
 TEST_F(PopupModelPicker, OpeningTheFilterMenuClearsTheHoverAndClosingLeavesIt)
 {
-    model->setHoveredID(rows[1].id);
-    const qint64 generation = model->showInteractionGeneration();
+    model->selection().setHoveredID(rows[1].id);
+    const qint64 generation = model->selection().showInteractionGeneration();
     model->layers().setFilterMenuOpen(true);
-    EXPECT_FALSE(model->hoveredID().has_value());
-    EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
-    model->setHoveredID(rows[2].id);
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
+    EXPECT_EQ(model->selection().showInteractionGeneration(), generation + 1);
+    model->selection().setHoveredID(rows[2].id);
     model->layers().setFilterMenuOpen(false);
-    EXPECT_EQ(model->hoveredID(), rows[2].id);
-    EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
+    EXPECT_EQ(model->selection().hoveredID(), rows[2].id);
+    EXPECT_EQ(model->selection().showInteractionGeneration(), generation + 1);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ void ListCoordinator::handleTap(const ClipboardEntry& entry)
     m_model->marks().clear();
     const double interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
     const bool isDouble = RowClick::isDoubleClick(m_lastClick, entry.id, m_clock(), interval);
-    m_model->setSelectedID(entry.id);
+    m_model->selection().setSelectedID(entry.id);
     if (isDouble && m_callbacks.onActivate)
         m_callbacks.onActivate(entry);
 }
@@ -147,7 +147,7 @@ void ListCoordinator::syncHoverProbes()
                 m_view->viewport(),
                 [this, id](bool hovered) {
                     if (m_model)
-                        m_model->handleRowHover(id, hovered, pointerOnScreen());
+                        m_model->selection().handleRowHover(id, hovered, pointerOnScreen());
                 },
                 m_mode == Mode::stacked);
         }

@@ -273,10 +273,11 @@ ListCallbacks PopupRootView::listCallbacks()
     };
     callbacks.onShare = [this](const ClipboardEntry&) { m_actions->shareActiveEntry(); };
     callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
-    callbacks.onSelectedRowMenuAnchor
-        = [this](std::optional<QRectF> rect) { m_state.rowAnchor.reportSelectedRow(rect, m_model.selectedID()); };
+    callbacks.onSelectedRowMenuAnchor = [this](std::optional<QRectF> rect) {
+        m_state.rowAnchor.reportSelectedRow(rect, m_model.selection().selectedID());
+    };
     callbacks.onRowTruncation
-        = [this](const QUuid& id, bool truncated) { m_model.setPreviewRowTruncation(id, truncated); };
+        = [this](const QUuid& id, bool truncated) { m_model.selection().setPreviewRowTruncation(id, truncated); };
     return callbacks;
 }
 

@@ -99,11 +99,11 @@ void RowActionsMenu::openRowActionsForSelection()
     PopupModel& model = m_host.model();
     if (!model.layers().route().isList())
         return;
-    const std::optional<ClipboardEntry> selected = model.selectedEntry();
+    const std::optional<ClipboardEntry> selected = model.selection().selectedEntry();
     PopupPanel* panel = m_host.panel();
     if (!selected || !panel)
         return;
-    model.noteShowInteraction();
+    model.selection().noteShowInteraction();
     presentRowActionsMenu(*selected, panel, false);
 }
 

@@ -181,7 +181,8 @@ void SaveCommand::finishFolderTask(const std::shared_ptr<FolderTask>& task)
         if (unchanged) {
             model.reapplyMarks(task->failedIDs);
             const QList<QUuid> marked = model.markedIDsInListOrder();
-            model.setSelectedID(marked.isEmpty() ? model.selectedID() : std::optional<QUuid>(marked.first()));
+            model.selection().setSelectedID(
+                marked.isEmpty() ? model.selection().selectedID() : std::optional<QUuid>(marked.first()));
         }
         //: Folder save: %1 files of %n were saved
         model.toasts().showToast(QCoreApplication::translate(

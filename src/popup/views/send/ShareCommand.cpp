@@ -86,7 +86,7 @@ void ShareCommand::share(const ClipboardEntry& entry)
     task->clipID = entry.id;
     task->targetIDs = idsOf(task->targets);
     // Starting a share counts as the user's interaction: a capture arriving meanwhile does not move the selection.
-    model.noteShowInteraction();
+    model.selection().noteShowInteraction();
     continueTask(task);
 }
 

@@ -117,7 +117,7 @@ TEST_F(SaveCommandTest, SingleSaveThroughTheDialog)
 
     // Marks exist but the active clip is not among them: the save dialog, for the clip alone.
     model->toggleMark(other.id);
-    model->setSelectedID(text.id);
+    model->selection().setSelectedID(text.id);
     save(text);
     EXPECT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(dialogs.asked.first().startsWith("save:Note ")) << dialogs.asked.first().toStdString();
@@ -255,7 +255,7 @@ TEST_F(SaveCommandTest, FailedJobsAreMarkedAgainWhenTheMarksDidNotChange)
         useHistory({good, broken, unsafe, text});
         for (const ClipboardEntry& entry : c.marked)
             model->toggleMark(entry.id);
-        model->setSelectedID(c.marked.first().id);
+        model->selection().setSelectedID(c.marked.first().id);
         m_command.reset();
         // Hold the jobs back until the test's change is made.
         QList<std::pair<std::function<bool()>, std::function<void(bool)>>> held;
@@ -275,7 +275,7 @@ TEST_F(SaveCommandTest, FailedJobsAreMarkedAgainWhenTheMarksDidNotChange)
             then(result);
         }
         EXPECT_EQ(model->marks().markedIDs(), c.marksAfter);
-        EXPECT_EQ(model->selectedID(), c.selectedAfter);
+        EXPECT_EQ(model->selection().selectedID(), c.selectedAfter);
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(toast()->systemImage, "exclamationmark.triangle.fill");
         for (const QString& name : entries(dir.path()))

@@ -63,10 +63,10 @@ TEST_F(ShareCommandTest, MarkedClipsAreSharedInListOrderWithTheirFallbacks)
     model->toggleMark(gone.id);
     model->toggleMark(text.id);
     model->toggleMark(image.id);
-    const qint64 generation = model->showInteractionGeneration();
+    const qint64 generation = model->selection().showInteractionGeneration();
 
     command().share(image);
-    EXPECT_GT(model->showInteractionGeneration(), generation) << "a share counts as interaction";
+    EXPECT_GT(model->selection().showInteractionGeneration(), generation) << "a share counts as interaction";
     EXPECT_EQ(loads, QStringList {"unreadable-blob"});
     answerLoad(std::nullopt);
     EXPECT_EQ(sharedItems(),
@@ -89,13 +89,13 @@ TEST_F(ShareCommandTest, NothingShareableRefusesAtOnce)
 {
     const ClipboardEntry empty = imageClip("", "");
     useHistory({empty});
-    const qint64 generation = model->showInteractionGeneration();
+    const qint64 generation = model->selection().showInteractionGeneration();
     command().share(empty);
     EXPECT_EQ(toastText(), "Nothing to share");
     EXPECT_EQ(toast()->systemImage, "square.and.arrow.up");
     EXPECT_TRUE(loads.isEmpty());
     EXPECT_EQ(presenter.picker(), nullptr);
-    EXPECT_EQ(model->showInteractionGeneration(), generation) << "no task was started";
+    EXPECT_EQ(model->selection().showInteractionGeneration(), generation) << "no task was started";
 }
 
 TEST_F(ShareCommandTest, AChangedPopupWhileImagesLoadGetsNoPickerAndNoToast)
