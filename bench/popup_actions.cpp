@@ -158,7 +158,7 @@ void BM_SelectAllPlainCopy(benchmark::State& state)
     std::vector<double> joins;
     for (auto _ : state) {
         fixture.model.toasts().dismissToast();
-        fixture.model.markAllFiltered();
+        fixture.model.actionTargets().markAllFiltered();
         const std::optional<ClipboardEntry> selected = fixture.model.selection().selectedEntry();
         ConcurrentPool::shared().drain();
         QElapsedTimer timer;

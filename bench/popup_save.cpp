@@ -142,7 +142,7 @@ void BM_FolderSaveOf50SealedImages(benchmark::State& state)
         QTemporaryDir out;
         dialogs.folder = out.path();
         for (const ClipboardEntry& entry : fixture.entries)
-            model.toggleMark(entry.id);
+            model.actionTargets().toggleMark(entry.id);
 
         bool finished = false;
         const auto connection = QObject::connect(&command, &SaveCommand::finished, [&finished] { finished = true; });

@@ -70,7 +70,7 @@
         </message>
     </context>
     <context>
-        <name>tovanel::PopupModel</name>
+        <name>tovanel::ActionTargets</name>
         <message numerus="yes">
             <source>Added %n clips to %1</source>
             <extracomment>Toast: N clips added to a collection. %n = count, %1 = collection name.</extracomment>

@@ -1039,7 +1039,7 @@ TEST_F(MenuBarControllerTests, CollectionAndContextEditsWhileARestoreAdoptsItsDe
     const std::pair<const char*, std::function<void()>> edits[] = {
         {"collection save", [&] { model.saveCollection(renamed); }},
         {"context save", [&] { model.saveContext(context); }},
-        {"add to collection", [&] { model.toggleClipMembership(clip, collection.id); }},
+        {"add to collection", [&] { model.actionTargets().toggleClipMembership(clip, collection.id); }},
     };
     for (const auto& [name, edit] : edits) {
         model.toasts().dismissToast();
@@ -1053,7 +1053,7 @@ TEST_F(MenuBarControllerTests, CollectionAndContextEditsWhileARestoreAdoptsItsDe
 
     app.storage().store().backups().backupSidecars().setRestoreInFlight(false);
     EXPECT_FALSE(app.restoreInFlight());
-    model.toggleClipMembership(clip, collection.id);
+    model.actionTargets().toggleClipMembership(clip, collection.id);
     EXPECT_EQ(app.storage().collections().collection(collection.id)->members, QList<QUuid> {clip});
 }
 

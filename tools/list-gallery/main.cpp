@@ -142,8 +142,8 @@ int main(int argc, char** argv)
                 s.model->selection().setSelectedID(s.at(3));
                 s.model->selection().setLastInteraction(PopupInteractionSource::Mouse);
                 s.model->selection().setHoveredID(s.at(5));
-                s.model->toggleMark(s.at(7));
-                s.model->toggleMark(s.at(8));
+                s.model->actionTargets().toggleMark(s.at(7));
+                s.model->actionTargets().toggleMark(s.at(8));
                 s.model->selection().setSelectedID(s.at(3));
                 ok &= s.save(out + QStringLiteral("/list-sections") + suffix);
             }

@@ -135,7 +135,7 @@ bool render(const QString& out, AppTheme theme)
         ok &= save(grabMenu(*built), out + "/row-actions-" + name + "-" + suffix + ".png");
     }
     for (const ClipboardEntry& entry : {text, link, third})
-        model.toggleMark(entry.id);
+        model.actionTargets().toggleMark(entry.id);
     std::unique_ptr<QMenu> marked = build(menu.configuration(link));
     ok &= save(grabMenu(*marked), out + "/row-actions-three-marked-" + suffix + ".png");
 

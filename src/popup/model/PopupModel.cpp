@@ -38,12 +38,15 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_search(new PopupSearch(store, collections, contexts, *m_toasts, this))
     , m_results(new PopupResults(store, collections, contexts, *m_search, *m_layers, this))
     , m_selection(new PopupSelection(*m_results, *m_layers, *m_marks, collections, this))
+    , m_actionTargets(new ActionTargets(
+          store, collections, *m_marks, *m_layers, *m_toasts, *m_search, *m_results, *m_selection, this))
     , m_clock(&Clock::system())
 {
     assertMainThread();
     connect(m_layers, &PopupLayers::routeSwitched, this, &PopupModel::followRouteSwitch);
     connect(m_search, &PopupSearch::narrowingChanged, this, &PopupModel::followNarrowing);
     connect(m_results, &PopupResults::rowsPublished, this, &PopupModel::followRowsPublished);
+    connect(m_actionTargets, &ActionTargets::storeUndoRequested, this, &PopupModel::undoLastStoreChange);
     // Opening the filter menu takes the hover off the rows beneath it.
     connect(m_layers, &PopupLayers::filterMenuOpened, this, [this] {
         m_selection->setHoveredID(std::nullopt);
@@ -108,12 +111,6 @@ bool PopupModel::sessionCompletedPending() const
 {
     assertMainThread();
     return m_sessionCompletedPending;
-}
-
-const PinnedReorderMotion& PopupModel::pinnedReorderMotion() const
-{
-    assertMainThread();
-    return m_pinnedReorderMotion;
 }
 
 void PopupModel::clearPasteModifiers()

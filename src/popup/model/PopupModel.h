@@ -3,6 +3,7 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "paste/OneShotPasteFlags.h"
+#include "popup/model/ActionTargets.h"
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupEditing.h"
 #include "popup/model/PopupLayers.h"
@@ -40,14 +41,13 @@ class ContextStore;
 //
 // The layers over the list are `layers()`, the toasts `toasts()`, what the rows are asked for (text, kind, collection,
 // scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the selected and
-// hovered row with keyboard browsing and the reseat `selection()`, the marks `marks()`: owners of their own state,
-// which callers reach directly. The model keeps what spans them. The rest lives in files by role: PopupModel.cpp
-// (state, paste flags, seating the selection, the freeze and catch-up, and what follows a page switch, a narrowing, a
-// background publish, the filter menu opening and an undo), PopupModelQuery.cpp (query intake), PopupModelShow.cpp
-// (show, dismissal and the promotion of a late capture), PopupModelNotes.cpp (notes and staged detail edits),
-// PopupModelMarks.cpp (marks and action targets), PopupModelBulkActions.cpp (pin, delete and add over the targets,
-// pinned moves), PopupModelPicker.cpp (the add-to-collection picker and membership) and PopupModelEditors.cpp (the
-// editors).
+// hovered row with keyboard browsing and the reseat `selection()`, the marked rows and the actions over the targets
+// `actionTargets()`, the marks `marks()`: owners of their own state, which callers reach directly. The model keeps
+// what spans them. The rest lives in files by role: PopupModel.cpp (state, paste flags, seating the selection, the
+// freeze and catch-up, and what follows a page switch, a narrowing, a background publish, the filter menu opening
+// and an undo), PopupModelQuery.cpp (query intake), PopupModelShow.cpp (show, dismissal and the promotion of a late
+// capture), PopupModelNotes.cpp (notes and staged detail edits), PopupModelPicker.cpp (the add-to-collection picker)
+// and PopupModelEditors.cpp (the editors).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -92,6 +92,7 @@ public:
     PopupSearch& search() const { return *m_search; }
     PopupResults& results() const { return *m_results; }
     PopupSelection& selection() const { return *m_selection; }
+    ActionTargets& actionTargets() const { return *m_actionTargets; }
 
     // --- Observed properties: requests to the views and the showing's switches ---
     bool animationsArmed() const; // from shortly after each showing until hiding
@@ -120,8 +121,6 @@ public:
     OneShotPasteFlags& pasteFlags();
     // Set by a paste or copy that ends the showing; consumed at dismissal.
     bool sessionCompletedPending() const;
-    // How the last pinned move animates, for the list view.
-    const PinnedReorderMotion& pinnedReorderMotion() const;
 
     // --- Query intake (PopupModelQuery.cpp) ---
     void queryDidChange();
@@ -133,14 +132,6 @@ public:
     void updateCompositionFromFieldEditor(const FieldEditorState& field, bool searchWhileConverting);
     void clearComposition();
     void clearQuery();
-
-    // Pinned moves: the store reorders; the model records how the list animates the move.
-    void movePinnedSelection(const QUuid& id, qint64 places);
-    void movePinnedToTop(const QUuid& id);
-    void movePinnedToBottom(const QUuid& id);
-    void withMotionAwareAnimation(const std::function<void()>& change);
-    // Whether the desktop has animations on; asked at each pinned move. Without a probe animations stay on.
-    void setAnimationsEnabledProbe(std::function<bool()> probe);
 
     // --- Seating the selection: also commits the query, ends the hover and drops the paste modifiers ---
     void seatSelection(const std::optional<QUuid>& id);
@@ -196,55 +187,6 @@ public:
     QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;
     const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
 
-    // --- Marks (PopupModelMarks.cpp) ---
-    // Facts about the marked rows the list shows, for the labels of bulk actions.
-    struct MarkedMeta {
-        bool shareable = false; // at least one can be shared
-        bool mixed = false; // at least one is an image or a file
-        bool pinsAll = false; // at least one is unpinned, so a pin action pins them all
-        qint64 liveCount = 0; // how many of the marks the list shows
-        bool operator==(const MarkedMeta&) const = default;
-    };
-    // What a row, tile or row menu needs to label its actions.
-    struct RowMarkState {
-        qint64 bulkCount = 1;
-        bool pinAllTarget = true;
-        bool canCopyPlain = false;
-        bool canShare = false;
-        bool operator==(const RowMarkState&) const = default;
-    };
-    void toggleMark(const QUuid& id);
-    void extendMarksToRow(const QUuid& id);
-    // Shift+↑/↓: extends the marked range from the anchor to the row `step` rows from the selected one (clamped to
-    // the list), selects that row, asks for scrolling and records keyboard interaction. Nothing without a selected
-    // row on the list.
-    void extendMarksByStep(qint64 step);
-    void focusRow(const QUuid& id);
-    void markAllFiltered();
-    void clearMarks();
-    void reapplyMarks(const QList<QUuid>& ids);
-    bool entryExists(const QUuid& id) const;
-    QList<QUuid> markedIDsInListOrder();
-    // What an action on a row applies to: the marked rows in list order when that row is marked on the list page,
-    // else the row alone.
-    QList<QUuid> actionTargetIDs(const QUuid& id);
-    QList<ClipboardEntry> actionTargetEntries(const QUuid& id);
-    MarkedMeta markedMeta();
-    RowMarkState rowMarkState(const ClipboardEntry& entry, bool preserveRichContent);
-    bool targetsShareable(const QUuid& id);
-    bool targetsCanCopyPlain(const QUuid& id, bool preserveRichContent);
-    static bool isShareable(const ClipboardEntry& entry);
-    // How often the facts were computed by walking the rows (tests and the benchmark).
-    qint64 markedMetaWalks() const { return m_markedMetaWalks; }
-
-    // --- Bulk actions (PopupModelBulkActions.cpp) ---
-    void togglePinTargets(const QUuid& id);
-    // Moves the selection before the items go; one undo brings a bulk deletion back.
-    void deleteTargets(const QUuid& id);
-    void addTargetsToCollection(const QUuid& id, const QUuid& collectionID);
-    void addClipsToCollection(const QList<QUuid>& ids, const QUuid& collectionID);
-    void showDeleteToast(qint64 count);
-
     // --- Add-to-collection picker and membership (PopupModelPicker.cpp) ---
     void openAddPicker(const QUuid& id);
     void openAddPickerForSelection();
@@ -257,9 +199,6 @@ public:
     void activateAddPickerRow(const AddPickerRow& row);
     void closeAddToCollectionPicker();
     const std::optional<QUuid>& addPickerClip() const { return m_addPickerClip; }
-    void toggleClipMembership(const QUuid& id, const QUuid& collectionID);
-    static void undoMembershipToggle(
-        const QPointer<PopupModel>& model, const QUuid& id, const QUuid& collectionID, bool member);
     QList<SmartCollection> detailCollections(const QUuid& id);
     // How often the detail page's collections were asked of the collection store (tests).
     qint64 detailMembershipLookups() const { return m_detailMembershipLookups; }
@@ -356,6 +295,7 @@ private:
     PopupSearch* m_search;
     PopupResults* m_results;
     PopupSelection* m_selection;
+    ActionTargets* m_actionTargets;
 
     bool m_animationsArmed = false;
     std::optional<QUuid> m_noteFocusRequestID;
@@ -380,18 +320,7 @@ private:
 
     OneShotPasteFlags m_pasteFlags;
     bool m_sessionCompletedPending = false;
-    PinnedReorderMotion m_pinnedReorderMotion;
-    std::function<bool()> m_animationsEnabledProbe;
     std::function<bool()> m_diagnosticsProbe;
-
-    struct MarkedMetaMemo {
-        QSet<QUuid> marks;
-        qint64 version = 0;
-        MarkedMeta meta;
-    };
-    std::optional<MarkedMetaMemo> m_markedMetaMemo;
-    qint64 m_markedMetaWalks = 0;
-    bool marksApply(const QUuid& id) const;
 
     std::optional<QUuid> m_addPickerClip;
     struct DetailMembershipMemo {

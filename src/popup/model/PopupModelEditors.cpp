@@ -107,7 +107,7 @@ void PopupModel::openNewCollectionEditor(bool regexLastUsed)
 void PopupModel::openNewCollectionEditorWithTargets(const std::optional<QUuid>& id)
 {
     assertMainThread();
-    m_pendingMembershipClips = id ? actionTargetIDs(*id) : QList<QUuid> {};
+    m_pendingMembershipClips = id ? m_actionTargets->actionTargetIDs(*id) : QList<QUuid> {};
     setEditing(EditingCollection {
         QUuid::createUuid(), newCollectionSeed(false, clock().now()), true, sourceAppOptions(m_store.entries())});
 }

@@ -73,7 +73,7 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
         SCOPED_TRACE(c.name);
         makeModel();
         for (int i : c.marked)
-            model->toggleMark(rows[i].id);
+            model->actionTargets().toggleMark(rows[i].id);
         model->openNewCollectionEditorWithTargets(rows[c.actedOn].id);
         ASSERT_TRUE(model->editing() && model->editing()->isNew);
         SmartCollection created = model->editing()->seed;
@@ -98,8 +98,8 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
 
     // A collection the store did not take adds nothing: no toast, the marks go all the same.
     makeModel();
-    model->toggleMark(rows[1].id);
-    model->toggleMark(rows[2].id);
+    model->actionTargets().toggleMark(rows[1].id);
+    model->actionTargets().toggleMark(rows[2].id);
     model->openNewCollectionEditorWithTargets(rows[1].id);
     SmartCollection refused = model->editing()->seed;
     refused.name = QStringLiteral("Refused");
@@ -216,8 +216,8 @@ TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
                 model->saveContext(c);
             }},
         {"delete context", [&] { model->deleteContext(context.id); }},
-        {"add to collection", [&] { model->addClipsToCollection({rows[4].id}, kept.id); }},
-        {"toggle membership", [&] { model->toggleClipMembership(rows[4].id, kept.id); }},
+        {"add to collection", [&] { model->actionTargets().addClipsToCollection({rows[4].id}, kept.id); }},
+        {"toggle membership", [&] { model->actionTargets().toggleClipMembership(rows[4].id, kept.id); }},
     };
     for (const auto& [name, edit] : edits) {
         SCOPED_TRACE(name);

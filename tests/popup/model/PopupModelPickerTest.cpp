@@ -129,7 +129,7 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
     EXPECT_TRUE(collections->isManualMember(rows[0].id, idOf("Ideas")));
 
     // The only marked row toggles and the marks go; a marked row among others goes through the bulk add.
-    model->toggleMark(rows[1].id);
+    model->actionTargets().toggleMark(rows[1].id);
     model->openAddPicker(rows[1].id);
     model->setAddPickerQuery("recipes");
     model->commitAddToCollectionPicker();
@@ -137,7 +137,7 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
     EXPECT_FALSE(model->marks().hasMarks());
 
     for (int i : {1, 2, 3})
-        model->toggleMark(rows[i].id);
+        model->actionTargets().toggleMark(rows[i].id);
     model->openAddPicker(rows[2].id);
     model->setAddPickerQuery("work");
     model->commitAddToCollectionPicker();
@@ -162,11 +162,11 @@ TEST_F(PopupModelPicker, ARestoreRefusesTheCommitAndKeepsThePickerOpen)
     EXPECT_EQ(model->toasts().toast()->message, "Restoring a backup — try again in a moment.");
     EXPECT_TRUE(idOf("New One").isNull());
 
-    model->toggleClipMembership(rows[0].id, idOf("Recipes"));
+    model->actionTargets().toggleClipMembership(rows[0].id, idOf("Recipes"));
     EXPECT_FALSE(collections->isManualMember(rows[0].id, idOf("Recipes")));
-    model->toggleMark(rows[0].id);
-    model->toggleMark(rows[1].id);
-    model->addClipsToCollection({rows[0].id, rows[1].id}, idOf("Recipes"));
+    model->actionTargets().toggleMark(rows[0].id);
+    model->actionTargets().toggleMark(rows[1].id);
+    model->actionTargets().addClipsToCollection({rows[0].id, rows[1].id}, idOf("Recipes"));
     EXPECT_TRUE(collections->collection(idOf("Recipes"))->members.isEmpty());
 }
 

@@ -122,27 +122,27 @@ TEST_F(PopupModelSelection, PinnedMovesReorderThroughTheStoreAndRecordTheirMotio
     setHistory(entries);
     makeModel();
     bool animationsOn = true;
-    model->setAnimationsEnabledProbe([&animationsOn] { return animationsOn; });
+    model->actionTargets().setAnimationsEnabledProbe([&animationsOn] { return animationsOn; });
     const auto order = [this] { return texts(history.entries()); };
 
     const qint64 version = history.version();
-    model->movePinnedSelection(entries[1].id, 0);
-    model->movePinnedToTop(entries[0].id);
+    model->actionTargets().movePinnedSelection(entries[1].id, 0);
+    model->actionTargets().movePinnedToTop(entries[0].id);
     EXPECT_EQ(history.version(), version);
 
-    model->movePinnedSelection(entries[0].id, 1);
+    model->actionTargets().movePinnedSelection(entries[0].id, 1);
     EXPECT_EQ(order(), (QStringList {"p2", "p1", "p3", "free"}));
-    EXPECT_EQ(model->pinnedReorderMotion(), (PinnedReorderMotion {true, 0.22, 0.85, 0.0}));
+    EXPECT_EQ(model->actionTargets().pinnedReorderMotion(), (PinnedReorderMotion {true, 0.22, 0.85, 0.0}));
 
     // The desktop's setting is asked at each move.
     animationsOn = false;
-    model->movePinnedToBottom(entries[1].id);
+    model->actionTargets().movePinnedToBottom(entries[1].id);
     EXPECT_EQ(order(), (QStringList {"p1", "p3", "p2", "free"}));
-    EXPECT_FALSE(model->pinnedReorderMotion().animated);
+    EXPECT_FALSE(model->actionTargets().pinnedReorderMotion().animated);
     animationsOn = true;
-    model->movePinnedToTop(entries[1].id);
+    model->actionTargets().movePinnedToTop(entries[1].id);
     EXPECT_EQ(order(), (QStringList {"p2", "p1", "p3", "free"}));
-    EXPECT_TRUE(model->pinnedReorderMotion().animated);
+    EXPECT_TRUE(model->actionTargets().pinnedReorderMotion().animated);
     // The selection keeps naming what it named.
     EXPECT_EQ(model->selection().selectedID(), entries[0].id);
 }

@@ -306,7 +306,8 @@ GridTileRender EntryGrid::renderAt(qsizetype position) const
     if (m_model) {
         if (CollectionStore* collections = m_model->collections())
             r.membershipColorIDs = collections->membershipColors(id);
-        const PopupModel::RowMarkState state = m_model->rowMarkState(entry, m_in.preserveRichContent);
+        const ActionTargets::RowMarkState state
+            = m_model->actionTargets().rowMarkState(entry, m_in.preserveRichContent);
         r.bulkCount = static_cast<int>(state.bulkCount);
         r.pinAllTarget = state.pinAllTarget;
         r.canCopyPlain = state.canCopyPlain;
@@ -702,11 +703,11 @@ void EntryGrid::handleTap(const ClipboardEntry& entry)
     switch (GridTileActions::clickIntent(m_modifiers())) {
     case GridTileActions::ClickIntent::toggleMark:
         m_lastClick.reset();
-        m_model->toggleMark(entry.id);
+        m_model->actionTargets().toggleMark(entry.id);
         return;
     case GridTileActions::ClickIntent::markRange:
         m_lastClick.reset();
-        m_model->extendMarksToRow(entry.id);
+        m_model->actionTargets().extendMarksToRow(entry.id);
         return;
     case GridTileActions::ClickIntent::plainClick:
         break;
@@ -728,11 +729,11 @@ void EntryGrid::handleStripButton(const ClipboardEntry& entry, RowHoverAction ac
     switch (GridTileActions::clickIntent(m_modifiers())) {
     case GridTileActions::ClickIntent::toggleMark:
         m_lastClick.reset();
-        m_model->toggleMark(entry.id);
+        m_model->actionTargets().toggleMark(entry.id);
         return;
     case GridTileActions::ClickIntent::markRange:
         m_lastClick.reset();
-        m_model->extendMarksToRow(entry.id);
+        m_model->actionTargets().extendMarksToRow(entry.id);
         return;
     case GridTileActions::ClickIntent::plainClick:
         break;
@@ -747,7 +748,7 @@ void EntryGrid::handleStripButton(const ClipboardEntry& entry, RowHoverAction ac
         copyWithFlash(entry);
         return;
     case RowHoverAction::pin:
-        m_model->togglePinTargets(entry.id);
+        m_model->actionTargets().togglePinTargets(entry.id);
         return;
     }
 }

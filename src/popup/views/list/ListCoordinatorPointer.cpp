@@ -69,7 +69,7 @@ void ListCoordinator::rowPressed(qsizetype row, const QPointF& point, const QRec
                 return;
             case RowHoverAction::pin:
                 if (m_model)
-                    m_model->togglePinTargets(e.id);
+                    m_model->actionTargets().togglePinTargets(e.id);
                 return;
             }
         }
@@ -113,12 +113,12 @@ void ListCoordinator::handleTap(const ClipboardEntry& entry)
     const Qt::KeyboardModifiers modifiers = m_modifiers();
     if (modifiers & Qt::ControlModifier) {
         m_lastClick.reset();
-        m_model->toggleMark(entry.id);
+        m_model->actionTargets().toggleMark(entry.id);
         return;
     }
     if (modifiers & Qt::ShiftModifier) {
         m_lastClick.reset();
-        m_model->extendMarksToRow(entry.id);
+        m_model->actionTargets().extendMarksToRow(entry.id);
         return;
     }
     m_model->marks().clear();

@@ -43,11 +43,11 @@ void PopupModelPort::commitInlineNoteEdit()
 }
 void PopupModelPort::markAllFiltered()
 {
-    m_model.markAllFiltered();
+    m_model.actionTargets().markAllFiltered();
 }
 void PopupModelPort::clearMarks()
 {
-    m_model.clearMarks();
+    m_model.actionTargets().clearMarks();
 }
 bool PopupModelPort::showsWholeHistory() const
 {
@@ -69,15 +69,15 @@ std::optional<ClipboardEntry> PopupModelPort::storedEntry(const QUuid& id) const
 
 void PopupModelPort::movePinnedSelection(const QUuid& id, qint64 places)
 {
-    m_model.movePinnedSelection(id, places);
+    m_model.actionTargets().movePinnedSelection(id, places);
 }
 void PopupModelPort::movePinnedToTop(const QUuid& id)
 {
-    m_model.movePinnedToTop(id);
+    m_model.actionTargets().movePinnedToTop(id);
 }
 void PopupModelPort::movePinnedToBottom(const QUuid& id)
 {
-    m_model.movePinnedToBottom(id);
+    m_model.actionTargets().movePinnedToBottom(id);
 }
 void PopupModelPort::requestScrollToSelection()
 {
@@ -113,7 +113,7 @@ std::optional<ClipboardEntry> PopupModelPort::activeEntry()
 }
 QList<QUuid> PopupModelPort::actionTargetIDs(const QUuid& id)
 {
-    return m_model.actionTargetIDs(id);
+    return m_model.actionTargets().actionTargetIDs(id);
 }
 
 std::optional<ClipboardEntry> PopupModelPort::recentEntryAtPosition(qint64 position)

@@ -230,7 +230,7 @@ TEST_F(EntryGridTest, HoverAndMarkLooksEaseOnlyWhileThePopupAnimates)
     model->selection().handleRowHover(idAt(1), true, {-5, -5});
     settle();
     EXPECT_TRUE(grid->easesLook(idAt(1)));
-    model->toggleMark(idAt(2));
+    model->actionTargets().toggleMark(idAt(2));
     settle();
     EXPECT_TRUE(grid->easesLook(idAt(2)));
 
@@ -246,7 +246,7 @@ TEST_F(EntryGridTest, HoverAndMarkLooksEaseOnlyWhileThePopupAnimates)
             environment.reduceMotion = c.reduceMotion;
         });
         model->selection().handleRowHover(idAt(c.tile), true, {-6.0 - double(c.tile), -6.0});
-        model->toggleMark(idAt(c.tile));
+        model->actionTargets().toggleMark(idAt(c.tile));
         settle();
         EXPECT_EQ(model->selection().hoveredID(), idAt(c.tile));
         EXPECT_FALSE(grid->easesLook(idAt(c.tile))) << "armed " << c.armed << ", reduce motion " << c.reduceMotion;

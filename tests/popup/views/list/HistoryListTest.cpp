@@ -227,7 +227,7 @@ TEST_F(HistoryListTest, NoteEditingHoldsReloadsAndSkipsItsRow)
     settle();
     counter->clear();
     // Marks refresh every visible row except the edited one.
-    model->toggleMark(idAtRow(7));
+    model->actionTargets().toggleMark(idAtRow(7));
     settle();
     EXPECT_EQ(counter->resets, 0);
     EXPECT_FALSE(counter->changedRows.contains(3));

@@ -19,8 +19,8 @@ TEST_F(PopupSendingOutTest, PinAndDeleteActOnTheActiveClipOrItsMarks)
     EXPECT_FALSE(history.entryWithID(second.id)->isPinned);
 
     model->selection().setSelectedID(second.id);
-    model->toggleMark(second.id);
-    model->toggleMark(third.id);
+    model->actionTargets().toggleMark(second.id);
+    model->actionTargets().toggleMark(third.id);
     model->selection().setSelectedID(second.id);
     out.deleteActive();
     EXPECT_TRUE(history.entryWithID(first.id));

@@ -120,7 +120,7 @@ TEST_F(RowActionsMenuTest, ConfigurationPerKindMarksAndSettings)
 
     // Three marked clips, one of them unpinned: bulk titles and the pinning bulk item.
     for (const ClipboardEntry& entry : {text, other, third})
-        model->toggleMark(entry.id);
+        model->actionTargets().toggleMark(entry.id);
     c = menu->configuration(text);
     EXPECT_EQ(c.bulkCount, 3);
     EXPECT_TRUE(c.pinAllTarget);

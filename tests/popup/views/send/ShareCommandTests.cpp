@@ -60,9 +60,9 @@ TEST_F(ShareCommandTest, MarkedClipsAreSharedInListOrderWithTheirFallbacks)
     const ClipboardEntry gone = item("/nonexistent/report.pdf", false, ClipboardContentType::File);
     const ClipboardEntry other = item("not marked");
     useHistory({text, image, gone, other});
-    model->toggleMark(gone.id);
-    model->toggleMark(text.id);
-    model->toggleMark(image.id);
+    model->actionTargets().toggleMark(gone.id);
+    model->actionTargets().toggleMark(text.id);
+    model->actionTargets().toggleMark(image.id);
     const qint64 generation = model->selection().showInteractionGeneration();
 
     command().share(image);
@@ -78,8 +78,8 @@ TEST_F(ShareCommandTest, MarkedClipsAreSharedInListOrderWithTheirFallbacks)
     // The active clip outside the marks is shared alone; a link that is no web address as text.
     const ClipboardEntry link = item("no address here", false, ClipboardContentType::Link);
     useHistory({link, text, gone});
-    model->toggleMark(text.id);
-    model->toggleMark(gone.id);
+    model->actionTargets().toggleMark(text.id);
+    model->actionTargets().toggleMark(gone.id);
     m_command.reset();
     command().share(link);
     EXPECT_EQ(sharedItems(), QList<ShareItem> {ShareItem::string("no address here")});
@@ -108,15 +108,15 @@ TEST_F(ShareCommandTest, AChangedPopupWhileImagesLoadGetsNoPickerAndNoToast)
     } cases[] = {
         {"detail page opened", [&] { model->layers().setRoute(PopupRoute::detail(text.id)); }},
         {"popup closed", [this] { panel->hide(); }},
-        {"targets changed", [&] { model->toggleMark(text.id); }},
+        {"targets changed", [&] { model->actionTargets().toggleMark(text.id); }},
         {"panel gone", [this] { host->forgetPanel(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         panel->show();
         useHistory({image, text});
-        model->toggleMark(image.id);
-        model->toggleMark(text.id);
+        model->actionTargets().toggleMark(image.id);
+        model->actionTargets().toggleMark(text.id);
         m_command.reset();
         loads.clear();
         pendingLoads.clear();
