@@ -105,6 +105,17 @@
         </message>
     </context>
     <context>
+        <name>tovanel::PopupModel</name>
+        <message numerus="yes">
+            <source>Added %n clips to %1</source>
+            <extracomment>Toast: N clips added to a collection. %n = count, %1 = collection name.</extracomment>
+            <translation>
+                <numerusform>Added %n clip to %1</numerusform>
+                <numerusform>Added %n clips to %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::PopupActions</name>
         <message numerus="yes">
             <source>Copying %n clips…</source>
