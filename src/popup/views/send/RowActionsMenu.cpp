@@ -189,7 +189,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
     };
     config.onToggleMembership = [weak, id](const QUuid& collectionID) {
         if (weak)
-            weak->addTargetsToCollection(id, collectionID);
+            weak->actionTargets().addTargetsToCollection(id, collectionID);
     };
     config.onNewManualCollection = onModel([id](PopupModel& m) { m.openNewCollectionEditorWithTargets(id); });
     config.onOpenAddPicker = onModel([id](PopupModel& m) { m.openAddPicker(id); });
