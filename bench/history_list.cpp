@@ -86,8 +86,8 @@ struct Scene {
     // Grows the window to every result (a keyboard move to the last item).
     void growToAll()
     {
-        model->setSelectedID(model->results().filteredEntries().last().id);
-        model->setWantsScrollToSelection(true);
+        model->selection().setSelectedID(model->results().filteredEntries().last().id);
+        model->selection().setWantsScrollToSelection(true);
         list->refreshNow();
         settle();
     }
@@ -137,7 +137,7 @@ BENCHMARK(BM_RepaintAt)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark
 void BM_WheelStep(benchmark::State& state)
 {
     Scene& s = scene();
-    s.model->setSelectedID(s.model->results().filteredEntries().at(0).id);
+    s.model->selection().setSelectedID(s.model->results().filteredEntries().at(0).id);
     s.list->refreshNow();
     s.view()->verticalScrollBar()->setValue(0);
     settle();
@@ -164,7 +164,7 @@ void BM_SelectionMove(benchmark::State& state)
     qsizetype position = 3;
     timed(state, [&] {
         position = position == 12 ? 3 : position + 1;
-        s.model->setSelectedID(s.model->results().filteredEntries().at(position).id);
+        s.model->selection().setSelectedID(s.model->results().filteredEntries().at(position).id);
         s.list->refreshNow();
         // Only the refreshed rows are dirty: the paint covers them alone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

@@ -47,7 +47,7 @@ public:
     PasteTargetTracker* pasteTracker() override { return &tracker; }
     PopupPanel* panel() override { return nullptr; }
     QObject* deferralContext() override { return &context; }
-    std::optional<ClipboardEntry> activeEntry() override { return m_model.selectedEntry(); }
+    std::optional<ClipboardEntry> activeEntry() override { return m_model.selection().selectedEntry(); }
     bool searchFocused() const override { return search; }
     void setSearchFocused(bool focused) override { search = focused; }
     bool collectionMenuFocused() const override { return false; }
@@ -123,7 +123,7 @@ struct Fixture {
         history.setEntries(textItems(items));
         settings.setDismissAfterCopy(false);
         host.tracker.setTarget(kEditor);
-        model.setSelectedID(model.defaultSelectionID());
+        model.selection().setSelectedID(model.selection().defaultSelectionID());
     }
 
     testing::InMemoryUserDefaults defaults;
@@ -158,8 +158,8 @@ void BM_SelectAllPlainCopy(benchmark::State& state)
     std::vector<double> joins;
     for (auto _ : state) {
         fixture.model.toasts().dismissToast();
-        fixture.model.markAllFiltered();
-        const std::optional<ClipboardEntry> selected = fixture.model.selectedEntry();
+        fixture.model.actionTargets().markAllFiltered();
+        const std::optional<ClipboardEntry> selected = fixture.model.selection().selectedEntry();
         ConcurrentPool::shared().drain();
         QElapsedTimer timer;
         timer.start();

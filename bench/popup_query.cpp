@@ -235,7 +235,7 @@ void BM_KindFilterChange(benchmark::State& state)
         state, [&] { resetTo(model, QStringLiteral("d")); },
         [&] {
             model.search().setFilter(text);
-            model.resetSelectionToFirst();
+            model.selection().resetSelectionToFirst();
             awaitRows(model, QStringLiteral("d"), text);
         });
 }

@@ -72,15 +72,16 @@ void BM_DownKeyToMovedSelection(benchmark::State& state)
     Fixture& f = fixture();
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        if (f.model.selectedEntry() && f.model.selectedEntry()->text.startsWith(QStringLiteral("clip 9")))
-            f.model.selectFirstEntry();
-        const std::optional<QUuid> before = f.model.selectedID();
+        if (f.model.selection().selectedEntry()
+            && f.model.selection().selectedEntry()->text.startsWith(QStringLiteral("clip 9")))
+            f.model.selection().selectFirstEntry();
+        const std::optional<QUuid> before = f.model.selection().selectedID();
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QElapsedTimer timer;
         timer.start();
         QApplication::sendEvent(f.panel->windowHandle(), &down);
         const double elapsed = timer.nsecsElapsed() / 1e6;
-        if (f.model.selectedID() == before)
+        if (f.model.selection().selectedID() == before)
             state.SkipWithError("the selection did not move");
         state.SetIterationTime(elapsed / 1000.0);
         milliseconds.push_back(elapsed);

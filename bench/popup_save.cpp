@@ -45,7 +45,7 @@ public:
     AppSettings& settings() override { return m_settings; }
     PopupPanel* panel() override { return nullptr; }
     QObject* deferralContext() override { return &m_context; }
-    std::optional<ClipboardEntry> activeEntry() override { return m_model.selectedEntry(); }
+    std::optional<ClipboardEntry> activeEntry() override { return m_model.selection().selectedEntry(); }
     bool showsGrid() override { return false; }
     RowAnchorSnapshot rowAnchor() override { return {}; }
     ShareAnchorStore& detailShareAnchor() override { return m_anchor; }
@@ -142,7 +142,7 @@ void BM_FolderSaveOf50SealedImages(benchmark::State& state)
         QTemporaryDir out;
         dialogs.folder = out.path();
         for (const ClipboardEntry& entry : fixture.entries)
-            model.toggleMark(entry.id);
+            model.actionTargets().toggleMark(entry.id);
 
         bool finished = false;
         const auto connection = QObject::connect(&command, &SaveCommand::finished, [&finished] { finished = true; });

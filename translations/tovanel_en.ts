@@ -321,6 +321,41 @@
     </message>
 </context>
 <context>
+    <name>tovanel::ActionTargets</name>
+    <message numerus="yes">
+        <source>Pinned %n clips</source>
+        <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
+        <translation>
+            <numerusform>Pinned %n clip</numerusform>
+            <numerusform>Pinned %n clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unpinned %n clips</source>
+        <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
+        <translation>
+            <numerusform>Unpinned %n clip</numerusform>
+            <numerusform>Unpinned %n clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n clips</source>
+        <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
+        <translation>
+            <numerusform>Deleted %n clip</numerusform>
+            <numerusform>Deleted %n clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n clips to %1</source>
+        <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
+        <translation>
+            <numerusform>Added %n clip to %1</numerusform>
+            <numerusform>Added %n clips to %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tovanel::CollectionEditing</name>
     <message numerus="yes">
         <source>Added %n clips to %1</source>
@@ -366,41 +401,6 @@
         <translation>
             <numerusform>Copied %n clip — %1 images as text</numerusform>
             <numerusform>Copied %n clips — %1 images as text</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>tovanel::PopupModel</name>
-    <message numerus="yes">
-        <source>Added %n clips to %1</source>
-        <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
-        <translation>
-            <numerusform>Added %n clip to %1</numerusform>
-            <numerusform>Added %n clips to %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pinned %n clips</source>
-        <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
-        <translation>
-            <numerusform>Pinned %n clip</numerusform>
-            <numerusform>Pinned %n clips</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Unpinned %n clips</source>
-        <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
-        <translation>
-            <numerusform>Unpinned %n clip</numerusform>
-            <numerusform>Unpinned %n clips</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted %n clips</source>
-        <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
-        <translation>
-            <numerusform>Deleted %n clip</numerusform>
-            <numerusform>Deleted %n clips</numerusform>
         </translation>
     </message>
 </context>

@@ -3914,6 +3914,71 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ActionTargets</name>
+        <message>
+            <source>Pinned</source>
+            <extracomment>Toast confirming a clip was pinned.</extracomment>
+            <translation>Fijado</translation>
+        </message>
+        <message>
+            <source>Unpinned</source>
+            <extracomment>Toast confirming a clip was unpinned.</extracomment>
+            <translation>Ya no está fijado</translation>
+        </message>
+        <message numerus="yes">
+            <source>Pinned %n clips</source>
+            <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n clip fijado</numerusform>
+                <numerusform>%n clips fijados</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Unpinned %n clips</source>
+            <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>Se ha dejado de fijar %n clip</numerusform>
+                <numerusform>Se han dejado de fijar %n clips</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Deleted</source>
+            <extracomment>Toast confirming a clip was deleted.</extracomment>
+            <translation>Eliminado</translation>
+        </message>
+        <message numerus="yes">
+            <source>Deleted %n clips</source>
+            <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n clip eliminado</numerusform>
+                <numerusform>%n clips eliminados</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Already in %1</source>
+            <extracomment>Toast when a bulk 'Add to Collection' changed nothing — every selected clip is already a member. %1 = collection name.</extracomment>
+            <translation>Ya está en %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Added %n clips to %1</source>
+            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
+            <translation>
+                <numerusform>%n clip añadido a %1</numerusform>
+                <numerusform>%n clips añadidos a %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Removed from %1</source>
+            <extracomment>Toast: clip removed from a collection. %1 = collection name.</extracomment>
+            <translation>Quitado de %1</translation>
+        </message>
+        <message>
+            <source>Added to %1</source>
+            <extracomment>Toast: clip added to a collection. %1 = collection name.</extracomment>
+            <translation>Añadido a %1</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::AddAppPicker</name>
         <message>
             <source>Every running app is already on the list.</source>
@@ -5047,71 +5112,6 @@ General settings: row title of the light/dark choice</extracomment>
             <source>OK</source>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>Aceptar</translation>
-        </message>
-    </context>
-    <context>
-        <name>tovanel::PopupModel</name>
-        <message>
-            <source>Pinned</source>
-            <extracomment>Toast confirming a clip was pinned.</extracomment>
-            <translation>Fijado</translation>
-        </message>
-        <message>
-            <source>Unpinned</source>
-            <extracomment>Toast confirming a clip was unpinned.</extracomment>
-            <translation>Ya no está fijado</translation>
-        </message>
-        <message numerus="yes">
-            <source>Pinned %n clips</source>
-            <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>%n clip fijado</numerusform>
-                <numerusform>%n clips fijados</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Unpinned %n clips</source>
-            <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>Se ha dejado de fijar %n clip</numerusform>
-                <numerusform>Se han dejado de fijar %n clips</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Deleted</source>
-            <extracomment>Toast confirming a clip was deleted.</extracomment>
-            <translation>Eliminado</translation>
-        </message>
-        <message numerus="yes">
-            <source>Deleted %n clips</source>
-            <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>%n clip eliminado</numerusform>
-                <numerusform>%n clips eliminados</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Already in %1</source>
-            <extracomment>Toast when a bulk 'Add to Collection' changed nothing — every selected clip is already a member. %1 = collection name.</extracomment>
-            <translation>Ya está en %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>Added %n clips to %1</source>
-            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
-            <translation>
-                <numerusform>%n clip añadido a %1</numerusform>
-                <numerusform>%n clips añadidos a %1</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Added to %1</source>
-            <extracomment>Toast: clip added to a collection. %1 = collection name.</extracomment>
-            <translation>Añadido a %1</translation>
-        </message>
-        <message>
-            <source>Removed from %1</source>
-            <extracomment>Toast: clip removed from a collection. %1 = collection name.</extracomment>
-            <translation>Quitado de %1</translation>
         </message>
     </context>
     <context>

@@ -3914,6 +3914,71 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ActionTargets</name>
+        <message>
+            <source>Pinned</source>
+            <extracomment>Toast confirming a clip was pinned.</extracomment>
+            <translation>Épinglés</translation>
+        </message>
+        <message>
+            <source>Unpinned</source>
+            <extracomment>Toast confirming a clip was unpinned.</extracomment>
+            <translation>Désépinglé</translation>
+        </message>
+        <message numerus="yes">
+            <source>Pinned %n clips</source>
+            <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n élément épinglé</numerusform>
+                <numerusform>%n éléments épinglés</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Unpinned %n clips</source>
+            <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n élément désépinglé</numerusform>
+                <numerusform>%n éléments désépinglés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Deleted</source>
+            <extracomment>Toast confirming a clip was deleted.</extracomment>
+            <translation>Supprimé</translation>
+        </message>
+        <message numerus="yes">
+            <source>Deleted %n clips</source>
+            <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>%n élément supprimé</numerusform>
+                <numerusform>%n éléments supprimés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Already in %1</source>
+            <extracomment>Toast when a bulk 'Add to Collection' changed nothing — every selected clip is already a member. %1 = collection name.</extracomment>
+            <translation>Déjà dans %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Added %n clips to %1</source>
+            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
+            <translation>
+                <numerusform>%n élément ajouté à %1</numerusform>
+                <numerusform>%n éléments ajoutés à %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Removed from %1</source>
+            <extracomment>Toast: clip removed from a collection. %1 = collection name.</extracomment>
+            <translation>Retiré de %1</translation>
+        </message>
+        <message>
+            <source>Added to %1</source>
+            <extracomment>Toast: clip added to a collection. %1 = collection name.</extracomment>
+            <translation>Ajouté à %1</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::AddAppPicker</name>
         <message>
             <source>Every running app is already on the list.</source>
@@ -5047,71 +5112,6 @@ General settings: row title of the light/dark choice</extracomment>
             <source>OK</source>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>tovanel::PopupModel</name>
-        <message>
-            <source>Pinned</source>
-            <extracomment>Toast confirming a clip was pinned.</extracomment>
-            <translation>Épinglés</translation>
-        </message>
-        <message>
-            <source>Unpinned</source>
-            <extracomment>Toast confirming a clip was unpinned.</extracomment>
-            <translation>Désépinglé</translation>
-        </message>
-        <message numerus="yes">
-            <source>Pinned %n clips</source>
-            <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>%n élément épinglé</numerusform>
-                <numerusform>%n éléments épinglés</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Unpinned %n clips</source>
-            <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>%n élément désépinglé</numerusform>
-                <numerusform>%n éléments désépinglés</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Deleted</source>
-            <extracomment>Toast confirming a clip was deleted.</extracomment>
-            <translation>Supprimé</translation>
-        </message>
-        <message numerus="yes">
-            <source>Deleted %n clips</source>
-            <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>%n élément supprimé</numerusform>
-                <numerusform>%n éléments supprimés</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Already in %1</source>
-            <extracomment>Toast when a bulk 'Add to Collection' changed nothing — every selected clip is already a member. %1 = collection name.</extracomment>
-            <translation>Déjà dans %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>Added %n clips to %1</source>
-            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
-            <translation>
-                <numerusform>%n élément ajouté à %1</numerusform>
-                <numerusform>%n éléments ajoutés à %1</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Added to %1</source>
-            <extracomment>Toast: clip added to a collection. %1 = collection name.</extracomment>
-            <translation>Ajouté à %1</translation>
-        </message>
-        <message>
-            <source>Removed from %1</source>
-            <extracomment>Toast: clip removed from a collection. %1 = collection name.</extracomment>
-            <translation>Retiré de %1</translation>
         </message>
     </context>
     <context>

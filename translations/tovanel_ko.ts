@@ -3879,6 +3879,67 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ActionTargets</name>
+        <message>
+            <source>Pinned</source>
+            <extracomment>Toast confirming a clip was pinned.</extracomment>
+            <translation>고정됨</translation>
+        </message>
+        <message>
+            <source>Unpinned</source>
+            <extracomment>Toast confirming a clip was unpinned.</extracomment>
+            <translation>고정 해제됨</translation>
+        </message>
+        <message numerus="yes">
+            <source>Pinned %n clips</source>
+            <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>클립 %n개 고정됨</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Unpinned %n clips</source>
+            <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>클립 %n개 고정 해제됨</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Deleted</source>
+            <extracomment>Toast confirming a clip was deleted.</extracomment>
+            <translation>삭제됨</translation>
+        </message>
+        <message numerus="yes">
+            <source>Deleted %n clips</source>
+            <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
+            <translation>
+                <numerusform>클립 %n개 삭제됨</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Already in %1</source>
+            <extracomment>Toast when a bulk 'Add to Collection' changed nothing — every selected clip is already a member. %1 = collection name.</extracomment>
+            <translation>이미 %1에 있습니다</translation>
+        </message>
+        <message numerus="yes">
+            <source>Added %n clips to %1</source>
+            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
+            <translation>
+                <numerusform>클립 %n개를 %1에 추가함</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Removed from %1</source>
+            <extracomment>Toast: clip removed from a collection. %1 = collection name.</extracomment>
+            <translation>%1에서 제거함</translation>
+        </message>
+        <message>
+            <source>Added to %1</source>
+            <extracomment>Toast: clip added to a collection. %1 = collection name.</extracomment>
+            <translation>%1에 추가함</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::AddAppPicker</name>
         <message>
             <source>Every running app is already on the list.</source>
@@ -5007,67 +5068,6 @@ General settings: row title of the light/dark choice</extracomment>
             <source>OK</source>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>확인</translation>
-        </message>
-    </context>
-    <context>
-        <name>tovanel::PopupModel</name>
-        <message>
-            <source>Pinned</source>
-            <extracomment>Toast confirming a clip was pinned.</extracomment>
-            <translation>고정됨</translation>
-        </message>
-        <message>
-            <source>Unpinned</source>
-            <extracomment>Toast confirming a clip was unpinned.</extracomment>
-            <translation>고정 해제됨</translation>
-        </message>
-        <message numerus="yes">
-            <source>Pinned %n clips</source>
-            <extracomment>Toast confirming N clips were pinned in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>클립 %n개 고정됨</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Unpinned %n clips</source>
-            <extracomment>Toast confirming N clips were unpinned in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>클립 %n개 고정 해제됨</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Deleted</source>
-            <extracomment>Toast confirming a clip was deleted.</extracomment>
-            <translation>삭제됨</translation>
-        </message>
-        <message numerus="yes">
-            <source>Deleted %n clips</source>
-            <extracomment>Toast confirming N clips were deleted in bulk. %n = count.</extracomment>
-            <translation>
-                <numerusform>클립 %n개 삭제됨</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Already in %1</source>
-            <extracomment>Toast when a bulk 'Add to Collection' changed nothing — every selected clip is already a member. %1 = collection name.</extracomment>
-            <translation>이미 %1에 있습니다</translation>
-        </message>
-        <message numerus="yes">
-            <source>Added %n clips to %1</source>
-            <extracomment>Toast: N clips added to a collection in bulk. %n = count, %1 = collection name.</extracomment>
-            <translation>
-                <numerusform>클립 %n개를 %1에 추가함</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Added to %1</source>
-            <extracomment>Toast: clip added to a collection. %1 = collection name.</extracomment>
-            <translation>%1에 추가함</translation>
-        </message>
-        <message>
-            <source>Removed from %1</source>
-            <extracomment>Toast: clip removed from a collection. %1 = collection name.</extracomment>
-            <translation>%1에서 제거함</translation>
         </message>
     </context>
     <context>

@@ -442,7 +442,7 @@ PopupModel& PopupHost::popupModel()
     });
     QPointer<PopupHost> self(this);
     m_popupModel->toasts().setRestoreInFlightProbe([self] { return self && self->m_services.restoreInFlight(); });
-    m_popupModel->setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });
+    m_popupModel->selection().setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });
     // An editor opened by a key keeps the row under a resting pointer from taking the highlight.
     m_popupModel->collectionEditing().setKeyEventProbe([] { return KeyEventProbe::shared().deliveringKey(); });
     m_popupModel->collectionEditing().setSuppressHoverUntilMouseMoves(

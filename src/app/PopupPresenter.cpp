@@ -208,7 +208,7 @@ void PopupPresenter::showPopup(quint64 time)
     trace("prepareForShow");
     model.prepareForShow(wasVisible);
     const QPointF mouse = m_s.screens.mouseLocation();
-    model.recordRestingMouseLocation(!wasVisible, PopupScreenPoint {mouse.x(), mouse.y()});
+    model.selection().recordRestingMouseLocation(!wasVisible, PopupScreenPoint {mouse.x(), mouse.y()});
     trace("captureCheck");
     runCaptureCheck();
     model.layers().closeCheatSheet();

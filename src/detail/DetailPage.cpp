@@ -328,7 +328,7 @@ void DetailPage::commitContentEdit(const ClipboardEntry& entry, const QString& t
     model.notes().dropStagedContentEdit(entry.id);
     model.layers().setRoute(PopupRoute::list());
     if (existed)
-        model.showDeleteToast(1);
+        model.actionTargets().showDeleteToast(1);
 }
 
 void DetailPage::zoom(const ClipboardEntry& entry)

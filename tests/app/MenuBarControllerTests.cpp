@@ -1056,7 +1056,7 @@ TEST_F(MenuBarControllerTests, CollectionAndContextEditsWhileARestoreAdoptsItsDe
     const std::pair<const char*, std::function<void()>> edits[] = {
         {"collection save", [&] { model.collectionEditing().saveCollection(renamed); }},
         {"context save", [&] { model.collectionEditing().saveContext(context); }},
-        {"add to collection", [&] { model.toggleClipMembership(clip, collection.id); }},
+        {"add to collection", [&] { model.actionTargets().toggleClipMembership(clip, collection.id); }},
     };
     for (const auto& [name, edit] : edits) {
         model.toasts().dismissToast();

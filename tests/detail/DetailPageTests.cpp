@@ -139,18 +139,18 @@ TEST_F(DetailPageTest, ArrowKeysOpenAndLeaveThePageOnTheSameRow)
 {
     show();
     key(Qt::Key_Down);
-    const QUuid selected = *model->selectedID();
+    const QUuid selected = *model->selection().selectedID();
     key(Qt::Key_Right);
     ASSERT_EQ(model->layers().route().detailID, selected);
     EXPECT_TRUE(pageShown());
     key(Qt::Key_Left);
     EXPECT_TRUE(model->layers().route().isList());
-    EXPECT_EQ(model->selectedID(), selected);
+    EXPECT_EQ(model->selection().selectedID(), selected);
 
     key(Qt::Key_Right);
     key(Qt::Key_Escape);
     EXPECT_TRUE(model->layers().route().isList());
-    EXPECT_EQ(model->selectedID(), selected);
+    EXPECT_EQ(model->selection().selectedID(), selected);
 }
 
 TEST_F(DetailPageTest, KeysScrollTheColumnInUseAndTabMovesToTheMetaColumn)

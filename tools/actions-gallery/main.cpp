@@ -66,7 +66,7 @@ struct Scene final : PopupActionsHost {
     PasteTargetTracker* pasteTracker() override { return &tracker; }
     PopupPanel* panel() override { return nullptr; }
     QObject* deferralContext() override { return &context; }
-    std::optional<ClipboardEntry> activeEntry() override { return popupModel->selectedEntry(); }
+    std::optional<ClipboardEntry> activeEntry() override { return popupModel->selection().selectedEntry(); }
     bool searchFocused() const override { return search; }
     void setSearchFocused(bool focused) override { search = focused; }
     bool collectionMenuFocused() const override { return false; }

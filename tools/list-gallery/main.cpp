@@ -139,17 +139,17 @@ int main(int argc, char** argv)
             {
                 // Sections with quick-paste caps, a selected row, a hovered row with its wash, two marked rows.
                 Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
-                s.model->setSelectedID(s.at(3));
-                s.model->setLastInteraction(PopupInteractionSource::Mouse);
-                s.model->setHoveredID(s.at(5));
-                s.model->toggleMark(s.at(7));
-                s.model->toggleMark(s.at(8));
-                s.model->setSelectedID(s.at(3));
+                s.model->selection().setSelectedID(s.at(3));
+                s.model->selection().setLastInteraction(PopupInteractionSource::Mouse);
+                s.model->selection().setHoveredID(s.at(5));
+                s.model->actionTargets().toggleMark(s.at(7));
+                s.model->actionTargets().toggleMark(s.at(8));
+                s.model->selection().setSelectedID(s.at(3));
                 ok &= s.save(out + QStringLiteral("/list-sections") + suffix);
             }
             for (const auto& [theme, name] : selectionThemes) {
                 Scene s(sampleHistory(), true, scheme, scale, theme);
-                s.model->setSelectedID(s.at(4));
+                s.model->selection().setSelectedID(s.at(4));
                 ok &= s.save(out + QStringLiteral("/list-selection-") + name + suffix);
             }
             {
@@ -180,7 +180,7 @@ int main(int argc, char** argv)
             }
             {
                 Scene s(sampleHistory(), false, scheme, scale, ThemeID::graphite);
-                s.model->setSelectedID(s.at(4));
+                s.model->selection().setSelectedID(s.at(4));
                 ok &= s.save(out + QStringLiteral("/stacked") + suffix);
             }
         }

@@ -41,7 +41,7 @@ public:
     AppSettings& settings() override { return m_settings; }
     PopupPanel* panel() override { return &m_panel; }
     QObject* deferralContext() override { return &m_context; }
-    std::optional<ClipboardEntry> activeEntry() override { return m_model.selectedEntry(); }
+    std::optional<ClipboardEntry> activeEntry() override { return m_model.selection().selectedEntry(); }
     bool showsGrid() override { return false; }
     RowAnchorSnapshot rowAnchor() override { return {}; }
     ShareAnchorStore& detailShareAnchor() override { return m_anchor; }
@@ -135,7 +135,7 @@ bool render(const QString& out, AppTheme theme)
         ok &= save(grabMenu(*built), out + "/row-actions-" + name + "-" + suffix + ".png");
     }
     for (const ClipboardEntry& entry : {text, link, third})
-        model.toggleMark(entry.id);
+        model.actionTargets().toggleMark(entry.id);
     std::unique_ptr<QMenu> marked = build(menu.configuration(link));
     ok &= save(grabMenu(*marked), out + "/row-actions-three-marked-" + suffix + ".png");
 

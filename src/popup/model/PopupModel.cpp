@@ -14,6 +14,11 @@ namespace tovanel {
 
 namespace {
 
+QString uuidText(const std::optional<QUuid>& id)
+{
+    return id ? id->toString(QUuid::WithoutBraces).toUpper() : QStringLiteral("nil");
+}
+
 const log::Logger& searchPublishLog()
 {
     static const log::Logger logger(QStringLiteral("search-publish"));
@@ -32,6 +37,9 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_toasts(new PopupToasts(store, this))
     , m_search(new PopupSearch(store, collections, contexts, *m_toasts, this))
     , m_results(new PopupResults(store, collections, contexts, *m_search, *m_layers, this))
+    , m_selection(new PopupSelection(*m_results, *m_layers, *m_marks, collections, this))
+    , m_actionTargets(new ActionTargets(
+          store, collections, *m_marks, *m_layers, *m_toasts, *m_search, *m_results, *m_selection, this))
     , m_notes(new PopupNotes(store, *m_layers, selectionAccess(), this))
     , m_collectionEditing(new CollectionEditing(store, collections, contexts,
           {*m_layers, *m_toasts, *m_search, *m_results, *m_marks}, selectionAccess(), actionTargetsAccess(), this))
@@ -41,13 +49,14 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     connect(m_layers, &PopupLayers::routeSwitched, this, &PopupModel::followRouteSwitch);
     connect(m_search, &PopupSearch::narrowingChanged, this, &PopupModel::followNarrowing);
     connect(m_results, &PopupResults::rowsPublished, this, &PopupModel::followRowsPublished);
+    connect(m_actionTargets, &ActionTargets::storeUndoRequested, this, &PopupModel::undoLastStoreChange);
     // Opening the filter menu takes the hover off the rows beneath it.
     connect(m_layers, &PopupLayers::filterMenuOpened, this, [this] {
-        setHoveredID(std::nullopt);
-        m_showInteractionGeneration += 1;
+        m_selection->setHoveredID(std::nullopt);
+        m_selection->noteShowInteraction();
     });
     const QList<ClipboardEntry>& entries = m_store.entries();
-    setSelectedID(entries.isEmpty() ? std::nullopt : std::optional(entries.first().id));
+    m_selection->setSelectedID(entries.isEmpty() ? std::nullopt : std::optional(entries.first().id));
 }
 
 PopupModel::~PopupModel() = default;
@@ -60,23 +69,25 @@ void PopupModel::assertMainThread() const
 PopupSelectionAccess PopupModel::selectionAccess()
 {
     PopupSelectionAccess access;
-    access.selectedID = [this] { return m_selectedID; };
-    access.setSelectedID = [this](std::optional<QUuid> id) { setSelectedID(std::move(id)); };
-    access.hoveredID = [this] { return m_hoveredID; };
-    access.setHoveredID = [this](std::optional<QUuid> id) { setHoveredID(std::move(id)); };
-    access.setLastInteraction = [this](InteractionSource source) { setLastInteraction(source); };
-    access.resetSelectionToFirst = [this] { resetSelectionToFirst(); };
+    access.selectedID = [this] { return m_selection->selectedID(); };
+    access.setSelectedID = [this](std::optional<QUuid> id) { m_selection->setSelectedID(std::move(id)); };
+    access.hoveredID = [this] { return m_selection->hoveredID(); };
+    access.setHoveredID = [this](std::optional<QUuid> id) { m_selection->setHoveredID(std::move(id)); };
+    access.setLastInteraction = [this](InteractionSource source) { m_selection->setLastInteraction(source); };
+    access.resetSelectionToFirst = [this] { m_selection->resetSelectionToFirst(); };
     return access;
 }
 
 PopupActionTargetsAccess PopupModel::actionTargetsAccess()
 {
     PopupActionTargetsAccess access;
-    access.actionTargetIDs = [this](const QUuid& id) { return actionTargetIDs(id); };
-    access.toggleClipMembership
-        = [this](const QUuid& id, const QUuid& collectionID) { toggleClipMembership(id, collectionID); };
-    access.addClipsToCollection
-        = [this](const QList<QUuid>& ids, const QUuid& collectionID) { addClipsToCollection(ids, collectionID); };
+    access.actionTargetIDs = [this](const QUuid& id) { return m_actionTargets->actionTargetIDs(id); };
+    access.toggleClipMembership = [this](const QUuid& id, const QUuid& collectionID) {
+        m_actionTargets->toggleClipMembership(id, collectionID);
+    };
+    access.addClipsToCollection = [this](const QList<QUuid>& ids, const QUuid& collectionID) {
+        m_actionTargets->addClipsToCollection(ids, collectionID);
+    };
     return access;
 }
 
@@ -103,17 +114,9 @@ void PopupModel::setDiagnosticsProbe(std::function<bool()> probe)
 
 #define TOVANEL_OBSERVED(...) TOVANEL_OBSERVED_IN(PopupModel, __VA_ARGS__)
 
-TOVANEL_OBSERVED(const std::optional<QUuid>&, selectedID, setSelectedID, m_selectedID)
-TOVANEL_OBSERVED(const std::optional<QUuid>&, hoveredID, setHoveredID, m_hoveredID)
-TOVANEL_OBSERVED(PopupModel::InteractionSource, lastInteraction, setLastInteraction, m_lastInteraction)
-TOVANEL_OBSERVED(qint64, listWindowEpoch, setListWindowEpoch, m_listWindowEpoch)
-TOVANEL_OBSERVED(quint64, browseTick, setBrowseTick, m_browseTick)
-TOVANEL_OBSERVED(bool, keyboardBrowseArmed, setKeyboardBrowseArmed, m_keyboardBrowseArmed)
 TOVANEL_OBSERVED(bool, animationsArmed, setAnimationsArmed, m_animationsArmed)
 TOVANEL_OBSERVED(qint64, listResetID, setListResetID, m_listResetID)
 TOVANEL_OBSERVED(qint64, dismissalSweepID, setDismissalSweepID, m_dismissalSweepID)
-TOVANEL_OBSERVED(const std::optional<PopupModel::RowTruncation>&, previewRowTruncation, setPreviewRowTruncation,
-    m_previewRowTruncation)
 TOVANEL_OBSERVED(qint64, fileRevalidationNonce, setFileRevalidationNonce, m_fileRevalidationNonce)
 TOVANEL_OBSERVED(
     qint64, relativeTimeRevalidationNonce, setRelativeTimeRevalidationNonce, m_relativeTimeRevalidationNonce)
@@ -121,30 +124,6 @@ TOVANEL_OBSERVED(
 #undef TOVANEL_OBSERVED
 
 // --- Plain fields ---
-
-bool PopupModel::wantsScrollToSelection() const
-{
-    assertMainThread();
-    return m_wantsScrollToSelection;
-}
-
-void PopupModel::setWantsScrollToSelection(bool wants)
-{
-    assertMainThread();
-    m_wantsScrollToSelection = wants;
-}
-
-qint64 PopupModel::gridColumns() const
-{
-    assertMainThread();
-    return m_gridColumns;
-}
-
-void PopupModel::setGridColumns(qint64 columns)
-{
-    assertMainThread();
-    m_gridColumns = columns;
-}
 
 OneShotPasteFlags& PopupModel::pasteFlags()
 {
@@ -156,12 +135,6 @@ bool PopupModel::sessionCompletedPending() const
 {
     assertMainThread();
     return m_sessionCompletedPending;
-}
-
-const PinnedReorderMotion& PopupModel::pinnedReorderMotion() const
-{
-    assertMainThread();
-    return m_pinnedReorderMotion;
 }
 
 void PopupModel::clearPasteModifiers()
@@ -198,10 +171,11 @@ void PopupModel::followRouteSwitch(const Route& previous)
     const bool fromList = previous.isList();
     const bool toList = m_layers->route().isList();
     if (fromList && !toList)
-        m_results->coverList(m_listWindowEpoch); // the list under the page keeps its reload keys until it closes
+        m_results->coverList(
+            m_selection->listWindowEpoch()); // the list under the page keeps its reload keys until it closes
     if (toList)
         m_results->uncoverList();
-    clearHover();
+    m_selection->clearHover();
     clearComposition();
     if (previous.detailID && toList) {
         // Back on the list, the row of the page just closed is the selection, or the nearest thing to it.
@@ -209,11 +183,11 @@ void PopupModel::followRouteSwitch(const Route& previous)
         const PopupRows rows = m_results->filteredEntries();
         for (const ClipboardEntry& row : rows) {
             if (row.id == closed) {
-                setSelectedID(closed);
+                m_selection->setSelectedID(closed);
                 return;
             }
         }
-        reseatSelection({});
+        m_selection->reseatSelection({});
     }
 }
 
@@ -221,23 +195,85 @@ void PopupModel::followNarrowing(PopupSearch::AfterNarrowing after)
 {
     using After = PopupSearch::AfterNarrowing;
     if (after == After::EndBrowse || after == After::EndBrowseAndReset)
-        disarmKeyboardBrowse();
+        m_selection->disarmKeyboardBrowse();
     if (after != After::Reset)
         m_marks->clear();
     if (after != After::EndBrowse)
-        resetSelectionToFirst();
+        m_selection->resetSelectionToFirst();
 }
 
 // A background ranking's rows were stored: the selection follows them, then the publish is reported.
 void PopupModel::followRowsPublished(const PopupRows& previousRows)
 {
-    const bool reseated = followAsyncPublish(previousRows);
+    const bool reseated = m_selection->followAsyncPublish(previousRows);
     if (diagnostics()) {
         searchPublishLog().info(QStringLiteral("async publish rows=%1 epoch=%2 tokenAdvanced=true reseated=%3")
                                     .arg(m_results->cachedFiltered().size())
                                     .arg(m_results->filteredResultsEpoch())
                                     .arg(reseated ? QStringLiteral("true") : QStringLiteral("false")));
     }
+}
+
+void PopupModel::reseatSelectionAfterPublish()
+{
+    assertMainThread();
+    if (m_results->selectionFollowsAsyncPublish()) {
+        m_results->setSelectionFollow(std::nullopt);
+        m_selection->resetSelectionToFirst();
+        if (diagnostics()) {
+            searchPublishLog().info(QStringLiteral("sync catch-up reseat epoch=%1 selected=%2")
+                                        .arg(m_results->filteredResultsEpoch())
+                                        .arg(uuidText(m_selection->selectedID())));
+        }
+        return;
+    }
+    if (m_selection->reseatSelection({}) && diagnostics()) {
+        searchPublishLog().info(QStringLiteral("resolve reseat epoch=%1 selected=%2")
+                                    .arg(m_results->filteredResultsEpoch())
+                                    .arg(uuidText(m_selection->selectedID())));
+    }
+}
+
+void PopupModel::seatSelection(const std::optional<QUuid>& id)
+{
+    assertMainThread();
+    m_selection->disarmKeyboardBrowse();
+    m_search->setDebouncedQuery(m_search->query());
+    m_results->setSelectionFollow(std::nullopt);
+    m_selection->setWantsScrollToSelection(false);
+    m_selection->setHoveredID(std::nullopt);
+    m_selection->setLastInteraction(InteractionSource::None);
+    clearPasteModifiers();
+    m_selection->setSelectedID(id);
+}
+
+void PopupModel::seatDefaultSelection()
+{
+    assertMainThread();
+    seatSelection(m_selection->defaultSelectionID());
+}
+
+void PopupModel::followCapture()
+{
+    assertMainThread();
+    const std::optional<QUuid> captured = m_store.lastCapturedID();
+    if (captured && m_store.entryWithID(*captured)) {
+        seatSelection(captured);
+        return;
+    }
+    seatSelection(m_selection->defaultSelectionID());
+}
+
+bool PopupModel::healRoute()
+{
+    assertMainThread();
+    if (!m_layers->route().detailID || m_store.entryWithID(*m_layers->route().detailID))
+        return false;
+    // The route's observers see the flag while the route changes, so they can tell a repair from a user's step.
+    m_layers->setRouteChangeIsHeal(true);
+    m_layers->setRoute(Route::list());
+    m_layers->setRouteChangeIsHeal(false);
+    return true;
 }
 
 // While the popup is hidden its views read the values the results froze here; a ranking under way is cancelled.
@@ -260,7 +296,7 @@ void PopupModel::catchUpFilteredResults()
 {
     assertMainThread();
     if (m_results->catchUpRows())
-        resetSelectionToFirst();
+        m_selection->resetSelectionToFirst();
 }
 
 void PopupModel::resumeUI()
@@ -268,14 +304,6 @@ void PopupModel::resumeUI()
     assertMainThread();
     m_shownStoreVersion = m_store.version();
     m_results->thaw();
-}
-
-qint64 PopupModel::visibleListEpoch() const
-{
-    assertMainThread();
-    if (!m_layers->route().isList() && m_results->coveredListEpoch())
-        return *m_results->coveredListEpoch();
-    return m_listWindowEpoch;
 }
 
 // The toast's undo, or the history's: either way the toast goes, and a restored row the list shows is selected.
@@ -304,9 +332,9 @@ bool PopupModel::undoLastStoreChange()
     const PopupRows rows = m_results->filteredEntries();
     for (const ClipboardEntry& row : rows) {
         if (row.id == restored->id) {
-            setSelectedID(restored->id);
-            m_wantsScrollToSelection = true;
-            setLastInteraction(InteractionSource::Keyboard);
+            m_selection->setSelectedID(restored->id);
+            m_selection->setWantsScrollToSelection(true);
+            m_selection->setLastInteraction(InteractionSource::Keyboard);
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "paste/OneShotPasteFlags.h"
 #include "popup/model/CollectionEditing.h"
+#include "popup/model/ActionTargets.h"
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModelTypes.h"
@@ -9,6 +10,7 @@
 #include "popup/model/PopupResults.h"
 #include "popup/model/PopupRows.h"
 #include "popup/model/PopupSearch.h"
+#include "popup/model/PopupSelection.h"
 #include "popup/model/PopupToasts.h"
 #include "popup/model/ToastState.h"
 
@@ -35,16 +37,14 @@ class ContextStore;
 // write, even of an equal value; plain fields emit nothing.
 //
 // The layers over the list are `layers()`, the toasts `toasts()`, what the rows are asked for (text, kind, collection,
-// scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the notes and the
-// detail page's staged edits `notes()`, the add-to-collection picker and the collection and context editors
-// `collectionEditing()`, the marks `marks()`: owners of their own state, which callers reach directly. The model keeps
-// what spans them. The rest lives in files by role: PopupModel.cpp (state, paste flags, the freeze and catch-up, and
-// what follows a page switch, a narrowing, a background publish, the filter menu opening and an undo),
-// PopupModelQuery.cpp (query intake), PopupModelSelection.cpp (keyboard navigation and pinned moves),
-// PopupModelReseat.cpp (where the selection goes when the rows change), PopupModelShow.cpp (show, dismissal, the
-// promotion of a late capture and the closing of the layers at a hide), PopupModelHover.cpp (hover and the
-// interaction source), PopupModelMarks.cpp (marks and action targets), PopupModelBulkActions.cpp (pin, delete and add
-// over the targets) and PopupModelPicker.cpp (one item's membership).
+// scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the selected and
+// hovered row with keyboard browsing and the reseat `selection()`, the marked rows and the actions over the targets
+// `actionTargets()`, the notes and the detail page's staged edits `notes()`, the add-to-collection picker and the
+// collection and context editors `collectionEditing()`, the marks `marks()`: owners of their own state, which callers
+// reach directly. The model keeps what spans them. The rest lives in files by role: PopupModel.cpp (state, paste
+// flags, seating the selection, the freeze and catch-up, and what follows a page switch, a narrowing, a background
+// publish, the filter menu opening and an undo), PopupModelQuery.cpp (query intake) and PopupModelShow.cpp (show,
+// dismissal, the promotion of a late capture and the closing of the layers at a hide).
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -86,46 +86,26 @@ public:
     PopupResults& results() const { return *m_results; }
     PopupNotes& notes() const { return *m_notes; }
     CollectionEditing& collectionEditing() const { return *m_collectionEditing; }
+    PopupSelection& selection() const { return *m_selection; }
+    ActionTargets& actionTargets() const { return *m_actionTargets; }
 
-    // --- Observed properties ---
-    const std::optional<QUuid>& selectedID() const;
-    void setSelectedID(std::optional<QUuid> id);
-    const std::optional<QUuid>& hoveredID() const;
-    void setHoveredID(std::optional<QUuid> id);
-    InteractionSource lastInteraction() const;
-    void setLastInteraction(InteractionSource source);
-    qint64 listWindowEpoch() const;
-    void setListWindowEpoch(qint64 epoch);
-    quint64 browseTick() const;
-    void setBrowseTick(quint64 tick);
-    bool keyboardBrowseArmed() const;
-    void setKeyboardBrowseArmed(bool armed);
-
-    // Requests to the views and the showing's switches.
+    // --- Observed properties: requests to the views and the showing's switches ---
     bool animationsArmed() const; // from shortly after each showing until hiding
     void setAnimationsArmed(bool value);
     qint64 listResetID() const; // the list and the grid start over when it changes
     void setListResetID(qint64 value);
     qint64 dismissalSweepID() const; // incremented at each dismissal
     void setDismissalSweepID(qint64 value);
-    const std::optional<RowTruncation>& previewRowTruncation() const; // whether a row's preview text is cut
-    void setPreviewRowTruncation(std::optional<RowTruncation> value);
     qint64 fileRevalidationNonce() const; // file rows check their files again when it changes
     void setFileRevalidationNonce(qint64 value);
     qint64 relativeTimeRevalidationNonce() const; // relative times are recomputed when it changes
     void setRelativeTimeRevalidationNonce(qint64 value);
 
     // --- Plain fields ---
-    bool wantsScrollToSelection() const;
-    void setWantsScrollToSelection(bool wants);
-    qint64 gridColumns() const;
-    void setGridColumns(qint64 columns);
     // The one-shot paste modifiers: set by the key handler, read by the paste, cleared by clearPasteModifiers.
     OneShotPasteFlags& pasteFlags();
     // Set by a paste or copy that ends the showing; consumed at dismissal.
     bool sessionCompletedPending() const;
-    // How the last pinned move animates, for the list view.
-    const PinnedReorderMotion& pinnedReorderMotion() const;
 
     // --- Query intake (PopupModelQuery.cpp) ---
     void queryDidChange();
@@ -138,41 +118,13 @@ public:
     void clearComposition();
     void clearQuery();
 
-    // --- Keyboard navigation (PopupModelSelection.cpp) ---
-    void moveSelection(qint64 delta);
-    void selectNextEntry();
-    void selectPreviousEntry();
-    void pageSelectionDown();
-    void pageSelectionUp();
-    void selectFirstEntry();
-    void selectLastEntry();
-    void moveGridSelection(qint64 rows);
-    void moveGridSelectionToRowEdge(bool toStart);
-    void armKeyboardBrowse();
-    void disarmKeyboardBrowse();
-    static bool selectionWouldChange(const std::optional<QUuid>& proposed, const std::optional<QUuid>& current);
-    // Pinned moves: the store reorders; the model records how the list animates the move.
-    void movePinnedSelection(const QUuid& id, qint64 places);
-    void movePinnedToTop(const QUuid& id);
-    void movePinnedToBottom(const QUuid& id);
-    void withMotionAwareAnimation(const std::function<void()>& change);
-    // Whether the desktop has animations on; asked at each pinned move. Without a probe animations stay on.
-    void setAnimationsEnabledProbe(std::function<bool()> probe);
-
-    // --- Selection reseat (PopupModelReseat.cpp) ---
-    void resetSelectionToFirst();
-    bool reseatSelection(const PopupRows& previousRows);
-    bool followAsyncPublish(const PopupRows& previousRows);
-    void reseatSelectionAfterPublish();
-    std::optional<QUuid> selectionAfterRemovingEntry(const QUuid& id);
-    std::optional<QUuid> selectionAfterRemovingEntries(const QSet<QUuid>& ids);
+    // --- Seating the selection: also commits the query, ends the hover and drops the paste modifiers ---
     void seatSelection(const std::optional<QUuid>& id);
     void seatDefaultSelection();
     void followCapture();
+    // The selection follows rows a catch-up brought, with the "search-publish" line when it moved.
+    void reseatSelectionAfterPublish();
     bool healRoute();
-    // The first unpinned row, else the first row, else nothing.
-    std::optional<QUuid> defaultSelectionID();
-    std::optional<ClipboardEntry> selectedEntry();
     // Drops the one-shot paste modifiers and any bulk paste prepared or being assembled.
     void clearPasteModifiers();
     void noteActionCompleted();
@@ -185,11 +137,6 @@ public:
     PromotionGuard makePromotionGuard();
     void promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail);
     ViewFingerprint viewFingerprint() const;
-    void noteMouseInteraction();
-    // A command the user started counts as interaction with this showing (a share, the row actions menu), so a late
-    // capture no longer moves the selection under it.
-    void noteShowInteraction();
-    qint64 showInteractionGeneration() const;
     // The continuous time of a dismissal no show has consumed yet; minus infinity after a finishing action.
     const std::optional<double>& dismissedAt() const;
     qint64 dismissedCaptureSeq() const;
@@ -202,83 +149,11 @@ public:
     // --- Freeze while hidden: the results freeze, a ranking under way is cancelled or caught up ---
     void suspendUI();
     void resumeUI();
-    // The list's window epoch, or the one taken when a detail page covered the list.
-    qint64 visibleListEpoch() const;
 
     // --- Animations while shown ---
     void armAnimations();
     void disarmAnimations();
 
-    // --- Hover and interaction source (PopupModelHover.cpp) ---
-    void recordRestingMouseLocation(bool resetCycle, ScreenPoint point);
-    void handleRowHover(const QUuid& id, bool hovering, ScreenPoint point);
-    void noteUserScroll(ScreenPoint point);
-    void noteKeyboardInput(ScreenPoint point);
-    void clearHover();
-    bool suppressesHover() const;
-    std::optional<QUuid> hoverHighlightID() const;
-    std::optional<QUuid> previewTargetID() const;
-    std::optional<ClipboardEntry> previewTargetEntry();
-    void setPreviewRowTruncation(const QUuid& id, bool truncated);
-    std::optional<bool> previewRowTruncated(const std::optional<QUuid>& id) const;
-    const std::optional<ScreenPoint>& restingMouseLocation() const;
-    // Whether a hover at the resting point may still move the hover while the pointer is in charge: the app gives
-    // the hover arbiter's "primary click less than 0.5 s ago". Without one, never.
-    void setClickRetargetAllowed(std::function<bool()> allowed);
-
-    // --- Marks (PopupModelMarks.cpp) ---
-    // Facts about the marked rows the list shows, for the labels of bulk actions.
-    struct MarkedMeta {
-        bool shareable = false; // at least one can be shared
-        bool mixed = false; // at least one is an image or a file
-        bool pinsAll = false; // at least one is unpinned, so a pin action pins them all
-        qint64 liveCount = 0; // how many of the marks the list shows
-        bool operator==(const MarkedMeta&) const = default;
-    };
-    // What a row, tile or row menu needs to label its actions.
-    struct RowMarkState {
-        qint64 bulkCount = 1;
-        bool pinAllTarget = true;
-        bool canCopyPlain = false;
-        bool canShare = false;
-        bool operator==(const RowMarkState&) const = default;
-    };
-    void toggleMark(const QUuid& id);
-    void extendMarksToRow(const QUuid& id);
-    // Shift+↑/↓: extends the marked range from the anchor to the row `step` rows from the selected one (clamped to
-    // the list), selects that row, asks for scrolling and records keyboard interaction. Nothing without a selected
-    // row on the list.
-    void extendMarksByStep(qint64 step);
-    void focusRow(const QUuid& id);
-    void markAllFiltered();
-    void clearMarks();
-    void reapplyMarks(const QList<QUuid>& ids);
-    bool entryExists(const QUuid& id) const;
-    QList<QUuid> markedIDsInListOrder();
-    // What an action on a row applies to: the marked rows in list order when that row is marked on the list page,
-    // else the row alone.
-    QList<QUuid> actionTargetIDs(const QUuid& id);
-    QList<ClipboardEntry> actionTargetEntries(const QUuid& id);
-    MarkedMeta markedMeta();
-    RowMarkState rowMarkState(const ClipboardEntry& entry, bool preserveRichContent);
-    bool targetsShareable(const QUuid& id);
-    bool targetsCanCopyPlain(const QUuid& id, bool preserveRichContent);
-    static bool isShareable(const ClipboardEntry& entry);
-    // How often the facts were computed by walking the rows (tests and the benchmark).
-    qint64 markedMetaWalks() const { return m_markedMetaWalks; }
-
-    // --- Bulk actions (PopupModelBulkActions.cpp) ---
-    void togglePinTargets(const QUuid& id);
-    // Moves the selection before the items go; one undo brings a bulk deletion back.
-    void deleteTargets(const QUuid& id);
-    void addTargetsToCollection(const QUuid& id, const QUuid& collectionID);
-    void addClipsToCollection(const QList<QUuid>& ids, const QUuid& collectionID);
-    void showDeleteToast(qint64 count);
-
-    // --- Membership of one item, with its undo (PopupModelPicker.cpp) ---
-    void toggleClipMembership(const QUuid& id, const QUuid& collectionID);
-    static void undoMembershipToggle(
-        const QPointer<PopupModel>& model, const QUuid& id, const QUuid& collectionID, bool member);
 
     // Closes the editors, the picker, the lightbox and the find bar, and writes the note being edited, all unanimated.
     void closeTransientLayersForHide();
@@ -295,24 +170,15 @@ public:
     void setDiagnosticsProbe(std::function<bool()> probe);
 
 Q_SIGNALS:
-    void selectedIDChanged();
-    void hoveredIDChanged();
-    void lastInteractionChanged();
-    void listWindowEpochChanged();
-    void browseTickChanged();
-    void keyboardBrowseArmedChanged();
     void animationsArmedChanged();
     void listResetIDChanged();
     void dismissalSweepIDChanged();
-    void previewRowTruncationChanged();
     void fileRevalidationNonceChanged();
     void relativeTimeRevalidationNonceChanged();
 
 private:
     void assertMainThread() const;
     bool diagnostics() const;
-    std::optional<qsizetype> indexOfSelection(const PopupRows& rows) const;
-    qint64 effectiveGridColumns() const;
     // The rest of the popup follows a page switch: the list's covered keys, the hover, the composition, the
     // selection back on the row of a closed page.
     void followRouteSwitch(const Route& previous);
@@ -336,19 +202,14 @@ private:
     PopupToasts* m_toasts;
     PopupSearch* m_search;
     PopupResults* m_results;
+    PopupSelection* m_selection;
+    ActionTargets* m_actionTargets;
     PopupNotes* m_notes;
     CollectionEditing* m_collectionEditing;
 
-    std::optional<QUuid> m_selectedID;
-    std::optional<QUuid> m_hoveredID;
-    InteractionSource m_lastInteraction = InteractionSource::None;
-    qint64 m_listWindowEpoch = 0;
-    quint64 m_browseTick = 0;
-    bool m_keyboardBrowseArmed = false;
     bool m_animationsArmed = false;
     qint64 m_listResetID = 0;
     qint64 m_dismissalSweepID = 0;
-    std::optional<RowTruncation> m_previewRowTruncation;
     qint64 m_fileRevalidationNonce = 0;
     qint64 m_relativeTimeRevalidationNonce = 0;
 
@@ -356,30 +217,14 @@ private:
     const Clock* m_clock;
     std::optional<double> m_dismissedAt;
     qint64 m_dismissedCaptureSeq = 0;
-    qint64 m_showInteractionGeneration = 0;
     std::optional<qint64> m_shownStoreVersion;
     int m_unanimatedDepth = 0;
 
-    // Hover
-    std::optional<ScreenPoint> m_restingMouseLocation;
-    std::function<bool()> m_clickRetargetAllowed;
 
-    bool m_wantsScrollToSelection = false;
-    qint64 m_gridColumns = 4;
     OneShotPasteFlags m_pasteFlags;
     bool m_sessionCompletedPending = false;
-    PinnedReorderMotion m_pinnedReorderMotion;
-    std::function<bool()> m_animationsEnabledProbe;
     std::function<bool()> m_diagnosticsProbe;
 
-    struct MarkedMetaMemo {
-        QSet<QUuid> marks;
-        qint64 version = 0;
-        MarkedMeta meta;
-    };
-    std::optional<MarkedMetaMemo> m_markedMetaMemo;
-    qint64 m_markedMetaWalks = 0;
-    bool marksApply(const QUuid& id) const;
 };
 
 } // namespace tovanel

@@ -5,7 +5,7 @@ namespace tovanel {
 void PopupModel::queryDidChange()
 {
     assertMainThread();
-    disarmKeyboardBrowse();
+    m_selection->disarmKeyboardBrowse();
     const QString text = m_search->effectiveQuery();
     // A non-empty text is committed at every change, also when it is already the committed one.
     if (!text.isEmpty()) {
@@ -22,7 +22,7 @@ void PopupModel::commitDebouncedQuery(const QString& text)
     m_search->setDebouncedQuery(text);
     const bool async = m_results->willFilterAsynchronously(text);
     m_results->setSelectionFollow(async ? std::optional(m_search->currentScopeIdentity()) : std::nullopt);
-    resetSelectionToFirst();
+    m_selection->resetSelectionToFirst();
 }
 
 void PopupModel::flushQuery()

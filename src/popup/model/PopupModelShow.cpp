@@ -19,12 +19,6 @@ constexpr double distantPast = -std::numeric_limits<double>::infinity();
 
 } // namespace
 
-qint64 PopupModel::showInteractionGeneration() const
-{
-    assertMainThread();
-    return m_showInteractionGeneration;
-}
-
 const std::optional<double>& PopupModel::dismissedAt() const
 {
     assertMainThread();
@@ -59,14 +53,14 @@ void PopupModel::withoutAnimation(const std::function<void()>& change)
 bool PopupModel::prepareForShow(bool panelWasVisible)
 {
     assertMainThread();
-    m_showInteractionGeneration = bumped(m_showInteractionGeneration);
+    m_selection->noteShowInteraction();
     setFileRevalidationNonce(bumped(m_fileRevalidationNonce));
     setRelativeTimeRevalidationNonce(bumped(m_relativeTimeRevalidationNonce));
 
     if (!m_dismissedAt) {
         // Never dismissed, or shown again while showing: a visible panel keeps whatever the user looks at.
         if (!panelWasVisible)
-            seatSelection(defaultSelectionID());
+            seatSelection(m_selection->defaultSelectionID());
         return false;
     }
 
@@ -79,11 +73,11 @@ bool PopupModel::prepareForShow(bool panelWasVisible)
     if (recent && nothingCaptured) {
         flushQuery();
         const PopupRows rows = m_results->filteredEntries();
-        if (indexOfSelection(rows)) {
+        if (m_selection->indexOfSelection(rows)) {
             m_results->setSelectionFollow(std::nullopt);
-            m_wantsScrollToSelection = false;
-            setHoveredID(std::nullopt);
-            setLastInteraction(InteractionSource::None);
+            m_selection->setWantsScrollToSelection(false);
+            m_selection->setHoveredID(std::nullopt);
+            m_selection->setLastInteraction(InteractionSource::None);
         } else {
             seatDefaultSelection();
         }
@@ -100,7 +94,7 @@ bool PopupModel::prepareForShow(bool panelWasVisible)
     if (m_dismissedCaptureSeq < m_store.captureSeq())
         followCapture();
     else
-        seatSelection(defaultSelectionID());
+        seatSelection(m_selection->defaultSelectionID());
     m_dismissedAt.reset();
     return false;
 }
@@ -110,7 +104,7 @@ void PopupModel::startFreshOnShow()
     clearComposition();
     if (m_search->hasNarrowingOrSearch()) {
         withoutAnimation([this] { resetNarrowingAndQuery(); });
-        setListWindowEpoch(bumped(m_listWindowEpoch));
+        m_selection->setListWindowEpoch(bumped(m_selection->listWindowEpoch()));
     }
     m_dismissedAt.reset();
 }
@@ -144,7 +138,7 @@ void PopupModel::noteDismissed()
     if (!m_results->uiSuspended())
         setDismissalSweepID(bumped(m_dismissalSweepID));
     if (m_shownStoreVersion != m_store.version()) {
-        setListWindowEpoch(bumped(m_listWindowEpoch));
+        m_selection->setListWindowEpoch(bumped(m_selection->listWindowEpoch()));
         m_shownStoreVersion = m_store.version();
     }
 }
@@ -153,14 +147,14 @@ PopupModel::ViewFingerprint PopupModel::viewFingerprint() const
 {
     assertMainThread();
     return ViewFingerprint {m_search->query(), m_search->debouncedQuery(), m_search->filter(),
-        m_search->activeCollectionID(), m_search->scopeIdentityToken(), m_layers->route(), m_selectedID};
+        m_search->activeCollectionID(), m_search->scopeIdentityToken(), m_layers->route(), m_selection->selectedID()};
 }
 
 PopupModel::PromotionGuard PopupModel::makePromotionGuard()
 {
     assertMainThread();
     return PromotionGuard {
-        viewFingerprint(), m_showInteractionGeneration, m_store.captureSeq(), m_store.reuseVersion()};
+        viewFingerprint(), m_selection->showInteractionGeneration(), m_store.captureSeq(), m_store.reuseVersion()};
 }
 
 void PopupModel::promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail)
@@ -170,7 +164,7 @@ void PopupModel::promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool 
         return; // nothing captured after the show
     if (m_store.reuseVersion() != guard.reuseVersion)
         return; // an item was pasted or copied out meanwhile
-    if (m_showInteractionGeneration != guard.generation)
+    if (m_selection->showInteractionGeneration() != guard.generation)
         return;
     if (viewFingerprint() != guard.fingerprint)
         return;
@@ -192,26 +186,12 @@ void PopupModel::bringNewCaptureIntoView()
     clearComposition();
     if (m_search->hasNarrowingOrSearch()) {
         resetNarrowingAndQuery(); // animated: the user sees the list change to the new item
-        setListWindowEpoch(bumped(m_listWindowEpoch));
+        m_selection->setListWindowEpoch(bumped(m_selection->listWindowEpoch()));
     }
     if (!m_layers->route().isList())
         m_layers->setRoute(Route::list());
     followCapture();
-    m_wantsScrollToSelection = true;
-}
-
-void PopupModel::noteShowInteraction()
-{
-    assertMainThread();
-    m_showInteractionGeneration = bumped(m_showInteractionGeneration);
-}
-
-void PopupModel::noteMouseInteraction()
-{
-    assertMainThread();
-    if (m_lastInteraction != InteractionSource::Mouse)
-        setLastInteraction(InteractionSource::Mouse);
-    m_showInteractionGeneration = bumped(m_showInteractionGeneration);
+    m_selection->setWantsScrollToSelection(true);
 }
 
 void PopupModel::closeTransientLayersForHide()

@@ -35,7 +35,7 @@ protected:
 TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirstRow)
 {
     model->search().activateCollection(kept.id);
-    model->setSelectedID(rows[1].id);
+    model->selection().setSelectedID(rows[1].id);
     model->collectionEditing().openCollectionEditorForID(kept.id);
     ASSERT_TRUE(model->collectionEditing().editing().has_value());
     EXPECT_FALSE(model->collectionEditing().editing()->isNew);
@@ -46,7 +46,7 @@ TEST_F(PopupModelEditors, SavingAnExistingCollectionMakesItTheActiveOneOnTheFirs
     EXPECT_FALSE(model->collectionEditing().editing().has_value());
     EXPECT_FALSE(model->layers().collectionEditorOpen());
     EXPECT_EQ(model->search().activeCollectionID(), kept.id);
-    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[0].id);
     EXPECT_EQ(collections->collection(kept.id)->name, "Kept too");
 
     model->collectionEditing().openCollectionEditorForID(other.id);
@@ -73,7 +73,7 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
         SCOPED_TRACE(c.name);
         makeModel();
         for (int i : c.marked)
-            model->toggleMark(rows[i].id);
+            model->actionTargets().toggleMark(rows[i].id);
         model->collectionEditing().openNewCollectionEditorWithTargets(rows[c.actedOn].id);
         ASSERT_TRUE(model->collectionEditing().editing() && model->collectionEditing().editing()->isNew);
         SmartCollection created = model->collectionEditing().editing()->seed;
@@ -98,8 +98,8 @@ TEST_F(PopupModelEditors, CreatingFromTargetsAddsThemWithAToastWhoseUndoRemovesE
 
     // A collection the store did not take adds nothing: no toast, the marks go all the same.
     makeModel();
-    model->toggleMark(rows[1].id);
-    model->toggleMark(rows[2].id);
+    model->actionTargets().toggleMark(rows[1].id);
+    model->actionTargets().toggleMark(rows[2].id);
     model->collectionEditing().openNewCollectionEditorWithTargets(rows[1].id);
     SmartCollection refused = model->collectionEditing().editing()->seed;
     refused.name = QStringLiteral("Refused");
@@ -130,17 +130,17 @@ TEST_F(PopupModelEditors, ANewAutoCollectionNarrowsTheListToWhatItsRuleMatchesOn
 TEST_F(PopupModelEditors, DeletingACollectionBoundThroughTheScopeResetsTheSelection)
 {
     model->search().setSourceScope(PopupModel::SourceScope::forContext(context.id, editorApp));
-    model->setSelectedID(rows[2].id);
+    model->selection().setSelectedID(rows[2].id);
     model->collectionEditing().openCollectionEditorForID(kept.id);
     model->collectionEditing().deleteEditingCollection(kept.id);
     EXPECT_FALSE(collections->collection(kept.id).has_value());
     EXPECT_FALSE(model->collectionEditing().editing().has_value());
-    EXPECT_EQ(model->selectedID(), model->results().filteredEntries().value(0).id);
+    EXPECT_EQ(model->selection().selectedID(), model->results().filteredEntries().value(0).id);
 
     model->search().setSourceScope(std::nullopt);
-    model->setSelectedID(rows[2].id);
+    model->selection().setSelectedID(rows[2].id);
     model->collectionEditing().deleteEditingCollection(other.id);
-    EXPECT_EQ(model->selectedID(), rows[2].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[2].id);
 }
 
 TEST_F(PopupModelEditors, SavingAndDeletingContextsAdjustTheScope)
@@ -216,8 +216,8 @@ TEST_F(PopupModelEditors, EveryEditIsRefusedWhileARestoreRuns)
                 model->collectionEditing().saveContext(c);
             }},
         {"delete context", [&] { model->collectionEditing().deleteContext(context.id); }},
-        {"add to collection", [&] { model->addClipsToCollection({rows[4].id}, kept.id); }},
-        {"toggle membership", [&] { model->toggleClipMembership(rows[4].id, kept.id); }},
+        {"add to collection", [&] { model->actionTargets().addClipsToCollection({rows[4].id}, kept.id); }},
+        {"toggle membership", [&] { model->actionTargets().toggleClipMembership(rows[4].id, kept.id); }},
     };
     for (const auto& [name, edit] : edits) {
         SCOPED_TRACE(name);
@@ -286,10 +286,10 @@ TEST_F(PopupModelEditors, OpenersSpanTheirPerformanceAndSuppressHoverOnlyForKeys
     model->layers().setPerfSpanHook([&](const QString& name) { spans.append(name); });
     model->collectionEditing().setSuppressHoverUntilMouseMoves([&] { suppressed += 1; });
     model->collectionEditing().setKeyEventProbe([&] { return keyEvent; });
-    model->setHoveredID(rows[1].id);
+    model->selection().setHoveredID(rows[1].id);
     model->collectionEditing().openNewCollectionEditor(true);
     EXPECT_TRUE(model->collectionEditing().editing()->seed.regexLastUsed);
-    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
     EXPECT_EQ(suppressed, 0);
     keyEvent = true;
     model->collectionEditing().openNewContextEditor(mailApp);

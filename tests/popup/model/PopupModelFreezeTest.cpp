@@ -161,22 +161,22 @@ TEST_F(PopupModelFreeze, ADetailPageKeepsTheListsReloadKeysUntilItCloses)
     model->results().filteredEntries();
     const qint64 version = model->results().visibleStoreVersion();
     const qint64 epoch = model->results().visibleResultsEpoch();
-    const qint64 listEpoch = model->visibleListEpoch();
+    const qint64 listEpoch = model->selection().visibleListEpoch();
     model->notes().openDetail(entries[1].id);
     EXPECT_TRUE(model->results().listIsCovered());
     capture("c");
     model->results().filteredEntries();
-    model->setListWindowEpoch(listEpoch + 5);
+    model->selection().setListWindowEpoch(listEpoch + 5);
     EXPECT_EQ(model->results().visibleStoreVersion(), version);
     EXPECT_EQ(model->results().visibleResultsEpoch(), epoch);
-    EXPECT_EQ(model->visibleListEpoch(), listEpoch);
+    EXPECT_EQ(model->selection().visibleListEpoch(), listEpoch);
     model->notes().openDetail(entries[0].id); // another page keeps the snapshot
     EXPECT_EQ(model->results().visibleStoreVersion(), version);
 
     model->layers().setRoute(PopupModel::Route::list());
     EXPECT_FALSE(model->results().listIsCovered());
     EXPECT_EQ(model->results().visibleStoreVersion(), history.version());
-    EXPECT_EQ(model->visibleListEpoch(), listEpoch + 5);
+    EXPECT_EQ(model->selection().visibleListEpoch(), listEpoch + 5);
 }
 
 TEST_F(PopupModelFreeze, APageOpenedWhileSuspendedCoversTheFrozenValues)

@@ -61,10 +61,10 @@ TEST_F(PopupModelLookups, TheSelectedEntryIsLookedUpAmongTheShownRows)
     const ClipboardEntry link = item("https://example.org", false, ClipboardContentType::Link);
     setHistory({item("text"), link});
     makeModel();
-    model->setSelectedID(link.id);
-    EXPECT_EQ(model->selectedEntry()->id, link.id);
+    model->selection().setSelectedID(link.id);
+    EXPECT_EQ(model->selection().selectedEntry()->id, link.id);
     model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
-    EXPECT_FALSE(model->selectedEntry().has_value());
+    EXPECT_FALSE(model->selection().selectedEntry().has_value());
 }
 
 } // namespace

@@ -26,76 +26,76 @@ protected:
 TEST_F(PopupModelMarks, ClicksKeepMarksAndSelectionInStep)
 {
     // A ⌘-click on a marked row unmarks it and still selects it.
-    model->toggleMark(rows[1].id);
-    model->toggleMark(rows[1].id);
+    model->actionTargets().toggleMark(rows[1].id);
+    model->actionTargets().toggleMark(rows[1].id);
     EXPECT_FALSE(model->marks().hasMarks());
     EXPECT_EQ(model->marks().anchorID(), rows[1].id);
-    EXPECT_EQ(model->selectedID(), rows[1].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[1].id);
 
     // ⇧-click with no anchor and no selection marks only the clicked row.
     makeModel();
-    model->setSelectedID(std::nullopt);
-    model->extendMarksToRow(rows[4].id);
+    model->selection().setSelectedID(std::nullopt);
+    model->actionTargets().extendMarksToRow(rows[4].id);
     EXPECT_EQ(model->marks().markedIDs(), marked({4}));
-    EXPECT_EQ(model->selectedID(), rows[4].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[4].id);
 
     // Anchor on 2, ⇧ to 5, then ⇧ to 3: the earlier ⌘-mark outside the range stays.
     makeModel();
-    model->toggleMark(rows[7].id);
-    model->focusRow(rows[7].id);
-    model->toggleMark(rows[2].id);
-    model->extendMarksToRow(rows[5].id);
+    model->actionTargets().toggleMark(rows[7].id);
+    model->actionTargets().focusRow(rows[7].id);
+    model->actionTargets().toggleMark(rows[2].id);
+    model->actionTargets().extendMarksToRow(rows[5].id);
     EXPECT_EQ(model->marks().markedIDs(), marked({2, 3, 4, 5, 7}));
-    model->extendMarksToRow(rows[3].id);
+    model->actionTargets().extendMarksToRow(rows[3].id);
     EXPECT_EQ(model->marks().markedIDs(), marked({2, 3, 7}));
 
     // A row that is not listed changes nothing.
-    const std::optional<QUuid> before = model->selectedID();
-    model->extendMarksToRow(QUuid::createUuid());
-    EXPECT_EQ(model->selectedID(), before);
+    const std::optional<QUuid> before = model->selection().selectedID();
+    model->actionTargets().extendMarksToRow(QUuid::createUuid());
+    EXPECT_EQ(model->selection().selectedID(), before);
 
     // Focusing a marked row keeps the marks; an unmarked one clears them.
-    const qint64 generation = model->showInteractionGeneration();
-    model->focusRow(rows[3].id);
+    const qint64 generation = model->selection().showInteractionGeneration();
+    model->actionTargets().focusRow(rows[3].id);
     EXPECT_EQ(model->marks().markedIDs(), marked({2, 3, 7}));
-    model->focusRow(rows[6].id);
+    model->actionTargets().focusRow(rows[6].id);
     EXPECT_FALSE(model->marks().hasMarks());
-    EXPECT_EQ(model->showInteractionGeneration(), generation + 2);
+    EXPECT_EQ(model->selection().showInteractionGeneration(), generation + 2);
 }
 
 TEST_F(PopupModelMarks, SelectAllMarksExactlyTheListedRows)
 {
     type("no such row");
     model->flushQuery();
-    model->toggleMark(rows[0].id);
-    model->markAllFiltered();
+    model->actionTargets().toggleMark(rows[0].id);
+    model->actionTargets().markAllFiltered();
     EXPECT_EQ(model->marks().markedIDs(), marked({0}));
 
     type("row");
     model->flushQuery();
-    model->toggleMark(QUuid::createUuid()); // a mark on a row that is not listed
-    model->markAllFiltered();
+    model->actionTargets().toggleMark(QUuid::createUuid()); // a mark on a row that is not listed
+    model->actionTargets().markAllFiltered();
     EXPECT_EQ(model->marks().markedIDs(), marked({0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(PopupModelMarks, ActionTargetsAreTheListedMarksOfAMarkedRowOnTheListOnly)
 {
-    model->toggleMark(rows[2].id);
-    model->toggleMark(rows[0].id);
-    model->toggleMark(rows[1].id);
-    model->toggleMark(QUuid::createUuid()); // gone from the history
+    model->actionTargets().toggleMark(rows[2].id);
+    model->actionTargets().toggleMark(rows[0].id);
+    model->actionTargets().toggleMark(rows[1].id);
+    model->actionTargets().toggleMark(QUuid::createUuid()); // gone from the history
     const QList<QUuid> listed {rows[0].id, rows[1].id, rows[2].id};
-    EXPECT_EQ(model->actionTargetIDs(rows[1].id), listed);
-    EXPECT_EQ(ids(model->actionTargetEntries(rows[2].id)), listed);
-    EXPECT_EQ(model->actionTargetIDs(rows[3].id), QList<QUuid> {rows[3].id});
+    EXPECT_EQ(model->actionTargets().actionTargetIDs(rows[1].id), listed);
+    EXPECT_EQ(ids(model->actionTargets().actionTargetEntries(rows[2].id)), listed);
+    EXPECT_EQ(model->actionTargets().actionTargetIDs(rows[3].id), QList<QUuid> {rows[3].id});
     EXPECT_TRUE(model->marks().hasMarks());
-    EXPECT_EQ(model->markedMeta().liveCount, 3);
+    EXPECT_EQ(model->actionTargets().markedMeta().liveCount, 3);
 
     model->layers().setRoute(PopupModel::Route::detail(rows[1].id));
-    EXPECT_EQ(model->actionTargetIDs(rows[1].id), QList<QUuid> {rows[1].id});
+    EXPECT_EQ(model->actionTargets().actionTargetIDs(rows[1].id), QList<QUuid> {rows[1].id});
 
     history.deleteEntry(rows[0].id);
-    model->reapplyMarks(listed);
+    model->actionTargets().reapplyMarks(listed);
     EXPECT_EQ(model->marks().markedIDs(), marked({1, 2}));
 }
 
@@ -112,32 +112,33 @@ TEST_F(PopupModelMarks, RowSummariesLabelBulkActions)
     makeModel();
 
     for (const ClipboardEntry& row : texts3)
-        model->toggleMark(row.id);
-    EXPECT_EQ(model->rowMarkState(texts3[0], false), (PopupModel::RowMarkState {3, true, false, true}));
-    model->toggleMark(image.id);
-    EXPECT_EQ(model->rowMarkState(image, false), (PopupModel::RowMarkState {4, true, true, true}));
+        model->actionTargets().toggleMark(row.id);
+    EXPECT_EQ(
+        model->actionTargets().rowMarkState(texts3[0], false), (ActionTargets::RowMarkState {3, true, false, true}));
+    model->actionTargets().toggleMark(image.id);
+    EXPECT_EQ(model->actionTargets().rowMarkState(image, false), (ActionTargets::RowMarkState {4, true, true, true}));
 
-    model->clearMarks();
-    model->toggleMark(image.id);
-    EXPECT_FALSE(model->targetsShareable(image.id));
-    EXPECT_TRUE(model->targetsCanCopyPlain(image.id, false));
-    EXPECT_EQ(model->rowMarkState(image, false).bulkCount, 1);
-    EXPECT_TRUE(model->targetsShareable(imageWithText.id)); // unmarked: judged alone
+    model->actionTargets().clearMarks();
+    model->actionTargets().toggleMark(image.id);
+    EXPECT_FALSE(model->actionTargets().targetsShareable(image.id));
+    EXPECT_TRUE(model->actionTargets().targetsCanCopyPlain(image.id, false));
+    EXPECT_EQ(model->actionTargets().rowMarkState(image, false).bulkCount, 1);
+    EXPECT_TRUE(model->actionTargets().targetsShareable(imageWithText.id)); // unmarked: judged alone
 
-    model->clearMarks();
-    model->toggleMark(pinned.id);
-    model->toggleMark(texts3[0].id);
-    EXPECT_TRUE(model->rowMarkState(pinned, false).pinAllTarget);
-    model->toggleMark(texts3[0].id);
+    model->actionTargets().clearMarks();
+    model->actionTargets().toggleMark(pinned.id);
+    model->actionTargets().toggleMark(texts3[0].id);
+    EXPECT_TRUE(model->actionTargets().rowMarkState(pinned, false).pinAllTarget);
+    model->actionTargets().toggleMark(texts3[0].id);
     history.togglePin(texts3[1].id);
-    model->toggleMark(texts3[1].id);
-    EXPECT_FALSE(model->rowMarkState(pinned, false).pinAllTarget);
+    model->actionTargets().toggleMark(texts3[1].id);
+    EXPECT_FALSE(model->actionTargets().rowMarkState(pinned, false).pinAllTarget);
 
     // A single unmarked row offers the plain copy only with rich data and the setting on.
-    EXPECT_TRUE(model->rowMarkState(rich, true).canCopyPlain);
-    EXPECT_FALSE(model->rowMarkState(rich, false).canCopyPlain);
-    EXPECT_FALSE(model->rowMarkState(texts3[2], true).canCopyPlain);
-    EXPECT_TRUE(model->targetsCanCopyPlain(rich.id, true));
+    EXPECT_TRUE(model->actionTargets().rowMarkState(rich, true).canCopyPlain);
+    EXPECT_FALSE(model->actionTargets().rowMarkState(rich, false).canCopyPlain);
+    EXPECT_FALSE(model->actionTargets().rowMarkState(texts3[2], true).canCopyPlain);
+    EXPECT_TRUE(model->actionTargets().targetsCanCopyPlain(rich.id, true));
 }
 
 TEST_F(PopupModelMarks, SummariesOfManyRowsWalkTheListOncePerChange)
@@ -145,24 +146,24 @@ TEST_F(PopupModelMarks, SummariesOfManyRowsWalkTheListOncePerChange)
     const QList<ClipboardEntry> many = numberedItems(100'000);
     setHistory(many);
     makeModel();
-    model->markAllFiltered();
-    const qint64 walks = model->markedMetaWalks();
+    model->actionTargets().markAllFiltered();
+    const qint64 walks = model->actionTargets().markedMetaWalks();
     for (int i = 0; i < 60; ++i)
-        EXPECT_EQ(model->rowMarkState(many[i], false).bulkCount, 100'000);
-    EXPECT_EQ(model->markedMetaWalks(), walks + 1);
+        EXPECT_EQ(model->actionTargets().rowMarkState(many[i], false).bulkCount, 100'000);
+    EXPECT_EQ(model->actionTargets().markedMetaWalks(), walks + 1);
 
     // The same marks again come from the memo; a change of the marks or of the history walks again.
-    model->clearMarks();
-    model->markAllFiltered();
-    model->markedMeta();
-    EXPECT_EQ(model->markedMetaWalks(), walks + 1);
-    model->toggleMark(many[0].id);
-    model->markedMeta();
-    EXPECT_EQ(model->markedMetaWalks(), walks + 2);
+    model->actionTargets().clearMarks();
+    model->actionTargets().markAllFiltered();
+    model->actionTargets().markedMeta();
+    EXPECT_EQ(model->actionTargets().markedMetaWalks(), walks + 1);
+    model->actionTargets().toggleMark(many[0].id);
+    model->actionTargets().markedMeta();
+    EXPECT_EQ(model->actionTargets().markedMetaWalks(), walks + 2);
     history.togglePin(many[5].id);
-    model->markedMeta();
-    model->markedMeta();
-    EXPECT_EQ(model->markedMetaWalks(), walks + 3);
+    model->actionTargets().markedMeta();
+    model->actionTargets().markedMeta();
+    EXPECT_EQ(model->actionTargets().markedMetaWalks(), walks + 3);
 }
 
 // Shift+↑/↓ from the selected row: the range grows and shrinks around its anchor, clamps at the list's ends and still
@@ -174,7 +175,7 @@ TEST_F(PopupModelMarks, RangeStepsGrowAndShrinkAroundTheAnchor)
         QSet<QUuid> marks;
         int selected;
     };
-    model->setSelectedID(rows[1].id);
+    model->selection().setSelectedID(rows[1].id);
     const QList<Step> steps {
         {+1, marked({1, 2}), 2},
         {+1, marked({1, 2, 3}), 3},
@@ -184,45 +185,45 @@ TEST_F(PopupModelMarks, RangeStepsGrowAndShrinkAroundTheAnchor)
         {-1, marked({0, 1}), 0},
     };
     for (const Step& step : steps) {
-        model->setWantsScrollToSelection(false);
-        Emissions interaction(model.get(), &PopupModel::lastInteractionChanged);
-        model->extendMarksByStep(step.step);
+        model->selection().setWantsScrollToSelection(false);
+        Emissions interaction(&model->selection(), &PopupSelection::lastInteractionChanged);
+        model->actionTargets().extendMarksByStep(step.step);
         EXPECT_EQ(model->marks().markedIDs(), step.marks);
-        EXPECT_EQ(model->selectedID(), rows[step.selected].id);
-        EXPECT_TRUE(model->wantsScrollToSelection());
-        EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
+        EXPECT_EQ(model->selection().selectedID(), rows[step.selected].id);
+        EXPECT_TRUE(model->selection().wantsScrollToSelection());
+        EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::Keyboard);
         EXPECT_EQ(interaction.count(), 1);
     }
 
     // The last row selected: ↓ keeps it and recomputes the range from the anchor.
     makeModel();
-    model->setSelectedID(rows[7].id);
-    model->extendMarksByStep(+1);
+    model->selection().setSelectedID(rows[7].id);
+    model->actionTargets().extendMarksByStep(+1);
     EXPECT_EQ(model->marks().markedIDs(), marked({7}));
-    EXPECT_EQ(model->selectedID(), rows[7].id);
-    EXPECT_TRUE(model->wantsScrollToSelection());
+    EXPECT_EQ(model->selection().selectedID(), rows[7].id);
+    EXPECT_TRUE(model->selection().wantsScrollToSelection());
 
     const auto unchanged = [this](const std::function<void()>& setUp) {
         makeModel();
         setUp();
-        model->setWantsScrollToSelection(false);
-        Emissions interaction(model.get(), &PopupModel::lastInteractionChanged);
-        Emissions selection(model.get(), &PopupModel::selectedIDChanged);
-        model->extendMarksByStep(+1);
+        model->selection().setWantsScrollToSelection(false);
+        Emissions interaction(&model->selection(), &PopupSelection::lastInteractionChanged);
+        Emissions selection(&model->selection(), &PopupSelection::selectedIDChanged);
+        model->actionTargets().extendMarksByStep(+1);
         EXPECT_FALSE(model->marks().hasMarks());
-        EXPECT_FALSE(model->wantsScrollToSelection());
+        EXPECT_FALSE(model->selection().wantsScrollToSelection());
         EXPECT_EQ(interaction.count() + selection.count(), 0);
     };
-    unchanged([this] { model->setSelectedID(std::nullopt); });
+    unchanged([this] { model->selection().setSelectedID(std::nullopt); });
     unchanged([this] {
         type(QStringLiteral("row 5"));
         model->flushQuery();
         ASSERT_EQ(ids(model->results().filteredEntries()), QList<QUuid> {rows[5].id});
-        model->setSelectedID(rows[2].id);
+        model->selection().setSelectedID(rows[2].id);
     });
     unchanged([this] {
         setHistory({});
-        model->setSelectedID(rows[0].id);
+        model->selection().setSelectedID(rows[0].id);
     });
 }
 

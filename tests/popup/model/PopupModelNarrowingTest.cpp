@@ -36,9 +36,9 @@ protected:
     {
         const PopupRows shown = model->results().filteredEntries();
         ASSERT_GE(shown.size(), 2);
-        model->setSelectedID(shown[1].id);
+        model->selection().setSelectedID(shown[1].id);
         model->marks().toggle(shown[0].id);
-        model->setKeyboardBrowseArmed(true);
+        model->selection().setKeyboardBrowseArmed(true);
     }
 
     QList<ClipboardEntry> rows;
@@ -93,19 +93,19 @@ TEST_F(PopupModelNarrowing, EveryNarrowingChangeRunsOneSequenceAndMovesTheSelect
         makeModel();
         c.start(*model);
         unsettle();
-        const std::optional<QUuid> before = model->selectedID();
+        const std::optional<QUuid> before = model->selection().selectedID();
         const QList<QUuid> recency = collections->recentIDs();
         Emissions written(&model->search(), c.signal);
 
         c.change(*model);
 
         EXPECT_EQ(written.count(), 1);
-        EXPECT_FALSE(model->keyboardBrowseArmed());
+        EXPECT_FALSE(model->selection().keyboardBrowseArmed());
         EXPECT_FALSE(model->marks().hasMarks());
         if (c.changes)
-            EXPECT_EQ(model->selectedID(), model->results().filteredEntries().first().id);
+            EXPECT_EQ(model->selection().selectedID(), model->results().filteredEntries().first().id);
         else
-            EXPECT_EQ(model->selectedID(), before);
+            EXPECT_EQ(model->selection().selectedID(), before);
         if (model->search().activeCollectionID() == fresh.id) {
             EXPECT_TRUE(collections->allResults().contains(fresh.id));
         }
@@ -121,19 +121,19 @@ TEST_F(PopupModelNarrowing, ClearingWithoutAnActiveCollectionDoesNothingAndReset
     unsettle();
     model->search().clearActiveCollection();
     EXPECT_TRUE(model->marks().hasMarks());
-    EXPECT_TRUE(model->keyboardBrowseArmed());
-    EXPECT_EQ(model->selectedID(), rows[1].id);
+    EXPECT_TRUE(model->selection().keyboardBrowseArmed());
+    EXPECT_EQ(model->selection().selectedID(), rows[1].id);
 
     model->search().resetNarrowing();
     EXPECT_FALSE(model->marks().hasMarks());
-    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[0].id);
 
     model->search().setActiveCollectionID(second.id);
     model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     model->search().setSourceScope(PopupModel::SourceScope::forApp(editorApp));
     model->search().resetNarrowing();
     EXPECT_FALSE(model->search().isNarrowed());
-    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[0].id);
 }
 
 TEST_F(PopupModelNarrowing, AnApplicationGetsItsContextOnlyWhenTheContextChangesWhatItShows)
@@ -275,7 +275,7 @@ TEST_F(PopupModelNarrowing, AMissingActiveCollectionIsDropped)
     collections->deleteCollection(first.id);
     model->search().dropMissingActiveCollection();
     EXPECT_FALSE(model->search().activeCollectionID().has_value());
-    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[0].id);
 
     PopupModel bare(history, nullptr, nullptr);
     bare.search().setActiveCollectionID(second.id);
@@ -334,7 +334,7 @@ TEST_F(PopupModelNarrowing, CyclingFollowsTheFrozenRingAndStopsAtBothEnds)
     model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
     model->search().cycleCollection(1);
     EXPECT_EQ(model->search().activeCollectionID(), frozen[0]);
-    EXPECT_EQ(model->selectedID(), model->results().filteredEntries().value(0).id);
+    EXPECT_EQ(model->selection().selectedID(), model->results().filteredEntries().value(0).id);
     model->search().cycleCollection(5);
     EXPECT_EQ(model->search().activeCollectionID(), frozen[2]);
     Emissions writes(&model->search(), &PopupSearch::activeCollectionIDChanged);

@@ -145,8 +145,8 @@ TEST_F(PopupModelNotes, InlineNotesCommitWhenAnotherStartsAndOnlyForTheirOwnRow)
     model->notes().startNoteForTarget(entries[0].id);
     EXPECT_EQ(model->layers().editingNoteID(), entries[0].id);
     EXPECT_EQ(model->notes().editingNoteText(), "kept note");
-    EXPECT_EQ(model->selectedID(), entries[0].id);
-    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
+    EXPECT_EQ(model->selection().selectedID(), entries[0].id);
+    EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::Keyboard);
     model->notes().setEditingNoteText("changed");
 
     model->notes().beginInlineNoteEdit(entries[1].id); // commits the first row's text first
@@ -180,7 +180,7 @@ TEST_F(PopupModelNotes, DetailRequests)
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_FALSE(model->notes().contentEditRequestID().has_value());
     model->notes().openContentEditInDetail(entries[3].id);
-    EXPECT_EQ(model->selectedID(), entries[3].id);
+    EXPECT_EQ(model->selection().selectedID(), entries[3].id);
     EXPECT_EQ(model->notes().contentEditRequestID(), entries[3].id);
     EXPECT_EQ(model->layers().route(), PopupModel::Route::detail(entries[3].id));
 

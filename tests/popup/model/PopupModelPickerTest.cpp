@@ -47,10 +47,10 @@ protected:
 
 TEST_F(PopupModelPicker, OpeningNeedsAnItemOfTheHistory)
 {
-    model->setHoveredID(rows[1].id);
+    model->selection().setHoveredID(rows[1].id);
     model->collectionEditing().openAddPicker(QUuid::createUuid());
     EXPECT_FALSE(model->layers().addPickerOpen());
-    EXPECT_EQ(model->hoveredID(), rows[1].id);
+    EXPECT_EQ(model->selection().hoveredID(), rows[1].id);
 
     model->collectionEditing().setAddPickerQuery("old");
     model->collectionEditing().setAddPickerHighlight(2);
@@ -59,7 +59,7 @@ TEST_F(PopupModelPicker, OpeningNeedsAnItemOfTheHistory)
     EXPECT_EQ(model->collectionEditing().addPickerClip(), rows[1].id);
     EXPECT_TRUE(model->collectionEditing().addPickerQuery().isEmpty());
     EXPECT_EQ(model->collectionEditing().addPickerHighlight(), 0);
-    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
 
     PopupModel bare(history, nullptr, nullptr);
     bare.collectionEditing().openAddPicker(rows[1].id);
@@ -129,7 +129,7 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
     EXPECT_TRUE(collections->isManualMember(rows[0].id, idOf("Ideas")));
 
     // The only marked row toggles and the marks go; a marked row among others goes through the bulk add.
-    model->toggleMark(rows[1].id);
+    model->actionTargets().toggleMark(rows[1].id);
     model->collectionEditing().openAddPicker(rows[1].id);
     model->collectionEditing().setAddPickerQuery("recipes");
     model->collectionEditing().commitAddToCollectionPicker();
@@ -137,7 +137,7 @@ TEST_F(PopupModelPicker, CommittingTogglesCreatesOrAddsInBulk)
     EXPECT_FALSE(model->marks().hasMarks());
 
     for (int i : {1, 2, 3})
-        model->toggleMark(rows[i].id);
+        model->actionTargets().toggleMark(rows[i].id);
     model->collectionEditing().openAddPicker(rows[2].id);
     model->collectionEditing().setAddPickerQuery("work");
     model->collectionEditing().commitAddToCollectionPicker();
@@ -162,11 +162,11 @@ TEST_F(PopupModelPicker, ARestoreRefusesTheCommitAndKeepsThePickerOpen)
     EXPECT_EQ(model->toasts().toast()->message, "Restoring a backup — try again in a moment.");
     EXPECT_TRUE(idOf("New One").isNull());
 
-    model->toggleClipMembership(rows[0].id, idOf("Recipes"));
+    model->actionTargets().toggleClipMembership(rows[0].id, idOf("Recipes"));
     EXPECT_FALSE(collections->isManualMember(rows[0].id, idOf("Recipes")));
-    model->toggleMark(rows[0].id);
-    model->toggleMark(rows[1].id);
-    model->addClipsToCollection({rows[0].id, rows[1].id}, idOf("Recipes"));
+    model->actionTargets().toggleMark(rows[0].id);
+    model->actionTargets().toggleMark(rows[1].id);
+    model->actionTargets().addClipsToCollection({rows[0].id, rows[1].id}, idOf("Recipes"));
     EXPECT_TRUE(collections->collection(idOf("Recipes"))->members.isEmpty());
 }
 
@@ -185,15 +185,15 @@ TEST_F(PopupModelPicker, TheDetailPagesCollectionsComeFromTheMemoUntilAKeyChange
 
 TEST_F(PopupModelPicker, OpeningTheFilterMenuClearsTheHoverAndClosingLeavesIt)
 {
-    model->setHoveredID(rows[1].id);
-    const qint64 generation = model->showInteractionGeneration();
+    model->selection().setHoveredID(rows[1].id);
+    const qint64 generation = model->selection().showInteractionGeneration();
     model->layers().setFilterMenuOpen(true);
-    EXPECT_FALSE(model->hoveredID().has_value());
-    EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
-    model->setHoveredID(rows[2].id);
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
+    EXPECT_EQ(model->selection().showInteractionGeneration(), generation + 1);
+    model->selection().setHoveredID(rows[2].id);
     model->layers().setFilterMenuOpen(false);
-    EXPECT_EQ(model->hoveredID(), rows[2].id);
-    EXPECT_EQ(model->showInteractionGeneration(), generation + 1);
+    EXPECT_EQ(model->selection().hoveredID(), rows[2].id);
+    EXPECT_EQ(model->selection().showInteractionGeneration(), generation + 1);
 }
 
 } // namespace

@@ -103,12 +103,12 @@ TEST_F(PopupModelQuery, ABackgroundResultMovesTheSelectionToItsFirstRowWhenItLan
     EXPECT_TRUE(model->results().selectionFollowsAsyncPublish());
     EXPECT_EQ(model->results().selectionFollowsScope(), model->search().currentScopeIdentity());
     // Meanwhile the selection is on the first of the rows still shown, and the highlight on their query.
-    EXPECT_EQ(model->selectedID(), entries.first().id);
+    EXPECT_EQ(model->selection().selectedID(), entries.first().id);
     EXPECT_EQ(model->results().rowHighlightQuery(), QString());
 
-    model->selectNextEntry(); // the user moves while the result is pending
+    model->selection().selectNextEntry(); // the user moves while the result is pending
     runJobs();
-    EXPECT_EQ(model->selectedID(), entries.last().id);
+    EXPECT_EQ(model->selection().selectedID(), entries.last().id);
     EXPECT_FALSE(model->results().selectionFollowsAsyncPublish());
     EXPECT_EQ(model->results().rowHighlightQuery(), QStringLiteral("wanted"));
 }
@@ -125,7 +125,7 @@ TEST_F(PopupModelQuery, FlushingBringsRowsAndHighlightUpToTheFieldForAnyHistoryS
     EXPECT_FALSE(model->results().ranking().asyncFilterRunning());
     EXPECT_EQ(texts(model->results().filteredEntries()), QStringList {"needle"});
     EXPECT_EQ(model->results().rowHighlightQuery(), QStringLiteral("needle"));
-    EXPECT_EQ(model->selectedID(), entries.last().id);
+    EXPECT_EQ(model->selection().selectedID(), entries.last().id);
     EXPECT_FALSE(model->results().selectionFollowsAsyncPublish());
 
     model->clearQuery();

@@ -59,24 +59,24 @@ TEST_F(PopupModelReseat, AReseatWritesNothingWhileTheSelectionIsStillListed)
     const QList<ClipboardEntry> rows = items({"A", "B", "C", "D", "E"});
     setHistory(rows);
     makeModel();
-    model->setSelectedID(rows[2].id);
+    model->selection().setSelectedID(rows[2].id);
     const PopupRows previous = model->results().filteredEntries();
-    Emissions selected(model.get(), &PopupModel::selectedIDChanged);
-    Emissions browsing(model.get(), &PopupModel::keyboardBrowseArmedChanged);
+    Emissions selected(&model->selection(), &PopupSelection::selectedIDChanged);
+    Emissions browsing(&model->selection(), &PopupSelection::keyboardBrowseArmedChanged);
 
     setHistory({rows[4], rows[3], rows[2]});
-    EXPECT_FALSE(model->reseatSelection(previous));
+    EXPECT_FALSE(model->selection().reseatSelection(previous));
     EXPECT_EQ(selected.count(), 0);
     EXPECT_EQ(browsing.count(), 0);
 
     // C goes: its next surviving neighbour in the previous rows takes over, quietly.
     const PopupRows shown = model->results().filteredEntries();
-    model->setLastInteraction(PopupModel::InteractionSource::Mouse);
+    model->selection().setLastInteraction(PopupModel::InteractionSource::Mouse);
     setHistory({rows[0], rows[1], rows[3], rows[4]});
-    EXPECT_TRUE(model->reseatSelection(shown));
-    EXPECT_EQ(model->selectedID(), rows[3].id);
-    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Mouse);
-    EXPECT_FALSE(model->wantsScrollToSelection());
+    EXPECT_TRUE(model->selection().reseatSelection(shown));
+    EXPECT_EQ(model->selection().selectedID(), rows[3].id);
+    EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::Mouse);
+    EXPECT_FALSE(model->selection().wantsScrollToSelection());
 }
 
 TEST_F(PopupModelReseat, RemovingRowsAsksWhereTheSelectionGoesFirst)
@@ -84,7 +84,7 @@ TEST_F(PopupModelReseat, RemovingRowsAsksWhereTheSelectionGoesFirst)
     const QList<ClipboardEntry> rows = items({"A", "B", "C", "D", "E"});
     setHistory(rows);
     makeModel();
-    model->setSelectedID(rows[1].id);
+    model->selection().setSelectedID(rows[1].id);
     const auto name = [&rows](const std::optional<QUuid>& id) {
         for (const ClipboardEntry& row : rows) {
             if (id == row.id)
@@ -92,17 +92,18 @@ TEST_F(PopupModelReseat, RemovingRowsAsksWhereTheSelectionGoesFirst)
         }
         return QStringLiteral("none");
     };
-    EXPECT_EQ(name(model->selectionAfterRemovingEntry(rows[2].id)), "D");
-    EXPECT_EQ(name(model->selectionAfterRemovingEntry(rows[4].id)), "D");
-    EXPECT_EQ(name(model->selectionAfterRemovingEntry(QUuid::createUuid())), "B");
-    EXPECT_EQ(name(model->selectionAfterRemovingEntries({rows[1].id, rows[3].id})), "C");
-    EXPECT_EQ(name(model->selectionAfterRemovingEntries({rows[3].id, rows[4].id})), "C");
-    EXPECT_EQ(name(model->selectionAfterRemovingEntries({rows[0].id, rows[1].id, rows[2].id, rows[3].id, rows[4].id})),
+    EXPECT_EQ(name(model->selection().selectionAfterRemovingEntry(rows[2].id)), "D");
+    EXPECT_EQ(name(model->selection().selectionAfterRemovingEntry(rows[4].id)), "D");
+    EXPECT_EQ(name(model->selection().selectionAfterRemovingEntry(QUuid::createUuid())), "B");
+    EXPECT_EQ(name(model->selection().selectionAfterRemovingEntries({rows[1].id, rows[3].id})), "C");
+    EXPECT_EQ(name(model->selection().selectionAfterRemovingEntries({rows[3].id, rows[4].id})), "C");
+    EXPECT_EQ(name(model->selection().selectionAfterRemovingEntries(
+                  {rows[0].id, rows[1].id, rows[2].id, rows[3].id, rows[4].id})),
         "none");
-    EXPECT_EQ(name(model->selectionAfterRemovingEntries({QUuid::createUuid()})), "B");
+    EXPECT_EQ(name(model->selection().selectionAfterRemovingEntries({QUuid::createUuid()})), "B");
 
     setHistory({rows[0]});
-    EXPECT_EQ(name(model->selectionAfterRemovingEntry(rows[0].id)), "none");
+    EXPECT_EQ(name(model->selection().selectionAfterRemovingEntry(rows[0].id)), "none");
 }
 
 TEST_F(PopupModelReseat, AReseatAfterAPublishMovesAVanishedSelectionAndLogsIt)
@@ -112,13 +113,13 @@ TEST_F(PopupModelReseat, AReseatAfterAPublishMovesAVanishedSelectionAndLogsIt)
     setHistory(rows);
     makeModel();
     model->setDiagnosticsProbe([] { return true; });
-    model->setSelectedID(rows[1].id);
+    model->selection().setSelectedID(rows[1].id);
     model->reseatSelectionAfterPublish();
     EXPECT_TRUE(log.messages(QStringLiteral("search-publish")).isEmpty());
 
     history.deleteEntry(rows[1].id);
     model->reseatSelectionAfterPublish();
-    EXPECT_EQ(model->selectedID(), rows[0].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[0].id);
     EXPECT_EQ(log.messages(QStringLiteral("search-publish")),
         QStringList {QStringLiteral("resolve reseat epoch=%1 selected=%2")
                          .arg(model->results().filteredResultsEpoch())
@@ -128,7 +129,7 @@ TEST_F(PopupModelReseat, AReseatAfterAPublishMovesAVanishedSelectionAndLogsIt)
     log.clear();
     history.deleteEntries({rows[0].id, rows[2].id});
     model->reseatSelectionAfterPublish();
-    EXPECT_FALSE(model->selectedID().has_value());
+    EXPECT_FALSE(model->selection().selectedID().has_value());
     EXPECT_TRUE(log.messages(QStringLiteral("search-publish")).first().endsWith(QStringLiteral("selected=nil")));
 }
 
@@ -145,9 +146,9 @@ TEST_F(PopupModelReseat, AFollowedResultStoredWithoutABackgroundPublishIsCaughtU
     ASSERT_TRUE(model->results().selectionFollowsAsyncPublish());
     model->results().cancelAsyncFilter(false);
     model->catchUpFilteredResults();
-    model->setSelectedID(std::nullopt);
+    model->selection().setSelectedID(std::nullopt);
     model->reseatSelectionAfterPublish();
-    EXPECT_EQ(model->selectedID(), entries.last().id);
+    EXPECT_EQ(model->selection().selectedID(), entries.last().id);
     EXPECT_FALSE(log.messages(QStringLiteral("search-publish")).isEmpty());
 }
 
@@ -180,12 +181,12 @@ TEST_F(PopupModelReseat, ResettingToTheFirstRowOnEmptyRowsClearsSelectionAndMark
     makeModel();
     model->marks().toggle(rows[1].id);
     model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
-    const qint64 epoch = model->listWindowEpoch();
-    model->resetSelectionToFirst();
-    EXPECT_FALSE(model->selectedID().has_value());
+    const qint64 epoch = model->selection().listWindowEpoch();
+    model->selection().resetSelectionToFirst();
+    EXPECT_FALSE(model->selection().selectedID().has_value());
     EXPECT_FALSE(model->marks().hasMarks());
-    EXPECT_EQ(model->listWindowEpoch(), epoch + 1);
-    EXPECT_TRUE(model->wantsScrollToSelection());
+    EXPECT_EQ(model->selection().listWindowEpoch(), epoch + 1);
+    EXPECT_TRUE(model->selection().wantsScrollToSelection());
 }
 
 TEST_F(PopupModelReseat, SeatingIsQuietAndDropsTheOneShotState)
@@ -194,17 +195,17 @@ TEST_F(PopupModelReseat, SeatingIsQuietAndDropsTheOneShotState)
     setHistory(rows);
     makeModel();
     model->search().setQuery(QStringLiteral("typed"));
-    model->setHoveredID(rows[0].id);
-    model->setLastInteraction(PopupModel::InteractionSource::Mouse);
-    model->setWantsScrollToSelection(true);
+    model->selection().setHoveredID(rows[0].id);
+    model->selection().setLastInteraction(PopupModel::InteractionSource::Mouse);
+    model->selection().setWantsScrollToSelection(true);
     model->pasteFlags().verbatim = true;
     model->seatSelection(rows[1].id);
     EXPECT_EQ(model->search().debouncedQuery(), QStringLiteral("typed"));
-    EXPECT_FALSE(model->hoveredID().has_value());
-    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
-    EXPECT_FALSE(model->wantsScrollToSelection());
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
+    EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::None);
+    EXPECT_FALSE(model->selection().wantsScrollToSelection());
     EXPECT_FALSE(model->pasteFlags().verbatim);
-    EXPECT_EQ(model->selectedID(), rows[1].id);
+    EXPECT_EQ(model->selection().selectedID(), rows[1].id);
 }
 
 TEST_F(PopupModelReseat, FollowingACaptureSelectsItOrTheDefaultRowWhenItIsGone)
@@ -214,11 +215,11 @@ TEST_F(PopupModelReseat, FollowingACaptureSelectsItOrTheDefaultRowWhenItIsGone)
     const ClipboardEntry copied = item("copied");
     history.insertCaptured(copied);
     model->followCapture();
-    EXPECT_EQ(model->selectedID(), copied.id);
+    EXPECT_EQ(model->selection().selectedID(), copied.id);
 
     history.deleteEntry(copied.id);
     model->followCapture();
-    EXPECT_EQ(model->selectedEntry()->text, QStringLiteral("old"));
+    EXPECT_EQ(model->selection().selectedEntry()->text, QStringLiteral("old"));
 }
 
 TEST_F(PopupModelReseat, HealingLeavesTheDetailPageOfAVanishedItemOnce)

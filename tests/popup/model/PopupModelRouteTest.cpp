@@ -35,7 +35,7 @@ TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
     model->layers().setDetailFindQuery(QStringLiteral("needle"));
     model->layers().setDetailFindLastNeedle(QStringLiteral("needle"));
     model->layers().setLightboxOpen(true);
-    model->setSelectedID(entries[0].id);
+    model->selection().setSelectedID(entries[0].id);
     const qint64 covered = model->results().visibleStoreVersion();
     capture("new");
 
@@ -44,7 +44,7 @@ TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
     EXPECT_FALSE(model->layers().detailFindQuery().has_value());
     EXPECT_FALSE(model->layers().detailFindLastNeedle().has_value());
     EXPECT_FALSE(model->layers().lightboxOpen());
-    EXPECT_EQ(model->selectedID(), entries[0].id);
+    EXPECT_EQ(model->selection().selectedID(), entries[0].id);
     EXPECT_EQ(model->results().visibleStoreVersion(), covered);
 
     model->layers().setRoute(PopupModel::Route::list());
@@ -53,17 +53,17 @@ TEST_F(PopupModelRoute, PageSwitchesOpenTheirSpansAndCloseThePagesLayers)
 
 TEST_F(PopupModelRoute, BackOnTheListTheClosedPagesItemIsSelectedOrTheSelectionReseated)
 {
-    model->setSelectedID(entries[2].id);
+    model->selection().setSelectedID(entries[2].id);
     model->notes().openDetail(entries[1].id);
     model->layers().setRoute(PopupModel::Route::list());
-    EXPECT_EQ(model->selectedID(), entries[1].id);
+    EXPECT_EQ(model->selection().selectedID(), entries[1].id);
 
     model->notes().openDetail(entries[1].id);
     history.deleteEntry(entries[1].id);
     model->layers().setRoute(PopupModel::Route::list());
-    ASSERT_TRUE(model->selectedID().has_value());
-    EXPECT_NE(model->selectedID(), entries[1].id);
-    EXPECT_TRUE(history.containsID(*model->selectedID()));
+    ASSERT_TRUE(model->selection().selectedID().has_value());
+    EXPECT_NE(model->selection().selectedID(), entries[1].id);
+    EXPECT_TRUE(history.containsID(*model->selection().selectedID()));
 }
 
 TEST_F(PopupModelRoute, ARouteRepairKeepsTheCheatSheetAnyOtherChangeClosesIt)
@@ -80,12 +80,12 @@ TEST_F(PopupModelRoute, ARouteRepairKeepsTheCheatSheetAnyOtherChangeClosesIt)
 
 TEST_F(PopupModelRoute, APageChangeDropsHoverAndComposition)
 {
-    model->setLastInteraction(PopupModel::InteractionSource::Mouse);
-    model->setHoveredID(entries[2].id);
+    model->selection().setLastInteraction(PopupModel::InteractionSource::Mouse);
+    model->selection().setHoveredID(entries[2].id);
     model->search().setCompositionQuery(QStringLiteral("ka"));
     model->notes().openDetail(entries[0].id);
-    EXPECT_FALSE(model->hoveredID().has_value());
-    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
+    EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::None);
     EXPECT_FALSE(model->search().compositionQuery().has_value());
 }
 

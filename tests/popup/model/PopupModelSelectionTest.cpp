@@ -11,13 +11,13 @@ protected:
         const QList<ClipboardEntry> rows = numberedItems(count);
         setHistory(rows);
         makeModel();
-        model->setSelectedID(selected >= 0 ? std::optional(rows[selected].id) : std::nullopt);
-        model->setWantsScrollToSelection(false);
+        model->selection().setSelectedID(selected >= 0 ? std::optional(rows[selected].id) : std::nullopt);
+        model->selection().setWantsScrollToSelection(false);
         return rows;
     }
     qsizetype selectedPosition(const QList<ClipboardEntry>& rows) const
     {
-        return model->selectedID() ? ids(rows).indexOf(*model->selectedID()) : -1;
+        return model->selection().selectedID() ? ids(rows).indexOf(*model->selection().selectedID()) : -1;
     }
 };
 
@@ -32,48 +32,51 @@ TEST_F(PopupModelSelection, KeyboardMovesClampAtTheEndsAndStartFromTheFirstRow)
         bool scrolls;
     };
     const std::vector<Case> cases {
-        {"next", 8, 2, [](PopupModel& m) { m.selectNextEntry(); }, 3, true},
-        {"previous", 8, 2, [](PopupModel& m) { m.selectPreviousEntry(); }, 1, true},
-        {"next from the last row", 8, 7, [](PopupModel& m) { m.selectNextEntry(); }, 7, false},
-        {"previous from the first row", 8, 0, [](PopupModel& m) { m.selectPreviousEntry(); }, 0, false},
-        {"page down from row 3 of 8", 8, 2, [](PopupModel& m) { m.pageSelectionDown(); }, 7, true},
-        {"page up from position 5", 8, 5, [](PopupModel& m) { m.pageSelectionUp(); }, 0, true},
-        {"-5 with nothing selected", 8, -1, [](PopupModel& m) { m.moveSelection(-5); }, 0, true},
-        {"first row when already there", 8, 0, [](PopupModel& m) { m.selectFirstEntry(); }, 0, true},
-        {"last row", 8, 3, [](PopupModel& m) { m.selectLastEntry(); }, 7, true},
-        {"grid down from the last tile", 10, 9, [](PopupModel& m) { m.moveGridSelection(1); }, 9, false},
-        {"grid up from the last tile", 10, 9, [](PopupModel& m) { m.moveGridSelection(-1); }, 5, true},
-        {"row start from the last tile", 10, 9, [](PopupModel& m) { m.moveGridSelectionToRowEdge(true); }, 8, true},
-        {"row end of a short row", 10, 8, [](PopupModel& m) { m.moveGridSelectionToRowEdge(false); }, 9, true},
-        {"row end of a full row", 10, 5, [](PopupModel& m) { m.moveGridSelectionToRowEdge(false); }, 7, true},
+        {"next", 8, 2, [](PopupModel& m) { m.selection().selectNextEntry(); }, 3, true},
+        {"previous", 8, 2, [](PopupModel& m) { m.selection().selectPreviousEntry(); }, 1, true},
+        {"next from the last row", 8, 7, [](PopupModel& m) { m.selection().selectNextEntry(); }, 7, false},
+        {"previous from the first row", 8, 0, [](PopupModel& m) { m.selection().selectPreviousEntry(); }, 0, false},
+        {"page down from row 3 of 8", 8, 2, [](PopupModel& m) { m.selection().pageSelectionDown(); }, 7, true},
+        {"page up from position 5", 8, 5, [](PopupModel& m) { m.selection().pageSelectionUp(); }, 0, true},
+        {"-5 with nothing selected", 8, -1, [](PopupModel& m) { m.selection().moveSelection(-5); }, 0, true},
+        {"first row when already there", 8, 0, [](PopupModel& m) { m.selection().selectFirstEntry(); }, 0, true},
+        {"last row", 8, 3, [](PopupModel& m) { m.selection().selectLastEntry(); }, 7, true},
+        {"grid down from the last tile", 10, 9, [](PopupModel& m) { m.selection().moveGridSelection(1); }, 9, false},
+        {"grid up from the last tile", 10, 9, [](PopupModel& m) { m.selection().moveGridSelection(-1); }, 5, true},
+        {"row start from the last tile", 10, 9, [](PopupModel& m) { m.selection().moveGridSelectionToRowEdge(true); },
+            8, true},
+        {"row end of a short row", 10, 8, [](PopupModel& m) { m.selection().moveGridSelectionToRowEdge(false); }, 9,
+            true},
+        {"row end of a full row", 10, 5, [](PopupModel& m) { m.selection().moveGridSelectionToRowEdge(false); }, 7,
+            true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QList<ClipboardEntry> rows = listed(c.count, c.from);
-        Emissions selected(model.get(), &PopupModel::selectedIDChanged);
+        Emissions selected(&model->selection(), &PopupSelection::selectedIDChanged);
         c.move(*model);
         EXPECT_EQ(selectedPosition(rows), c.to);
-        EXPECT_EQ(model->wantsScrollToSelection(), c.scrolls);
+        EXPECT_EQ(model->selection().wantsScrollToSelection(), c.scrolls);
         EXPECT_EQ(selected.count(), 1); // written even when it stays
-        EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
-        EXPECT_TRUE(model->keyboardBrowseArmed());
-        EXPECT_EQ(model->browseTick(), 1u);
+        EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::Keyboard);
+        EXPECT_TRUE(model->selection().keyboardBrowseArmed());
+        EXPECT_EQ(model->selection().browseTick(), 1u);
     }
 }
 
 TEST_F(PopupModelSelection, OnEmptyRowsOnlyTheFirstAndLastMovesRaiseAScrollRequest)
 {
     makeModel();
-    model->selectNextEntry();
-    EXPECT_FALSE(model->selectedID().has_value());
-    EXPECT_FALSE(model->wantsScrollToSelection());
-    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
-    EXPECT_EQ(model->browseTick(), 1u);
-    model->moveGridSelectionToRowEdge(true);
-    EXPECT_FALSE(model->wantsScrollToSelection());
-    model->selectFirstEntry();
-    EXPECT_TRUE(model->wantsScrollToSelection());
-    EXPECT_EQ(model->browseTick(), 3u);
+    model->selection().selectNextEntry();
+    EXPECT_FALSE(model->selection().selectedID().has_value());
+    EXPECT_FALSE(model->selection().wantsScrollToSelection());
+    EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::Keyboard);
+    EXPECT_EQ(model->selection().browseTick(), 1u);
+    model->selection().moveGridSelectionToRowEdge(true);
+    EXPECT_FALSE(model->selection().wantsScrollToSelection());
+    model->selection().selectFirstEntry();
+    EXPECT_TRUE(model->selection().wantsScrollToSelection());
+    EXPECT_EQ(model->selection().browseTick(), 3u);
 }
 
 TEST_F(PopupModelSelection, ASelectionFilteredOutOfTheRowsMovesToTheFirstRow)
@@ -82,23 +85,23 @@ TEST_F(PopupModelSelection, ASelectionFilteredOutOfTheRowsMovesToTheFirstRow)
     setHistory({item("one"), hidden, item("two"), item("three")});
     makeModel();
     model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
-    model->setSelectedID(hidden.id);
-    model->selectPreviousEntry();
-    EXPECT_EQ(model->selectedEntry()->text, QStringLiteral("one"));
+    model->selection().setSelectedID(hidden.id);
+    model->selection().selectPreviousEntry();
+    EXPECT_EQ(model->selection().selectedEntry()->text, QStringLiteral("one"));
 }
 
 TEST_F(PopupModelSelection, FewerThanTwoGridColumnsMoveByOneTile)
 {
     for (const qint64 columns : {0, 1}) {
         const QList<ClipboardEntry> rows = listed(6, 3);
-        model->setGridColumns(columns);
-        model->moveGridSelection(1);
+        model->selection().setGridColumns(columns);
+        model->selection().moveGridSelection(1);
         EXPECT_EQ(selectedPosition(rows), 4);
-        model->setWantsScrollToSelection(false);
-        model->moveGridSelectionToRowEdge(true);
+        model->selection().setWantsScrollToSelection(false);
+        model->selection().moveGridSelectionToRowEdge(true);
         EXPECT_EQ(selectedPosition(rows), 4);
-        EXPECT_TRUE(model->wantsScrollToSelection());
-        model->moveGridSelectionToRowEdge(false);
+        EXPECT_TRUE(model->selection().wantsScrollToSelection());
+        model->selection().moveGridSelectionToRowEdge(false);
         EXPECT_EQ(selectedPosition(rows), 4);
     }
 }
@@ -106,11 +109,11 @@ TEST_F(PopupModelSelection, FewerThanTwoGridColumnsMoveByOneTile)
 TEST_F(PopupModelSelection, TheBrowseTickWrapsAndTheSystemDisarmsBrowsing)
 {
     listed(3, 0);
-    model->setBrowseTick(std::numeric_limits<quint64>::max());
-    model->selectNextEntry();
-    EXPECT_EQ(model->browseTick(), 0u);
+    model->selection().setBrowseTick(std::numeric_limits<quint64>::max());
+    model->selection().selectNextEntry();
+    EXPECT_EQ(model->selection().browseTick(), 0u);
     type(QStringLiteral("row"));
-    EXPECT_FALSE(model->keyboardBrowseArmed());
+    EXPECT_FALSE(model->selection().keyboardBrowseArmed());
 }
 
 TEST_F(PopupModelSelection, PinnedMovesReorderThroughTheStoreAndRecordTheirMotion)
@@ -119,29 +122,29 @@ TEST_F(PopupModelSelection, PinnedMovesReorderThroughTheStoreAndRecordTheirMotio
     setHistory(entries);
     makeModel();
     bool animationsOn = true;
-    model->setAnimationsEnabledProbe([&animationsOn] { return animationsOn; });
+    model->actionTargets().setAnimationsEnabledProbe([&animationsOn] { return animationsOn; });
     const auto order = [this] { return texts(history.entries()); };
 
     const qint64 version = history.version();
-    model->movePinnedSelection(entries[1].id, 0);
-    model->movePinnedToTop(entries[0].id);
+    model->actionTargets().movePinnedSelection(entries[1].id, 0);
+    model->actionTargets().movePinnedToTop(entries[0].id);
     EXPECT_EQ(history.version(), version);
 
-    model->movePinnedSelection(entries[0].id, 1);
+    model->actionTargets().movePinnedSelection(entries[0].id, 1);
     EXPECT_EQ(order(), (QStringList {"p2", "p1", "p3", "free"}));
-    EXPECT_EQ(model->pinnedReorderMotion(), (PinnedReorderMotion {true, 0.22, 0.85, 0.0}));
+    EXPECT_EQ(model->actionTargets().pinnedReorderMotion(), (PinnedReorderMotion {true, 0.22, 0.85, 0.0}));
 
     // The desktop's setting is asked at each move.
     animationsOn = false;
-    model->movePinnedToBottom(entries[1].id);
+    model->actionTargets().movePinnedToBottom(entries[1].id);
     EXPECT_EQ(order(), (QStringList {"p1", "p3", "p2", "free"}));
-    EXPECT_FALSE(model->pinnedReorderMotion().animated);
+    EXPECT_FALSE(model->actionTargets().pinnedReorderMotion().animated);
     animationsOn = true;
-    model->movePinnedToTop(entries[1].id);
+    model->actionTargets().movePinnedToTop(entries[1].id);
     EXPECT_EQ(order(), (QStringList {"p2", "p1", "p3", "free"}));
-    EXPECT_TRUE(model->pinnedReorderMotion().animated);
+    EXPECT_TRUE(model->actionTargets().pinnedReorderMotion().animated);
     // The selection keeps naming what it named.
-    EXPECT_EQ(model->selectedID(), entries[0].id);
+    EXPECT_EQ(model->selection().selectedID(), entries[0].id);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
         model->search().setFilter(ClipboardFilter::ofKind(ClipboardContentType::Text));
         type("alpha");
         model->flushQuery();
-        model->setSelectedID(idOf("alpha two"));
+        model->selection().setSelectedID(idOf("alpha two"));
     }
 };
 
@@ -67,14 +67,14 @@ TEST_F(PopupModelShow, ADismissedStateComesBackWithinTwentySecondsOnTheContinuou
             EXPECT_EQ(model->search().query(), "alpha");
             EXPECT_EQ(model->search().debouncedQuery(), "alpha");
             EXPECT_EQ(model->search().filter(), ClipboardFilter::ofKind(ClipboardContentType::Text));
-            EXPECT_EQ(model->selectedID(), idOf("alpha two"));
+            EXPECT_EQ(model->selection().selectedID(), idOf("alpha two"));
             EXPECT_EQ(model->listResetID(), resetID);
-            EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::None);
+            EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::None);
         } else {
             EXPECT_EQ(model->search().query(), "");
             EXPECT_EQ(model->search().debouncedQuery(), "");
             EXPECT_TRUE(model->search().filter().isAll());
-            EXPECT_EQ(model->selectedID(), idOf("alpha one")); // the first unpinned row
+            EXPECT_EQ(model->selection().selectedID(), idOf("alpha one")); // the first unpinned row
             EXPECT_EQ(model->listResetID(), resetID + 1);
         }
         EXPECT_FALSE(model->dismissedAt().has_value()); // every show consumes the dismissal
@@ -92,7 +92,7 @@ TEST_F(PopupModelShow, ACopyMadeWhileHiddenStartsFreshOnTheCopiedItem)
     EXPECT_FALSE(show());
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_TRUE(model->search().filter().isAll());
-    EXPECT_EQ(model->selectedID(), copied.id);
+    EXPECT_EQ(model->selection().selectedID(), copied.id);
 }
 
 TEST_F(PopupModelShow, AFinishedShowingStartsFreshEvenAMomentLater)
@@ -105,7 +105,7 @@ TEST_F(PopupModelShow, AFinishedShowingStartsFreshEvenAMomentLater)
 
     EXPECT_FALSE(show());
     EXPECT_EQ(model->search().query(), "");
-    EXPECT_EQ(model->selectedID(), idOf("alpha one"));
+    EXPECT_EQ(model->selection().selectedID(), idOf("alpha one"));
 }
 
 TEST_F(PopupModelShow, ASecondHideKeepsTheFirstTimeButTakesTheNewCaptureCount)
@@ -134,17 +134,17 @@ TEST_F(PopupModelShow, RetainedStateRepairsWhatChangedMeanwhile)
     EXPECT_FALSE(model->changeIsUnanimated());
 
     // The selected row left the results: the default row.
-    model->setSelectedID(idOf("alpha two"));
+    model->selection().setSelectedID(idOf("alpha two"));
     hide();
     history.deleteEntry(idOf("alpha two"));
     EXPECT_TRUE(show());
-    EXPECT_EQ(model->selectedID(), idOf("alpha one"));
+    EXPECT_EQ(model->selection().selectedID(), idOf("alpha one"));
 }
 
 TEST_F(PopupModelShow, AFreshStartWithNothingNarrowedWritesNoNarrowing)
 {
     hide();
-    const qint64 epoch = model->listWindowEpoch();
+    const qint64 epoch = model->selection().listWindowEpoch();
     const qint64 resetID = model->listResetID();
     clock.advance(30.0);
     Emissions filterWrites(&model->search(), &PopupSearch::filterChanged);
@@ -153,7 +153,7 @@ TEST_F(PopupModelShow, AFreshStartWithNothingNarrowedWritesNoNarrowing)
     EXPECT_FALSE(show());
     EXPECT_EQ(filterWrites.count(), 0);
     EXPECT_EQ(queryWrites.count(), 0);
-    EXPECT_EQ(model->listWindowEpoch(), epoch);
+    EXPECT_EQ(model->selection().listWindowEpoch(), epoch);
     EXPECT_EQ(model->listResetID(), resetID + 1);
 }
 
@@ -162,13 +162,14 @@ TEST_F(PopupModelShow, StagesBeforeAnyDismissal)
     // Never shown: the default row. Shown again while visible: the selection stays.
     setHistory({item("pinned", true), item("first"), item("second")});
     remakeModel();
-    EXPECT_EQ(model->selectedID(), history.entries().first().id); // construction: the first item, pinned or not
+    EXPECT_EQ(
+        model->selection().selectedID(), history.entries().first().id); // construction: the first item, pinned or not
     EXPECT_FALSE(show());
-    EXPECT_EQ(model->selectedID(), history.entries()[1].id);
-    model->setSelectedID(history.entries()[2].id);
+    EXPECT_EQ(model->selection().selectedID(), history.entries()[1].id);
+    model->selection().setSelectedID(history.entries()[2].id);
     const qint64 nonce = model->fileRevalidationNonce();
     EXPECT_FALSE(show(true));
-    EXPECT_EQ(model->selectedID(), history.entries()[2].id);
+    EXPECT_EQ(model->selection().selectedID(), history.entries()[2].id);
     EXPECT_EQ(model->fileRevalidationNonce(), nonce + 1);
 }
 
@@ -176,17 +177,17 @@ TEST_F(PopupModelShow, DismissalBookkeeping)
 {
     // The store changed while shown: the list's window starts over and the shown version follows.
     capture("while shown");
-    const qint64 epoch = model->listWindowEpoch();
+    const qint64 epoch = model->selection().listWindowEpoch();
     const qint64 sweep = model->dismissalSweepID();
     model->noteDismissed();
-    EXPECT_EQ(model->listWindowEpoch(), epoch + 1);
+    EXPECT_EQ(model->selection().listWindowEpoch(), epoch + 1);
     EXPECT_EQ(model->shownStoreVersion(), history.version());
     EXPECT_EQ(model->dismissalSweepID(), sweep + 1);
 
     // Unchanged: neither. Already suspended (a second hide): no sweep.
     model->suspendUI();
     model->noteDismissed();
-    EXPECT_EQ(model->listWindowEpoch(), epoch + 1);
+    EXPECT_EQ(model->selection().listWindowEpoch(), epoch + 1);
     EXPECT_EQ(model->dismissalSweepID(), sweep + 1);
 }
 
@@ -203,9 +204,9 @@ TEST_F(PopupModelShow, TheDefaultRowIsTheFirstUnpinnedOneElseTheFirst)
 {
     const QList<ClipboardEntry> pinned {item("one", true), item("two", true)};
     setHistory(pinned);
-    EXPECT_EQ(model->defaultSelectionID(), pinned.first().id);
+    EXPECT_EQ(model->selection().defaultSelectionID(), pinned.first().id);
     setHistory({});
-    EXPECT_FALSE(model->defaultSelectionID().has_value());
+    EXPECT_FALSE(model->selection().defaultSelectionID().has_value());
 }
 
 class PopupModelPromotion : public PopupModelShow { };
@@ -223,8 +224,8 @@ TEST_F(PopupModelPromotion, ACaptureJustAfterTheShowBecomesTheSelectedRow)
     EXPECT_EQ(model->search().query(), "");
     EXPECT_TRUE(model->search().filter().isAll());
     EXPECT_TRUE(model->layers().route().isList());
-    EXPECT_EQ(model->selectedID(), copied.id);
-    EXPECT_TRUE(model->wantsScrollToSelection());
+    EXPECT_EQ(model->selection().selectedID(), copied.id);
+    EXPECT_TRUE(model->selection().wantsScrollToSelection());
 }
 
 TEST_F(PopupModelPromotion, AnyChangeSinceTheShowPreventsIt)
@@ -238,12 +239,12 @@ TEST_F(PopupModelPromotion, AnyChangeSinceTheShowPreventsIt)
     const std::vector<Case> cases {
         {"nothing captured", [] {}, false, false},
         {"an item pasted", [this] { history.markUsed(idOf("beta"), clock.now(), false); }},
-        {"pointer took over", [this] { model->noteMouseInteraction(); }},
-        {"selection moved", [this] { model->setSelectedID(idOf("beta")); }},
+        {"pointer took over", [this] { model->selection().noteMouseInteraction(); }},
+        {"selection moved", [this] { model->selection().setSelectedID(idOf("beta")); }},
         {"collection editor", [this] { model->layers().setCollectionEditorOpen(true); }},
         {"context editor", [this] { model->layers().setContextEditorOpen(true); }},
         {"add picker", [this] { model->layers().setAddPickerOpen(true); }},
-        {"inline note", [this] { model->notes().beginInlineNoteEdit(*model->selectedID()); }},
+        {"inline note", [this] { model->notes().beginInlineNoteEdit(*model->selection().selectedID()); }},
         {"typing in the detail page", [] {}, true},
         {"cheat sheet", [this] { model->layers().setCheatSheetOpen(true); }},
         {"filter menu", [this] { model->layers().setFilterMenuOpen(true); }},
@@ -256,12 +257,12 @@ TEST_F(PopupModelPromotion, AnyChangeSinceTheShowPreventsIt)
         show();
         const PopupModel::PromotionGuard guard = model->makePromotionGuard();
         c.between();
-        const std::optional<QUuid> selected = model->selectedID();
+        const std::optional<QUuid> selected = model->selection().selectedID();
         if (c.capture)
             capture("late copy");
         model->promoteNewCaptureIfUnchanged(guard, c.typingInDetail);
-        EXPECT_EQ(model->selectedID(), selected);
-        EXPECT_FALSE(model->wantsScrollToSelection());
+        EXPECT_EQ(model->selection().selectedID(), selected);
+        EXPECT_FALSE(model->selection().wantsScrollToSelection());
     }
 }
 

@@ -8,13 +8,13 @@ using PopupModelState = PopupModelFixture;
 
 TEST_F(PopupModelState, ConstructionSelectsTheFirstItemOfTheHistoryEvenWhenPinned)
 {
-    EXPECT_FALSE(model->selectedID().has_value());
+    EXPECT_FALSE(model->selection().selectedID().has_value());
 
     const QList<ClipboardEntry> entries {item("pinned", true), item("recent")};
     setHistory(entries);
     makeModel();
-    EXPECT_EQ(model->selectedID(), entries.first().id);
-    EXPECT_EQ(model->defaultSelectionID(), entries.last().id);
+    EXPECT_EQ(model->selection().selectedID(), entries.first().id);
+    EXPECT_EQ(model->selection().defaultSelectionID(), entries.last().id);
 }
 
 TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualValue)
@@ -40,25 +40,26 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
             [](PopupModel& m) { m.search().setActiveCollectionID(m.search().activeCollectionID()); }},
         {"sourceScope", emissionsOf(&PopupModel::search, &PopupSearch::sourceScopeChanged),
             [](PopupModel& m) { m.search().setSourceScope(m.search().sourceScope()); }},
-        {"selectedID", emissionsOf(&PopupModel::selectedIDChanged),
-            [](PopupModel& m) { m.setSelectedID(m.selectedID()); }},
-        {"hoveredID", emissionsOf(&PopupModel::hoveredIDChanged), [](PopupModel& m) { m.setHoveredID(m.hoveredID()); }},
-        {"lastInteraction", emissionsOf(&PopupModel::lastInteractionChanged),
-            [](PopupModel& m) { m.setLastInteraction(m.lastInteraction()); }},
+        {"selectedID", emissionsOf(&PopupModel::selection, &PopupSelection::selectedIDChanged),
+            [](PopupModel& m) { m.selection().setSelectedID(m.selection().selectedID()); }},
+        {"hoveredID", emissionsOf(&PopupModel::selection, &PopupSelection::hoveredIDChanged),
+            [](PopupModel& m) { m.selection().setHoveredID(m.selection().hoveredID()); }},
+        {"lastInteraction", emissionsOf(&PopupModel::selection, &PopupSelection::lastInteractionChanged),
+            [](PopupModel& m) { m.selection().setLastInteraction(m.selection().lastInteraction()); }},
         {"route", emissionsOf(&PopupModel::layers, &PopupLayers::routeChanged),
             [](PopupModel& m) { m.layers().setRoute(m.layers().route()); }},
         {"routeChangeIsHeal", emissionsOf(&PopupModel::layers, &PopupLayers::routeChangeIsHealChanged),
             [](PopupModel& m) { m.layers().setRouteChangeIsHeal(m.layers().routeChangeIsHeal()); }},
-        {"listWindowEpoch", emissionsOf(&PopupModel::listWindowEpochChanged),
-            [](PopupModel& m) { m.setListWindowEpoch(m.listWindowEpoch()); }},
+        {"listWindowEpoch", emissionsOf(&PopupModel::selection, &PopupSelection::listWindowEpochChanged),
+            [](PopupModel& m) { m.selection().setListWindowEpoch(m.selection().listWindowEpoch()); }},
         {"uiSuspended", emissionsOf(&PopupModel::results, &PopupResults::uiSuspendedChanged),
             [](PopupModel& m) { m.results().setUiSuspended(m.results().uiSuspended()); }},
         {"asyncFilterTick", emissionsOf(&PopupModel::results, &PopupResults::asyncFilterTickChanged),
             [](PopupModel& m) { m.results().setAsyncFilterTick(m.results().asyncFilterTick()); }},
-        {"browseTick", emissionsOf(&PopupModel::browseTickChanged),
-            [](PopupModel& m) { m.setBrowseTick(m.browseTick()); }},
-        {"keyboardBrowseArmed", emissionsOf(&PopupModel::keyboardBrowseArmedChanged),
-            [](PopupModel& m) { m.setKeyboardBrowseArmed(m.keyboardBrowseArmed()); }},
+        {"browseTick", emissionsOf(&PopupModel::selection, &PopupSelection::browseTickChanged),
+            [](PopupModel& m) { m.selection().setBrowseTick(m.selection().browseTick()); }},
+        {"keyboardBrowseArmed", emissionsOf(&PopupModel::selection, &PopupSelection::keyboardBrowseArmedChanged),
+            [](PopupModel& m) { m.selection().setKeyboardBrowseArmed(m.selection().keyboardBrowseArmed()); }},
         {"lightboxOpen", emissionsOf(&PopupModel::layers, &PopupLayers::lightboxOpenChanged),
             [](PopupModel& m) { m.layers().setLightboxOpen(m.layers().lightboxOpen()); }},
         {"detailFindQuery", emissionsOf(&PopupModel::layers, &PopupLayers::detailFindQueryChanged),
@@ -69,10 +70,10 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
             [](PopupModel& m) { m.layers().setKeepWindowOpen(m.layers().keepWindowOpen()); }},
         {"listResetID", emissionsOf(&PopupModel::listResetIDChanged),
             [](PopupModel& m) { m.setListResetID(m.listResetID()); }},
-        {"editingNoteText", emissionsOf(&PopupModel::notes, &PopupNotes::editingNoteTextChanged),
+        {"editingNoteText", emissionsOf(&PopupNotes::editingNoteTextChanged),
             [](PopupModel& m) { m.notes().setEditingNoteText(m.notes().editingNoteText()); }},
-        {"previewRowTruncation", emissionsOf(&PopupModel::previewRowTruncationChanged),
-            [](PopupModel& m) { m.setPreviewRowTruncation(m.previewRowTruncation()); }},
+        {"previewRowTruncation", emissionsOf(&PopupModel::selection, &PopupSelection::previewRowTruncationChanged),
+            [](PopupModel& m) { m.selection().setPreviewRowTruncation(m.selection().previewRowTruncation()); }},
         {"collectionEditorOpen", emissionsOf(&PopupModel::layers, &PopupLayers::collectionEditorOpenChanged),
             [](PopupModel& m) { m.layers().setCollectionEditorOpen(m.layers().collectionEditorOpen()); }},
         {"contextEditorOpen", emissionsOf(&PopupModel::layers, &PopupLayers::contextEditorOpenChanged),
@@ -92,13 +93,13 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
 TEST_F(PopupModelState, WritingAPlainFieldMakesNoReaderReadAgain)
 {
     QList<int> emitted;
-    for (const auto signal : {&PopupModel::selectedIDChanged, &PopupModel::listWindowEpochChanged})
-        QObject::connect(model.get(), signal, [&emitted] { emitted.append(1); });
+    for (const auto signal : {&PopupSelection::selectedIDChanged, &PopupSelection::listWindowEpochChanged})
+        QObject::connect(&model->selection(), signal, [&emitted] { emitted.append(1); });
     for (const auto signal : {&PopupResults::resultsChanged, &PopupResults::highlightEpochChanged})
         QObject::connect(&model->results(), signal, [&emitted] { emitted.append(1); });
     model->results().setCachedFiltered(items({"a", "b"}));
-    model->setWantsScrollToSelection(true);
-    model->setGridColumns(6);
+    model->selection().setWantsScrollToSelection(true);
+    model->selection().setGridColumns(6);
     model->pasteFlags().plainText = true;
     EXPECT_TRUE(emitted.isEmpty());
 }
@@ -163,7 +164,7 @@ TEST_F(PopupModelState, EveryInputOfTheRowsAnnouncesTheResultsButOnlyTheSuspensi
     EXPECT_EQ(results.take(), 6);
     // Inputs that the rows do not depend on announce nothing.
     model->search().setQuery(QStringLiteral("typed"));
-    model->setSelectedID(std::nullopt);
+    model->selection().setSelectedID(std::nullopt);
     EXPECT_EQ(results.take(), 0);
 
     model->results().setUiSuspended(true);

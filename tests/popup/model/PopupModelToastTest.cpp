@@ -97,13 +97,13 @@ TEST_F(PopupModelToast, UndoOffersAndRuns)
 
     history.deleteEntry(entries[1].id);
     EXPECT_TRUE(model->toasts().toastOffersUndo()); // no toast, a record on the stack
-    model->setSelectedID(entries[0].id);
+    model->selection().setSelectedID(entries[0].id);
     model->toasts().showToast("Deleted", "trash", ToastTint::statusRed());
     EXPECT_TRUE(model->performUndo()); // the store's undo
     EXPECT_TRUE(history.containsID(entries[1].id));
-    EXPECT_EQ(model->selectedID(), entries[1].id);
-    EXPECT_TRUE(model->wantsScrollToSelection());
-    EXPECT_EQ(model->lastInteraction(), PopupModel::InteractionSource::Keyboard);
+    EXPECT_EQ(model->selection().selectedID(), entries[1].id);
+    EXPECT_TRUE(model->selection().wantsScrollToSelection());
+    EXPECT_EQ(model->selection().lastInteraction(), PopupModel::InteractionSource::Keyboard);
     EXPECT_FALSE(model->toasts().toast().has_value());
     EXPECT_FALSE(model->undoLastStoreChange()); // nothing left
 
@@ -111,11 +111,11 @@ TEST_F(PopupModelToast, UndoOffersAndRuns)
     history.deleteEntry(entries[2].id);
     type("alpha");
     model->flushQuery();
-    model->setSelectedID(entries[0].id);
+    model->selection().setSelectedID(entries[0].id);
     model->toasts().showToast("Deleted", "trash", ToastTint::statusRed());
     EXPECT_TRUE(model->undoLastStoreChange());
     EXPECT_TRUE(history.containsID(entries[2].id));
-    EXPECT_EQ(model->selectedID(), entries[0].id);
+    EXPECT_EQ(model->selection().selectedID(), entries[0].id);
     EXPECT_FALSE(model->toasts().toast().has_value());
 }
 

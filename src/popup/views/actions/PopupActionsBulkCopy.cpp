@@ -79,7 +79,7 @@ void PopupActions::copyActiveClip()
 
 void PopupActions::copyTargets(const ClipboardEntry& entry)
 {
-    const QList<ClipboardEntry> targets = m_host.model().actionTargetEntries(entry.id);
+    const QList<ClipboardEntry> targets = m_host.model().actionTargets().actionTargetEntries(entry.id);
     if (targets.size() < 2)
         copyClip(entry);
     else
@@ -88,7 +88,7 @@ void PopupActions::copyTargets(const ClipboardEntry& entry)
 
 void PopupActions::copyTargetsAsPlainText(const ClipboardEntry& entry)
 {
-    const QList<ClipboardEntry> targets = m_host.model().actionTargetEntries(entry.id);
+    const QList<ClipboardEntry> targets = m_host.model().actionTargets().actionTargetEntries(entry.id);
     if (targets.size() < 2) {
         copyClipAsPlainText(entry);
         return;
@@ -179,7 +179,7 @@ void PopupActions::finishBulkCopyTask(
     }
     // The marks may have moved while the images loaded. Unchanged: write. Emptied (the popup closed, which clears
     // them): write, and leave the marks alone. Changed otherwise: the user chose something else; refuse.
-    const QList<QUuid> marked = m_host.model().markedIDsInListOrder();
+    const QList<QUuid> marked = m_host.model().actionTargets().markedIDsInListOrder();
     if (marked == targetIDs) {
         m_host.pasteboardWriteAnyObjects(payload.objects);
         finishBulkCopy(targets, payload.imagesReplacedByText, true);
@@ -226,7 +226,7 @@ void PopupActions::finishBulkPasteTask(const QList<ClipboardEntry>& targets, con
         //: Toast: the marked clips gave nothing that could be pasted.
         showToast(tr("Nothing to paste"), kClipboardSymbol, false);
     } else {
-        m_host.model().clearMarks();
+        m_host.model().actionTargets().clearMarks();
         handoff.stash(BulkPastePayload {payload.objects, idsOf(targets), target});
         m_host.onPaste(entry);
     }
@@ -291,7 +291,7 @@ void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imag
         uses.append({it->id, model.clock().now()});
     model.store().markUsedInOrder(uses, movesUsedClipToTop());
     if (clearMarks)
-        model.clearMarks();
+        model.actionTargets().clearMarks();
     if (m_host.settings().dismissAfterCopy() && !model.layers().keepWindowOpen()) {
         model.noteActionCompleted();
         m_host.onDismiss();

@@ -8,12 +8,12 @@ namespace tovanel {
 
 void PopupActions::extendMarksByStep(int step)
 {
-    m_host.model().extendMarksByStep(step);
+    m_host.model().actionTargets().extendMarksByStep(step);
 }
 
 void PopupActions::markAllClips()
 {
-    m_host.model().markAllFiltered();
+    m_host.model().actionTargets().markAllFiltered();
 }
 
 } // namespace tovanel

@@ -106,14 +106,16 @@ void EntryGrid::follow()
     if (!m_model)
         return;
     PopupModel* model = m_model;
-    for (const auto signal : {&PopupModel::hoveredIDChanged, &PopupModel::listResetIDChanged,
-             &PopupModel::listWindowEpochChanged, &PopupModel::relativeTimeRevalidationNonceChanged,
-             &PopupModel::lastInteractionChanged, &PopupModel::animationsArmedChanged})
+    for (const auto signal : {&PopupModel::listResetIDChanged, &PopupModel::relativeTimeRevalidationNonceChanged,
+             &PopupModel::animationsArmedChanged})
         connect(model, signal, this, &EntryGrid::scheduleRefresh);
+    for (const auto signal : {&PopupSelection::hoveredIDChanged, &PopupSelection::listWindowEpochChanged,
+             &PopupSelection::lastInteractionChanged})
+        connect(&model->selection(), signal, this, &EntryGrid::scheduleRefresh);
     // The keyboard's scroll request is a plain field of the model, set just before the selection changes: it is read
     // here, at the change, since the list (hidden behind the grid) may answer it first.
-    connect(model, &PopupModel::selectedIDChanged, this, [this] {
-        if (m_model && isVisible() && m_model->wantsScrollToSelection())
+    connect(&model->selection(), &PopupSelection::selectedIDChanged, this, [this] {
+        if (m_model && isVisible() && m_model->selection().wantsScrollToSelection())
             m_scrollPending = true;
         scheduleRefresh();
     });
@@ -148,8 +150,8 @@ void EntryGrid::refreshNow()
     m_started = true;
 
     Inputs in;
-    in.selectedID = model.selectedID();
-    in.hoveredID = model.hoveredID();
+    in.selectedID = model.selection().selectedID();
+    in.hoveredID = model.selection().hoveredID();
     in.query = model.results().rowHighlightQuery();
     if (m_settings) {
         in.maskSensitive = m_settings->blurSensitive();
@@ -157,11 +159,11 @@ void EntryGrid::refreshNow()
         in.preserveRichContent = m_settings->preserveRichContent();
         in.titleWeight = listTitleWeight(static_cast<int>(m_settings->listTextWeight()));
     }
-    in.hoverInactive = model.suppressesHover();
+    in.hoverInactive = model.selection().suppressesHover();
     in.marked = model.marks().markedIDs();
     m_in = in;
 
-    const qint64 epoch = model.listWindowEpoch();
+    const qint64 epoch = model.selection().listWindowEpoch();
     if (m_lastEpoch != epoch) {
         m_lastEpoch = epoch;
         m_window.reset();
@@ -223,7 +225,7 @@ void EntryGrid::relayout()
     verticalScrollBar()->setRange(0, std::max(0, content - page));
     if (m_model && isVisible() && m_writtenColumns != m_geometry.columns && viewport()->width() > 0) {
         m_writtenColumns = m_geometry.columns;
-        m_model->setGridColumns(m_geometry.columns);
+        m_model->selection().setGridColumns(m_geometry.columns);
     }
 }
 
@@ -304,7 +306,8 @@ GridTileRender EntryGrid::renderAt(qsizetype position) const
     if (m_model) {
         if (CollectionStore* collections = m_model->collections())
             r.membershipColorIDs = collections->membershipColors(id);
-        const PopupModel::RowMarkState state = m_model->rowMarkState(entry, m_in.preserveRichContent);
+        const ActionTargets::RowMarkState state
+            = m_model->actionTargets().rowMarkState(entry, m_in.preserveRichContent);
         r.bulkCount = static_cast<int>(state.bulkCount);
         r.pinAllTarget = state.pinAllTarget;
         r.canCopyPlain = state.canCopyPlain;
@@ -444,7 +447,7 @@ void EntryGrid::syncHoverProbes()
         } else {
             probe = std::make_unique<LogicalHoverProbe>(viewport(), [this, id](bool hovered) {
                 if (m_model)
-                    m_model->handleRowHover(id, hovered, pointerOnScreen());
+                    m_model->selection().handleRowHover(id, hovered, pointerOnScreen());
             });
         }
         probe->setRect(tileRect(i));
@@ -523,7 +526,7 @@ void EntryGrid::scrollToSelection(const QUuid& id)
 {
     if (!m_model)
         return;
-    m_model->setWantsScrollToSelection(false);
+    m_model->selection().setWantsScrollToSelection(false);
     ++m_pulse;
     m_indicator->noteActivity();
     const qsizetype before = m_window.limit();
@@ -629,7 +632,7 @@ bool EntryGrid::viewportEvent(QEvent* event)
 void EntryGrid::userScrolled()
 {
     if (m_model)
-        m_model->noteUserScroll(pointerOnScreen());
+        m_model->selection().noteUserScroll(pointerOnScreen());
 }
 
 void EntryGrid::wheelEvent(QWheelEvent* event)
@@ -700,11 +703,11 @@ void EntryGrid::handleTap(const ClipboardEntry& entry)
     switch (GridTileActions::clickIntent(m_modifiers())) {
     case GridTileActions::ClickIntent::toggleMark:
         m_lastClick.reset();
-        m_model->toggleMark(entry.id);
+        m_model->actionTargets().toggleMark(entry.id);
         return;
     case GridTileActions::ClickIntent::markRange:
         m_lastClick.reset();
-        m_model->extendMarksToRow(entry.id);
+        m_model->actionTargets().extendMarksToRow(entry.id);
         return;
     case GridTileActions::ClickIntent::plainClick:
         break;
@@ -713,7 +716,7 @@ void EntryGrid::handleTap(const ClipboardEntry& entry)
     const double interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
     const bool isDouble = RowClick::isDoubleClick(m_lastClick, entry.id, m_clock(), interval);
     // A click never asks for a scroll: the tile stays where the pointer found it.
-    m_model->setSelectedID(entry.id);
+    m_model->selection().setSelectedID(entry.id);
     if (isDouble && m_callbacks.onActivate)
         m_callbacks.onActivate(entry);
 }
@@ -726,11 +729,11 @@ void EntryGrid::handleStripButton(const ClipboardEntry& entry, RowHoverAction ac
     switch (GridTileActions::clickIntent(m_modifiers())) {
     case GridTileActions::ClickIntent::toggleMark:
         m_lastClick.reset();
-        m_model->toggleMark(entry.id);
+        m_model->actionTargets().toggleMark(entry.id);
         return;
     case GridTileActions::ClickIntent::markRange:
         m_lastClick.reset();
-        m_model->extendMarksToRow(entry.id);
+        m_model->actionTargets().extendMarksToRow(entry.id);
         return;
     case GridTileActions::ClickIntent::plainClick:
         break;
@@ -745,7 +748,7 @@ void EntryGrid::handleStripButton(const ClipboardEntry& entry, RowHoverAction ac
         copyWithFlash(entry);
         return;
     case RowHoverAction::pin:
-        m_model->togglePinTargets(entry.id);
+        m_model->actionTargets().togglePinTargets(entry.id);
         return;
     }
 }

@@ -52,8 +52,8 @@ ScopeBarTexts::Probe scopeBarProbeFromModel(const PopupModel& model)
 {
     ScopeBarTexts::Probe probe;
     probe.queryIsEmpty = model.search().query().isEmpty();
-    probe.hasSelection = model.selectedID().has_value();
-    probe.selectionEditable = scopeBarSelectionIsEditable(model, model.selectedID());
+    probe.hasSelection = model.selection().selectedID().has_value();
+    probe.selectionEditable = scopeBarSelectionIsEditable(model, model.selection().selectedID());
     probe.hasUndo = model.toasts().toastOffersUndo();
     probe.gridEligible = model.search().isGridEligible();
     return probe;
@@ -90,7 +90,7 @@ ScopeBarFeed::ScopeBarFeed(
     watch(search, &PopupSearch::filterChanged);
     watch(search, &PopupSearch::activeCollectionIDChanged);
     watch(search, &PopupSearch::queryChanged);
-    watch(&model, &PopupModel::selectedIDChanged);
+    watch(&model.selection(), &PopupSelection::selectedIDChanged);
     watch(&model.toasts(), &PopupToasts::toastChanged);
     watch(&model.store(), &ClipboardStore::versionChanged);
     watch(&settings, &AppSettings::popupBindingsChanged);

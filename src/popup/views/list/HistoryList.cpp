@@ -108,11 +108,13 @@ void HistoryList::follow(AppSettings* settings)
     }
     if (m_model) {
         PopupModel* model = m_model;
-        for (const auto signal : {&PopupModel::selectedIDChanged, &PopupModel::hoveredIDChanged,
-                 &PopupModel::listResetIDChanged, &PopupModel::listWindowEpochChanged,
-                 &PopupModel::relativeTimeRevalidationNonceChanged, &PopupModel::lastInteractionChanged,
-                 &PopupModel::animationsArmedChanged, &PopupModel::keyboardBrowseArmedChanged})
+        for (const auto signal : {&PopupModel::listResetIDChanged, &PopupModel::relativeTimeRevalidationNonceChanged,
+                 &PopupModel::animationsArmedChanged})
             connect(model, signal, this, &HistoryList::scheduleRefresh);
+        for (const auto signal : {&PopupSelection::selectedIDChanged, &PopupSelection::hoveredIDChanged,
+                 &PopupSelection::listWindowEpochChanged, &PopupSelection::lastInteractionChanged,
+                 &PopupSelection::keyboardBrowseArmedChanged})
+            connect(&model->selection(), signal, this, &HistoryList::scheduleRefresh);
         for (const auto signal :
             {&PopupResults::resultsChanged, &PopupResults::highlightEpochChanged, &PopupResults::uiSuspendedChanged})
             connect(&model->results(), signal, this, &HistoryList::scheduleRefresh);

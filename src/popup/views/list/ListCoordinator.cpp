@@ -328,7 +328,7 @@ void ListCoordinator::scrollStackedToSelection(const std::optional<QUuid>& id)
         return;
     m_in.wantsScroll = false;
     if (m_model)
-        m_model->setWantsScrollToSelection(false);
+        m_model->selection().setWantsScrollToSelection(false);
     m_indicator->noteActivity();
     const qsizetype before = m_render.limit();
     const bool added = m_render.ensureRendered(resultPosition(*id), m_lastFiltered.size());
@@ -545,7 +545,7 @@ void ListCoordinator::scrollToSelection(const std::optional<QUuid>& id)
         m_indicator->noteActivity();
         m_in.wantsScroll = false;
         if (m_model)
-            m_model->setWantsScrollToSelection(false);
+            m_model->selection().setWantsScrollToSelection(false);
     }
 }
 
@@ -565,7 +565,7 @@ void ListCoordinator::clipBoundsDidChange()
 void ListCoordinator::userScrolled()
 {
     if (m_model)
-        m_model->noteUserScroll(pointerOnScreen());
+        m_model->selection().noteUserScroll(pointerOnScreen());
 }
 
 void ListCoordinator::anchorsAfterWindowMove()

@@ -69,7 +69,7 @@ void ListCoordinator::rowPressed(qsizetype row, const QPointF& point, const QRec
                 return;
             case RowHoverAction::pin:
                 if (m_model)
-                    m_model->togglePinTargets(e.id);
+                    m_model->actionTargets().togglePinTargets(e.id);
                 return;
             }
         }
@@ -113,18 +113,18 @@ void ListCoordinator::handleTap(const ClipboardEntry& entry)
     const Qt::KeyboardModifiers modifiers = m_modifiers();
     if (modifiers & Qt::ControlModifier) {
         m_lastClick.reset();
-        m_model->toggleMark(entry.id);
+        m_model->actionTargets().toggleMark(entry.id);
         return;
     }
     if (modifiers & Qt::ShiftModifier) {
         m_lastClick.reset();
-        m_model->extendMarksToRow(entry.id);
+        m_model->actionTargets().extendMarksToRow(entry.id);
         return;
     }
     m_model->marks().clear();
     const double interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
     const bool isDouble = RowClick::isDoubleClick(m_lastClick, entry.id, m_clock(), interval);
-    m_model->setSelectedID(entry.id);
+    m_model->selection().setSelectedID(entry.id);
     if (isDouble && m_callbacks.onActivate)
         m_callbacks.onActivate(entry);
 }
@@ -147,7 +147,7 @@ void ListCoordinator::syncHoverProbes()
                 m_view->viewport(),
                 [this, id](bool hovered) {
                     if (m_model)
-                        m_model->handleRowHover(id, hovered, pointerOnScreen());
+                        m_model->selection().handleRowHover(id, hovered, pointerOnScreen());
                 },
                 m_mode == Mode::stacked);
         }

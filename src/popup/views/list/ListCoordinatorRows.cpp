@@ -96,7 +96,8 @@ ClipRowRender ListCoordinator::renderFor(qsizetype row)
     if (m_model) {
         if (CollectionStore* collections = m_model->collections())
             r.membershipColorIDs = collections->membershipColors(id);
-        const PopupModel::RowMarkState state = m_model->rowMarkState(*entry, m_in.preserveRichContent);
+        const ActionTargets::RowMarkState state
+            = m_model->actionTargets().rowMarkState(*entry, m_in.preserveRichContent);
         r.bulkCount = static_cast<int>(state.bulkCount);
         r.pinAllTarget = state.pinAllTarget;
         r.canCopyPlain = state.canCopyPlain;

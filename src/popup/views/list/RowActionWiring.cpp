@@ -33,18 +33,18 @@ ClipRowCallbacks rowActionCallbacks(
     c.onPastePlain = forward(list.onPastePlainText);
     c.onCopyPlain = forward(list.onCopyPlain);
     c.onShare = forward(list.onShare);
-    c.onTogglePin = onModel([id](PopupModel& m) { m.togglePinTargets(id); });
+    c.onTogglePin = onModel([id](PopupModel& m) { m.actionTargets().togglePinTargets(id); });
     if (withPinMoves) {
-        c.onMovePinUp = onModel([id](PopupModel& m) { m.movePinnedSelection(id, -1); });
-        c.onMovePinDown = onModel([id](PopupModel& m) { m.movePinnedSelection(id, 1); });
-        c.onMovePinTop = onModel([id](PopupModel& m) { m.movePinnedToTop(id); });
-        c.onMovePinBottom = onModel([id](PopupModel& m) { m.movePinnedToBottom(id); });
+        c.onMovePinUp = onModel([id](PopupModel& m) { m.actionTargets().movePinnedSelection(id, -1); });
+        c.onMovePinDown = onModel([id](PopupModel& m) { m.actionTargets().movePinnedSelection(id, 1); });
+        c.onMovePinTop = onModel([id](PopupModel& m) { m.actionTargets().movePinnedToTop(id); });
+        c.onMovePinBottom = onModel([id](PopupModel& m) { m.actionTargets().movePinnedToBottom(id); });
     }
-    c.onDelete = onModel([id](PopupModel& m) { m.deleteTargets(id); });
+    c.onDelete = onModel([id](PopupModel& m) { m.actionTargets().deleteTargets(id); });
     c.onNewManualCollection
         = onModel([id](PopupModel& m) { m.collectionEditing().openNewCollectionEditorWithTargets(id); });
     c.onOpenAddPicker = onModel([id](PopupModel& m) { m.collectionEditing().openAddPicker(id); });
-    c.onContextMenuFocus = onModel([id](PopupModel& m) { m.focusRow(id); });
+    c.onContextMenuFocus = onModel([id](PopupModel& m) { m.actionTargets().focusRow(id); });
     c.manualCollectionsProvider = [model]() -> QList<SmartCollection> {
         if (!model || !model->collections())
             return {};
@@ -55,7 +55,7 @@ ClipRowCallbacks rowActionCallbacks(
     };
     c.onToggleMembership = [model, id](const QUuid& collection) {
         if (model)
-            model->addTargetsToCollection(id, collection);
+            model->actionTargets().addTargetsToCollection(id, collection);
     };
     return c;
 }

@@ -97,7 +97,7 @@ void PopupActionsPort::copyEntries(const ClipboardEntry& entry)
     // picture, as Ctrl+C does: the single-item copy writes an image's recognised text, which has an entry of its own.
     const PopupRootCallbacks& callbacks = m_root.callbacks();
     if (entry.kind == ClipboardContentType::Image && entry.blobFilename && callbacks.onCopyImage
-        && m_root.model().actionTargetIDs(entry.id).size() < 2) {
+        && m_root.model().actionTargets().actionTargetIDs(entry.id).size() < 2) {
         callbacks.onCopyImage(entry);
         return;
     }
@@ -114,7 +114,7 @@ void PopupActionsPort::copyClipPlainText(const ClipboardEntry& entry)
 
 void PopupActionsPort::bulkPaste(const QList<QUuid>&, const ClipboardEntry& active)
 {
-    m_actions->bulkPaste(m_root.model().actionTargetEntries(active.id), active);
+    m_actions->bulkPaste(m_root.model().actionTargets().actionTargetEntries(active.id), active);
 }
 
 bool PopupActionsPort::bulkPasteInFlight() const

@@ -10,7 +10,7 @@ std::optional<ClipboardEntry> PopupModelPort::activeEntryOf(PopupModel& model)
     const PopupRoute& route = model.layers().route();
     if (route.detailID)
         return model.store().entryWithID(*route.detailID);
-    return model.selectedEntry();
+    return model.selection().selectedEntry();
 }
 
 void PopupModelPort::flushQuery()
@@ -19,23 +19,23 @@ void PopupModelPort::flushQuery()
 }
 void PopupModelPort::moveSelection(qint64 delta)
 {
-    m_model.moveSelection(delta);
+    m_model.selection().moveSelection(delta);
 }
 qint64 PopupModelPort::gridColumns() const
 {
-    return m_model.gridColumns();
+    return m_model.selection().gridColumns();
 }
 void PopupModelPort::moveGridSelectionToRowEdge(bool toStart)
 {
-    m_model.moveGridSelectionToRowEdge(toStart);
+    m_model.selection().moveGridSelectionToRowEdge(toStart);
 }
 void PopupModelPort::selectFirstEntry()
 {
-    m_model.selectFirstEntry();
+    m_model.selection().selectFirstEntry();
 }
 void PopupModelPort::selectLastEntry()
 {
-    m_model.selectLastEntry();
+    m_model.selection().selectLastEntry();
 }
 void PopupModelPort::commitInlineNoteEdit()
 {
@@ -43,11 +43,11 @@ void PopupModelPort::commitInlineNoteEdit()
 }
 void PopupModelPort::markAllFiltered()
 {
-    m_model.markAllFiltered();
+    m_model.actionTargets().markAllFiltered();
 }
 void PopupModelPort::clearMarks()
 {
-    m_model.clearMarks();
+    m_model.actionTargets().clearMarks();
 }
 bool PopupModelPort::showsWholeHistory() const
 {
@@ -59,7 +59,7 @@ bool PopupModelPort::routeIsList() const
 }
 std::optional<QUuid> PopupModelPort::selectedID() const
 {
-    return m_model.selectedID();
+    return m_model.selection().selectedID();
 }
 
 std::optional<ClipboardEntry> PopupModelPort::storedEntry(const QUuid& id) const
@@ -69,19 +69,19 @@ std::optional<ClipboardEntry> PopupModelPort::storedEntry(const QUuid& id) const
 
 void PopupModelPort::movePinnedSelection(const QUuid& id, qint64 places)
 {
-    m_model.movePinnedSelection(id, places);
+    m_model.actionTargets().movePinnedSelection(id, places);
 }
 void PopupModelPort::movePinnedToTop(const QUuid& id)
 {
-    m_model.movePinnedToTop(id);
+    m_model.actionTargets().movePinnedToTop(id);
 }
 void PopupModelPort::movePinnedToBottom(const QUuid& id)
 {
-    m_model.movePinnedToBottom(id);
+    m_model.actionTargets().movePinnedToBottom(id);
 }
 void PopupModelPort::requestScrollToSelection()
 {
-    m_model.setWantsScrollToSelection(true);
+    m_model.selection().setWantsScrollToSelection(true);
 }
 void PopupModelPort::openDetail(const QUuid& id)
 {
@@ -113,7 +113,7 @@ std::optional<ClipboardEntry> PopupModelPort::activeEntry()
 }
 QList<QUuid> PopupModelPort::actionTargetIDs(const QUuid& id)
 {
-    return m_model.actionTargetIDs(id);
+    return m_model.actionTargets().actionTargetIDs(id);
 }
 
 std::optional<ClipboardEntry> PopupModelPort::recentEntryAtPosition(qint64 position)

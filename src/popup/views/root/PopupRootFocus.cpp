@@ -328,7 +328,7 @@ void PopupRootView::keyboardTakesOverFromPointer()
     }
     // Parked where the show recorded the resting pointer: y-up, as every popup point.
     const QPointF pointer = QtScreenLayout().mouseLocation();
-    m_model.noteKeyboardInput(PopupModel::ScreenPoint {pointer.x(), pointer.y()});
+    m_model.selection().noteKeyboardInput(PopupModel::ScreenPoint {pointer.x(), pointer.y()});
     QToolTip::hideText();
 }
 
@@ -339,7 +339,7 @@ void PopupRootView::handlePanelMouseMove()
         QApplication::restoreOverrideCursor();
     }
     if (!m_model.layers().hasModalOverlay())
-        m_model.noteMouseInteraction();
+        m_model.selection().noteMouseInteraction();
 }
 
 bool PopupRootView::handlePanelMousePress(const QPoint& windowPos)

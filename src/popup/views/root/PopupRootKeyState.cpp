@@ -10,7 +10,8 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
 {
     const std::optional<ClipboardEntry> active = PopupModelPort::activeEntryOf(model);
     // The selected clip is looked up in the whole history: it may be selected without being among the shown rows.
-    const ClipboardEntry* selected = model.selectedID() ? model.store().findEntry(*model.selectedID()) : nullptr;
+    const ClipboardEntry* selected
+        = model.selection().selectedID() ? model.store().findEntry(*model.selection().selectedID()) : nullptr;
     const std::optional<QString>& findQuery = model.layers().detailFindQuery();
 
     PopupKeyState state;
@@ -20,7 +21,7 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
         = model.collectionEditing().editing().has_value() || model.collectionEditing().editingContext().has_value();
     state.editingNote = model.layers().editingNoteID().has_value();
     state.cheatSheetOpen = model.layers().cheatSheetOpen();
-    state.hasSelection = model.selectedID().has_value();
+    state.hasSelection = model.selection().selectedID().has_value();
     state.hasActiveEntry = active.has_value();
     state.activeIsImage = active && active->kind == ClipboardContentType::Image;
     state.activeEditable = active && clipIsEditable(*active);

@@ -224,7 +224,7 @@ void PopupRootView::buildBands()
     footerCallbacks.onKeepOpenOff = [this] { m_model.layers().setKeepWindowOpen(false); };
     m_footer = new PopupFooterShell(m_settings, m_state.pasteTracker, std::move(footerCallbacks), m_column);
     m_footerBar = new FooterBar(m_settings, &m_model.marks(),
-        [this] { return m_model.layers().route().isList() ? int(m_model.markedMeta().liveCount) : 0; });
+        [this] { return m_model.layers().route().isList() ? int(m_model.actionTargets().markedMeta().liveCount) : 0; });
     m_footer->addLayer(m_footerBar);
     m_columnLayout->addWidget(m_footer);
     updateFooter();
@@ -274,10 +274,11 @@ ListCallbacks PopupRootView::listCallbacks()
     };
     callbacks.onShare = [this](const ClipboardEntry&) { m_actions->shareActiveEntry(); };
     callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
-    callbacks.onSelectedRowMenuAnchor
-        = [this](std::optional<QRectF> rect) { m_state.rowAnchor.reportSelectedRow(rect, m_model.selectedID()); };
+    callbacks.onSelectedRowMenuAnchor = [this](std::optional<QRectF> rect) {
+        m_state.rowAnchor.reportSelectedRow(rect, m_model.selection().selectedID());
+    };
     callbacks.onRowTruncation
-        = [this](const QUuid& id, bool truncated) { m_model.setPreviewRowTruncation(id, truncated); };
+        = [this](const QUuid& id, bool truncated) { m_model.selection().setPreviewRowTruncation(id, truncated); };
     return callbacks;
 }
 

@@ -36,14 +36,14 @@ QString routeText(const PopupRoute& route)
     return route.isList() ? QStringLiteral("list") : QStringLiteral("detail(%1)").arg(idText(route.detailID));
 }
 
-QString interactionText(PopupModel::InteractionSource source)
+QString interactionText(PopupSelection::InteractionSource source)
 {
     switch (source) {
-    case PopupModel::InteractionSource::Mouse:
+    case PopupSelection::InteractionSource::Mouse:
         return QStringLiteral("mouse");
-    case PopupModel::InteractionSource::Keyboard:
+    case PopupSelection::InteractionSource::Keyboard:
         return QStringLiteral("keyboard");
-    case PopupModel::InteractionSource::None:
+    case PopupSelection::InteractionSource::None:
         break;
     }
     return QStringLiteral("none");
@@ -63,10 +63,10 @@ SidePreviewArmer::SidePreviewArmer(
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SidePreviewArmer::wake);
     // Everything the arming reads of the model and the settings.
-    for (auto changed : {&PopupModel::hoveredIDChanged, &PopupModel::selectedIDChanged,
-             &PopupModel::lastInteractionChanged, &PopupModel::keyboardBrowseArmedChanged,
-             &PopupModel::browseTickChanged, &PopupModel::previewRowTruncationChanged})
-        connect(&model, changed, this, &SidePreviewArmer::evaluate);
+    for (auto changed : {&PopupSelection::hoveredIDChanged, &PopupSelection::selectedIDChanged,
+             &PopupSelection::lastInteractionChanged, &PopupSelection::keyboardBrowseArmedChanged,
+             &PopupSelection::browseTickChanged, &PopupSelection::previewRowTruncationChanged})
+        connect(&model.selection(), changed, this, &SidePreviewArmer::evaluate);
     for (auto changed : {&PopupLayers::collectionEditorOpenChanged, &PopupLayers::contextEditorOpenChanged,
              &PopupLayers::addPickerOpenChanged, &PopupLayers::cheatSheetOpenChanged,
              &PopupLayers::filterMenuOpenChanged})
@@ -86,10 +86,10 @@ bool SidePreviewArmer::diagnostics() const
 PreviewArm SidePreviewArmer::currentArm() const
 {
     PreviewArm arm;
-    arm.target = m_model.previewTargetID();
-    arm.tick = m_model.browseTick();
+    arm.target = m_model.selection().previewTargetID();
+    arm.tick = m_model.selection().browseTick();
     arm.enabled = m_settings.sidePreviewEnabled();
-    arm.truncated = m_model.previewRowTruncated(arm.target);
+    arm.truncated = m_model.selection().previewRowTruncated(arm.target);
     arm.grid = m_inputs.grid && m_inputs.grid();
     return arm;
 }
@@ -122,15 +122,16 @@ void SidePreviewArmer::run()
     const PopupRoute route = m_model.layers().route();
     std::optional<ClipboardEntry> entry;
     if (m_arm->enabled && route.isList())
-        entry = m_model.previewTargetEntry();
+        entry = m_model.selection().previewTargetEntry();
     if (!entry) {
         if (diagnostics()) {
             sidePreviewLog().debug(
                 QStringLiteral("arm bail: enabled=%1 route=%2 target=%3 browseArmed=%4 "
                                "interaction=%5 hoverSuppressed=%6 selected=%7")
                     .arg(boolText(m_arm->enabled), routeText(route), idText(m_arm->target),
-                        boolText(m_model.keyboardBrowseArmed()), interactionText(m_model.lastInteraction()),
-                        boolText(m_model.layers().hasModalOverlay()), idText(m_model.selectedID())));
+                        boolText(m_model.selection().keyboardBrowseArmed()),
+                        interactionText(m_model.selection().lastInteraction()),
+                        boolText(m_model.layers().hasModalOverlay()), idText(m_model.selection().selectedID())));
         }
         return;
     }
@@ -161,7 +162,7 @@ void SidePreviewArmer::finish()
     if (!m_model.layers().route().isList())
         return;
     const bool grid = m_arm && m_arm->grid;
-    const std::optional<bool> measured = grid ? std::optional(true) : m_model.previewRowTruncated(entry.id);
+    const std::optional<bool> measured = grid ? std::optional(true) : m_model.selection().previewRowTruncated(entry.id);
     const bool show = sidePreviewIsTruncated(entry, measured);
     if (diagnostics()) {
         sidePreviewLog().info(QStringLiteral("arm: measured=%1 show=%2")

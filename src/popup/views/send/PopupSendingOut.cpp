@@ -67,13 +67,13 @@ void PopupSendingOut::openRowActionsForSelection()
 void PopupSendingOut::togglePinActive()
 {
     if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
-        m_host.model().togglePinTargets(active->id);
+        m_host.model().actionTargets().togglePinTargets(active->id);
 }
 
 void PopupSendingOut::deleteActive()
 {
     if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
-        m_host.model().deleteTargets(active->id);
+        m_host.model().actionTargets().deleteTargets(active->id);
 }
 
 } // namespace tovanel

@@ -99,11 +99,11 @@ void RowActionsMenu::openRowActionsForSelection()
     PopupModel& model = m_host.model();
     if (!model.layers().route().isList())
         return;
-    const std::optional<ClipboardEntry> selected = model.selectedEntry();
+    const std::optional<ClipboardEntry> selected = model.selection().selectedEntry();
     PopupPanel* panel = m_host.panel();
     if (!selected || !panel)
         return;
-    model.noteShowInteraction();
+    model.selection().noteShowInteraction();
     presentRowActionsMenu(*selected, panel, false);
 }
 
@@ -112,7 +112,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
     PopupModel& model = m_host.model();
     const AppSettings& settings = m_host.settings();
     const QUuid id = acting.id;
-    const QList<ClipboardEntry> targets = model.actionTargetEntries(id);
+    const QList<ClipboardEntry> targets = model.actionTargets().actionTargetEntries(id);
 
     RowMenuConfiguration config;
     config.isPinned = acting.isPinned;
@@ -127,10 +127,10 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
     config.bulkCount = static_cast<int>(targets.size());
     config.pinAllTarget
         = std::any_of(targets.cbegin(), targets.cend(), [](const ClipboardEntry& target) { return !target.isPinned; });
-    config.canCopyPlain = model.targetsCanCopyPlain(id, settings.preserveRichContent());
+    config.canCopyPlain = model.actionTargets().targetsCanCopyPlain(id, settings.preserveRichContent());
     config.isImage = acting.kind == ClipboardContentType::Image;
     config.enterCopies = settings.enterCopiesInsteadOfPastes();
-    config.canShare = model.targetsShareable(id);
+    config.canShare = model.actionTargets().targetsShareable(id);
 
     QPointer<PopupModel> weak(&model);
     SendHost* host = &m_host;
@@ -165,11 +165,11 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
             save->saveToFile(acting);
     };
     config.onEditContent = onModel([id](PopupModel& m) { m.notes().openContentEditInDetail(id); });
-    config.onTogglePin = onModel([id](PopupModel& m) { m.togglePinTargets(id); });
-    config.onMoveTop = onModel([id](PopupModel& m) { m.movePinnedToTop(id); });
-    config.onMoveUp = onModel([id](PopupModel& m) { m.movePinnedSelection(id, -1); });
-    config.onMoveDown = onModel([id](PopupModel& m) { m.movePinnedSelection(id, +1); });
-    config.onMoveBottom = onModel([id](PopupModel& m) { m.movePinnedToBottom(id); });
+    config.onTogglePin = onModel([id](PopupModel& m) { m.actionTargets().togglePinTargets(id); });
+    config.onMoveTop = onModel([id](PopupModel& m) { m.actionTargets().movePinnedToTop(id); });
+    config.onMoveUp = onModel([id](PopupModel& m) { m.actionTargets().movePinnedSelection(id, -1); });
+    config.onMoveDown = onModel([id](PopupModel& m) { m.actionTargets().movePinnedSelection(id, +1); });
+    config.onMoveBottom = onModel([id](PopupModel& m) { m.actionTargets().movePinnedToBottom(id); });
     config.onAddNote = [host, weak, id] {
         if (!weak)
             return;
@@ -178,7 +178,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
         else
             weak->notes().startNoteForTarget(id);
     };
-    config.onDelete = onModel([id](PopupModel& m) { m.deleteTargets(id); });
+    config.onDelete = onModel([id](PopupModel& m) { m.actionTargets().deleteTargets(id); });
     config.manualCollections = [weak] {
         if (!weak || !weak->collections())
             return QList<SmartCollection> {};
@@ -189,7 +189,7 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
     };
     config.onToggleMembership = [weak, id](const QUuid& collectionID) {
         if (weak)
-            weak->addTargetsToCollection(id, collectionID);
+            weak->actionTargets().addTargetsToCollection(id, collectionID);
     };
     config.onNewManualCollection
         = onModel([id](PopupModel& m) { m.collectionEditing().openNewCollectionEditorWithTargets(id); });
@@ -201,7 +201,8 @@ RowMenuConfiguration RowActionsMenu::configuration(const ClipboardEntry& acting)
 void RowActionsMenu::presentRowActionsMenu(const ClipboardEntry& acting, PopupPanel* panel, bool deferred)
 {
     PopupModel& model = m_host.model();
-    if (!model.layers().route().isList() || !panel || !panel->isVisible() || !model.entryExists(acting.id)) {
+    if (!model.layers().route().isList() || !panel || !panel->isVisible()
+        || !model.actionTargets().entryExists(acting.id)) {
         Q_EMIT presentationEnded(false);
         return;
     }

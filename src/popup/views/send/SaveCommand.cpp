@@ -66,7 +66,7 @@ void SaveCommand::showNothingToSave()
 
 void SaveCommand::saveToFile(const ClipboardEntry& entry)
 {
-    const QList<ClipboardEntry> targets = m_host.model().actionTargetEntries(entry.id);
+    const QList<ClipboardEntry> targets = m_host.model().actionTargets().actionTargetEntries(entry.id);
     if (targets.size() >= 2)
         saveToFolder(targets);
     else
@@ -176,12 +176,13 @@ void SaveCommand::finishFolderTask(const std::shared_ptr<FolderTask>& task)
     const qsizetype saved = total - failed;
     logSave(QStringLiteral("saveToFile: saved=%1 failed=%2").arg(saved).arg(failed));
     PopupModel& model = m_host.model();
-    const bool unchanged = model.markedIDsInListOrder() == task->targetIDs;
+    const bool unchanged = model.actionTargets().markedIDsInListOrder() == task->targetIDs;
     if (failed > 0) {
         if (unchanged) {
-            model.reapplyMarks(task->failedIDs);
-            const QList<QUuid> marked = model.markedIDsInListOrder();
-            model.setSelectedID(marked.isEmpty() ? model.selectedID() : std::optional<QUuid>(marked.first()));
+            model.actionTargets().reapplyMarks(task->failedIDs);
+            const QList<QUuid> marked = model.actionTargets().markedIDsInListOrder();
+            model.selection().setSelectedID(
+                marked.isEmpty() ? model.selection().selectedID() : std::optional<QUuid>(marked.first()));
         }
         const int files = static_cast<int>(total);
         //: Folder save: %1 files of %n were saved
@@ -190,7 +191,7 @@ void SaveCommand::finishFolderTask(const std::shared_ptr<FolderTask>& task)
             QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
     } else {
         if (unchanged)
-            model.clearMarks();
+            model.actionTargets().clearMarks();
         const int files = static_cast<int>(saved);
         //: Folder save: every clip was saved
         model.toasts().showToast(QCoreApplication::translate("tovanel::SaveCommand", "Saved %n files", nullptr, files),

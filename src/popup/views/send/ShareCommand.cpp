@@ -76,17 +76,17 @@ void ShareCommand::shareActive()
 void ShareCommand::share(const ClipboardEntry& entry)
 {
     PopupModel& model = m_host.model();
-    if (!model.targetsShareable(entry.id)) {
+    if (!model.actionTargets().targetsShareable(entry.id)) {
         model.toasts().showToast(tr("Nothing to share"), QStringLiteral("square.and.arrow.up"), ToastTint::statusRed());
         return;
     }
     auto task = std::make_shared<Task>();
-    task->targets = model.actionTargetEntries(entry.id);
+    task->targets = model.actionTargets().actionTargetEntries(entry.id);
     task->route = model.layers().route();
     task->clipID = entry.id;
     task->targetIDs = idsOf(task->targets);
     // Starting a share counts as the user's interaction: a capture arriving meanwhile does not move the selection.
-    model.noteShowInteraction();
+    model.selection().noteShowInteraction();
     continueTask(task);
 }
 
@@ -130,7 +130,7 @@ void ShareCommand::finishTask(const std::shared_ptr<Task>& task)
     PopupModel& model = m_host.model();
     if (model.layers().route() != task->route)
         return;
-    if (idsOf(model.actionTargetEntries(task->clipID)) != task->targetIDs)
+    if (idsOf(model.actionTargets().actionTargetEntries(task->clipID)) != task->targetIDs)
         return;
     if (bundle.items.isEmpty()) {
         model.toasts().showToast(tr("Nothing to share"), QStringLiteral("square.and.arrow.up"), ToastTint::statusRed());

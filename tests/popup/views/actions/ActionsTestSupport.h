@@ -46,7 +46,8 @@ public:
     QObject* deferralContext() override { return &context; }
     std::optional<ClipboardEntry> activeEntry() override
     {
-        return m_model->selectedID() ? m_model->store().entryWithID(*m_model->selectedID()) : std::nullopt;
+        return m_model->selection().selectedID() ? m_model->store().entryWithID(*m_model->selection().selectedID())
+                                                 : std::nullopt;
     }
 
     bool searchFocused() const override { return search; }
@@ -205,7 +206,7 @@ protected:
     void seed(QList<ClipboardEntry> entries)
     {
         setHistory(std::move(entries));
-        model->setSelectedID(ids(model->results().filteredEntries()).value(0));
+        model->selection().setSelectedID(ids(model->results().filteredEntries()).value(0));
     }
     QList<QUuid> rowIDs() { return ids(model->results().filteredEntries()); }
     void mark(const QList<int>& rows)

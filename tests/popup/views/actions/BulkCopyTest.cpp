@@ -184,7 +184,7 @@ TEST_F(BulkCopyTest, ImagesWithNothingToGiveCopyAndPasteNothing)
     mark({0, 1});
     actions.copyTargets(row(0));
     EXPECT_EQ(toastText(), QStringLiteral("Nothing to copy"));
-    actions.bulkPaste(model->actionTargetEntries(row(0).id), row(0));
+    actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
     EXPECT_EQ(toastText(), QStringLiteral("Nothing to paste"));
     EXPECT_TRUE(host.writes.isEmpty());
     EXPECT_TRUE(host.pasted.isEmpty());
@@ -206,14 +206,14 @@ TEST_F(BulkCopyTest, TheMarksComparisonHasThreeOutcomes)
         {"unchanged", [] {}, true, QStringLiteral("Copied 2 clips")},
         {"another mark", [this] { mark({2}); }, false, QStringLiteral("Copy cancelled — selection changed")},
         {"one unmarked", [this] { mark({0}); }, false, QStringLiteral("Copy cancelled — selection changed")},
-        {"all cleared", [this] { model->clearMarks(); }, true, QStringLiteral("Copied 2 clips")},
+        {"all cleared", [this] { model->actionTargets().clearMarks(); }, true, QStringLiteral("Copied 2 clips")},
         {"popup closed", [this] { model->noteDismissed(); }, true, QStringLiteral("Copied 2 clips")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seed({item(QStringLiteral("a")), imageItem(QStringLiteral("i.png")), item(QStringLiteral("c"))});
         host.writes.clear();
-        model->clearMarks();
+        model->actionTargets().clearMarks();
         mark({0, 1});
         const QUuid image = row(1).id;
         const qint64 before = row(1).copyCount;
@@ -334,7 +334,7 @@ TEST_F(BulkCopyTest, ABulkPasteHandsOnePayloadToTheControllersPaste)
     editor.bundleIdentifier = QStringLiteral("org.example.Editor");
     editor.processId = 42;
     host.remembered = editor;
-    actions.bulkPaste(model->actionTargetEntries(row(0).id), row(0));
+    actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
     EXPECT_TRUE(BulkPasteHandoff::shared().assembling());
     EXPECT_EQ(toastText(), QStringLiteral("Copying 3 clips…"));
     loads.answerImage(solidImage(Qt::green));
@@ -377,9 +377,9 @@ TEST_F(BulkCopyTest, DroppingTheHandOffAtAnyStepCancelsTheBulkPaste)
         SCOPED_TRACE(step);
         seed({imageItem(QStringLiteral("a.png")), imageItem(QStringLiteral("b.png")), item(QStringLiteral("c"))});
         host.pasted.clear();
-        model->clearMarks();
+        model->actionTargets().clearMarks();
         mark({0, 1, 2});
-        actions.bulkPaste(model->actionTargetEntries(row(0).id), row(0));
+        actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
         for (int answered = 0; answered < 2; ++answered) {
             if (answered == step)
                 model->clearPasteModifiers();
@@ -404,10 +404,10 @@ TEST_F(BulkCopyTest, AStaleBulkPasteLeavesTheNewerOnesGuardAlone)
 {
     seed({imageItem(QStringLiteral("a.png")), item(QStringLiteral("b"))});
     mark({0, 1});
-    actions.bulkPaste(model->actionTargetEntries(row(0).id), row(0));
+    actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
     model->noteDismissed();
     mark({0, 1});
-    actions.bulkPaste(model->actionTargetEntries(row(0).id), row(0));
+    actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
     EXPECT_TRUE(BulkPasteHandoff::shared().assembling());
     loads.answerImage(solidImage(Qt::red)); // the stale one
     EXPECT_EQ(toastText(), QStringLiteral("Paste cancelled"));

@@ -86,15 +86,15 @@ TEST_F(EntryGridTest, ColumnsFollowTheWidthIntoTheModel)
 {
     open(numberedItems(12), QSize(620, 400));
     EXPECT_EQ(grid->geometry().columns, 4);
-    EXPECT_EQ(model->gridColumns(), 4);
+    EXPECT_EQ(model->selection().gridColumns(), 4);
     grid->resize(290, 400);
     settle();
     EXPECT_EQ(grid->geometry().columns, 2);
-    EXPECT_EQ(model->gridColumns(), 2);
+    EXPECT_EQ(model->selection().gridColumns(), 2);
     // The model's vertical moves now step by two.
-    model->setSelectedID(idAt(0));
-    model->moveGridSelection(1);
-    EXPECT_EQ(model->selectedID(), idAt(2));
+    model->selection().setSelectedID(idAt(0));
+    model->selection().moveGridSelection(1);
+    EXPECT_EQ(model->selection().selectedID(), idAt(2));
 }
 
 TEST_F(EntryGridTest, TheWindowShowsTheMarkerAndGrowsWhenItComesIntoView)
@@ -115,7 +115,7 @@ TEST_F(EntryGridTest, TheWindowShowsTheMarkerAndGrowsWhenItComesIntoView)
 
     // A new window epoch starts again at 60 (at the top, where no tile near the window's end shows).
     bar()->setValue(0);
-    model->setListWindowEpoch(model->listWindowEpoch() + 1);
+    model->selection().setListWindowEpoch(model->selection().listWindowEpoch() + 1);
     settle();
     EXPECT_EQ(grid->renderLimit(), 60);
 }
@@ -126,12 +126,12 @@ TEST_F(EntryGridTest, KeyboardSelectionScrollsTheLeastAndPointerSelectionNever)
     const int top = bar()->value();
     EXPECT_EQ(top, 0);
     // Far beyond the window: it grows to the tile plus 160 and the scroll waits a turn.
-    model->setWantsScrollToSelection(true);
-    model->setSelectedID(idAt(300));
+    model->selection().setWantsScrollToSelection(true);
+    model->selection().setSelectedID(idAt(300));
     settle();
     EXPECT_EQ(grid->renderLimit(), 460);
     EXPECT_EQ(grid->keyboardScrollPulse(), 1);
-    EXPECT_FALSE(model->wantsScrollToSelection());
+    EXPECT_FALSE(model->selection().wantsScrollToSelection());
     const QRectF rect = grid->tileRect(300);
     EXPECT_GE(rect.top(), 0);
     EXPECT_LE(rect.bottom(), grid->viewport()->height()) << "the tile's bottom edge meets the viewport's";
@@ -142,7 +142,7 @@ TEST_F(EntryGridTest, KeyboardSelectionScrollsTheLeastAndPointerSelectionNever)
     const int before = bar()->value();
     const qsizetype half = grid->visibleTiles().second - 1;
     press(QPointF(grid->tileRect(half).center().x(), grid->viewport()->height() - 3));
-    EXPECT_EQ(model->selectedID(), idAt(half));
+    EXPECT_EQ(model->selection().selectedID(), idAt(half));
     EXPECT_EQ(bar()->value(), before);
     EXPECT_EQ(grid->keyboardScrollPulse(), 1);
 }
@@ -151,17 +151,17 @@ TEST_F(EntryGridTest, ClicksSelectMarkAndActivate)
 {
     open(numberedItems(12));
     click(1);
-    EXPECT_EQ(model->selectedID(), idAt(1));
+    EXPECT_EQ(model->selection().selectedID(), idAt(1));
     click(2, Qt::ControlModifier);
     click(3, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(model->marks().markedIDs(), (QSet<QUuid> {idAt(2), idAt(3)}));
-    EXPECT_EQ(model->selectedID(), idAt(3));
+    EXPECT_EQ(model->selection().selectedID(), idAt(3));
     click(6, Qt::ShiftModifier);
     EXPECT_TRUE(model->marks().markedIDs().contains(idAt(5)));
     // A plain click on a marked tile clears the marks and selects it.
     click(5);
     EXPECT_TRUE(model->marks().markedIDs().isEmpty());
-    EXPECT_EQ(model->selectedID(), idAt(5));
+    EXPECT_EQ(model->selection().selectedID(), idAt(5));
     EXPECT_TRUE(activated.isEmpty());
     // A second plain click within the interval activates; a Ctrl-click between breaks the pair.
     click(5);
@@ -175,19 +175,19 @@ TEST_F(EntryGridTest, ClicksSelectMarkAndActivate)
 TEST_F(EntryGridTest, AWheelScrollKeepsTheTileUnderARestingPointerUnhovered)
 {
     open(numberedItems(200));
-    model->handleRowHover(idAt(0), true, {-5, -5});
-    ASSERT_EQ(model->hoveredID(), idAt(0));
+    model->selection().handleRowHover(idAt(0), true, {-5, -5});
+    ASSERT_EQ(model->selection().hoveredID(), idAt(0));
     QWidget* viewport = grid->viewport();
     const QPointF point = grid->tileRect(0).center();
     QWheelEvent wheel(point, viewport->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
         Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
     settle();
-    EXPECT_FALSE(model->hoveredID().has_value());
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
     EXPECT_GT(bar()->value(), 0);
     // The tile now under the unmoved pointer does not take the hover until the pointer moves.
-    model->handleRowHover(idAt(8), true, listsupport::pointerOnScreen());
-    EXPECT_FALSE(model->hoveredID().has_value());
+    model->selection().handleRowHover(idAt(8), true, listsupport::pointerOnScreen());
+    EXPECT_FALSE(model->selection().hoveredID().has_value());
 }
 
 TEST_F(EntryGridTest, TheHoverStripActsOrMarksAndDetailsNeedTheirPage)
@@ -196,7 +196,7 @@ TEST_F(EntryGridTest, TheHoverStripActsOrMarksAndDetailsNeedTheirPage)
     entries[1].note = QStringLiteral("call back");
     open(entries);
     model->layers().clearInstalledViews();
-    model->handleRowHover(idAt(1), true, {-5, -5});
+    model->selection().handleRowHover(idAt(1), true, {-5, -5});
     settle();
     ASSERT_EQ(grid->hoverStrip().tile(), idAt(1));
     EXPECT_EQ(grid->hoverStrip().help(RowHoverAction::copy), QStringLiteral("Copy"));
@@ -218,7 +218,7 @@ TEST_F(EntryGridTest, TheHoverStripActsOrMarksAndDetailsNeedTheirPage)
     EXPECT_TRUE(model->marks().markedIDs().contains(idAt(1)));
 
     // Suppressed hover: no strip, and a click there is a click on the tile.
-    model->noteUserScroll({-7, -7});
+    model->selection().noteUserScroll({-7, -7});
     settle();
     EXPECT_FALSE(grid->hoverStrip().tile().has_value());
 }
@@ -227,10 +227,10 @@ TEST_F(EntryGridTest, HoverAndMarkLooksEaseOnlyWhileThePopupAnimates)
 {
     open(numberedItems(6));
     // Armed and without reduce motion: the hover look eases in, the mark look too.
-    model->handleRowHover(idAt(1), true, {-5, -5});
+    model->selection().handleRowHover(idAt(1), true, {-5, -5});
     settle();
     EXPECT_TRUE(grid->easesLook(idAt(1)));
-    model->toggleMark(idAt(2));
+    model->actionTargets().toggleMark(idAt(2));
     settle();
     EXPECT_TRUE(grid->easesLook(idAt(2)));
 
@@ -245,10 +245,10 @@ TEST_F(EntryGridTest, HoverAndMarkLooksEaseOnlyWhileThePopupAnimates)
             environment.animationsArmed = c.armed;
             environment.reduceMotion = c.reduceMotion;
         });
-        model->handleRowHover(idAt(c.tile), true, {-6.0 - double(c.tile), -6.0});
-        model->toggleMark(idAt(c.tile));
+        model->selection().handleRowHover(idAt(c.tile), true, {-6.0 - double(c.tile), -6.0});
+        model->actionTargets().toggleMark(idAt(c.tile));
         settle();
-        EXPECT_EQ(model->hoveredID(), idAt(c.tile));
+        EXPECT_EQ(model->selection().hoveredID(), idAt(c.tile));
         EXPECT_FALSE(grid->easesLook(idAt(c.tile))) << "armed " << c.armed << ", reduce motion " << c.reduceMotion;
     }
 }
@@ -297,7 +297,7 @@ TEST_F(EntryGridTest, ADragCarriesTheTilesItem)
 TEST_F(EntryGridTest, EachVisibleTileIsAnAccessibleElement)
 {
     open(numberedItems(6));
-    model->setSelectedID(idAt(1));
+    model->selection().setSelectedID(idAt(1));
     settle();
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid->viewport());
     ASSERT_NE(list, nullptr);

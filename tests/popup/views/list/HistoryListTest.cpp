@@ -132,10 +132,10 @@ TEST_F(HistoryListTest, FirstUpdateRebuildsAndAnUnchangedOneReloadsNothing)
 TEST_F(HistoryListTest, SelectionRefreshesTheTwoRowsAndTheEntryRowAboveEach)
 {
     open(numberedItems(20));
-    model->setSelectedID(idAtRow(5));
+    model->selection().setSelectedID(idAtRow(5));
     settle();
     counter->clear();
-    model->setSelectedID(idAtRow(9));
+    model->selection().setSelectedID(idAtRow(9));
     settle();
     EXPECT_EQ(counter->resets, 0);
     EXPECT_EQ(counter->sortedRows(), (QList<int> {4, 5, 8, 9}));
@@ -148,10 +148,10 @@ TEST_F(HistoryListTest, ARowBelowAHeaderHasNoEntryRowAbove)
         entries[i].isPinned = true; // rows: header, 7 pinned (1…7), recent header (8), then the rest
     open(entries);
     ASSERT_EQ(rows()->rows()[8].kind, ListRow::Kind::recentHeader);
-    model->setSelectedID(idAtRow(5));
+    model->selection().setSelectedID(idAtRow(5));
     settle();
     counter->clear();
-    model->setSelectedID(idAtRow(9));
+    model->selection().setSelectedID(idAtRow(9));
     settle();
     EXPECT_EQ(counter->sortedRows(), (QList<int> {4, 5, 9}));
     // Header heights: 24 pinned, 32 recent.
@@ -227,7 +227,7 @@ TEST_F(HistoryListTest, NoteEditingHoldsReloadsAndSkipsItsRow)
     settle();
     counter->clear();
     // Marks refresh every visible row except the edited one.
-    model->toggleMark(idAtRow(7));
+    model->actionTargets().toggleMark(idAtRow(7));
     settle();
     EXPECT_EQ(counter->resets, 0);
     EXPECT_FALSE(counter->changedRows.contains(3));
@@ -260,12 +260,12 @@ TEST_F(HistoryListTest, WindowGrowsAsTheViewNearsItsEnd)
     EXPECT_EQ(list->coordinator()->windowLimit(), 6000);
     EXPECT_EQ(rows()->rowCount(), 6000);
     // A keyboard selection beyond the window grows it before scrolling.
-    model->setSelectedID(model->results().filteredEntries().at(9500).id);
-    model->setWantsScrollToSelection(true);
+    model->selection().setSelectedID(model->results().filteredEntries().at(9500).id);
+    model->selection().setWantsScrollToSelection(true);
     settle();
     EXPECT_EQ(list->coordinator()->windowLimit(), 10000);
-    EXPECT_FALSE(model->wantsScrollToSelection());
-    const auto row = rows()->rowOf(model->selectedID());
+    EXPECT_FALSE(model->selection().wantsScrollToSelection());
+    const auto row = rows()->rowOf(model->selection().selectedID());
     ASSERT_TRUE(row);
     EXPECT_TRUE(view()->viewport()->rect().contains(view()->rowRect(*row)));
 }
@@ -275,7 +275,7 @@ TEST_F(HistoryListTest, ClicksSelectActivateAndMark)
     open(numberedItems(10));
     useClock();
     click(2);
-    EXPECT_EQ(model->selectedID(), idAtRow(2));
+    EXPECT_EQ(model->selection().selectedID(), idAtRow(2));
     EXPECT_TRUE(activated.isEmpty());
     now = now.addingSeconds(0.2);
     click(2);
@@ -286,7 +286,7 @@ TEST_F(HistoryListTest, ClicksSelectActivateAndMark)
 
     click(4, Qt::ControlModifier);
     EXPECT_TRUE(model->marks().markedIDs().contains(idAtRow(4)));
-    EXPECT_EQ(model->selectedID(), idAtRow(4));
+    EXPECT_EQ(model->selection().selectedID(), idAtRow(4));
     click(6, Qt::ShiftModifier);
     EXPECT_EQ(model->marks().markedIDs(), (QSet<QUuid> {idAtRow(4), idAtRow(5), idAtRow(6)}));
     // Ctrl wins over Shift; a plain click clears every mark.
@@ -341,7 +341,7 @@ TEST_F(HistoryListTest, InlineNoteWritesEveryKeystrokeAndCommitsOnReturn)
 TEST_F(HistoryListTest, AnchorsAreInWindowCoordinates)
 {
     open(numberedItems(10));
-    model->setSelectedID(idAtRow(0));
+    model->selection().setSelectedID(idAtRow(0));
     settle();
     ASSERT_TRUE(menuAnchor);
     EXPECT_EQ(*menuAnchor, QRectF(0, 2, 480, 32));
@@ -409,11 +409,11 @@ TEST_F(HistoryListTest, StackedListGrowsItsRenderWindow)
     EXPECT_GT(list->coordinator()->renderWindow().limit(), 60);
     EXPECT_EQ(rows()->rowCount(), list->coordinator()->renderWindow().limit());
     // A keyboard move to position 400 adds its row and scrolls to it on the next turn.
-    model->setSelectedID(model->results().filteredEntries().at(400).id);
-    model->setWantsScrollToSelection(true);
+    model->selection().setSelectedID(model->results().filteredEntries().at(400).id);
+    model->selection().setWantsScrollToSelection(true);
     settle();
     EXPECT_GE(list->coordinator()->renderWindow().limit(), 550);
-    const auto row = rows()->rowOf(model->selectedID());
+    const auto row = rows()->rowOf(model->selection().selectedID());
     ASSERT_TRUE(row);
     EXPECT_TRUE(view()->viewport()->rect().contains(view()->rowRect(*row)));
 }
@@ -426,8 +426,8 @@ TEST_F(HistoryListTest, PixelsOfTheWashAndTheHeaders)
     // Rows: pinned header (24), P, recent header (32), then the rest.
     EXPECT_EQ(view()->rowRect(0), QRect(0, 2, 480, 24));
     EXPECT_EQ(view()->rowRect(2), QRect(0, 58, 480, 32));
-    model->setLastInteraction(PopupInteractionSource::Mouse);
-    model->setHoveredID(idAtRow(4));
+    model->selection().setLastInteraction(PopupInteractionSource::Mouse);
+    model->selection().setHoveredID(idAtRow(4));
     settle();
     EXPECT_EQ(view()->washedRow(), 4);
     const QImage image = view()->viewport()->grab().toImage();
@@ -507,7 +507,7 @@ TEST_F(HistoryListTest, KeptRowsLetGoOfTheHistorysListWhenTheModelDoes)
 TEST_F(HistoryListTest, VisibleRowsAreAccessibleElements)
 {
     open(numberedItems(50));
-    model->setSelectedID(idAtRow(1));
+    model->selection().setSelectedID(idAtRow(1));
     settle();
     QAccessibleInterface* listElement = QAccessible::queryAccessibleInterface(view()->viewport());
     ASSERT_NE(listElement, nullptr);
@@ -536,7 +536,7 @@ TEST_F(HistoryListTest, PreviewTargetRefreshesItsRowsAloneAndRelativeTimesEveryV
     in.previewTargetID = idAtRow(10);
     in.selectedID = idAtRow(20);
     list->coordinator()->update(in);
-    ASSERT_EQ(model->selectedID(), idAtRow(0)); // the old selection: the first row, with no row above it
+    ASSERT_EQ(model->selection().selectedID(), idAtRow(0)); // the old selection: the first row, with no row above it
     EXPECT_EQ(counter->sortedRows(), (QList<int> {0, 6, 10, 19, 20}));
     counter->clear();
     in.relativeTimeToken += 1;

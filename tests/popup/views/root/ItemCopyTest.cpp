@@ -56,7 +56,7 @@ TEST_F(ItemCopyTest, AnItemsCopyPutsALonePictureThereAsThePicture)
         drainMainThread();
         model->marks().clear();
         for (const QString& name : c.marked)
-            model->toggleMark(entryNamed(name).id);
+            model->actionTargets().toggleMark(entryNamed(name).id);
         log.lines.clear();
         root->listCallbacks().onCopyEntry(entryNamed(c.copied));
         drainMainThread();

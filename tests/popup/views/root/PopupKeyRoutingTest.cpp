@@ -109,7 +109,7 @@ TEST_F(KeyRoutingTest, NonLatinLayoutUsesTheLayoutCharacterThenTheTypedOne)
     bindings.setOverride(chord, PopupShortcut::togglePin);
     settings.setPopupBindings(bindings);
     key(panel.get(), 0x0412, Qt::ControlModifier, QStringLiteral("в"), 40);
-    EXPECT_TRUE(history.entryWithID(*model->selectedID())->isPinned);
+    EXPECT_TRUE(history.entryWithID(*model->selection().selectedID())->isPinned);
     EXPECT_TRUE(root->searchField()->text().isEmpty());
 }
 
@@ -120,7 +120,7 @@ TEST_F(KeyRoutingTest, CopyHandsOverToASelectedReadOnlyText)
     text->setReadOnly(true);
     text->setPlainText(QStringLiteral("the whole clip"));
     text->show();
-    model->layers().setRoute(PopupRoute::detail(*model->selectedID()));
+    model->layers().setRoute(PopupRoute::detail(*model->selection().selectedID()));
     drainMainThread();
     text->setFocus();
     QTextCursor cursor = text->textCursor();
@@ -245,9 +245,9 @@ TEST_F(KeyRoutingTest, InputMethodCompositionKeepsTheKeys)
     EXPECT_TRUE(root->keyState().isComposing);
     EXPECT_EQ(model->search().compositionQuery().value_or(QString()), "にほ");
 
-    const std::optional<QUuid> before = model->selectedID();
+    const std::optional<QUuid> before = model->selection().selectedID();
     key(Qt::Key_Down);
-    EXPECT_EQ(model->selectedID(), before) << "the arrows belong to the input method while it composes";
+    EXPECT_EQ(model->selection().selectedID(), before) << "the arrows belong to the input method while it composes";
     key(Qt::Key_Return);
     EXPECT_TRUE(log.lines.isEmpty());
 
@@ -269,7 +269,7 @@ TEST_F(KeyRoutingTest, MouseMonitorClosesTheCheatSheetAndEndsEditing)
     auto* editor = new QTextEdit(root);
     editor->setGeometry(20, 100, 200, 80);
     editor->show();
-    model->layers().setRoute(PopupRoute::detail(*model->selectedID()));
+    model->layers().setRoute(PopupRoute::detail(*model->selection().selectedID()));
     drainMainThread();
     editor->setFocus();
     EXPECT_TRUE(root->textEditorHasFocus());

@@ -19,7 +19,7 @@ class RootFocusTest : public RootViewFixture { };
 TEST_F(RootFocusTest, LeavingADetailPageRefocusesOnceForTheNewestReturn)
 {
     show();
-    const QUuid id = *model->selectedID();
+    const QUuid id = *model->selection().selectedID();
     model->notes().openDetail(id);
     root->searchField()->clearFocus();
     model->layers().setRoute(PopupRoute::list());
@@ -60,7 +60,7 @@ TEST_F(RootFocusTest, SearchFocusHealGivesTheFieldTheKeyboardBackOnTheNextTurn)
     EXPECT_TRUE(root->searchField()->hasFocus());
 
     // Not on a detail page.
-    model->notes().openDetail(*model->selectedID());
+    model->notes().openDetail(*model->selection().selectedID());
     root->searchField()->clearFocus();
     model->layers().setSearchFocusHealRequest(model->layers().searchFocusHealRequest() + 1);
     drainMainThread();
@@ -105,7 +105,7 @@ TEST_F(RootFocusTest, InlineNoteEndRestoresTheArrowWithOneCursorLine)
     panel->move(100, 100);
     bool diagnostics = true;
     root->diagnosticsProbe = [&diagnostics] { return diagnostics; };
-    const QUuid id = *model->selectedID();
+    const QUuid id = *model->selection().selectedID();
     const auto noteAndEnd = [&] {
         model->layers().setEditingNoteID(id);
         EXPECT_FALSE(root->state().searchFocused);
@@ -134,7 +134,7 @@ TEST_F(RootFocusTest, InlineNoteEndRestoresTheArrowWithOneCursorLine)
 TEST_F(RootFocusTest, DeletedDetailClipReturnsToTheListAndShowsTheCheatSheetAgain)
 {
     show();
-    const QUuid id = *model->selectedID();
+    const QUuid id = *model->selection().selectedID();
     model->notes().openDetail(id);
     model->layers().setCheatSheetOpen(true);
     log.lines.clear();
@@ -147,7 +147,7 @@ TEST_F(RootFocusTest, DeletedDetailClipReturnsToTheListAndShowsTheCheatSheetAgai
 TEST_F(RootFocusTest, LightboxFollowsTheFlagAndRouteChangesCloseTheSidePreview)
 {
     show();
-    const QUuid id = *model->selectedID();
+    const QUuid id = *model->selection().selectedID();
     root->state().detailFindStatus = DetailFindStatus {3, 1, false};
     log.lines.clear();
     model->notes().openDetail(id);
@@ -219,7 +219,7 @@ TEST_F(RootPagesTest, TheRouteAndTheGridChooseWhatTheContentShows)
     EXPECT_FALSE(shown(body));
     EXPECT_FALSE(shown(scope));
 
-    model->notes().openDetail(*model->selectedID());
+    model->notes().openDetail(*model->selection().selectedID());
     EXPECT_TRUE(shown(body));
     EXPECT_TRUE(shown(topBar));
     EXPECT_TRUE(shown(footer));

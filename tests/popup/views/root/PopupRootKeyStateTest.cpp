@@ -19,7 +19,7 @@ protected:
         return entry;
     }
 
-    void select(const ClipboardEntry& entry) { model->setSelectedID(entry.id); }
+    void select(const ClipboardEntry& entry) { model->selection().setSelectedID(entry.id); }
 };
 
 TEST_F(RootKeyStateTest, ListWithoutSelectionKnowsNothingOfAnActiveClip)

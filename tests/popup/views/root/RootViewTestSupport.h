@@ -66,7 +66,7 @@ protected:
 
     QString selectedText()
     {
-        const std::optional<ClipboardEntry> entry = model->selectedEntry();
+        const std::optional<ClipboardEntry> entry = model->selection().selectedEntry();
         return entry ? entry->text : QString();
     }
 

@@ -61,16 +61,16 @@ protected:
 
     void hover(int index)
     {
-        model->setLastInteraction(PopupModel::InteractionSource::Mouse);
-        model->setHoveredID(row(index));
+        model->selection().setLastInteraction(PopupModel::InteractionSource::Mouse);
+        model->selection().setHoveredID(row(index));
     }
 
     void keyboardTo(int index)
     {
-        model->setSelectedID(row(index));
-        model->setKeyboardBrowseArmed(true);
-        model->setLastInteraction(PopupModel::InteractionSource::Keyboard);
-        model->setBrowseTick(model->browseTick() + 1);
+        model->selection().setSelectedID(row(index));
+        model->selection().setKeyboardBrowseArmed(true);
+        model->selection().setLastInteraction(PopupModel::InteractionSource::Keyboard);
+        model->selection().setBrowseTick(model->selection().browseTick() + 1);
     }
 
     // Moves the clock and lets the armer look at it, as its timer would.
@@ -113,16 +113,16 @@ TEST_F(SidePreviewArmerTest, EveryChangeOfTheArmingHidesAShownCardAtOnce)
     EXPECT_EQ(take(), QStringList {QStringLiteral("show first y=120 grid=false")});
 
     // The row measures itself: the arming changed, so the card goes and comes back only if the row is cut.
-    model->setPreviewRowTruncation(row(0), true);
+    model->selection().setPreviewRowTruncation(row(0), true);
     EXPECT_EQ(take(), QStringList {QStringLiteral("hide")});
     wait(0.3);
     EXPECT_EQ(take(), QStringList {QStringLiteral("show first y=120 grid=false")});
-    model->setPreviewRowTruncation(row(0), false);
+    model->selection().setPreviewRowTruncation(row(0), false);
     wait(0.3);
     EXPECT_EQ(take(), QStringList {QStringLiteral("hide")}) << "a row that shows everything gets no card";
 
     // Clearing the target waits for nothing.
-    model->setHoveredID(std::nullopt);
+    model->selection().setHoveredID(std::nullopt);
     wait(0.3);
     EXPECT_TRUE(take().isEmpty());
 }

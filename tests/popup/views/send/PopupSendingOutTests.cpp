@@ -18,17 +18,17 @@ TEST_F(PopupSendingOutTest, PinAndDeleteActOnTheActiveClipOrItsMarks)
     EXPECT_TRUE(history.entryWithID(first.id)->isPinned);
     EXPECT_FALSE(history.entryWithID(second.id)->isPinned);
 
-    model->setSelectedID(second.id);
-    model->toggleMark(second.id);
-    model->toggleMark(third.id);
-    model->setSelectedID(second.id);
+    model->selection().setSelectedID(second.id);
+    model->actionTargets().toggleMark(second.id);
+    model->actionTargets().toggleMark(third.id);
+    model->selection().setSelectedID(second.id);
     out.deleteActive();
     EXPECT_TRUE(history.entryWithID(first.id));
     EXPECT_FALSE(history.entryWithID(second.id));
     EXPECT_FALSE(history.entryWithID(third.id));
 
     // Without an active clip nothing happens.
-    model->setSelectedID(std::nullopt);
+    model->selection().setSelectedID(std::nullopt);
     out.togglePinActive();
     out.deleteActive();
     EXPECT_TRUE(history.entryWithID(first.id)->isPinned);

@@ -120,7 +120,7 @@ TEST_F(RowActionsMenuTest, ConfigurationPerKindMarksAndSettings)
 
     // Three marked clips, one of them unpinned: bulk titles and the pinning bulk item.
     for (const ClipboardEntry& entry : {text, other, third})
-        model->toggleMark(entry.id);
+        model->actionTargets().toggleMark(entry.id);
     c = menu->configuration(text);
     EXPECT_EQ(c.bulkCount, 3);
     EXPECT_TRUE(c.pinAllTarget);
@@ -204,7 +204,7 @@ TEST_F(RowActionsMenuTest, AtMostOneDeferralAndItsFallbacks)
     const ClipboardEntry first = item("first");
     const ClipboardEntry second = item("second");
     useHistory({first, second});
-    model->setSelectedID(second.id);
+    model->selection().setSelectedID(second.id);
     const QRectF oldRow(0, 0, 400, 32);
     host->anchor.selectedRect = oldRow;
     host->anchor.selectedRectID = first.id;
@@ -288,9 +288,9 @@ TEST_F(RowActionsMenuTest, RefusalsAndTheKeyboardHandBack)
     model->layers().setRoute(PopupRoute::detail(text.id));
     EXPECT_FALSE(open());
     model->layers().setRoute(PopupRoute::list());
-    model->setSelectedID(std::nullopt);
+    model->selection().setSelectedID(std::nullopt);
     EXPECT_FALSE(open());
-    model->setSelectedID(text.id);
+    model->selection().setSelectedID(text.id);
     panel->hide();
     EXPECT_FALSE(open());
     panel->show();

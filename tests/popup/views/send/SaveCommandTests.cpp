@@ -116,8 +116,8 @@ TEST_F(SaveCommandTest, SingleSaveThroughTheDialog)
     dialogs.fileAnswer = target;
 
     // Marks exist but the active clip is not among them: the save dialog, for the clip alone.
-    model->toggleMark(other.id);
-    model->setSelectedID(text.id);
+    model->actionTargets().toggleMark(other.id);
+    model->selection().setSelectedID(text.id);
     save(text);
     EXPECT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(dialogs.asked.first().startsWith("save:Note ")) << dialogs.asked.first().toStdString();
@@ -126,8 +126,8 @@ TEST_F(SaveCommandTest, SingleSaveThroughTheDialog)
     EXPECT_EQ(toast(), std::nullopt);
 
     // One marked clip that is the active one also goes through the save dialog; it replaces the file.
-    model->clearMarks();
-    model->toggleMark(other.id);
+    model->actionTargets().clearMarks();
+    model->actionTargets().toggleMark(other.id);
     save(other);
     EXPECT_TRUE(dialogs.asked.last().startsWith("save:"));
     EXPECT_EQ(readAll(target), "marked");
@@ -201,7 +201,7 @@ TEST_F(SaveCommandTest, FolderSaveNamesAgainstTheFolderAndReportsCounts)
     ASSERT_TRUE(QFile::rename(dir.filePath("note.TXT"), dir.filePath(proposed.toUpper())));
     useHistory({first, nothing, second});
     for (const ClipboardEntry& entry : {first, nothing, second})
-        model->toggleMark(entry.id);
+        model->actionTargets().toggleMark(entry.id);
     dialogs.folderAnswer = dir.path();
 
     save(first);
@@ -238,7 +238,7 @@ TEST_F(SaveCommandTest, FailedJobsAreMarkedAgainWhenTheMarksDidNotChange)
         {"an unsafe name fails its job, nothing outside the folder", {good, unsafe}, {}, {unsafe.id}, unsafe.id,
             "Saved 1 of 2 files"},
         {"marks changed meanwhile: left as the user left them", {good, broken, text},
-            [&] { model->toggleMark(text.id); }, {good.id, broken.id}, text.id, "Saved 2 of 3 files"},
+            [&] { model->actionTargets().toggleMark(text.id); }, {good.id, broken.id}, text.id, "Saved 2 of 3 files"},
         // Hidden meanwhile, the popup's list stays as it was, so the marks count as unchanged; the failed clip was
         // deleted by then and is not marked again.
         {"a failed clip deleted meanwhile is not marked again", {good, broken},
@@ -254,8 +254,8 @@ TEST_F(SaveCommandTest, FailedJobsAreMarkedAgainWhenTheMarksDidNotChange)
         QDir().mkpath(dir.path());
         useHistory({good, broken, unsafe, text});
         for (const ClipboardEntry& entry : c.marked)
-            model->toggleMark(entry.id);
-        model->setSelectedID(c.marked.first().id);
+            model->actionTargets().toggleMark(entry.id);
+        model->selection().setSelectedID(c.marked.first().id);
         m_command.reset();
         // Hold the jobs back until the test's change is made.
         QList<std::pair<std::function<bool()>, std::function<void(bool)>>> held;
@@ -275,7 +275,7 @@ TEST_F(SaveCommandTest, FailedJobsAreMarkedAgainWhenTheMarksDidNotChange)
             then(result);
         }
         EXPECT_EQ(model->marks().markedIDs(), c.marksAfter);
-        EXPECT_EQ(model->selectedID(), c.selectedAfter);
+        EXPECT_EQ(model->selection().selectedID(), c.selectedAfter);
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(toast()->systemImage, "exclamationmark.triangle.fill");
         for (const QString& name : entries(dir.path()))

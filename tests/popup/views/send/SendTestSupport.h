@@ -52,7 +52,7 @@ public:
     {
         if (m_model->layers().route().detailID)
             return m_model->results().detailEntry(*m_model->layers().route().detailID);
-        return m_model->selectedEntry();
+        return m_model->selection().selectedEntry();
     }
     bool showsGrid() override { return grid; }
     RowAnchorSnapshot rowAnchor() override { return anchor; }
@@ -117,7 +117,7 @@ protected:
         setHistory(std::move(entries));
         makeModel();
         host->reset(*panel);
-        model->setSelectedID(
+        model->selection().setSelectedID(
             history.entries().isEmpty() ? std::nullopt : std::optional<QUuid>(history.entries().first().id));
     }
 

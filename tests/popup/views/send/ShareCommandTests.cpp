@@ -60,13 +60,13 @@ TEST_F(ShareCommandTest, MarkedClipsAreSharedInListOrderWithTheirFallbacks)
     const ClipboardEntry gone = item("/nonexistent/report.pdf", false, ClipboardContentType::File);
     const ClipboardEntry other = item("not marked");
     useHistory({text, image, gone, other});
-    model->toggleMark(gone.id);
-    model->toggleMark(text.id);
-    model->toggleMark(image.id);
-    const qint64 generation = model->showInteractionGeneration();
+    model->actionTargets().toggleMark(gone.id);
+    model->actionTargets().toggleMark(text.id);
+    model->actionTargets().toggleMark(image.id);
+    const qint64 generation = model->selection().showInteractionGeneration();
 
     command().share(image);
-    EXPECT_GT(model->showInteractionGeneration(), generation) << "a share counts as interaction";
+    EXPECT_GT(model->selection().showInteractionGeneration(), generation) << "a share counts as interaction";
     EXPECT_EQ(loads, QStringList {"unreadable-blob"});
     answerLoad(std::nullopt);
     EXPECT_EQ(sharedItems(),
@@ -78,8 +78,8 @@ TEST_F(ShareCommandTest, MarkedClipsAreSharedInListOrderWithTheirFallbacks)
     // The active clip outside the marks is shared alone; a link that is no web address as text.
     const ClipboardEntry link = item("no address here", false, ClipboardContentType::Link);
     useHistory({link, text, gone});
-    model->toggleMark(text.id);
-    model->toggleMark(gone.id);
+    model->actionTargets().toggleMark(text.id);
+    model->actionTargets().toggleMark(gone.id);
     m_command.reset();
     command().share(link);
     EXPECT_EQ(sharedItems(), QList<ShareItem> {ShareItem::string("no address here")});
@@ -89,13 +89,13 @@ TEST_F(ShareCommandTest, NothingShareableRefusesAtOnce)
 {
     const ClipboardEntry empty = imageClip("", "");
     useHistory({empty});
-    const qint64 generation = model->showInteractionGeneration();
+    const qint64 generation = model->selection().showInteractionGeneration();
     command().share(empty);
     EXPECT_EQ(toastText(), "Nothing to share");
     EXPECT_EQ(toast()->systemImage, "square.and.arrow.up");
     EXPECT_TRUE(loads.isEmpty());
     EXPECT_EQ(presenter.picker(), nullptr);
-    EXPECT_EQ(model->showInteractionGeneration(), generation) << "no task was started";
+    EXPECT_EQ(model->selection().showInteractionGeneration(), generation) << "no task was started";
 }
 
 TEST_F(ShareCommandTest, AChangedPopupWhileImagesLoadGetsNoPickerAndNoToast)
@@ -108,15 +108,15 @@ TEST_F(ShareCommandTest, AChangedPopupWhileImagesLoadGetsNoPickerAndNoToast)
     } cases[] = {
         {"detail page opened", [&] { model->layers().setRoute(PopupRoute::detail(text.id)); }},
         {"popup closed", [this] { panel->hide(); }},
-        {"targets changed", [&] { model->toggleMark(text.id); }},
+        {"targets changed", [&] { model->actionTargets().toggleMark(text.id); }},
         {"panel gone", [this] { host->forgetPanel(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         panel->show();
         useHistory({image, text});
-        model->toggleMark(image.id);
-        model->toggleMark(text.id);
+        model->actionTargets().toggleMark(image.id);
+        model->actionTargets().toggleMark(text.id);
         m_command.reset();
         loads.clear();
         pendingLoads.clear();
