@@ -70,7 +70,7 @@ TEST_F(PopupModelState, EveryWriteOfAnObservedPropertyIsAnnouncedEvenOfAnEqualVa
             [](PopupModel& m) { m.layers().setKeepWindowOpen(m.layers().keepWindowOpen()); }},
         {"listResetID", emissionsOf(&PopupModel::listResetIDChanged),
             [](PopupModel& m) { m.setListResetID(m.listResetID()); }},
-        {"editingNoteText", emissionsOf(&PopupNotes::editingNoteTextChanged),
+        {"editingNoteText", emissionsOf(&PopupModel::notes, &PopupNotes::editingNoteTextChanged),
             [](PopupModel& m) { m.notes().setEditingNoteText(m.notes().editingNoteText()); }},
         {"previewRowTruncation", emissionsOf(&PopupModel::selection, &PopupSelection::previewRowTruncationChanged),
             [](PopupModel& m) { m.selection().setPreviewRowTruncation(m.selection().previewRowTruncation()); }},
