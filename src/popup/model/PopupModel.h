@@ -1,8 +1,8 @@
 #pragma once
 
 #include "paste/OneShotPasteFlags.h"
-#include "popup/model/CollectionEditing.h"
 #include "popup/model/ActionTargets.h"
+#include "popup/model/CollectionEditing.h"
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModelTypes.h"
@@ -154,7 +154,6 @@ public:
     void armAnimations();
     void disarmAnimations();
 
-
     // Closes the editors, the picker, the lightbox and the find bar, and writes the note being edited, all unanimated.
     void closeTransientLayersForHide();
 
@@ -220,11 +219,9 @@ private:
     std::optional<qint64> m_shownStoreVersion;
     int m_unanimatedDepth = 0;
 
-
     OneShotPasteFlags m_pasteFlags;
     bool m_sessionCompletedPending = false;
     std::function<bool()> m_diagnosticsProbe;
-
 };
 
 } // namespace tovanel
