@@ -19,10 +19,10 @@ TEST(EnglishTranslator, GivesCountedTextsTheirEnglishFormsInAnyLocale)
     const QLocale before;
     for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Polish), QLocale(QLocale::Japanese)}) {
         QLocale::setDefault(locale);
-        EXPECT_EQ(QCoreApplication::translate("tovanel::PopupModel", "Deleted %n clips", nullptr, 1),
+        EXPECT_EQ(QCoreApplication::translate("tovanel::ActionTargets", "Deleted %n clips", nullptr, 1),
             QStringLiteral("Deleted 1 clip"))
             << locale.name().toStdString();
-        EXPECT_EQ(QCoreApplication::translate("tovanel::PopupModel", "Deleted %n clips", nullptr, 2),
+        EXPECT_EQ(QCoreApplication::translate("tovanel::ActionTargets", "Deleted %n clips", nullptr, 2),
             QStringLiteral("Deleted 2 clips"))
             << locale.name().toStdString();
     }
