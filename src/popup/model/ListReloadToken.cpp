@@ -23,6 +23,15 @@ bool ListReloadToken::differsOnlyInQueryOrEpochs(const ListReloadToken& stored) 
     return copy == stored;
 }
 
+bool ListReloadToken::differsOnlyInVersions(const ListReloadToken& stored) const
+{
+    ListReloadToken copy = *this;
+    copy.dataVersion = stored.dataVersion;
+    copy.collectionsVersion = stored.collectionsVersion;
+    copy.resultsEpoch = stored.resultsEpoch;
+    return copy == stored;
+}
+
 QFont::Weight listTitleWeight(int listTextWeight)
 {
     switch (static_cast<ListTextWeight>(listTextWeight)) {

@@ -44,6 +44,9 @@ struct ListReloadToken {
 
     // Whether the two differ in the query, the window epoch or the results epoch alone (or not at all).
     bool differsOnlyInQueryOrEpochs(const ListReloadToken& stored) const;
+    // Whether the two differ in the history's or the collections' version or the results epoch alone (or not at
+    // all): the same listing of newer items.
+    bool differsOnlyInVersions(const ListReloadToken& stored) const;
 };
 
 // The weight of row titles for the list text weight setting.

@@ -142,3 +142,25 @@ TEST(RowOffsetsTest, FractionalHeightsNeverAddUp)
     EXPECT_EQ(offsets.rowAt(-1), -1);
     EXPECT_EQ(offsets.rowAt(offsets.total()), -1);
 }
+
+TEST(RowOffsetsTest, RowsPutInAndTakenOutLayOutAsFromScratch)
+{
+    std::vector<double> heights;
+    for (int row = 0; row < 60; ++row)
+        heights.push_back(row % 4 == 1 ? 64.4 : 36.8);
+    RowOffsets edited;
+    edited.assign(heights);
+    edited.insert(0, {36.8});
+    heights.insert(heights.begin(), 36.8);
+    edited.remove(20, 3);
+    heights.erase(heights.begin() + 20, heights.begin() + 23);
+    edited.insert(30, {27.6, 64.4});
+    heights.insert(heights.begin() + 30, {27.6, 64.4});
+    edited.remove(edited.count() - 1, 1);
+    heights.pop_back();
+    RowOffsets fresh;
+    fresh.assign(heights);
+    ASSERT_EQ(edited.count(), fresh.count());
+    for (qsizetype row = 0; row <= fresh.count(); ++row)
+        EXPECT_EQ(edited.top(row), fresh.top(row)) << row;
+}

@@ -2,6 +2,7 @@
 
 #include "collections/CollectionStore.h"
 #include "popup/model/ListNoteGuard.h"
+#include "popup/model/ListRowEdits.h"
 #include "popup/model/ListRows.h"
 #include "popup/model/MarksModel.h"
 #include "popup/model/PopupModel.h"
@@ -214,12 +215,22 @@ void ListCoordinator::updateTable(const ListInputs& in, bool initial)
             const bool windowReset = initial || fresh.epoch != m_token.epoch;
             if (windowReset)
                 m_windowLimit = ListWindow::initialLimit;
+            const bool onlyVersions = !windowReset && fresh.differsOnlyInVersions(m_token);
+            const bool membershipMoved = fresh.collectionsVersion != m_token.collectionsVersion;
             m_token = fresh;
-            if (onlyQuery && rowsMatch(in.filtered)) {
+            const bool keepRows = onlyQuery && rowsMatch(in.filtered);
+            const std::optional<bool> edited
+                = !keepRows && onlyVersions ? updateRowsInPlace(in.filtered, in.showSections) : std::nullopt;
+            if (keepRows) {
                 if (in.wantsScroll && in.selectedID == m_lastSelected)
                     scrollToSelection(in.selectedID);
+            } else if (edited == false) {
+                // The same rows over newer versions: what changed beside them is refreshed below.
+                if (membershipMoved)
+                    refreshVisibleRows(); // the rows' collection markers
             } else {
-                rebuildRows(in.filtered, in.showSections);
+                if (!edited)
+                    rebuildRows(in.filtered, in.showSections);
                 materializeSelection(in.selectedID, in.filtered);
                 syncLastState(in);
                 const qint64 newResetID = (in.resetID == m_lastResetID || visible) ? in.resetID : m_lastResetID;
@@ -398,6 +409,21 @@ void ListCoordinator::rebuildRows(const PopupRows& results, bool showSections)
     m_rows->reset(results, EntryListLayout::rows(results, showSections, m_windowLimit));
     const std::optional<QUuid> target = m_washTarget;
     m_view->setWash(target ? m_rows->rowOf(target) : std::nullopt, m_washColor);
+}
+
+std::optional<bool> ListCoordinator::updateRowsInPlace(const PopupRows& results, bool showSections)
+{
+    std::vector<ListRow> fresh = EntryListLayout::rows(results, showSections, m_windowLimit);
+    const std::optional<ListRowEdits> edits = ListRowEdits::between(m_rows->rows(), m_rows->results(), fresh, results);
+    if (!edits)
+        return std::nullopt;
+    m_lastFiltered = results;
+    m_rows->update(results, std::move(fresh), *edits);
+    if (edits->isEmpty())
+        return false;
+    const std::optional<QUuid> target = m_washTarget;
+    m_view->setWash(target ? m_rows->rowOf(target) : std::nullopt, m_washColor);
+    return true;
 }
 
 bool ListCoordinator::rowsShowSections() const

@@ -31,8 +31,10 @@ class PopupModel;
 class ProbeHint;
 
 // Drives one painted list: turns each update of the inputs into the least work that shows them. In the table form
-// it rebuilds every row (a model reset) only when the reload token changed and the rows no longer show the results,
-// and otherwise refreshes single rows: those of the old and new selection and the item row above each, of the old
+// it rebuilds every row (a model reset) only when the reload token changed and the rows no longer show the results;
+// when only the versions moved (a capture, a deletion) it removes and inserts the rows of the items that went and
+// came, which leaves every other row, the scroll position and the row heights as a rebuild would; and otherwise it
+// refreshes single rows: those of the old and new selection and the item row above each, of the old
 // and new hovered item (merged into one queued refresh per turn of the event loop), of the preview target, of the
 // note being edited, and every visible row when hover suppression, the marks or the relative times changed. Rows
 // exist for a window of the results (3,000 at first) that grows as the user nears its end; while a note is edited
@@ -105,6 +107,10 @@ private:
     ListReloadToken makeToken(const ListInputs& in) const;
     bool rowsMatch(const PopupRows& results);
     void rebuildRows(const PopupRows& results, bool showSections);
+    // Brings the rows to the results by removing and inserting the rows of the items that went and came: true when
+    // rows moved, false when the same rows stand over the new results, nothing when that cannot be told item by item
+    // (and then nothing changed).
+    std::optional<bool> updateRowsInPlace(const PopupRows& results, bool showSections);
     bool rowsShowSections() const;
     void materializeSelection(const std::optional<QUuid>& selected, const PopupRows& results);
     void syncLastState(const ListInputs& in);

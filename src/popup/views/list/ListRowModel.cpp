@@ -1,6 +1,7 @@
 #include "popup/views/list/ListRowModel.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tovanel {
 
@@ -32,6 +33,52 @@ void ListRowModel::reset(PopupRows results, std::vector<ListRow> rows)
     m_rows = std::move(rows);
     m_indexByID = indexRowsByID(m_rows, m_results);
     endResetModel();
+}
+
+void ListRowModel::update(PopupRows results, std::vector<ListRow> rows, const ListRowEdits& edits)
+{
+    if (edits.isEmpty()) {
+        // The same items in the same rows: the index by identifier stands.
+        m_results = std::move(results);
+        m_rows = std::move(rows);
+        return;
+    }
+    // From the last run up, so that the rows before each run keep their places.
+    const auto removed = ListRowEdits::runs(edits.removed);
+    for (auto run = removed.crbegin(); run != removed.crend(); ++run) {
+        beginRemoveRows(QModelIndex(), run->first, run->second);
+        m_rows.erase(m_rows.begin() + run->first, m_rows.begin() + run->second + 1);
+        endRemoveRows();
+    }
+    // The rows that stay take their places in the new results; what they show is announced below.
+    m_results = std::move(results);
+    std::vector<ListRow> kept;
+    kept.reserve(rows.size());
+    std::size_t next = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (next < edits.inserted.size() && edits.inserted[next] == static_cast<int>(row))
+            ++next;
+        else
+            kept.push_back(rows[row]);
+    }
+    m_rows = std::move(kept);
+    for (const auto& [first, last] : ListRowEdits::runs(edits.inserted)) {
+        beginInsertRows(QModelIndex(), first, last);
+        m_rows.insert(m_rows.begin() + first, rows.begin() + first, rows.begin() + last + 1);
+        endInsertRows();
+    }
+    m_indexByID = indexRowsByID(m_rows, m_results);
+    if (m_rows.empty())
+        return;
+    // The rows before the first edit keep their items and numbers; the one just above it may draw its separator
+    // otherwise now.
+    int first = std::numeric_limits<int>::max();
+    if (!edits.removed.empty())
+        first = edits.removed.front();
+    if (!edits.inserted.empty())
+        first = std::min(first, edits.inserted.front());
+    first = std::clamp(first - 1, 0, rowCount() - 1);
+    Q_EMIT dataChanged(index(first), index(rowCount() - 1));
 }
 
 void ListRowModel::refresh(QList<int> rows)

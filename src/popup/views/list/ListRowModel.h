@@ -1,5 +1,6 @@
 #pragma once
 
+#include "popup/model/ListRowEdits.h"
 #include "popup/model/ListRows.h"
 #include "popup/model/PopupRows.h"
 
@@ -12,7 +13,8 @@
 namespace tovanel {
 
 // The list's rows as an item model: a full reload is a model reset, a partial one a `dataChanged` for each run of
-// consecutive rows. The rows point into the results they were laid out from, which the model keeps.
+// consecutive rows, and items that came and went are rows removed and inserted. The rows point into the results they
+// were laid out from, which the model keeps.
 class ListRowModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -25,6 +27,12 @@ public:
 
     // Replaces every row (a model reset) and the index from item identifier to row.
     void reset(PopupRows results, std::vector<ListRow> rows);
+    // Turns the rows into `rows` (laid out from `results`) by `edits`: the rows taken out are removed, those put in
+    // are inserted, and the rows from just above the first edit on are then announced as changed, since the rows
+    // after an edit show other numbers.
+    // While the rows are removed they still stand on the old results; while they are inserted every row stands on
+    // the new ones.
+    void update(PopupRows results, std::vector<ListRow> rows, const ListRowEdits& edits);
     // Announces the rows as changed, one `dataChanged` per run of consecutive rows; rows outside the model are
     // dropped.
     void refresh(QList<int> rows);

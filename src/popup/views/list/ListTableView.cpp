@@ -150,16 +150,53 @@ void ListTableView::updateGeometries()
 
 void ListTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>&)
 {
-    QRect dirty;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-        dirty |= rowRect(row);
-    viewport()->update(dirty);
+    // The rows of one call are consecutive: one rectangle from the first one's top to the last one's bottom.
+    const qsizetype first = std::max(topLeft.row(), 0);
+    const qsizetype last = std::min<qsizetype>(bottomRight.row(), m_offsets.count() - 1);
+    if (first > last)
+        return;
+    const int top = m_offsets.top(first) + contentInset - verticalOffset();
+    const int bottom = m_offsets.top(last + 1) + contentInset - verticalOffset();
+    const QRect dirty = QRect(0, top, viewport()->width(), bottom - top).intersected(viewport()->rect());
+    if (!dirty.isEmpty())
+        viewport()->update(dirty);
 }
 
 void ListTableView::reset()
 {
     QAbstractItemView::reset();
     relayout();
+}
+
+void ListTableView::rowsInserted(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid() || last < first)
+        return;
+    std::vector<double> heights;
+    heights.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int row = first; row <= last; ++row)
+        heights.push_back(heightOf ? heightOf(row) : 32.0);
+    m_offsets.insert(first, heights);
+    updateGeometries();
+    updateFrom(first);
+}
+
+void ListTableView::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid() || last < first)
+        return;
+    // Nothing paints between now and the removal: the offsets may describe the rows that stay already.
+    updateFrom(first);
+    m_offsets.remove(first, last - first + 1);
+    updateGeometries();
+}
+
+void ListTableView::updateFrom(qsizetype row)
+{
+    // The rows from there on moved; those above stand where they stood.
+    const int top = row < m_offsets.count() ? rowRect(row).top() : m_offsets.total() + contentInset - verticalOffset();
+    if (top < viewport()->height())
+        viewport()->update(QRect(0, std::max(top, 0), viewport()->width(), viewport()->height() - std::max(top, 0)));
 }
 
 void ListTableView::paintEvent(QPaintEvent* event)

@@ -14,7 +14,9 @@ class ListRowModel;
 
 // A one-column list that paints its rows through its delegate and never measures them: heights come from
 // `heightOf` once per model reset, laid out as cumulative offsets (RowOffsets), so laying out a hundred thousand
-// rows is one pass of additions and finding the row under a point is a binary search. The hover wash is painted
+// rows is one pass of additions and finding the row under a point is a binary search. Rows the model puts in ask
+// `heightOf` for their own heights only, and the rows after them move down; the scroll position stays in pixels, as
+// it does at a reset. The hover wash is painted
 // under the washed row, inset 5 on each side with corners of 7, without animation. User scrolls (wheel events over
 // the viewport, scroll-bar moves made by the user) are reported; programmatic scrolls are not.
 class ListTableView final : public QAbstractItemView {
@@ -54,6 +56,8 @@ public:
     void scrollToTop();
     // Lays the rows out again (the owner calls it after a model reset when heights changed without one).
     void relayout();
+    // Repaints what is on screen from the top of this row down.
+    void updateFrom(qsizetype row);
 
     // QAbstractItemView
     QRect visualRect(const QModelIndex& index) const override;
@@ -70,8 +74,8 @@ protected:
     void updateGeometries() override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
     void reset() override;
-    void rowsInserted(const QModelIndex&, int, int) override { relayout(); }
-    void rowsAboutToBeRemoved(const QModelIndex&, int, int) override { }
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -545,3 +545,71 @@ TEST_F(HistoryListTest, PreviewTargetRefreshesItsRowsAloneAndRelativeTimesEveryV
     EXPECT_EQ(counter->changedRows.size(), end - first);
     EXPECT_EQ(counter->resets, 0);
 }
+
+// Items that come and go while the list is shown (a capture, a deletion) are rows inserted and removed, not a
+// rebuild: the rows, their numbers and pixel heights, the selection's row and the scroll position end as a list laid
+// out afresh on the same results shows them, the window's last row giving way to the new one.
+TEST_F(HistoryListTest, CapturesAndDeletionsMoveRowsAsARebuildWouldLayThemOut)
+{
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 3200; ++i)
+        entries.append(item(QStringLiteral("row %1").arg(i), i < 3,
+            i % 7 == 5 ? ClipboardContentType::Image : ClipboardContentType::Text));
+    open(entries);
+    const auto scaled = [](ViewEnvironment& env) { env.uiScale = 1.15; }; // fractional heights: 36.8 and 64.4
+    ViewEnvironment::setOverride(list, scaled);
+    settle();
+    int inserted = 0;
+    int removed = 0;
+    QObject::connect(rows(), &QAbstractItemModel::rowsInserted, rows(),
+        [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(rows(), &QAbstractItemModel::rowsRemoved, rows(),
+        [&](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+    const QUuid selected = idAtRow(60);
+    model->selection().setSelectedID(selected);
+    view()->verticalScrollBar()->setValue(1500);
+    settle();
+    counter->clear();
+
+    ClipboardEntry fresh = item(QStringLiteral("captured while shown"));
+    fresh.copiedAt = Timestamp::fromReferenceSeconds(800000000);
+    fresh.createdAt = fresh.copiedAt;
+    history.mirrorStoredCapture(fresh, fresh.copiedAt);
+    settle();
+    EXPECT_EQ(counter->resets, 0);
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(removed, 1); // the window holds 3,000 items
+    EXPECT_EQ(rows()->entryAt(5)->id, fresh.id); // the pinned header, three pinned items, the recent header
+    history.deleteEntry(idAtRow(30));
+    settle();
+    EXPECT_EQ(counter->resets, 0);
+    EXPECT_EQ(inserted, 2);
+    EXPECT_EQ(removed, 2);
+
+    QWidget other;
+    other.resize(480, 600);
+    auto* layout = new QVBoxLayout(&other);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rebuilt = new HistoryList(model.get(), true, &other);
+    layout->addWidget(rebuilt);
+    ViewEnvironment::setOverride(rebuilt, scaled);
+    other.show();
+    rebuilt->follow(nullptr);
+    settle();
+    ListRowModel* expected = rebuilt->coordinator()->rowModel();
+    ASSERT_EQ(rows()->rowCount(), expected->rowCount());
+    for (int row = 0; row < expected->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(rows()->rows()[row].kind, expected->rows()[row].kind);
+        EXPECT_EQ(rows()->rows()[row].accel, expected->rows()[row].accel);
+        if (expected->isEntryRow(row)) {
+            ASSERT_EQ(rows()->entryAt(row)->id, expected->entryAt(row)->id);
+        }
+        ASSERT_EQ(view()->offsets().top(row), rebuilt->listView()->offsets().top(row));
+    }
+    EXPECT_EQ(view()->offsets().total(), rebuilt->listView()->offsets().total());
+    EXPECT_EQ(rows()->indexByID(), expected->indexByID());
+    EXPECT_EQ(model->selection().selectedID(), std::optional<QUuid>(selected));
+    EXPECT_EQ(view()->verticalScrollBar()->value(), 1500);
+    EXPECT_EQ(view()->verticalScrollBar()->maximum(), rebuilt->listView()->verticalScrollBar()->maximum());
+}
