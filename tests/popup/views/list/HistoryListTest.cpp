@@ -613,3 +613,21 @@ TEST_F(HistoryListTest, CapturesAndDeletionsMoveRowsAsARebuildWouldLayThemOut)
     EXPECT_EQ(view()->verticalScrollBar()->value(), 1500);
     EXPECT_EQ(view()->verticalScrollBar()->maximum(), rebuilt->listView()->verticalScrollBar()->maximum());
 }
+
+// A keystroke whose rows are ranked in the background reaches the list once: until they arrive the list keeps the
+// rows it shows, then they replace them in one reset, and the selection and window moves that follow add none.
+TEST_F(HistoryListTest, RowsRankedInTheBackgroundReachTheListAsOneReset)
+{
+    open(numberedItems(5000));
+    model->search().setQuery(QStringLiteral("row 12"));
+    model->commitDebouncedQuery(QStringLiteral("row 12"));
+    settle();
+    EXPECT_EQ(counter->resets, 0);
+    EXPECT_EQ(rows()->rowCount(), 3000);
+    runJobs();
+    settle();
+    settle();
+    EXPECT_EQ(counter->resets, 1);
+    EXPECT_EQ(rows()->rowCount(), model->results().filteredEntries().size());
+    EXPECT_EQ(model->selection().selectedID(), std::optional<QUuid>(idAtRow(0)));
+}
