@@ -307,7 +307,12 @@ void SealedClipPage::append(SealedClipPage&& other)
     for (auto& segment : other.m_segments) {
         m_segments.push_back(std::move(segment));
     }
-    m_rows.reserve(m_rows.size() + other.m_rows.size());
+    // Grown by doubling: the pages of a whole-table read are taken over one after another, and reserving only what
+    // each needs would copy the rows gathered so far at every one.
+    const size_t needed = m_rows.size() + other.m_rows.size();
+    if (needed > m_rows.capacity()) {
+        m_rows.reserve(std::max(needed, 2 * m_rows.capacity()));
+    }
     for (Row row : other.m_rows) {
         row.segment += base;
         m_rows.push_back(row);
