@@ -70,6 +70,13 @@ constexpr CellKind cellKind(ClipColumn column)
 // About what a packed text row takes: the first buffer reserves this much per expected row.
 constexpr size_t kTypicalRowBytes = 512;
 
+// A row begins in a segment only while this much room is left in it; a fuller segment is closed and the next one
+// reserved, at most this large. A segment that grows instead would copy every row it holds into a new buffer and
+// touch twice the memory: on a large sealed history, whose rows run above the typical size, that copying was a
+// sixth of the whole load.
+constexpr size_t kRowHeadroomBytes = 64 * 1024;
+constexpr size_t kLargestSegmentBytes = 8 * 1024 * 1024;
+
 // Whether each of the page order's columns (isPinned, sortOrder, lastCopiedAt, id) sorts descending.
 constexpr bool kOrderDescending[] = {true, false, true, true};
 
@@ -260,6 +267,20 @@ SealedClipPage::SealedClipPage(qsizetype expectedRows)
     m_segments.emplace_back().reserve(rows * kTypicalRowBytes); // address space only until it is written
 }
 
+void SealedClipPage::makeRoomForRow()
+{
+    std::vector<char>& last = m_segments.back();
+    if (last.capacity() - last.size() >= kRowHeadroomBytes) {
+        return;
+    }
+    const size_t next = std::clamp(2 * last.capacity(), 2 * kRowHeadroomBytes, kLargestSegmentBytes);
+    if (last.empty()) {
+        last.reserve(next);
+    } else {
+        m_segments.emplace_back().reserve(next);
+    }
+}
+
 void SealedClipPage::appendCell(Type type, QByteArrayView bytes)
 {
     std::vector<char>& out = m_segments.back();
@@ -286,7 +307,12 @@ void SealedClipPage::append(SealedClipPage&& other)
     for (auto& segment : other.m_segments) {
         m_segments.push_back(std::move(segment));
     }
-    m_rows.reserve(m_rows.size() + other.m_rows.size());
+    // Grown by doubling: the pages of a whole-table read are taken over one after another, and reserving only what
+    // each needs would copy the rows gathered so far at every one.
+    const size_t needed = m_rows.size() + other.m_rows.size();
+    if (needed > m_rows.capacity()) {
+        m_rows.reserve(std::max(needed, 2 * m_rows.capacity()));
+    }
     for (Row row : other.m_rows) {
         row.segment += base;
         m_rows.push_back(row);
@@ -327,6 +353,7 @@ StorageResult<void> SealedClipPage::append(const Statement& statement, const Pag
     if (auto decodable = columns.row.check(statement); !decodable) {
         return decodable;
     }
+    makeRoomForRow(); // the order values and the cells of a row stay in one segment
     Row row;
     row.segment = static_cast<quint32>(m_segments.size() - 1);
     if (keepOrderKeys) {

@@ -73,12 +73,15 @@ private:
         OrderValue order[4];
     };
 
+    // Begins a new segment when the last one has too little room left for a row.
+    void makeRoomForRow();
     void appendCell(DatabaseValue::Type type, QByteArrayView bytes);
     void appendNumber(DatabaseValue::Type type, const void* number);
     OrderValue orderValue(const Statement& statement, int column);
     int compareOrderValues(const Row& a, const Row& b, int which) const;
 
-    // Packed bytes; rows are appended to the last segment, and pages that are taken over bring theirs along.
+    // Packed bytes; rows are appended to the last segment (a new one begun when it is nearly full, so bytes once
+    // written never move), and pages that are taken over bring theirs along.
     std::vector<std::vector<char>> m_segments;
     std::vector<Row> m_rows;
 };

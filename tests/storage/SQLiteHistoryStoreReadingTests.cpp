@@ -316,6 +316,47 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
     EXPECT_TRUE(smaller.value() == ordered(rows - 1));
 }
 
+// A page whose rows outgrow what was reserved for them (rows of tens to hundreds of kilobytes, some larger than the
+// room a row starts in) spreads them over several buffers: every item comes back whole, in page order.
+TEST_F(StoreReadingTest, PagesLargerThanForeseenKeepEveryRowWhole)
+{
+    const QByteArray key = testing::testKey('l');
+    m_store = openStore(key);
+    const int rows = 90;
+    ASSERT_TRUE(m_store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        for (int n = 0; n < rows; ++n) {
+            // 1 KB up to 300 KB, in an order that puts small rows after large ones in the table.
+            const QString text = QString(1000 + (n * 7919) % 300000, QChar(u'a' + n % 26)) + QString::number(n);
+            auto ran = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
+                                                 "isPinned, firstCopiedAt, lastCopiedAt, updatedAt) "
+                                                 "VALUES (?, 'text', ?, ?, ?, ?, 1, ?, 1)"),
+                {clipIDText(QUuid::createUuid()), m_store->sealer().sealedText(text),
+                    m_store->sealer().sealedText(text.left(10)), QStringLiteral("hash %1").arg(n), n % 9 == 0 ? 1 : 0,
+                    double(n % 13)});
+            if (!ran) {
+                return ran;
+            }
+        }
+        return {};
+    }));
+    auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
+        return ClipQueries(db).sealedRows(QStringLiteral("SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, "
+                                                         "lastCopiedAt DESC, id DESC"),
+            {});
+    });
+    ASSERT_TRUE(sealed);
+    const QList<ClipboardEntry> expected = decodedEntries(sealed.value(), key);
+    ASSERT_EQ(expected.size(), rows);
+
+    // Foreseen as a page of one row, and as one of every row (a few hundred bytes each).
+    for (const qint64 foreseen : {qint64(1), qint64(rows)}) {
+        auto page = m_store->database().pool().readSync(
+            [&](DatabaseConnection& db) { return ClipPageReader::readPage(db, rows, foreseen); });
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page.value().entries(key, 0, 7) == expected) << foreseen;
+    }
+}
+
 // Commits while the start-up page is read in ranges: every page is the table as one commit left it, never ranges
 // read before a commit mixed with ranges read after it.
 TEST_F(StoreReadingTest, WholeTablePagesReadDuringWritesAreOneSnapshot)

@@ -1,6 +1,7 @@
 #include "ui/images/PosterFrameReader.h"
 
 #include "clipboard/FileContentPreviewPolicy.h"
+#include "ui/images/LibavFunctions.h"
 
 #include <QFile>
 #include <QTransform>
@@ -11,19 +12,18 @@
 #include <memory>
 #include <span>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/display.h>
-#include <libswscale/swscale.h>
-}
-
 namespace tovanel {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace Policy = FileContentPreviewPolicy;
+
+// The libraries' functions; posterFrame has found them before anything here runs.
+const LibavFunctions& av()
+{
+    return *LibavFunctions::get();
+}
 
 // What the demuxer's blocking reads check: the caller's cancellation and the current candidate's time limit.
 struct Interrupt {
@@ -40,19 +40,19 @@ int interruptCallback(void* opaque)
 }
 
 struct FormatCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+    void operator()(AVFormatContext* context) const { av().avformat_close_input(&context); }
 };
 struct CodecCloser {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext* context) const { av().avcodec_free_context(&context); }
 };
 struct FrameCloser {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame* frame) const { av().av_frame_free(&frame); }
 };
 struct PacketCloser {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const { av().av_packet_free(&packet); }
 };
 struct ScalerCloser {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
+    void operator()(SwsContext* context) const { av().sws_freeContext(context); }
 };
 
 double durationSeconds(const AVFormatContext& format, const AVStream& stream)
@@ -69,11 +69,11 @@ double durationSeconds(const AVFormatContext& format, const AVStream& stream)
 // Degrees the picture turns clockwise to stand as it is meant to be seen.
 double displayRotation(const AVStream& stream)
 {
-    const uint8_t* matrix = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    const uint8_t* matrix = av().av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
     if (matrix == nullptr) {
         return 0;
     }
-    const double counterClockwise = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+    const double counterClockwise = av().av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
     return std::isfinite(counterClockwise) ? -counterClockwise : 0;
 }
 
@@ -91,7 +91,7 @@ std::optional<QImage> toImage(const AVFrame& frame, int maxPixel, double rotatio
         return std::nullopt;
     }
     std::unique_ptr<SwsContext, ScalerCloser> scaler(
-        sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), target.width(),
+        av().sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), target.width(),
             target.height(), AV_PIX_FMT_RGB0, SWS_AREA, nullptr, nullptr, nullptr));
     if (!scaler) {
         return std::nullopt;
@@ -102,7 +102,7 @@ std::optional<QImage> toImage(const AVFrame& frame, int maxPixel, double rotatio
     }
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     int strides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
-    if (sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) != target.height()) {
+    if (av().sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) != target.height()) {
         return std::nullopt;
     }
     image = image.convertToFormat(QImage::Format_RGB32);
@@ -137,27 +137,27 @@ public:
     // The first frame at or after the target (in the stream's time base), or the last one before the end.
     std::unique_ptr<AVFrame, FrameCloser> frameAt(int64_t target)
     {
-        if (av_seek_frame(&m_format, m_stream, target, AVSEEK_FLAG_BACKWARD) < 0) {
-            av_seek_frame(&m_format, m_stream, 0, AVSEEK_FLAG_BACKWARD);
+        if (av().av_seek_frame(&m_format, m_stream, target, AVSEEK_FLAG_BACKWARD) < 0) {
+            av().av_seek_frame(&m_format, m_stream, 0, AVSEEK_FLAG_BACKWARD);
         }
-        avcodec_flush_buffers(&m_codec);
-        std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
-        std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
+        av().avcodec_flush_buffers(&m_codec);
+        std::unique_ptr<AVPacket, PacketCloser> packet(av().av_packet_alloc());
+        std::unique_ptr<AVFrame, FrameCloser> frame(av().av_frame_alloc());
         std::unique_ptr<AVFrame, FrameCloser> last;
         if (!packet || !frame) {
             return nullptr;
         }
         bool draining = false;
         while (!m_interrupt.expired()) {
-            const int received = avcodec_receive_frame(&m_codec, frame.get());
+            const int received = av().avcodec_receive_frame(&m_codec, frame.get());
             if (received == 0) {
                 const int64_t time
                     = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
                 if (time == AV_NOPTS_VALUE || time >= target) {
                     return frame;
                 }
-                last.reset(av_frame_clone(frame.get()));
-                av_frame_unref(frame.get());
+                last.reset(av().av_frame_clone(frame.get()));
+                av().av_frame_unref(frame.get());
                 continue;
             }
             if (received == AVERROR_EOF) {
@@ -166,20 +166,20 @@ public:
             if (received != AVERROR(EAGAIN) || draining) {
                 return last;
             }
-            const int read = av_read_frame(&m_format, packet.get());
+            const int read = av().av_read_frame(&m_format, packet.get());
             if (read < 0) {
                 draining = true;
-                avcodec_send_packet(&m_codec, nullptr);
+                av().avcodec_send_packet(&m_codec, nullptr);
                 continue;
             }
             if (packet->stream_index == m_stream) {
-                const int sent = avcodec_send_packet(&m_codec, packet.get());
+                const int sent = av().avcodec_send_packet(&m_codec, packet.get());
                 if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
-                    av_packet_unref(packet.get());
+                    av().av_packet_unref(packet.get());
                     return last;
                 }
             }
-            av_packet_unref(packet.get());
+            av().av_packet_unref(packet.get());
         }
         return nullptr;
     }
@@ -195,35 +195,35 @@ private:
 
 std::optional<QImage> PosterFrameReader::posterFrame(const QString& path, int maxPixel, const CancellationToken& cancel)
 {
-    if (maxPixel <= 0 || !Policy::isMovie(path) || cancel.isCancelled()) {
+    if (maxPixel <= 0 || !Policy::isMovie(path) || cancel.isCancelled() || LibavFunctions::get() == nullptr) {
         return std::nullopt;
     }
-    av_log_set_level(AV_LOG_QUIET);
+    av().av_log_set_level(AV_LOG_QUIET);
     Interrupt interrupt {cancel, {}};
     interrupt.restart();
-    AVFormatContext* raw = avformat_alloc_context();
+    AVFormatContext* raw = av().avformat_alloc_context();
     if (raw == nullptr) {
         return std::nullopt;
     }
     raw->interrupt_callback.callback = interruptCallback;
     raw->interrupt_callback.opaque = &interrupt;
     AVDictionary* options = nullptr;
-    av_dict_set_int(&options, "probesize", kProbeBytes, 0);
-    av_dict_set_int(&options, "analyzeduration", kAnalyzeMicroseconds, 0);
+    av().av_dict_set_int(&options, "probesize", kProbeBytes, 0);
+    av().av_dict_set_int(&options, "analyzeduration", kAnalyzeMicroseconds, 0);
     // A local file only: a playlist inside it may not reach out to other files or the network.
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av().av_dict_set(&options, "protocol_whitelist", "file", 0);
     const QByteArray encoded = QFile::encodeName(path);
-    const int opened = avformat_open_input(&raw, encoded.constData(), nullptr, &options);
-    av_dict_free(&options);
+    const int opened = av().avformat_open_input(&raw, encoded.constData(), nullptr, &options);
+    av().av_dict_free(&options);
     if (opened < 0) {
         return std::nullopt; // avformat_open_input frees the context on failure
     }
     std::unique_ptr<AVFormatContext, FormatCloser> format(raw);
-    if (avformat_find_stream_info(format.get(), nullptr) < 0) {
+    if (av().avformat_find_stream_info(format.get(), nullptr) < 0) {
         return std::nullopt;
     }
     const AVCodec* decoder = nullptr;
-    const int stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    const int stream = av().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream < 0 || decoder == nullptr) {
         return std::nullopt;
     }
@@ -231,13 +231,13 @@ std::optional<QImage> PosterFrameReader::posterFrame(const QString& path, int ma
     if (static_cast<qint64>(videoStream.codecpar->width) * videoStream.codecpar->height > kMaxFramePixels) {
         return std::nullopt;
     }
-    std::unique_ptr<AVCodecContext, CodecCloser> codec(avcodec_alloc_context3(decoder));
-    if (!codec || avcodec_parameters_to_context(codec.get(), videoStream.codecpar) < 0) {
+    std::unique_ptr<AVCodecContext, CodecCloser> codec(av().avcodec_alloc_context3(decoder));
+    if (!codec || av().avcodec_parameters_to_context(codec.get(), videoStream.codecpar) < 0) {
         return std::nullopt;
     }
     codec->max_pixels = kMaxFramePixels;
     codec->thread_count = 1;
-    if (avcodec_open2(codec.get(), decoder, nullptr) < 0) {
+    if (av().avcodec_open2(codec.get(), decoder, nullptr) < 0) {
         return std::nullopt;
     }
     for (AVStream* other : std::span(format->streams, format->nb_streams)) {
@@ -257,7 +257,7 @@ std::optional<QImage> PosterFrameReader::posterFrame(const QString& path, int ma
         interrupt.restart();
         const int64_t ticks = Policy::posterTicks(Policy::posterTime(fraction, duration));
         const int64_t target
-            = start + av_rescale_q(ticks, AVRational {1, Policy::kPosterTimescale}, videoStream.time_base);
+            = start + av().av_rescale_q(ticks, AVRational {1, Policy::kPosterTimescale}, videoStream.time_base);
         const std::unique_ptr<AVFrame, FrameCloser> frame = frames.frameAt(target);
         if (cancel.isCancelled()) {
             return std::nullopt;
