@@ -50,12 +50,14 @@ void BackupColumnLayout::setGeometry(const QRect& rect)
     QWidget* sheet = parentWidget();
     const QSize natural = totalSizeHint();
 
-    // Where the rows that were shown stand now: their places, or a point of their way there.
+    // Where the rows that were shown stand now: their places, or a point of their way there. Kept here rather than
+    // read from the rows, since a nested layout forgets its rectangle whenever it is invalidated.
     QHash<QLayoutItem*, QPoint> standing;
     for (int index = 0; index < count(); ++index) {
         QLayoutItem* item = itemAt(index);
-        if (m_placed.contains(item) && !item->isEmpty())
-            standing.insert(item, item->geometry().topLeft());
+        const auto stands = m_standing.constFind(item);
+        if (stands != m_standing.cend() && !item->isEmpty())
+            standing.insert(item, *stands);
     }
 
     QVBoxLayout::setGeometry(QRect(rect.topLeft(), natural));
@@ -69,10 +71,7 @@ void BackupColumnLayout::setGeometry(const QRect& rect)
     if (placed == m_placed && natural.height() == m_toHeight && natural.width() == m_width) {
         // Nothing changed (the sheet was resized, by this layout or the window manager): the rows go back to where
         // the easing has them.
-        if (isEasing())
-            apply(m_animation->currentValue().toDouble());
-        else if (sheet->size() != natural)
-            resizeSheet(m_toHeight);
+        apply(isEasing() ? m_animation->currentValue().toDouble() : 1.0);
         return;
     }
 
@@ -92,7 +91,7 @@ void BackupColumnLayout::setGeometry(const QRect& rect)
     }
     if (!eases || (m_from.isEmpty() && m_fromHeight == m_toHeight)) {
         m_from.clear();
-        resizeSheet(m_toHeight);
+        apply(1.0);
         return;
     }
     m_animation->setDuration(m_curve.durationMilliseconds());
@@ -103,14 +102,20 @@ void BackupColumnLayout::setGeometry(const QRect& rect)
 
 void BackupColumnLayout::apply(double progress)
 {
+    m_standing.clear();
     for (int index = 0; index < count(); ++index) {
         QLayoutItem* item = itemAt(index);
-        const auto from = m_from.constFind(item);
         const auto to = m_placed.constFind(item);
-        if (from == m_from.cend() || to == m_placed.cend() || item->isEmpty())
+        if (to == m_placed.cend() || item->isEmpty())
             continue;
+        const auto from = m_from.constFind(item);
+        if (from == m_from.cend()) {
+            m_standing.insert(item, to->topLeft());
+            continue;
+        }
         const QPoint at(between(from->x(), to->x(), progress), between(from->y(), to->y(), progress));
         item->setGeometry(QRect(at, to->size()));
+        m_standing.insert(item, at);
     }
     resizeSheet(between(m_fromHeight, m_toHeight, progress));
 }

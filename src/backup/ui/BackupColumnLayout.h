@@ -41,6 +41,8 @@ private:
     // Where each row shown at the last layout belongs, and where the rows that move started from.
     QHash<QLayoutItem*, QRect> m_placed;
     QHash<QLayoutItem*, QPoint> m_from;
+    // Where each of them stands now.
+    QHash<QLayoutItem*, QPoint> m_standing;
     int m_width = 0;
     int m_fromHeight = 0;
     int m_toHeight = 0;

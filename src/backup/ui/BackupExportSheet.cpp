@@ -151,12 +151,14 @@ void BackupExportSheet::setPhase(const BackupPhase& phase)
 void BackupExportSheet::refresh()
 {
     const bool withPassphrase = m_encryption == BackupEncryptionMode::Passphrase;
-    m_subtitle->setVisible(withPassphrase);
-    setBackupRowShown(m_noneWarning, !withPassphrase);
-    setBackupRowShown(m_passphraseBlock, withPassphrase);
     const std::optional<bool> check
         = BackupFlow::passphraseCheck(m_passphrase->text(), m_confirm->text(), m_encryption);
-    setBackupRowShown(m_mismatch, check == std::optional<bool>(true) && !m_confirm->text().isEmpty());
+    setBackupRowsShown({
+        {m_subtitle, withPassphrase, false},
+        {m_noneWarning, !withPassphrase},
+        {m_passphraseBlock, withPassphrase},
+        {m_mismatch, check == std::optional<bool>(true) && !m_confirm->text().isEmpty()},
+    });
     m_primary->setEnabled(!check && !m_phase.isRunning());
     m_cancel->setEnabled(!m_phase.isRunning());
     m_cancel->update();

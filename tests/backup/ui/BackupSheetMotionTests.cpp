@@ -5,6 +5,7 @@
 #include "backup/ui/BackupCheckList.h"
 #include "backup/ui/BackupExportSheet.h"
 #include "backup/ui/BackupNoteRow.h"
+#include "backup/ui/BackupPrimaryButton.h"
 #include "backup/ui/BackupRestoreSheet.h"
 #include "backup/ui/BackupSecureField.h"
 #include "settings/ThemePalette.h"
@@ -142,10 +143,12 @@ TEST_F(BackupSheetMotionTests, ANoteWarningFadesInAndOutWithItsTriangleOrChanges
 
 TEST_F(BackupSheetMotionTests, ASheetsHeightAndTheRowsBelowAChangeEaseToTheirPlacesOrMoveAtOnce)
 {
-    // A sheet in a first state, and a change that shows or hides rows above `below`, over a curve of `duration` ms.
+    // A sheet in a first state, and a change that shows or hides rows above `below` and the buttons at the bottom
+    // (in a row of their own), over a curve of `duration` ms.
     struct Built {
         std::unique_ptr<BackupSheet> sheet;
         QWidget* below;
+        QWidget* bottom;
         std::function<void()> change;
     };
     struct Case {
@@ -164,21 +167,24 @@ TEST_F(BackupSheetMotionTests, ASheetsHeightAndTheRowsBelowAChangeEaseToTheirPla
             [&](QWidget* host) {
                 auto [sheet, below] = exportSheet(host);
                 BackupExportSheet* raw = sheet.get();
-                return Built {std::move(sheet), below, [raw] { raw->setEncryption(BackupEncryptionMode::None); }};
+                return Built {std::move(sheet), below, raw->primaryButton(),
+                    [raw] { raw->setEncryption(BackupEncryptionMode::None); }};
             }},
         {"choosing a passphrase again shows them", 200,
             [&](QWidget* host) {
                 auto [sheet, below] = exportSheet(host);
                 BackupExportSheet* raw = sheet.get();
                 raw->setEncryption(BackupEncryptionMode::None);
-                return Built {std::move(sheet), below, [raw] { raw->setEncryption(BackupEncryptionMode::Passphrase); }};
+                return Built {std::move(sheet), below, raw->primaryButton(),
+                    [raw] { raw->setEncryption(BackupEncryptionMode::Passphrase); }};
             }},
         {"the mismatch hint comes", 120,
             [&](QWidget* host) {
                 auto [sheet, below] = exportSheet(host);
                 BackupExportSheet* raw = sheet.get();
                 raw->passphraseField()->setText(QStringLiteral("apple"));
-                return Built {std::move(sheet), below, [raw] { raw->confirmField()->setText(QStringLiteral("b")); }};
+                return Built {std::move(sheet), below, raw->primaryButton(),
+                    [raw] { raw->confirmField()->setText(QStringLiteral("b")); }};
             }},
         {"the restore sheet asks for the passphrase", 200,
             [](QWidget* host) {
@@ -187,7 +193,7 @@ TEST_F(BackupSheetMotionTests, ASheetsHeightAndTheRowsBelowAChangeEaseToTheirPla
                 BackupRestoreSheet* raw = sheet.get();
                 raw->applyKeyPlan(RestoreKeyPlan::probing());
                 QWidget* below = raw->modeSubtitle()->parentWidget();
-                return Built {std::move(sheet), below, [raw] {
+                return Built {std::move(sheet), below, raw->primaryButton(), [raw] {
                                   raw->applyKeyPlan(RestoreKeyPlan {RestoreKeyPlan::Kind::needsPassphrase, {}});
                               }};
             }},
@@ -207,6 +213,7 @@ TEST_F(BackupSheetMotionTests, ASheetsHeightAndTheRowsBelowAChangeEaseToTheirPla
             settle();
             const int heightBefore = built.sheet->height();
             const int rowBefore = built.below->y();
+            const int bottomBefore = built.bottom->y();
             built.change();
             settle();
             auto* easing = built.sheet->findChild<QVariantAnimation*>(QStringLiteral("backup.columnEasing"));
@@ -218,12 +225,17 @@ TEST_F(BackupSheetMotionTests, ASheetsHeightAndTheRowsBelowAChangeEaseToTheirPla
                 easing->setCurrentTime(test.duration / 3);
                 const int heightBetween = built.sheet->height();
                 const int rowBetween = built.below->y();
+                const int bottomBetween = built.bottom->y();
                 easing->setCurrentTime(test.duration);
                 const int heightAfter = built.sheet->height();
                 const int rowAfter = built.below->y();
+                const int bottomAfter = built.bottom->y();
                 EXPECT_NE(heightAfter, heightBefore);
                 EXPECT_GT((heightBetween - heightBefore) * (heightAfter - heightBetween), 0);
                 EXPECT_GT((rowBetween - rowBefore) * (rowAfter - rowBetween), 0);
+                EXPECT_GT((bottomBetween - bottomBefore) * (bottomAfter - bottomBetween), 0);
+                // The buttons keep their distance to the sheet's lower edge all the way.
+                EXPECT_EQ(heightBetween - bottomBetween, heightAfter - bottomAfter);
             }
             EXPECT_EQ(easing->state(), QAbstractAnimation::Stopped);
             EXPECT_NE(built.sheet->height(), heightBefore);
