@@ -1,7 +1,10 @@
 #include "BackupMotionGallery.h"
 
 #include "backup/ui/BackupCheckList.h"
+#include "backup/ui/BackupExportSheet.h"
 #include "backup/ui/BackupNoteRow.h"
+#include "backup/ui/BackupRestoreSheet.h"
+#include "backup/ui/BackupSecureField.h"
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 #include "ui/ViewEnvironment.h"
@@ -11,6 +14,7 @@
 #include <QVariantAnimation>
 
 #include <cstdio>
+#include <functional>
 
 using namespace tovanel;
 
@@ -32,6 +36,25 @@ bool save(QWidget& widget, const QString& path)
 {
     const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// A sheet before a change, at two points of its easing and settled.
+bool saveSheetChange(BackupSheet& sheet, const std::function<void()>& change, const std::function<QString(int)>& name)
+{
+    sheet.open();
+    for (int round = 0; round < 6; ++round)
+        QApplication::processEvents();
+    bool ok = save(sheet, name(0));
+    change();
+    // The rows hidden by the change leave through a posted layout request, which the easing then takes up.
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    for (const int at : {40, 90, 200}) {
+        pauseAllAt(sheet, at);
+        ok &= save(sheet, name(at));
+    }
+    sheet.reject();
     return ok;
 }
 
@@ -83,6 +106,44 @@ bool writeBackupMotionGallery(const QString& out, ColorScheme scheme, double sca
             pauseAllAt(panel, at);
             ok &= save(panel, name(QStringLiteral("checks-%1ms").arg(at, 3, 10, QLatin1Char('0'))));
         }
+    }
+
+    // The sheets' heights easing: the passphrase fields going and coming, the mismatch hint, the restore sheet's
+    // passphrase field once the archive turns out to need one.
+    const auto frame = [&](const QString& change) {
+        return [&, change](
+                   int at) { return name(QStringLiteral("%1-%2ms").arg(change).arg(at, 3, 10, QLatin1Char('0'))); };
+    };
+    {
+        BackupExportSheet sheet(BackupExportServices {}, &host);
+        ok &= saveSheetChange(
+            sheet, [&] { sheet.setEncryption(BackupEncryptionMode::None); }, frame(QStringLiteral("export-none")));
+    }
+    {
+        BackupExportSheet sheet(BackupExportServices {}, &host);
+        sheet.setEncryption(BackupEncryptionMode::None);
+        ok &= saveSheetChange(
+            sheet, [&] { sheet.setEncryption(BackupEncryptionMode::Passphrase); },
+            frame(QStringLiteral("export-passphrase")));
+    }
+    {
+        BackupExportSheet sheet(BackupExportServices {}, &host);
+        sheet.passphraseField()->setText(QStringLiteral("correct horse"));
+        ok &= saveSheetChange(
+            sheet, [&] { sheet.confirmField()->setText(QStringLiteral("correct")); },
+            frame(QStringLiteral("export-mismatch")));
+    }
+    {
+        BackupRestoreSheet sheet(
+            QStringLiteral("/backups/Tovanel Manual Backup 2026-12-17 14.05.03.tovanelbak"), BackupRestoreServices {},
+            [] {}, &host);
+        sheet.applyKeyPlan(RestoreKeyPlan::probing());
+        ok &= saveSheetChange(
+            sheet,
+            [&] {
+                sheet.applyKeyPlan(RestoreKeyPlan {RestoreKeyPlan::Kind::needsPassphrase, {}});
+            },
+            frame(QStringLiteral("restore-passphrase")));
     }
     return ok;
 }

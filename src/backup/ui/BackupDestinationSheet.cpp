@@ -236,14 +236,11 @@ void BackupDestinationSheet::refresh()
     const bool custom = m_choice.mode == BackupDestinationMode::CustomFolder;
     const bool withPassphrase = m_choice.encryption == BackupEncryptionMode::Passphrase;
     m_subtitle->setText(BackupDestinationRules::subtitle(m_choice.mode));
-    setBackupRowShown(m_custom, custom);
     //: Backup destination sheet: placeholder before a custom folder is picked
     const QString folderText
         = m_choice.folder ? BackupDestinationRules::displayPath(*m_choice.folder) : tr("No folder chosen");
     m_folder->setToolTip(folderText);
     m_folder->setText(QFontMetricsF(m_folder->font()).elidedText(folderText, Qt::ElideMiddle, 240));
-    setBackupRowShown(m_noneWarning, !withPassphrase);
-    setBackupRowShown(m_passphraseBlock, withPassphrase);
 
     const bool keeps = keepsStoredPassphrase();
     const std::optional<bool> check = BackupDestinationRules::passphraseCheck(m_choice, keeps);
@@ -251,20 +248,23 @@ void BackupDestinationSheet::refresh()
         //: Backup destination sheet: hint while a stored passphrase is kept
         m_hint->setText(tr("Leave blank to keep the current passphrase."));
         recolorCaption(m_hint, Palette::textTertiary());
-        m_hint->setVisible(true);
     } else if (check == std::optional<bool>(true) && !m_choice.confirm.isEmpty()) {
         m_hint->setText(BackupFlow::passphraseMismatchHint());
         recolorCaption(m_hint, errorInk());
-        m_hint->setVisible(true);
-    } else {
-        m_hint->setVisible(false);
     }
+    const bool hinted = keeps || (check == std::optional<bool>(true) && !m_choice.confirm.isEmpty());
 
     const std::optional<QString> note = BackupDestinationRules::migrationNote(m_saved, m_choice);
-    setBackupRowShown(m_migration, note.has_value() && !m_deferred);
     if (note)
         m_migration->setNote(*note, true);
-    setBackupRowShown(m_deferredNote, m_deferred);
+    setBackupRowsShown({
+        {m_custom, custom},
+        {m_noneWarning, !withPassphrase},
+        {m_passphraseBlock, withPassphrase},
+        {m_hint, hinted, false},
+        {m_migration, note.has_value() && !m_deferred},
+        {m_deferredNote, m_deferred},
+    });
 
     m_primary->setEnabled(m_deferred || !BackupDestinationRules::saveDisabled(m_choice, m_phase.isRunning(), keeps));
     m_cancel->setVisible(!m_deferred);

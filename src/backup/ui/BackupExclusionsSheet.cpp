@@ -103,6 +103,8 @@ BackupExclusionsSheet::BackupExclusionsSheet(BackupExclusionsServices services, 
 {
     setObjectName(QStringLiteral("settings.autoBackup.exclusionsSheet"));
     setSheetWidth(400);
+    // Every change here (a note rewrapping as it turns into a warning, a section coming) moves at a hover's pace.
+    setLayoutCurve(Motion::quick());
     //: What's-included sheet: title
     const QString title = tr("What’s Included");
     setWindowTitle(title);

@@ -71,8 +71,13 @@ BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* par
     passphraseColumn->addWidget(m_confirm);
     passphraseColumn->addWidget(m_mismatch);
     column()->addWidget(m_passphraseBlock);
-    connect(m_passphrase, &QLineEdit::textChanged, this, &BackupExportSheet::refresh);
-    connect(m_confirm, &QLineEdit::textChanged, this, &BackupExportSheet::refresh);
+    // Typing moves the sheet only through the mismatch hint, which comes and goes at the pace of a hover.
+    const auto typed = [this] {
+        setLayoutCurve(Motion::quick());
+        refresh();
+    };
+    connect(m_passphrase, &QLineEdit::textChanged, this, typed);
+    connect(m_confirm, &QLineEdit::textChanged, this, typed);
 
     auto* scope = new QWidget(this);
     QVBoxLayout* scopeColumn = tightColumn(scope, 6);
@@ -120,6 +125,7 @@ void BackupExportSheet::setEncryption(BackupEncryptionMode encryption)
 {
     m_encryption = encryption;
     m_encryptionControl->selectionChanged();
+    setLayoutCurve(Motion::expand());
     refresh();
 }
 
@@ -127,12 +133,15 @@ void BackupExportSheet::setScope(BackupFlow::Scope scope)
 {
     m_scope = scope;
     m_scopeControl->selectionChanged();
+    setLayoutCurve(Motion::quick());
     m_scopeHint->setText(BackupFlow::scopeHint(scope));
 }
 
 void BackupExportSheet::setPhase(const BackupPhase& phase)
 {
     m_phase = phase;
+    // A success springs into place; the other phases ease like any layout change.
+    setLayoutCurve(phase.kind == BackupPhase::Kind::success ? Motion::bounce() : Motion::expand());
     m_status->setPhase(phase);
     setBusy(phase.isRunning());
     refresh();
@@ -142,12 +151,14 @@ void BackupExportSheet::setPhase(const BackupPhase& phase)
 void BackupExportSheet::refresh()
 {
     const bool withPassphrase = m_encryption == BackupEncryptionMode::Passphrase;
-    m_subtitle->setVisible(withPassphrase);
-    setBackupRowShown(m_noneWarning, !withPassphrase);
-    setBackupRowShown(m_passphraseBlock, withPassphrase);
     const std::optional<bool> check
         = BackupFlow::passphraseCheck(m_passphrase->text(), m_confirm->text(), m_encryption);
-    setBackupRowShown(m_mismatch, check == std::optional<bool>(true) && !m_confirm->text().isEmpty());
+    setBackupRowsShown({
+        {m_subtitle, withPassphrase, false},
+        {m_noneWarning, !withPassphrase},
+        {m_passphraseBlock, withPassphrase},
+        {m_mismatch, check == std::optional<bool>(true) && !m_confirm->text().isEmpty()},
+    });
     m_primary->setEnabled(!check && !m_phase.isRunning());
     m_cancel->setEnabled(!m_phase.isRunning());
     m_cancel->update();

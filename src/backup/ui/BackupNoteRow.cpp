@@ -12,9 +12,15 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <cmath>
+
 namespace tovanel {
 
 namespace {
+
+constexpr int symbolWidth = 11;
+// Between the triangle and the text.
+constexpr int symbolSpacing = 4;
 
 QColor mixed(const QColor& from, const QColor& to, double amount)
 {
@@ -33,25 +39,25 @@ QColor mixed(const QColor& from, const QColor& to, double amount)
 BackupNoteRow::BackupNoteRow(QWidget* parent)
     : QWidget(parent)
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(0, 0, 0, 0);
     m_tint = new EasedFlag(
         Motion::quick(), [this] { restyle(); }, this);
-    m_symbol = new PaintedView([](const ViewEnvironment&) { return QSizeF(11, 14); },
+    // The triangle stands at the leading edge, outside the layout, under the text: the text's indent opens its space.
+    m_symbol = new PaintedView([](const ViewEnvironment&) { return QSizeF(symbolWidth, 14); },
         [this](QPainter& painter, const QRectF& rect, const ViewEnvironment&) {
             painter.setOpacity(m_tint->value());
-            drawSymbol(painter, QRectF(rect.left(), rect.top() + 2, 11, 11),
+            drawSymbol(painter, QRectF(rect.left(), rect.top() + 2, symbolWidth, symbolWidth),
                 QStringLiteral("exclamationmark.triangle.fill"), 10, Palette::caution());
         },
         this);
-    row->addWidget(m_symbol, 0, Qt::AlignTop);
+    m_symbol->setGeometry(0, 0, symbolWidth, 14);
     m_text = new QLabel(this);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setFont(uiFont(11));
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    row->addWidget(m_text, 1);
+    m_row->addWidget(m_text, 1);
     restyle();
 }
 
@@ -82,10 +88,13 @@ bool BackupNoteRow::event(QEvent* event)
 
 void BackupNoteRow::restyle()
 {
-    // The triangle keeps its place while it fades out, so the text moves only once the change is over.
+    // The text moves aside for the triangle as it fades in, and back as it fades out.
     const double amount = m_tint->value();
     m_symbol->setVisible(m_warning || amount > 0.0);
     m_symbol->update();
+    const int indent = static_cast<int>(std::lround((symbolWidth + symbolSpacing) * amount));
+    if (m_row->contentsMargins().left() != indent)
+        m_row->setContentsMargins(indent, 0, 0, 0);
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText,
         mixed(ViewEnvironment::of(this).resolve(Palette::textTertiary()), Palette::caution(), amount));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace tovanel {
@@ -11,8 +12,9 @@ class EasedFlag;
 class PaintedView;
 
 // A note of the backup sheets: 11 pt text that wraps onto as many lines as it needs, in the muted ink, or in amber
-// after a warning triangle (size 10) aligned on its first line while it warns. A change of warning eases the ink and
-// fades the triangle (the theme's hover curve, ease-in-out over 0.12 s; at once under reduce motion or off screen).
+// after a warning triangle (size 10) aligned on its first line while it warns. A change of warning eases the ink,
+// fades the triangle and moves the text aside for it or back (the theme's hover curve, ease-in-out over 0.12 s; at
+// once under reduce motion or off screen).
 class BackupNoteRow final : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ protected:
 private:
     void restyle();
 
+    QHBoxLayout* m_row = nullptr;
     PaintedView* m_symbol = nullptr;
     QLabel* m_text = nullptr;
     EasedFlag* m_tint = nullptr;

@@ -136,6 +136,7 @@ void BackupRestoreSheet::setMode(ImportMode mode)
 {
     m_mode = mode;
     m_modeControl->selectionChanged();
+    setLayoutCurve(Motion::quick());
     refresh();
 }
 
@@ -173,6 +174,7 @@ void BackupRestoreSheet::applyKeyPlan(const RestoreKeyPlan& plan)
 {
     m_planned = true;
     m_keyPlan = plan;
+    setLayoutCurve(Motion::expand());
     if (plan.kind == RestoreKeyPlan::Kind::unreadable)
         setPhase(BackupPhase::failure(unreadableText()));
     refresh();
@@ -280,6 +282,8 @@ void BackupRestoreSheet::startRestore()
 void BackupRestoreSheet::setPhase(const BackupPhase& phase)
 {
     m_phase = phase;
+    // A success springs into place; the other phases ease like any layout change.
+    setLayoutCurve(phase.kind == BackupPhase::Kind::success ? Motion::bounce() : Motion::expand());
     m_status->setPhase(phase);
     setBusy(phase.isRunning());
     refresh();

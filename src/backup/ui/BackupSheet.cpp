@@ -1,6 +1,7 @@
 #include "backup/ui/BackupSheet.h"
 
 #include "backup/BackupFlow.h"
+#include "backup/ui/BackupColumnLayout.h"
 #include "backup/ui/BackupSecureField.h"
 #include "platform/Diagnostics.h"
 #include "settings/ThemePalette.h"
@@ -74,12 +75,12 @@ BackupSheet::BackupSheet(QWidget* parent)
     : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
-    m_column = new QVBoxLayout(this);
+    // The height follows the rows shown, growing and shrinking with them (eased while on screen).
+    m_columnLayout = new BackupColumnLayout(this);
+    m_column = m_columnLayout;
     // The first row is an empty strut that holds the sheet at 380 wide; the 14 after it is taken off the top inset.
     m_column->setContentsMargins(20, 20 - 14, 20, 20);
     m_column->setSpacing(14);
-    // The height follows the rows shown, growing and shrinking with them.
-    m_column->setSizeConstraint(QLayout::SetFixedSize);
     m_widthStrut = new QWidget(this);
     m_widthStrut->setFixedSize(380 - 40, 0);
     m_column->addWidget(m_widthStrut);
@@ -105,6 +106,11 @@ void BackupSheet::openOverOwner()
     // shows (minimised at once) still gets its sheet a moment later.
     auto* waiter = new OwnerExposeWaiter(handle, present, this);
     QTimer::singleShot(1000, waiter, [waiter] { waiter->fire(); });
+}
+
+void BackupSheet::setLayoutCurve(const MotionCurve& curve)
+{
+    m_columnLayout->setCurve(curve);
 }
 
 void BackupSheet::setSheetWidth(int width)

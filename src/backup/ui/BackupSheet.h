@@ -8,8 +8,10 @@ class QVBoxLayout;
 
 namespace tovanel {
 
+class BackupColumnLayout;
 class BackupSecureField;
 struct BackupPhase;
+struct MotionCurve;
 struct SchemeColor;
 class TovanelButton;
 
@@ -36,6 +38,9 @@ protected:
     // The sheets are 380 wide unless they say otherwise (400 for the destination and what's-included sheets).
     void setSheetWidth(int width);
     void setBusy(bool busy);
+    // The curve over which the sheet's height and rows move after the change about to be made (the layout curve
+    // unless the sheet names another for what changes).
+    void setLayoutCurve(const MotionCurve& curve);
     // A field that the sheet purges when it closes.
     BackupSecureField* addSecureField(const QString& prompt, QWidget* parent);
     // 15 pt semibold title, and an 11 pt caption that wraps, in the given ink.
@@ -56,6 +61,7 @@ protected:
 
 private:
     QVBoxLayout* m_column = nullptr;
+    BackupColumnLayout* m_columnLayout = nullptr;
     QWidget* m_widthStrut = nullptr;
     QList<BackupSecureField*> m_secureFields;
     QHash<QLabel*, const SchemeColor*> m_captions;

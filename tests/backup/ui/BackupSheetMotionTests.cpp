@@ -1,8 +1,13 @@
-// How the backup sheets' states move: a check box crossfades to its new state, a note's warning ink and triangle fade.
-// Each is driven by hand to a point of its curve (no clock is read), and each happens at once under reduce motion.
+// How the backup sheets' states move: a check box crossfades to its new state, a note's warning ink and triangle fade
+// while its text moves aside, and a sheet's height and rows ease when rows come and go. Each is driven by hand to a
+// point of its curve (no clock is read), and each happens at once under reduce motion.
 
 #include "backup/ui/BackupCheckList.h"
+#include "backup/ui/BackupExportSheet.h"
 #include "backup/ui/BackupNoteRow.h"
+#include "backup/ui/BackupPrimaryButton.h"
+#include "backup/ui/BackupRestoreSheet.h"
+#include "backup/ui/BackupSecureField.h"
 #include "settings/ThemePalette.h"
 #include "ui/DesktopMotionSetting.h"
 #include "ui/EasedFlag.h"
@@ -10,9 +15,12 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QVariantAnimation>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace tovanel;
 
@@ -85,6 +93,12 @@ TEST_F(BackupSheetMotionTests, ANoteWarningFadesInAndOutWithItsTriangleOrChanges
         note.show();
         EXPECT_EQ(note.warningAmount(), 0.0);
         const QColor calm = note.label()->palette().color(QPalette::WindowText);
+        // Where the text starts: at the leading edge, or after the triangle (11) and its gap (4).
+        const auto textStart = [&note] {
+            note.layout()->activate();
+            return note.label()->x();
+        };
+        EXPECT_EQ(textStart(), 0);
 
         note.setNote(QStringLiteral("Nothing will be backed up."), true);
         if (!reduceMotion) {
@@ -95,10 +109,13 @@ TEST_F(BackupSheetMotionTests, ANoteWarningFadesInAndOutWithItsTriangleOrChanges
             const QColor easing = note.label()->palette().color(QPalette::WindowText);
             EXPECT_NE(easing, calm);
             EXPECT_NE(easing, Palette::caution());
+            EXPECT_GT(textStart(), 0);
+            EXPECT_LT(textStart(), 15);
             animation->setCurrentTime(animation->duration());
         }
         EXPECT_EQ(note.warningAmount(), 1.0);
         EXPECT_EQ(note.label()->palette().color(QPalette::WindowText), Palette::caution());
+        EXPECT_EQ(textStart(), 15);
 
         // Going back, the triangle stays while it fades, and goes at the end.
         note.setNote(QStringLiteral("Everything is backed up."), false);
@@ -114,10 +131,122 @@ TEST_F(BackupSheetMotionTests, ANoteWarningFadesInAndOutWithItsTriangleOrChanges
             QVariantAnimation* animation = pausedAt(&note, 60);
             ASSERT_NE(animation, nullptr);
             EXPECT_TRUE(triangleShown());
+            EXPECT_GT(textStart(), 0);
+            EXPECT_LT(textStart(), 15);
             animation->setCurrentTime(animation->duration());
         }
         EXPECT_FALSE(triangleShown());
         EXPECT_EQ(note.label()->palette().color(QPalette::WindowText), calm);
+        EXPECT_EQ(textStart(), 0);
+    }
+}
+
+TEST_F(BackupSheetMotionTests, ASheetsHeightAndTheRowsBelowAChangeEaseToTheirPlacesOrMoveAtOnce)
+{
+    // A sheet in a first state, and a change that shows or hides rows above `below` and the buttons at the bottom
+    // (in a row of their own), over a curve of `duration` ms.
+    struct Built {
+        std::unique_ptr<BackupSheet> sheet;
+        QWidget* below;
+        QWidget* bottom;
+        std::function<void()> change;
+    };
+    struct Case {
+        const char* name;
+        int duration;
+        std::function<Built(QWidget*)> build;
+    };
+    const auto exportSheet = [](QWidget* host) {
+        auto sheet = std::make_unique<BackupExportSheet>(BackupExportServices {}, host);
+        // The scope block, under the encryption and passphrase blocks.
+        QWidget* below = sheet->scopeHint()->parentWidget();
+        return std::make_pair(std::move(sheet), below);
+    };
+    const Case cases[] = {
+        {"choosing None hides the passphrase fields", 200,
+            [&](QWidget* host) {
+                auto [sheet, below] = exportSheet(host);
+                BackupExportSheet* raw = sheet.get();
+                return Built {std::move(sheet), below, raw->primaryButton(),
+                    [raw] { raw->setEncryption(BackupEncryptionMode::None); }};
+            }},
+        {"choosing a passphrase again shows them", 200,
+            [&](QWidget* host) {
+                auto [sheet, below] = exportSheet(host);
+                BackupExportSheet* raw = sheet.get();
+                raw->setEncryption(BackupEncryptionMode::None);
+                return Built {std::move(sheet), below, raw->primaryButton(),
+                    [raw] { raw->setEncryption(BackupEncryptionMode::Passphrase); }};
+            }},
+        {"the mismatch hint comes", 120,
+            [&](QWidget* host) {
+                auto [sheet, below] = exportSheet(host);
+                BackupExportSheet* raw = sheet.get();
+                raw->passphraseField()->setText(QStringLiteral("apple"));
+                return Built {std::move(sheet), below, raw->primaryButton(),
+                    [raw] { raw->confirmField()->setText(QStringLiteral("b")); }};
+            }},
+        {"the restore sheet asks for the passphrase", 200,
+            [](QWidget* host) {
+                auto sheet = std::make_unique<BackupRestoreSheet>(
+                    QStringLiteral("/backups/a.tovanelbak"), BackupRestoreServices {}, [] {}, host);
+                BackupRestoreSheet* raw = sheet.get();
+                raw->applyKeyPlan(RestoreKeyPlan::probing());
+                QWidget* below = raw->modeSubtitle()->parentWidget();
+                return Built {std::move(sheet), below, raw->primaryButton(), [raw] {
+                                  raw->applyKeyPlan(RestoreKeyPlan {RestoreKeyPlan::Kind::needsPassphrase, {}});
+                              }};
+            }},
+    };
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::optional<int> settledHeight;
+        for (const bool reduceMotion : {false, true}) {
+            SCOPED_TRACE(reduceMotion ? "reduce motion" : "animated");
+            show(reduceMotion);
+            Built built = test.build(&host);
+            built.sheet->open();
+            settle();
+            const int heightBefore = built.sheet->height();
+            const int rowBefore = built.below->y();
+            const int bottomBefore = built.bottom->y();
+            built.change();
+            settle();
+            auto* easing = built.sheet->findChild<QVariantAnimation*>(QStringLiteral("backup.columnEasing"));
+            ASSERT_NE(easing, nullptr);
+            if (!reduceMotion) {
+                ASSERT_EQ(easing->state(), QAbstractAnimation::Running);
+                EXPECT_EQ(easing->duration(), test.duration);
+                easing->pause();
+                easing->setCurrentTime(test.duration / 3);
+                const int heightBetween = built.sheet->height();
+                const int rowBetween = built.below->y();
+                const int bottomBetween = built.bottom->y();
+                easing->setCurrentTime(test.duration);
+                const int heightAfter = built.sheet->height();
+                const int rowAfter = built.below->y();
+                const int bottomAfter = built.bottom->y();
+                EXPECT_NE(heightAfter, heightBefore);
+                EXPECT_GT((heightBetween - heightBefore) * (heightAfter - heightBetween), 0);
+                EXPECT_GT((rowBetween - rowBefore) * (rowAfter - rowBetween), 0);
+                EXPECT_GT((bottomBetween - bottomBefore) * (bottomAfter - bottomBetween), 0);
+                // The buttons keep their distance to the sheet's lower edge all the way.
+                EXPECT_EQ(heightBetween - bottomBetween, heightAfter - bottomAfter);
+            }
+            EXPECT_EQ(easing->state(), QAbstractAnimation::Stopped);
+            EXPECT_NE(built.sheet->height(), heightBefore);
+            // Settled, the sheet fits its rows exactly, and the same height whether it eased or not.
+            EXPECT_EQ(built.sheet->height(), built.sheet->layout()->totalSizeHint().height());
+            if (settledHeight) {
+                EXPECT_EQ(built.sheet->height(), *settledHeight);
+            }
+            settledHeight = built.sheet->height();
+            built.sheet->reject();
+        }
     }
 }
 
