@@ -624,7 +624,7 @@
             <source>Find &amp; filter</source>
             <comment>cheat sheet</comment>
             <extracomment>Cheat sheet group title: search, collections and kind filters</extracomment>
-            <translation>查找 &amp; 筛选</translation>
+            <translation>查找与筛选</translation>
         </message>
         <message>
             <source>Select</source>
@@ -1573,7 +1573,7 @@
         <message>
             <source>Copied</source>
             <extracomment>Detail Information row label: date/time the clip was copied</extracomment>
-            <translation>已复制</translation>
+            <translation>复制时间</translation>
         </message>
         <message>
             <source>Times copied</source>
@@ -2262,7 +2262,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>粘贴 &amp; 关闭窗口</translation>
+            <translation>粘贴并关闭窗口</translation>
         </message>
         <message>
             <source>Dismiss Tovanel immediately after pasting.</source>
@@ -2272,7 +2272,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copy &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>复制 &amp; 关闭窗口</translation>
+            <translation>复制并关闭窗口</translation>
         </message>
         <message>
             <source>Dismiss Tovanel after copying a clip.</source>
@@ -2307,7 +2307,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Preserve formatting &amp; inline images</source>
             <comment>Paste settings: row title</comment>
-            <translation>保留格式 &amp; 内嵌图片</translation>
+            <translation>保留格式和内嵌图片</translation>
         </message>
         <message>
             <source>Paste clips with their original formatting and inline images. When off, Tovanel pastes plain text.</source>
@@ -2548,7 +2548,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Skip anything copied from 1Password, the keyring &amp; similar.</source>
             <comment>Privacy settings: subtitle (the original names Keychain; on this desktop the keyring)</comment>
-            <translation>跳过从 1Password、密钥环 &amp; 类似应用复制的所有内容。</translation>
+            <translation>跳过从 1Password、密钥环等应用复制的所有内容。</translation>
         </message>
         <message>
             <source>Blur sensitive data</source>
@@ -3211,7 +3211,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Switch images, files &amp; colors between grid and list.</source>
             <comment>Shortcuts settings: subtitle</comment>
-            <translation>在网格和列表之间切换图片、文件 &amp; 颜色的显示方式。</translation>
+            <translation>在网格和列表之间切换图片、文件和颜色的显示方式。</translation>
         </message>
         <message>
             <source>Step through the search’s matches inside an open clip. Add ⇧ to step back.</source>
@@ -3236,7 +3236,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; manage</source>
             <comment>Shortcuts settings: section title</comment>
-            <translation>粘贴 &amp; 管理</translation>
+            <translation>粘贴与管理</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -4017,7 +4017,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>Save &amp; Back Up</source>
             <extracomment>Backup destination sheet: primary button — save the destination and run a backup right away</extracomment>
-            <translation>保存 &amp; 备份</translation>
+            <translation>保存并备份</translation>
         </message>
         <message>
             <source>No folder chosen</source>
@@ -4714,7 +4714,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Grid view for images, files &amp; colors</source>
             <extracomment>General settings: row title of the grid view switch</extracomment>
-            <translation>以网格显示图片、文件 &amp; 颜色</translation>
+            <translation>以网格显示图片、文件和颜色</translation>
         </message>
         <message>
             <source>Show these types as a grid of tiles when filtered. Also togglable from the filter bar.</source>
@@ -4789,7 +4789,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Language &amp; Input</source>
             <extracomment>General settings: section title</extracomment>
-            <translation>语言 &amp; 输入</translation>
+            <translation>语言与输入</translation>
         </message>
         <message>
             <source>Language</source>
@@ -4912,7 +4912,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Press this hotkey to open Tovanel — click it to pick your own.</source>
             <extracomment>Welcome window: the hot-key card's subtitle</extracomment>
-            <translation>按下此快捷键即可打开 Tovanel — 点击可设置你自己的快捷键。</translation>
+            <translation>按此快捷键即可打开 Tovanel，点击可改成你喜欢的按键。</translation>
         </message>
         <message>
             <source>Welcome to Tovanel</source>
@@ -4957,7 +4957,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Tovanel types ⌘V to paste for you, which needs an X server with the XTest extension. Without it, items still copy — you’d just paste them yourself with ⌘V.</source>
             <extracomment>Welcome window: paste card subtitle when pasting cannot type keys; ⌘V is shown in the desktop's words</extracomment>
-            <translation>Tovanel 会替你按下 ⌘V 来粘贴，这需要带有 XTest 扩展的 X 服务器。没有它，条目仍会被复制 — 只是需要你自己按 ⌘V 粘贴。</translation>
+            <translation>Tovanel 会替你按下 ⌘V 来粘贴，这需要带有 XTest 扩展的 X 服务器。没有它，条目仍会被复制，只需你自己按 ⌘V 粘贴。</translation>
         </message>
         <message>
             <source>Grant…</source>
@@ -5401,7 +5401,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Backup needs Tovanel’s standard storage engine, which isn’t active right now — Tovanel is running on its fallback store. Relaunch to try again.</source>
             <extracomment>Storage settings: notice under the backup rows while the history runs on the fallback store</extracomment>
-            <translation>备份需要 Tovanel 的标准存储引擎，但它当前未启用 — Tovanel 正在使用备用存储运行。请重新启动后再试。</translation>
+            <translation>备份需要 Tovanel 的标准存储引擎，但它当前未启用，Tovanel 正在使用备用存储运行。请重新启动后再试。</translation>
         </message>
     </context>
     <context>
@@ -5419,7 +5419,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips</source>
             <extracomment>Delete clips: row title of the switch that spares pinned and annotated clips</extracomment>
-            <translation>保留已固定 &amp; 带备注的条目</translation>
+            <translation>保留已固定和带备注的条目</translation>
         </message>
         <message>
             <source>Spared even when they fall inside the range.</source>
@@ -5515,12 +5515,12 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips forever</source>
             <extracomment>Storage settings: row title of the switch that exempts pinned, annotated and collected clips</extracomment>
-            <translation>永久保留已固定 &amp; 带备注的条目</translation>
+            <translation>始终保留已固定和带备注的条目</translation>
         </message>
         <message>
             <source>Pinned clips, annotated clips, and clips in a manual collection are never auto-deleted, even past the limits above.</source>
             <extracomment>Storage settings: subtitle of the keep-forever switch</extracomment>
-            <translation>已固定的条目、带备注的条目和手动合集中的条目永远不会被自动删除，即使超出上述限制。</translation>
+            <translation>已固定、带备注及手动合集中的条目即使超出上述限制，也不会被自动删除。</translation>
         </message>
         <message>
             <source>Stored history</source>

@@ -624,7 +624,7 @@
             <source>Find &amp; filter</source>
             <comment>cheat sheet</comment>
             <extracomment>Cheat sheet group title: search, collections and kind filters</extracomment>
-            <translation>尋找 &amp; 篩選</translation>
+            <translation>尋找與篩選</translation>
         </message>
         <message>
             <source>Select</source>
@@ -1573,7 +1573,7 @@
         <message>
             <source>Copied</source>
             <extracomment>Detail Information row label: date/time the clip was copied</extracomment>
-            <translation>已複製</translation>
+            <translation>複製時間</translation>
         </message>
         <message>
             <source>Times copied</source>
@@ -2262,7 +2262,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>貼上 &amp; 關閉視窗</translation>
+            <translation>貼上並關閉視窗</translation>
         </message>
         <message>
             <source>Dismiss Tovanel immediately after pasting.</source>
@@ -2272,7 +2272,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copy &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>複製 &amp; 關閉視窗</translation>
+            <translation>複製並關閉視窗</translation>
         </message>
         <message>
             <source>Dismiss Tovanel after copying a clip.</source>
@@ -2307,7 +2307,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Preserve formatting &amp; inline images</source>
             <comment>Paste settings: row title</comment>
-            <translation>保留格式 &amp; 內嵌圖片</translation>
+            <translation>保留格式和內嵌圖片</translation>
         </message>
         <message>
             <source>Paste clips with their original formatting and inline images. When off, Tovanel pastes plain text.</source>
@@ -2548,7 +2548,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Skip anything copied from 1Password, the keyring &amp; similar.</source>
             <comment>Privacy settings: subtitle (the original names Keychain; on this desktop the keyring)</comment>
-            <translation>略過從 1Password、鑰匙圈 &amp; 類似應用程式複製的所有內容。</translation>
+            <translation>略過從 1Password、鑰匙圈等應用程式複製的所有內容。</translation>
         </message>
         <message>
             <source>Blur sensitive data</source>
@@ -3211,7 +3211,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Switch images, files &amp; colors between grid and list.</source>
             <comment>Shortcuts settings: subtitle</comment>
-            <translation>在格狀與列表之間切換圖片、檔案 &amp; 顏色的顯示方式。</translation>
+            <translation>在格狀與列表之間切換圖片、檔案和顏色的顯示方式。</translation>
         </message>
         <message>
             <source>Step through the search’s matches inside an open clip. Add ⇧ to step back.</source>
@@ -3236,7 +3236,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; manage</source>
             <comment>Shortcuts settings: section title</comment>
-            <translation>貼上 &amp; 管理</translation>
+            <translation>貼上與管理</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -4017,7 +4017,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>Save &amp; Back Up</source>
             <extracomment>Backup destination sheet: primary button — save the destination and run a backup right away</extracomment>
-            <translation>儲存 &amp; 備份</translation>
+            <translation>儲存並備份</translation>
         </message>
         <message>
             <source>No folder chosen</source>
@@ -4714,7 +4714,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Grid view for images, files &amp; colors</source>
             <extracomment>General settings: row title of the grid view switch</extracomment>
-            <translation>以格狀顯示圖片、檔案 &amp; 顏色</translation>
+            <translation>以格狀顯示圖片、檔案和顏色</translation>
         </message>
         <message>
             <source>Show these types as a grid of tiles when filtered. Also togglable from the filter bar.</source>
@@ -4789,7 +4789,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Language &amp; Input</source>
             <extracomment>General settings: section title</extracomment>
-            <translation>語言 &amp; 輸入</translation>
+            <translation>語言與輸入</translation>
         </message>
         <message>
             <source>Language</source>
@@ -4912,7 +4912,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Press this hotkey to open Tovanel — click it to pick your own.</source>
             <extracomment>Welcome window: the hot-key card's subtitle</extracomment>
-            <translation>按下這個快速鍵即可開啟 Tovanel — 點按即可設定你自己的快速鍵。</translation>
+            <translation>按下這個快速鍵即可開啟 Tovanel，點按即可改成你想要的按鍵。</translation>
         </message>
         <message>
             <source>Welcome to Tovanel</source>
@@ -4957,7 +4957,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Tovanel types ⌘V to paste for you, which needs an X server with the XTest extension. Without it, items still copy — you’d just paste them yourself with ⌘V.</source>
             <extracomment>Welcome window: paste card subtitle when pasting cannot type keys; ⌘V is shown in the desktop's words</extracomment>
-            <translation>Tovanel 會替你按下 ⌘V 來貼上，這需要具備 XTest 延伸功能的 X 伺服器。沒有它，項目仍會被複製 — 只是需要你自己按 ⌘V 貼上。</translation>
+            <translation>Tovanel 會替你按下 ⌘V 來貼上，這需要具備 XTest 延伸功能的 X 伺服器。沒有它，項目仍會被複製，只需你自己按 ⌘V 貼上。</translation>
         </message>
         <message>
             <source>Grant…</source>
@@ -5401,7 +5401,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Backup needs Tovanel’s standard storage engine, which isn’t active right now — Tovanel is running on its fallback store. Relaunch to try again.</source>
             <extracomment>Storage settings: notice under the backup rows while the history runs on the fallback store</extracomment>
-            <translation>備份需要 Tovanel 的標準儲存引擎，但目前未啟用 — Tovanel 正以備用儲存區執行。請重新啟動後再試一次。</translation>
+            <translation>備份需要 Tovanel 的標準儲存引擎，但目前未啟用，Tovanel 正以備用儲存區執行。請重新啟動後再試一次。</translation>
         </message>
     </context>
     <context>
@@ -5419,7 +5419,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips</source>
             <extracomment>Delete clips: row title of the switch that spares pinned and annotated clips</extracomment>
-            <translation>保留已釘選 &amp; 附備註的項目</translation>
+            <translation>保留已釘選和附備註的項目</translation>
         </message>
         <message>
             <source>Spared even when they fall inside the range.</source>
@@ -5515,7 +5515,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips forever</source>
             <extracomment>Storage settings: row title of the switch that exempts pinned, annotated and collected clips</extracomment>
-            <translation>永久保留已釘選 &amp; 附備註的項目</translation>
+            <translation>一律保留已釘選和附備註的項目</translation>
         </message>
         <message>
             <source>Pinned clips, annotated clips, and clips in a manual collection are never auto-deleted, even past the limits above.</source>
