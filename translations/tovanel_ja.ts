@@ -1661,7 +1661,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>クリップの詳細</translation>
+            <translation>詳細</translation>
         </message>
     </context>
     <context>
@@ -4572,7 +4572,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>Play a subtle confirmation when Tovanel detects a new copy.</source>
             <extracomment>General settings: subtitle of the copy sound switch</extracomment>
-            <translation>Tovanel が新しいコピーを検出したときに、控えめな確認音を鳴らします。</translation>
+            <translation>Tovanel がコピーを検出すると、控えめな確認音を鳴らします。</translation>
         </message>
         <message>
             <source>↵ copies instead of pasting</source>

@@ -1661,7 +1661,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>클립 세부 정보</translation>
+            <translation>세부 정보</translation>
         </message>
     </context>
     <context>

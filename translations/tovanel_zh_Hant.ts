@@ -1661,7 +1661,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>項目詳細資訊</translation>
+            <translation>詳細資訊</translation>
         </message>
     </context>
     <context>
