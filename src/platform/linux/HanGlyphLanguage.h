@@ -17,7 +17,8 @@ QByteArray fontconfigLanguageFor(const QString& interfaceCode);
 
 // Makes fontconfig take the interface language's shapes. Effective only before any text is measured (fontconfig keeps
 // the language it read first), so main calls it at once after installing the translation. A FC_LANG the user set is
-// kept; the environment the programs Tovanel starts inherit is left as it was.
+// kept, and so is a locale in the interface's language (its region may pick other shapes: "zh_HK"); the environment
+// the programs Tovanel starts inherit is left as it was.
 void applyForInterface(const QString& interfaceCode);
 
 } // namespace HanGlyphLanguage

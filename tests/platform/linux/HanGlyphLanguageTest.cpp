@@ -3,21 +3,22 @@
 #include <QtGlobal>
 
 #include <cstdlib>
-#include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <strings.h>
 
 using namespace tovanel;
 
 namespace {
 
-// The language fontconfig draws with when a pattern names none: the first of its default languages.
+// The language fontconfig draws with when a pattern names none: the first of its default languages, whose case
+// follows where it was read from ("zh-HK" from the locale).
 bool fontconfigDrawsFor(const char* language)
 {
     FcStrSet* languages = FcGetDefaultLangs();
     FcStrList* list = FcStrListCreate(languages);
     const FcChar8* first = FcStrListNext(list);
-    const bool same = first && std::strcmp(reinterpret_cast<const char*>(first), language) == 0;
+    const bool same = first && strcasecmp(reinterpret_cast<const char*>(first), language) == 0;
     FcStrListDone(list);
     FcStrSetDestroy(languages);
     return same;
@@ -61,6 +62,22 @@ TEST(HanGlyphLanguage, KeepsTheLanguageTheUserGaveFontconfig)
             qputenv("FC_LANG", "ja");
             HanGlyphLanguage::applyForInterface(QStringLiteral("zh-Hant"));
             std::exit(fontconfigDrawsFor("ja") && qEnvironmentVariable("FC_LANG") == QLatin1String("ja") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// Hong Kong writes Traditional Chinese in shapes of its own: its locale is not replaced by Taiwan's.
+TEST(HanGlyphLanguage, KeepsALocaleInTheInterfaceLanguage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qunsetenv("FC_LANG");
+            qunsetenv("LC_ALL");
+            qunsetenv("LC_CTYPE");
+            qputenv("LANG", "zh_HK.UTF-8");
+            HanGlyphLanguage::applyForInterface(QStringLiteral("zh-Hant"));
+            std::exit(fontconfigDrawsFor("zh-hk") ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
