@@ -11,6 +11,8 @@ pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract lept)
 pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xfixes xtst xi xkbcommon xkbcommon-x11)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
+# The shapes Han characters take follow the interface language (libfontconfig-dev).
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # Poster frames of copied movie files (libavformat-dev, libavcodec-dev, libswscale-dev, libavutil-dev) and the pages
 # of PDF files in the file preview window (libpoppler-qt6-dev).
 pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)

@@ -624,7 +624,7 @@
             <source>Find &amp; filter</source>
             <comment>cheat sheet</comment>
             <extracomment>Cheat sheet group title: search, collections and kind filters</extracomment>
-            <translation>検索 &amp; フィルター</translation>
+            <translation>検索と絞り込み</translation>
         </message>
         <message>
             <source>Select</source>
@@ -1573,7 +1573,7 @@
         <message>
             <source>Copied</source>
             <extracomment>Detail Information row label: date/time the clip was copied</extracomment>
-            <translation>コピーしました</translation>
+            <translation>コピー日時</translation>
         </message>
         <message>
             <source>Times copied</source>
@@ -1661,7 +1661,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>クリップの詳細</translation>
+            <translation>詳細</translation>
         </message>
     </context>
     <context>
@@ -2262,7 +2262,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>貼り付け &amp; ウィンドウを閉じる</translation>
+            <translation>貼り付けてウィンドウを閉じる</translation>
         </message>
         <message>
             <source>Dismiss Tovanel immediately after pasting.</source>
@@ -2272,7 +2272,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copy &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>コピー &amp; ウィンドウを閉じる</translation>
+            <translation>コピーしてウィンドウを閉じる</translation>
         </message>
         <message>
             <source>Dismiss Tovanel after copying a clip.</source>
@@ -2307,7 +2307,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Preserve formatting &amp; inline images</source>
             <comment>Paste settings: row title</comment>
-            <translation>書式 &amp; インライン画像を保持</translation>
+            <translation>書式とインライン画像を保持</translation>
         </message>
         <message>
             <source>Paste clips with their original formatting and inline images. When off, Tovanel pastes plain text.</source>
@@ -2548,7 +2548,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Skip anything copied from 1Password, the keyring &amp; similar.</source>
             <comment>Privacy settings: subtitle (the original names Keychain; on this desktop the keyring)</comment>
-            <translation>1Password、キーリング &amp; 類似のアプリからのコピーはすべてスキップします。</translation>
+            <translation>1Password やキーリングなどからのコピーはすべてスキップします。</translation>
         </message>
         <message>
             <source>Blur sensitive data</source>
@@ -3211,7 +3211,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Switch images, files &amp; colors between grid and list.</source>
             <comment>Shortcuts settings: subtitle</comment>
-            <translation>画像・ファイル &amp; カラーをグリッド表示とリスト表示で切り替えます。</translation>
+            <translation>画像・ファイル・カラーの表示をグリッドとリストで切り替えます。</translation>
         </message>
         <message>
             <source>Step through the search’s matches inside an open clip. Add ⇧ to step back.</source>
@@ -3236,7 +3236,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; manage</source>
             <comment>Shortcuts settings: section title</comment>
-            <translation>貼り付け &amp; 管理</translation>
+            <translation>貼り付けと管理</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -4017,7 +4017,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>Save &amp; Back Up</source>
             <extracomment>Backup destination sheet: primary button — save the destination and run a backup right away</extracomment>
-            <translation>保存 &amp; バックアップ</translation>
+            <translation>保存してバックアップ</translation>
         </message>
         <message>
             <source>No folder chosen</source>
@@ -4572,7 +4572,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>Play a subtle confirmation when Tovanel detects a new copy.</source>
             <extracomment>General settings: subtitle of the copy sound switch</extracomment>
-            <translation>Tovanel が新しいコピーを検出したときに、控えめな確認音を鳴らします。</translation>
+            <translation>Tovanel がコピーを検出すると、控えめな確認音を鳴らします。</translation>
         </message>
         <message>
             <source>↵ copies instead of pasting</source>
@@ -4614,7 +4614,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Match the system, or lock to light or dark.</source>
             <extracomment>General settings: subtitle of the light/dark choice</extracomment>
-            <translation>システムに合わせるか、ライトまたはダークに固定します。</translation>
+            <translation>システムに合わせるか、ライト/ダークに固定します。</translation>
         </message>
         <message>
             <source>Theme</source>
@@ -4649,7 +4649,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Scale the popup’s text and rows up or down.</source>
             <extracomment>General settings: subtitle of the interface size choice</extracomment>
-            <translation>ポップアップの文字と行の大きさを拡大・縮小します。</translation>
+            <translation>ポップアップの文字と行のサイズを変えます。</translation>
         </message>
         <message>
             <source>Bold</source>
@@ -4714,7 +4714,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Grid view for images, files &amp; colors</source>
             <extracomment>General settings: row title of the grid view switch</extracomment>
-            <translation>画像・ファイル &amp; カラーをグリッドで表示</translation>
+            <translation>画像・ファイル・カラーをグリッドで表示</translation>
         </message>
         <message>
             <source>Show these types as a grid of tiles when filtered. Also togglable from the filter bar.</source>
@@ -4789,7 +4789,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Language &amp; Input</source>
             <extracomment>General settings: section title</extracomment>
-            <translation>言語 &amp; 入力</translation>
+            <translation>言語と入力</translation>
         </message>
         <message>
             <source>Language</source>
@@ -4912,7 +4912,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Press this hotkey to open Tovanel — click it to pick your own.</source>
             <extracomment>Welcome window: the hot-key card's subtitle</extracomment>
-            <translation>このホットキーを押すと Tovanel が開きます — クリックすると好きなキーに変更できます。</translation>
+            <translation>このホットキーで Tovanel が開きます。クリックすると好きなキーに変更できます。</translation>
         </message>
         <message>
             <source>Welcome to Tovanel</source>
@@ -4957,7 +4957,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Tovanel types ⌘V to paste for you, which needs an X server with the XTest extension. Without it, items still copy — you’d just paste them yourself with ⌘V.</source>
             <extracomment>Welcome window: paste card subtitle when pasting cannot type keys; ⌘V is shown in the desktop's words</extracomment>
-            <translation>Tovanel は代わりに ⌘V を入力して貼り付けます。これには XTest 拡張を備えた X サーバーが必要です。なくても項目はコピーされます — ⌘V でご自身で貼り付けるだけです。</translation>
+            <translation>Tovanel が代わりに ⌘V を入力して貼り付けます。これには XTest 拡張を備えた X サーバーが必要です。ない場合も項目はコピーされるので、⌘V で貼り付けてください。</translation>
         </message>
         <message>
             <source>Grant…</source>
@@ -5396,12 +5396,12 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Add a backup’s clips to this computer, or replace what’s here.</source>
             <extracomment>Storage settings: row subtitle of the restore from an archive</extracomment>
-            <translation>バックアップのクリップをこのコンピューターに追加するか、今ある内容を置き換えます。</translation>
+            <translation>バックアップのクリップを追加するか、今ある内容と置き換えます。</translation>
         </message>
         <message>
             <source>Backup needs Tovanel’s standard storage engine, which isn’t active right now — Tovanel is running on its fallback store. Relaunch to try again.</source>
             <extracomment>Storage settings: notice under the backup rows while the history runs on the fallback store</extracomment>
-            <translation>バックアップには Tovanel の標準のストレージエンジンが必要ですが、現在は有効になっていません — Tovanel は予備のストアで動作しています。再起動してもう一度お試しください。</translation>
+            <translation>バックアップには Tovanel の標準のストレージエンジンが必要ですが、現在は有効になっていません。Tovanel は予備のストアで動作しています。再起動してもう一度お試しください。</translation>
         </message>
     </context>
     <context>
@@ -5419,7 +5419,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips</source>
             <extracomment>Delete clips: row title of the switch that spares pinned and annotated clips</extracomment>
-            <translation>ピン留め &amp; メモ付きのクリップを残す</translation>
+            <translation>ピン留め・メモ付きのクリップを残す</translation>
         </message>
         <message>
             <source>Spared even when they fall inside the range.</source>
@@ -5515,7 +5515,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips forever</source>
             <extracomment>Storage settings: row title of the switch that exempts pinned, annotated and collected clips</extracomment>
-            <translation>ピン留め &amp; メモ付きのクリップを常に保持</translation>
+            <translation>ピン留め・メモ付きのクリップを常に保持</translation>
         </message>
         <message>
             <source>Pinned clips, annotated clips, and clips in a manual collection are never auto-deleted, even past the limits above.</source>

@@ -624,7 +624,7 @@
             <source>Find &amp; filter</source>
             <comment>cheat sheet</comment>
             <extracomment>Cheat sheet group title: search, collections and kind filters</extracomment>
-            <translation>찾기 &amp; 필터</translation>
+            <translation>찾기 및 필터</translation>
         </message>
         <message>
             <source>Select</source>
@@ -1573,7 +1573,7 @@
         <message>
             <source>Copied</source>
             <extracomment>Detail Information row label: date/time the clip was copied</extracomment>
-            <translation>복사됨</translation>
+            <translation>복사한 시각</translation>
         </message>
         <message>
             <source>Times copied</source>
@@ -1661,7 +1661,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>클립 세부 정보</translation>
+            <translation>세부 정보</translation>
         </message>
     </context>
     <context>
@@ -2262,7 +2262,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>붙여넣기 &amp; 창 닫기</translation>
+            <translation>붙여넣고 창 닫기</translation>
         </message>
         <message>
             <source>Dismiss Tovanel immediately after pasting.</source>
@@ -2272,7 +2272,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copy &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>복사 &amp; 창 닫기</translation>
+            <translation>복사하고 창 닫기</translation>
         </message>
         <message>
             <source>Dismiss Tovanel after copying a clip.</source>
@@ -2307,7 +2307,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Preserve formatting &amp; inline images</source>
             <comment>Paste settings: row title</comment>
-            <translation>서식 &amp; 인라인 이미지 유지</translation>
+            <translation>서식 및 인라인 이미지 유지</translation>
         </message>
         <message>
             <source>Paste clips with their original formatting and inline images. When off, Tovanel pastes plain text.</source>
@@ -2548,7 +2548,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Skip anything copied from 1Password, the keyring &amp; similar.</source>
             <comment>Privacy settings: subtitle (the original names Keychain; on this desktop the keyring)</comment>
-            <translation>1Password, 키링 &amp; 유사한 앱에서 복사한 내용은 모두 건너뜁니다.</translation>
+            <translation>1Password, 키링 등에서 복사한 내용은 모두 건너뜁니다.</translation>
         </message>
         <message>
             <source>Blur sensitive data</source>
@@ -3211,7 +3211,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Switch images, files &amp; colors between grid and list.</source>
             <comment>Shortcuts settings: subtitle</comment>
-            <translation>이미지, 파일 &amp; 색상을 격자와 목록 사이에서 전환합니다.</translation>
+            <translation>이미지, 파일, 색상을 격자와 목록 사이에서 전환합니다.</translation>
         </message>
         <message>
             <source>Step through the search’s matches inside an open clip. Add ⇧ to step back.</source>
@@ -3236,7 +3236,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; manage</source>
             <comment>Shortcuts settings: section title</comment>
-            <translation>붙여넣기 &amp; 관리</translation>
+            <translation>붙여넣기 및 관리</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -4017,7 +4017,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>Save &amp; Back Up</source>
             <extracomment>Backup destination sheet: primary button — save the destination and run a backup right away</extracomment>
-            <translation>저장 &amp; 백업</translation>
+            <translation>저장 후 백업</translation>
         </message>
         <message>
             <source>No folder chosen</source>
@@ -4714,7 +4714,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Grid view for images, files &amp; colors</source>
             <extracomment>General settings: row title of the grid view switch</extracomment>
-            <translation>이미지, 파일 &amp; 색상을 격자로 보기</translation>
+            <translation>이미지, 파일, 색상을 격자로 보기</translation>
         </message>
         <message>
             <source>Show these types as a grid of tiles when filtered. Also togglable from the filter bar.</source>
@@ -4789,7 +4789,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Language &amp; Input</source>
             <extracomment>General settings: section title</extracomment>
-            <translation>언어 &amp; 입력</translation>
+            <translation>언어 및 입력</translation>
         </message>
         <message>
             <source>Language</source>
@@ -4912,7 +4912,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Press this hotkey to open Tovanel — click it to pick your own.</source>
             <extracomment>Welcome window: the hot-key card's subtitle</extracomment>
-            <translation>이 단축키를 누르면 Tovanel이 열립니다 — 클릭하면 원하는 키로 바꿀 수 있습니다.</translation>
+            <translation>이 단축키를 누르면 Tovanel이 열립니다. 클릭하면 원하는 키로 바꿀 수 있습니다.</translation>
         </message>
         <message>
             <source>Welcome to Tovanel</source>
@@ -4957,7 +4957,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Tovanel types ⌘V to paste for you, which needs an X server with the XTest extension. Without it, items still copy — you’d just paste them yourself with ⌘V.</source>
             <extracomment>Welcome window: paste card subtitle when pasting cannot type keys; ⌘V is shown in the desktop's words</extracomment>
-            <translation>Tovanel은 붙여넣기를 위해 ⌘V를 대신 입력하며, 이를 위해 XTest 확장이 있는 X 서버가 필요합니다. 없어도 항목은 복사되며 — ⌘V로 직접 붙여넣기만 하면 됩니다.</translation>
+            <translation>Tovanel은 붙여넣기를 위해 ⌘V를 대신 입력하며, 이를 위해 XTest 확장이 있는 X 서버가 필요합니다. 없어도 항목은 복사되므로 ⌘V로 직접 붙여넣으면 됩니다.</translation>
         </message>
         <message>
             <source>Grant…</source>
@@ -5401,7 +5401,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Backup needs Tovanel’s standard storage engine, which isn’t active right now — Tovanel is running on its fallback store. Relaunch to try again.</source>
             <extracomment>Storage settings: notice under the backup rows while the history runs on the fallback store</extracomment>
-            <translation>백업에는 Tovanel의 표준 저장 엔진이 필요하지만 지금은 활성화되어 있지 않습니다 — Tovanel이 보조 저장소로 실행 중입니다. 다시 시작하여 재시도하십시오.</translation>
+            <translation>백업에는 Tovanel의 표준 저장 엔진이 필요하지만 지금은 활성화되어 있지 않습니다. Tovanel이 보조 저장소로 실행 중입니다. 다시 시작한 후 다시 시도하십시오.</translation>
         </message>
     </context>
     <context>
@@ -5419,7 +5419,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips</source>
             <extracomment>Delete clips: row title of the switch that spares pinned and annotated clips</extracomment>
-            <translation>고정 &amp; 메모가 있는 클립 유지</translation>
+            <translation>고정 및 메모가 있는 클립 유지</translation>
         </message>
         <message>
             <source>Spared even when they fall inside the range.</source>
@@ -5515,7 +5515,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips forever</source>
             <extracomment>Storage settings: row title of the switch that exempts pinned, annotated and collected clips</extracomment>
-            <translation>고정 &amp; 메모가 있는 클립 영구 보관</translation>
+            <translation>고정 및 메모가 있는 클립 영구 보관</translation>
         </message>
         <message>
             <source>Pinned clips, annotated clips, and clips in a manual collection are never auto-deleted, even past the limits above.</source>

@@ -29,7 +29,7 @@
         <message>
             <source>No manual collections — type a name to create one.</source>
             <extracomment>Add-to-collection picker: empty state.</extracomment>
-            <translation>没有手动合集 — 输入名称即可创建。</translation>
+            <translation>没有手动合集——输入名称即可创建。</translation>
         </message>
     </context>
     <context>
@@ -135,7 +135,7 @@
         <message>
             <source>Encrypted with a key in this computer’s keyring — these backups can only be restored on this computer.</source>
             <extracomment>Backup destination sheet: subtitle for the app-managed mode — sealed to this computer (this Mac)</extracomment>
-            <translation>使用此电脑密钥环中的密钥加密 — 这些备份只能在此电脑上恢复。</translation>
+            <translation>使用此电脑密钥环中的密钥加密——这些备份只能在此电脑上恢复。</translation>
         </message>
         <message>
             <source>A folder you choose, like a synced folder.</source>
@@ -335,7 +335,7 @@
         </message>
         <message>
             <source>Backing up only clips in %1 — clips outside them are left out.</source>
-            <translation>仅备份 %1 中的条目 — 其外的条目不会备份。</translation>
+            <translation>仅备份 %1 中的条目——其外的条目不会备份。</translation>
         </message>
         <message>
             <source>Backing up everything except clips in %1. Collection definitions stay.</source>
@@ -355,7 +355,7 @@
         </message>
         <message>
             <source>Every content type is excluded — nothing would be backed up.</source>
-            <translation>所有内容类型都被排除 — 不会备份任何内容。</translation>
+            <translation>所有内容类型都被排除——不会备份任何内容。</translation>
         </message>
         <message>
             <source>Backing up everything except %1.</source>
@@ -624,7 +624,7 @@
             <source>Find &amp; filter</source>
             <comment>cheat sheet</comment>
             <extracomment>Cheat sheet group title: search, collections and kind filters</extracomment>
-            <translation>查找 &amp; 筛选</translation>
+            <translation>查找与筛选</translation>
         </message>
         <message>
             <source>Select</source>
@@ -1573,7 +1573,7 @@
         <message>
             <source>Copied</source>
             <extracomment>Detail Information row label: date/time the clip was copied</extracomment>
-            <translation>已复制</translation>
+            <translation>复制时间</translation>
         </message>
         <message>
             <source>Times copied</source>
@@ -1869,7 +1869,7 @@
         <message>
             <source>No apps yet — nothing is filtered.</source>
             <comment>Settings → General: amber line when the filter is restricted to a list that is still empty, so it never runs</comment>
-            <translation>还没有应用 — 不会进行任何筛选。</translation>
+            <translation>还没有应用——不会进行任何筛选。</translation>
         </message>
         <message>
             <source>Its own clips</source>
@@ -2164,12 +2164,12 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copy anything — text, a link, an image — then press %1 to find it here.</source>
             <comment>Empty history hint naming the global hot key</comment>
-            <translation>复制任何内容 — 文本、链接、图片 — 然后按 %1 即可在这里找到。</translation>
+            <translation>复制任何内容——文本、链接、图片——然后按 %1 即可在这里找到。</translation>
         </message>
         <message>
             <source>Copy anything — text, a link, an image — then open Tovanel from the menu bar to find it here.</source>
             <comment>Empty history hint without a global hot key</comment>
-            <translation>复制任何内容 — 文本、链接、图片 — 然后从托盘图标打开 Tovanel 即可在这里找到。</translation>
+            <translation>复制任何内容——文本、链接、图片——然后从托盘图标打开 Tovanel 即可在这里找到。</translation>
         </message>
         <message>
             <source>Items of this type will show up here as you copy them.</source>
@@ -2203,7 +2203,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
         <message>
             <source>Add a note — searchable</source>
-            <translation>添加备注 — 可搜索</translation>
+            <translation>添加备注——可搜索</translation>
         </message>
         <message>
             <source>Remove</source>
@@ -2229,12 +2229,12 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copied — press ⌘V to paste</source>
             <comment>Toast after a refused paste (Tovanel frontmost with no real target): the clip is on the clipboard, paste it manually. ⌘V is a key glyph, keep verbatim.</comment>
-            <translation>已复制 — 按 ⌘V 粘贴</translation>
+            <translation>已复制——按 ⌘V 粘贴</translation>
         </message>
         <message>
             <source>Copied — press ⌘V to paste</source>
             <comment>Toast after a paste attempt without Accessibility: the clip is on the clipboard, paste it manually. ⌘V is a key glyph, keep verbatim.</comment>
-            <translation>已复制 — 按 ⌘V 粘贴</translation>
+            <translation>已复制——按 ⌘V 粘贴</translation>
         </message>
         <message>
             <source>Settings</source>
@@ -2262,7 +2262,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>粘贴 &amp; 关闭窗口</translation>
+            <translation>粘贴并关闭窗口</translation>
         </message>
         <message>
             <source>Dismiss Tovanel immediately after pasting.</source>
@@ -2272,7 +2272,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copy &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>复制 &amp; 关闭窗口</translation>
+            <translation>复制并关闭窗口</translation>
         </message>
         <message>
             <source>Dismiss Tovanel after copying a clip.</source>
@@ -2307,7 +2307,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Preserve formatting &amp; inline images</source>
             <comment>Paste settings: row title</comment>
-            <translation>保留格式 &amp; 内嵌图片</translation>
+            <translation>保留格式和内嵌图片</translation>
         </message>
         <message>
             <source>Paste clips with their original formatting and inline images. When off, Tovanel pastes plain text.</source>
@@ -2548,7 +2548,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Skip anything copied from 1Password, the keyring &amp; similar.</source>
             <comment>Privacy settings: subtitle (the original names Keychain; on this desktop the keyring)</comment>
-            <translation>跳过从 1Password、密钥环 &amp; 类似应用复制的所有内容。</translation>
+            <translation>跳过从 1Password、密钥环等应用复制的所有内容。</translation>
         </message>
         <message>
             <source>Blur sensitive data</source>
@@ -2598,7 +2598,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>On — everything but pinned, annotated, and manual-collection clips is erased at every lock, and can’t be recovered.</source>
             <comment>Privacy settings: red caption while the lock wipe is on</comment>
-            <translation>已开启 — 除已固定、带备注和手动合集中的条目外，每次锁定时都会清除所有内容，且无法恢复。</translation>
+            <translation>已开启——除已固定、带备注和手动合集中的条目外，每次锁定时都会清除所有内容，且无法恢复。</translation>
         </message>
     </context>
     <context>
@@ -3211,7 +3211,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Switch images, files &amp; colors between grid and list.</source>
             <comment>Shortcuts settings: subtitle</comment>
-            <translation>在网格和列表之间切换图片、文件 &amp; 颜色的显示方式。</translation>
+            <translation>在网格和列表之间切换图片、文件和颜色的显示方式。</translation>
         </message>
         <message>
             <source>Step through the search’s matches inside an open clip. Add ⇧ to step back.</source>
@@ -3221,7 +3221,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Search inside the open clip — the list keeps its own search.</source>
             <comment>Shortcuts settings: subtitle</comment>
-            <translation>在打开的条目中搜索 — 列表保留自己的搜索。</translation>
+            <translation>在打开的条目中搜索——列表保留自己的搜索。</translation>
         </message>
         <message>
             <source>Global</source>
@@ -3236,7 +3236,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; manage</source>
             <comment>Shortcuts settings: section title</comment>
-            <translation>粘贴 &amp; 管理</translation>
+            <translation>粘贴与管理</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -3261,17 +3261,17 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>With Keep on top active, ⌘1–9 and ⌃1–9 copy the numbered clips while you work in another app — overriding its own shortcuts.</source>
             <comment>Shortcuts settings: number-shortcuts subtitle while Return copies</comment>
-            <translation>窗口置顶时，即使你在其他应用中工作，⌘1–9 和 ⌃1–9 也会复制对应编号的条目 — 覆盖该应用自己的快捷键。</translation>
+            <translation>窗口置顶时，即使你在其他应用中工作，⌘1–9 和 ⌃1–9 也会复制对应编号的条目——覆盖该应用自己的快捷键。</translation>
         </message>
         <message>
             <source>With Keep on top active, ⌘1–9 and ⌃1–9 paste the numbered clips into the app you’re typing in — overriding its own shortcuts.</source>
             <comment>Shortcuts settings: number-shortcuts subtitle while Return pastes</comment>
-            <translation>窗口置顶时，⌘1–9 和 ⌃1–9 会将对应编号的条目粘贴到你正在输入的应用中 — 覆盖该应用自己的快捷键。</translation>
+            <translation>窗口置顶时，⌘1–9 和 ⌃1–9 会将对应编号的条目粘贴到你正在输入的应用中——覆盖该应用自己的快捷键。</translation>
         </message>
         <message>
             <source>Opens a link or reveals a file in your file manager — web search is turned off in General.</source>
             <comment>Shortcuts settings: webSearch subtitle while web search is off (the original names Finder)</comment>
-            <translation>打开链接或在文件管理器中显示文件 — 网页搜索已在“通用”中关闭。</translation>
+            <translation>打开链接或在文件管理器中显示文件——网页搜索已在“通用”中关闭。</translation>
         </message>
         <message>
             <source>Opens a link, reveals a file in your file manager, or searches the web for any other clip, in the list and on the details page.</source>
@@ -4017,7 +4017,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>Save &amp; Back Up</source>
             <extracomment>Backup destination sheet: primary button — save the destination and run a backup right away</extracomment>
-            <translation>保存 &amp; 备份</translation>
+            <translation>保存并备份</translation>
         </message>
         <message>
             <source>No folder chosen</source>
@@ -4103,7 +4103,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>The file is encrypted with this passphrase. There’s no way to open it without it — keep it safe.</source>
             <extracomment>Backup export sheet: subtitle while a passphrase is chosen</extracomment>
-            <translation>文件将用此密码短语加密。没有它就无法打开文件 — 请妥善保管。</translation>
+            <translation>文件将用此密码短语加密。没有它就无法打开文件——请妥善保管。</translation>
         </message>
         <message>
             <source>Passphrase</source>
@@ -4244,7 +4244,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         </message>
         <message>
             <source>Backups exclude every content type — nothing to back up.</source>
-            <translation>所有内容类型都被排除 — 没有可备份的内容。</translation>
+            <translation>所有内容类型都被排除——没有可备份的内容。</translation>
         </message>
         <message>
             <source>Backup couldn’t reach the clipboard store.</source>
@@ -4252,11 +4252,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         </message>
         <message>
             <source>Backup paused — your collections and contexts are still loading. It’ll run once they finish.</source>
-            <translation>备份已暂停 — 你的合集和情境仍在加载，加载完成后将继续运行。</translation>
+            <translation>备份已暂停——你的合集和情境仍在加载，加载完成后将继续运行。</translation>
         </message>
         <message>
             <source>Backup paused — your collections or contexts couldn’t be read. Relaunch Tovanel to retry.</source>
-            <translation>备份已暂停 — 无法读取你的合集或情境。请重新启动 Tovanel 后重试。</translation>
+            <translation>备份已暂停——无法读取你的合集或情境。请重新启动 Tovanel 后重试。</translation>
         </message>
         <message>
             <source>The backup passphrase is missing from the Keychain.</source>
@@ -4714,7 +4714,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Grid view for images, files &amp; colors</source>
             <extracomment>General settings: row title of the grid view switch</extracomment>
-            <translation>以网格显示图片、文件 &amp; 颜色</translation>
+            <translation>以网格显示图片、文件和颜色</translation>
         </message>
         <message>
             <source>Show these types as a grid of tiles when filtered. Also togglable from the filter bar.</source>
@@ -4789,7 +4789,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Language &amp; Input</source>
             <extracomment>General settings: section title</extracomment>
-            <translation>语言 &amp; 输入</translation>
+            <translation>语言与输入</translation>
         </message>
         <message>
             <source>Language</source>
@@ -4912,7 +4912,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Press this hotkey to open Tovanel — click it to pick your own.</source>
             <extracomment>Welcome window: the hot-key card's subtitle</extracomment>
-            <translation>按下此快捷键即可打开 Tovanel — 点击可设置你自己的快捷键。</translation>
+            <translation>按下此快捷键打开 Tovanel，点击即可更改。</translation>
         </message>
         <message>
             <source>Welcome to Tovanel</source>
@@ -4957,7 +4957,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Tovanel types ⌘V to paste for you, which needs an X server with the XTest extension. Without it, items still copy — you’d just paste them yourself with ⌘V.</source>
             <extracomment>Welcome window: paste card subtitle when pasting cannot type keys; ⌘V is shown in the desktop's words</extracomment>
-            <translation>Tovanel 会替你按下 ⌘V 来粘贴，这需要带有 XTest 扩展的 X 服务器。没有它，条目仍会被复制 — 只是需要你自己按 ⌘V 粘贴。</translation>
+            <translation>Tovanel 会替你按下 ⌘V 来粘贴，这需要带有 XTest 扩展的 X 服务器。没有它，条目仍会被复制，只需你自己按 ⌘V 粘贴。</translation>
         </message>
         <message>
             <source>Grant…</source>
@@ -4983,7 +4983,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Copy cancelled — selection changed</source>
             <extracomment>Toast: the marks changed while a copy of several clips loaded its images, so nothing was copied.</extracomment>
-            <translation>复制已取消 — 选择已更改</translation>
+            <translation>复制已取消——选择已更改</translation>
         </message>
         <message>
             <source>Paste cancelled</source>
@@ -5016,7 +5016,7 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Copied %n clips — %1 images as text</source>
             <extracomment>Toast after several clips were copied, some images as their recognised text. %n = clips, %1 = images.</extracomment>
             <translation>
-                <numerusform>已复制 %n 个条目 — 其中 %1 张图片以文字形式复制</numerusform>
+                <numerusform>已复制 %n 个条目——其中 %1 张图片以文字形式复制</numerusform>
             </translation>
         </message>
         <message>
@@ -5042,7 +5042,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Another app or macOS is already using %1. Until you record a different shortcut, Tovanel has no global shortcut — the menu bar icon still opens it.</source>
             <extracomment>Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting shortcut combo, e.g. ⌥Space</extracomment>
-            <translation>其他应用或桌面已在使用 %1。在你录制其他快捷键之前，Tovanel 没有全局快捷键 — 仍可通过托盘图标打开。</translation>
+            <translation>其他应用或桌面已在使用 %1。在你录制其他快捷键之前，Tovanel 没有全局快捷键——仍可通过托盘图标打开。</translation>
         </message>
         <message>
             <source>Record New Shortcut…</source>
@@ -5075,7 +5075,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Switch to another app first — this filters by the app you'll paste into</source>
             <extracomment>Toast when the app-filter shortcut fires before Tovanel has seen any paste-target app (fresh launch, popup opened over no regular app).</extracomment>
-            <translation>请先切换到其他应用 — 此操作按你要粘贴到的应用进行筛选</translation>
+            <translation>请先切换到其他应用——此操作按你要粘贴到的应用进行筛选</translation>
         </message>
     </context>
     <context>
@@ -5107,7 +5107,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Restoring a backup — try again in a moment.</source>
             <extracomment>Toast when a collection/context edit is refused because a backup restore is running</extracomment>
-            <translation>正在恢复备份 — 请稍后再试。</translation>
+            <translation>正在恢复备份——请稍后再试。</translation>
         </message>
     </context>
     <context>
@@ -5115,7 +5115,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Tovanel automatically skips passwords, one-time codes, and other content apps mark as sensitive — none of it is ever recorded.</source>
             <extracomment>Privacy settings: footnote under the Safety card</extracomment>
-            <translation>Tovanel 会自动跳过密码、一次性验证码以及其他应用标记为敏感的内容 — 这些内容从不会被记录。</translation>
+            <translation>Tovanel 会自动跳过密码、一次性验证码以及其他应用标记为敏感的内容——这些内容从不会被记录。</translation>
         </message>
         <message>
             <source>Excluded apps</source>
@@ -5401,7 +5401,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Backup needs Tovanel’s standard storage engine, which isn’t active right now — Tovanel is running on its fallback store. Relaunch to try again.</source>
             <extracomment>Storage settings: notice under the backup rows while the history runs on the fallback store</extracomment>
-            <translation>备份需要 Tovanel 的标准存储引擎，但它当前未启用 — Tovanel 正在使用备用存储运行。请重新启动后再试。</translation>
+            <translation>备份需要 Tovanel 的标准存储引擎，但它当前未启用，Tovanel 正在使用备用存储运行。请重新启动后再试。</translation>
         </message>
     </context>
     <context>
@@ -5419,7 +5419,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips</source>
             <extracomment>Delete clips: row title of the switch that spares pinned and annotated clips</extracomment>
-            <translation>保留已固定 &amp; 带备注的条目</translation>
+            <translation>保留已固定和带备注的条目</translation>
         </message>
         <message>
             <source>Spared even when they fall inside the range.</source>
@@ -5515,12 +5515,12 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips forever</source>
             <extracomment>Storage settings: row title of the switch that exempts pinned, annotated and collected clips</extracomment>
-            <translation>永久保留已固定 &amp; 带备注的条目</translation>
+            <translation>始终保留已固定和带备注的条目</translation>
         </message>
         <message>
             <source>Pinned clips, annotated clips, and clips in a manual collection are never auto-deleted, even past the limits above.</source>
             <extracomment>Storage settings: subtitle of the keep-forever switch</extracomment>
-            <translation>已固定的条目、带备注的条目和手动合集中的条目永远不会被自动删除，即使超出上述限制。</translation>
+            <translation>已固定、带备注及手动合集中的条目即使超出上述限制，也不会被自动删除。</translation>
         </message>
         <message>
             <source>Stored history</source>

@@ -29,7 +29,7 @@
         <message>
             <source>No manual collections — type a name to create one.</source>
             <extracomment>Add-to-collection picker: empty state.</extracomment>
-            <translation>沒有手動合集 — 輸入名稱即可建立。</translation>
+            <translation>沒有手動合集——輸入名稱即可建立。</translation>
         </message>
     </context>
     <context>
@@ -135,7 +135,7 @@
         <message>
             <source>Encrypted with a key in this computer’s keyring — these backups can only be restored on this computer.</source>
             <extracomment>Backup destination sheet: subtitle for the app-managed mode — sealed to this computer (this Mac)</extracomment>
-            <translation>以這台電腦鑰匙圈中的金鑰加密 — 這些備份只能在這台電腦上還原。</translation>
+            <translation>以這台電腦鑰匙圈中的金鑰加密——這些備份只能在這台電腦上還原。</translation>
         </message>
         <message>
             <source>A folder you choose, like a synced folder.</source>
@@ -335,7 +335,7 @@
         </message>
         <message>
             <source>Backing up only clips in %1 — clips outside them are left out.</source>
-            <translation>僅備份 %1 中的項目 — 其他項目不會備份。</translation>
+            <translation>僅備份 %1 中的項目——其他項目不會備份。</translation>
         </message>
         <message>
             <source>Backing up everything except clips in %1. Collection definitions stay.</source>
@@ -355,7 +355,7 @@
         </message>
         <message>
             <source>Every content type is excluded — nothing would be backed up.</source>
-            <translation>所有內容類型都已排除 — 不會備份任何內容。</translation>
+            <translation>所有內容類型都已排除——不會備份任何內容。</translation>
         </message>
         <message>
             <source>Backing up everything except %1.</source>
@@ -624,7 +624,7 @@
             <source>Find &amp; filter</source>
             <comment>cheat sheet</comment>
             <extracomment>Cheat sheet group title: search, collections and kind filters</extracomment>
-            <translation>尋找 &amp; 篩選</translation>
+            <translation>尋找與篩選</translation>
         </message>
         <message>
             <source>Select</source>
@@ -1573,7 +1573,7 @@
         <message>
             <source>Copied</source>
             <extracomment>Detail Information row label: date/time the clip was copied</extracomment>
-            <translation>已複製</translation>
+            <translation>複製時間</translation>
         </message>
         <message>
             <source>Times copied</source>
@@ -1661,7 +1661,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>項目詳細資訊</translation>
+            <translation>詳細資訊</translation>
         </message>
     </context>
     <context>
@@ -1869,7 +1869,7 @@
         <message>
             <source>No apps yet — nothing is filtered.</source>
             <comment>Settings → General: amber line when the filter is restricted to a list that is still empty, so it never runs</comment>
-            <translation>還沒有應用程式 — 不會進行任何篩選。</translation>
+            <translation>還沒有應用程式——不會進行任何篩選。</translation>
         </message>
         <message>
             <source>Its own clips</source>
@@ -2164,12 +2164,12 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copy anything — text, a link, an image — then press %1 to find it here.</source>
             <comment>Empty history hint naming the global hot key</comment>
-            <translation>複製任何內容 — 文字、連結、圖片 — 然後按 %1 即可在這裡找到。</translation>
+            <translation>複製任何內容——文字、連結、圖片——然後按 %1 即可在這裡找到。</translation>
         </message>
         <message>
             <source>Copy anything — text, a link, an image — then open Tovanel from the menu bar to find it here.</source>
             <comment>Empty history hint without a global hot key</comment>
-            <translation>複製任何內容 — 文字、連結、圖片 — 然後從系統匣圖示開啟 Tovanel 即可在這裡找到。</translation>
+            <translation>複製任何內容——文字、連結、圖片——然後從系統匣圖示開啟 Tovanel 即可在這裡找到。</translation>
         </message>
         <message>
             <source>Items of this type will show up here as you copy them.</source>
@@ -2203,7 +2203,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
         <message>
             <source>Add a note — searchable</source>
-            <translation>加入備註 — 可搜尋</translation>
+            <translation>加入備註——可搜尋</translation>
         </message>
         <message>
             <source>Remove</source>
@@ -2229,12 +2229,12 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copied — press ⌘V to paste</source>
             <comment>Toast after a refused paste (Tovanel frontmost with no real target): the clip is on the clipboard, paste it manually. ⌘V is a key glyph, keep verbatim.</comment>
-            <translation>已複製 — 按 ⌘V 貼上</translation>
+            <translation>已複製——按 ⌘V 貼上</translation>
         </message>
         <message>
             <source>Copied — press ⌘V to paste</source>
             <comment>Toast after a paste attempt without Accessibility: the clip is on the clipboard, paste it manually. ⌘V is a key glyph, keep verbatim.</comment>
-            <translation>已複製 — 按 ⌘V 貼上</translation>
+            <translation>已複製——按 ⌘V 貼上</translation>
         </message>
         <message>
             <source>Settings</source>
@@ -2262,7 +2262,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>貼上 &amp; 關閉視窗</translation>
+            <translation>貼上並關閉視窗</translation>
         </message>
         <message>
             <source>Dismiss Tovanel immediately after pasting.</source>
@@ -2272,7 +2272,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Copy &amp; close window</source>
             <comment>Paste settings: row title</comment>
-            <translation>複製 &amp; 關閉視窗</translation>
+            <translation>複製並關閉視窗</translation>
         </message>
         <message>
             <source>Dismiss Tovanel after copying a clip.</source>
@@ -2307,7 +2307,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Preserve formatting &amp; inline images</source>
             <comment>Paste settings: row title</comment>
-            <translation>保留格式 &amp; 內嵌圖片</translation>
+            <translation>保留格式和內嵌圖片</translation>
         </message>
         <message>
             <source>Paste clips with their original formatting and inline images. When off, Tovanel pastes plain text.</source>
@@ -2548,7 +2548,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Skip anything copied from 1Password, the keyring &amp; similar.</source>
             <comment>Privacy settings: subtitle (the original names Keychain; on this desktop the keyring)</comment>
-            <translation>略過從 1Password、鑰匙圈 &amp; 類似應用程式複製的所有內容。</translation>
+            <translation>略過從 1Password、鑰匙圈等應用程式複製的所有內容。</translation>
         </message>
         <message>
             <source>Blur sensitive data</source>
@@ -2598,7 +2598,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>On — everything but pinned, annotated, and manual-collection clips is erased at every lock, and can’t be recovered.</source>
             <comment>Privacy settings: red caption while the lock wipe is on</comment>
-            <translation>已開啟 — 除了已釘選、附備註和手動合集中的項目外，每次鎖定時都會清除所有內容，且無法復原。</translation>
+            <translation>已開啟——除了已釘選、附備註和手動合集中的項目外，每次鎖定時都會清除所有內容，且無法復原。</translation>
         </message>
     </context>
     <context>
@@ -3211,7 +3211,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Switch images, files &amp; colors between grid and list.</source>
             <comment>Shortcuts settings: subtitle</comment>
-            <translation>在格狀與列表之間切換圖片、檔案 &amp; 顏色的顯示方式。</translation>
+            <translation>在格狀與列表之間切換圖片、檔案和顏色的顯示方式。</translation>
         </message>
         <message>
             <source>Step through the search’s matches inside an open clip. Add ⇧ to step back.</source>
@@ -3221,7 +3221,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Search inside the open clip — the list keeps its own search.</source>
             <comment>Shortcuts settings: subtitle</comment>
-            <translation>在開啟的項目中搜尋 — 列表會保留自己的搜尋。</translation>
+            <translation>在開啟的項目中搜尋——列表會保留自己的搜尋。</translation>
         </message>
         <message>
             <source>Global</source>
@@ -3236,7 +3236,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Paste &amp; manage</source>
             <comment>Shortcuts settings: section title</comment>
-            <translation>貼上 &amp; 管理</translation>
+            <translation>貼上與管理</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -3261,17 +3261,17 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>With Keep on top active, ⌘1–9 and ⌃1–9 copy the numbered clips while you work in another app — overriding its own shortcuts.</source>
             <comment>Shortcuts settings: number-shortcuts subtitle while Return copies</comment>
-            <translation>視窗置頂時，即使你在其他應用程式中工作，⌘1–9 和 ⌃1–9 也會複製對應編號的項目 — 並覆蓋該應用程式本身的快速鍵。</translation>
+            <translation>視窗置頂時，即使你在其他應用程式中工作，⌘1–9 和 ⌃1–9 也會複製對應編號的項目——並覆蓋該應用程式本身的快速鍵。</translation>
         </message>
         <message>
             <source>With Keep on top active, ⌘1–9 and ⌃1–9 paste the numbered clips into the app you’re typing in — overriding its own shortcuts.</source>
             <comment>Shortcuts settings: number-shortcuts subtitle while Return pastes</comment>
-            <translation>視窗置頂時，⌘1–9 和 ⌃1–9 會將對應編號的項目貼到你正在輸入的應用程式 — 並覆蓋該應用程式本身的快速鍵。</translation>
+            <translation>視窗置頂時，⌘1–9 和 ⌃1–9 會將對應編號的項目貼到你正在輸入的應用程式——並覆蓋該應用程式本身的快速鍵。</translation>
         </message>
         <message>
             <source>Opens a link or reveals a file in your file manager — web search is turned off in General.</source>
             <comment>Shortcuts settings: webSearch subtitle while web search is off (the original names Finder)</comment>
-            <translation>開啟連結，或在檔案管理員中顯示檔案 — 網頁搜尋已在「一般」中關閉。</translation>
+            <translation>開啟連結，或在檔案管理員中顯示檔案——網頁搜尋已在「一般」中關閉。</translation>
         </message>
         <message>
             <source>Opens a link, reveals a file in your file manager, or searches the web for any other clip, in the list and on the details page.</source>
@@ -4017,7 +4017,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>Save &amp; Back Up</source>
             <extracomment>Backup destination sheet: primary button — save the destination and run a backup right away</extracomment>
-            <translation>儲存 &amp; 備份</translation>
+            <translation>儲存並備份</translation>
         </message>
         <message>
             <source>No folder chosen</source>
@@ -4103,7 +4103,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         <message>
             <source>The file is encrypted with this passphrase. There’s no way to open it without it — keep it safe.</source>
             <extracomment>Backup export sheet: subtitle while a passphrase is chosen</extracomment>
-            <translation>檔案會以此密語加密。沒有密語就無法開啟檔案 — 請妥善保管。</translation>
+            <translation>檔案會以此密語加密。沒有密語就無法開啟檔案——請妥善保管。</translation>
         </message>
         <message>
             <source>Passphrase</source>
@@ -4244,7 +4244,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         </message>
         <message>
             <source>Backups exclude every content type — nothing to back up.</source>
-            <translation>所有內容類型都已排除 — 沒有可備份的內容。</translation>
+            <translation>所有內容類型都已排除——沒有可備份的內容。</translation>
         </message>
         <message>
             <source>Backup couldn’t reach the clipboard store.</source>
@@ -4252,11 +4252,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
         </message>
         <message>
             <source>Backup paused — your collections and contexts are still loading. It’ll run once they finish.</source>
-            <translation>備份已暫停 — 你的合集和情境仍在載入中，載入完成後就會執行。</translation>
+            <translation>備份已暫停——你的合集和情境仍在載入中，載入完成後就會執行。</translation>
         </message>
         <message>
             <source>Backup paused — your collections or contexts couldn’t be read. Relaunch Tovanel to retry.</source>
-            <translation>備份已暫停 — 無法讀取你的合集或情境。請重新啟動 Tovanel 後再試一次。</translation>
+            <translation>備份已暫停——無法讀取你的合集或情境。請重新啟動 Tovanel 後再試一次。</translation>
         </message>
         <message>
             <source>The backup passphrase is missing from the Keychain.</source>
@@ -4714,7 +4714,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Grid view for images, files &amp; colors</source>
             <extracomment>General settings: row title of the grid view switch</extracomment>
-            <translation>以格狀顯示圖片、檔案 &amp; 顏色</translation>
+            <translation>以格狀顯示圖片、檔案和顏色</translation>
         </message>
         <message>
             <source>Show these types as a grid of tiles when filtered. Also togglable from the filter bar.</source>
@@ -4789,7 +4789,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Language &amp; Input</source>
             <extracomment>General settings: section title</extracomment>
-            <translation>語言 &amp; 輸入</translation>
+            <translation>語言與輸入</translation>
         </message>
         <message>
             <source>Language</source>
@@ -4912,7 +4912,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Press this hotkey to open Tovanel — click it to pick your own.</source>
             <extracomment>Welcome window: the hot-key card's subtitle</extracomment>
-            <translation>按下這個快速鍵即可開啟 Tovanel — 點按即可設定你自己的快速鍵。</translation>
+            <translation>按下此快速鍵開啟 Tovanel，點按即可更改。</translation>
         </message>
         <message>
             <source>Welcome to Tovanel</source>
@@ -4957,7 +4957,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Tovanel types ⌘V to paste for you, which needs an X server with the XTest extension. Without it, items still copy — you’d just paste them yourself with ⌘V.</source>
             <extracomment>Welcome window: paste card subtitle when pasting cannot type keys; ⌘V is shown in the desktop's words</extracomment>
-            <translation>Tovanel 會替你按下 ⌘V 來貼上，這需要具備 XTest 延伸功能的 X 伺服器。沒有它，項目仍會被複製 — 只是需要你自己按 ⌘V 貼上。</translation>
+            <translation>Tovanel 會替你按下 ⌘V 來貼上，這需要具備 XTest 延伸功能的 X 伺服器。沒有它，項目仍會被複製，只需你自己按 ⌘V 貼上。</translation>
         </message>
         <message>
             <source>Grant…</source>
@@ -4983,7 +4983,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Copy cancelled — selection changed</source>
             <extracomment>Toast: the marks changed while a copy of several clips loaded its images, so nothing was copied.</extracomment>
-            <translation>已取消複製 — 選取範圍已變更</translation>
+            <translation>已取消複製——選取範圍已變更</translation>
         </message>
         <message>
             <source>Paste cancelled</source>
@@ -5016,7 +5016,7 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Copied %n clips — %1 images as text</source>
             <extracomment>Toast after several clips were copied, some images as their recognised text. %n = clips, %1 = images.</extracomment>
             <translation>
-                <numerusform>已複製 %n 個項目 — 其中 %1 張圖片以文字複製</numerusform>
+                <numerusform>已複製 %n 個項目——其中 %1 張圖片以文字複製</numerusform>
             </translation>
         </message>
         <message>
@@ -5042,7 +5042,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Another app or macOS is already using %1. Until you record a different shortcut, Tovanel has no global shortcut — the menu bar icon still opens it.</source>
             <extracomment>Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting shortcut combo, e.g. ⌥Space</extracomment>
-            <translation>其他應用程式或桌面已在使用 %1。在你錄製其他快速鍵之前，Tovanel 沒有全域快速鍵 — 仍可從系統匣圖示開啟。</translation>
+            <translation>其他應用程式或桌面已在使用 %1。在你錄製其他快速鍵之前，Tovanel 沒有全域快速鍵——仍可從系統匣圖示開啟。</translation>
         </message>
         <message>
             <source>Record New Shortcut…</source>
@@ -5075,7 +5075,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Switch to another app first — this filters by the app you'll paste into</source>
             <extracomment>Toast when the app-filter shortcut fires before Tovanel has seen any paste-target app (fresh launch, popup opened over no regular app).</extracomment>
-            <translation>請先切換到其他應用程式 — 這會依你要貼上的應用程式篩選</translation>
+            <translation>請先切換到其他應用程式——這會依你要貼上的應用程式篩選</translation>
         </message>
     </context>
     <context>
@@ -5107,7 +5107,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Restoring a backup — try again in a moment.</source>
             <extracomment>Toast when a collection/context edit is refused because a backup restore is running</extracomment>
-            <translation>正在還原備份 — 請稍後再試。</translation>
+            <translation>正在還原備份——請稍後再試。</translation>
         </message>
     </context>
     <context>
@@ -5115,7 +5115,7 @@ General settings: row title of the light/dark choice</extracomment>
         <message>
             <source>Tovanel automatically skips passwords, one-time codes, and other content apps mark as sensitive — none of it is ever recorded.</source>
             <extracomment>Privacy settings: footnote under the Safety card</extracomment>
-            <translation>Tovanel 會自動略過密碼、一次性驗證碼，以及其他應用程式標示為敏感的內容 — 這些內容永遠不會被記錄。</translation>
+            <translation>Tovanel 會自動略過密碼、一次性驗證碼，以及其他應用程式標示為敏感的內容——這些內容永遠不會被記錄。</translation>
         </message>
         <message>
             <source>Excluded apps</source>
@@ -5401,7 +5401,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Backup needs Tovanel’s standard storage engine, which isn’t active right now — Tovanel is running on its fallback store. Relaunch to try again.</source>
             <extracomment>Storage settings: notice under the backup rows while the history runs on the fallback store</extracomment>
-            <translation>備份需要 Tovanel 的標準儲存引擎，但目前未啟用 — Tovanel 正以備用儲存區執行。請重新啟動後再試一次。</translation>
+            <translation>備份需要 Tovanel 的標準儲存引擎，但目前未啟用，Tovanel 正以備用儲存區執行。請重新啟動後再試一次。</translation>
         </message>
     </context>
     <context>
@@ -5419,7 +5419,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips</source>
             <extracomment>Delete clips: row title of the switch that spares pinned and annotated clips</extracomment>
-            <translation>保留已釘選 &amp; 附備註的項目</translation>
+            <translation>保留已釘選和附備註的項目</translation>
         </message>
         <message>
             <source>Spared even when they fall inside the range.</source>
@@ -5515,7 +5515,7 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Keep pinned &amp; annotated clips forever</source>
             <extracomment>Storage settings: row title of the switch that exempts pinned, annotated and collected clips</extracomment>
-            <translation>永久保留已釘選 &amp; 附備註的項目</translation>
+            <translation>一律保留已釘選和附備註的項目</translation>
         </message>
         <message>
             <source>Pinned clips, annotated clips, and clips in a manual collection are never auto-deleted, even past the limits above.</source>

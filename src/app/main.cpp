@@ -28,6 +28,7 @@
 #include "platform/linux/BootTimeTimer.h"
 #include "platform/linux/CoreDumpOptOut.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
+#include "platform/linux/HanGlyphLanguage.h"
 #include "platform/linux/JournalLogSink.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
@@ -149,7 +150,10 @@ int main(int argc, char** argv)
 
     // Over the English one, before any window or text is made: the shipped translation of the first preferred
     // language that has one. Dates then follow the interface's language, as its texts do.
-    setPreferredLocalizations({ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults))});
+    const QString interfaceLanguage
+        = ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults));
+    HanGlyphLanguage::applyForInterface(interfaceLanguage);
+    setPreferredLocalizations({interfaceLanguage});
     // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
     // static so that it is never destroyed under a call still running.
     LibsecretSecretStore::Options keyStoreOptions;

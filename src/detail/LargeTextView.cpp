@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -22,6 +23,20 @@
 namespace tovanel {
 
 namespace {
+
+// The units drawn about an em wide: Han, kana, Hangul and the full-width forms. Counted as Latin letters, a page of
+// Japanese was estimated at half its height and the thumb jumped as the pieces were laid out.
+qsizetype wideUnitCount(QStringView text)
+{
+    qsizetype wide = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        wide += (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+            || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+            || (u >= 0xFFE0 && u <= 0xFFE6);
+    }
+    return wide;
+}
 
 QScrollArea* outerScrollArea(const QWidget* widget)
 {
@@ -93,6 +108,7 @@ LargeTextView::LargeTextView(const ContentEditorInputs& inputs, ContentEditorCal
     m_textColor = inputs.textColor;
     m_lineSpacing = inputs.lineSpacing;
     m_averageCharWidth = std::max(1.0, QFontMetricsF(m_font).averageCharWidth());
+    m_wideCharWidth = std::max(1, QFontInfo(m_font).pixelSize());
     m_editing = inputs.editing;
     m_lastRefocusToken = inputs.refocusToken;
     setText(inputs.displayedText());
@@ -126,6 +142,7 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
         m_font = inputs.font;
         m_lineSpacing = inputs.lineSpacing;
         m_averageCharWidth = std::max(1.0, QFontMetricsF(m_font).averageCharWidth());
+        m_wideCharWidth = std::max(1, QFontInfo(m_font).pixelSize());
         rebuildPieces(0);
     }
     if (m_textColor != inputs.textColor) {
@@ -157,10 +174,12 @@ double LargeTextView::lineHeight() const
     return QFontMetricsF(m_font).lineSpacing() + m_lineSpacing;
 }
 
-double LargeTextView::estimatedHeight(const TextPiece& piece, double line) const
+double LargeTextView::estimatedHeight(const TextPiece& piece, qsizetype wideUnits, double line) const
 {
     const double width = std::max(1.0, m_layoutWidth > 0 ? m_layoutWidth : 400.0);
-    const double lines = std::max(1.0, std::ceil(static_cast<double>(piece.length) * m_averageCharWidth / width));
+    const double advance = static_cast<double>(piece.length - wideUnits) * m_averageCharWidth
+        + static_cast<double>(wideUnits) * m_wideCharWidth;
+    const double lines = std::max(1.0, std::ceil(advance / width));
     return lines * line;
 }
 
@@ -173,8 +192,11 @@ void LargeTextView::rebuildPieces(qsizetype keepBefore)
     for (qsizetype i = 0; i < m_pieces.size(); ++i) {
         if (i < keepBefore && static_cast<size_t>(i) < m_state.size())
             state[static_cast<size_t>(i)] = std::move(m_state[static_cast<size_t>(i)]);
-        else
-            state[static_cast<size_t>(i)].height = estimatedHeight(m_pieces[i], line);
+        else {
+            Piece& piece = state[static_cast<size_t>(i)];
+            piece.wideUnits = wideUnitCount(QStringView(m_exact).mid(m_pieces[i].start, m_pieces[i].length));
+            piece.height = estimatedHeight(m_pieces[i], piece.wideUnits, line);
+        }
     }
     m_state = std::move(state);
     m_offsetsDirty = true;
@@ -367,7 +389,7 @@ void LargeTextView::resizeEvent(QResizeEvent* event)
         for (size_t i = 0; i < m_state.size(); ++i) {
             m_state[i].layout.reset();
             m_state[i].exact = false;
-            m_state[i].height = estimatedHeight(m_pieces[static_cast<qsizetype>(i)], line);
+            m_state[i].height = estimatedHeight(m_pieces[static_cast<qsizetype>(i)], m_state[i].wideUnits, line);
         }
         m_offsetsDirty = true;
     }

@@ -68,6 +68,7 @@ private:
     struct Piece {
         double height = 0;
         bool exact = false;
+        qsizetype wideUnits = 0; // its Han, kana and Hangul units, about an em wide each
         std::unique_ptr<QTextLayout> layout;
     };
     struct Edit {
@@ -78,7 +79,7 @@ private:
 
     void setText(const QString& text);
     void rebuildPieces(qsizetype keepBefore);
-    double estimatedHeight(const TextPiece& piece, double line) const;
+    double estimatedHeight(const TextPiece& piece, qsizetype wideUnits, double line) const;
     double lineHeight() const;
     void layoutPiece(qsizetype index);
     void recomputeOffsets() const;
@@ -110,6 +111,7 @@ private:
     double m_lineSpacing = 0;
     double m_layoutWidth = -1;
     double m_averageCharWidth = 7;
+    double m_wideCharWidth = 13;
     bool m_editing = false;
     bool m_preedit = false;
     QString m_preeditText; // the input method's composing text, drawn at the cursor

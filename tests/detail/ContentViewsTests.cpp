@@ -231,6 +231,33 @@ TEST(ContentViewsTests, LargeTextsOpenInLargeModeWithTheThumb)
     EXPECT_FALSE(normal.isLargeMode());
 }
 
+// Japanese is drawn about an em a character, twice the average Latin letter: the height of the pieces not yet laid
+// out is estimated near what laying them out gives, so the thumb does not jump as the text scrolls.
+TEST(ContentViewsTests, ALargeJapaneseTextIsEstimatedNearItsLaidOutHeight)
+{
+    const QString paragraph
+        = QStringLiteral("日本語の長い文章を画面の幅で折り返して表示する。").repeated(10) + QLatin1Char('\n');
+    const QString text = paragraph.repeated(70000 / paragraph.size() + 1);
+    QScrollArea area;
+    area.resize(500, 700);
+    area.setWidgetResizable(true);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* field = new ContentEditorField(editorInputs(text, false), {});
+    layout->addWidget(field);
+    layout->addStretch(1);
+    area.setWidget(content);
+    area.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(field->isLargeMode());
+    LargeTextView* view = field->largeView();
+    const double estimated = view->documentHeight();
+    for (qsizetype start = 0; start <= text.size(); start += paragraph.size())
+        view->rangeRect(start, 0);
+    ASSERT_EQ(view->laidOutPieceCount(), view->pieceCount());
+    EXPECT_NEAR(estimated / view->documentHeight(), 1.0, 0.25) << estimated << " vs " << view->documentHeight();
+}
+
 TEST(ContentViewsTests, ALongFieldLaysOutItsFirstScreenfulAndTakesItsExactHeightOnceTheRestIsLaidOut)
 {
     // A long paragraph and then short lines: the height estimated from the first screenful falls far short.

@@ -3,6 +3,7 @@
 #include "core/TimestampLocale.h"
 #include "platform/EnglishTranslator.h"
 #include "platform/ShippedTranslations.h"
+#include "platform/linux/HanGlyphLanguage.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
@@ -33,7 +34,9 @@ QString prepareOutput(int argc, char** argv)
     const QString language = qEnvironmentVariable("TOVANEL_GALLERY_LANGUAGE");
     if (!language.isEmpty()) {
         EnglishTranslator::installForApplication();
-        setPreferredLocalizations({ShippedTranslations::installForApplication({language})});
+        const QString installed = ShippedTranslations::installForApplication({language});
+        HanGlyphLanguage::applyForInterface(installed);
+        setPreferredLocalizations({installed});
     }
     QTemporaryDir temporary;
     temporary.setAutoRemove(false);

@@ -195,7 +195,7 @@ QImage toastPicture(Scene& scene, ColorScheme scheme, double s)
     root.show();
     // A deletion's toast with its undo, and a second button, in the application's own words.
     scene.model->toasts().showToast(
-        QCoreApplication::translate("tovanel::PopupModel", "Deleted %n clips", nullptr, 3), QStringLiteral("trash"),
+        QCoreApplication::translate("tovanel::ActionTargets", "Deleted %n clips", nullptr, 3), QStringLiteral("trash"),
         ToastTint::statusRed(), [] {}, [] {},
         QCoreApplication::translate("PasteOrchestrator", "Settings",
             "Toast button after a paste attempt without Accessibility: opens System Settings → Privacy & Security → "
