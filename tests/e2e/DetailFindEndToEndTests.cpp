@@ -167,8 +167,9 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
     QThread::msleep(600);
     EXPECT_EQ(activeWindow(), panel) << "the window never takes the keyboard";
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays up";
-    pressKeys(QStringLiteral("space"), kKeySettleMs);
-    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *lightbox, kWindowMs)) << "Space closes it";
+    EXPECT_TRUE(logGains(tovanel, QStringLiteral("lightbox hide"), [] { pressKeys(QStringLiteral("space"), 0); }))
+        << "Space closes it";
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *lightbox, kWindowMs));
 
     // Again, and the window manager's close button closes it too; the popup stays up with the keyboard: Escape leaves
     // the image's page for the list.
@@ -188,18 +189,17 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
             return settled;
         },
         kWindowMs));
-    click(*closeButton);
-    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, kWindowMs)) << "the close button closes it";
+    // Escape closes the window while it is up, as the button does: the page's Escape waits until Tovanel has handled
+    // the button's close (its own log line), not only until the window system shows the window gone.
+    EXPECT_TRUE(logGains(tovanel, QStringLiteral("lightbox hide"), [&] { click(*closeButton); }))
+        << "the close button closes it";
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, kWindowMs));
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, kWindowMs)) << "the popup has the keyboard back";
-    // On a loaded desktop the first Escape after the window manager handed the keyboard back can still miss the page
-    // (a known fault, being looked into); a second one then leaves it.
-    bool backOnTheList = false;
-    for (int attempt = 0; attempt < 2 && !backOnTheList; ++attempt) {
-        pressKeys(QStringLiteral("Escape"), kKeySettleMs);
-        backOnTheList = showsWord(*panel, QStringLiteral("gamma"));
-    }
-    ASSERT_TRUE(backOnTheList) << windowWords(*panel).join(' ').toStdString();
+    // The first Escape leaves the page.
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    ASSERT_TRUE(showsWord(*panel, QStringLiteral("gamma")))
+        << windowWords(*panel).join(' ').toStdString() << tovanel.logText().toStdString();
     ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
 
     // The text's page through the search: Ctrl+F opens with the trimmed search text selected; typing replaces it.

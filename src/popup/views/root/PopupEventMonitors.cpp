@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <memory>
+
 namespace tovanel {
 
 namespace {
@@ -67,6 +69,14 @@ KeyWindowRole PopupEventMonitors::roleOf(QWindow* window)
     return KeyWindowRole::other;
 }
 
+QWindow* PopupEventMonitors::panelForKeyOfGoneImageWindow(QWindow* window) const
+{
+    if (window->isVisible() || roleOf(window) != KeyWindowRole::lightbox)
+        return nullptr;
+    auto* panel = qobject_cast<PopupPanel*>(m_root.window());
+    return panel && panel->isVisible() ? panel->windowHandle() : nullptr;
+}
+
 bool PopupEventMonitors::eventFilter(QObject* watched, QEvent* event)
 {
     // Window-system events reach the window first and the widgets after it: each press is seen once, here.
@@ -76,6 +86,13 @@ bool PopupEventMonitors::eventFilter(QObject* watched, QEvent* event)
         if (!window)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (QWindow* panel = panelForKeyOfGoneImageWindow(window)) {
+            // The image window never takes the keyboard, yet the window system can still address a key to it after
+            // it has gone (its focus change not read yet): the key was the popup's, as every key while it was up.
+            const std::unique_ptr<QKeyEvent> forwarded(key->clone());
+            QCoreApplication::sendEvent(panel, forwarded.get());
+            return true;
+        }
         RoutedKeyPress press;
         press.window = roleOf(window);
         press.qtKey = key->key();

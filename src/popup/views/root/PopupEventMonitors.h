@@ -35,6 +35,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The shown popup panel's window when `window` is the image window after it has gone; else none.
+    QWindow* panelForKeyOfGoneImageWindow(QWindow* window) const;
+
     PopupRootView& m_root;
     bool m_installed = false;
     int m_installCount = 0;

@@ -89,6 +89,26 @@ TEST_F(KeyRoutingTest, ForeignWindowsKeepTheirKeysButCtrlQInTheLightboxDismisses
     EXPECT_EQ(log.lines, (QStringList {"onDismiss", "onDismiss"}));
 }
 
+TEST_F(KeyRoutingTest, AKeyStillAddressedToTheImageWindowAfterItWentActsInThePopup)
+{
+    show();
+    QWidget lightbox;
+    lightbox.setProperty("tovanelRole", "lightbox");
+    lightbox.show();
+    drainMainThread();
+    model->notes().openDetail(*model->selection().selectedID());
+    ASSERT_FALSE(model->layers().route().isList());
+
+    // Gone, but the window system had not told the keyboard's move yet: Escape leaves the page at once.
+    lightbox.hide();
+    drainMainThread();
+    key(&lightbox, Qt::Key_Escape);
+    EXPECT_TRUE(model->layers().route().isList());
+    drainMainThread();
+    key(&lightbox, Qt::Key_G, Qt::NoModifier, "g");
+    EXPECT_EQ(root->searchField()->text(), "g") << "a key the popup leaves to its field reaches the field";
+}
+
 TEST_F(KeyRoutingTest, NonLatinLayoutUsesTheLayoutCharacterThenTheTypedOne)
 {
     show();
