@@ -332,6 +332,18 @@ std::optional<ScreenWord> findWord(const QList<ScreenWord>& words, const QString
     return std::nullopt;
 }
 
+QList<ScreenWord> readScreenWordsShowing(const QRect& area, const QString& word, int timeoutMs)
+{
+    QList<ScreenWord> words;
+    waitUntil(
+        [&] {
+            words = readScreenWords(area);
+            return findWord(words, word).has_value();
+        },
+        timeoutMs);
+    return words;
+}
+
 QStringList windowWords(quint64 window)
 {
     QStringList words;
@@ -423,27 +435,49 @@ void typeText(const QString& text, int settleMs)
     QThread::msleep(settleMs);
 }
 
-void drag(const QPoint& from, const QPoint& to)
+bool drag(TovanelProcess& tovanel, const QPoint& from, const QPoint& to, QString* why)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
-        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
-    // Past the start-drag distance in small steps, then over the target, where the drop happens.
-    for (int step = 1; step <= 4; ++step) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 4 * step),
-            QString::number(from.y() + 2 * step)});
-        QThread::msleep(50);
-    }
-    // The drag starts in the application's own time: on a loaded desktop the pointer must not reach the target first.
-    QThread::msleep(1500);
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint at = from + (to - from) * step / 10;
+    const int from0 = static_cast<int>(tovanel.lines().size());
+    auto moveTo = [](const QPoint& at) {
         xdotool(
             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+    };
+    auto fail = [&](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    moveTo(from);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    // Past the start-drag distance in small steps.
+    for (int step = 1; step <= 4; ++step) {
+        moveTo(from + QPoint(4 * step, 2 * step));
+        QThread::msleep(50);
+    }
+    // The drag starts in tovanel's own time (a sealed image is first opened and written out for the target): a
+    // pointer that reached the target and let go before would end the drag before the target could answer it.
+    if (tovanel.waitForLine(QRegularExpression(QStringLiteral("\\[drag\\] \\w+: drag started$")), 60000, from0) < 0) {
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return fail(QStringLiteral("tovanel did not start the drag"));
+    }
+    for (int step = 1; step <= 10; ++step) {
+        moveTo(from + (to - from) * step / 10);
         QThread::msleep(60);
     }
-    QThread::msleep(600);
+    // A drop counts only once the target has answered that it takes the drag: released before, the drag is cancelled.
+    const bool taken
+        = tovanel.waitForLine(
+              QRegularExpression(QStringLiteral("\\[drag\\] \\w+: drag action=(copy|move|link)$")), 30000, from0)
+        >= 0;
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QThread::msleep(500);
+    const int ended
+        = tovanel.waitForLine(QRegularExpression(QStringLiteral("\\[drag\\] \\w+: drag ended action=")), 30000, from0);
+    if (ended < 0)
+        return fail(QStringLiteral("tovanel's drag did not end"));
+    if (tovanel.lines().at(ended).endsWith(QStringLiteral("action=none")))
+        return fail(taken ? QStringLiteral("the target took the drag but not the drop")
+                          : QStringLiteral("the target did not take the drag"));
+    return true;
 }
 
 QPoint dropPoint(const QRect& target, const std::optional<QRect>& popup)
