@@ -2,6 +2,7 @@
 
 #include "E2eSupport.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QThread>
@@ -196,6 +197,36 @@ std::optional<QRect> windowGeometry(quint64 window)
         return std::nullopt;
     }
     return QRect(x, y, attributes.width, attributes.height);
+}
+
+bool waitUntilWindowPlaced(quint64 window, int timeoutMs)
+{
+    std::optional<QRect> previous;
+    return waitUntil(
+        [&] {
+            DisplayHandle display(XOpenDisplay(nullptr));
+            if (!display)
+                return false;
+            XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+            XWindowAttributes attributes {};
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            const bool framed = XGetWindowAttributes(display.get(), static_cast<Window>(window), &attributes) != 0
+                && attributes.map_state == IsViewable
+                && XQueryTree(display.get(), static_cast<Window>(window), &root, &parent, &children, &count) != 0
+                && parent != root;
+            if (children != nullptr)
+                XFree(children);
+            const std::optional<QRect> now = framed ? windowGeometry(window) : std::nullopt;
+            const bool settled = now && now == previous;
+            previous = now;
+            if (!settled)
+                QThread::msleep(200);
+            return settled;
+        },
+        timeoutMs);
 }
 
 // --- Reading the screen ---
@@ -444,7 +475,8 @@ bool drag(TovanelProcess& tovanel, const QPoint& from, const QPoint& to, QString
     };
     auto fail = [&](const QString& reason) {
         if (why)
-            *why = reason;
+            *why
+                = reason + QStringLiteral(" (from %1,%2 to %3,%4)").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
         return false;
     };
     moveTo(from);
@@ -464,11 +496,31 @@ bool drag(TovanelProcess& tovanel, const QPoint& from, const QPoint& to, QString
         moveTo(from + (to - from) * step / 10);
         QThread::msleep(60);
     }
-    // A drop counts only once the target has answered that it takes the drag: released before, the drag is cancelled.
-    const bool taken
-        = tovanel.waitForLine(
-              QRegularExpression(QStringLiteral("\\[drag\\] \\w+: drag action=(copy|move|link)$")), 30000, from0)
-        >= 0;
+    // A drop counts only once the target has answered, for where the pointer rests, that it takes the drag: released
+    // before, the drag is cancelled.
+    // While it has not, the pointer stirs a pixel now and then, as a hand does, so that the target hears it again.
+    const QRegularExpression actionLine(QStringLiteral("\\[drag\\] \\w+: drag action=(\\w+)\\b"));
+    QElapsedTimer sinceStir;
+    sinceStir.start();
+    int stirs = 0;
+    const bool taken = waitUntil(
+        [&] {
+            QString last;
+            const QStringList lines = tovanel.lines();
+            for (qsizetype index = from0; index < lines.size(); ++index) {
+                const QRegularExpressionMatch match = actionLine.match(lines.at(index));
+                if (match.hasMatch())
+                    last = match.captured(1);
+            }
+            if (!last.isEmpty() && last != QStringLiteral("none"))
+                return true;
+            if (sinceStir.elapsed() > 1000) {
+                moveTo(to + QPoint(++stirs % 2, 0));
+                sinceStir.restart();
+            }
+            return false;
+        },
+        30000);
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     const int ended
         = tovanel.waitForLine(QRegularExpression(QStringLiteral("\\[drag\\] \\w+: drag ended action=")), 30000, from0);
@@ -482,10 +534,12 @@ bool drag(TovanelProcess& tovanel, const QPoint& from, const QPoint& to, QString
 
 QPoint dropPoint(const QRect& target, const std::optional<QRect>& popup)
 {
-    const QList<QPoint> candidates {target.center(), target.topLeft() + QPoint(target.width() / 4, target.height() / 4),
-        target.topRight() + QPoint(-target.width() / 4, target.height() / 4),
-        target.bottomLeft() + QPoint(target.width() / 4, -target.height() / 4),
-        target.bottomRight() - QPoint(target.width() / 4, target.height() / 4)};
+    // Along the middle line: the field there spans the window's width, while above and below it lie the margins,
+    // which take no drop.
+    const int middle = target.center().y();
+    const QList<QPoint> candidates {target.center(), QPoint(target.left() + target.width() / 4, middle),
+        QPoint(target.right() - target.width() / 4, middle), QPoint(target.left() + target.width() / 8, middle),
+        QPoint(target.right() - target.width() / 8, middle)};
     for (const QPoint& candidate : candidates) {
         if (!popup || !popup->contains(candidate))
             return candidate;

@@ -51,6 +51,9 @@ std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs = 100
 QList<quint64> visibleWindowsOf(qint64 pid);
 // A window's place on the screen.
 std::optional<QRect> windowGeometry(quint64 window);
+// Whether the window is shown, framed by the window manager and at rest (two readings of its place agree) within the
+// time: a new window's first place is not where the window manager puts it, and a busy one takes its time.
+bool waitUntilWindowPlaced(quint64 window, int timeoutMs = 20000);
 
 // The window that has the keyboard now.
 std::optional<quint64> activeWindow();

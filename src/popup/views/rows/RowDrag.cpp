@@ -9,6 +9,7 @@
 #include "ui/hover/HoverArbiter.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QFileInfo>
 #include <QMimeData>
@@ -164,8 +165,10 @@ Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool p
         // The drag's own loop runs the timer: the line tells that the desktop's drag session is up (the offer made,
         // the pointer grabbed), and the action lines tell when a target takes it or lets it go.
         QTimer::singleShot(0, drag, [] { logger.info(QStringLiteral("drag started")); });
-        QObject::connect(drag, &QDrag::actionChanged, drag,
-            [](Qt::DropAction action) { logger.info(QStringLiteral("drag action=%1").arg(dropActionName(action))); });
+        QObject::connect(drag, &QDrag::actionChanged, drag, [](Qt::DropAction action) {
+            const QPoint at = QCursor::pos();
+            logger.info(QStringLiteral("drag action=%1 at=%2,%3").arg(dropActionName(action)).arg(at.x()).arg(at.y()));
+        });
     }
     const Qt::DropAction result = drag->exec(Qt::CopyAction, Qt::CopyAction);
     if (diagnostics) {
