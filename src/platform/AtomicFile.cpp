@@ -73,7 +73,7 @@ void setAtomicWriteFailureForTesting(AtomicWriteStep step)
 }
 
 AtomicWriteResult writeFileAtomically(
-    const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
+    const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions, AtomicWriteSync sync)
 {
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
@@ -137,11 +137,13 @@ AtomicWriteResult writeFileAtomically(
         return abandon(QStringLiteral("writing"), 0);
     }
 
-    if (shouldFail(AtomicWriteStep::Sync)) {
-        return abandon(QStringLiteral("syncing"), 0);
-    }
-    if (::fsync(fd) != 0) {
-        return abandon(QStringLiteral("syncing"), errno);
+    if (sync == AtomicWriteSync::ToDisk) {
+        if (shouldFail(AtomicWriteStep::Sync)) {
+            return abandon(QStringLiteral("syncing"), 0);
+        }
+        if (::fsync(fd) != 0) {
+            return abandon(QStringLiteral("syncing"), errno);
+        }
     }
     if (::close(fd) != 0) {
         return abandonClosed(QStringLiteral("closing"), errno);
@@ -154,6 +156,9 @@ AtomicWriteResult writeFileAtomically(
         return abandonClosed(QStringLiteral("renaming over \"%1\"").arg(path) + QStringLiteral(" from"), errno);
     }
 
+    if (sync == AtomicWriteSync::Skip) {
+        return AtomicWriteResult {true, QString()};
+    }
     // Make the rename itself durable. The new file is in place by now, so a failure here is not reported as one.
     const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {

@@ -11,11 +11,16 @@ struct AtomicWriteResult {
     QString error; // why it failed, for the log
 };
 
-// Writes the bytes to a temporary file beside the target, syncs it to disk and renames it over the target, so a
-// reader (or a crash) sees either the whole old file or the whole new one. The folder is created when missing.
-// The new file gets the given permissions (owner read/write by default).
+// Whether a write waits for the disk. A throw-away copy that no crash needs to find again (one removed at the next
+// start anyway) skips the syncs: on a busy disk they take seconds, which the main thread must not wait.
+enum class AtomicWriteSync { ToDisk, Skip };
+
+// Writes the bytes to a temporary file beside the target, syncs it to disk (unless told to skip) and renames it over
+// the target, so a reader (or a crash) sees either the whole old file or the whole new one. The folder is created
+// when missing. The new file gets the given permissions (owner read/write by default).
 AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes,
-    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+    AtomicWriteSync sync = AtomicWriteSync::ToDisk);
 
 // For tests: makes every following write fail at the given step, as a full disk or a crash would, until it is set back
 // to None. Permission tricks do not work for a test running as root, so the failure is simulated here.

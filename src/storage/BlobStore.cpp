@@ -347,7 +347,9 @@ std::optional<QString> BlobStore::plaintextFilePath(
     if (!makePrivateFolder(stage)) {
         return std::nullopt;
     }
-    if (!writeFileAtomically(staged, *plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner).ok) {
+    // A drag makes the copy on the main thread as it starts, and every start removes it: no sync to wait for.
+    if (!writeFileAtomically(staged, *plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner, AtomicWriteSync::Skip)
+             .ok) {
         return std::nullopt;
     }
     return staged;

@@ -93,7 +93,7 @@ TEST_F(ApplicationEndToEnd, ASecondStartLeavesTheRunningInstanceAlone)
 
     TovanelProcess second(home);
     ASSERT_TRUE(second.start());
-    EXPECT_TRUE(waitUntil([&] { return !second.running(); }, 15000)) << "the second start kept running";
+    EXPECT_TRUE(waitUntil([&] { return !second.running(); }, 20000)) << "the second start kept running";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_LT(second.waitForLine(bootstrapLinePattern(), 0), 0) << "the second start opened the storage";

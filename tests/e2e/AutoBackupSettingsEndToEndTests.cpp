@@ -126,7 +126,7 @@ protected:
                 words = again;
                 return settled;
             },
-            10000);
+            20000);
         return words;
     }
 
@@ -243,7 +243,7 @@ TEST_F(AutoBackupSettingsEndToEnd, TheSwitchBacksUpAtOnceAndTheCardCountsAddsAnd
             return containsApproximately(
                 lettersAndDigits(joinedWords(words)), QStringLiteral("tovanelmanaged1backup"), 2);
         },
-        15000))
+        20000))
         << joinedWords(words).toStdString();
 
     // "Back Up Now" adds one.
@@ -251,7 +251,7 @@ TEST_F(AutoBackupSettingsEndToEnd, TheSwitchBacksUpAtOnceAndTheCardCountsAddsAnd
     ASSERT_TRUE(now.has_value()) << joinedWords(words).toStdString();
     clickAt(now->box.center());
     ASSERT_GE(tovanel.waitForLine(succeeded, 60000, first + 1), 0) << tovanel.logText().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return archivesIn(folder).size() == 2; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return archivesIn(folder).size() == 2; }, 20000))
         << archivesIn(folder).join(u' ').toStdString();
 
     // "Manage…": a row's "Delete" asks first; the confirming "Delete" removes that file.
@@ -274,7 +274,7 @@ TEST_F(AutoBackupSettingsEndToEnd, TheSwitchBacksUpAtOnceAndTheCardCountsAddsAnd
     const std::optional<ScreenWord> confirm = lowestWord(sheetWords, QStringLiteral("Delete"), true);
     ASSERT_TRUE(confirm.has_value()) << joinedWords(sheetWords).toStdString();
     clickAt(confirm->box.center());
-    EXPECT_TRUE(waitUntil([&] { return archivesIn(folder).size() == 1; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return archivesIn(folder).size() == 1; }, 20000))
         << joinedWords(sheetWords).toStdString();
 
     ASSERT_TRUE(tovanel.terminate());

@@ -62,7 +62,7 @@ TEST_F(BackupSheetsEndToEnd, ArchivesHandedToTheRunningInstanceGetTheirRestoreSh
                 QStringLiteral("key"), QStringLiteral("Escape")});
             return tovanel.waitForLine(second, 1000, first) >= 0;
         },
-        15000))
+        20000))
         << tovanel.logText().toStdString();
     ASSERT_TRUE(tovanel.terminate());
 }

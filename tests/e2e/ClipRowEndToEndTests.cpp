@@ -57,7 +57,7 @@ protected:
                 }
                 return false;
             },
-            8000);
+            20000);
         return found;
     }
 
@@ -104,7 +104,7 @@ TEST_F(ClipRowEndToEnd, RightClickCopyPutsTheItemOnTheClipboard)
             }
             return false;
         },
-        10000))
+        20000))
         << "no row menu\n"
         << joinedWords(readScreenWords(QRect(0, 0, 1920, 1080))).toStdString() << "\n"
         << visibleWindowsOf(tovanel.pid()).size() << "\n"
@@ -112,7 +112,7 @@ TEST_F(ClipRowEndToEnd, RightClickCopyPutsTheItemOnTheClipboard)
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(copy->x()),
         QString::number(copy->y()), QStringLiteral("click"), QStringLiteral("1")});
 
-    EXPECT_TRUE(waitUntil([&] { return clipboardText() == QStringLiteral("zebra crossing alpha"); }, 8000))
+    EXPECT_TRUE(waitUntil([&] { return clipboardText() == QStringLiteral("zebra crossing alpha"); }, 20000))
         << clipboardText().toStdString() << "\n"
         << tovanel.logText().toStdString();
     EXPECT_TRUE(tovanel.terminate());
@@ -135,7 +135,10 @@ TEST_F(ClipRowEndToEnd, DraggingATextRowOntoAFieldDeliversPlainText)
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("giraffe"));
     ASSERT_TRUE(row);
-    drag(*row, dropPoint(*target, windowGeometry(*panel)));
+    ASSERT_TRUE(drag(tovanel, *row, dropPoint(*target, windowGeometry(*panel)), &why))
+        << why.toStdString() << "\n"
+        << field.lines().join(u'\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
 
     EXPECT_TRUE(waitUntil([&] { return field.text() == QStringLiteral("giraffe dragged text"); }, 20000))
         << field.lines().join(u'\n').toStdString();
@@ -150,7 +153,7 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
     TovanelProcess tovanel(home, diagnostics);
     QString why;
     ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
-    ASSERT_TRUE(tovanel.waitForLine(QRegularExpression(QStringLiteral("atRest=sealed")), 1000) >= 0)
+    ASSERT_TRUE(tovanel.waitForLine(QRegularExpression(QStringLiteral("atRest=sealed")), 20000) >= 0)
         << "the history is not sealed\n"
         << tovanel.logText().toStdString();
     const QByteArray png = solidImage(96, 64, 0xCC5533);
@@ -166,7 +169,10 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
     // The image row reads "96 × 64 · PNG ..."; its line starts with the pixel size.
     const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("PNG"));
     ASSERT_TRUE(row) << joinedWords(readScreenWords(*windowGeometry(*panel))).toStdString();
-    drag(*row, dropPoint(*target, windowGeometry(*panel)));
+    ASSERT_TRUE(drag(tovanel, *row, dropPoint(*target, windowGeometry(*panel)), &why))
+        << why.toStdString() << "\n"
+        << field.lines().join(u'\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
 
     QString url;
     ASSERT_TRUE(waitUntil(

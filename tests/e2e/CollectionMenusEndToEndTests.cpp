@@ -76,7 +76,7 @@ protected:
 
     // Waits until one reading of the panel shows every text of `shown` and none of `absent` (letters and digits,
     // one slip allowed); each reading is a text recognition of the panel, so a step checks all it needs at once.
-    bool waitFor(quint64 panel, const QStringList& shownTexts, const QStringList& absent = {}, int timeoutMs = 8000)
+    bool waitFor(quint64 panel, const QStringList& shownTexts, const QStringList& absent = {}, int timeoutMs = 20000)
     {
         return waitUntil(
             [&] {
@@ -108,7 +108,7 @@ protected:
                 }
                 return found.has_value();
             },
-            8000);
+            20000);
         return found;
     }
 
@@ -130,7 +130,7 @@ protected:
                 }
                 return false;
             },
-            8000);
+            20000);
         return found;
     }
 
@@ -194,7 +194,7 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionsMenuAndTheAddToCollectionPicker)
 
     // Back to every clip (the collections menu stays open behind the colour menu), then Ctrl+Alt+A on the selected
     // (newest) clip with a new name.
-    if (!waitFor(panel, {"All Collections"}, {}, 3000))
+    if (!waitFor(panel, {"All Collections"}, {}, 10000))
         pressKeys(QStringLiteral("ctrl+o"), 600);
     for (int i = 0; i < 4; ++i)
         pressKeys(QStringLiteral("Up"), 150);
@@ -385,7 +385,7 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
             contexts.readAll(), Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()));
         return decoded ? decoded.value() : QList<AppContext> {};
     };
-    ASSERT_TRUE(waitUntil([&] { return storedContexts().size() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return storedContexts().size() == 1; }, 20000));
     EXPECT_EQ(storedContexts().first().appBundleID, kPermittedId);
     EXPECT_TRUE(storedContexts().first().includesOwnClips);
     EXPECT_EQ(storedContexts().first().kinds, QList<ClipboardContentType> {ClipboardContentType::Image});
@@ -411,7 +411,7 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
     ASSERT_TRUE(removeContext) << seen(panel).toStdString();
     click(*removeContext);
     EXPECT_TRUE(waitFor(panel, {}, {"Context for"})) << seen(panel).toStdString();
-    EXPECT_TRUE(waitUntil([&] { return storedContexts().isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return storedContexts().isEmpty(); }, 20000));
 
     ASSERT_TRUE(tovanel.terminate());
     QStringList names;

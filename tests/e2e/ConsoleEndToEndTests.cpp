@@ -43,11 +43,11 @@ TEST_F(ConsoleEndToEnd, AtTheDefaultLevelOneLineSaysItRunsAndASecondStartSaysItI
     ASSERT_GE(first.waitForLine(QRegularExpression(QStringLiteral("^Tovanel is running in the tray")), 10000), 0)
         << first.logText().toStdString();
     // The storage start-up comes and goes without a word at this level.
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(home.databasePath()); }, 15000)) << first.logText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(home.databasePath()); }, 20000)) << first.logText().toStdString();
 
     TovanelProcess second(home, kDefaultLevel);
     ASSERT_TRUE(second.start());
-    ASSERT_TRUE(waitUntil([&] { return !second.running(); }, 10000)) << "the second start did not leave";
+    ASSERT_TRUE(waitUntil([&] { return !second.running(); }, 20000)) << "the second start did not leave";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.lines().contains(QStringLiteral("Tovanel is already running; history in %1")

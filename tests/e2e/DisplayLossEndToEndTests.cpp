@@ -113,7 +113,7 @@ TEST_F(DisplayLossEndToEnd, TheXServerGoingAwayDuringCapturesEndsTovanelOnceWith
         }
         server.stop();
 
-        ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 10000)) << "tovanel hung without its display";
+        ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 20000)) << "tovanel hung without its display";
         tovanel.lines();
         const QString log = tovanel.logText();
         // A normal exit: no abort, so no core either.

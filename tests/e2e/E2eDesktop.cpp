@@ -2,6 +2,7 @@
 
 #include "E2eSupport.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QThread>
@@ -198,6 +199,36 @@ std::optional<QRect> windowGeometry(quint64 window)
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+bool waitUntilWindowPlaced(quint64 window, int timeoutMs)
+{
+    std::optional<QRect> previous;
+    return waitUntil(
+        [&] {
+            DisplayHandle display(XOpenDisplay(nullptr));
+            if (!display)
+                return false;
+            XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+            XWindowAttributes attributes {};
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            const bool framed = XGetWindowAttributes(display.get(), static_cast<Window>(window), &attributes) != 0
+                && attributes.map_state == IsViewable
+                && XQueryTree(display.get(), static_cast<Window>(window), &root, &parent, &children, &count) != 0
+                && parent != root;
+            if (children != nullptr)
+                XFree(children);
+            const std::optional<QRect> now = framed ? windowGeometry(window) : std::nullopt;
+            const bool settled = now && now == previous;
+            previous = now;
+            if (!settled)
+                QThread::msleep(200);
+            return settled;
+        },
+        timeoutMs);
+}
+
 // --- Reading the screen ---
 
 QImage screenPicture(const QRect& area)
@@ -332,6 +363,18 @@ std::optional<ScreenWord> findWord(const QList<ScreenWord>& words, const QString
     return std::nullopt;
 }
 
+QList<ScreenWord> readScreenWordsShowing(const QRect& area, const QString& word, int timeoutMs)
+{
+    QList<ScreenWord> words;
+    waitUntil(
+        [&] {
+            words = readScreenWords(area);
+            return findWord(words, word).has_value();
+        },
+        timeoutMs);
+    return words;
+}
+
 QStringList windowWords(quint64 window)
 {
     QStringList words;
@@ -423,35 +466,80 @@ void typeText(const QString& text, int settleMs)
     QThread::msleep(settleMs);
 }
 
-void drag(const QPoint& from, const QPoint& to)
+bool drag(TovanelProcess& tovanel, const QPoint& from, const QPoint& to, QString* why)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
-        QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
-    // Past the start-drag distance in small steps, then over the target, where the drop happens.
-    for (int step = 1; step <= 4; ++step) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 4 * step),
-            QString::number(from.y() + 2 * step)});
-        QThread::msleep(50);
-    }
-    // The drag starts in the application's own time: on a loaded desktop the pointer must not reach the target first.
-    QThread::msleep(1500);
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint at = from + (to - from) * step / 10;
+    const int from0 = static_cast<int>(tovanel.lines().size());
+    auto moveTo = [](const QPoint& at) {
         xdotool(
             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+    };
+    auto fail = [&](const QString& reason) {
+        if (why)
+            *why
+                = reason + QStringLiteral(" (from %1,%2 to %3,%4)").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+        return false;
+    };
+    moveTo(from);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    // Past the start-drag distance in small steps.
+    for (int step = 1; step <= 4; ++step) {
+        moveTo(from + QPoint(4 * step, 2 * step));
+        QThread::msleep(50);
+    }
+    // The drag starts in tovanel's own time (a sealed image is first opened and written out for the target): a
+    // pointer that reached the target and let go before would end the drag before the target could answer it.
+    if (tovanel.waitForLine(QRegularExpression(QStringLiteral("\\[drag\\] \\w+: drag started$")), 60000, from0) < 0) {
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return fail(QStringLiteral("tovanel did not start the drag"));
+    }
+    for (int step = 1; step <= 10; ++step) {
+        moveTo(from + (to - from) * step / 10);
         QThread::msleep(60);
     }
-    QThread::msleep(600);
+    // A drop counts only once the target has answered, for where the pointer rests, that it takes the drag: released
+    // before, the drag is cancelled.
+    // While it has not, the pointer stirs a pixel now and then, as a hand does, so that the target hears it again.
+    const QRegularExpression actionLine(QStringLiteral("\\[drag\\] \\w+: drag action=(\\w+)\\b"));
+    QElapsedTimer sinceStir;
+    sinceStir.start();
+    int stirs = 0;
+    const bool taken = waitUntil(
+        [&] {
+            QString last;
+            const QStringList lines = tovanel.lines();
+            for (qsizetype index = from0; index < lines.size(); ++index) {
+                const QRegularExpressionMatch match = actionLine.match(lines.at(index));
+                if (match.hasMatch())
+                    last = match.captured(1);
+            }
+            if (!last.isEmpty() && last != QStringLiteral("none"))
+                return true;
+            if (sinceStir.elapsed() > 1000) {
+                moveTo(to + QPoint(++stirs % 2, 0));
+                sinceStir.restart();
+            }
+            return false;
+        },
+        30000);
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QThread::msleep(500);
+    const int ended
+        = tovanel.waitForLine(QRegularExpression(QStringLiteral("\\[drag\\] \\w+: drag ended action=")), 30000, from0);
+    if (ended < 0)
+        return fail(QStringLiteral("tovanel's drag did not end"));
+    if (tovanel.lines().at(ended).endsWith(QStringLiteral("action=none")))
+        return fail(taken ? QStringLiteral("the target took the drag but not the drop")
+                          : QStringLiteral("the target did not take the drag"));
+    return true;
 }
 
 QPoint dropPoint(const QRect& target, const std::optional<QRect>& popup)
 {
-    const QList<QPoint> candidates {target.center(), target.topLeft() + QPoint(target.width() / 4, target.height() / 4),
-        target.topRight() + QPoint(-target.width() / 4, target.height() / 4),
-        target.bottomLeft() + QPoint(target.width() / 4, -target.height() / 4),
-        target.bottomRight() - QPoint(target.width() / 4, target.height() / 4)};
+    // Along the middle line: the field there spans the window's width, while above and below it lie the margins,
+    // which take no drop.
+    const int middle = target.center().y();
+    const QList<QPoint> candidates {target.center(), QPoint(target.left() + target.width() / 4, middle),
+        QPoint(target.right() - target.width() / 4, middle), QPoint(target.left() + target.width() / 8, middle),
+        QPoint(target.right() - target.width() / 8, middle)};
     for (const QPoint& candidate : candidates) {
         if (!popup || !popup->contains(candidate))
             return candidate;

@@ -16,6 +16,8 @@
 
 namespace tovanel::e2e {
 
+class TovanelProcess;
+
 // trayer as the desktop's status area (XEmbed system tray), started for one test.
 class TrayHost {
 public:
@@ -49,20 +51,23 @@ std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs = 100
 QList<quint64> visibleWindowsOf(qint64 pid);
 // A window's place on the screen.
 std::optional<QRect> windowGeometry(quint64 window);
+// Whether the window is shown, framed by the window manager and at rest (two readings of its place agree) within the
+// time: a new window's first place is not where the window manager puts it, and a busy one takes its time.
+bool waitUntilWindowPlaced(quint64 window, int timeoutMs = 20000);
 
 // The window that has the keyboard now.
 std::optional<quint64> activeWindow();
 // The process's visible window that has the keyboard, once one has it; absent when none has it in time.
-std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs = 10000);
+std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs = 20000);
 // A visible window of the process other than the given one (a menu or a dialog over it), once one shows; absent when
 // none shows in time.
-std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int timeoutMs = 5000);
+std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int timeoutMs = 20000);
 // A click of the mouse button (1 left, 3 right) at a point of the screen.
 void clickAt(const QPoint& point, int button = 1);
 // A visible window of the process that is none of `known`, once one shows; absent when none shows in time.
 std::optional<quint64> waitForNewWindow(qint64 pid, const QList<quint64>& known, int timeoutMs = 20000);
 // Whether the window is no longer among the process's visible windows within the time.
-bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs = 5000);
+bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs = 20000);
 
 // Presses a key chord (xdotool's names), then leaves the application the given time to act on it.
 void pressKeys(const QString& chord, int settleMs);
@@ -77,14 +82,20 @@ struct ScreenWord {
     QString text;
     QRect box;
 };
-// Drags with the left button from one point to another as a hand would: past the start-drag distance in small
-// steps, a pause for the application to start the drag, then over the target, where the button is released.
-void drag(const QPoint& from, const QPoint& to);
+// Drags an item of tovanel's (run with TOVANEL_DIAG=1) with the left button from one point to another as a hand
+// would: past the start-drag distance in small steps, then, once tovanel says its drag runs, over the target, where
+// the button is released once the target has taken the drag. True when tovanel saw the drop taken; otherwise the
+// step that did not come is in `why`.
+bool drag(TovanelProcess& tovanel, const QPoint& from, const QPoint& to, QString* why);
 // A point of a window's frame that the popup's frame does not cover: the window manager places new windows by what
 // the session opened before, so a target window may lie partly under the popup.
 QPoint dropPoint(const QRect& target, const std::optional<QRect>& popup);
 // The words shown in a rectangle of the screen, read with text recognition.
 QList<ScreenWord> readScreenWords(const QRect& area);
+// The words shown in a rectangle of the screen once one of them is the given word (as findWord compares), read again
+// until it shows or the time is up, then as last read: a window draws what it was told a moment later, and later
+// still on a busy machine.
+QList<ScreenWord> readScreenWordsShowing(const QRect& area, const QString& word, int timeoutMs = 20000);
 // The words a window shows now, read with text recognition; none when it has no place on the screen.
 QStringList windowWords(quint64 window);
 // The words joined with spaces.

@@ -37,6 +37,9 @@ public:
                 return m_window != 0;
             },
             15000);
+        // Where the window manager puts it, not its first place: tests aim at the field.
+        if (m_window != 0)
+            waitUntilWindowPlaced(m_window);
     }
     ~TextField()
     {

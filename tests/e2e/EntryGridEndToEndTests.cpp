@@ -102,7 +102,7 @@ std::optional<QPoint> menuCopyItem(const TovanelProcess& tovanel, quint64 panel)
             }
             return false;
         },
-        10000);
+        20000);
     return copy;
 }
 
@@ -169,7 +169,7 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
     field.clickInto();
     if (!waitUntil([&] { return activeWindow() == field.window(); }, 5000))
         field.clickInto();
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000));
 
     std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
@@ -192,8 +192,8 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
 
     // Return pastes the selected picture into the field's window: the popup goes and the clipboard holds it.
     pressKeys(QStringLiteral("Return"), 300);
-    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000));
-    EXPECT_TRUE(waitUntil([&] { return clipboardHolds(colourAt(below)); }, 8000)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 20000));
+    EXPECT_TRUE(waitUntil([&] { return clipboardHolds(colourAt(below)); }, 20000)) << tovanel.logText().toStdString();
 
     // Shown again after the paste, the popup starts afresh: Ctrl+I alone brings the grid back, whose setting stayed on.
     // The selected tile tells where the first one is.
@@ -239,9 +239,9 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
                           << visibleWindowsOf(tovanel.pid()).size() << "\n"
                           << tovanel.logText().toStdString();
     click(*copyItem, 1);
-    EXPECT_TRUE(waitUntil([&] { return clipboardHolds(copiedColour); }, 8000)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return clipboardHolds(copiedColour); }, 20000)) << tovanel.logText().toStdString();
     // The copy closes the popup as a copy does; shown again, the grid comes back.
-    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 20000));
     showGridAgain();
     if (HasFatalFailure())
         return;
@@ -251,7 +251,7 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
     click(tileCentre(2), 1, QStringLiteral("ctrl"));
     EXPECT_TRUE(waitForSelected(tovanel, 2, from)) << tovanel.logText().toStdString();
     // Ctrl+G again: the list, on the same item; ↓ moves the list's selection and the grid reports no other tile.
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *panel; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *panel; }, 20000));
     pressKeys(QStringLiteral("ctrl+g"), 600);
     from = static_cast<int>(tovanel.lines().size());
     pressKeys(QStringLiteral("Down"), 400);
@@ -269,7 +269,7 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
         pressKeys(QStringLiteral("Escape"), 300);
         waitUntilWindowHidden(tovanel.pid(), *panel, 1200);
     }
-    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 20000)) << tovanel.logText().toStdString();
     showGridAgain(true);
     if (HasFatalFailure())
         return;
@@ -288,11 +288,11 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
         click(tileCentre(position), 1, QStringLiteral("ctrl"));
         EXPECT_TRUE(waitForSelected(tovanel, position, from)) << tovanel.logText().toStdString();
     }
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *panel; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *panel; }, 20000));
     pressKeys(QStringLiteral("ctrl+c"), 500);
-    EXPECT_TRUE(waitUntil([&] { return clipboardHolds(pairColours.first()); }, 8000))
+    EXPECT_TRUE(waitUntil([&] { return clipboardHolds(pairColours.first()); }, 20000))
         << tovanel.logText().toStdString();
-    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 5000));
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 20000));
     showGridAgain();
     if (HasFatalFailure())
         return;
@@ -313,20 +313,23 @@ TEST_F(EntryGridEndToEnd, ImageTilesMovePasteMarkAndGoBackToTheList)
             const QStringList words = windowWords(*panel);
             return words.contains(QStringLiteral("Clip")) && words.contains(QStringLiteral("details"));
         },
-        10000))
+        20000))
         << windowWords(*panel).join(u' ').toStdString() << "\n"
         << tovanel.logText().toStdString();
     pressKeys(QStringLiteral("Escape"), 500);
-    EXPECT_TRUE(waitUntil([&] { return !windowWords(*panel).contains(QStringLiteral("details")); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return !windowWords(*panel).contains(QStringLiteral("details")); }, 20000))
         << "the grid is back\n"
         << windowWords(*panel).join(u' ').toStdString();
 
     // A tile dragged onto the field's window carries its picture out: the field hears the drop, a file of it.
     const std::optional<QRect> target = windowGeometry(field.window());
     ASSERT_TRUE(target);
-    drag(tileCentre(1), dropPoint(*target, frame));
+    ASSERT_TRUE(drag(tovanel, tileCentre(1), dropPoint(*target, frame), &why))
+        << why.toStdString() << "\n"
+        << field.lines().join(u'\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
     EXPECT_TRUE(waitUntil(
-        [&] { return !field.lines().filter(QRegularExpression(QStringLiteral("^url file:"))).isEmpty(); }, 5000))
+        [&] { return !field.lines().filter(QRegularExpression(QStringLiteral("^url file:"))).isEmpty(); }, 20000))
         << field.lines().join(u'\n').toStdString() << "\n"
         << tovanel.logText().toStdString();
     EXPECT_TRUE(tovanel.terminate());

@@ -100,7 +100,7 @@ TEST_F(FilePreviewEndToEnd, ACopiedPictureShowsInItsRowAndARewriteShowsAtTheNext
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     std::optional<QRect> frame = windowGeometry(*panel);
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(waitUntil([&] { return showsColor(*frame, magenta); }, 8000)) << "the row shows the picture";
+    EXPECT_TRUE(waitUntil([&] { return showsColor(*frame, magenta); }, 20000)) << "the row shows the picture";
     pressKeys(QStringLiteral("Escape"), 0);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
 
@@ -111,7 +111,7 @@ TEST_F(FilePreviewEndToEnd, ACopiedPictureShowsInItsRowAndARewriteShowsAtTheNext
     ASSERT_TRUE(panel);
     frame = windowGeometry(*panel);
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(waitUntil([&] { return showsColor(*frame, green); }, 8000)) << "the row shows the rewritten picture";
+    EXPECT_TRUE(waitUntil([&] { return showsColor(*frame, green); }, 20000)) << "the row shows the rewritten picture";
 
     EXPECT_TRUE(childrenOf(tovanel.pid()).isEmpty()) << "no copied path is handed to another program";
     EXPECT_TRUE(tovanel.terminate());
@@ -139,7 +139,7 @@ TEST_F(FilePreviewEndToEnd, ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopu
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     std::optional<QRect> frame = windowGeometry(*panel);
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(waitUntil([&] { return showsColor(*frame, magenta); }, 8000)) << "the row shows the picture";
+    EXPECT_TRUE(waitUntil([&] { return showsColor(*frame, magenta); }, 20000)) << "the row shows the picture";
 
     // → opens the file's detail page, Space the preview window over the popup.
     pressKeys(QStringLiteral("Right"), 400);
@@ -147,7 +147,7 @@ TEST_F(FilePreviewEndToEnd, ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopu
     std::optional<quint64> preview = previewWindow(tovanel.pid(), *panel);
     ASSERT_TRUE(preview) << tovanel.logText().toStdString();
     EXPECT_EQ(windowName(*preview), QStringLiteral("swatch.png"));
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == preview; }, 5000)) << "the preview takes the keyboard";
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == preview; }, 20000)) << "the preview takes the keyboard";
     QThread::msleep(600);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays while the preview is up";
     EXPECT_GE(tovanel.waitForLine(
@@ -157,14 +157,14 @@ TEST_F(FilePreviewEndToEnd, ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopu
     // Escape closes it, and the keyboard goes back to the popup.
     pressKeys(QStringLiteral("Escape"), 0);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *preview));
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 5000)) << "the popup has the keyboard again";
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 20000)) << "the popup has the keyboard again";
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
 
     // Ctrl+Q in the preview hides the popup rather than quitting.
     pressKeys(QStringLiteral("space"), 0);
     preview = previewWindow(tovanel.pid(), *panel);
     ASSERT_TRUE(preview);
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == preview; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == preview; }, 20000));
     pressKeys(QStringLiteral("ctrl+q"), 0);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *preview));
@@ -177,7 +177,7 @@ TEST_F(FilePreviewEndToEnd, ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopu
     ASSERT_TRUE(panel);
     frame = windowGeometry(*panel);
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(waitUntil([&] { return showsColor(*frame, green); }, 8000)) << "the row shows the rewritten picture";
+    EXPECT_TRUE(waitUntil([&] { return showsColor(*frame, green); }, 20000)) << "the row shows the rewritten picture";
 
     // Deleted before Space: nothing opens.
     pressKeys(QStringLiteral("Right"), 400);

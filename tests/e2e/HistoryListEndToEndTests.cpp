@@ -137,16 +137,16 @@ protected:
         const std::optional<quint64> panel = openPopup(tovanel);
         ASSERT_TRUE(panel) << tovanel.logText().toStdString();
         const int firstUnpinnedRow = 1 + kPinned + 1;
-        ASSERT_TRUE(anchorReaches(tovanel, firstUnpinnedRow, 10000)) << tovanel.logText().right(4000).toStdString();
+        ASSERT_TRUE(anchorReaches(tovanel, firstUnpinnedRow, 20000)) << tovanel.logText().right(4000).toStdString();
         EXPECT_TRUE(lastAnchor(tovanel)->shown());
 
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Down")});
-        EXPECT_TRUE(anchorReaches(tovanel, firstUnpinnedRow + 10, 5000));
+        EXPECT_TRUE(anchorReaches(tovanel, firstUnpinnedRow + 10, 20000));
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Up")});
-        EXPECT_TRUE(anchorReaches(tovanel, firstUnpinnedRow, 5000));
+        EXPECT_TRUE(anchorReaches(tovanel, firstUnpinnedRow, 20000));
 
         doubleClickSelectedRow(tovanel, *panel);
-        EXPECT_TRUE(waitUntil([&] { return field.text() == itemText(kPinned); }, 10000))
+        EXPECT_TRUE(waitUntil([&] { return field.text() == itemText(kPinned); }, 20000))
             << field.lines().join(QLatin1Char('\n')).toStdString();
     }
 

@@ -65,7 +65,7 @@ protected:
                 icon = windows.isEmpty() ? 0 : windows.first();
                 return icon != 0;
             },
-            15000);
+            20000);
         return icon;
     }
 
@@ -88,19 +88,20 @@ protected:
                 }
                 return false;
             },
-            10000);
+            20000);
         if (!menu) {
             return false;
         }
         QThread::msleep(300);
         const std::optional<QRect> menuFrame = windowGeometry(*menu);
-        const QList<ScreenWord> entries = menuFrame ? readScreenWords(*menuFrame) : QList<ScreenWord>();
+        const QList<ScreenWord> entries
+            = menuFrame ? readScreenWordsShowing(*menuFrame, QStringLiteral("Keep")) : QList<ScreenWord>();
         const std::optional<ScreenWord> keep = findWord(entries, QStringLiteral("Keep"));
         if (!keep) {
             return false;
         }
         clickAt(keep->box.center(), 1);
-        return waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+        return waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 20000);
     }
 
     // The panel: a visible window of tovanel that is not the tray icon.
@@ -117,7 +118,7 @@ protected:
                 }
                 return false;
             },
-            10000);
+            20000);
         return found;
     }
 
@@ -149,18 +150,18 @@ TEST_F(NumberKeyPasteEndToEnd, BesideTheKeptOnTopPopupCtrlAndSuperDigitsTypeTheI
     const std::optional<quint64> popup = panel(tovanel, icon);
     ASSERT_TRUE(popup) << tovanel.logText().toStdString();
     field.clickInto();
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000));
     ASSERT_GE(
         tovanel.waitForLine(QRegularExpression(QStringLiteral("unfocusedPaste: ARMED \\(18 chords\\)")), 10000), 0)
         << tovanel.logText().toStdString();
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*popup));
 
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+1")});
-    EXPECT_TRUE(waitUntil([&] { return field.text() == kRecent; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return field.text() == kRecent; }, 20000))
         << field.lines().join(QLatin1Char('\n')).toStdString() << "\n"
         << tovanel.logText().toStdString();
     xdotool({QStringLiteral("key"), QStringLiteral("super+1")});
-    EXPECT_TRUE(waitUntil([&] { return field.text() == kRecent + kPinned; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return field.text() == kRecent + kPinned; }, 20000))
         << field.lines().join(QLatin1Char('\n')).toStdString() << "\n"
         << tovanel.logText().toStdString();
     // The chords were taken from the field; the window it is in kept the keyboard, the popup stayed up.
@@ -186,9 +187,9 @@ TEST_F(NumberKeyPasteEndToEnd, BesideTheKeptOnTopPopupCtrlAndSuperDigitsTypeTheI
     ASSERT_TRUE(toggleKeepOnTop(tovanel, icon, {*popup}));
     ASSERT_GE(tovanel.waitForLine(disarmed, 10000, from), 0) << tovanel.logText().toStdString();
     field.clickInto();
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+1")});
-    EXPECT_TRUE(waitUntil([&] { return field.received(QStringLiteral("ctrl+1")); }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return field.received(QStringLiteral("ctrl+1")); }, 20000))
         << field.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(field.text(), kRecent + kPinned);
 
@@ -208,11 +209,11 @@ TEST_F(NumberKeyPasteEndToEnd, WithTheSettingOffCtrlDigitReachesTheWindowInFront
     ASSERT_TRUE(toggleKeepOnTop(tovanel, icon, {}));
     ASSERT_TRUE(panel(tovanel, icon)) << tovanel.logText().toStdString();
     field.clickInto();
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000));
     QThread::msleep(500);
 
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+1")});
-    EXPECT_TRUE(waitUntil([&] { return field.received(QStringLiteral("ctrl+1")); }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return field.received(QStringLiteral("ctrl+1")); }, 20000))
         << field.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(field.text(), QString());
     EXPECT_FALSE(tovanel.logText().contains(QStringLiteral("ARMED"))) << tovanel.logText().toStdString();

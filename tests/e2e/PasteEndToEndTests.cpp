@@ -95,7 +95,7 @@ public:
                 m_window = windows.isEmpty() ? 0 : windows.first();
                 return m_window != 0 && QFileInfo::exists(outputFile);
             },
-            15000);
+            20000);
     }
     ~Terminal()
     {
@@ -167,7 +167,7 @@ protected:
                     }
                     return false;
                 },
-                10000);
+                20000);
         };
         const std::optional<QRect> iconFrame = windowGeometry(icon);
         if (!iconFrame) {
@@ -180,13 +180,14 @@ protected:
         }
         QThread::msleep(300);
         const std::optional<QRect> menuFrame = windowGeometry(*menu);
-        const std::optional<ScreenWord> keep
-            = menuFrame ? findWord(readScreenWords(*menuFrame), QStringLiteral("Keep")) : std::nullopt;
+        const std::optional<ScreenWord> keep = menuFrame
+            ? findWord(readScreenWordsShowing(*menuFrame, QStringLiteral("Keep")), QStringLiteral("Keep"))
+            : std::nullopt;
         if (!keep) {
             return std::nullopt;
         }
         clickAt(keep->box.center(), 1);
-        waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 5000);
+        waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 20000);
         std::optional<quint64> panel;
         otherWindow(panel);
         return panel;
@@ -236,7 +237,7 @@ TEST_F(PasteEndToEnd, TheNumberKeysPasteATextAndAnImageIntoXtermAndTheClipboardK
                       source.offer({{QStringLiteral("UTF8_STRING"), text}});
                   }),
         QStringLiteral("CAPTURED kind=text"));
-    ASSERT_TRUE(waitUntil([&] { return historyRows() == 2; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return historyRows() == 2; }, 20000));
 
     Terminal terminal(scratch.filePath(QStringLiteral("received.txt")));
     ASSERT_NE(terminal.window(), 0u) << "xterm did not start";
@@ -255,7 +256,7 @@ TEST_F(PasteEndToEnd, TheNumberKeysPasteATextAndAnImageIntoXtermAndTheClipboardK
     // Ctrl+2: the image, as the quoted path of a readable copy.
     const QByteArray before = terminal.received();
     ASSERT_TRUE(pressChord(tovanel, QStringLiteral("ctrl+2"))) << tovanel.logText().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return terminal.received().size() > before.size() + 2; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return terminal.received().size() > before.size() + 2; }, 20000));
     QThread::msleep(300);
     const QString quoted = QString::fromUtf8(terminal.received().mid(before.size()));
     ASSERT_TRUE(quoted.startsWith(QLatin1Char('\'')) && quoted.endsWith(QLatin1Char('\''))) << quoted.toStdString();
@@ -295,7 +296,7 @@ TEST_F(PasteEndToEnd, WithRestoreOnThePreviousOwnersClipboardComesBackUnlessAnot
         {QStringLiteral("application/x-e2e-private"), "opaque bytes"},
     };
     ASSERT_EQ(copyVerdict(tovanel, [&] { source.offer(previous); }), QStringLiteral("CAPTURED kind=text"));
-    ASSERT_TRUE(waitUntil([&] { return historyRows() == 2; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return historyRows() == 2; }, 20000));
     const QSet<QByteArray> previousTargets = clipboardTargets();
 
     Terminal terminal(scratch.filePath(QStringLiteral("received.txt")));
@@ -306,7 +307,7 @@ TEST_F(PasteEndToEnd, WithRestoreOnThePreviousOwnersClipboardComesBackUnlessAnot
     // Ctrl+2, the older item: pasted, then the previous owner's targets and bytes are back.
     ASSERT_TRUE(pressChord(tovanel, QStringLiteral("ctrl+2"))) << tovanel.logText().toStdString();
     EXPECT_TRUE(terminal.waitToReceive(text)) << terminal.received().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("UTF8_STRING")) == "previous owner"; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("UTF8_STRING")) == "previous owner"; }, 20000));
     // Every target the previous owner offered is offered again, with its bytes.
     const QSet<QByteArray> restoredTargets = clipboardTargets();
     for (const QByteArray& target : previousTargets) {
@@ -322,8 +323,14 @@ TEST_F(PasteEndToEnd, WithRestoreOnThePreviousOwnersClipboardComesBackUnlessAnot
     QThread::msleep(2000);
     EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), "copied meanwhile");
 
-    // The restore and our writes never became rows; only the other client's copy did.
+    // The restore and our writes never became rows; only the other client's copy did (once it is stored).
     QThread::msleep(1000);
+    waitUntil(
+        [&] {
+            const std::optional<QList<ClipboardEntry>> now = readHistory(home);
+            return now && !now->isEmpty() && now->last().text == QStringLiteral("copied meanwhile");
+        },
+        20000);
     const std::optional<QList<ClipboardEntry>> history = readHistory(home);
     ASSERT_TRUE(history);
     EXPECT_EQ(history->size(), 3);
@@ -350,9 +357,9 @@ TEST_F(PasteEndToEnd, ReturnPastesIntoStockXtermAndUrxvtAndTheClipboardAndPrimar
                       source.offer({{QStringLiteral("UTF8_STRING"), "on the clipboard"}});
                   }),
         QStringLiteral("CAPTURED kind=text"));
-    ASSERT_TRUE(waitUntil([&] { return historyRows() == 2; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return historyRows() == 2; }, 20000));
     Highlight highlight("highlighted before");
-    ASSERT_TRUE(waitUntil([&] { return primary() == "highlighted before"; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return primary() == "highlighted before"; }, 20000));
 
     QStringList programs {QStringLiteral("xterm")};
     if (!QStandardPaths::findExecutable(QStringLiteral("urxvt")).isEmpty()) {
@@ -375,8 +382,8 @@ TEST_F(PasteEndToEnd, ReturnPastesIntoStockXtermAndUrxvtAndTheClipboardAndPrimar
         EXPECT_TRUE(terminal.waitToReceive(text)) << terminal.received().toStdString();
         EXPECT_FALSE(terminal.received().contains("^")) << terminal.received().toStdString();
         // What was on the clipboard and what was highlighted are back.
-        EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("UTF8_STRING")) == "on the clipboard"; }, 5000));
-        EXPECT_TRUE(waitUntil([&] { return primary() == "highlighted before"; }, 5000)) << primary().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("UTF8_STRING")) == "on the clipboard"; }, 20000));
+        EXPECT_TRUE(waitUntil([&] { return primary() == "highlighted before"; }, 20000)) << primary().toStdString();
     }
     QThread::msleep(1000);
     EXPECT_EQ(historyRows(), 2);

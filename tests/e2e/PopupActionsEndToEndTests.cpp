@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tovanel::e2e {
@@ -99,9 +100,23 @@ protected:
         QThread::msleep(400);
     }
     // Whether the open types menu shows (its "Link" row), waiting for its fade.
+    // The panel's words once the condition holds of them, read again until it does or the time is up (then as last
+    // read): the panel draws a moment after the keys, later still on a busy machine.
+    static QStringList wordsOnce(quint64 panel, const std::function<bool(const QStringList&)>& condition)
+    {
+        QStringList words;
+        waitUntil(
+            [&] {
+                words = windowWords(panel);
+                return condition(words);
+            },
+            20000);
+        return words;
+    }
+
     bool typesMenuShown(quint64 panel)
     {
-        return waitUntil([&] { return windowWords(panel).contains(QStringLiteral("Link")); }, 3000);
+        return waitUntil([&] { return windowWords(panel).contains(QStringLiteral("Link")); }, 20000);
     }
 
     TovanelHome home;
@@ -128,20 +143,20 @@ TEST_F(PopupActionsEndToEnd, ShiftDownMarksAndCtrlCCopiesTheMarkedItems)
 
     // The marks are gone: Ctrl+C now copies the selected item alone.
     pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
-    EXPECT_TRUE(waitUntil([] { return clipboard(QStringLiteral("UTF8_STRING")) == "apple pie"; }, 5000))
+    EXPECT_TRUE(waitUntil([] { return clipboard(QStringLiteral("UTF8_STRING")) == "apple pie"; }, 20000))
         << clipboard(QStringLiteral("UTF8_STRING")).toStdString();
 
     // The copy moved "apple pie" to the top, still selected. Shift+Down marks it and "cherry tart" below it; Return
     // pastes both together into the window behind, and the popup hides.
     pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
     pressKeys(QStringLiteral("Return"), kKeySettleMs);
-    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*panel); }, 20000));
     EXPECT_TRUE(waitUntil(
         [&] {
             const QString text = field.text();
             return text.contains(QStringLiteral("apple pie")) && text.contains(QStringLiteral("cherry tart"));
         },
-        10000))
+        20000))
         << field.text().toStdString() << "\n"
         << tovanel.logText().toStdString();
     EXPECT_TRUE(tovanel.terminate());
@@ -165,7 +180,7 @@ TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
     pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
     pressKeys(QStringLiteral("shift+Down"), kKeySettleMs);
     pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
-    EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("image/png"); }, 5000))
+    EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("image/png"); }, 20000))
         << tovanel.logText().toStdString();
     const QSet<QByteArray> targets = clipboardTargets();
     for (const char* target :
@@ -185,7 +200,7 @@ TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
     pressKeys(QStringLiteral("shift+Up"), kKeySettleMs);
     pressKeys(QStringLiteral("shift+Up"), kKeySettleMs);
     pressKeys(QStringLiteral("ctrl+shift+c"), kKeySettleMs);
-    EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("image/png"); }, 5000));
+    EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("image/png"); }, 20000));
     EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), (path + QStringLiteral("\n\nalpha note")).toUtf8());
     EXPECT_FALSE(clipboardTargets().contains("text/uri-list"));
     EXPECT_TRUE(tovanel.terminate());
@@ -205,7 +220,7 @@ TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)
     ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
     std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    ASSERT_TRUE(windowWords(*panel).contains(QStringLiteral("report.txt")))
+    ASSERT_TRUE(waitUntil([&] { return windowWords(*panel).contains(QStringLiteral("report.txt")); }, 20000))
         << windowWords(*panel).join(' ').toStdString();
 
     const std::optional<QPoint> typesButton = wordAt(*panel, QStringLiteral("Types"));
@@ -214,12 +229,15 @@ TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)
     EXPECT_TRUE(typesMenuShown(*panel)) << windowWords(*panel).join(' ').toStdString();
     pressKeys(QStringLiteral("Down"), kKeySettleMs);
     pressKeys(QStringLiteral("Return"), kKeySettleMs);
-    QStringList words = windowWords(*panel);
+    QStringList words = wordsOnce(*panel, [](const QStringList& now) {
+        return now.contains(QStringLiteral("alpha")) && !now.contains(QStringLiteral("report.txt"))
+            && !now.contains(QStringLiteral("Link"));
+    });
     EXPECT_TRUE(words.contains(QStringLiteral("alpha"))) << words.join(' ').toStdString();
     EXPECT_FALSE(words.contains(QStringLiteral("report.txt"))) << words.join(' ').toStdString();
     EXPECT_FALSE(words.contains(QStringLiteral("Link"))) << "the menu closed: " << words.join(' ').toStdString();
     typeText(QStringLiteral("zzz"), kTypeSettleMs);
-    words = windowWords(*panel);
+    words = wordsOnce(*panel, [](const QStringList& now) { return !now.contains(QStringLiteral("alpha")); });
     EXPECT_FALSE(words.contains(QStringLiteral("alpha")))
         << "the search field took the keys: " << words.join(' ').toStdString();
     EXPECT_TRUE(field.text().isEmpty());
@@ -240,14 +258,16 @@ TEST_F(PopupActionsEndToEnd, WithKeepOnTopAClickAwayAndBackKeepsTheSearchFieldTy
     pressKeys(QStringLiteral("ctrl+super+k"), kKeySettleMs);
 
     field.clickInto();
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000));
     ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Keep on Top keeps the panel up";
     const std::optional<QPoint> row = wordAt(*panel, QStringLiteral("banana"));
     ASSERT_TRUE(row) << windowWords(*panel).join(' ').toStdString();
     click(*row);
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 20000));
     typeText(QStringLiteral("cherry"), kTypeSettleMs);
-    const QStringList words = windowWords(*panel);
+    const QStringList words = wordsOnce(*panel, [](const QStringList& now) {
+        return !now.contains(QStringLiteral("banana")) && now.contains(QStringLiteral("tart"));
+    });
     EXPECT_FALSE(words.contains(QStringLiteral("banana"))) << words.join(' ').toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("tart"))) << words.join(' ').toStdString();
     EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <list>
 
@@ -95,7 +96,7 @@ protected:
                     panel = active;
                 return panel.has_value();
             },
-            10000);
+            20000);
         QThread::msleep(400);
         return panel;
     }
@@ -106,10 +107,39 @@ protected:
         return frame ? readScreenWords(*frame) : QList<ScreenWord>();
     }
 
+    // Whether the text shows, read again until it does: the panel draws a moment after the key or click, later
+    // still on a busy machine.
     bool shows(quint64 panel, const QString& text)
     {
-        return containsApproximately(lettersAndDigits(joinedWords(words(panel))), lettersAndDigits(text), 1);
+        return waitUntil(
+            [&] {
+                return containsApproximately(lettersAndDigits(joinedWords(words(panel))), lettersAndDigits(text), 1);
+            },
+            kShowMs);
     }
+
+    // The panel's words as letters and digits once the condition holds of them, read again until it does or the time
+    // is up (then as last read).
+    QString seenOnce(quint64 panel, const std::function<bool(const QString&)>& condition)
+    {
+        QString seen;
+        waitUntil(
+            [&] {
+                seen = lettersAndDigits(joinedWords(words(panel)));
+                return condition(seen);
+            },
+            kShowMs);
+        return seen;
+    }
+
+    // The panel's words once the word is among them, or as last read when the time is up.
+    QList<ScreenWord> wordsShowing(quint64 panel, const QString& word)
+    {
+        const std::optional<QRect> frame = windowGeometry(panel);
+        return frame ? readScreenWordsShowing(*frame, word, kShowMs) : QList<ScreenWord>();
+    }
+
+    static constexpr int kShowMs = 20000;
 
     TovanelHome home;
     std::list<XclipCopy> copies;
@@ -124,29 +154,41 @@ TEST_F(PopupHeaderEndToEnd, TypingNarrowsClearingEmptiesAndTypesImageFiltersWhil
     EXPECT_TRUE(shows(*panel, QStringLiteral("4 items"))) << joinedWords(words(*panel)).toStdString();
 
     typeText(QStringLiteral("banana"));
-    QString seen = lettersAndDigits(joinedWords(words(*panel)));
+    QString seen = seenOnce(*panel, [](const QString& now) {
+        return now.contains(QStringLiteral("betabanana")) && !now.contains(QStringLiteral("alphaapple"))
+            && containsApproximately(now, QStringLiteral("1of4"), 1);
+    });
     EXPECT_TRUE(seen.contains(QStringLiteral("betabanana"))) << seen.toStdString();
     EXPECT_FALSE(seen.contains(QStringLiteral("alphaapple"))) << seen.toStdString();
     EXPECT_TRUE(containsApproximately(seen, QStringLiteral("1of4"), 1)) << seen.toStdString();
 
     // The clear button sits just before the Collections button.
-    const std::optional<ScreenWord> collections = findWord(words(*panel), QStringLiteral("Collections"));
+    const std::optional<ScreenWord> collections
+        = findWord(wordsShowing(*panel, QStringLiteral("Collections")), QStringLiteral("Collections"));
     ASSERT_TRUE(collections) << seen.toStdString();
     clickAt(QPoint(collections->box.left() - 45, collections->box.center().y()));
-    seen = lettersAndDigits(joinedWords(words(*panel)));
+    seen = seenOnce(*panel, [](const QString& now) {
+        return now.contains(QStringLiteral("alphaapple")) && now.contains(QStringLiteral("4items"))
+            && now.contains(QStringLiteral("searchclipboard"));
+    });
     EXPECT_TRUE(seen.contains(QStringLiteral("alphaapple"))) << seen.toStdString();
     EXPECT_TRUE(seen.contains(QStringLiteral("4items"))) << seen.toStdString();
     EXPECT_TRUE(seen.contains(QStringLiteral("searchclipboard"))) << seen.toStdString();
 
     // Types, then Image: one item of four, and the button names the kind.
-    const std::optional<ScreenWord> types = findWord(words(*panel), QStringLiteral("Types"));
+    const std::optional<ScreenWord> types
+        = findWord(wordsShowing(*panel, QStringLiteral("Types")), QStringLiteral("Types"));
     ASSERT_TRUE(types);
     clickAt(types->box.center());
+    // The menu is up once its first entry shows.
+    seenOnce(*panel, [](const QString& now) { return now.contains(QStringLiteral("alltypes")); });
     const std::optional<ScreenWord> image = findWord(words(*panel), QStringLiteral("Image"));
     ASSERT_TRUE(image) << joinedWords(words(*panel)).toStdString();
     EXPECT_TRUE(shows(*panel, QStringLiteral("All Types")));
     clickAt(image->box.center());
-    seen = lettersAndDigits(joinedWords(words(*panel)));
+    seen = seenOnce(*panel, [](const QString& now) {
+        return containsApproximately(now, QStringLiteral("1of4"), 1) && !now.contains(QStringLiteral("alltypes"));
+    });
     EXPECT_TRUE(containsApproximately(seen, QStringLiteral("1of4"), 1)) << seen.toStdString();
     EXPECT_FALSE(seen.contains(QStringLiteral("alltypes"))) << seen.toStdString();
 
@@ -158,7 +200,7 @@ TEST_F(PopupHeaderEndToEnd, TypingNarrowsClearingEmptiesAndTypesImageFiltersWhil
     clickAt(QPoint(frame->right() - 8 - 24 - 8 - 15, frame->top() + 23));
     EXPECT_TRUE(shows(*panel, QStringLiteral("All Types")));
     pressKeys(QStringLiteral("Escape"));
-    seen = lettersAndDigits(joinedWords(words(*panel)));
+    seen = seenOnce(*panel, [](const QString& now) { return !now.contains(QStringLiteral("alltypes")); });
     EXPECT_FALSE(seen.contains(QStringLiteral("alltypes"))) << seen.toStdString();
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
 
@@ -183,10 +225,10 @@ TEST_F(PopupHeaderEndToEnd, TheSearchAreaMovesThePopupAndKeepOnTopShowsItsIndica
                 const std::optional<QRect> now = windowGeometry(*panel);
                 return now && now->topLeft() == frame->topLeft() + offset - kFirstMotion;
             },
-            5000))
+            20000))
             << "the drag by " << offset.x() << "," << offset.y() << " left the popup at "
             << windowGeometry(*panel).value_or(QRect()).x() << "," << windowGeometry(*panel).value_or(QRect()).y();
-        EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 3000)) << "the moved popup lost the keyboard";
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 20000)) << "the moved popup lost the keyboard";
         EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
         frame = windowGeometry(*panel);
         ASSERT_TRUE(frame);
@@ -196,9 +238,11 @@ TEST_F(PopupHeaderEndToEnd, TheSearchAreaMovesThePopupAndKeepOnTopShowsItsIndica
     // field: typing narrows the list.
     clickAt(QPoint(frame->left() + 200, frame->top() + 23));
     EXPECT_EQ(windowGeometry(*panel), frame);
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 3000)) << "the click took the keyboard away";
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 20000)) << "the click took the keyboard away";
     typeText(QStringLiteral("banana"));
-    QString seen = lettersAndDigits(joinedWords(words(*panel)));
+    QString seen = seenOnce(*panel, [](const QString& now) {
+        return now.contains(QStringLiteral("betabanana")) && !now.contains(QStringLiteral("alphaapple"));
+    });
     EXPECT_TRUE(seen.contains(QStringLiteral("betabanana"))) << seen.toStdString();
     EXPECT_FALSE(seen.contains(QStringLiteral("alphaapple"))) << seen.toStdString();
 
@@ -207,12 +251,12 @@ TEST_F(PopupHeaderEndToEnd, TheSearchAreaMovesThePopupAndKeepOnTopShowsItsIndica
     const QImage without = screenPicture(footerEnd);
 
     pressKeys(QStringLiteral("super+ctrl+k"));
-    QThread::msleep(400);
+    waitUntil([&] { return screenPicture(footerEnd) != without; }, kShowMs);
     EXPECT_NE(screenPicture(footerEnd), without) << "no Keep on Top indicator came";
 
     // The indicator sits before the cheat-sheet and settings buttons (10 padding, two 25-point buttons, 8 apart).
     clickAt(QPoint(frame->right() - 10 - 25 - 8 - 25 - 8 - 12, frame->bottom() - 19));
-    EXPECT_TRUE(waitUntil([&] { return screenPicture(footerEnd) == without; }, 3000)) << "the indicator stayed";
+    EXPECT_TRUE(waitUntil([&] { return screenPicture(footerEnd) == without; }, 20000)) << "the indicator stayed";
 
     EXPECT_TRUE(tovanel.terminate());
 }

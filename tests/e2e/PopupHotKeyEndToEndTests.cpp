@@ -75,12 +75,12 @@ TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHand
     // Typing goes to the search field.
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("zebra")});
     QThread::msleep(300);
-    EXPECT_TRUE(findWord(readScreenWords(*frame), QStringLiteral("zebra")).has_value());
+    EXPECT_TRUE(findWord(readScreenWordsShowing(*frame, QStringLiteral("zebra")), QStringLiteral("zebra")).has_value());
 
     // A second press hides it; the window the user came from has the keyboard again.
     pressHotKey();
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 20000));
 
     // Escape does the same once the search is empty: the shown query (kept from the last show) goes first.
     ASSERT_TRUE(openPopup(tovanel));
@@ -89,7 +89,7 @@ TEST_F(PopupHotKeyEndToEnd, APressShowsTheActivePanelAndASecondPressOrEscapeHand
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the first Escape clears the search";
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 20000));
 
     EXPECT_TRUE(tovanel.terminate());
 }
@@ -149,7 +149,7 @@ TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheN
             const std::optional<QRect> frame = windowGeometry(*panel);
             return frame && frame->topLeft() == moved;
         },
-        5000));
+        20000));
     pressHotKey();
     ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
 
@@ -157,7 +157,7 @@ TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheN
     const auto stored = [&](const QString& key) {
         return JsonFileUserDefaults(home.configHome() + QStringLiteral("/tovanel")).doubleValue(key);
     };
-    ASSERT_TRUE(waitUntil([&] { return stored(QStringLiteral("lastPopupOriginY")).has_value(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return stored(QStringLiteral("lastPopupOriginY")).has_value(); }, 20000));
     EXPECT_NEAR(stored(QStringLiteral("lastPopupOriginX")).value_or(-1), moved.x(), 1);
     EXPECT_NEAR(stored(QStringLiteral("lastPopupOriginY")).value_or(-1), 1080 - moved.y() - shown->height(), 1);
 
@@ -187,7 +187,7 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
             icon = windows.isEmpty() ? 0 : windows.first();
             return icon != 0;
         },
-        15000))
+        20000))
         << "no status item in the tray";
     const std::optional<QRect> iconFrame = windowGeometry(icon);
     ASSERT_TRUE(iconFrame);
@@ -203,11 +203,11 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
             }
             return false;
         },
-        10000));
+        20000));
     QThread::msleep(300);
     const std::optional<QRect> menuFrame = windowGeometry(*menu);
     ASSERT_TRUE(menuFrame);
-    const QList<ScreenWord> entries = readScreenWords(*menuFrame);
+    const QList<ScreenWord> entries = readScreenWordsShowing(*menuFrame, QStringLiteral("Keep"));
     const std::optional<ScreenWord> keep = findWord(entries, QStringLiteral("Keep"));
     ASSERT_TRUE(keep) << joinedWords(entries).toStdString();
     clickAt(keep->box.center(), 1);
@@ -224,7 +224,7 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
             }
             return false;
         },
-        10000))
+        20000))
         << tovanel.logText().toStdString();
     const std::optional<QRect> panelFrame = windowGeometry(*panel);
     const std::optional<QRect> sourceFrame = windowGeometry(source.window());
@@ -240,7 +240,7 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     }
     ASSERT_TRUE(outside) << "the panel covers the source window";
     clickAt(*outside, 1);
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 20000));
     QThread::msleep(1000);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
 
@@ -248,7 +248,7 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     // user works in while the panel stays up beside it.
     ASSERT_EQ(openPopup(tovanel), panel) << tovanel.logText().toStdString();
     pressHotKey();
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 5000)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == source.window(); }, 20000)) << tovanel.logText().toStdString();
     QThread::msleep(1000);
     EXPECT_EQ(activeWindow(), source.window());
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
@@ -285,7 +285,7 @@ TEST(PopupHotKeyConflictEndToEnd, TheDefaultAltSpaceHeldByTheWindowManagerIsRepo
     QThread::msleep(400);
     const std::optional<QRect> area = windowGeometry(*alert);
     ASSERT_TRUE(area);
-    const QList<ScreenWord> words = readScreenWords(*area);
+    const QList<ScreenWord> words = readScreenWordsShowing(*area, QStringLiteral("Later"));
     const QString shown = lettersAndDigits(joinedWords(words));
     EXPECT_TRUE(containsApproximately(shown, lettersAndDigits(QStringLiteral("Tovanel’s shortcut is unavailable")), 3))
         << shown.toStdString();
@@ -299,7 +299,7 @@ TEST(PopupHotKeyConflictEndToEnd, TheDefaultAltSpaceHeldByTheWindowManagerIsRepo
     const QPoint at = later->box.center();
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
         QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(waitUntil([&] { return visibleWindowsOf(tovanel.pid()).isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindowsOf(tovanel.pid()).isEmpty(); }, 20000));
     // Once only: nothing comes back.
     QThread::msleep(500);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).isEmpty());

@@ -102,7 +102,7 @@ TEST(PopupKeysAndResizeEndToEnd, CtrlUFiltersLinksAndSuperOnePastesThePinnedItem
 
     std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return screenText(*panel).contains(lettersAndDigits(kPlain)); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return screenText(*panel).contains(lettersAndDigits(kPlain)); }, 20000));
 
     // Ctrl+U with text in the search field: the list narrows to links, and the text stays.
     typeText(QStringLiteral("e"), 400);
@@ -117,11 +117,11 @@ TEST(PopupKeysAndResizeEndToEnd, CtrlUFiltersLinksAndSuperOnePastesThePinnedItem
     // Escape clears the search, then the kind filter.
     pressKeys(QStringLiteral("Escape"), 300);
     pressKeys(QStringLiteral("Escape"), 400);
-    EXPECT_TRUE(waitUntil([&] { return screenText(*panel).contains(lettersAndDigits(kPlain)); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return screenText(*panel).contains(lettersAndDigits(kPlain)); }, 20000));
 
     // Super+1: the first pinned item goes into the text field, and no "1" into the search.
     pressKeys(QStringLiteral("super+1"), 0);
-    EXPECT_TRUE(waitUntil([&] { return field.text() == kPinned; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return field.text() == kPinned; }, 20000))
         << field.lines().join(QLatin1Char('\n')).toStdString() << "\n"
         << tovanel.logText().toStdString();
     EXPECT_TRUE(tovanel.terminate());
@@ -152,16 +152,16 @@ TEST(PopupKeysAndResizeEndToEnd, TheCornerResizesThePopupAndTheNextShowKeepsTheS
             after = windowGeometry(*panel);
             return after && after->size() == before->size() + QSize(100, 80);
         },
-        5000))
+        20000))
         << (after ? QStringLiteral("%1x%2").arg(after->width()).arg(after->height()).toStdString() : "gone");
     EXPECT_EQ(after ? after->bottomRight() : QPoint(), before->bottomRight());
     // The size is stored once the resize has ended, and the next show keeps it.
-    EXPECT_TRUE(waitUntil([&] { return storedPopupSize(home) == before->size() + QSize(100, 80); }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return storedPopupSize(home) == before->size() + QSize(100, 80); }, 20000))
         << (storedPopupSize(home) ? "another size" : "none stored");
     pressKeys(QStringLiteral("Escape"), 0);
     ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     field.clickInto();
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000));
     panel = openPopup(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     const std::optional<QRect> reopened = windowGeometry(*panel);

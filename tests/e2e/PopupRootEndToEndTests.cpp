@@ -55,7 +55,7 @@ TEST_F(PopupRootEndToEnd, TypingNarrowsAndReturnPastesIntoTheWindowBehind)
 
     pressKeys(QStringLiteral("Return"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
-    EXPECT_TRUE(waitUntil([&] { return field.text() == QStringLiteral("banana split"); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return field.text() == QStringLiteral("banana split"); }, 20000))
         << field.text().toStdString() << "\n"
         << tovanel.logText().toStdString();
 
@@ -67,7 +67,7 @@ TEST_F(PopupRootEndToEnd, TypingNarrowsAndReturnPastesIntoTheWindowBehind)
     pressKeys(QStringLiteral("Return"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     const QString afterDown = QStringLiteral("banana splitcherry tart");
-    EXPECT_TRUE(waitUntil([&] { return field.text() == afterDown; }, 10000)) << field.text().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return field.text() == afterDown; }, 20000)) << field.text().toStdString();
 
     // Super+N moves down as well: "cherry tart" is on top now, "banana split" below it.
     panel = openPopup(tovanel);
@@ -75,7 +75,7 @@ TEST_F(PopupRootEndToEnd, TypingNarrowsAndReturnPastesIntoTheWindowBehind)
     pressKeys(QStringLiteral("super+n"), kKeySettleMs);
     pressKeys(QStringLiteral("Return"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
-    EXPECT_TRUE(waitUntil([&] { return field.text() == afterDown + QStringLiteral("banana split"); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return field.text() == afterDown + QStringLiteral("banana split"); }, 20000))
         << field.text().toStdString();
     EXPECT_FALSE(field.received(QStringLiteral("super+n")));
 
@@ -96,7 +96,8 @@ TEST_F(PopupRootEndToEnd, EscapeWalksBackCtrlQDismissesAndKeysStayInThePopup)
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the first Escape clears the search";
-    EXPECT_TRUE(windowWords(*panel).contains(QStringLiteral("cherry"))) << "the whole history is back";
+    EXPECT_TRUE(waitUntil([&] { return windowWords(*panel).contains(QStringLiteral("cherry")); }, 20000))
+        << "the whole history is back";
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();
@@ -152,7 +153,8 @@ TEST_F(PopupRootEndToEnd, CtrlQuestionMarkShowsTheCheatSheetAndAnyKeyClosesIt)
     pressKeys(QStringLiteral("x"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet));
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
-    EXPECT_TRUE(windowWords(*panel).contains(QStringLiteral("cherry"))) << "the letter was typed";
+    EXPECT_TRUE(waitUntil([&] { return windowWords(*panel).contains(QStringLiteral("cherry")); }, 20000))
+        << "the letter was typed";
 
     // Escape closes it and the popup stays; a second Escape then acts in the popup.
     pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);

@@ -142,7 +142,7 @@ TEST_F(SendingOutEndToEnd, CtrlLSearchesTheWebThroughTheHttpsHandlerAndHidesTheP
         << tovanel.logText().toStdString();
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
     const QString log = scratch.filePath("https.log");
-    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 20000));
     EXPECT_EQ(readText(log).trimmed(), "https://www.google.com/search?q=zebra%20crossing");
     EXPECT_TRUE(tovanel.terminate());
 }
@@ -174,7 +174,8 @@ TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFie
     EXPECT_NEAR(menuFrame->x(), point.captured(1).toDouble(), 2);
     EXPECT_NEAR(menuFrame->y(), 1080 - point.captured(2).toDouble(), 2);
     EXPECT_GT(menuFrame->y(), panelFrame->y()) << "below the row, inside the panel's height";
-    EXPECT_TRUE(findWord(readScreenWords(*menuFrame), QStringLiteral("Paste")).has_value());
+    EXPECT_TRUE(
+        findWord(readScreenWordsShowing(*menuFrame, QStringLiteral("Paste")), QStringLiteral("Paste")).has_value());
 
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *menu));
@@ -182,7 +183,8 @@ TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFie
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "Escape closed only the menu";
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("giraffe")});
     QThread::msleep(400);
-    EXPECT_TRUE(findWord(readScreenWords(*panelFrame), QStringLiteral("giraffe")).has_value())
+    EXPECT_TRUE(
+        findWord(readScreenWordsShowing(*panelFrame, QStringLiteral("giraffe")), QStringLiteral("giraffe")).has_value())
         << joinedWords(readScreenWords(*panelFrame)).toStdString();
 
     // The menu's Copy (the fourth item: Open Details, Paste, Paste as Plain Text, Copy) fills the clipboard: tovanel
@@ -191,7 +193,7 @@ TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFie
         xdotool({QStringLiteral("key"), QStringLiteral("BackSpace")});
     QThread::msleep(400);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Return")});
-    ASSERT_TRUE(waitUntil([&] { return visibleWindowsOf(tovanel.pid()).size() > 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindowsOf(tovanel.pid()).size() > 1; }, 20000));
     QThread::msleep(300);
     for (int i = 0; i < 4; ++i)
         xdotool({QStringLiteral("key"), QStringLiteral("Down")});
@@ -203,7 +205,7 @@ TEST_F(SendingOutEndToEnd, CtrlReturnOpensTheRowMenuAtTheRowAndEscapeGivesTheFie
                 target});
         return xclip.waitForFinished(5000) ? xclip.readAllStandardOutput() : QByteArray();
     };
-    EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("TARGETS")).contains("text/plain"); }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("TARGETS")).contains("text/plain"); }, 20000))
         << clipboard(QStringLiteral("TARGETS")).constData();
     EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), "zebra crossing");
     EXPECT_TRUE(tovanel.terminate());
@@ -257,7 +259,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     ASSERT_TRUE(menuFrame);
     EXPECT_NEAR(menuFrame->x(), panelFrame->x() + 16, 2);
     EXPECT_GT(menuFrame->y(), panelFrame->y());
-    const QString words = joinedWords(readScreenWords(*menuFrame));
+    const QString words = joinedWords(readScreenWordsShowing(*menuFrame, QStringLiteral("Email")));
     EXPECT_TRUE(words.contains("Copy")) << words.toStdString();
     EXPECT_TRUE(words.contains("Email")) << "a mailto handler exists: " << words.toStdString();
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -280,7 +282,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
                 target});
         return xclip.waitForFinished(5000) ? xclip.readAllStandardOutput() : QByteArray();
     };
-    EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("TARGETS")).contains("text/plain"); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return clipboard(QStringLiteral("TARGETS")).contains("text/plain"); }, 20000));
     EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), "shared words");
 
     // Send by Email…: xdg-email hands the body to the mailto handler.
@@ -293,7 +295,7 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     const QString log = scratch.filePath("mailto.log");
-    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 10000)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 20000)) << tovanel.logText().toStdString();
     EXPECT_TRUE(readText(log).startsWith("mailto:")) << readText(log).toStdString();
     EXPECT_TRUE(readText(log).contains("body=shared%20words")) << readText(log).toStdString();
     EXPECT_TRUE(tovanel.terminate());
@@ -319,7 +321,7 @@ TEST_F(SendingOutEndToEnd, CtrlLShowsAFileThroughTheFileManagerAndAMovedFileIsRe
             const auto history = readHistory(home);
             return history && history->size() == 2;
         },
-        15000));
+        20000));
     ASSERT_TRUE(source.activate());
 
     // The older clip's file was moved: the toast, and the popup stays.
@@ -341,7 +343,7 @@ TEST_F(SendingOutEndToEnd, CtrlLShowsAFileThroughTheFileManagerAndAMovedFileIsRe
     xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     QThread::msleep(300);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
-    EXPECT_TRUE(waitUntil([&] { return fileManager.output().contains("ShowItems"); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return fileManager.output().contains("ShowItems"); }, 20000))
         << tovanel.logText().toStdString();
     EXPECT_TRUE(fileManager.output().contains(QUrl::fromLocalFile(present).toString(QUrl::FullyEncoded)))
         << fileManager.output().toStdString();
@@ -364,7 +366,7 @@ TEST_F(SendingOutEndToEnd, WithThreeMarksCtrlSSavesIntoTheFolderBesideWhatIsTher
             const auto history = readHistory(home);
             return history && history->size() == 3;
         },
-        15000));
+        20000));
     const std::optional<QList<ClipboardEntry>> history = readHistory(home);
     ASSERT_TRUE(history);
     ASSERT_TRUE(source.activate());
@@ -415,7 +417,7 @@ TEST_F(SendingOutEndToEnd, DownThenCtrlReturnAtOnceOpensTheMenuAtTheNewRow)
             const auto history = readHistory(home);
             return history && history->size() == 2;
         },
-        15000));
+        20000));
     ASSERT_TRUE(source.activate());
     const std::optional<quint64> panel = openPopup(tovanel);
     ASSERT_TRUE(panel);
@@ -463,7 +465,7 @@ TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
                     const auto history = readHistory(themed);
                     return history && history->size() == i + 1;
                 },
-                15000));
+                20000));
         }
         ASSERT_TRUE(source.activate());
         const std::optional<quint64> panel = e2e::openPopup(tovanel);

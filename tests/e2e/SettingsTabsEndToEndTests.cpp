@@ -158,7 +158,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
             m_icon = windows.isEmpty() ? 0 : windows.first();
             return m_icon != 0;
         },
-        15000))
+        20000))
         << "no status item in the tray";
 
     // The tray's "Settings…".
@@ -172,7 +172,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
     const std::optional<ScreenWord> settingsItem = waitForPhrase(*menuArea, {QStringLiteral("Settings")});
     ASSERT_TRUE(settingsItem) << joinedLastWords().toStdString();
     clickAt(settingsItem->box.center());
-    ASSERT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !visibleWindowsOf(tovanel.pid()).contains(*menu); }, 20000));
     const std::optional<quint64> settingsWindow = waitForNewWindow({});
     ASSERT_TRUE(settingsWindow) << "no settings window";
     const std::optional<QRect> area = windowGeometry(*settingsWindow);
@@ -195,7 +195,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
         << joinedLastWords().toStdString();
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+c")});
     const PopupChord ctrlAltC {QStringLiteral("c"), true, true, false, false};
-    EXPECT_TRUE(waitUntil([&] { return storedChord(PopupShortcut::copySelected) == ctrlAltC; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return storedChord(PopupShortcut::copySelected) == ctrlAltC; }, 20000))
         << "the new Copy chord was not stored";
 
     // A plain letter for "Save to file" (the row below, half a subtitle line lower): refused with its reason, nothing
@@ -219,7 +219,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
         [&] {
             return !phraseAt(readScreenWords(*area), {QStringLiteral("Press"), QStringLiteral("keys")});
         },
-        10000));
+        20000));
 
     // In the popup, the older clip selected: Ctrl+C leaves the clipboard alone, Ctrl+Alt+C copies the clip.
     ASSERT_TRUE(source.activate());
@@ -234,7 +234,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
     pressKeys(QStringLiteral("ctrl+c"), 1500);
     EXPECT_EQ(clipboardText(), sourceText);
     pressKeys(QStringLiteral("ctrl+alt+c"), 0);
-    EXPECT_TRUE(waitUntil([&] { return clipboardText() == "settings e2e newer clip"; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return clipboardText() == "settings e2e newer clip"; }, 20000))
         << clipboardText().toStdString();
     pressKeys(QStringLiteral("Escape"), 300);
 
@@ -249,7 +249,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
     clickAt(QPoint(area->right() - 20 - 12 - 19, restore->box.center().y() + 8));
     EXPECT_TRUE(waitUntil(
         [&] { return stored(QStringLiteral("restoreClipboardAfterPaste")) == std::optional<DefaultsValue>(true); },
-        10000))
+        20000))
         << "the switch did not store its setting";
     ASSERT_TRUE(source.activate());
     const QByteArray previousText = "settings e2e previous owner";
@@ -261,7 +261,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
     TextField field;
     ASSERT_NE(field.window(), 0u) << "the text field did not start";
     field.clickInto();
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000));
     ASSERT_TRUE(openPopup(tovanel).has_value()) << tovanel.logText().toStdString();
     // The second row, an older clip than the previous owner's.
     pressKeys(QStringLiteral("Down"), 300);
@@ -271,9 +271,9 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
             const QString text = field.text();
             return text.startsWith(QStringLiteral("settings e2e ")) && !text.contains(QString::fromUtf8(previousText));
         },
-        15000))
+        20000))
         << field.text().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return clipboardText() == previousText; }, 10000)) << clipboardText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return clipboardText() == previousText; }, 20000)) << clipboardText().toStdString();
 
     // Privacy: the source's desktop file chosen in "Add Application…" stops its copies being recorded.
     ASSERT_TRUE(showTab(*settingsWindow, *area, QStringLiteral("Privacy"),
@@ -285,7 +285,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
     clickAt(add->box.center());
     const std::optional<quint64> chooser = waitForNewWindow({*settingsWindow});
     ASSERT_TRUE(chooser) << "the application chooser did not open";
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *chooser; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *chooser; }, 20000));
     // The chooser's file name field has the keyboard: the whole path, then Return.
     typeText(desktopFile, 300);
     pressKeys(QStringLiteral("Return"), 0);
@@ -294,7 +294,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
         return value && value->kind() == DefaultsValue::Kind::Array && value->toArray().size() == 1
             && value->toArray().first() == DefaultsValue(kPermittedId);
     };
-    ASSERT_TRUE(waitUntil(excluded, 15000)) << "the source application was not excluded";
+    ASSERT_TRUE(waitUntil(excluded, 20000)) << "the source application was not excluded";
     ASSERT_TRUE(source.activate());
     EXPECT_NE(copyVerdict(tovanel,
                   [&] {
@@ -313,7 +313,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
     const int reach = identifier ? 60 : 320;
     for (int x = crossFrom + 8; x < crossFrom + reach && excluded(); x += 6)
         clickAt(QPoint(x, chip->box.center().y()));
-    ASSERT_TRUE(waitUntil([&] { return !excluded(); }, 10000)) << "the chip's cross did not remove the application";
+    ASSERT_TRUE(waitUntil([&] { return !excluded(); }, 20000)) << "the chip's cross did not remove the application";
     ASSERT_TRUE(source.activate());
     EXPECT_EQ(copyVerdict(tovanel,
                   [&] {

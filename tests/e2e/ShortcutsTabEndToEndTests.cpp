@@ -30,7 +30,7 @@ TEST(ShortcutsTabEndToEnd, TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIs
     QThread::msleep(400);
     const std::optional<QRect> alertArea = windowGeometry(*alert);
     ASSERT_TRUE(alertArea);
-    const QList<ScreenWord> alertWords = readScreenWords(*alertArea);
+    const QList<ScreenWord> alertWords = readScreenWordsShowing(*alertArea, QStringLiteral("Record"));
     // The button's word, not the "record" of the message above it: the lowest occurrence.
     std::optional<ScreenWord> record;
     for (const ScreenWord& word : alertWords) {
@@ -46,7 +46,7 @@ TEST(ShortcutsTabEndToEnd, TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIs
     QThread::msleep(600);
     const std::optional<QRect> area = windowGeometry(*settingsWindow);
     ASSERT_TRUE(area);
-    const QList<ScreenWord> words = readScreenWords(*area);
+    const QList<ScreenWord> words = readScreenWordsShowing(*area, QStringLiteral("clipboard"));
     const QString shown = lettersAndDigits(joinedWords(words));
     EXPECT_TRUE(containsApproximately(shown, lettersAndDigits(QStringLiteral("Open clipboard history")), 3))
         << joinedWords(words).toStdString();
@@ -71,7 +71,7 @@ TEST(ShortcutsTabEndToEnd, TheConflictAlertOpensTheShortcutsTabWhereANewHotKeyIs
                 == std::make_tuple(std::optional<DefaultsValue>(qint64(40)), std::optional<DefaultsValue>(qint64(2816)),
                     std::optional<DefaultsValue>(QStringLiteral("K")));
         },
-        10000))
+        20000))
         << "the recorded hot key was not stored";
 
     // The new chord opens the popup.

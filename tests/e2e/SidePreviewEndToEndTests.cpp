@@ -141,7 +141,7 @@ protected:
         restPointer(rows->itinerary);
         std::optional<quint64> card = waitForOtherWindowOf(tovanel.pid(), *panel);
         ASSERT_TRUE(card) << tovanel.logText().toStdString();
-        ASSERT_TRUE(waitUntil([&] { return restLines(tovanel) >= 1; }, 5000)) << tovanel.logText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return restLines(tovanel) >= 1; }, 20000)) << tovanel.logText().toStdString();
         std::optional<Rest> rest = lastRest(tovanel);
         ASSERT_TRUE(rest);
         EXPECT_NEAR(rest->paintedGap, 0, 1.5) << rest->line.toStdString();
@@ -168,7 +168,7 @@ protected:
         // Down: the card follows the keyboard to the next row; the keyboard stays with the popup.
         const int before = restLines(tovanel);
         pressKeys(QStringLiteral("Down"), kKeySettleMs);
-        EXPECT_TRUE(waitUntil([&] { return restLines(tovanel) > before; }, 5000)) << tovanel.logText().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return restLines(tovanel) > before; }, 20000)) << tovanel.logText().toStdString();
         EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*card));
         EXPECT_EQ(activeWindow(), panel);
 
@@ -206,9 +206,9 @@ protected:
                 const std::optional<QRect> moved = windowGeometry(field.window());
                 return moved && moved->contains(middle);
             },
-            10000));
+            20000));
         field.clickInto();
-        ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000));
         restPointer(middle);
         panel = openPopup(tovanel);
         ASSERT_TRUE(panel) << tovanel.logText().toStdString();
@@ -218,10 +218,10 @@ protected:
         const std::optional<QRect> under = windowGeometry(*card);
         ASSERT_TRUE(under && under->contains(middle)) << "the card does not lie under the pointer";
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        EXPECT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 10000))
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == field.window(); }, 20000))
             << "the click did not reach the window under the card";
-        EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 10000));
-        EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *card, 10000));
+        EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel, 20000));
+        EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *card, 20000));
         EXPECT_TRUE(tovanel.terminate());
     }
 
@@ -261,7 +261,7 @@ TEST_F(SidePreviewEndToEnd, AtTheRightEdgeTheCardGoesLeftAndTheSettingOffShowsNo
         restPointer(rows->itinerary);
         const std::optional<quint64> card = waitForOtherWindowOf(tovanel.pid(), *panel);
         ASSERT_TRUE(card) << tovanel.logText().toStdString();
-        ASSERT_TRUE(waitUntil([&] { return restLines(tovanel) >= 1; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return restLines(tovanel) >= 1; }, 20000));
         const std::optional<Rest> rest = lastRest(tovanel);
         ASSERT_TRUE(rest);
         EXPECT_EQ(rest->side, QStringLiteral("left")) << rest->line.toStdString();

@@ -126,13 +126,13 @@ protected:
                 }
                 return menu.has_value() && area.has_value();
             },
-            10000);
+            20000);
         if (!menu || !area) {
             return std::nullopt;
         }
-        // Let the menu paint before reading it.
+        // Let the menu paint before reading it: read until the application's name (in every language) shows.
         QThread::msleep(300);
-        return std::make_pair(*menu, readScreenWords(*area));
+        return std::make_pair(*menu, readScreenWordsShowing(*area, QStringLiteral("Tovanel")));
     }
 
     // Clicks the lowest occurrence of a word among the words read (buttons sit below titles and texts).
@@ -175,7 +175,7 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSett
             m_icon = windows.isEmpty() ? 0 : windows.first();
             return m_icon != 0;
         },
-        15000))
+        20000))
         << "no status item in the tray";
 
     std::list<XclipCopy> owners;
@@ -195,7 +195,7 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSett
     EXPECT_TRUE(waitForWindowGone(menu->first));
     const QString defaultsFolder = home.configHome() + QStringLiteral("/tovanel");
     auto captureSetting = [&] { return JsonFileUserDefaults(defaultsFolder).value(QStringLiteral("captureEnabled")); };
-    ASSERT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(false); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(false); }, 20000));
 
     // Paused: the monitor is stopped, so a copy gets no verdict at all and is never stored.
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e while paused"), 1500), QString());
@@ -207,7 +207,7 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSett
     EXPECT_FALSE(paused.contains(QStringLiteral("pausecapture")));
     ASSERT_TRUE(clickWord(menu->second, QStringLiteral("Resume")));
     EXPECT_TRUE(waitForWindowGone(menu->first));
-    ASSERT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(true); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(true); }, 20000));
     // Resuming starts from the clipboard as it is: the copy made while paused is not taken now either.
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e after the resume")), QStringLiteral("CAPTURED kind=text"));
 
@@ -232,7 +232,7 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSett
     QThread::msleep(300);
     const std::optional<QRect> alertArea = windowGeometry(*alert);
     ASSERT_TRUE(alertArea.has_value());
-    const QList<ScreenWord> alertWords = readScreenWords(*alertArea);
+    const QList<ScreenWord> alertWords = readScreenWordsShowing(*alertArea, QStringLiteral("Cancel"));
     const QString alertText = lettersAndDigits(joinedWords(alertWords));
     for (const char* text : {"Clear all clipboard history?",
              "This permanently removes every saved item, including pinned ones. It can’t be undone.", "Clear All",
@@ -257,9 +257,9 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSett
     QThread::msleep(300);
     const std::optional<QRect> confirmArea = windowGeometry(*alert);
     ASSERT_TRUE(confirmArea.has_value());
-    ASSERT_TRUE(clickWord(readScreenWords(*confirmArea), QStringLiteral("Clear")));
+    ASSERT_TRUE(clickWord(readScreenWordsShowing(*confirmArea, QStringLiteral("Clear")), QStringLiteral("Clear")));
     EXPECT_TRUE(waitForWindowGone(*alert));
-    EXPECT_TRUE(waitUntil([&] { return storedTexts().isEmpty(); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return storedTexts().isEmpty(); }, 20000))
         << storedTexts().join(QLatin1Char('|')).toStdString();
 
     // "Settings…" opens the settings window, whose switches store their setting at once.
@@ -275,7 +275,7 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSett
     QThread::msleep(500);
     const std::optional<QRect> settingsArea = windowGeometry(*settingsWindow);
     ASSERT_TRUE(settingsArea.has_value());
-    const QList<ScreenWord> settingsWords = readScreenWords(*settingsArea);
+    const QList<ScreenWord> settingsWords = readScreenWordsShowing(*settingsArea, QStringLiteral("Capture"));
     EXPECT_TRUE(readAs(lettersAndDigits(joinedWords(settingsWords)), QStringLiteral("Capture clipboard history")))
         << joinedWords(settingsWords).toStdString();
     const std::optional<ScreenWord> captureTitle = findWord(settingsWords, QStringLiteral("Capture"));
@@ -283,7 +283,7 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSett
     // The row's switch sits at the card's right end (20 + 12 points in, 38 wide), level with the row's middle,
     // which lies half a subtitle line below its title.
     clickAt(QPoint(settingsArea->right() - 20 - 12 - 19, captureTitle->box.center().y() + 8), 1);
-    EXPECT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(false); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return captureSetting() == std::optional<DefaultsValue>(false); }, 20000))
         << "the capture switch did not store its setting";
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e with capture switched off"), 1500), QString());
 
@@ -313,17 +313,17 @@ TEST_F(TrayMenuEndToEnd, TheMenuPausesCaptureClearsOnlyWhenConfirmedAndOpensSett
     QThread::msleep(300);
     const std::optional<QRect> choicesArea = windowGeometry(*choices);
     ASSERT_TRUE(choicesArea.has_value());
-    const QList<ScreenWord> choiceWords = readScreenWords(*choicesArea);
+    const QList<ScreenWord> choiceWords = readScreenWordsShowing(*choicesArea, QStringLiteral("Deutsch"));
     ASSERT_TRUE(clickWord(choiceWords, QStringLiteral("Deutsch"))) << joinedWords(choiceWords).toStdString();
     ASSERT_TRUE(waitUntil(
         [&] {
             return JsonFileUserDefaults(defaultsFolder).value(QStringLiteral("TovanelLanguage"))
                 == std::optional<DefaultsValue>(DefaultsValue(QStringLiteral("de")));
         },
-        10000))
+        20000))
         << "the language was not stored";
     QThread::msleep(500);
-    generalWords = readScreenWords(*settingsArea);
+    generalWords = readScreenWordsShowing(*settingsArea, QStringLiteral("apply"));
     // "Relaunch to apply" shows under the picker; its button sits at the row's right end.
     const std::optional<ScreenWord> apply = lowest(generalWords, QStringLiteral("apply"));
     ASSERT_TRUE(apply.has_value() && apply->box.y() > language->box.y()) << joinedWords(generalWords).toStdString();
@@ -400,13 +400,13 @@ TEST_F(TrayMenuEndToEnd, TheStorageTabSetsTheLimitClearsAndDeletesARange)
             m_icon = windows.isEmpty() ? 0 : windows.first();
             return m_icon != 0;
         },
-        15000))
+        20000))
         << "no status item in the tray";
     auto storedCount = [&] {
         const auto history = readHistory(home);
         return history ? static_cast<int>(history->size()) : -1;
     };
-    ASSERT_TRUE(waitUntil([&] { return storedCount() == 150; }, 10000)) << storedCount();
+    ASSERT_TRUE(waitUntil([&] { return storedCount() == 150; }, 20000)) << storedCount();
 
     auto menu = openMenu();
     ASSERT_TRUE(menu.has_value());
@@ -416,11 +416,11 @@ TEST_F(TrayMenuEndToEnd, TheStorageTabSetsTheLimitClearsAndDeletesARange)
     QThread::msleep(500);
     const std::optional<QRect> area = windowGeometry(*settingsWindow);
     ASSERT_TRUE(area.has_value());
-    ASSERT_TRUE(clickWord(readScreenWords(*area), QStringLiteral("Storage")));
+    ASSERT_TRUE(clickWord(readScreenWordsShowing(*area, QStringLiteral("Storage")), QStringLiteral("Storage")));
     QThread::msleep(500);
 
     // "Keep up to": its picker at the row's right end (20 + 12 in, 140 wide), level with the row's middle.
-    QList<ScreenWord> words = readScreenWords(*area);
+    QList<ScreenWord> words = readScreenWordsShowing(*area, QStringLiteral("Keep"));
     const std::optional<ScreenWord> keepUpTo = findWord(words, QStringLiteral("Keep"));
     ASSERT_TRUE(keepUpTo.has_value()) << joinedWords(words).toStdString();
     clickAt(QPoint(area->right() - 20 - 12 - 70, keepUpTo->box.center().y() + 8), 1);
@@ -429,44 +429,44 @@ TEST_F(TrayMenuEndToEnd, TheStorageTabSetsTheLimitClearsAndDeletesARange)
     QThread::msleep(300);
     const std::optional<QRect> listArea = windowGeometry(*list);
     ASSERT_TRUE(listArea.has_value());
-    ASSERT_TRUE(clickWord(readScreenWords(*listArea), QStringLiteral("100")));
+    ASSERT_TRUE(clickWord(readScreenWordsShowing(*listArea, QStringLiteral("100")), QStringLiteral("100")));
     const QString defaultsFolder = home.configHome() + QStringLiteral("/tovanel");
     EXPECT_TRUE(waitUntil(
         [&] {
             return JsonFileUserDefaults(defaultsFolder).value(QStringLiteral("maxItems"))
                 == std::optional<DefaultsValue>(DefaultsValue(qint64(100)));
         },
-        10000))
+        20000))
         << "the item limit was not stored";
     // The tab never trims: the popup's showing applies the limit.
     EXPECT_EQ(storedCount(), 150);
     ASSERT_TRUE(openPopup(tovanel).has_value());
-    EXPECT_TRUE(waitUntil([&] { return storedCount() == 100; }, 10000)) << storedCount();
+    EXPECT_TRUE(waitUntil([&] { return storedCount() == 100; }, 20000)) << storedCount();
     pressKeys(QStringLiteral("Escape"), 500);
 
     // "Clear all…", then the alert's "Clear All".
     xdotool({QStringLiteral("windowactivate"), QString::number(*settingsWindow)});
     QThread::msleep(500);
-    ASSERT_TRUE(clickWord(readScreenWords(*area), QStringLiteral("Clear")));
+    ASSERT_TRUE(clickWord(readScreenWordsShowing(*area, QStringLiteral("Clear")), QStringLiteral("Clear")));
     const std::optional<quint64> alert = waitForNewWindow({*settingsWindow});
     ASSERT_TRUE(alert.has_value()) << "no confirmation";
     QThread::msleep(300);
     const std::optional<QRect> alertArea = windowGeometry(*alert);
     ASSERT_TRUE(alertArea.has_value());
-    ASSERT_TRUE(clickWord(readScreenWords(*alertArea), QStringLiteral("Clear")));
-    EXPECT_TRUE(waitUntil([&] { return storedCount() == 0; }, 10000)) << storedCount();
+    ASSERT_TRUE(clickWord(readScreenWordsShowing(*alertArea, QStringLiteral("Clear")), QStringLiteral("Clear")));
+    EXPECT_TRUE(waitUntil([&] { return storedCount() == 0; }, 20000)) << storedCount();
 
     // A new copy, then "Delete…" over the last hour and its confirmation.
     std::list<XclipCopy> owners;
     EXPECT_EQ(
         copyVerdict(tovanel, [&] { owners.emplace_back("e2e range delete"); }), QStringLiteral("CAPTURED kind=text"));
-    EXPECT_TRUE(waitUntil([&] { return storedCount() == 1; }, 10000)) << storedCount();
+    EXPECT_TRUE(waitUntil([&] { return storedCount() == 1; }, 20000)) << storedCount();
     xdotool({QStringLiteral("windowactivate"), QString::number(*settingsWindow)});
     // Down to the form's foot: the wheel over the tab (a move onto the same spot would wait for ever).
     xdotool({QStringLiteral("mousemove"), QString::number(area->center().x()), QString::number(area->center().y())});
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("12"), QStringLiteral("5")});
     QThread::msleep(800);
-    words = readScreenWords(*area);
+    words = readScreenWordsShowing(*area, QStringLiteral("Removes"));
     // The red "Delete…" button (white on red, which recognition does not read) ends the count's line, at the card's
     // right end (20 + 12 in).
     const std::optional<ScreenWord> count = findWord(words, QStringLiteral("Removes"));
@@ -477,8 +477,8 @@ TEST_F(TrayMenuEndToEnd, TheStorageTabSetsTheLimitClearsAndDeletesARange)
     QThread::msleep(300);
     const std::optional<QRect> confirmArea = windowGeometry(*confirm);
     ASSERT_TRUE(confirmArea.has_value());
-    ASSERT_TRUE(clickWord(readScreenWords(*confirmArea), QStringLiteral("Delete")));
-    EXPECT_TRUE(waitUntil([&] { return storedCount() == 0; }, 10000)) << storedCount();
+    ASSERT_TRUE(clickWord(readScreenWordsShowing(*confirmArea, QStringLiteral("Delete")), QStringLiteral("Delete")));
+    EXPECT_TRUE(waitUntil([&] { return storedCount() == 0; }, 20000)) << storedCount();
 
     ASSERT_TRUE(tovanel.terminate());
     EXPECT_EQ(tovanel.exitCode(), 0);

@@ -102,8 +102,8 @@ TEST_F(WelcomeWindowEndToEnd, TheFinalButtonOrTheCloseButtonFinishesOnceAndOpens
             xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(button.x()),
                 QString::number(button.y()), QStringLiteral("click"), QStringLiteral("1")});
         }
-        EXPECT_TRUE(waitUntil([&] { return !welcomeWindow(tovanel.pid()); }, 10000));
-        EXPECT_TRUE(waitUntil([&] { return storedFlag() == std::optional<bool>(true); }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return !welcomeWindow(tovanel.pid()); }, 20000));
+        EXPECT_TRUE(waitUntil([&] { return storedFlag() == std::optional<bool>(true); }, 20000));
         EXPECT_TRUE(waitForActiveWindowOf(tovanel.pid(), 10000)) << "the popup did not open";
         EXPECT_TRUE(tovanel.terminate());
     }

@@ -1,3 +1,4 @@
+#include "platform/AtomicFile.h"
 #include "storage/BlobStore.h"
 #include "storage/Sealing.h"
 
@@ -213,6 +214,14 @@ TEST_F(BlobStoreTest, SealedBlobsAreStagedPrivatelyOutsideTheDataFolder)
 
     // Without the key a sealed blob cannot be staged.
     EXPECT_EQ(BlobStore::plaintextFilePath("hash.png", blobs(), std::nullopt), std::nullopt);
+
+    // The copy is throw-away: staging never waits for the disk to sync (it would fail here if it tried).
+    ASSERT_TRUE(store.write(png, "quick.png").ok());
+    setAtomicWriteFailureForTesting(AtomicWriteStep::Sync);
+    const auto quick = BlobStore::plaintextFilePath("quick.png", blobs(), kKey);
+    setAtomicWriteFailureForTesting(AtomicWriteStep::None);
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(fileBytes(*quick), png);
 }
 
 TEST_F(BlobStoreTest, StagedCopiesGoWithTheirBlobAndAtEveryWipe)

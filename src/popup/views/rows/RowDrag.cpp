@@ -1,15 +1,19 @@
 #include "popup/views/rows/RowDrag.h"
 
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/PasteboardTargetTable.h"
 #include "storage/BlobStore.h"
 #include "ui/hover/HoverArbiter.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 #include <QWidget>
 
 namespace tovanel {
@@ -131,13 +135,46 @@ bool RowDragGesture::moveStartsDrag(const QPoint& position)
     return true;
 }
 
+namespace {
+
+QString dropActionName(Qt::DropAction action)
+{
+    switch (action) {
+    case Qt::CopyAction:
+        return QStringLiteral("copy");
+    case Qt::MoveAction:
+        return QStringLiteral("move");
+    case Qt::LinkAction:
+        return QStringLiteral("link");
+    default:
+        return QStringLiteral("none");
+    }
+}
+
+} // namespace
+
 Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent)
 {
     HoverArbiter::shared().beginDragSession();
     auto* drag = new QDrag(source);
     drag->setMimeData(
         RowDragOffer::forEntry(entry, preserveRichContent, RowDragOffer::Sources::shared()).makeMimeData());
-    return drag->exec(Qt::CopyAction, Qt::CopyAction);
+    static const log::Logger logger(QStringLiteral("drag"));
+    const bool diagnostics = diagnosticsEnabled();
+    if (diagnostics) {
+        // The drag's own loop runs the timer: the line tells that the desktop's drag session is up (the offer made,
+        // the pointer grabbed), and the action lines tell when a target takes it or lets it go.
+        QTimer::singleShot(0, drag, [] { logger.info(QStringLiteral("drag started")); });
+        QObject::connect(drag, &QDrag::actionChanged, drag, [](Qt::DropAction action) {
+            const QPoint at = QCursor::pos();
+            logger.info(QStringLiteral("drag action=%1 at=%2,%3").arg(dropActionName(action)).arg(at.x()).arg(at.y()));
+        });
+    }
+    const Qt::DropAction result = drag->exec(Qt::CopyAction, Qt::CopyAction);
+    if (diagnostics) {
+        logger.info(QStringLiteral("drag ended action=%1").arg(dropActionName(result)));
+    }
+    return result;
 }
 
 } // namespace tovanel
