@@ -28,7 +28,9 @@ namespace tovanel {
 namespace {
 
 constexpr int kAnimationArmingDelayMs = 50;
-constexpr int kSelectAllAttempts = 12;
+// The window manager may take seconds to give a shown panel the keyboard on a busy machine; until the field has it,
+// the kept query is selected again (it stops at once when the user types or the field has the keyboard).
+constexpr int kSelectAllAttempts = 125;
 constexpr int kSelectAllIntervalMs = 40;
 constexpr int kLiveResizeEndMs = 250;
 
