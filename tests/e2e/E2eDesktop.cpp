@@ -159,17 +159,33 @@ std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs)
 QList<quint64> visibleWindowsOf(qint64 pid)
 {
     QList<quint64> windows;
-    const std::optional<QString> output = xdotool(
-        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
-    if (!output) {
-        return windows; // xdotool fails when it finds nothing
-    }
-    for (const QString& line : output->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const quint64 window = line.trimmed().toULongLong(&ok);
-        if (ok) {
-            windows << window;
+    // xdotool exits with an error both when it finds nothing and when a window vanishes while it searches (an X
+    // error, written on its error output). Only the first means "none": the second is asked again, else a window
+    // that is still up would read as gone.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
+        if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished(1000);
+            continue;
         }
+        if (process.exitCode() != 0) {
+            if (process.readAllStandardError().trimmed().isEmpty()) {
+                return windows;
+            }
+            continue;
+        }
+        for (const QString& line :
+            QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const quint64 window = line.trimmed().toULongLong(&ok);
+            if (ok) {
+                windows << window;
+            }
+        }
+        return windows;
     }
     return windows;
 }
