@@ -80,7 +80,7 @@ void PopupActions::closeMenuNow(bool animated)
         return;
     }
     // Closed as the consequence of a command: the menu goes at once.
-    m_host.model().withoutAnimation([&session] { session.setOpenMenu(FilterMenu::none); });
+    m_host.model().showing().withoutAnimation([&session] { session.setOpenMenu(FilterMenu::none); });
 }
 
 void PopupActions::moveMenuHighlight(int delta)

@@ -19,7 +19,7 @@ protected:
         useCollections({QStringLiteral("Work"), QStringLiteral("Home"), QStringLiteral("Recipes")});
         QObject::connect(&host.session, &FilterMenuSession::openMenuChanged, [this] {
             if (host.session.openMenu() == FilterMenu::none)
-                closes.append(!model->changeIsUnanimated());
+                closes.append(!model->showing().changeIsUnanimated());
         });
     }
 
