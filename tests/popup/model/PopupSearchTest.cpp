@@ -1,7 +1,6 @@
 #include "popup/model/PopupSearch.h"
 
-#include "PopupModelTestSupport.h"
-#include "popup/model/PopupToasts.h"
+#include "PopupOwnersTestSupport.h"
 
 namespace tovanel::testing {
 namespace {
@@ -12,7 +11,7 @@ using After = PopupSearch::AfterNarrowing;
 
 // The search on its own, over real stores and without the model: what each write and each narrowing operation
 // announces, and in which order.
-class PopupSearchTest : public ::testing::Test {
+class PopupSearchTest : public PopupStoresTest {
 protected:
     PopupSearchTest()
     {
@@ -41,12 +40,6 @@ protected:
         QObject::connect(&search, &PopupSearch::narrowingChanged, [this](After after) { followUps.append(after); });
     }
 
-    ClipboardStore history;
-    std::unique_ptr<CollectionStore> collections
-        = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
-    std::unique_ptr<ContextStore> contexts
-        = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
-    PopupToasts toasts {history};
     PopupSearch search {history, collections.get(), contexts.get(), toasts};
     SmartCollection first;
     SmartCollection second;
