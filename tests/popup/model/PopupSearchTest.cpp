@@ -2,6 +2,8 @@
 
 #include "PopupOwnersTestSupport.h"
 
+#include <vector>
+
 namespace tovanel::testing {
 namespace {
 
@@ -121,7 +123,9 @@ TEST_F(PopupSearchTest, EachNarrowingOperationNamesWhatFollowsAfterItsWrite)
             c.start(search);
         followUps.clear();
         c.change(search);
-        EXPECT_EQ(followUps, c.expected);
+        // As vectors: Qt's comparison of two empty lists hands memcmp null pointers, which the sanitizer reports.
+        EXPECT_EQ(std::vector<After>(followUps.cbegin(), followUps.cend()),
+            std::vector<After>(c.expected.cbegin(), c.expected.cend()));
     }
 }
 
