@@ -163,7 +163,7 @@ void BM_SelectAllPlainCopy(benchmark::State& state)
         ConcurrentPool::shared().drain();
         QElapsedTimer timer;
         timer.start();
-        fixture.actions.copyTargetsAsPlainText(*selected);
+        fixture.actions.copying().copyTargetsAsPlainText(*selected);
         const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         if (!fixture.model.toasts().toast() || fixture.model.marks().hasMarks())
             state.SkipWithError("the copy did not finish");
@@ -190,10 +190,10 @@ void BM_OpenCollectionsMenu(benchmark::State& state)
     Fixture fixture(20'000);
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        fixture.actions.closeFilterMenu(false, true);
+        fixture.actions.filterMenu().closeFilterMenu(false, true);
         QElapsedTimer timer;
         timer.start();
-        fixture.actions.setFilterMenu(FilterMenu::collections);
+        fixture.actions.filterMenu().setFilterMenu(FilterMenu::collections);
         const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         if (!fixture.host.session.menuTargetCount())
             state.SkipWithError("no count");
@@ -208,13 +208,13 @@ void BM_DeferredTargetCount(benchmark::State& state)
     Fixture fixture(100'000);
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        fixture.actions.closeFilterMenu(false, true);
+        fixture.actions.filterMenu().closeFilterMenu(false, true);
         QCoreApplication::processEvents();
-        const qint64 before = fixture.actions.deferredTargetCountsApplied();
-        fixture.actions.setFilterMenu(FilterMenu::collections);
+        const qint64 before = fixture.actions.filterMenu().deferredTargetCountsApplied();
+        fixture.actions.filterMenu().setFilterMenu(FilterMenu::collections);
         QElapsedTimer timer;
         timer.start();
-        while (fixture.actions.deferredTargetCountsApplied() == before)
+        while (fixture.actions.filterMenu().deferredTargetCountsApplied() == before)
             QCoreApplication::processEvents();
         const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         state.SetIterationTime(elapsed / 1000.0);

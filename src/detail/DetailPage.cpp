@@ -98,7 +98,7 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
         = [&model](const ClipboardEntry& entry, const QString& text) { model.notes().stageNoteEdit(entry.id, text); };
     callbacks.noteFocusChange = [this](bool focused) { noteFocusChanged(focused); };
     callbacks.searchWeb = [this](const ClipboardEntry& entry) { m_root.actions().searchWeb(entry); };
-    callbacks.copy = [this](const ClipboardEntry& entry) { m_root.actionsPort().handlers().copyClip(entry); };
+    callbacks.copy = [this](const ClipboardEntry& entry) { m_root.actionsPort().handlers().copying().copyClip(entry); };
     callbacks.zoom = [this](const ClipboardEntry& entry) { zoom(entry); };
     callbacks.findStatusChange = [this](const std::optional<DetailFindStatus>& status) {
         if (m_root.state().detailFindStatus == status)
@@ -353,7 +353,7 @@ void DetailPage::performAction(const DetailActionSpec& action)
         return;
     switch (action.verb) {
     case DetailActionVerb::copy:
-        m_root.actionsPort().handlers().copyClip(*entry);
+        m_root.actionsPort().handlers().copying().copyClip(*entry);
         break;
     case DetailActionVerb::saveToFile:
         m_root.actions().saveToFile(*entry);

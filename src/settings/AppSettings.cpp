@@ -123,6 +123,12 @@ template<typename Setting> void AppSettings::settleStorageLimit(const Setting& l
         writeThrough(limit, StorageLimits::snapped(loaded, steps));
 }
 
+const AppSettings::Table& AppSettings::table()
+{
+    static const Table table;
+    return table;
+}
+
 void AppSettings::load(const QStringList& preferredLanguages)
 {
     const Table& table = AppSettings::table();

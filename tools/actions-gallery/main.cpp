@@ -107,7 +107,7 @@ QImage typesMenuPicture(ColorScheme scheme, double s)
     auto* shell = new PopupHeaderShell(&root);
     shell->setGeometry(0, 0, 480, int(std::lround(46 * s)));
     FilterControlsBar::Hooks hooks;
-    hooks.setFilterMenu = [&actions](FilterMenu menu) { actions.setFilterMenu(menu); };
+    hooks.setFilterMenu = [&actions](FilterMenu menu) { actions.filterMenu().setFilterMenu(menu); };
     auto* bar = new FilterControlsBar(scene.model(), scene.appSettings, scene.session, hooks);
     shell->addLayer(bar);
     bar->setAnchorRoot(&root);
@@ -119,12 +119,12 @@ QImage typesMenuPicture(ColorScheme scheme, double s)
 
     // Images are the current filter; the menu opens on their row and the keyboard moves two rows down.
     scene.model().search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
-    actions.setFilterMenu(FilterMenu::types);
+    actions.filterMenu().setFilterMenu(FilterMenu::types);
     const int opened = scene.session.menuHighlight();
-    actions.moveMenuHighlight(+1);
-    actions.moveMenuHighlight(+1);
+    actions.filterMenu().moveMenuHighlight(+1);
+    actions.filterMenu().moveMenuHighlight(+1);
     std::printf("  opened on row %d, highlight now on row %d of %d\n", opened, scene.session.menuHighlight(),
-        actions.menuRowCount());
+        actions.filterMenu().menuRowCount());
     QApplication::processEvents();
     drainMainThread(20);
     return root.grab().toImage();

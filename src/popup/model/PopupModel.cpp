@@ -19,6 +19,12 @@ QString uuidText(const std::optional<QUuid>& id)
     return id ? id->toString(QUuid::WithoutBraces).toUpper() : QStringLiteral("nil");
 }
 
+// Counters wrap rather than overflow.
+qint64 bumped(qint64 value)
+{
+    return static_cast<qint64>(static_cast<quint64>(value) + 1);
+}
+
 const log::Logger& searchPublishLog()
 {
     static const log::Logger logger(QStringLiteral("search-publish"));
@@ -43,6 +49,7 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
     , m_notes(new PopupNotes(store, *m_layers, selectionAccess(), this))
     , m_collectionEditing(new CollectionEditing(store, collections, contexts,
           {*m_layers, *m_toasts, *m_search, *m_results, *m_marks}, selectionAccess(), actionTargetsAccess(), this))
+    , m_showing(std::make_unique<PopupShowing>())
     , m_clock(&Clock::system())
 {
     assertMainThread();
@@ -302,7 +309,7 @@ void PopupModel::catchUpFilteredResults()
 void PopupModel::resumeUI()
 {
     assertMainThread();
-    m_shownStoreVersion = m_store.version();
+    m_showing->noteShownStoreVersion(m_store.version());
     m_results->thaw();
 }
 
@@ -340,6 +347,234 @@ bool PopupModel::undoLastStoreChange()
     }
     m_toasts->dismissToast();
     return true;
+}
+
+// --- Query intake: a commit also decides the background ranking and moves the selection ---
+
+void PopupModel::queryDidChange()
+{
+    assertMainThread();
+    m_selection->disarmKeyboardBrowse();
+    const QString text = m_search->effectiveQuery();
+    // A non-empty text is committed at every change, also when it is already the committed one.
+    if (!text.isEmpty()) {
+        commitDebouncedQuery(text);
+        return;
+    }
+    if (!m_search->debouncedQuery().isEmpty())
+        commitDebouncedQuery(QString());
+}
+
+void PopupModel::commitDebouncedQuery(const QString& text)
+{
+    assertMainThread();
+    m_search->setDebouncedQuery(text);
+    const bool async = m_results->willFilterAsynchronously(text);
+    m_results->setSelectionFollow(async ? std::optional(m_search->currentScopeIdentity()) : std::nullopt);
+    m_selection->resetSelectionToFirst();
+}
+
+void PopupModel::flushQuery()
+{
+    assertMainThread();
+    const QString text = m_search->effectiveQuery();
+    if (m_search->debouncedQuery() != text)
+        commitDebouncedQuery(text);
+    catchUpFilteredResults();
+}
+
+void PopupModel::updateCompositionFromFieldEditor(const FieldEditorState& field, bool searchWhileConverting)
+{
+    assertMainThread();
+    if (!searchWhileConverting) {
+        clearComposition();
+        return;
+    }
+    // Only the search field's own editor composes the query, and only on the list page with no inline note, picker or
+    // filter menu in front of it.
+    std::optional<QString> candidate;
+    if (field.hasMarkedText && field.isFieldEditor && m_layers->route().isList() && !m_layers->editingNoteID()
+        && !m_layers->addPickerOpen() && !m_layers->filterMenuOpen())
+        candidate = field.text;
+    if (candidate == m_search->compositionQuery())
+        return;
+    // When composition ends with a text other than the query, the field's binding is about to write the query, and
+    // that change runs the query again.
+    const bool rerun = candidate.has_value() || field.text == m_search->query();
+    m_search->setCompositionQuery(candidate);
+    if (rerun)
+        queryDidChange();
+}
+
+void PopupModel::clearComposition()
+{
+    assertMainThread();
+    if (!m_search->compositionQuery())
+        return;
+    m_search->setCompositionQuery(std::nullopt);
+    queryDidChange();
+}
+
+void PopupModel::clearQuery()
+{
+    assertMainThread();
+    clearComposition();
+    m_search->setQuery(QString());
+    flushQuery();
+}
+
+// --- Show and dismiss ---
+
+bool PopupModel::prepareForShow(bool panelWasVisible)
+{
+    assertMainThread();
+    m_selection->noteShowInteraction();
+    setFileRevalidationNonce(bumped(m_fileRevalidationNonce));
+    setRelativeTimeRevalidationNonce(bumped(m_relativeTimeRevalidationNonce));
+
+    const PopupShowing::Return back = m_showing->returnAt(m_clock->continuousSeconds(), m_store.captureSeq());
+    if (back == PopupShowing::Return::NoDismissal) {
+        // A visible panel keeps whatever the user looks at.
+        if (!panelWasVisible)
+            seatSelection(m_selection->defaultSelectionID());
+        return false;
+    }
+
+    if (back == PopupShowing::Return::Retained) {
+        flushQuery();
+        const PopupRows rows = m_results->filteredEntries();
+        if (m_selection->indexOfSelection(rows)) {
+            m_results->setSelectionFollow(std::nullopt);
+            m_selection->setWantsScrollToSelection(false);
+            m_selection->setHoveredID(std::nullopt);
+            m_selection->setLastInteraction(InteractionSource::None);
+        } else {
+            seatDefaultSelection();
+        }
+        if (m_layers->route().detailID && !m_store.containsID(*m_layers->route().detailID))
+            m_showing->withoutAnimation([this] { m_layers->setRoute(Route::list()); });
+        m_showing->consumeDismissal();
+        return true;
+    }
+
+    startFreshOnShow();
+    if (!m_layers->route().isList())
+        m_showing->withoutAnimation([this] { m_layers->setRoute(Route::list()); });
+    setListResetID(bumped(m_listResetID));
+    if (back == PopupShowing::Return::FreshOnCapture)
+        followCapture();
+    else
+        seatSelection(m_selection->defaultSelectionID());
+    m_showing->consumeDismissal();
+    return false;
+}
+
+void PopupModel::startFreshOnShow()
+{
+    clearComposition();
+    if (m_search->hasNarrowingOrSearch()) {
+        m_showing->withoutAnimation([this] { resetNarrowingAndQuery(); });
+        m_selection->setListWindowEpoch(bumped(m_selection->listWindowEpoch()));
+    }
+    m_showing->consumeDismissal();
+}
+
+void PopupModel::resetNarrowingAndQuery()
+{
+    // Direct writes, not the narrowing operations: the marks and the selection are the caller's business.
+    m_search->setFilter(ClipboardFilter::all());
+    m_search->setActiveCollectionID(std::nullopt);
+    m_search->setSourceScope(std::nullopt);
+    if (!m_search->query().isEmpty() || !m_search->debouncedQuery().isEmpty()) {
+        m_search->setQuery(QString());
+        flushQuery();
+    }
+}
+
+void PopupModel::noteDismissed()
+{
+    assertMainThread();
+    clearComposition();
+    m_results->clearResultLadder();
+    m_notes->commitInlineNoteEdit(true);
+    m_marks->clear();
+    clearPasteModifiers();
+    m_showing->noteDismissal(m_clock->continuousSeconds(), m_sessionCompletedPending, m_store.captureSeq());
+    m_sessionCompletedPending = false;
+    if (!m_results->uiSuspended())
+        setDismissalSweepID(bumped(m_dismissalSweepID));
+    if (m_showing->noteShownStoreVersion(m_store.version()))
+        m_selection->setListWindowEpoch(bumped(m_selection->listWindowEpoch()));
+}
+
+PopupModel::ViewFingerprint PopupModel::viewFingerprint() const
+{
+    assertMainThread();
+    return ViewFingerprint {m_search->query(), m_search->debouncedQuery(), m_search->filter(),
+        m_search->activeCollectionID(), m_search->scopeIdentityToken(), m_layers->route(), m_selection->selectedID()};
+}
+
+PopupModel::PromotionGuard PopupModel::makePromotionGuard()
+{
+    assertMainThread();
+    return PromotionGuard {
+        viewFingerprint(), m_selection->showInteractionGeneration(), m_store.captureSeq(), m_store.reuseVersion()};
+}
+
+void PopupModel::promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail)
+{
+    assertMainThread();
+    if (guard.captureSeq >= m_store.captureSeq())
+        return; // nothing captured after the show
+    if (m_store.reuseVersion() != guard.reuseVersion)
+        return; // an item was pasted or copied out meanwhile
+    if (m_selection->showInteractionGeneration() != guard.generation)
+        return;
+    if (viewFingerprint() != guard.fingerprint)
+        return;
+    if (m_layers->collectionEditorOpen() || m_layers->contextEditorOpen())
+        return;
+    if (m_layers->addPickerOpen())
+        return;
+    if (m_layers->editingNoteID() || typingInDetail)
+        return;
+    if (m_layers->cheatSheetOpen() || m_layers->filterMenuOpen())
+        return;
+    if (m_layers->shareFlowActive())
+        return;
+    bringNewCaptureIntoView();
+}
+
+void PopupModel::bringNewCaptureIntoView()
+{
+    clearComposition();
+    if (m_search->hasNarrowingOrSearch()) {
+        resetNarrowingAndQuery(); // animated: the user sees the list change to the new item
+        m_selection->setListWindowEpoch(bumped(m_selection->listWindowEpoch()));
+    }
+    if (!m_layers->route().isList())
+        m_layers->setRoute(Route::list());
+    followCapture();
+    m_selection->setWantsScrollToSelection(true);
+}
+
+void PopupModel::closeTransientLayersForHide()
+{
+    assertMainThread();
+    if (!m_collectionEditing->editing() && !m_layers->addPickerOpen() && !m_layers->editingNoteID()
+        && !m_collectionEditing->editingContext() && !m_layers->lightboxOpen() && !m_layers->detailFindQuery())
+        return;
+    m_showing->withoutAnimation([this] {
+        m_collectionEditing->closeCollectionEditor();
+        m_collectionEditing->closeContextEditor();
+        m_layers->setAddPickerOpen(false);
+        m_layers->closeLightbox();
+        if (m_layers->detailFindQuery())
+            m_layers->setDetailFindLastNeedle(
+                m_layers->detailFindQuery()->isEmpty() ? std::nullopt : m_layers->detailFindQuery());
+        m_layers->setDetailFindQuery(std::nullopt);
+        m_notes->commitInlineNoteEdit(true);
+    });
 }
 
 } // namespace tovanel

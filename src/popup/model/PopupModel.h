@@ -11,6 +11,7 @@
 #include "popup/model/PopupRows.h"
 #include "popup/model/PopupSearch.h"
 #include "popup/model/PopupSelection.h"
+#include "popup/model/PopupShowing.h"
 #include "popup/model/PopupToasts.h"
 #include "popup/model/ToastState.h"
 
@@ -21,6 +22,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tovanel {
@@ -40,11 +42,11 @@ class ContextStore;
 // scope) `search()`, the rows with their ranking, ladder, freeze and covered keys `results()`, the selected and
 // hovered row with keyboard browsing and the reseat `selection()`, the marked rows and the actions over the targets
 // `actionTargets()`, the notes and the detail page's staged edits `notes()`, the add-to-collection picker and the
-// collection and context editors `collectionEditing()`, the marks `marks()`: owners of their own state, which callers
-// reach directly. The model keeps what spans them. The rest lives in files by role: PopupModel.cpp (state, paste
-// flags, seating the selection, the freeze and catch-up, and what follows a page switch, a narrowing, a background
-// publish, the filter menu opening and an undo), PopupModelQuery.cpp (query intake) and PopupModelShow.cpp (show,
-// dismissal, the promotion of a late capture and the closing of the layers at a hide).
+// collection and context editors `collectionEditing()`, the marks `marks()`, the dismissal a show looks back on and
+// the unanimated changes `showing()`: owners of their own state, which callers reach directly. The model keeps what
+// spans them: the requests to the views, the paste flags, the query intake, seating the selection, the freeze and
+// catch-up, show and dismissal with the promotion of a late capture, and what follows a page switch, a narrowing, a
+// background publish, the filter menu opening and an undo.
 class PopupModel : public QObject {
     Q_OBJECT
 
@@ -61,9 +63,6 @@ public:
     using ScreenPoint = PopupScreenPoint;
     using ViewFingerprint = PopupViewFingerprint;
     using PromotionGuard = PopupPromotionGuard;
-
-    // A dismissed state comes back when the popup is shown again within this many seconds (inclusive).
-    static constexpr double retentionSeconds = 20.0;
 
     // The search field as the model needs to see it while an input method composes.
     struct FieldEditorState {
@@ -88,6 +87,7 @@ public:
     CollectionEditing& collectionEditing() const { return *m_collectionEditing; }
     PopupSelection& selection() const { return *m_selection; }
     ActionTargets& actionTargets() const { return *m_actionTargets; }
+    PopupShowing& showing() const { return *m_showing; }
 
     // --- Observed properties: requests to the views and the showing's switches ---
     bool animationsArmed() const; // from shortly after each showing until hiding
@@ -107,7 +107,7 @@ public:
     // Set by a paste or copy that ends the showing; consumed at dismissal.
     bool sessionCompletedPending() const;
 
-    // --- Query intake (PopupModelQuery.cpp) ---
+    // --- Query intake ---
     void queryDidChange();
     void commitDebouncedQuery(const QString& text);
     void flushQuery();
@@ -129,22 +129,12 @@ public:
     void clearPasteModifiers();
     void noteActionCompleted();
 
-    // --- Show and dismiss (PopupModelShow.cpp) ---
-    // The dismissal's time is read on the continuous clock, which never goes back and counts across a suspend: a
-    // wall clock set back cannot make an old dismissal look recent.
+    // --- Show and dismiss: `showing()` records the dismissal and decides whether a show brings its state back ---
     bool prepareForShow(bool panelWasVisible);
     void noteDismissed();
     PromotionGuard makePromotionGuard();
     void promoteNewCaptureIfUnchanged(const PromotionGuard& guard, bool typingInDetail);
     ViewFingerprint viewFingerprint() const;
-    // The continuous time of a dismissal no show has consumed yet; minus infinity after a finishing action.
-    const std::optional<double>& dismissedAt() const;
-    qint64 dismissedCaptureSeq() const;
-    const std::optional<qint64>& shownStoreVersion() const;
-    // True while the model makes a change that views show without animating it (a reset at a show).
-    bool changeIsUnanimated() const;
-    // Runs the change as one the views show without animating it (changeIsUnanimated holds meanwhile).
-    void withoutAnimation(const std::function<void()>& change);
 
     // --- Freeze while hidden: the results freeze, a ranking under way is cancelled or caught up ---
     void suspendUI();
@@ -205,6 +195,7 @@ private:
     ActionTargets* m_actionTargets;
     PopupNotes* m_notes;
     CollectionEditing* m_collectionEditing;
+    std::unique_ptr<PopupShowing> m_showing;
 
     bool m_animationsArmed = false;
     qint64 m_listResetID = 0;
@@ -212,12 +203,7 @@ private:
     qint64 m_fileRevalidationNonce = 0;
     qint64 m_relativeTimeRevalidationNonce = 0;
 
-    // Show and dismiss
     const Clock* m_clock;
-    std::optional<double> m_dismissedAt;
-    qint64 m_dismissedCaptureSeq = 0;
-    std::optional<qint64> m_shownStoreVersion;
-    int m_unanimatedDepth = 0;
 
     OneShotPasteFlags m_pasteFlags;
     bool m_sessionCompletedPending = false;

@@ -1,18 +1,13 @@
 #include "popup/model/ActionTargets.h"
 
-#include "PopupModelTestSupport.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupSelection.h"
-#include "popup/model/PopupToasts.h"
+#include "PopupOwnersTestSupport.h"
 
 namespace tovanel::testing {
 namespace {
 
 // The action targets on their own, over real stores and the owners beneath them, without the model: what reaches
 // above them (the history's undo) is only asked for, and what focusing a row does to the marks and the showing.
-class ActionTargetsTest : public ::testing::Test {
+class ActionTargetsTest : public PopupSelectionOwnersTest {
 protected:
     ActionTargetsTest()
     {
@@ -20,17 +15,6 @@ protected:
         rows = ids(results.filteredEntries());
     }
 
-    ClipboardStore history;
-    std::unique_ptr<CollectionStore> collections
-        = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
-    std::unique_ptr<ContextStore> contexts
-        = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
-    PopupToasts toasts {history};
-    PopupLayers layers;
-    MarksModel marks;
-    PopupSearch search {history, collections.get(), contexts.get(), toasts};
-    PopupResults results {history, collections.get(), contexts.get(), search, layers};
-    PopupSelection selection {results, layers, marks, collections.get()};
     std::unique_ptr<ActionTargets> targets = std::make_unique<ActionTargets>(
         history, collections.get(), marks, layers, toasts, search, results, selection);
     QList<QUuid> rows;

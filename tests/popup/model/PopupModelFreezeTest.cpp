@@ -95,7 +95,7 @@ TEST_F(PopupModelFreeze, SuspendTwiceKeepsTheFirstSnapshotAndResumeWhileLiveWrit
     capture("d");
     model->resumeUI();
     EXPECT_EQ(suspended.count(), 0);
-    EXPECT_EQ(model->shownStoreVersion(), history.version());
+    EXPECT_EQ(model->showing().shownStoreVersion(), history.version());
 }
 
 TEST_F(PopupModelFreeze, TheDetailPageShownAtTheHideStaysUntilTheNextShow)

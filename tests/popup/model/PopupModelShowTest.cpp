@@ -77,7 +77,7 @@ TEST_F(PopupModelShow, ADismissedStateComesBackWithinTwentySecondsOnTheContinuou
             EXPECT_EQ(model->selection().selectedID(), idOf("alpha one")); // the first unpinned row
             EXPECT_EQ(model->listResetID(), resetID + 1);
         }
-        EXPECT_FALSE(model->dismissedAt().has_value()); // every show consumes the dismissal
+        EXPECT_FALSE(model->showing().dismissedAt().has_value()); // every show consumes the dismissal
     }
 }
 
@@ -116,8 +116,8 @@ TEST_F(PopupModelShow, ASecondHideKeepsTheFirstTimeButTakesTheNewCaptureCount)
     capture("copied between the hides");
     model->noteDismissed();
 
-    EXPECT_EQ(model->dismissedAt(), firstHide);
-    EXPECT_EQ(model->dismissedCaptureSeq(), history.captureSeq());
+    EXPECT_EQ(model->showing().dismissedAt(), firstHide);
+    EXPECT_EQ(model->showing().dismissedCaptureSeq(), history.captureSeq());
 }
 
 TEST_F(PopupModelShow, RetainedStateRepairsWhatChangedMeanwhile)
@@ -127,11 +127,12 @@ TEST_F(PopupModelShow, RetainedStateRepairsWhatChangedMeanwhile)
     hide();
     history.deleteEntry(idOf("beta"));
     bool unanimated = false;
-    QObject::connect(&model->layers(), &PopupLayers::routeChanged, [&] { unanimated = model->changeIsUnanimated(); });
+    QObject::connect(
+        &model->layers(), &PopupLayers::routeChanged, [&] { unanimated = model->showing().changeIsUnanimated(); });
     EXPECT_TRUE(show());
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_TRUE(unanimated);
-    EXPECT_FALSE(model->changeIsUnanimated());
+    EXPECT_FALSE(model->showing().changeIsUnanimated());
 
     // The selected row left the results: the default row.
     model->selection().setSelectedID(idOf("alpha two"));
@@ -181,7 +182,7 @@ TEST_F(PopupModelShow, DismissalBookkeeping)
     const qint64 sweep = model->dismissalSweepID();
     model->noteDismissed();
     EXPECT_EQ(model->selection().listWindowEpoch(), epoch + 1);
-    EXPECT_EQ(model->shownStoreVersion(), history.version());
+    EXPECT_EQ(model->showing().shownStoreVersion(), history.version());
     EXPECT_EQ(model->dismissalSweepID(), sweep + 1);
 
     // Unchanged: neither. Already suspended (a second hide): no sweep.

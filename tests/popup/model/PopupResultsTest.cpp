@@ -1,9 +1,6 @@
 #include "popup/model/PopupResults.h"
 
-#include "PopupModelTestSupport.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupToasts.h"
+#include "PopupOwnersTestSupport.h"
 
 namespace tovanel::testing {
 namespace {
@@ -12,7 +9,7 @@ const PasteTargetApp editorApp {QStringLiteral("org.example.Editor"), QStringLit
 
 // The results on their own, over real stores, the search and the layers, without the model: when the rows are
 // announced, what the freeze and a covering page serve, and what a background ranking hands back.
-class PopupResultsTest : public ::testing::Test {
+class PopupResultsTest : public PopupRowOwnersTest {
 protected:
     PopupResultsTest()
     {
@@ -28,15 +25,6 @@ protected:
         drainMainThread();
     }
 
-    ClipboardStore history;
-    std::unique_ptr<CollectionStore> collections
-        = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
-    std::unique_ptr<ContextStore> contexts
-        = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
-    PopupToasts toasts {history};
-    PopupLayers layers;
-    PopupSearch search {history, collections.get(), contexts.get(), toasts};
-    PopupResults results {history, collections.get(), contexts.get(), search, layers};
     QList<std::function<void()>> jobs;
 };
 

@@ -1,7 +1,8 @@
 #include "popup/model/PopupSearch.h"
 
-#include "PopupModelTestSupport.h"
-#include "popup/model/PopupToasts.h"
+#include "PopupOwnersTestSupport.h"
+
+#include <vector>
 
 namespace tovanel::testing {
 namespace {
@@ -12,7 +13,7 @@ using After = PopupSearch::AfterNarrowing;
 
 // The search on its own, over real stores and without the model: what each write and each narrowing operation
 // announces, and in which order.
-class PopupSearchTest : public ::testing::Test {
+class PopupSearchTest : public PopupStoresTest {
 protected:
     PopupSearchTest()
     {
@@ -41,12 +42,6 @@ protected:
         QObject::connect(&search, &PopupSearch::narrowingChanged, [this](After after) { followUps.append(after); });
     }
 
-    ClipboardStore history;
-    std::unique_ptr<CollectionStore> collections
-        = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
-    std::unique_ptr<ContextStore> contexts
-        = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
-    PopupToasts toasts {history};
     PopupSearch search {history, collections.get(), contexts.get(), toasts};
     SmartCollection first;
     SmartCollection second;
@@ -128,7 +123,9 @@ TEST_F(PopupSearchTest, EachNarrowingOperationNamesWhatFollowsAfterItsWrite)
             c.start(search);
         followUps.clear();
         c.change(search);
-        EXPECT_EQ(followUps, c.expected);
+        // As vectors: Qt's comparison of two empty lists hands memcmp null pointers, which the sanitizer reports.
+        EXPECT_EQ(std::vector<After>(followUps.cbegin(), followUps.cend()),
+            std::vector<After>(c.expected.cbegin(), c.expected.cend()));
     }
 }
 

@@ -1,10 +1,6 @@
 #include "popup/model/PopupSelection.h"
 
-#include "PopupModelTestSupport.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupToasts.h"
+#include "PopupOwnersTestSupport.h"
 
 #include <limits>
 
@@ -15,7 +11,7 @@ using Source = PopupSelection::InteractionSource;
 
 // The selection on its own, over real stores and the owners beneath it, without the model: what a reset to the first
 // row does and in which order, which row the side preview follows and which window epoch the list is keyed on.
-class PopupSelectionTest : public ::testing::Test {
+class PopupSelectionTest : public PopupSelectionOwnersTest {
 protected:
     PopupSelectionTest() { history.setEntries(items({"alpha", "beta", "gamma"})); }
 
@@ -24,17 +20,6 @@ protected:
         QObject::connect(sender, signal, [this, name] { events.append(QString::fromLatin1(name)); });
     }
 
-    ClipboardStore history;
-    std::unique_ptr<CollectionStore> collections
-        = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
-    std::unique_ptr<ContextStore> contexts
-        = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
-    PopupToasts toasts {history};
-    PopupLayers layers;
-    MarksModel marks;
-    PopupSearch search {history, collections.get(), contexts.get(), toasts};
-    PopupResults results {history, collections.get(), contexts.get(), search, layers};
-    PopupSelection selection {results, layers, marks, collections.get()};
     QStringList events;
 };
 

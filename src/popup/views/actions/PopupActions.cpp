@@ -4,7 +4,6 @@
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/ConcurrentPool.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/ToastState.h"
 #include "storage/BlobStore.h"
 #include "ui/hover/HoverArbiter.h"
 #include "ui/images/ImageCache.h"
@@ -12,7 +11,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QPointer>
 
 namespace tovanel {
 
@@ -43,21 +41,27 @@ PopupActions::Services PopupActions::defaultServices()
 PopupActions::PopupActions(PopupActionsHost& host, Services services, QObject* parent)
     : QObject(parent)
     , m_host(host)
-    , m_services(std::move(services))
-{
-    if (!m_services.fileProbe)
-        m_services.fileProbe = &BoundedFileProbe::shared();
-    if (m_services.followFocusWindow) {
-        m_keyWindow = QGuiApplication::focusWindow();
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &PopupActions::focusWindowChanged);
-    }
-}
+    , m_copying(new ClipCopying(host,
+          {std::move(services.loadFullImage), std::move(services.loadRichSnapshot),
+              services.fileProbe ? services.fileProbe : &BoundedFileProbe::shared()},
+          this))
+    , m_filterMenu(new FilterMenuCommands(host, std::move(services.suppressHoverUntilMouseMoves), this))
+    , m_searchRefocus(
+          new SearchRefocus(host, std::move(services.inputMethodPanelVisible), services.followFocusWindow, this))
+{ }
 
 PopupActions::~PopupActions() = default;
 
-void PopupActions::showToast(const QString& message, const QString& symbol, bool success)
+// Marking from the keyboard: Shift+↑/↓ grow and shrink the marked range around its anchor, and mark-all marks the
+// whole list.
+void PopupActions::extendMarksByStep(int step)
 {
-    m_host.model().toasts().showToast(message, symbol, success ? ToastTint::statusGreen() : ToastTint::statusRed());
+    m_host.model().actionTargets().extendMarksByStep(step);
+}
+
+void PopupActions::markAllClips()
+{
+    m_host.model().actionTargets().markAllFiltered();
 }
 
 } // namespace tovanel

@@ -30,27 +30,27 @@ bool PopupActionsPort::filterMenuOpen() const
 }
 void PopupActionsPort::closeFilterMenu(bool animated, bool refocusSearch)
 {
-    m_actions->closeFilterMenu(animated, refocusSearch);
+    m_actions->filterMenu().closeFilterMenu(animated, refocusSearch);
 }
 void PopupActionsPort::toggleCollectionsMenu()
 {
-    m_actions->toggleFilterMenu(FilterMenu::collections);
+    m_actions->filterMenu().toggleFilterMenu(FilterMenu::collections);
 }
 void PopupActionsPort::moveFilterMenuHighlight(int delta)
 {
-    m_actions->moveMenuHighlight(delta);
+    m_actions->filterMenu().moveMenuHighlight(delta);
 }
 void PopupActionsPort::commitFilterMenuHighlight()
 {
-    m_actions->commitMenuHighlight();
+    m_actions->filterMenu().commitMenuHighlight();
 }
 void PopupActionsPort::pickFilterMenuCollection(int position)
 {
-    m_actions->pickMenuCollection(position);
+    m_actions->filterMenu().pickMenuCollection(position);
 }
 void PopupActionsPort::stepFilterMenuCollection(int step)
 {
-    m_actions->cycleMenuCollection(step);
+    m_actions->filterMenu().cycleMenuCollection(step);
 }
 
 void PopupActionsPort::openDetailFind()
@@ -89,7 +89,7 @@ void PopupActionsPort::extendMarksFromSelection(int step)
 }
 void PopupActionsPort::copySelection()
 {
-    m_actions->copyActiveClip();
+    m_actions->copying().copyActiveClip();
 }
 void PopupActionsPort::copyEntries(const ClipboardEntry& entry)
 {
@@ -101,20 +101,20 @@ void PopupActionsPort::copyEntries(const ClipboardEntry& entry)
         callbacks.onCopyImage(entry);
         return;
     }
-    m_actions->copyTargets(entry);
+    m_actions->copying().copyTargets(entry);
 }
 void PopupActionsPort::copyEntriesAsPlainText(const ClipboardEntry& entry)
 {
-    m_actions->copyTargetsAsPlainText(entry);
+    m_actions->copying().copyTargetsAsPlainText(entry);
 }
 void PopupActionsPort::copyClipPlainText(const ClipboardEntry& entry)
 {
-    m_actions->copyClipAsPlainText(entry);
+    m_actions->copying().copyClipAsPlainText(entry);
 }
 
 void PopupActionsPort::bulkPaste(const QList<QUuid>&, const ClipboardEntry& active)
 {
-    m_actions->bulkPaste(m_root.model().actionTargets().actionTargetEntries(active.id), active);
+    m_actions->copying().bulkPaste(m_root.model().actionTargets().actionTargetEntries(active.id), active);
 }
 
 bool PopupActionsPort::bulkPasteInFlight() const
@@ -153,11 +153,11 @@ void PopupActionsPort::endTextEditing()
 }
 bool PopupActionsPort::searchRefocusAllowed() const
 {
-    return m_actions->searchRefocusAllowed();
+    return m_actions->searchRefocus().searchRefocusAllowed();
 }
 void PopupActionsPort::refocusSearch()
 {
-    m_actions->refocusSearch();
+    m_actions->searchRefocus().refocusSearch();
 }
 
 // --- The host ---
@@ -290,7 +290,7 @@ void PopupActionsPort::copyTargets(const ClipboardEntry& entry)
 }
 void PopupActionsPort::copyTargetsAsPlainText(const ClipboardEntry& entry)
 {
-    m_actions->copyTargetsAsPlainText(entry);
+    m_actions->copying().copyTargetsAsPlainText(entry);
 }
 
 } // namespace tovanel

@@ -310,7 +310,7 @@ void PopupRootView::endTextEditing()
 void PopupRootView::onFocusWindowChanged()
 {
     // The key-window handlers act only for the popup panel's window.
-    m_actionsPort->handlers().focusWindowChanged(QGuiApplication::focusWindow());
+    m_actionsPort->handlers().searchRefocus().focusWindowChanged(QGuiApplication::focusWindow());
 }
 
 // --- Mouse and keyboard ---

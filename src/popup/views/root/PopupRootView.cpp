@@ -185,7 +185,7 @@ void PopupRootView::buildBands()
 
     auto* header = new PopupHeaderShell(m_column);
     FilterControlsBar::Hooks hooks;
-    hooks.setFilterMenu = [this](FilterMenu menu) { m_actionsPort->handlers().setFilterMenu(menu); };
+    hooks.setFilterMenu = [this](FilterMenu menu) { m_actionsPort->handlers().filterMenu().setFilterMenu(menu); };
     hooks.submitReturn = [this] {
         // Return that reached the field itself, after an input method let it go.
         const KeyChord chord {KeyChord::Key::named(KeyChord::Key::Kind::Return), {}};
@@ -238,7 +238,7 @@ void PopupRootView::buildBands()
         m_actions->closeFilterMenu(false, true);
     };
     menuCallbacks.onClose = [this] { m_actions->closeFilterMenu(true, true); };
-    menuCallbacks.onTargetHop = [this] { m_actionsPort->handlers().filterMenuTargetChanged(); };
+    menuCallbacks.onTargetHop = [this] { m_actionsPort->handlers().filterMenu().filterMenuTargetChanged(); };
     m_menuOverlay
         = new FilterMenuOverlay(m_model, m_settings, *m_session, m_state.pasteTracker, std::move(menuCallbacks), this);
     setLayerWidget(Layer::filterDropdown, m_menuOverlay, LayerMode::fullSize);

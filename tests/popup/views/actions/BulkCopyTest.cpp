@@ -38,10 +38,11 @@ TEST_F(BulkCopyTest, ToastsCarryTheirSymbolTintAndTime)
         bool success;
     };
     const QList<Case> cases {
-        {[this] { actions.copyClip(row(0)); }, QStringLiteral("Copied"), QStringLiteral("checkmark.circle.fill"), true},
-        {[this] { actions.copyClip(row(2)); }, QStringLiteral("Nothing to copy"), QStringLiteral("doc.on.clipboard"),
-            false},
-        {[this] { actions.copyTargetsAsPlainText(row(1)); }, QStringLiteral("Nothing to copy"),
+        {[this] { actions.copying().copyClip(row(0)); }, QStringLiteral("Copied"),
+            QStringLiteral("checkmark.circle.fill"), true},
+        {[this] { actions.copying().copyClip(row(2)); }, QStringLiteral("Nothing to copy"),
+            QStringLiteral("doc.on.clipboard"), false},
+        {[this] { actions.copying().copyTargetsAsPlainText(row(1)); }, QStringLiteral("Nothing to copy"),
             QStringLiteral("doc.on.clipboard"), false},
     };
     for (const Case& c : cases) {
@@ -72,7 +73,7 @@ TEST_F(BulkCopyTest, AnUnmarkedClipIsCopiedAloneAndTheMarksStay)
 {
     seed({item(QStringLiteral("a")), item(QStringLiteral("b")), item(QStringLiteral("c")), item(QStringLiteral("d"))});
     mark({1, 2, 3});
-    actions.copyTargets(row(0));
+    actions.copying().copyTargets(row(0));
     ASSERT_EQ(host.writes.size(), 1);
     EXPECT_EQ(host.writes.at(0).text, QStringLiteral("a"));
     EXPECT_EQ(toastText(), QStringLiteral("Copied"));
@@ -89,7 +90,7 @@ TEST_F(BulkCopyTest, TextLikeSetsAndPlainCopiesAreWrittenAtOnce)
     settings.setPreserveRichContent(true);
 
     mark({0, 1, 2});
-    actions.copyTargets(row(0));
+    actions.copying().copyTargets(row(0));
     ASSERT_EQ(host.writes.size(), 1);
     EXPECT_EQ(host.writes.at(0).kind, RecordedWrite::Kind::string);
     EXPECT_EQ(host.writes.at(0).text, QStringLiteral("a\n\nc"));
@@ -98,7 +99,7 @@ TEST_F(BulkCopyTest, TextLikeSetsAndPlainCopiesAreWrittenAtOnce)
 
     // Plain copy with an image without recognised text in the middle: its line stays, empty.
     mark({2, 3, 4});
-    actions.copyTargetsAsPlainText(row(3));
+    actions.copying().copyTargetsAsPlainText(row(3));
     ASSERT_EQ(host.writes.size(), 2);
     EXPECT_EQ(host.writes.at(1).text, QStringLiteral("c\n\nz"));
     EXPECT_EQ(toastText(), QStringLiteral("Copied 3 clips"));
@@ -116,7 +117,7 @@ TEST_F(BulkCopyTest, AMixedSetPutsTheStringFirstThenImagesAndFilesInListOrder)
     seed({item(QStringLiteral("a")), imageItem(QStringLiteral("i.png")), fileItem(path),
         item(QStringLiteral("b"), false, ClipboardContentType::Link)});
     mark({0, 1, 2, 3});
-    actions.copyTargets(row(0));
+    actions.copying().copyTargets(row(0));
     EXPECT_EQ(toastText(), QStringLiteral("Copying 4 clips…"));
     EXPECT_TRUE(host.writes.isEmpty());
     loads.answerImage(solidImage(Qt::red));
@@ -146,7 +147,7 @@ TEST_F(BulkCopyTest, TheLoadBudgetIsTwentyFourImagesOverMixedSets)
     for (int i = 0; i < entries.size(); ++i)
         all.append(i);
     mark(all);
-    actions.copyTargets(row(0));
+    actions.copying().copyTargets(row(0));
     int answered = 0;
     while (!loads.images.isEmpty()) {
         loads.answerImage(solidImage(QColor(answered, 0, 0)));
@@ -169,7 +170,7 @@ TEST_F(BulkCopyTest, AnImageThatDoesNotLoadGoesInAsItsTextOrNotAtAll)
     seed({imageItem(QStringLiteral("a.png"), QStringLiteral("seen")), imageItem(QStringLiteral("b.png")),
         item(QStringLiteral("t"))});
     mark({0, 1, 2});
-    actions.copyTargets(row(0));
+    actions.copying().copyTargets(row(0));
     loads.answerImage(std::nullopt);
     loads.answerImage(std::nullopt);
     ASSERT_EQ(host.writes.size(), 1);
@@ -182,9 +183,9 @@ TEST_F(BulkCopyTest, ImagesWithNothingToGiveCopyAndPasteNothing)
 {
     seed({imageItem(QString()), imageItem(QString())});
     mark({0, 1});
-    actions.copyTargets(row(0));
+    actions.copying().copyTargets(row(0));
     EXPECT_EQ(toastText(), QStringLiteral("Nothing to copy"));
-    actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
+    actions.copying().bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
     EXPECT_EQ(toastText(), QStringLiteral("Nothing to paste"));
     EXPECT_TRUE(host.writes.isEmpty());
     EXPECT_TRUE(host.pasted.isEmpty());
@@ -217,7 +218,7 @@ TEST_F(BulkCopyTest, TheMarksComparisonHasThreeOutcomes)
         mark({0, 1});
         const QUuid image = row(1).id;
         const qint64 before = row(1).copyCount;
-        actions.copyTargets(row(0));
+        actions.copying().copyTargets(row(0));
         c.meanwhile();
         const bool marksAfterChange = model->marks().hasMarks();
         const QSet<QUuid> marksBefore = model->marks().markedIDs();
@@ -235,7 +236,7 @@ TEST_F(BulkCopyTest, TheMarksComparisonHasThreeOutcomes)
 TEST_F(BulkCopyTest, OneImageWithTextCopiedAsPlainTextSaysTextCopied)
 {
     seed({imageItem(QStringLiteral("i.png"), QStringLiteral("words"))});
-    actions.copyTargetsAsPlainText(row(0));
+    actions.copying().copyTargetsAsPlainText(row(0));
     ASSERT_EQ(host.writes.size(), 1);
     EXPECT_EQ(host.writes.at(0).text, QStringLiteral("words"));
     EXPECT_EQ(toastText(), QStringLiteral("Text copied"));
@@ -250,14 +251,14 @@ TEST_F(BulkCopyTest, StoredFormattingIsWrittenOnlyWhenAskedForAndFallsBackToText
     const RichSnapshot snapshot {{{QString(pasteboard_type::kHTML), QByteArray("<b>x</b>")}}};
 
     // Off: plain text only, no load.
-    actions.copyClip(row(0));
+    actions.copying().copyClip(row(0));
     EXPECT_TRUE(loads.snapshots.isEmpty());
     ASSERT_EQ(host.writes.size(), 1);
     EXPECT_EQ(host.writes.at(0).kind, RecordedWrite::Kind::string);
 
     // On: the stored items, even when the popup closed while they loaded.
     settings.setPreserveRichContent(true);
-    actions.copyClip(row(0));
+    actions.copying().copyClip(row(0));
     model->noteDismissed();
     EXPECT_EQ(host.writes.size(), 1);
     const qint64 before = row(0).copyCount;
@@ -268,7 +269,7 @@ TEST_F(BulkCopyTest, StoredFormattingIsWrittenOnlyWhenAskedForAndFallsBackToText
     EXPECT_EQ(row(0).copyCount, before + 1);
 
     // A missing or undecodable file (an empty snapshot): the plain text, and nothing said about the formatting.
-    actions.copyClip(row(0));
+    actions.copying().copyClip(row(0));
     loads.answerSnapshot(0, RichSnapshot());
     ASSERT_EQ(host.writes.size(), 3);
     EXPECT_EQ(host.writes.at(2).text, QStringLiteral("plain"));
@@ -299,7 +300,7 @@ TEST_F(BulkCopyTest, DismissAfterCopyAndMoveToTopYieldToKeepOnTop)
         model->toasts().dismissToast();
         host.dismissals = 0;
         clock.setNow(Timestamp::fromReferenceSeconds(800000000.0));
-        actions.copyTargets(row(1));
+        actions.copying().copyTargets(row(1));
         EXPECT_EQ(host.dismissals, c.dismissed ? 1 : 0);
         EXPECT_EQ(model->sessionCompletedPending(), c.dismissed);
         EXPECT_EQ(toast().has_value(), !c.dismissed);
@@ -315,7 +316,7 @@ TEST_F(BulkCopyTest, SeveralClipsAreMarkedUsedFromTheLastToTheFirst)
     settings.setMoveUsedClipsToTop(true);
     clock.setNow(Timestamp::fromReferenceSeconds(800000000.0));
     mark({1, 3});
-    actions.copyTargets(row(1));
+    actions.copying().copyTargets(row(1));
     // Both move up with the same time; the first target, marked used last, lands on top.
     QStringList order;
     for (const ClipboardEntry& entry : history.entries())
@@ -334,7 +335,7 @@ TEST_F(BulkCopyTest, ABulkPasteHandsOnePayloadToTheControllersPaste)
     editor.bundleIdentifier = QStringLiteral("org.example.Editor");
     editor.processId = 42;
     host.remembered = editor;
-    actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
+    actions.copying().bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
     EXPECT_TRUE(BulkPasteHandoff::shared().assembling());
     EXPECT_EQ(toastText(), QStringLiteral("Copying 3 clips…"));
     loads.answerImage(solidImage(Qt::green));
@@ -366,7 +367,8 @@ TEST_F(BulkCopyTest, ThePasteTargetCountsOnlyWhileItIsTheRememberedRunningApplic
     for (const Case& c : cases) {
         host.remembered = c.remembered;
         host.rememberedEnded = c.ended;
-        EXPECT_EQ(actions.runningTargetApplication(QStringLiteral("org.example.Editor")).has_value(), c.found);
+        EXPECT_EQ(
+            actions.copying().runningTargetApplication(QStringLiteral("org.example.Editor")).has_value(), c.found);
     }
 }
 
@@ -379,7 +381,7 @@ TEST_F(BulkCopyTest, DroppingTheHandOffAtAnyStepCancelsTheBulkPaste)
         host.pasted.clear();
         model->actionTargets().clearMarks();
         mark({0, 1, 2});
-        actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
+        actions.copying().bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
         for (int answered = 0; answered < 2; ++answered) {
             if (answered == step)
                 model->clearPasteModifiers();
@@ -404,10 +406,10 @@ TEST_F(BulkCopyTest, AStaleBulkPasteLeavesTheNewerOnesGuardAlone)
 {
     seed({imageItem(QStringLiteral("a.png")), item(QStringLiteral("b"))});
     mark({0, 1});
-    actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
+    actions.copying().bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
     model->noteDismissed();
     mark({0, 1});
-    actions.bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
+    actions.copying().bulkPaste(model->actionTargets().actionTargetEntries(row(0).id), row(0));
     EXPECT_TRUE(BulkPasteHandoff::shared().assembling());
     loads.answerImage(solidImage(Qt::red)); // the stale one
     EXPECT_EQ(toastText(), QStringLiteral("Paste cancelled"));

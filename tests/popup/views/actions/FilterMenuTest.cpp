@@ -19,7 +19,7 @@ protected:
         useCollections({QStringLiteral("Work"), QStringLiteral("Home"), QStringLiteral("Recipes")});
         QObject::connect(&host.session, &FilterMenuSession::openMenuChanged, [this] {
             if (host.session.openMenu() == FilterMenu::none)
-                closes.append(!model->changeIsUnanimated());
+                closes.append(!model->showing().changeIsUnanimated());
         });
     }
 
@@ -62,7 +62,7 @@ protected:
         state.menuOpen = host.session.openMenu() != FilterMenu::none;
         const std::optional<PopupKeyAction> action = resolvePopupKeyAction(chord, state, PopupBindings {});
         if (action)
-            actions.performFilterMenuAction(*action);
+            actions.filterMenu().performFilterMenuAction(*action);
         return action;
     }
 
@@ -182,7 +182,7 @@ TEST_F(FilterMenuTest, AllCollectionsResetsEveryNarrowing)
     model->search().activateCollection(collectionNamed(QStringLiteral("Home")));
     model->search().toggleTargetAppScope(kEditor);
     ASSERT_TRUE(model->search().sourceScope());
-    actions.setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
     host.session.setMenuHighlight(0);
     press(ret());
     EXPECT_EQ(model->search().filter(), ClipboardFilter::all());
@@ -194,7 +194,7 @@ TEST_F(FilterMenuTest, OpeningLogsItsSpanAndStartsOnTheCurrentRow)
 {
     host.tracker.setTarget(kEditor);
     model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Link));
-    actions.setFilterMenu(FilterMenu::types);
+    actions.filterMenu().setFilterMenu(FilterMenu::types);
     EXPECT_EQ(host.perfLines, (QStringList {"OPEN menu-types", "state-set"}));
     EXPECT_EQ(host.session.menuHighlight(), 3);
 
@@ -202,7 +202,7 @@ TEST_F(FilterMenuTest, OpeningLogsItsSpanAndStartsOnTheCurrentRow)
     model->search().activateCollectionForCycling(collectionNamed(QStringLiteral("Recipes")));
     host.perfLines.clear();
     host.searchWrites.clear();
-    actions.setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
     EXPECT_EQ(host.perfLines, (QStringList {"OPEN menu-collections", "state-set"}));
     EXPECT_EQ(host.session.menuHighlight(), 4);
     EXPECT_TRUE(host.searchWrites.isEmpty());
@@ -210,14 +210,14 @@ TEST_F(FilterMenuTest, OpeningLogsItsSpanAndStartsOnTheCurrentRow)
     // Again with a filter: the text stays, the highlight and the count are recomputed.
     host.session.setCollectionFilterText(QStringLiteral("rec"));
     host.session.setMenuTargetCount(99);
-    actions.setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
     EXPECT_EQ(host.session.collectionFilterText(), QStringLiteral("rec"));
     EXPECT_EQ(host.session.menuHighlight(), 2);
     EXPECT_EQ(host.session.menuTargetCount(), 0);
 
     // Collections → types: the text goes, and the keyboard leaves the collections field for the search field.
     host.collectionField = true;
-    actions.setFilterMenu(FilterMenu::types);
+    actions.filterMenu().setFilterMenu(FilterMenu::types);
     EXPECT_TRUE(host.session.collectionFilterText().isEmpty());
     EXPECT_FALSE(host.collectionField);
     EXPECT_EQ(host.searchWrites, QList<bool> {true});
@@ -225,16 +225,16 @@ TEST_F(FilterMenuTest, OpeningLogsItsSpanAndStartsOnTheCurrentRow)
     // A scope on the paste target starts on its row.
     model->search().clearActiveCollection();
     model->search().toggleTargetAppScope(kEditor);
-    EXPECT_EQ(actions.initialMenuHighlight(FilterMenu::collections), 1);
+    EXPECT_EQ(actions.filterMenu().initialMenuHighlight(FilterMenu::collections), 1);
     host.tracker.setTarget(std::nullopt);
-    EXPECT_EQ(actions.initialMenuHighlight(FilterMenu::collections), 0);
+    EXPECT_EQ(actions.filterMenu().initialMenuHighlight(FilterMenu::collections), 0);
 }
 
 TEST_F(FilterMenuTest, TogglingAndClosingWithoutAMenu)
 {
-    actions.toggleFilterMenu(FilterMenu::types);
+    actions.filterMenu().toggleFilterMenu(FilterMenu::types);
     EXPECT_EQ(host.session.openMenu(), FilterMenu::types);
-    actions.toggleFilterMenu(FilterMenu::types);
+    actions.filterMenu().toggleFilterMenu(FilterMenu::types);
     EXPECT_EQ(host.session.openMenu(), FilterMenu::none);
     EXPECT_EQ(loads.hoverSuppressions, 2);
     EXPECT_EQ(closes, QList<bool> {true});
@@ -243,12 +243,12 @@ TEST_F(FilterMenuTest, TogglingAndClosingWithoutAMenu)
     host.session.setCollectionFilterText(QStringLiteral("left"));
     host.collectionField = true;
     host.search = false;
-    actions.closeFilterMenu(false, true);
+    actions.filterMenu().closeFilterMenu(false, true);
     EXPECT_TRUE(host.session.collectionFilterText().isEmpty());
     EXPECT_FALSE(host.collectionField);
     EXPECT_TRUE(host.search);
     host.search = false;
-    actions.closeFilterMenu(true, false);
+    actions.filterMenu().closeFilterMenu(true, false);
     EXPECT_FALSE(host.search);
     EXPECT_EQ(closes.size(), 1);
 }
@@ -258,8 +258,8 @@ TEST_F(FilterMenuTest, WithoutACollectionStoreTheMenuListsNoCollections)
     collections.reset();
     contexts.reset();
     rebuildModel();
-    actions.setFilterMenu(FilterMenu::collections);
-    EXPECT_EQ(actions.menuRowCount(), 2);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
+    EXPECT_EQ(actions.filterMenu().menuRowCount(), 2);
     host.session.setMenuHighlight(1);
     press(ret());
     EXPECT_TRUE(model->layers().collectionEditorOpen());
@@ -280,49 +280,49 @@ TEST_F(FilterMenuTest, TheTargetCountIsDeferredAboveTwentyThousandItems)
     };
     host.tracker.setTarget(kEditor);
     fill(20000);
-    actions.setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
     EXPECT_EQ(host.session.menuTargetCount(), 5000);
-    actions.closeFilterMenu(false, true);
+    actions.filterMenu().closeFilterMenu(false, true);
 
     fill(20001);
-    actions.setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
     EXPECT_FALSE(host.session.menuTargetCount());
     drainMainThread();
     EXPECT_EQ(host.session.menuTargetCount(), 5001);
-    EXPECT_EQ(actions.deferredTargetCountsApplied(), 1);
+    EXPECT_EQ(actions.filterMenu().deferredTargetCountsApplied(), 1);
 
     // Switched to types before the turn: nothing is stored. Closed: likewise.
-    actions.closeFilterMenu(false, true);
+    actions.filterMenu().closeFilterMenu(false, true);
     host.session.setMenuTargetCount(std::nullopt);
-    actions.setFilterMenu(FilterMenu::collections);
-    actions.setFilterMenu(FilterMenu::types);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::types);
     drainMainThread();
-    actions.setFilterMenu(FilterMenu::none);
-    actions.setFilterMenu(FilterMenu::collections);
-    actions.closeFilterMenu(true, true);
+    actions.filterMenu().setFilterMenu(FilterMenu::none);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().closeFilterMenu(true, true);
     drainMainThread();
     EXPECT_FALSE(host.session.menuTargetCount());
-    EXPECT_EQ(actions.deferredTargetCountsApplied(), 1);
+    EXPECT_EQ(actions.filterMenu().deferredTargetCountsApplied(), 1);
 
     // No target: no row and no count.
     host.tracker.setTarget(std::nullopt);
     host.session.setMenuTargetCount(7);
-    actions.setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
     EXPECT_FALSE(host.session.menuTargetCount());
-    EXPECT_EQ(actions.menuRowCount(), 5);
+    EXPECT_EQ(actions.filterMenu().menuRowCount(), 5);
 }
 
 TEST_F(FilterMenuTest, APasteTargetChangeRecountsOnlyInTheCollectionsMenu)
 {
     setHistory({item(QStringLiteral("a"), false, ClipboardContentType::Text, QStringLiteral("org.example.Other"))});
     host.tracker.setTarget(kEditor);
-    actions.setFilterMenu(FilterMenu::types);
+    actions.filterMenu().setFilterMenu(FilterMenu::types);
     host.tracker.setTarget(PasteTargetApp {QStringLiteral("org.example.Other"), QStringLiteral("Other")});
-    actions.filterMenuTargetChanged();
+    actions.filterMenu().filterMenuTargetChanged();
     EXPECT_FALSE(host.session.menuTargetCount());
-    actions.setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
     host.tracker.setTarget(kEditor);
-    actions.filterMenuTargetChanged();
+    actions.filterMenu().filterMenuTargetChanged();
     EXPECT_EQ(host.session.menuTargetCount(), 0);
 }
 
@@ -332,9 +332,9 @@ TEST_F(FilterMenuTest, AContextCountsItsFreshResults)
     contexts->upsert(context);
     setHistory({item(QStringLiteral("a")), item(QStringLiteral("b"))});
     host.tracker.setTarget(kEditor);
-    actions.setFilterMenu(FilterMenu::collections);
+    actions.filterMenu().setFilterMenu(FilterMenu::collections);
     drainMainThread();
     // Resolved at once or published later: the count is the context's results, never the source application's.
-    actions.refreshMenuTargetCount();
+    actions.filterMenu().refreshMenuTargetCount();
     EXPECT_EQ(host.session.menuTargetCount().value_or(-1), 2);
 }

@@ -61,7 +61,7 @@ protected:
 // The six conditions, each of which keeps the search field from taking the keyboard back.
 TEST_F(SearchRefocusTest, TheRuleHasSixConditions)
 {
-    EXPECT_TRUE(actions.searchRefocusAllowed());
+    EXPECT_TRUE(actions.searchRefocus().searchRefocusAllowed());
     const QUuid id = rowIDs().first();
     const QList<std::pair<const char*, std::function<void(bool)>>> blockers {
         {"collection editor",
@@ -84,9 +84,9 @@ TEST_F(SearchRefocusTest, TheRuleHasSixConditions)
     for (const auto& [name, set] : blockers) {
         SCOPED_TRACE(name);
         set(true);
-        EXPECT_FALSE(actions.searchRefocusAllowed());
+        EXPECT_FALSE(actions.searchRefocus().searchRefocusAllowed());
         set(false);
-        EXPECT_TRUE(actions.searchRefocusAllowed());
+        EXPECT_TRUE(actions.searchRefocus().searchRefocusAllowed());
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(SearchRefocusTest, RefocusOverFocusSnapshots)
         host.findField = c.findFocused;
         host.textEditor = c.textEditor;
         host.searchWrites.clear();
-        actions.refocusSearch();
+        actions.searchRefocus().refocusSearch();
         EXPECT_EQ(host.searchWrites, c.writesNow);
         drainMainThread();
         EXPECT_EQ(host.searchWrites, c.writesAfterTurn);
@@ -133,7 +133,7 @@ TEST_F(SearchRefocusTest, TheSelectionCollapsesToTheEnd)
     note->setPlainText(QStringLiteral("note"));
     note->selectAll();
     host.search = true;
-    actions.refocusSearch();
+    actions.searchRefocus().refocusSearch();
     EXPECT_FALSE(search->hasSelectedText());
     EXPECT_EQ(search->cursorPosition(), 5);
     EXPECT_EQ(QApplication::focusWidget(), search);
@@ -141,7 +141,7 @@ TEST_F(SearchRefocusTest, TheSelectionCollapsesToTheEnd)
     // A blocked editor keeps its selection.
     note->setFocus();
     host.textEditor = true;
-    actions.refocusSearch();
+    actions.searchRefocus().refocusSearch();
     EXPECT_TRUE(note->textCursor().hasSelection());
 }
 
@@ -150,7 +150,7 @@ TEST_F(SearchRefocusTest, TheDeferredHalfReadsTheRuleAgain)
 {
     list->setFocus();
     host.search = true;
-    actions.refocusSearch();
+    actions.searchRefocus().refocusSearch();
     EXPECT_FALSE(host.search);
     model->layers().setAddPickerOpen(true);
     drainMainThread();
@@ -158,7 +158,7 @@ TEST_F(SearchRefocusTest, TheDeferredHalfReadsTheRuleAgain)
 
     model->layers().setAddPickerOpen(false);
     host.search = true;
-    actions.refocusSearch();
+    actions.searchRefocus().refocusSearch();
     model->notes().openDetail(rowIDs().first());
     drainMainThread();
     EXPECT_FALSE(host.search);
@@ -168,7 +168,7 @@ TEST_F(SearchRefocusTest, BecomingKeyOnTheListFocusesTheField)
 {
     list->setFocus();
     host.search = false;
-    actions.panelDidBecomeKey(panel->windowHandle());
+    actions.searchRefocus().panelDidBecomeKey(panel->windowHandle());
     EXPECT_TRUE(search->hasFocus());
     EXPECT_EQ(host.searchWrites, QList<bool> {true});
     drainMainThread();
@@ -178,7 +178,7 @@ TEST_F(SearchRefocusTest, BecomingKeyOnTheListFocusesTheField)
     list->setFocus();
     host.searchWrites.clear();
     model->layers().setFilterMenuOpen(true);
-    actions.panelDidBecomeKey(panel->windowHandle());
+    actions.searchRefocus().panelDidBecomeKey(panel->windowHandle());
     drainMainThread();
     EXPECT_TRUE(host.searchWrites.isEmpty());
     EXPECT_TRUE(list->hasFocus());
@@ -190,7 +190,7 @@ TEST_F(SearchRefocusTest, BecomingKeyOnTheDetailPageReleasesAFieldEditor)
     ASSERT_FALSE(model->layers().route().isList());
     ASSERT_TRUE(panel->isKey());
     search->setFocus();
-    actions.panelDidBecomeKey(panel->windowHandle());
+    actions.searchRefocus().panelDidBecomeKey(panel->windowHandle());
     EXPECT_TRUE(search->hasFocus()); // on the next turn
     drainMainThread();
     EXPECT_FALSE(search->hasFocus());
@@ -200,12 +200,12 @@ TEST_F(SearchRefocusTest, BecomingKeyOnTheDetailPageReleasesAFieldEditor)
     model->layers().setDetailFindQuery(QString());
     host.findField = true;
     find->setFocus();
-    actions.panelDidBecomeKey(panel->windowHandle());
+    actions.searchRefocus().panelDidBecomeKey(panel->windowHandle());
     drainMainThread();
     EXPECT_TRUE(find->hasFocus());
     host.findField = false;
     host.textEditor = true;
-    actions.panelDidBecomeKey(panel->windowHandle());
+    actions.searchRefocus().panelDidBecomeKey(panel->windowHandle());
     drainMainThread();
     EXPECT_TRUE(find->hasFocus());
 }
@@ -215,12 +215,12 @@ TEST_F(SearchRefocusTest, ResigningKeyLetsGoUnlessCandidatesShow)
     search->setFocus();
     host.search = true;
     loads.inputMethodVisible = true;
-    actions.panelDidResignKey(panel->windowHandle());
+    actions.searchRefocus().panelDidResignKey(panel->windowHandle());
     EXPECT_TRUE(host.search);
     EXPECT_TRUE(search->hasFocus());
 
     loads.inputMethodVisible = false;
-    actions.panelDidResignKey(panel->windowHandle());
+    actions.searchRefocus().panelDidResignKey(panel->windowHandle());
     EXPECT_FALSE(host.search);
     EXPECT_FALSE(search->hasFocus());
 }
@@ -232,19 +232,19 @@ TEST_F(SearchRefocusTest, OtherWindowsAreIgnored)
     other.show();
     search->setFocus();
     host.search = true;
-    actions.panelDidResignKey(other.windowHandle());
-    actions.panelDidBecomeKey(other.windowHandle());
-    actions.panelDidResignKey(nullptr);
+    actions.searchRefocus().panelDidResignKey(other.windowHandle());
+    actions.searchRefocus().panelDidBecomeKey(other.windowHandle());
+    actions.searchRefocus().panelDidResignKey(nullptr);
     drainMainThread();
     EXPECT_TRUE(host.search);
     EXPECT_TRUE(host.searchWrites.isEmpty());
 
-    actions.focusWindowChanged(panel->windowHandle());
+    actions.searchRefocus().focusWindowChanged(panel->windowHandle());
     EXPECT_EQ(host.searchWrites, QList<bool> {true});
-    actions.focusWindowChanged(other.windowHandle());
+    actions.searchRefocus().focusWindowChanged(other.windowHandle());
     EXPECT_FALSE(host.search);
     host.searchWrites.clear();
-    actions.focusWindowChanged(nullptr);
+    actions.searchRefocus().focusWindowChanged(nullptr);
     EXPECT_TRUE(host.searchWrites.isEmpty());
 }
 

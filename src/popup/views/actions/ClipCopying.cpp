@@ -1,12 +1,12 @@
-// Copying one clip or the marked clips, with formatting or as plain text, and pasting several clips at once through
-// the bulk-paste hand-off.
+#include "popup/views/actions/ClipCopying.h"
 
 #include "clipboard/RichPasteboardPayload.h"
 #include "history/ClipboardStore.h"
 #include "paste/BulkPasteHandoff.h"
 #include "paste/PasteTargetTracker.h"
 #include "popup/model/PopupModel.h"
-#include "popup/views/actions/PopupActions.h"
+#include "popup/model/ToastState.h"
+#include "popup/views/actions/PopupActionsHost.h"
 #include "settings/AppSettings.h"
 
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ QList<QUuid> idsOf(const QList<ClipboardEntry>& targets)
 // the actions' owner is gone.
 struct BulkImageLoad {
     QPointer<QObject> owner;
-    std::function<void(const QString&, PopupActions::ImageDone)> loadFullImage;
+    std::function<void(const QString&, ClipCopying::ImageDone)> loadFullImage;
     QList<ClipboardEntry> targets;
     QList<BulkItem> pairs;
     int loads = 0;
@@ -48,7 +48,7 @@ void continueBulkImageLoad(const std::shared_ptr<BulkImageLoad>& load)
 {
     while (load->pairs.size() < load->targets.size()) {
         const ClipboardEntry& target = load->targets.at(load->pairs.size());
-        if (hasImageToLoad(target) && load->loads < PopupActions::kBulkImageLoadBudget) {
+        if (hasImageToLoad(target) && load->loads < ClipCopying::kBulkImageLoadBudget) {
             if (!load->owner) {
                 load->done({});
                 return;
@@ -71,13 +71,26 @@ void continueBulkImageLoad(const std::shared_ptr<BulkImageLoad>& load)
 
 } // namespace
 
-void PopupActions::copyActiveClip()
+// The texts keep the translation context of the popup actions they were written for.
+
+ClipCopying::ClipCopying(PopupActionsHost& host, Loads loads, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_loads(std::move(loads))
+{ }
+
+void ClipCopying::showToast(const QString& message, const QString& symbol, bool success)
+{
+    m_host.model().toasts().showToast(message, symbol, success ? ToastTint::statusGreen() : ToastTint::statusRed());
+}
+
+void ClipCopying::copyActiveClip()
 {
     if (const std::optional<ClipboardEntry> active = m_host.activeEntry())
         copyTargets(*active);
 }
 
-void PopupActions::copyTargets(const ClipboardEntry& entry)
+void ClipCopying::copyTargets(const ClipboardEntry& entry)
 {
     const QList<ClipboardEntry> targets = m_host.model().actionTargets().actionTargetEntries(entry.id);
     if (targets.size() < 2)
@@ -86,7 +99,7 @@ void PopupActions::copyTargets(const ClipboardEntry& entry)
         bulkCopy(targets);
 }
 
-void PopupActions::copyTargetsAsPlainText(const ClipboardEntry& entry)
+void ClipCopying::copyTargetsAsPlainText(const ClipboardEntry& entry)
 {
     const QList<ClipboardEntry> targets = m_host.model().actionTargets().actionTargetEntries(entry.id);
     if (targets.size() < 2) {
@@ -105,7 +118,7 @@ void PopupActions::copyTargetsAsPlainText(const ClipboardEntry& entry)
     finishBulkCopy(targets, 0, true);
 }
 
-void PopupActions::copyClip(const ClipboardEntry& entry)
+void ClipCopying::copyClip(const ClipboardEntry& entry)
 {
     if (!m_host.settings().preserveRichContent() || !entry.richBlobFilename) {
         copyPlainTextOf(entry);
@@ -113,8 +126,8 @@ void PopupActions::copyClip(const ClipboardEntry& entry)
     }
     // The task finishes whatever happens to the popup meanwhile: the formatting is still written and the clip marked
     // used when the load ends.
-    QPointer<PopupActions> self(this);
-    m_services.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
+    QPointer<ClipCopying> self(this);
+    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
         if (!self)
             return;
         const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(snapshot);
@@ -127,12 +140,12 @@ void PopupActions::copyClip(const ClipboardEntry& entry)
     });
 }
 
-void PopupActions::copyClipAsPlainText(const ClipboardEntry& entry)
+void ClipCopying::copyClipAsPlainText(const ClipboardEntry& entry)
 {
     copyPlainTextOf(entry);
 }
 
-void PopupActions::copyPlainTextOf(const ClipboardEntry& entry)
+void ClipCopying::copyPlainTextOf(const ClipboardEntry& entry)
 {
     const QString text = entry.plainTextForPaste();
     if (text.isEmpty()) {
@@ -143,7 +156,7 @@ void PopupActions::copyPlainTextOf(const ClipboardEntry& entry)
     finishClipCopy(entry);
 }
 
-void PopupActions::bulkCopy(const QList<ClipboardEntry>& targets)
+void ClipCopying::bulkCopy(const QList<ClipboardEntry>& targets)
 {
     QList<ClipboardContentType> kinds;
     QStringList texts;
@@ -163,14 +176,14 @@ void PopupActions::bulkCopy(const QList<ClipboardEntry>& targets)
     }
     const QList<QUuid> targetIDs = idsOf(targets);
     showCopyingProgress(targets);
-    QPointer<PopupActions> self(this);
+    QPointer<ClipCopying> self(this);
     loadBulkImages(targets, [self, targets, targetIDs](const QList<BulkItem>& pairs) {
         if (self)
             self->finishBulkCopyTask(targets, targetIDs, self->bulkObjects(pairs));
     });
 }
 
-void PopupActions::finishBulkCopyTask(
+void ClipCopying::finishBulkCopyTask(
     const QList<ClipboardEntry>& targets, const QList<QUuid>& targetIDs, const BulkPasteboardPayload& payload)
 {
     if (payload.objects.isEmpty()) {
@@ -185,14 +198,15 @@ void PopupActions::finishBulkCopyTask(
         finishBulkCopy(targets, payload.imagesReplacedByText, true);
     } else if (!marked.isEmpty()) {
         //: Toast: the marks changed while a copy of several clips loaded its images, so nothing was copied.
-        showToast(tr("Copy cancelled — selection changed"), kClipboardSymbol, false);
+        showToast(QCoreApplication::translate("tovanel::PopupActions", "Copy cancelled — selection changed"),
+            kClipboardSymbol, false);
     } else {
         m_host.pasteboardWriteAnyObjects(payload.objects);
         finishBulkCopy(targets, payload.imagesReplacedByText, false);
     }
 }
 
-void PopupActions::bulkPaste(const QList<ClipboardEntry>& targets, const ClipboardEntry& entry)
+void ClipCopying::bulkPaste(const QList<ClipboardEntry>& targets, const ClipboardEntry& entry)
 {
     showCopyingProgress(targets);
     std::optional<RunningApplication> target;
@@ -201,7 +215,7 @@ void PopupActions::bulkPaste(const QList<ClipboardEntry>& targets, const Clipboa
     BulkPasteHandoff& handoff = BulkPasteHandoff::shared();
     const qint64 generation = handoff.generation();
     handoff.setAssembling(true);
-    QPointer<PopupActions> self(this);
+    QPointer<ClipCopying> self(this);
     loadBulkImages(targets, [self, targets, entry, generation, target](const QList<BulkItem>& pairs) {
         if (self) {
             self->finishBulkPasteTask(targets, entry, generation, target, self->bulkObjects(pairs));
@@ -211,7 +225,7 @@ void PopupActions::bulkPaste(const QList<ClipboardEntry>& targets, const Clipboa
     });
 }
 
-void PopupActions::finishBulkPasteTask(const QList<ClipboardEntry>& targets, const ClipboardEntry& entry,
+void ClipCopying::finishBulkPasteTask(const QList<ClipboardEntry>& targets, const ClipboardEntry& entry,
     qint64 generation, const std::optional<RunningApplication>& target, const BulkPasteboardPayload& payload)
 {
     BulkPasteHandoff& handoff = BulkPasteHandoff::shared();
@@ -219,12 +233,12 @@ void PopupActions::finishBulkPasteTask(const QList<ClipboardEntry>& targets, con
         // The popup dropped the hand-off meanwhile (hidden, shown again, or another paste ran), which also ended
         // this assembly: a newer bulk paste may own the Return guard now, so it is left as it is.
         //: Toast: the popup closed or another paste ran while a paste of several clips was prepared.
-        showToast(tr("Paste cancelled"), kClipboardSymbol, false);
+        showToast(QCoreApplication::translate("tovanel::PopupActions", "Paste cancelled"), kClipboardSymbol, false);
         return;
     }
     if (payload.objects.isEmpty()) {
         //: Toast: the marked clips gave nothing that could be pasted.
-        showToast(tr("Nothing to paste"), kClipboardSymbol, false);
+        showToast(QCoreApplication::translate("tovanel::PopupActions", "Nothing to paste"), kClipboardSymbol, false);
     } else {
         m_host.model().actionTargets().clearMarks();
         handoff.stash(BulkPastePayload {payload.objects, idsOf(targets), target});
@@ -235,7 +249,7 @@ void PopupActions::finishBulkPasteTask(const QList<ClipboardEntry>& targets, con
         handoff.setAssembling(false);
 }
 
-std::optional<RunningApplication> PopupActions::runningTargetApplication(const QString& bundleID)
+std::optional<RunningApplication> ClipCopying::runningTargetApplication(const QString& bundleID)
 {
     const std::optional<RunningApplication> remembered = m_host.rememberedPasteTarget();
     if (!remembered || remembered->bundleIdentifier != bundleID || m_host.applicationHasEnded(*remembered))
@@ -243,29 +257,29 @@ std::optional<RunningApplication> PopupActions::runningTargetApplication(const Q
     return remembered;
 }
 
-bool PopupActions::movesUsedClipToTop() const
+bool ClipCopying::movesUsedClipToTop() const
 {
     return m_host.settings().moveUsedClipsToTop() && !m_host.model().layers().keepWindowOpen();
 }
 
-void PopupActions::loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done)
+void ClipCopying::loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done)
 {
     auto load = std::make_shared<BulkImageLoad>();
     load->owner = this;
-    load->loadFullImage = m_services.loadFullImage;
+    load->loadFullImage = m_loads.loadFullImage;
     load->targets = targets;
     load->pairs.reserve(targets.size());
     load->done = std::move(done);
     continueBulkImageLoad(load);
 }
 
-BulkPasteboardPayload PopupActions::bulkObjects(const QList<BulkItem>& pairs) const
+BulkPasteboardPayload ClipCopying::bulkObjects(const QList<BulkItem>& pairs) const
 {
-    return bulkPasteboardObjects(pairs, *m_services.fileProbe);
+    return bulkPasteboardObjects(pairs, *m_loads.fileProbe);
 }
 
 // Counted texts name their context: the translation tools cannot see this class from a folder this deep.
-void PopupActions::finishClipCopy(const ClipboardEntry& entry)
+void ClipCopying::finishClipCopy(const ClipboardEntry& entry)
 {
     PopupModel& model = m_host.model();
     model.store().markUsed(entry.id, model.clock().now(), movesUsedClipToTop());
@@ -275,13 +289,13 @@ void PopupActions::finishClipCopy(const ClipboardEntry& entry)
         return;
     }
     //: Toast after one image clip was copied as its recognised text.
-    const QString imageText = tr("Text copied");
+    const QString imageText = QCoreApplication::translate("tovanel::PopupActions", "Text copied");
     //: Toast after one clip was copied.
-    const QString copied = tr("Copied");
+    const QString copied = QCoreApplication::translate("tovanel::PopupActions", "Copied");
     showToast(entry.kind == ClipboardContentType::Image ? imageText : copied, kCheckmarkSymbol, true);
 }
 
-void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks)
+void ClipCopying::finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks)
 {
     PopupModel& model = m_host.model();
     // From the last target to the first, each at the time it is marked; one change of the history for all of them.
@@ -311,13 +325,13 @@ void PopupActions::finishBulkCopy(const QList<ClipboardEntry>& targets, int imag
     }
 }
 
-void PopupActions::showNothingToCopy()
+void ClipCopying::showNothingToCopy()
 {
     //: Toast: the clips to copy gave nothing to write.
-    showToast(tr("Nothing to copy"), kClipboardSymbol, false);
+    showToast(QCoreApplication::translate("tovanel::PopupActions", "Nothing to copy"), kClipboardSymbol, false);
 }
 
-void PopupActions::showCopyingProgress(const QList<ClipboardEntry>& targets)
+void ClipCopying::showCopyingProgress(const QList<ClipboardEntry>& targets)
 {
     if (std::any_of(targets.cbegin(), targets.cend(), hasImageToLoad))
         //: Toast while the images of several clips load for a copy or paste. %n = count.

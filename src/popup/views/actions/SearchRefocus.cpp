@@ -1,12 +1,11 @@
-// Giving the keyboard back to the search field: the rule that decides when it may take it back, the routine that
-// gives it back, and the popup panel's handlers for gaining and losing the keyboard. A focused QLineEdit is a
-// single-line field's editor; QTextEdit and QPlainTextEdit are the multi-line editors.
+#include "popup/views/actions/SearchRefocus.h"
 
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
-#include "popup/views/actions/PopupActions.h"
+#include "popup/views/actions/PopupActionsHost.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,7 +17,8 @@ namespace tovanel {
 
 namespace {
 
-// The keyboard's widget in the active window when it is a text view; none otherwise.
+// The keyboard's widget in the active window when it is a text view; none otherwise. A focused QLineEdit is a
+// single-line field's editor; QTextEdit and QPlainTextEdit are the multi-line editors.
 QWidget* focusedTextView()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -52,7 +52,19 @@ void collapseSelectionToEnd(QWidget* textView)
 
 } // namespace
 
-bool PopupActions::searchRefocusAllowed()
+SearchRefocus::SearchRefocus(
+    PopupActionsHost& host, std::function<bool()> inputMethodPanelVisible, bool followFocusWindow, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_inputMethodPanelVisible(std::move(inputMethodPanelVisible))
+{
+    if (followFocusWindow) {
+        m_keyWindow = QGuiApplication::focusWindow();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SearchRefocus::focusWindowChanged);
+    }
+}
+
+bool SearchRefocus::searchRefocusAllowed()
 {
     const PopupModel& model = m_host.model();
     return !model.collectionEditing().editing() && !model.collectionEditing().editingContext()
@@ -60,7 +72,7 @@ bool PopupActions::searchRefocusAllowed()
         && !model.layers().detailFindQuery();
 }
 
-void PopupActions::refocusSearch()
+void SearchRefocus::refocusSearch()
 {
     QWidget* textView = focusedTextView();
     const PopupModel& model = m_host.model();
@@ -76,20 +88,20 @@ void PopupActions::refocusSearch()
     }
     // The state says the field has the keyboard but no usable editor holds it: off now, on again next turn.
     m_host.setSearchFocused(false);
-    QPointer<PopupActions> self(this);
+    QPointer<SearchRefocus> self(this);
     QTimer::singleShot(0, m_host.deferralContext(), [self] {
         if (self)
             self->focusSearchIfListed();
     });
 }
 
-void PopupActions::focusSearchIfListed()
+void SearchRefocus::focusSearchIfListed()
 {
     if (m_host.model().layers().route().isList() && searchRefocusAllowed())
         m_host.setSearchFocused(true);
 }
 
-void PopupActions::focusWindowChanged(QWindow* window)
+void SearchRefocus::focusWindowChanged(QWindow* window)
 {
     QWindow* previous = m_keyWindow;
     if (previous == window)
@@ -101,11 +113,11 @@ void PopupActions::focusWindowChanged(QWindow* window)
         panelDidBecomeKey(window);
 }
 
-void PopupActions::panelDidBecomeKey(QWindow* window)
+void SearchRefocus::panelDidBecomeKey(QWindow* window)
 {
     if (!isPopupPanelWindow(window))
         return;
-    QPointer<PopupActions> self(this);
+    QPointer<SearchRefocus> self(this);
     if (!m_host.model().layers().route().isList()) {
         QTimer::singleShot(0, m_host.deferralContext(), [self] {
             if (self)
@@ -123,7 +135,7 @@ void PopupActions::panelDidBecomeKey(QWindow* window)
     });
 }
 
-void PopupActions::releaseFieldEditorOnDetail()
+void SearchRefocus::releaseFieldEditorOnDetail()
 {
     PopupPanel* panel = m_host.panel();
     const PopupModel& model = m_host.model();
@@ -138,12 +150,12 @@ void PopupActions::releaseFieldEditorOnDetail()
     }
 }
 
-void PopupActions::panelDidResignKey(QWindow* window)
+void SearchRefocus::panelDidResignKey(QWindow* window)
 {
     if (!isPopupPanelWindow(window))
         return;
     // Choosing among an input method's candidates takes the window system's focus for a moment; the field keeps it.
-    if (m_services.inputMethodPanelVisible())
+    if (m_inputMethodPanelVisible())
         return;
     if (m_host.searchFocused())
         m_host.setSearchFocused(false);
@@ -151,7 +163,7 @@ void PopupActions::panelDidResignKey(QWindow* window)
         panel->resignSearchField();
 }
 
-bool PopupActions::isPopupPanelWindow(QWindow* window) const
+bool SearchRefocus::isPopupPanelWindow(QWindow* window) const
 {
     if (!window)
         return false;

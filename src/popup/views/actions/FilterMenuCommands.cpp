@@ -1,5 +1,4 @@
-// The filter bar's two menus from the root view's side: opening, switching and closing them, the keyboard inside them
-// (highlight moves, commits, picks by number, cycling collections) and the clip count of the paste-target row.
+#include "popup/views/actions/FilterMenuCommands.h"
 
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
@@ -8,7 +7,7 @@
 #include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupKeyAction.h"
 #include "popup/model/PopupModel.h"
-#include "popup/views/actions/PopupActions.h"
+#include "popup/views/actions/PopupActionsHost.h"
 #include "settings/AppSettings.h"
 
 #include <QPointer>
@@ -28,7 +27,14 @@ std::optional<PasteTargetApp> pasteTarget(PopupActionsHost& host)
 
 } // namespace
 
-void PopupActions::setFilterMenu(FilterMenu menu)
+FilterMenuCommands::FilterMenuCommands(
+    PopupActionsHost& host, std::function<void()> suppressHoverUntilMouseMoves, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_suppressHoverUntilMouseMoves(std::move(suppressHoverUntilMouseMoves))
+{ }
+
+void FilterMenuCommands::setFilterMenu(FilterMenu menu)
 {
     FilterMenuSession& session = m_host.menuSession();
     if (menu == FilterMenu::none) {
@@ -50,16 +56,16 @@ void PopupActions::setFilterMenu(FilterMenu menu)
     m_host.perfLogMark(QStringLiteral("state-set"));
 }
 
-void PopupActions::toggleFilterMenu(FilterMenu menu)
+void FilterMenuCommands::toggleFilterMenu(FilterMenu menu)
 {
-    m_services.suppressHoverUntilMouseMoves();
+    m_suppressHoverUntilMouseMoves();
     if (m_host.menuSession().openMenu() == menu)
         closeFilterMenu(true, true);
     else
         setFilterMenu(menu);
 }
 
-void PopupActions::closeFilterMenu(bool animated, bool focusSearch)
+void FilterMenuCommands::closeFilterMenu(bool animated, bool focusSearch)
 {
     FilterMenuSession& session = m_host.menuSession();
     if (m_host.collectionMenuFocused())
@@ -72,7 +78,7 @@ void PopupActions::closeFilterMenu(bool animated, bool focusSearch)
         m_host.setSearchFocused(true);
 }
 
-void PopupActions::closeMenuNow(bool animated)
+void FilterMenuCommands::closeMenuNow(bool animated)
 {
     FilterMenuSession& session = m_host.menuSession();
     if (animated) {
@@ -80,20 +86,20 @@ void PopupActions::closeMenuNow(bool animated)
         return;
     }
     // Closed as the consequence of a command: the menu goes at once.
-    m_host.model().withoutAnimation([&session] { session.setOpenMenu(FilterMenu::none); });
+    m_host.model().showing().withoutAnimation([&session] { session.setOpenMenu(FilterMenu::none); });
 }
 
-void PopupActions::moveMenuHighlight(int delta)
+void FilterMenuCommands::moveMenuHighlight(int delta)
 {
     const int rows = menuRowCount();
     if (rows < 1)
         return;
     FilterMenuSession& session = m_host.menuSession();
     session.setMenuHighlight(std::clamp(session.menuHighlight() + delta, 0, rows - 1));
-    m_services.suppressHoverUntilMouseMoves();
+    m_suppressHoverUntilMouseMoves();
 }
 
-void PopupActions::commitMenuHighlight()
+void FilterMenuCommands::commitMenuHighlight()
 {
     FilterMenuSession& session = m_host.menuSession();
     PopupModel& model = m_host.model();
@@ -132,7 +138,7 @@ void PopupActions::commitMenuHighlight()
     closeFilterMenu(false, true);
 }
 
-void PopupActions::pickMenuCollection(int number)
+void FilterMenuCommands::pickMenuCollection(int number)
 {
     if (m_host.menuSession().openMenu() != FilterMenu::collections)
         return;
@@ -144,7 +150,7 @@ void PopupActions::pickMenuCollection(int number)
     closeFilterMenu(false, true);
 }
 
-void PopupActions::cycleMenuCollection(int delta)
+void FilterMenuCommands::cycleMenuCollection(int delta)
 {
     FilterMenuSession& session = m_host.menuSession();
     if (session.openMenu() != FilterMenu::collections)
@@ -164,10 +170,10 @@ void PopupActions::cycleMenuCollection(int delta)
         m_host.model().search().resetNarrowing();
     else
         m_host.model().search().activateCollectionForCycling(visible.at(next - 1).id);
-    m_services.suppressHoverUntilMouseMoves();
+    m_suppressHoverUntilMouseMoves();
 }
 
-void PopupActions::refreshMenuTargetCount()
+void FilterMenuCommands::refreshMenuTargetCount()
 {
     FilterMenuSession& session = m_host.menuSession();
     const std::optional<PasteTargetApp> target = pasteTarget(m_host);
@@ -188,7 +194,7 @@ void PopupActions::refreshMenuTargetCount()
     if (model.results().totalEntryCount() > kDeferredTargetCountThreshold) {
         // Counting scans the whole history: the menu draws first, the count follows on the next turn.
         session.setMenuTargetCount(std::nullopt);
-        QPointer<PopupActions> self(this);
+        QPointer<FilterMenuCommands> self(this);
         QTimer::singleShot(0, m_host.deferralContext(), [self, context, bundleID = target->bundleID] {
             if (self)
                 self->applyDeferredMenuTargetCount(context, bundleID);
@@ -198,7 +204,7 @@ void PopupActions::refreshMenuTargetCount()
     session.setMenuTargetCount(computeMenuTargetCount(context, target->bundleID));
 }
 
-void PopupActions::applyDeferredMenuTargetCount(const std::optional<AppContext>& context, const QString& bundleID)
+void FilterMenuCommands::applyDeferredMenuTargetCount(const std::optional<AppContext>& context, const QString& bundleID)
 {
     FilterMenuSession& session = m_host.menuSession();
     if (session.openMenu() != FilterMenu::collections)
@@ -207,7 +213,7 @@ void PopupActions::applyDeferredMenuTargetCount(const std::optional<AppContext>&
     session.setMenuTargetCount(computeMenuTargetCount(context, bundleID));
 }
 
-std::optional<int> PopupActions::computeMenuTargetCount(
+std::optional<int> FilterMenuCommands::computeMenuTargetCount(
     const std::optional<AppContext>& context, const QString& bundleID)
 {
     PopupModel& model = m_host.model();
@@ -221,13 +227,13 @@ std::optional<int> PopupActions::computeMenuTargetCount(
     return std::nullopt;
 }
 
-void PopupActions::filterMenuTargetChanged()
+void FilterMenuCommands::filterMenuTargetChanged()
 {
     if (m_host.menuSession().openMenu() == FilterMenu::collections)
         refreshMenuTargetCount();
 }
 
-int PopupActions::menuRowCount()
+int FilterMenuCommands::menuRowCount()
 {
     switch (m_host.menuSession().openMenu()) {
     case FilterMenu::none:
@@ -240,17 +246,17 @@ int PopupActions::menuRowCount()
     return int(visibleMenuCollections().size()) + (menuShowsTargetRow() ? 3 : 2);
 }
 
-bool PopupActions::menuShowsTargetRow()
+bool FilterMenuCommands::menuShowsTargetRow()
 {
     return pasteTarget(m_host).has_value();
 }
 
-int PopupActions::menuRowBase()
+int FilterMenuCommands::menuRowBase()
 {
     return menuShowsTargetRow() ? 2 : 1;
 }
 
-QList<SmartCollection> PopupActions::visibleMenuCollections()
+QList<SmartCollection> FilterMenuCommands::visibleMenuCollections()
 {
     CollectionStore* collections = m_host.model().collections();
     if (!collections)
@@ -259,7 +265,7 @@ QList<SmartCollection> PopupActions::visibleMenuCollections()
         collections->collectionsInRecencyOrder(), m_host.menuSession().collectionFilterText());
 }
 
-int PopupActions::initialMenuHighlight(FilterMenu menu)
+int FilterMenuCommands::initialMenuHighlight(FilterMenu menu)
 {
     PopupModel& model = m_host.model();
     switch (menu) {
@@ -286,7 +292,7 @@ int PopupActions::initialMenuHighlight(FilterMenu menu)
     return 0;
 }
 
-bool PopupActions::performFilterMenuAction(const PopupKeyAction& action)
+bool FilterMenuCommands::performFilterMenuAction(const PopupKeyAction& action)
 {
     using Kind = PopupKeyAction::Kind;
     PopupModel& model = m_host.model();
