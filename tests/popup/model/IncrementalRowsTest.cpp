@@ -1,9 +1,5 @@
-#include "PopupModelTestSupport.h"
+#include "PopupOwnersTestSupport.h"
 #include "platform/ConcurrentPool.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupResults.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupToasts.h"
 
 namespace tovanel::testing {
 namespace {
@@ -45,7 +41,7 @@ QList<ClipboardEntry> mixedHistory()
 
 // The shown rows follow the history item by item while the popup shows them, and always equal what a full ranking of
 // the same inputs gives: the same items, with the same contents, in the same order.
-class IncrementalRowsTest : public ::testing::TestWithParam<Ask> {
+class IncrementalRowsTest : public PopupRowOwnersTest, public ::testing::WithParamInterface<Ask> {
 protected:
     IncrementalRowsTest() { history.setEntries(mixedHistory()); }
 
@@ -76,15 +72,6 @@ protected:
         return entry;
     }
 
-    ClipboardStore history;
-    std::unique_ptr<CollectionStore> collections
-        = std::make_unique<CollectionStore>(&history, QList<SmartCollection> {}, nullptr);
-    std::unique_ptr<ContextStore> contexts
-        = std::make_unique<ContextStore>(&history, collections.get(), QList<AppContext> {}, nullptr);
-    PopupToasts toasts {history};
-    PopupLayers layers;
-    PopupSearch search {history, collections.get(), contexts.get(), toasts};
-    PopupResults results {history, collections.get(), contexts.get(), search, layers};
     Timestamp newest = Timestamp::fromReferenceSeconds(800000000.0);
 };
 
