@@ -4880,7 +4880,7 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
     </context>
     <context>
-        <name>tovanel::ListCoordinator</name>
+        <name>tovanel::ListRowPresenter</name>
         <message>
             <source>Pinned</source>
             <comment>List section header for pinned clips.</comment>

@@ -2,6 +2,7 @@
 
 #include "popup/views/list/ListCoordinator.h"
 #include "popup/views/list/ListRowModel.h"
+#include "popup/views/list/ListRowPresenter.h"
 #include "popup/views/list/ListTableView.h"
 
 #include <QPointer>
@@ -45,7 +46,7 @@ ListCoordinator* ListAccessible::coordinator() const
 int ListAccessible::childCount() const
 {
     const ListCoordinator* c = coordinator();
-    return c ? static_cast<int>(c->visibleItemRows().size()) : 0;
+    return c ? static_cast<int>(c->presenter().visibleItemRows().size()) : 0;
 }
 
 QAccessibleInterface* ListAccessible::child(int index) const
@@ -53,10 +54,10 @@ QAccessibleInterface* ListAccessible::child(int index) const
     ListCoordinator* c = coordinator();
     if (!c)
         return nullptr;
-    const QList<int> rows = c->visibleItemRows();
+    const QList<int> rows = c->presenter().visibleItemRows();
     if (index < 0 || index >= rows.size())
         return nullptr;
-    return c->accessibleRow(rows[index]);
+    return c->presenter().accessibleRow(rows[index]);
 }
 
 int ListAccessible::indexOfChild(const QAccessibleInterface* child) const

@@ -1,66 +1,47 @@
 #include "popup/views/list/ListCoordinator.h"
 
-#include "collections/CollectionStore.h"
 #include "popup/model/ListNoteGuard.h"
 #include "popup/model/ListRowEdits.h"
 #include "popup/model/ListRows.h"
-#include "popup/model/MarksModel.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/RowLineCache.h"
-#include "popup/model/RowNoteLine.h"
-#include "popup/views/QtScreenLayout.h"
-#include "popup/views/list/InlineNoteField.h"
+#include "popup/views/list/InlineNotePlacement.h"
 #include "popup/views/list/ListAccessible.h"
 #include "popup/views/list/ListCoordinatorSupport.h"
+#include "popup/views/list/ListPointerHandler.h"
 #include "popup/views/list/ListRowModel.h"
+#include "popup/views/list/ListRowPresenter.h"
+#include "popup/views/list/ListRowRefresher.h"
 #include "popup/views/list/ListTableView.h"
-#include "popup/views/rows/ClipRowAccessible.h"
-#include "popup/views/rows/RowDrag.h"
-#include "popup/views/rows/RowMenuTarget.h"
 #include "popup/views/rows/RowThumbnailSource.h"
-#include "popup/views/rows/SelectionBackground.h"
-#include "popup/views/rows/SpokenLabels.h"
-#include "settings/AppSettings.h"
-#include "settings/ThemePalette.h"
-#include "ui/SystemSymbols.h"
-#include "ui/ViewEnvironment.h"
 #include "ui/controls/ScrollIndicator.h"
-#include "ui/controls/SectionHeader.h"
-#include "ui/hover/HoverHint.h"
-#include "ui/hover/LogicalHoverProbe.h"
 
 #include <QAbstractItemDelegate>
-#include <QDateTime>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QStyleHints>
 #include <QTimer>
 
 namespace tovanel {
 
 using listsupport::pointerOnScreen;
-using listsupport::sameID;
 
 namespace {
 
-// The list's delegate: every row is painted by the coordinator, which calls the clip row painter.
+// The list's delegate: every row is painted by the row presenter, which calls the clip row painter.
 class ListRowDelegate final : public QAbstractItemDelegate {
 public:
-    ListRowDelegate(ListCoordinator* coordinator, QObject* parent)
+    ListRowDelegate(ListRowPresenter* presenter, QObject* parent)
         : QAbstractItemDelegate(parent)
-        , m_coordinator(coordinator)
+        , m_presenter(presenter)
     { }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        m_coordinator->paintRow(*painter, QRectF(option.rect), index.row());
+        m_presenter->paintRow(*painter, QRectF(option.rect), index.row());
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return QSize(0, static_cast<int>(std::lround(m_coordinator->rowHeight(index.row()))));
+        return QSize(0, static_cast<int>(std::lround(m_presenter->rowHeight(index.row()))));
     }
 
 private:
-    ListCoordinator* m_coordinator;
+    ListRowPresenter* m_presenter;
 };
 
 QList<std::optional<QUuid>> pair(const std::optional<QUuid>& a, const std::optional<QUuid>& b)
@@ -72,59 +53,37 @@ QList<std::optional<QUuid>> pair(const std::optional<QUuid>& a, const std::optio
 
 ListCoordinator::ListCoordinator(PopupModel* model, ListTableView* view, Mode mode, QObject* parent)
     : QObject(parent)
-    , m_model(model)
-    , m_view(view)
-    , m_rows(new ListRowModel(this))
-    , m_mode(mode)
 {
-    m_view->heightOf = [this](qsizetype row) { return rowHeight(row); };
-    m_view->setItemDelegate(new ListRowDelegate(this, this));
-    m_view->setListModel(m_rows);
-    m_view->onRowPressed = [this](qsizetype row, const QPointF& point, const QRectF& rect, Qt::MouseButton button) {
-        rowPressed(row, point, rect, button);
-    };
-    m_view->onRowDragged = [this](qsizetype row) { rowDragged(row); };
-    m_view->onUserScroll = [this] { userScrolled(); };
-    m_view->onBoundsChanged = [this] { clipBoundsDidChange(); };
-    m_view->onWindowMoved = [this] { anchorsAfterWindowMove(); };
-    if (m_mode == Mode::stacked)
-        m_view->onRowsPainted = [this](qsizetype first, qsizetype last) { stackedRowsPainted(first, last); };
-    m_indicator = OverlayScrollIndicator::install(m_view);
-    ListAccessible::install(m_view->viewport(), this);
+    m_ctx.model = model;
+    m_ctx.view = view;
+    m_ctx.rows = new ListRowModel(this);
+    m_ctx.mode = mode;
+    m_presenter = std::make_unique<ListRowPresenter>(m_ctx);
+    m_notePlacement = std::make_unique<InlineNotePlacement>(m_ctx, *m_presenter);
+    m_ctx.noteField = m_notePlacement->field();
+    m_pointer = std::make_unique<ListPointerHandler>(m_ctx, *m_presenter);
+    m_refresher = std::make_unique<ListRowRefresher>(m_ctx);
+
+    ListTableView* v = m_ctx.view;
+    v->heightOf = [presenter = m_presenter.get()](qsizetype row) { return presenter->rowHeight(row); };
+    v->setItemDelegate(new ListRowDelegate(m_presenter.get(), this));
+    v->setListModel(m_ctx.rows);
+    v->onRowPressed = [pointer = m_pointer.get()](qsizetype row, const QPointF& point, const QRectF& rect,
+                          Qt::MouseButton button) { pointer->rowPressed(row, point, rect, button); };
+    v->onRowDragged = [pointer = m_pointer.get()](qsizetype row) { pointer->rowDragged(row); };
+    v->onUserScroll = [this] { userScrolled(); };
+    v->onBoundsChanged = [this] { clipBoundsDidChange(); };
+    v->onWindowMoved = [this] { anchorsAfterWindowMove(); };
+    if (m_ctx.mode == Mode::stacked)
+        v->onRowsPainted = [this](qsizetype first, qsizetype last) { stackedRowsPainted(first, last); };
+    m_indicator = OverlayScrollIndicator::install(v);
+    ListAccessible::install(v->viewport(), this);
     // A thumbnail or a file's preview that arrives is painted at the next frame.
-    connect(&RowThumbnailSource::shared(), &RowThumbnailSource::imageReady, m_view->viewport(),
-        [viewport = m_view->viewport()] { viewport->update(); });
-
-    m_noteField = new InlineNoteField(m_view->viewport());
-    m_noteField->hide();
-    m_noteField->onTextEdited = [this](const QString& text) {
-        if (m_model)
-            m_model->notes().setEditingNoteText(text);
-    };
-    m_noteField->onCommit = [this] {
-        if (m_model && m_fieldEditingID)
-            m_model->notes().finishInlineNoteEdit(*m_fieldEditingID);
-    };
-
-    m_flashClock.start();
-    m_flashTimer.setInterval(16);
-    connect(&m_flashTimer, &QTimer::timeout, this, [this] {
-        m_view->viewport()->update();
-        if (!m_flash.isActive(flashClock())) {
-            m_flash.prune(flashClock());
-            m_flashTimer.stop();
-        }
-    });
-
-    m_clock = [] { return Timestamp::fromDateTime(QDateTime::currentDateTimeUtc()); };
-    m_modifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
+    connect(&RowThumbnailSource::shared(), &RowThumbnailSource::imageReady, v->viewport(),
+        [viewport = v->viewport()] { viewport->update(); });
 }
 
-ListCoordinator::~ListCoordinator()
-{
-    for (const QAccessible::Id id : std::as_const(m_accessibleRows))
-        QAccessible::deleteAccessibleInterface(id);
-}
+ListCoordinator::~ListCoordinator() = default;
 
 ListReloadToken ListCoordinator::makeToken(const ListInputs& in) const
 {
@@ -153,17 +112,17 @@ ListReloadToken ListCoordinator::makeToken(const ListInputs& in) const
 
 void ListCoordinator::update(const ListInputs& inputs)
 {
-    const bool initial = !m_started;
-    m_started = true;
-    m_in = inputs;
+    const bool initial = !m_ctx.started;
+    m_ctx.started = true;
+    m_ctx.in = inputs;
     m_washColor = inputs.environment.scheme == ColorScheme::dark ? QColor::fromRgbF(0.1725F, 0.1725F, 0.1922F)
                                                                  : QColor::fromRgbF(0.898F, 0.898F, 0.9137F);
-    if (m_mode == Mode::table)
+    if (m_ctx.mode == Mode::table)
         updateTable(inputs, initial);
     else
         updateStacked(inputs, initial);
-    placeNoteField();
-    syncHoverProbes();
+    m_notePlacement->place();
+    m_pointer->syncHoverProbes();
 }
 
 namespace {
@@ -188,19 +147,19 @@ bool sameRowsOverAnotherList(const PopupRows& held, const PopupRows& replacement
 
 void ListCoordinator::replaceRowsSource(const PopupRows& rows)
 {
-    if (sameRowsOverAnotherList(m_in.filtered, rows))
-        m_in.filtered = rows;
+    if (sameRowsOverAnotherList(m_ctx.in.filtered, rows))
+        m_ctx.in.filtered = rows;
     if (sameRowsOverAnotherList(m_lastFiltered, rows))
         m_lastFiltered = rows;
-    if (sameRowsOverAnotherList(m_rows->results(), rows))
-        m_rows->replaceResults(rows);
+    if (sameRowsOverAnotherList(m_ctx.rows->results(), rows))
+        m_ctx.rows->replaceResults(rows);
 }
 
 void ListCoordinator::updateTable(const ListInputs& in, bool initial)
 {
     applyWash(in.washTargetID);
     const ListReloadToken fresh = makeToken(in);
-    const bool visible = initial || (m_view->window() && m_view->window()->isVisible());
+    const bool visible = initial || (m_ctx.view->window() && m_ctx.view->window()->isVisible());
 
     if (fresh != m_token) {
         const bool onlyQuery = fresh.differsOnlyInQueryOrEpochs(m_token);
@@ -227,7 +186,7 @@ void ListCoordinator::updateTable(const ListInputs& in, bool initial)
             } else if (edited == false) {
                 // The same rows over newer versions: what changed beside them is refreshed below.
                 if (membershipMoved)
-                    refreshVisibleRows(); // the rows' collection markers
+                    m_refresher->refreshVisible(); // the rows' collection markers
             } else {
                 if (!edited)
                     rebuildRows(in.filtered, in.showSections);
@@ -235,7 +194,7 @@ void ListCoordinator::updateTable(const ListInputs& in, bool initial)
                 syncLastState(in);
                 const qint64 newResetID = (in.resetID == m_lastResetID || visible) ? in.resetID : m_lastResetID;
                 if (windowReset || in.resetID != m_lastResetID)
-                    m_view->scrollToTop();
+                    m_ctx.view->scrollToTop();
                 if (in.wantsScroll)
                     scrollToSelection(in.selectedID);
                 m_lastResetID = newResetID;
@@ -247,7 +206,7 @@ void ListCoordinator::updateTable(const ListInputs& in, bool initial)
     }
 
     if (in.resetID != m_lastResetID) {
-        m_view->scrollToTop();
+        m_ctx.view->scrollToTop();
         if (visible)
             m_lastResetID = in.resetID;
     }
@@ -262,37 +221,37 @@ void ListCoordinator::updateTable(const ListInputs& in, bool initial)
         reportSelectedAnchor();
     }
     if (in.hoveredID != m_lastHovered) {
-        deferHoverRefresh(pair(m_lastHovered, in.hoveredID), {});
+        m_refresher->deferHover(pair(m_lastHovered, in.hoveredID), {});
         m_lastHovered = in.hoveredID;
     }
     if (in.previewTargetID != m_lastPreviewTarget) {
         if (selectionChanged)
             plainChanged << m_lastPreviewTarget << in.previewTargetID;
         else
-            deferHoverRefresh({}, pair(m_lastPreviewTarget, in.previewTargetID));
+            m_refresher->deferHover({}, pair(m_lastPreviewTarget, in.previewTargetID));
         m_lastPreviewTarget = in.previewTargetID;
         reportPreviewAnchor();
     }
-    refreshChangedRows(changed, plainChanged);
+    m_refresher->refreshChanged(changed, plainChanged);
     if (in.editingNoteID != m_lastEditingNote) {
-        refreshEntryRows(pair(m_lastEditingNote, in.editingNoteID), false);
+        m_refresher->refreshItems(pair(m_lastEditingNote, in.editingNoteID), false);
         m_lastEditingNote = in.editingNoteID;
     }
     if (in.hoverInactive != m_lastHoverInactive) {
         m_lastHoverInactive = in.hoverInactive;
-        refreshVisibleRows();
+        m_refresher->refreshVisible();
     }
     if (in.markedIDs != m_lastMarks) {
         m_lastMarks = in.markedIDs;
-        refreshVisibleRows();
+        m_refresher->refreshVisible();
     }
     if (in.relativeTimeToken != m_lastRelativeTimeToken) {
         m_lastRelativeTimeToken = in.relativeTimeToken;
-        refreshVisibleRows();
+        m_refresher->refreshVisible();
     }
     if (in.highlightQuery != m_lastHighlightQuery) {
         m_lastHighlightQuery = in.highlightQuery;
-        refreshVisibleRows();
+        m_refresher->refreshVisible();
     }
 }
 
@@ -309,21 +268,21 @@ void ListCoordinator::updateStacked(const ListInputs& in, bool initial)
     bool same = fresh == m_token;
     if (same) {
         const std::vector<ListRow> wanted = EntryListLayout::rows(in.filtered, in.showSections, limit);
-        const auto& current = m_rows->rows();
+        const auto& current = m_ctx.rows->rows();
         same = wanted.size() == current.size();
         for (std::size_t i = 0; same && i < wanted.size(); ++i)
-            same = sameListRow(wanted[i], in.filtered, current[i], m_rows->results());
+            same = sameListRow(wanted[i], in.filtered, current[i], m_ctx.rows->results());
     }
     m_token = fresh;
     if (!same || initial) {
         m_lastFiltered = in.filtered;
-        m_rows->reset(in.filtered, EntryListLayout::rows(in.filtered, in.showSections, limit));
+        m_ctx.rows->reset(in.filtered, EntryListLayout::rows(in.filtered, in.showSections, limit));
     } else {
         m_lastFiltered = in.filtered;
-        m_view->viewport()->update();
+        m_ctx.view->viewport()->update();
     }
     if (resetChanged || initial)
-        m_view->scrollToTop();
+        m_ctx.view->scrollToTop();
     m_lastResetID = in.resetID;
     if (!initial && in.selectedID != m_lastSelected)
         scrollStackedToSelection(in.selectedID);
@@ -335,22 +294,22 @@ void ListCoordinator::updateStacked(const ListInputs& in, bool initial)
 
 void ListCoordinator::scrollStackedToSelection(const std::optional<QUuid>& id)
 {
-    if (!id || !m_in.wantsScroll)
+    if (!id || !m_ctx.in.wantsScroll)
         return;
-    m_in.wantsScroll = false;
-    if (m_model)
-        m_model->selection().setWantsScrollToSelection(false);
+    m_ctx.in.wantsScroll = false;
+    if (m_ctx.model)
+        m_ctx.model->selection().setWantsScrollToSelection(false);
     m_indicator->noteActivity();
     const qsizetype before = m_render.limit();
     const bool added = m_render.ensureRendered(resultPosition(*id), m_lastFiltered.size());
     if (m_render.limit() != before) {
         const qsizetype limit = std::min(m_render.limit(), m_lastFiltered.size());
-        m_rows->reset(m_lastFiltered, EntryListLayout::rows(m_lastFiltered, m_in.showSections, limit));
+        m_ctx.rows->reset(m_lastFiltered, EntryListLayout::rows(m_lastFiltered, m_ctx.in.showSections, limit));
     }
     const QUuid target = *id;
     auto scroll = [this, target] {
-        if (const auto row = m_rows->rowOf(target))
-            m_view->scrollRowToVisible(*row);
+        if (const auto row = m_ctx.rows->rowOf(target))
+            m_ctx.view->scrollRowToVisible(*row);
     };
     if (added)
         QTimer::singleShot(0, this, scroll);
@@ -363,11 +322,11 @@ void ListCoordinator::stackedRowsPainted(qsizetype first, qsizetype last)
     const qsizetype before = m_render.limit();
     const qsizetype count = m_lastFiltered.size();
     for (qsizetype row = first; row <= last; ++row) {
-        if (m_rows->isEntryRow(row))
-            m_render.rowAppeared(m_rows->rows()[static_cast<std::size_t>(row)].result, count);
+        if (m_ctx.rows->isEntryRow(row))
+            m_render.rowAppeared(m_ctx.rows->rows()[static_cast<std::size_t>(row)].result, count);
     }
     // The end sentinel stands just after the last row: it is in view when the last row is.
-    if (before == m_render.limit() && last + 1 == m_rows->rowCount() && m_render.showsSentinel(count))
+    if (before == m_render.limit() && last + 1 == m_ctx.rows->rowCount() && m_render.showsSentinel(count))
         m_render.sentinelAppeared();
     if (m_render.limit() != before && !m_renderGrowthQueued) {
         // Rows are never replaced in the middle of a paint.
@@ -375,8 +334,8 @@ void ListCoordinator::stackedRowsPainted(qsizetype first, qsizetype last)
         QTimer::singleShot(0, this, [this] {
             m_renderGrowthQueued = false;
             const qsizetype limit = std::min(m_render.limit(), m_lastFiltered.size());
-            m_rows->reset(m_lastFiltered, EntryListLayout::rows(m_lastFiltered, m_in.showSections, limit));
-            syncHoverProbes();
+            m_ctx.rows->reset(m_lastFiltered, EntryListLayout::rows(m_lastFiltered, m_ctx.in.showSections, limit));
+            m_pointer->syncHoverProbes();
         });
     }
 }
@@ -384,9 +343,9 @@ void ListCoordinator::stackedRowsPainted(qsizetype first, qsizetype last)
 bool ListCoordinator::rowsMatch(const PopupRows& results)
 {
     const qsizetype prefix = std::min(m_windowLimit, results.size());
-    const PopupRows& shown = m_rows->results();
+    const PopupRows& shown = m_ctx.rows->results();
     qsizetype k = 0;
-    for (const ListRow& row : m_rows->rows()) {
+    for (const ListRow& row : m_ctx.rows->rows()) {
         if (!row.isEntry())
             continue;
         if (k >= prefix)
@@ -406,29 +365,30 @@ bool ListCoordinator::rowsMatch(const PopupRows& results)
 void ListCoordinator::rebuildRows(const PopupRows& results, bool showSections)
 {
     m_lastFiltered = results;
-    m_rows->reset(results, EntryListLayout::rows(results, showSections, m_windowLimit));
+    m_ctx.rows->reset(results, EntryListLayout::rows(results, showSections, m_windowLimit));
     const std::optional<QUuid> target = m_washTarget;
-    m_view->setWash(target ? m_rows->rowOf(target) : std::nullopt, m_washColor);
+    m_ctx.view->setWash(target ? m_ctx.rows->rowOf(target) : std::nullopt, m_washColor);
 }
 
 std::optional<bool> ListCoordinator::updateRowsInPlace(const PopupRows& results, bool showSections)
 {
     std::vector<ListRow> fresh = EntryListLayout::rows(results, showSections, m_windowLimit);
-    const std::optional<ListRowEdits> edits = ListRowEdits::between(m_rows->rows(), m_rows->results(), fresh, results);
+    const std::optional<ListRowEdits> edits
+        = ListRowEdits::between(m_ctx.rows->rows(), m_ctx.rows->results(), fresh, results);
     if (!edits)
         return std::nullopt;
     m_lastFiltered = results;
-    m_rows->update(results, std::move(fresh), *edits);
+    m_ctx.rows->update(results, std::move(fresh), *edits);
     if (edits->isEmpty())
         return false;
     const std::optional<QUuid> target = m_washTarget;
-    m_view->setWash(target ? m_rows->rowOf(target) : std::nullopt, m_washColor);
+    m_ctx.view->setWash(target ? m_ctx.rows->rowOf(target) : std::nullopt, m_washColor);
     return true;
 }
 
 bool ListCoordinator::rowsShowSections() const
 {
-    const auto& rows = m_rows->rows();
+    const auto& rows = m_ctx.rows->rows();
     return !rows.empty() && rows.front().kind == ListRow::Kind::pinnedHeader;
 }
 
@@ -443,7 +403,7 @@ qsizetype ListCoordinator::resultPosition(const QUuid& id) const
 
 void ListCoordinator::materializeSelection(const std::optional<QUuid>& selected, const PopupRows&)
 {
-    if (!selected || m_rows->rowOf(selected))
+    if (!selected || m_ctx.rows->rowOf(selected))
         return;
     const qsizetype position = resultPosition(*selected);
     if (position >= 0)
@@ -464,10 +424,10 @@ void ListCoordinator::syncLastState(const ListInputs& in)
 
 bool ListCoordinator::growWindow(qsizetype index)
 {
-    if (m_mode != Mode::table)
+    if (m_ctx.mode != Mode::table)
         return false;
-    if (ListNoteGuard::defersWindowGrowth(m_in.editingNoteID)) {
-        ListNoteGuard::log(QStringLiteral("window growth"), m_in.editingNoteID);
+    if (ListNoteGuard::defersWindowGrowth(m_ctx.in.editingNoteID)) {
+        ListNoteGuard::log(QStringLiteral("window growth"), m_ctx.in.editingNoteID);
         return false;
     }
     const auto limit = ListWindow::grownLimit(m_windowLimit, m_lastFiltered.size(), index);
@@ -482,77 +442,11 @@ void ListCoordinator::applyWash(const std::optional<QUuid>& target)
 {
     if (target == m_washTarget) {
         // The colour follows the scheme even when the target stays.
-        m_view->setWash(m_view->washedRow(), m_washColor);
+        m_ctx.view->setWash(m_ctx.view->washedRow(), m_washColor);
         return;
     }
     m_washTarget = target;
-    m_view->setWash(target ? m_rows->rowOf(target) : std::nullopt, m_washColor);
-}
-
-// --- Row refreshes ---
-
-void ListCoordinator::reloadRows(QList<int> rows, bool skipEditingRow)
-{
-    if (skipEditingRow) {
-        if (const auto editing = m_rows->rowOf(m_in.editingNoteID))
-            rows.removeAll(*editing);
-    }
-    if (rows.isEmpty())
-        return;
-    m_rows->refresh(rows);
-}
-
-void ListCoordinator::refreshChangedRows(
-    const QList<std::optional<QUuid>>& ids, const QList<std::optional<QUuid>>& plainIDs)
-{
-    const QList<int> rows = rowIndexes(ids, m_rows->indexByID());
-    const QList<int> plain = rowIndexes(plainIDs, m_rows->indexByID());
-    if (rows.isEmpty() && plain.isEmpty())
-        return;
-    QList<int> set;
-    for (const int row : rows) {
-        set.append(row);
-        if (row > 0 && m_rows->isEntryRow(row - 1))
-            set.append(row - 1);
-    }
-    set.append(plain);
-    reloadRows(set, true);
-}
-
-void ListCoordinator::refreshEntryRows(const QList<std::optional<QUuid>>& ids, bool skipEditingRow)
-{
-    reloadRows(rowIndexes(ids, m_rows->indexByID()), skipEditingRow);
-}
-
-void ListCoordinator::refreshVisibleRows()
-{
-    const auto [first, end] = m_view->visibleRows();
-    QList<int> rows;
-    for (qsizetype row = first; row < end; ++row)
-        rows.append(static_cast<int>(row));
-    if (!rows.isEmpty())
-        reloadRows(rows, true);
-}
-
-void ListCoordinator::deferHoverRefresh(
-    const QList<std::optional<QUuid>>& ids, const QList<std::optional<QUuid>>& plainIDs)
-{
-    m_deferredIDs.append(ids);
-    m_deferredPlainIDs.append(plainIDs);
-    if (m_deferredScheduled)
-        return;
-    m_deferredScheduled = true;
-    QMetaObject::invokeMethod(this, &ListCoordinator::flushDeferredHover, Qt::QueuedConnection);
-}
-
-void ListCoordinator::flushDeferredHover()
-{
-    if (!m_deferredScheduled)
-        return;
-    m_deferredScheduled = false;
-    const auto ids = std::exchange(m_deferredIDs, {});
-    const auto plain = std::exchange(m_deferredPlainIDs, {});
-    refreshChangedRows(ids, plain);
+    m_ctx.view->setWash(target ? m_ctx.rows->rowOf(target) : std::nullopt, m_washColor);
 }
 
 // --- Scrolling and anchors ---
@@ -561,88 +455,87 @@ void ListCoordinator::scrollToSelection(const std::optional<QUuid>& id)
 {
     if (!id)
         return;
-    if (!m_rows->rowOf(id)) {
+    if (!m_ctx.rows->rowOf(id)) {
         const qsizetype position = resultPosition(*id);
         if (position >= 0)
             growWindow(position);
     }
-    if (const auto row = m_rows->rowOf(id)) {
-        m_view->scrollRowToVisible(*row);
+    if (const auto row = m_ctx.rows->rowOf(id)) {
+        m_ctx.view->scrollRowToVisible(*row);
         m_indicator->noteActivity();
-        m_in.wantsScroll = false;
-        if (m_model)
-            m_model->selection().setWantsScrollToSelection(false);
+        m_ctx.in.wantsScroll = false;
+        if (m_ctx.model)
+            m_ctx.model->selection().setWantsScrollToSelection(false);
     }
 }
 
 void ListCoordinator::clipBoundsDidChange()
 {
-    if (m_mode == Mode::table && m_windowLimit < m_lastFiltered.size()) {
-        const auto [first, end] = m_view->visibleRows();
+    if (m_ctx.mode == Mode::table && m_windowLimit < m_lastFiltered.size()) {
+        const auto [first, end] = m_ctx.view->visibleRows();
         if (end > first)
             growWindow(end);
     }
     reportPreviewAnchor();
     reportSelectedAnchor();
-    placeNoteField();
-    syncHoverProbes();
+    m_notePlacement->place();
+    m_pointer->syncHoverProbes();
 }
 
 void ListCoordinator::userScrolled()
 {
-    if (m_model)
-        m_model->selection().noteUserScroll(pointerOnScreen());
+    if (m_ctx.model)
+        m_ctx.model->selection().noteUserScroll(pointerOnScreen());
 }
 
 void ListCoordinator::anchorsAfterWindowMove()
 {
     reportPreviewAnchor();
     reportSelectedAnchor();
-    syncHoverProbes();
+    m_pointer->syncHoverProbes();
 }
 
 std::optional<QRectF> ListCoordinator::rowRectInWindow(qsizetype row) const
 {
-    if (!m_view->isVisible())
+    if (!m_ctx.view->isVisible())
         return std::nullopt;
-    const QRect rect = m_view->rowRect(row);
-    const QPoint topLeft = m_view->viewport()->mapTo(m_view->window(), rect.topLeft());
+    const QRect rect = m_ctx.view->rowRect(row);
+    const QPoint topLeft = m_ctx.view->viewport()->mapTo(m_ctx.view->window(), rect.topLeft());
     return QRectF(QPointF(topLeft), QSizeF(rect.size()));
 }
 
 void ListCoordinator::reportPreviewAnchor()
 {
-    if (!m_callbacks.onSelectedRowAnchor)
+    if (!m_ctx.callbacks.onSelectedRowAnchor)
         return;
-    const auto row = m_rows->rowOf(m_lastPreviewTarget);
+    const auto row = m_ctx.rows->rowOf(m_lastPreviewTarget);
     const auto rect = row ? rowRectInWindow(*row) : std::nullopt;
     if (rect)
-        m_callbacks.onSelectedRowAnchor(rect->center().y());
-    else if (m_mode == Mode::table)
-        m_callbacks.onSelectedRowAnchor(std::nullopt);
+        m_ctx.callbacks.onSelectedRowAnchor(rect->center().y());
+    else if (m_ctx.mode == Mode::table)
+        m_ctx.callbacks.onSelectedRowAnchor(std::nullopt);
 }
 
 void ListCoordinator::reportSelectedAnchor()
 {
-    if (!m_callbacks.onSelectedRowMenuAnchor)
+    if (!m_ctx.callbacks.onSelectedRowMenuAnchor)
         return;
-    const auto row = m_rows->rowOf(m_in.selectedID);
+    const auto row = m_ctx.rows->rowOf(m_ctx.in.selectedID);
     const auto rect = row ? rowRectInWindow(*row) : std::nullopt;
     const bool logging = ListAnchors::logEnabled();
     if (rect) {
         if (logging) {
-            const double contentHeight = m_view->window()->height();
-            ListAnchors::log(ListAnchors::selectedLine(*rect, *row, contentHeight, m_view->window()->isVisible()));
+            const double contentHeight = m_ctx.view->window()->height();
+            ListAnchors::log(ListAnchors::selectedLine(*rect, *row, contentHeight, m_ctx.view->window()->isVisible()));
         }
-        m_callbacks.onSelectedRowMenuAnchor(rect);
+        m_ctx.callbacks.onSelectedRowMenuAnchor(rect);
         return;
     }
     if (logging)
-        ListAnchors::log(ListAnchors::missingLine(true, m_in.selectedID, row.value_or(-1), m_view->isVisible()));
-    if (m_mode == Mode::table)
-        m_callbacks.onSelectedRowMenuAnchor(std::nullopt);
+        ListAnchors::log(
+            ListAnchors::missingLine(true, m_ctx.in.selectedID, row.value_or(-1), m_ctx.view->isVisible()));
+    if (m_ctx.mode == Mode::table)
+        m_ctx.callbacks.onSelectedRowMenuAnchor(std::nullopt);
 }
-
-// --- Rows for the view ---
 
 } // namespace tovanel

@@ -7,7 +7,10 @@
 #include "popup/views/list/InlineNoteField.h"
 #include "popup/views/list/ListCoordinator.h"
 #include "popup/views/list/ListEmptyStateView.h"
+#include "popup/views/list/ListPointerHandler.h"
 #include "popup/views/list/ListRowModel.h"
+#include "popup/views/list/ListRowPresenter.h"
+#include "popup/views/list/ListRowRefresher.h"
 #include "popup/views/list/ListTableView.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
@@ -101,8 +104,8 @@ protected:
     }
     void useClock()
     {
-        list->coordinator()->setClockForTesting([this] { return now; });
-        list->coordinator()->setModifiersForTesting([this] { return held; });
+        list->coordinator()->pointer().setClockForTesting([this] { return now; });
+        list->coordinator()->pointer().setModifiersForTesting([this] { return held; });
     }
 
     std::unique_ptr<QWidget> window;
@@ -169,7 +172,7 @@ TEST_F(HistoryListTest, HoverChangesMergeIntoOneQueuedRefresh)
     in.hoveredID = idAtRow(6);
     list->coordinator()->update(in);
     EXPECT_TRUE(counter->changedRows.isEmpty()); // nothing before the turn ends
-    EXPECT_TRUE(list->coordinator()->hoverRefreshPending());
+    EXPECT_TRUE(list->coordinator()->refresher().hoverRefreshPending());
     settle();
     EXPECT_EQ(counter->resets, 0);
     EXPECT_EQ(counter->sortedRows(), (QList<int> {2, 3, 5, 6}));
@@ -439,8 +442,8 @@ TEST_F(HistoryListTest, PixelsOfTheWashAndTheHeaders)
     // The row above the hovered one is not washed.
     EXPECT_NE(image.pixelColor(7, view()->rowRect(3).center().y()).rgb(), wash.rgb());
 
-    EXPECT_EQ(ListCoordinator::sectionTitle(true), QStringLiteral("PINNED"));
-    EXPECT_EQ(ListCoordinator::sectionTitle(false), QStringLiteral("RECENT"));
+    EXPECT_EQ(ListRowPresenter::sectionTitle(true), QStringLiteral("PINNED"));
+    EXPECT_EQ(ListRowPresenter::sectionTitle(false), QStringLiteral("RECENT"));
     // The headers' ink: the faint text, at 0.38 where a glyph covers a pixel fully.
     QColor strongest(Qt::transparent);
     for (int x = 11; x < 120; ++x)
@@ -512,7 +515,7 @@ TEST_F(HistoryListTest, VisibleRowsAreAccessibleElements)
     QAccessibleInterface* listElement = QAccessible::queryAccessibleInterface(view()->viewport());
     ASSERT_NE(listElement, nullptr);
     EXPECT_EQ(listElement->role(), QAccessible::List);
-    EXPECT_EQ(listElement->childCount(), static_cast<int>(list->coordinator()->visibleItemRows().size()));
+    EXPECT_EQ(listElement->childCount(), static_cast<int>(list->coordinator()->presenter().visibleItemRows().size()));
     QAccessibleInterface* second = listElement->child(1);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->text(QAccessible::UserText),
