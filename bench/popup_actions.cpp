@@ -9,6 +9,7 @@
 // - BM_DeferredTargetCount: at 100,000 items the count comes on the next turn of the event loop; the time of that
 //   turn. Counters: median_ms, max_ms.
 
+#include "clipboard/EntryTexts.h"
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
@@ -174,7 +175,7 @@ void BM_SelectAllPlainCopy(benchmark::State& state)
         QStringList texts;
         texts.reserve(fixture.history.entries().size());
         for (const ClipboardEntry& entry : fixture.history.entries())
-            texts.append(entry.plainTextForPaste());
+            texts.append(EntryTexts::plainTextForPaste(entry));
         QElapsedTimer join;
         join.start();
         benchmark::DoNotOptimize(texts.join(QLatin1Char('\n')).size());

@@ -30,14 +30,6 @@ struct ClipboardEntryDecodeError {
     QString message;
 };
 
-// Characters, words and lines of a text, counted in one pass.
-struct TextMetrics {
-    qint64 characters = 0;
-    qint64 words = 0;
-    qint64 lines = 0;
-    bool operator==(const TextMetrics&) const = default;
-};
-
 // One history item. A flat value: texts and bytes are implicitly shared Qt buffers, nothing is computed
 // on access. The fields most items leave absent are boxed (OptionalBox, one pointer each), so that a history of
 // a hundred thousand items does not hold their room in every item; the source application's name and identifier,
@@ -89,25 +81,6 @@ struct ClipboardEntry {
         const QJsonArray& array, JsonDateForm dateForm);
     static Result<QList<ClipboardEntry>, ClipboardEntryDecodeError> decodeDocument(
         const QByteArray& json, JsonDateForm dateForm);
-
-    // --- Item text helpers; share items are in clipboard/ShareItems.h ---
-
-    // Image: ocrText or empty; every other kind: text.
-    QString plainTextForPaste() const;
-    // The base (ocrText or empty for images, else text), then "\n" and the note when both are non-empty.
-    QString ruleMatchText() const;
-    // The first line of text that is not empty, trimmed of white space.
-    QString firstLine() const;
-    // The title line by kind.
-    QString displayTitle() const;
-    // The one-line text of a history row or tile.
-    QString rowLine() const;
-    // The descriptive line by kind.
-    QString subLine() const;
-    // Maximal runs of characters none of which is " ", a tab or a newline character.
-    qint64 wordCount() const;
-    // Characters, words and lines of text in one pass.
-    TextMetrics textMetrics() const;
 };
 
 // Hashing covers the same 24 fields in the same order (texts by their NFC form), so equal items hash equally.

@@ -1,5 +1,7 @@
 #include "collections/CompiledRule.h"
 
+#include "clipboard/EntryTexts.h"
+
 namespace tovanel {
 
 QString RuleCompileError::description() const
@@ -82,7 +84,7 @@ void CompiledRule::setWasIndeterminate(bool value) const
 const QString& MatchableTextBox::text()
 {
     if (!m_cached)
-        m_cached = m_entry.ruleMatchText();
+        m_cached = EntryTexts::ruleMatchText(m_entry);
     return *m_cached;
 }
 
@@ -132,7 +134,7 @@ bool CompiledCondition::evaluate(const ClipboardEntry& entry, MatchableTextBox& 
 bool CompiledRule::matches(const ClipboardEntry& entry) const
 {
     if (const auto* simple = std::get_if<CompiledForm::Simple>(&m_form.value))
-        return simple->needle.matchesText(entry.ruleMatchText());
+        return simple->needle.matchesText(EntryTexts::ruleMatchText(entry));
 
     const auto& advanced = std::get<CompiledForm::Advanced>(m_form.value);
     MatchableTextBox box(entry);

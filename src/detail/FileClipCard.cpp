@@ -1,5 +1,6 @@
 #include "detail/FileClipCard.h"
 
+#include "clipboard/EntryTexts.h"
 #include "detail/DetailStyle.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
@@ -103,7 +104,7 @@ protected:
         painter.setFont(nameFont);
         painter.setPen(env.resolve(DetailStyle::primaryText()));
         painter.drawText(QRectF(left, top, available, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(nameFont).elidedText(m_entry.displayTitle(), Qt::ElideRight, available));
+            QFontMetricsF(nameFont).elidedText(EntryTexts::displayTitle(m_entry), Qt::ElideRight, available));
         painter.setFont(pathFont);
         painter.setPen(env.resolve(DetailStyle::secondaryText()));
         for (qsizetype line = 0; line < path.size(); ++line)
@@ -130,7 +131,7 @@ FileClipCard::FileClipCard(
 {
     setObjectName(QStringLiteral("detail.preview.file"));
     setToolTip(QCoreApplication::translate("FileClipCard", "Double-click to reveal in File Manager"));
-    setAccessibleName(entry.displayTitle());
+    setAccessibleName(EntryTexts::displayTitle(entry));
     setAttribute(Qt::WA_Hover);
     m_preview = new FileContentPreview(
         entry.text, kMaxPixel,

@@ -1,5 +1,6 @@
 #include "history/FoldedTextCache.h"
 
+#include "clipboard/EntryTexts.h"
 #include "history/HistorySearchRanking.h"
 #include "history/HistorySearchScanners.h"
 #include "history/TextFolding.h"
@@ -44,7 +45,7 @@ Slot Slot::make(const ClipboardEntry& item, Stamp stamp)
     Slot slot;
     slot.stamp = std::move(stamp);
     if (searchesTitleLine(item))
-        slot.title = foldedIfTriggered(QStringView(item.displayTitle()));
+        slot.title = foldedIfTriggered(QStringView(EntryTexts::displayTitle(item)));
     slot.text = foldedIfTriggered(QStringView(item.text));
     slot.ocr = foldedIfTriggered(item.ocrText);
     slot.note = foldedIfTriggered(item.note);

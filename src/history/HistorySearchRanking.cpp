@@ -1,5 +1,6 @@
 #include "history/HistorySearchRanking.h"
 
+#include "clipboard/EntryTexts.h"
 #include "history/TextFolding.h"
 #include "platform/ConcurrentPool.h"
 
@@ -576,7 +577,7 @@ std::optional<int> scoreEntry(const ClipboardEntry& item, const PreparedQuery& q
             best = score;
     };
     if (searchesTitleLine(item))
-        consider(TitleLineField, item.displayTitle());
+        consider(TitleLineField, EntryTexts::displayTitle(item));
     consider(TextField, item.text);
     if (item.ocrText && !item.ocrText->isEmpty())
         consider(OCRTextField, *item.ocrText);

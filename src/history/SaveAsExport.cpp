@@ -1,6 +1,7 @@
 #include "history/SaveAsExport.h"
 
 #include "clipboard/BulkActions.h"
+#include "clipboard/EntryTexts.h"
 #include "platform/AtomicFile.h"
 
 #include <QDateTime>
@@ -251,7 +252,7 @@ std::optional<Plan> plan(const ClipboardEntry& item)
     case ClipboardContentType::Link:
     case ClipboardContentType::Code:
     case ClipboardContentType::Color:
-        return Plan {datedFileName(item, QStringLiteral("txt")), Payload::text(item.plainTextForPaste())};
+        return Plan {datedFileName(item, QStringLiteral("txt")), Payload::text(EntryTexts::plainTextForPaste(item))};
     case ClipboardContentType::Image:
         if (item.blobFilename) {
             // The stored format is the label the row shows ("PNG"); file names take it in lower case.

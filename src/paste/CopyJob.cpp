@@ -1,6 +1,7 @@
 #include "paste/CopyJob.h"
 
 #include "clipboard/BoundedFileProbe.h"
+#include "clipboard/EntryTexts.h"
 #include "core/ClipboardContentType.h"
 #include "history/ClipboardStore.h"
 #include "paste/OwnPasteboardWrites.h"
@@ -68,7 +69,7 @@ bool CopyJob::orchestratorAlive() const
 void CopyJob::afterImage()
 {
     PasteOrchestrator& o = m_orchestrator;
-    if (m_entry.kind == ClipboardContentType::Image && !m_image && m_entry.plainTextForPaste().isEmpty()) {
+    if (m_entry.kind == ClipboardContentType::Image && !m_image && EntryTexts::plainTextForPaste(m_entry).isEmpty()) {
         o.m_host.showToast(paste_toasts::couldNotLoadImage());
         finish();
         return;

@@ -1,6 +1,7 @@
 #include "paste/PasteJob.h"
 
 #include "clipboard/BoundedFileProbe.h"
+#include "clipboard/EntryTexts.h"
 #include "paste/OwnPasteboardWrites.h"
 #include "paste/PasteHost.h"
 #include "paste/PasteOrchestrator.h"
@@ -90,7 +91,7 @@ void PasteJob::start()
     m_moveToTop = o.moveUsedToTop() && !m_options.unfocused;
 
     if (m_options.plainText) {
-        if (m_entry.plainTextForPaste().isEmpty() && !m_options.bulk) {
+        if (EntryTexts::plainTextForPaste(m_entry).isEmpty() && !m_options.bulk) {
             o.m_host.showToast(paste_toasts::nothingToPaste());
             finish();
             return;
@@ -112,7 +113,7 @@ void PasteJob::afterImage()
 {
     PasteOrchestrator& o = m_orchestrator;
     if (!m_options.bulk && m_entry.kind == ClipboardContentType::Image && !m_image
-        && m_entry.plainTextForPaste().isEmpty()) {
+        && EntryTexts::plainTextForPaste(m_entry).isEmpty()) {
         o.m_host.showToast(paste_toasts::couldNotLoadImage());
         finish();
         return;

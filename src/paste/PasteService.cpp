@@ -2,6 +2,7 @@
 
 #include "clipboard/BoundedFileProbe.h"
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/EntryTexts.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "paste/TerminalApplications.h"
 #include "platform/Diagnostics.h"
@@ -98,7 +99,7 @@ void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage
     const BoundedFileProbe& probe)
 {
     if (plainText) {
-        m_pasteboard.writeString(entry.plainTextForPaste());
+        m_pasteboard.writeString(EntryTexts::plainTextForPaste(entry));
         return;
     }
     if (richSnapshot) {

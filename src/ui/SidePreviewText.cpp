@@ -1,6 +1,7 @@
 #include "ui/SidePreviewText.h"
 
 #include "clipboard/Characters.h"
+#include "clipboard/EntryTexts.h"
 #include "clipboard/ItemTextSupport.h"
 #include "clipboard/SensitiveMask.h"
 #include "clipboard/SidePreviewDateFormatter.h"
@@ -309,9 +310,9 @@ std::optional<QString> sidePreviewFooterStats(const ClipboardEntry& entry)
 {
     switch (entry.kind) {
     case ClipboardContentType::Text: {
-        const TextMetrics metrics = entry.textMetrics();
+        const TextMetrics metrics = EntryTexts::textMetrics(entry);
         return localizedCountLabel(metrics.characters, CountUnit::chars) + kSeparator
-            + localizedCountLabel(entry.wordCount(), CountUnit::words);
+            + localizedCountLabel(EntryTexts::wordCount(entry), CountUnit::words);
     }
     case ClipboardContentType::Code: {
         qint64 lines = 0;

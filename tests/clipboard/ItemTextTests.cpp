@@ -2,6 +2,7 @@
 #include "clipboard/Characters.h"
 #include "clipboard/ClassifiedContent.h"
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/EntryTexts.h"
 #include "clipboard/ItemTextSupport.h"
 #include "clipboard/ShareItems.h"
 
@@ -30,28 +31,28 @@ const QString kDot = QStringLiteral(" \u00B7 ");
 TEST(PlainTextAndRuleText, ImageItems)
 {
     ClipboardEntry image = item(ClipboardContentType::Image, QStringLiteral("stored text"));
-    EXPECT_EQ(image.plainTextForPaste(), QString());
-    EXPECT_EQ(image.ruleMatchText(), QString());
+    EXPECT_EQ(EntryTexts::plainTextForPaste(image), QString());
+    EXPECT_EQ(EntryTexts::ruleMatchText(image), QString());
     image.note = QStringLiteral("my note");
-    EXPECT_EQ(image.ruleMatchText(), QStringLiteral("my note"));
+    EXPECT_EQ(EntryTexts::ruleMatchText(image), QStringLiteral("my note"));
     image.ocrText = QStringLiteral("seen");
-    EXPECT_EQ(image.plainTextForPaste(), QStringLiteral("seen"));
-    EXPECT_EQ(image.ruleMatchText(), QStringLiteral("seen\nmy note"));
+    EXPECT_EQ(EntryTexts::plainTextForPaste(image), QStringLiteral("seen"));
+    EXPECT_EQ(EntryTexts::ruleMatchText(image), QStringLiteral("seen\nmy note"));
 }
 
 TEST(PlainTextAndRuleText, TextItems)
 {
     ClipboardEntry text = item(ClipboardContentType::Text, QStringLiteral("body"));
     text.ocrText = QStringLiteral("ignored");
-    EXPECT_EQ(text.plainTextForPaste(), QStringLiteral("body"));
-    EXPECT_EQ(text.ruleMatchText(), QStringLiteral("body"));
+    EXPECT_EQ(EntryTexts::plainTextForPaste(text), QStringLiteral("body"));
+    EXPECT_EQ(EntryTexts::ruleMatchText(text), QStringLiteral("body"));
     text.note = QStringLiteral("n");
-    EXPECT_EQ(text.ruleMatchText(), QStringLiteral("body\nn"));
+    EXPECT_EQ(EntryTexts::ruleMatchText(text), QStringLiteral("body\nn"));
     text.note = QString();
-    EXPECT_EQ(text.ruleMatchText(), QStringLiteral("body"));
+    EXPECT_EQ(EntryTexts::ruleMatchText(text), QStringLiteral("body"));
     text.text = QString();
     text.note = QStringLiteral("n");
-    EXPECT_EQ(text.ruleMatchText(), QStringLiteral("n"));
+    EXPECT_EQ(EntryTexts::ruleMatchText(text), QStringLiteral("n"));
 }
 
 struct FirstLineCase {
@@ -75,7 +76,7 @@ TEST(FirstLine, Table)
         {QStringLiteral("\n   \nnext"), QString()},
     };
     for (const FirstLineCase& c : cases)
-        EXPECT_EQ(item(ClipboardContentType::Text, c.text).firstLine(), c.expected) << c.text.toStdString();
+        EXPECT_EQ(EntryTexts::firstLine(item(ClipboardContentType::Text, c.text)), c.expected) << c.text.toStdString();
 }
 
 struct TitleCase {
@@ -163,9 +164,9 @@ TEST(TitleRowAndSubLines, Table)
             QStringLiteral("Report"), QStringLiteral("Report"), file.text},
     };
     for (const TitleCase& c : cases) {
-        EXPECT_EQ(c.entry.displayTitle(), c.title) << c.name;
-        EXPECT_EQ(c.entry.rowLine(), c.row) << c.name;
-        EXPECT_EQ(c.entry.subLine(), c.sub) << c.name;
+        EXPECT_EQ(EntryTexts::displayTitle(c.entry), c.title) << c.name;
+        EXPECT_EQ(EntryTexts::rowLine(c.entry), c.row) << c.name;
+        EXPECT_EQ(EntryTexts::subLine(c.entry), c.sub) << c.name;
     }
 }
 
@@ -192,8 +193,8 @@ TEST(WordsAndMetrics, Table)
     };
     for (const CountCase& c : cases) {
         const ClipboardEntry entry = item(ClipboardContentType::Text, c.text);
-        EXPECT_EQ(entry.wordCount(), c.words) << c.text.toStdString();
-        EXPECT_EQ(entry.textMetrics(), c.metrics) << c.text.toStdString();
+        EXPECT_EQ(EntryTexts::wordCount(entry), c.words) << c.text.toStdString();
+        EXPECT_EQ(EntryTexts::textMetrics(entry), c.metrics) << c.text.toStdString();
     }
 }
 

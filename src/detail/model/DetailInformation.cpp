@@ -1,5 +1,6 @@
 #include "detail/model/DetailInformation.h"
 
+#include "clipboard/EntryTexts.h"
 #include "clipboard/ItemTextSupport.h"
 #include "core/ColorHelpers.h"
 #include "core/TextHelpers.h"
@@ -84,7 +85,7 @@ void appendColorRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 void appendFileRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 {
     //: Detail Information row label (file clip): the file's name
-    rows.append({QCoreApplication::translate("DetailInformation", "Name"), entry.displayTitle()});
+    rows.append({QCoreApplication::translate("DetailInformation", "Name"), EntryTexts::displayTitle(entry)});
     //: Detail Information row label (file clip): the file's full path
     rows.append({QCoreApplication::translate("DetailInformation", "Path"), entry.text, true});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/EntryTexts.h"
 
 #include <QList>
 #include <QUuid>

@@ -1,5 +1,6 @@
 #include "popup/model/RowLineCache.h"
 
+#include "clipboard/EntryTexts.h"
 #include "clipboard/SensitiveMask.h"
 #include "core/TextHelpers.h"
 
@@ -199,7 +200,7 @@ Value build(const ClipboardEntry& entry, Stamp stamp)
     const bool ms = v.stamp.maskSensitive;
     const bool ml = v.stamp.maskLinks;
 
-    QString line = entry.rowLine();
+    QString line = EntryTexts::rowLine(entry);
     const bool lineCut = utf8LengthExceeds(line, lineCap);
     if (lineCut)
         line = utf8Prefix(line, lineCap);

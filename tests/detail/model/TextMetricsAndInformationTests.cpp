@@ -1,3 +1,4 @@
+#include "clipboard/EntryTexts.h"
 #include "core/TimestampLocale.h"
 #include "detail/model/DetailInformation.h"
 #include "detail/model/TextMetricsCache.h"
@@ -66,8 +67,8 @@ TEST_F(TextMetricsCacheTests, CountsAsTheItemCounts)
     for (const Case& c : cases) {
         const auto entry = item(ClipboardContentType::Text, QString::fromUtf16(c.text));
         EXPECT_EQ(TextMetricsCache::metrics(entry), c.metrics) << QString::fromUtf16(c.text).toStdString();
-        EXPECT_EQ(TextMetricsCache::metrics(entry), entry.textMetrics());
-        EXPECT_EQ(countTextMetrics(entry), entry.textMetrics());
+        EXPECT_EQ(TextMetricsCache::metrics(entry), EntryTexts::textMetrics(entry));
+        EXPECT_EQ(countTextMetrics(entry), EntryTexts::textMetrics(entry));
     }
 }
 
@@ -83,7 +84,7 @@ TEST_F(TextMetricsCacheTests, AsciiCountsAsTheWholeTextWalkAcrossBlockEdges)
         for (int i = 0; i < round % 41; ++i)
             text.append(QChar(alphabet[pick(random)]));
         const auto entry = item(ClipboardContentType::Text, text);
-        ASSERT_EQ(countTextMetrics(entry), entry.textMetrics()) << unitsInHex(text);
+        ASSERT_EQ(countTextMetrics(entry), EntryTexts::textMetrics(entry)) << unitsInHex(text);
     }
 }
 
@@ -110,7 +111,7 @@ TEST_F(TextMetricsCacheTests, MixedScriptsCountAsTheWholeTextWalk)
     };
     for (const char16_t* text : texts) {
         const auto entry = item(ClipboardContentType::Text, QString::fromUtf16(text));
-        EXPECT_EQ(countTextMetrics(entry), entry.textMetrics()) << entry.text.toStdString();
+        EXPECT_EQ(countTextMetrics(entry), EntryTexts::textMetrics(entry)) << entry.text.toStdString();
     }
     // Random texts over the same troublesome units.
     const char16_t alphabet[] = {u'a', u' ', u'\t', u'\r', u'\n', 0x0301, 0x200D, 0x00A9, 0x0600, 0xD83C, 0xDDE9,
@@ -122,7 +123,7 @@ TEST_F(TextMetricsCacheTests, MixedScriptsCountAsTheWholeTextWalk)
         for (int i = 0; i < round % 12 + 1; ++i)
             text.append(QChar(alphabet[pick(random)]));
         const auto entry = item(ClipboardContentType::Text, text);
-        ASSERT_EQ(countTextMetrics(entry), entry.textMetrics()) << unitsInHex(text);
+        ASSERT_EQ(countTextMetrics(entry), EntryTexts::textMetrics(entry)) << unitsInHex(text);
     }
 }
 

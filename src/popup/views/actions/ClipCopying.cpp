@@ -1,5 +1,6 @@
 #include "popup/views/actions/ClipCopying.h"
 
+#include "clipboard/EntryTexts.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "history/ClipboardStore.h"
 #include "paste/BulkPasteHandoff.h"
@@ -109,7 +110,7 @@ void ClipCopying::copyTargetsAsPlainText(const ClipboardEntry& entry)
     QStringList texts;
     texts.reserve(targets.size());
     for (const ClipboardEntry& target : targets)
-        texts.append(target.plainTextForPaste());
+        texts.append(EntryTexts::plainTextForPaste(target));
     if (!containsNonEmptyText(texts)) {
         showNothingToCopy();
         return;
@@ -147,7 +148,7 @@ void ClipCopying::copyClipAsPlainText(const ClipboardEntry& entry)
 
 void ClipCopying::copyPlainTextOf(const ClipboardEntry& entry)
 {
-    const QString text = entry.plainTextForPaste();
+    const QString text = EntryTexts::plainTextForPaste(entry);
     if (text.isEmpty()) {
         showNothingToCopy();
         return;
@@ -162,7 +163,7 @@ void ClipCopying::bulkCopy(const QList<ClipboardEntry>& targets)
     QStringList texts;
     for (const ClipboardEntry& target : targets) {
         kinds.append(target.kind);
-        texts.append(target.plainTextForPaste());
+        texts.append(EntryTexts::plainTextForPaste(target));
     }
     // Text-like sets are written at once, without a task or an image load, and never with formatting.
     if (const std::optional<QString> joined = bulkPlainText(kinds, texts)) {

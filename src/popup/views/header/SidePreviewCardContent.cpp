@@ -1,5 +1,6 @@
 #include "popup/views/header/SidePreviewCardContent.h"
 
+#include "clipboard/EntryTexts.h"
 #include "clipboard/FileContentPreviewPolicy.h"
 #include "clipboard/SensitiveMask.h"
 #include "popup/model/RowLineCache.h"
@@ -101,7 +102,7 @@ SidePreviewCardContent SidePreviewCardContent::make(const Inputs& inputs)
     }
     if (entry.kind == ClipboardContentType::Link || entry.kind == ClipboardContentType::Color
         || entry.kind == ClipboardContentType::File) {
-        const QString title = entry.displayTitle();
+        const QString title = EntryTexts::displayTitle(entry);
         content.title = ms ? SensitiveMask::mask(title, ml) : title;
     }
 

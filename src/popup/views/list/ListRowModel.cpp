@@ -1,5 +1,7 @@
 #include "popup/views/list/ListRowModel.h"
 
+#include "clipboard/EntryTexts.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -22,7 +24,7 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const
     if (role == ItemIDRole)
         return entry->id;
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return entry->rowLine();
+        return EntryTexts::rowLine(*entry);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "popup/views/rows/ClipRowRender.h"
 
+#include "clipboard/EntryTexts.h"
 #include "popup/model/RowLineCache.h"
 #include "popup/model/RowNoteLine.h"
 
@@ -31,7 +32,7 @@ ClipRowText ClipRowText::fromCache(
 ClipRowText ClipRowText::plain(const ClipboardEntry& entry)
 {
     ClipRowText text;
-    text.line = entry.rowLine();
+    text.line = EntryTexts::rowLine(entry);
     if (entry.note) {
         text.note = *entry.note;
         text.noteDisplay = *entry.note;

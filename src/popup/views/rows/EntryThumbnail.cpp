@@ -1,5 +1,6 @@
 #include "popup/views/rows/EntryThumbnail.h"
 
+#include "clipboard/EntryTexts.h"
 #include "core/ColorHelpers.h"
 #include "popup/views/rows/RowFonts.h"
 #include "popup/views/rows/RowPixmapCache.h"
@@ -49,7 +50,7 @@ void paintWellWithSymbol(
 
 QString letter(const ClipboardEntry& entry)
 {
-    QString title = entry.displayTitle();
+    QString title = EntryTexts::displayTitle(entry);
     qsizetype start = 0;
     qsizetype end = title.size();
     while (start < end && (title.at(start) == u' ' || title.at(start) == u'\t')) {

@@ -1,5 +1,6 @@
 #include "popup/views/rows/SpokenLabels.h"
 
+#include "clipboard/EntryTexts.h"
 #include "clipboard/FileContentPreviewPolicy.h"
 #include "clipboard/SensitiveMask.h"
 #include "core/ClipboardContentType.h"
@@ -247,7 +248,7 @@ QString entryRowSpokenPrimary(
     } else if (entry.kind == ClipboardContentType::Link) {
         result = preparedCandidate(entry.text, maskSensitive, maskLinks);
     } else {
-        result = preparedCandidate(entry.rowLine(), maskSensitive, maskLinks);
+        result = preparedCandidate(EntryTexts::rowLine(entry), maskSensitive, maskLinks);
     }
     return cappedCharacters(result, kCharacterCap);
 }

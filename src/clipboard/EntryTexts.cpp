@@ -1,7 +1,6 @@
-// The item text helpers: plain text for pasting, rule-match text, first line, title line, row line,
-// sub-line, word count and text metrics.
+#include "clipboard/EntryTexts.h"
+
 #include "clipboard/Characters.h"
-#include "clipboard/ClipboardEntry.h"
 #include "clipboard/ItemTextSupport.h"
 #include "core/ColorHelpers.h"
 
@@ -68,122 +67,124 @@ qint64 nonEmptyLineCount(QStringView text)
 
 } // namespace
 
-QString ClipboardEntry::plainTextForPaste() const
+namespace EntryTexts {
+
+QString plainTextForPaste(const ClipboardEntry& entry)
 {
-    if (kind == ClipboardContentType::Image)
-        return ocrText.value_or(QString());
-    return text;
+    if (entry.kind == ClipboardContentType::Image)
+        return entry.ocrText.value_or(QString());
+    return entry.text;
 }
 
-QString ClipboardEntry::ruleMatchText() const
+QString ruleMatchText(const ClipboardEntry& entry)
 {
-    const QString base = kind == ClipboardContentType::Image ? ocrText.value_or(QString()) : text;
-    if (!note || note->isEmpty())
+    const QString base = entry.kind == ClipboardContentType::Image ? entry.ocrText.value_or(QString()) : entry.text;
+    if (!entry.note || entry.note->isEmpty())
         return base;
     if (base.isEmpty())
-        return *note;
-    return base + QLatin1Char('\n') + *note;
+        return *entry.note;
+    return base + QLatin1Char('\n') + *entry.note;
 }
 
-QString ClipboardEntry::firstLine() const
+QString firstLine(const ClipboardEntry& entry)
 {
-    const qsizetype size = text.size();
+    const qsizetype size = entry.text.size();
     qsizetype start = 0;
-    while (start < size && isLineBreakUnit(text.at(start)))
+    while (start < size && isLineBreakUnit(entry.text.at(start)))
         ++start;
     if (start == size)
-        return trimmingWhiteSpace(text);
+        return trimmingWhiteSpace(entry.text);
     qsizetype end = start;
-    while (end < size && !isLineBreakUnit(text.at(end)))
+    while (end < size && !isLineBreakUnit(entry.text.at(end)))
         ++end;
-    return trimmingWhiteSpace(QStringView(text).sliced(start, end - start));
+    return trimmingWhiteSpace(QStringView(entry.text).sliced(start, end - start));
 }
 
-QString ClipboardEntry::displayTitle() const
+QString displayTitle(const ClipboardEntry& entry)
 {
-    switch (kind) {
+    switch (entry.kind) {
     case ClipboardContentType::Text:
     case ClipboardContentType::Code:
-        return title ? *title : firstLine();
+        return entry.title ? *entry.title : firstLine(entry);
     case ClipboardContentType::Link:
-        if (title)
-            return *title;
-        return linkDomain ? *linkDomain : text;
+        if (entry.title)
+            return *entry.title;
+        return entry.linkDomain ? *entry.linkDomain : entry.text;
     case ClipboardContentType::Image:
-        return title ? *title : QStringLiteral("Image");
+        return entry.title ? *entry.title : QStringLiteral("Image");
     case ClipboardContentType::Color: {
-        const auto color = parseHexRGB(text);
-        return color ? canonicalHex(*color) : text;
+        const auto color = parseHexRGB(entry.text);
+        return color ? canonicalHex(*color) : entry.text;
     }
     case ClipboardContentType::File:
-        return title ? *title : lastPathComponent(text);
+        return entry.title ? *entry.title : lastPathComponent(entry.text);
     }
-    return text;
+    return entry.text;
 }
 
-QString ClipboardEntry::rowLine() const
+QString rowLine(const ClipboardEntry& entry)
 {
-    switch (kind) {
+    switch (entry.kind) {
     case ClipboardContentType::Text:
     case ClipboardContentType::Code:
-        return title ? *title : firstLine();
+        return entry.title ? *entry.title : firstLine(entry);
     case ClipboardContentType::Link:
-        return text;
+        return entry.text;
     case ClipboardContentType::Image:
-        return subLine();
+        return subLine(entry);
     case ClipboardContentType::Color: {
-        const auto color = parseHexRGB(text);
+        const auto color = parseHexRGB(entry.text);
         if (!color)
-            return text;
+            return entry.text;
         return canonicalHex(*color) + QStringLiteral(" \u00B7 RGB ") + rgbNumbers(*color);
     }
     case ClipboardContentType::File:
-        return title ? *title : lastPathComponent(text);
+        return entry.title ? *entry.title : lastPathComponent(entry.text);
     }
-    return text;
+    return entry.text;
 }
 
-QString ClipboardEntry::subLine() const
+QString subLine(const ClipboardEntry& entry)
 {
-    switch (kind) {
+    switch (entry.kind) {
     case ClipboardContentType::Text:
-        return QStringLiteral("%1 characters \u00B7 %2 words").arg(characterCount(text)).arg(wordCount());
+        return QStringLiteral("%1 characters \u00B7 %2 words").arg(characterCount(entry.text)).arg(wordCount(entry));
     case ClipboardContentType::Code: {
-        const QString language = codeLanguage ? *codeLanguage : QStringLiteral("Code");
-        const qint64 lines = lineCount ? *lineCount : nonEmptyLineCount(text);
+        const QString language = entry.codeLanguage ? *entry.codeLanguage : QStringLiteral("Code");
+        const qint64 lines = entry.lineCount ? *entry.lineCount : nonEmptyLineCount(entry.text);
         return language + kDot + QString::number(lines) + QStringLiteral(" lines") + kDot
-            + QString::number(characterCount(text)) + QStringLiteral(" chars");
+            + QString::number(characterCount(entry.text)) + QStringLiteral(" chars");
     }
     case ClipboardContentType::Link:
-        return linkDomain ? *linkDomain : text;
+        return entry.linkDomain ? *entry.linkDomain : entry.text;
     case ClipboardContentType::Image: {
         QStringList pieces;
-        if (pixelWidth && pixelHeight)
-            pieces.append(QString::number(*pixelWidth) + kTimes + QString::number(*pixelHeight));
-        if (imageFormat)
-            pieces.append(*imageFormat);
-        if (byteSize)
-            pieces.append(formatFileByteCount(*byteSize));
+        if (entry.pixelWidth && entry.pixelHeight)
+            pieces.append(QString::number(*entry.pixelWidth) + kTimes + QString::number(*entry.pixelHeight));
+        if (entry.imageFormat)
+            pieces.append(*entry.imageFormat);
+        if (entry.byteSize)
+            pieces.append(formatFileByteCount(*entry.byteSize));
         if (pieces.isEmpty())
             return QCoreApplication::translate("ClipboardEntry", "Image",
                 "Sub-line fallback for an image clip whose dimensions, format, and size are all unknown");
         return pieces.join(kDot);
     }
     case ClipboardContentType::Color: {
-        const auto color = parseHexRGB(text);
+        const auto color = parseHexRGB(entry.text);
         if (!color)
             return QStringLiteral("sRGB");
         return QStringLiteral("RGB ") + rgbNumbers(*color) + QStringLiteral(" \u00B7 sRGB");
     }
     case ClipboardContentType::File:
-        return text;
+        return entry.text;
     }
-    return text;
+    return entry.text;
 }
 
-qint64 ClipboardEntry::wordCount() const
+qint64 wordCount(const ClipboardEntry& entry)
 {
-    const QStringView view(text);
+    const QStringView view(entry.text);
     qint64 words = 0;
     bool inWord = false;
     forEachCharacter(view, [&](qsizetype start, qsizetype length) {
@@ -197,9 +198,9 @@ qint64 ClipboardEntry::wordCount() const
     return words;
 }
 
-TextMetrics ClipboardEntry::textMetrics() const
+TextMetrics textMetrics(const ClipboardEntry& entry)
 {
-    const QStringView view(text);
+    const QStringView view(entry.text);
     TextMetrics metrics;
     bool inWord = false;
     bool lineCounted = false;
@@ -223,5 +224,7 @@ TextMetrics ClipboardEntry::textMetrics() const
     });
     return metrics;
 }
+
+} // namespace EntryTexts
 
 } // namespace tovanel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+
+#include <QString>
+
+namespace tovanel {
+
+// Characters, words and lines of a text, counted in one pass.
+struct TextMetrics {
+    qint64 characters = 0;
+    qint64 words = 0;
+    qint64 lines = 0;
+    bool operator==(const TextMetrics&) const = default;
+};
+
+// The texts an item shows and gives away, computed from its fields on each call: what a paste writes, what the
+// collection rules match, and the lines of its row, tile and title. Share items are in clipboard/ShareItems.h.
+namespace EntryTexts {
+
+// Image: ocrText or empty; every other kind: text.
+QString plainTextForPaste(const ClipboardEntry& entry);
+// The base (ocrText or empty for images, else text), then "\n" and the note when both are non-empty.
+QString ruleMatchText(const ClipboardEntry& entry);
+// The first line of text that is not empty, trimmed of white space.
+QString firstLine(const ClipboardEntry& entry);
+// The title line by kind.
+QString displayTitle(const ClipboardEntry& entry);
+// The one-line text of a history row or tile.
+QString rowLine(const ClipboardEntry& entry);
+// The descriptive line by kind.
+QString subLine(const ClipboardEntry& entry);
+// Maximal runs of characters none of which is " ", a tab or a newline character.
+qint64 wordCount(const ClipboardEntry& entry);
+// Characters, words and lines of text in one pass.
+TextMetrics textMetrics(const ClipboardEntry& entry);
+
+} // namespace EntryTexts
+
+} // namespace tovanel
