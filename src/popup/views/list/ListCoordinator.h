@@ -36,9 +36,9 @@ class PopupModel;
 // growing by 150) and repaints instead of refreshing rows.
 //
 // It wires the view to its collaborators, which share the inputs of the last update (`ListContext`): the row
-// presenter answers what each row shows and says, the pointer handler what a press, a drag or the hover does, and
-// the inline note placement lays the note field over the edited row. It reports the anchors of the preview
-// target's row and of the selected row itself.
+// presenter answers what each row shows and says, the pointer handler what a press, a drag or the hover does, the
+// inline note placement lays the note field over the edited row, and the row refresher redraws the single rows
+// an update names. It reports the anchors of the preview target's row and of the selected row itself.
 class ListCoordinator final : public QObject {
     Q_OBJECT
 public:
