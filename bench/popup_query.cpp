@@ -6,6 +6,9 @@
 // from the shown rows); a backspace (a ladder hit); a change of the kind filter with a query shown; a non-ASCII
 // query typed at once. Counters: median_ms and max_ms over the iterations. bench_first_character_single_thread ranks
 // the first character over the whole history on one thread, for comparison.
+//
+// The aim: a keystroke that narrows 100,000 items gives its final frame within 16 ms of the key (median; 95th
+// percentile under 25 ms), which leaves the ranking here some 13 ms beside the list's own model reset and paint.
 
 #include "clipboard/ClipboardEntry.h"
 #include "history/ClipboardStore.h"

@@ -86,12 +86,19 @@ void Cache::noteLibrarySize(qsizetype count)
 std::optional<QString> Cache::slotField(int index, const ClipboardEntry& item, const ShouldCancel& shouldCancel)
 {
     Stamp stamp = Stamp::of(item);
-    Lookup found = lookup(item.id, stamp);
-    if (found.slot)
-        return found.slot->field(index);
+    std::uint32_t ticket = 0;
+    {
+        // As lookup, but only the asked field leaves the lock: every worker of a ranking comes here for each item
+        // that needs folding, and copying out the whole slot (its stamp's texts among it) kept the others waiting.
+        std::lock_guard lock(m_mutex);
+        ticket = m_tickets.value(item.id, 0);
+        const auto existing = m_cache.constFind(item.id);
+        if (existing != m_cache.cend() && existing->stamp == stamp)
+            return existing->field(index);
+    }
     Slot made = Slot::make(item, std::move(stamp));
     std::optional<QString> result = made.field(index);
-    admit(item.id, std::move(made), found.ticket, shouldCancel);
+    admit(item.id, std::move(made), ticket, shouldCancel);
     return result;
 }
 

@@ -57,26 +57,32 @@ qsizetype weightOf(const ClipboardEntry& item)
         + (item.title ? item.title->size() : 0);
 }
 
-// rankedBefore as a flat key, so sorting does not chase the items.
+// rankedBefore as a flat key, so sorting does not chase the items. The group puts pinned items first when the order
+// asks for it: sorting by group and then the rest gives what a stable partition of the ranked order would, without a
+// pass that looks up every matched item again in ranked (random) order.
 struct SortKey {
     int score;
+    int group; // 0 for all items, or for pinned ones when they go first; else 1
     double copiedAt;
     quint64 idHigh; // the identifier's bytes 0 to 7, big-endian
     quint64 idLow; // bytes 8 to 15
     int index;
 
-    static SortKey of(const RankedPair& pair, const ClipboardEntry& item)
+    static SortKey of(const RankedPair& pair, const ClipboardEntry& item, PinnedPlacement pinned)
     {
         const QUuid& id = item.id;
         quint64 low = 0;
         for (unsigned char byte : id.data4)
             low = (low << 8) | byte;
-        return SortKey {pair.score, item.copiedAt.sinceReferenceDate,
+        const int group = pinned == PinnedPlacement::First && !item.isPinned ? 1 : 0;
+        return SortKey {pair.score, group, item.copiedAt.sinceReferenceDate,
             (quint64(id.data1) << 32) | (quint64(id.data2) << 16) | quint64(id.data3), low, pair.index};
     }
 
     friend bool operator<(const SortKey& a, const SortKey& b)
     {
+        if (a.group != b.group)
+            return a.group < b.group;
         if (a.score != b.score)
             return a.score > b.score;
         if (a.copiedAt != b.copiedAt)
@@ -90,12 +96,13 @@ struct SortKey {
     }
 };
 
-std::vector<SortKey> sortedKeys(const std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items)
+std::vector<SortKey> sortedKeys(
+    const std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items, PinnedPlacement pinned)
 {
     std::vector<SortKey> keys;
     keys.reserve(pairs.size());
     for (const RankedPair& pair : pairs)
-        keys.push_back(SortKey::of(pair, items[pair.index]));
+        keys.push_back(SortKey::of(pair, items[pair.index], pinned));
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -424,7 +431,7 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
 // The places of the matching items in ranked order, ranked in parallel chunks; nothing when cancelled.
 template<typename Items>
 std::optional<std::vector<int>> rankPlacesInParallel(
-    const Items& items, const PreparedQuery& query, const CancellationToken& token)
+    const Items& items, const PreparedQuery& query, const CancellationToken& token, PinnedPlacement pinned)
 {
     const qsizetype count = items.size();
     // A few chunks per worker rather than one: on a busy machine a worker that loses its processor for a while
@@ -448,7 +455,7 @@ std::optional<std::vector<int>> rankPlacesInParallel(
             SortKey* const begin = keys.get() + first;
             SortKey* next = begin;
             const bool complete = rankRange(items, first, end, query, shouldCancel,
-                [&](const RankedPair& pair, const ClipboardEntry& item) { *next++ = SortKey::of(pair, item); });
+                [&](const RankedPair& pair, const ClipboardEntry& item) { *next++ = SortKey::of(pair, item, pinned); });
             if (complete) {
                 std::sort(begin, next);
                 runs[static_cast<std::size_t>(c)] = RunSlice {begin, next};
@@ -468,6 +475,16 @@ std::optional<std::vector<int>> rankPlacesInParallel(
         return std::nullopt;
 
     return mergedOrder(runs, total, workers);
+}
+
+// The indices in their order, pinned items first when so placed: the order of a blank query.
+std::vector<int> listOrder(const QList<ClipboardEntry>& items, std::span<const int> indices, PinnedPlacement pinned)
+{
+    std::vector<int> order(indices.begin(), indices.end());
+    if (pinned == PinnedPlacement::First) {
+        std::stable_partition(order.begin(), order.end(), [&items](int index) { return items[index].isPinned; });
+    }
+    return order;
 }
 
 // The indices of the places, in place order.
@@ -608,17 +625,19 @@ std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& 
 
 bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<ClipboardEntry>& items)
 {
-    return SortKey::of(a, items[a.index]) < SortKey::of(b, items[b.index]);
+    return SortKey::of(a, items[a.index], PinnedPlacement::Mixed)
+        < SortKey::of(b, items[b.index], PinnedPlacement::Mixed);
 }
 
 bool scoredBefore(const ClipboardEntry& a, int scoreA, const ClipboardEntry& b, int scoreB)
 {
-    return SortKey::of(RankedPair {0, scoreA}, a) < SortKey::of(RankedPair {0, scoreB}, b);
+    return SortKey::of(RankedPair {0, scoreA}, a, PinnedPlacement::Mixed)
+        < SortKey::of(RankedPair {0, scoreB}, b, PinnedPlacement::Mixed);
 }
 
-void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items)
+void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items, PinnedPlacement pinned)
 {
-    const std::vector<SortKey> keys = sortedKeys(pairs, items);
+    const std::vector<SortKey> keys = sortedKeys(pairs, items, pinned);
     for (std::size_t k = 0; k < keys.size(); ++k)
         pairs[k] = RankedPair {keys[k].index, keys[k].score};
 }
@@ -640,38 +659,37 @@ qsizetype parallelChunkSize(qsizetype count, int workers)
 }
 
 std::optional<std::vector<int>> rankParallelIndices(
-    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token)
+    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token, PinnedPlacement pinned)
 {
     const std::optional<PreparedQuery> query = prepare(queryText);
     if (!query) {
         std::vector<int> all(static_cast<std::size_t>(items.size()));
-        for (qsizetype i = 0; i < items.size(); ++i)
-            all[static_cast<std::size_t>(i)] = static_cast<int>(i);
-        return all;
+        std::iota(all.begin(), all.end(), 0);
+        return listOrder(items, all, pinned);
     }
-    return rankPlacesInParallel(WholeList(items), *query, token);
+    return rankPlacesInParallel(WholeList(items), *query, token, pinned);
 }
 
 std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
-    QStringView queryText, const CancellationToken& token)
+    QStringView queryText, const CancellationToken& token, PinnedPlacement pinned)
 {
     const std::optional<PreparedQuery> query = prepare(queryText);
     if (!query)
-        return std::vector<int>(indices.begin(), indices.end());
+        return listOrder(items, indices, pinned);
     std::optional<std::vector<int>> places
-        = rankPlacesInParallel(ListSubset(items, indices, ListSubset::Walk::InListOrder), *query, token);
+        = rankPlacesInParallel(ListSubset(items, indices, ListSubset::Walk::InListOrder), *query, token, pinned);
     if (!places)
         return std::nullopt;
     return indicesAtPlaces(std::move(*places), indices);
 }
 
 std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
-    const PreparedQuery& query, const ShouldCancel& shouldCancel)
+    const PreparedQuery& query, const ShouldCancel& shouldCancel, PinnedPlacement pinned)
 {
     const ListSubset subset(items, indices, ListSubset::Walk::AsGiven);
     std::vector<SortKey> keys;
     const bool ranked = rankRange(subset, 0, subset.size(), query, shouldCancel,
-        [&](const RankedPair& pair, const ClipboardEntry& item) { keys.push_back(SortKey::of(pair, item)); });
+        [&](const RankedPair& pair, const ClipboardEntry& item) { keys.push_back(SortKey::of(pair, item, pinned)); });
     if (!ranked)
         return std::nullopt;
     std::sort(keys.begin(), keys.end());

@@ -19,6 +19,10 @@ namespace tovanel::HistorySearch {
 // Scores: a phrase match scores 2000 to 2250 (earlier and at a word start is better); a match of all the words of a
 // query 1000 plus up to 100 per word. A higher score ranks first; an item without a score is left out.
 
+// Where pinned items go in a ranked order: among the others by the order below, or all of them first (each group
+// keeping that order), as the popup lists them.
+enum class PinnedPlacement { Mixed, First };
+
 // One matched item: its position in the ranked list and its score.
 struct RankedPair {
     int index = 0;
@@ -56,10 +60,12 @@ std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& 
     const PreparedQuery& query, const ShouldCancel& shouldCancel = {});
 
 // The order of the ranked result: higher score first, then the more recently copied, then the smaller identifier
-// (its 16 bytes compared in order). A strict total order over distinct items.
+// (its 16 bytes compared in order). A strict total order over distinct items. The functions below that take a
+// PinnedPlacement put all pinned items first when asked, each group in this order.
 bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<ClipboardEntry>& items);
 // Sorts pairs into that order.
-void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items);
+void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items,
+    PinnedPlacement pinned = PinnedPlacement::Mixed);
 // The same order for two items given with their scores, wherever they are kept: whether `a` goes before `b`.
 bool scoredBefore(const ClipboardEntry& a, int scoreA, const ClipboardEntry& b, int scoreB);
 
@@ -70,22 +76,22 @@ int parallelWorkerCount(int activeProcessors);
 qsizetype parallelChunkSize(qsizetype count, int workers);
 
 // Prepares the query, ranks the items in parallel chunks on the shared pool (the calling thread takes part) and
-// returns the indices of the matching items in ranked order; every index in order when the query is only white
-// space; nothing when the token was cancelled.
-std::optional<std::vector<int>> rankParallelIndices(
-    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token = {});
+// returns the indices of the matching items in ranked order; every index in list order (pinned first when so placed)
+// when the query is only white space; nothing when the token was cancelled.
+std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, QStringView queryText,
+    const CancellationToken& token = {}, PinnedPlacement pinned = PinnedPlacement::Mixed);
 // The same, giving the items themselves.
 std::optional<QList<ClipboardEntry>> rankParallel(
     const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token = {});
 
 // rankParallelIndices over the items at the given indices (into items) only: the indices of the matching ones in ranked
-// order, ties that only the position can break in the order of `indices`; `indices` itself when the query is only white
-// space; nothing when the token was cancelled.
+// order, ties that only the position can break in the order of `indices`; `indices` in their order (pinned first when
+// so placed) when the query is only white space; nothing when the token was cancelled.
 std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
-    QStringView queryText, const CancellationToken& token = {});
+    QStringView queryText, const CancellationToken& token = {}, PinnedPlacement pinned = PinnedPlacement::Mixed);
 // Ranks the items at the given indices on the calling thread: the indices of the matching ones in ranked order, as
 // rankEntries and sortRanked over a list of those items would give them. The predicate is asked as by rankEntries.
 std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
-    const PreparedQuery& query, const ShouldCancel& shouldCancel = {});
+    const PreparedQuery& query, const ShouldCancel& shouldCancel = {}, PinnedPlacement pinned = PinnedPlacement::Mixed);
 
 } // namespace tovanel::HistorySearch

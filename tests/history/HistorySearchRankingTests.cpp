@@ -243,3 +243,46 @@ TEST(HistorySearchRanking, RankingAtIndicesMatchesRankingTheItemsThemselves)
     EXPECT_FALSE(rankParallelIndices(items, indices, u"a", token));
     EXPECT_FALSE(rankIndices(items, indices, *prepare(u"a"), [] { return true; }));
 }
+
+// Pinned items placed first give the ranked order with the pinned items moved ahead, each group keeping its order: on
+// the calling thread and in parallel, over the whole list and at indices, with a blank query and an item listed twice.
+TEST(HistorySearchRanking, PinnedFirstIsTheRankedOrderStablyPartitioned)
+{
+    std::mt19937 random(13);
+    const QStringList words {"a", "ab", "xa", "b a", "bb", QString::fromUtf16(u"\u306D\u3053a"), "caf\u00E9"};
+    QList<ClipboardEntry> items;
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = words[static_cast<qsizetype>(random() % words.size())];
+        items.append(searchEntry(text, ClipboardContentType::Text, i, static_cast<double>(random() % 20)));
+        items.last().isPinned = random() % 9 == 0;
+    }
+    items.append(items[3]);
+    std::vector<int> indices;
+    for (int i = 0; i < items.size(); ++i) {
+        if (random() % 3 != 0)
+            indices.push_back(i);
+    }
+    std::shuffle(indices.begin(), indices.end(), random);
+    const auto pinnedAhead = [&items](std::vector<int> order) {
+        std::stable_partition(order.begin(), order.end(), [&items](int index) { return items[index].isPinned; });
+        return order;
+    };
+    constexpr auto first = PinnedPlacement::First;
+
+    for (const QString query : {"a", "b a", "caf\u00E9", "\u30CD\u30B3", "zzz", "  "}) {
+        SCOPED_TRACE(query.toStdString());
+        const std::vector<int> whole = *rankParallelIndices(items, query);
+        EXPECT_EQ(rankParallelIndices(items, query, {}, first), pinnedAhead(whole));
+        const std::vector<int> atIndices = *rankParallelIndices(items, indices, query);
+        EXPECT_EQ(rankParallelIndices(items, indices, query, {}, first), pinnedAhead(atIndices));
+        if (const auto prepared = prepare(query)) {
+            EXPECT_EQ(rankIndices(items, indices, *prepared, {}, first), pinnedAhead(atIndices));
+            std::vector<RankedPair> pairs = *rankEntries(items, 0, items.size(), *prepared);
+            sortRanked(pairs, items, first);
+            std::vector<int> sorted;
+            for (const RankedPair& pair : pairs)
+                sorted.push_back(pair.index);
+            EXPECT_EQ(sorted, pinnedAhead(whole));
+        }
+    }
+}

@@ -33,7 +33,9 @@ PopupRows pinnedFirstAt(const PopupRows& rows, std::vector<int> order)
     return rows.withPositions(std::move(order));
 }
 
-// The matching rows' positions in the source, in ranked order; nothing when cancelled.
+// The matching rows' positions in the source, pinned items first, each group in ranked order; nothing when cancelled.
+// The ranking itself puts pinned items first, from its flat sort keys: partitioning afterwards would look up every
+// matched item again in ranked order, all over the list, on one thread.
 std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const HistorySearch::PreparedQuery& query,
     QStringView text, bool parallel, const CancellationToken& token)
 {
@@ -48,19 +50,20 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
         }
         return order;
     }
+    constexpr auto placement = HistorySearch::PinnedPlacement::First;
     const QList<ClipboardEntry>& source = rows.source();
     if (parallel) {
         if (rows.isWholeSource())
-            return HistorySearch::rankParallelIndices(source, text, token);
+            return HistorySearch::rankParallelIndices(source, text, token, placement);
         const std::vector<int> positions = rows.sourcePositions();
-        return HistorySearch::rankParallelIndices(source, positions, text, token);
+        return HistorySearch::rankParallelIndices(source, positions, text, token, placement);
     }
     const HistorySearch::ShouldCancel shouldCancel = [&token] { return token.isCancelled(); };
     if (rows.isWholeSource()) {
         auto pairs = HistorySearch::rankEntries(source, 0, source.size(), query, shouldCancel);
         if (!pairs)
             return std::nullopt;
-        HistorySearch::sortRanked(*pairs, source);
+        HistorySearch::sortRanked(*pairs, source, placement);
         std::vector<int> order;
         order.reserve(pairs->size());
         for (const HistorySearch::RankedPair& pair : *pairs)
@@ -68,7 +71,7 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
         return order;
     }
     const std::vector<int> positions = rows.sourcePositions();
-    return HistorySearch::rankIndices(source, positions, query, shouldCancel);
+    return HistorySearch::rankIndices(source, positions, query, shouldCancel, placement);
 }
 
 } // namespace
@@ -117,7 +120,7 @@ PopupRows rankSynchronously(const PopupRows& entries, QStringView query)
     auto order = rankedPositions(entries, *prepared, query, false, CancellationToken());
     if (!order)
         return pinnedFirst(entries);
-    return pinnedFirstAt(entries, std::move(*order));
+    return entries.withPositions(std::move(*order));
 }
 
 std::optional<PopupRows> rankInBackground(
@@ -132,7 +135,7 @@ std::optional<PopupRows> rankInBackground(
     auto order = rankedPositions(base, *prepared, query, parallel, token);
     if (!order || token.isCancelled())
         return std::nullopt;
-    return pinnedFirstAt(base, std::move(*order));
+    return base.withPositions(std::move(*order));
 }
 
 void releaseInBackground(PopupRows rows)
