@@ -63,6 +63,9 @@ public:
     // How many copies were given up since start because they came while the copies kept for the poll filled its
     // queue (for diagnostics); a pasteboard that keeps none gives up none.
     virtual qint64 copiesGivenUp() const { return 0; }
+    // How many copies were lost since start because the next copy replaced them on the pasteboard (or their owner
+    // left) before they could be read in full (for diagnostics); a pasteboard that keeps every copy loses none.
+    virtual qint64 copiesReplacedWhileRead() const { return 0; }
 
     // The items, in the pasteboard's order.
     virtual int itemCount() const = 0;

@@ -317,6 +317,33 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
     }
 }
 
+TEST(ClipboardMonitor, CopiesThePasteboardLostAreReportedOnceEachTimeTheirCountMoves)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    LogCapture logs;
+    const QString kLine = QStringLiteral("copies lost since start: %1 given up, %2 replaced while read");
+    struct Step {
+        qint64 givenUp;
+        qint64 replaced;
+        QStringList newLines;
+    };
+    const QList<Step> steps {
+        {0, 0, {}}, // nothing lost: no line
+        {0, 2, {kLine.arg(0).arg(2)}},
+        {0, 2, {}}, // unchanged: not said again
+        {1, 2, {kLine.arg(1).arg(2)}},
+        {1, 5, {kLine.arg(1).arg(5)}},
+    };
+    for (const Step& step : steps) {
+        const qsizetype before = logs.messages(QStringLiteral("capture")).size();
+        f.pasteboard.simulateLostCopies(step.givenUp, step.replaced);
+        EXPECT_FALSE(poll(*f.monitor)); // no change: the count is read all the same
+        EXPECT_EQ(logs.messages(QStringLiteral("capture")).mid(before), step.newLines)
+            << step.givenUp << "/" << step.replaced;
+    }
+}
+
 TEST(ClipboardMonitor, ReReadUsesTheCandidatesOfItsFirstReadAndANewChangeRestartsTheCount)
 {
     Fixture f;
