@@ -149,7 +149,9 @@ void ClipboardMonitor::runLoopIteration(quint64 generation)
 
 void ClipboardMonitor::scheduleNextPoll(quint64 generation)
 {
-    m_pollLoop.scheduleNext(generation, currentPollIntervalMs());
+    // A copy the pasteboard kept for the poll is taken at once: copies that come faster than the interval would
+    // otherwise pile up until the pasteboard gives some up.
+    m_pollLoop.scheduleNext(generation, m_services.pasteboard.hasCopyWaitingForPoll() ? 0 : currentPollIntervalMs());
 }
 
 void ClipboardMonitor::onPasteboardChanged()

@@ -242,6 +242,14 @@ TEST(ClipboardMonitor, PollsFastForTwoSecondsAfterAChangeAndSlowlyOtherwise)
     f.copyText(QStringLiteral("burst"));
     pumpEvents();
     EXPECT_EQ(f.monitor->scheduledPollIntervalMs(), ClipboardMonitor::fastPollIntervalMs);
+    // A copy the pasteboard keeps for the poll is polled at once, then the fast interval is back.
+    f.pasteboard.setCopyWaitingForPoll(true);
+    f.copyText(QStringLiteral("kept for the poll"));
+    pumpEvents();
+    EXPECT_EQ(f.monitor->scheduledPollIntervalMs(), 0);
+    f.pasteboard.setCopyWaitingForPoll(false);
+    pumpEvents();
+    EXPECT_EQ(f.monitor->scheduledPollIntervalMs(), ClipboardMonitor::fastPollIntervalMs);
     f.clock.advance(1.999);
     EXPECT_EQ(f.monitor->currentPollIntervalMs(), 16);
     f.clock.advance(0.001);

@@ -63,6 +63,7 @@ public:
     qint64 changeCount() const override { return m_changeCount; }
     qint64 pollChangeCount() override;
     void dropQueuedChanges() override;
+    bool hasCopyWaitingForPoll() const override { return m_shownCopyPolled && !m_queued.empty(); }
     qint64 copiesGivenUp() const override { return m_copiesGivenUp; }
     qint64 copiesReplacedWhileRead() const override { return m_copiesReplacedWhileRead; }
     int itemCount() const override;

@@ -34,6 +34,10 @@ public:
         m_copiesReplacedWhileRead = replacedWhileRead;
     }
 
+    // What hasCopyWaitingForPoll answers.
+    void setCopyWaitingForPoll(bool waiting) { m_copyWaitingForPoll = waiting; }
+    bool hasCopyWaitingForPoll() const override { return m_copyWaitingForPoll; }
+
     // Reads of the type (in any item) fail with the error until cleared; the type stays listed.
     void setReadError(const QString& type, ReadError error) { m_readErrors.insert(type, error); }
     void clearReadErrors() { m_readErrors.clear(); }
@@ -51,6 +55,7 @@ private:
     int m_dataReads = 0;
     qint64 m_copiesGivenUp = 0;
     qint64 m_copiesReplacedWhileRead = 0;
+    bool m_copyWaitingForPoll = false;
 };
 
 } // namespace tovanel

@@ -210,10 +210,13 @@ TEST_F(X11PasteboardQueueTest, EachPollShowsTheNextCopyInOrder)
     copyInTurn({"first", "second", "third"});
     QList<QByteArray> seen;
     QList<qint64> counts;
+    QList<bool> waiting; // after each poll: whether the next one has a kept copy to show
     for (int poll = 0; poll < 4; ++poll) {
         counts.append(pasteboard->pollChangeCount());
         seen.append(pasteboard->data(QString(type::kString)).value());
+        waiting.append(pasteboard->hasCopyWaitingForPoll());
     }
+    EXPECT_EQ(waiting, (QList<bool> {true, true, false, false}));
     EXPECT_EQ(seen, (QList<QByteArray> {"first", "second", "third", "third"}));
     EXPECT_LT(counts.at(0), counts.at(1));
     EXPECT_LT(counts.at(1), counts.at(2));
