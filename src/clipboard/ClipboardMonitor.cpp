@@ -99,6 +99,20 @@ void ClipboardMonitor::diagnostic(const QString& message) const
         log::Logger(QStringLiteral("capture")).debug(message);
 }
 
+void ClipboardMonitor::noteLostCopies()
+{
+    if (!m_diagnostics)
+        return;
+    const std::pair<qint64, qint64> lost {
+        m_services.pasteboard.copiesGivenUp(), m_services.pasteboard.copiesReplacedWhileRead()};
+    if (lost == m_reportedLostCopies)
+        return;
+    m_reportedLostCopies = lost;
+    diagnostic(QStringLiteral("copies lost since start: %1 given up, %2 replaced while read")
+                   .arg(lost.first)
+                   .arg(lost.second));
+}
+
 double ClipboardMonitor::secondsSinceLastChange() const
 {
     if (!m_lastChangeAt)
@@ -135,7 +149,9 @@ void ClipboardMonitor::runLoopIteration(quint64 generation)
 
 void ClipboardMonitor::scheduleNextPoll(quint64 generation)
 {
-    m_pollLoop.scheduleNext(generation, currentPollIntervalMs());
+    // A copy the pasteboard kept for the poll is taken at once: copies that come faster than the interval would
+    // otherwise pile up until the pasteboard gives some up.
+    m_pollLoop.scheduleNext(generation, m_services.pasteboard.hasCopyWaitingForPoll() ? 0 : currentPollIntervalMs());
 }
 
 void ClipboardMonitor::onPasteboardChanged()
@@ -185,6 +201,7 @@ void ClipboardMonitor::pollOnce(Done done)
 {
     Pasteboard& pasteboard = m_services.pasteboard;
     const qint64 changeCount = pasteboard.pollChangeCount();
+    noteLostCopies();
     if (changeCount == m_lastChangeCount) {
         done(false);
         return;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tovanel {
 
@@ -139,6 +140,8 @@ private:
     // Sets lastChangeCount to what is on the pasteboard now.
     void adoptCurrentChangeCount();
     void diagnostic(const QString& message) const;
+    // A diagnostic line whenever the pasteboard has lost more copies than the last line said.
+    void noteLostCopies();
     double secondsSinceLastChange() const;
 
     Services m_services;
@@ -153,6 +156,8 @@ private:
     std::optional<QMetaObject::Connection> m_frontmostAppObserver;
     ClipboardCaptureWriter m_captureWriter;
     bool m_diagnostics = false;
+    // The pasteboard's lost copies as the last diagnostic line gave them: given up, replaced while read.
+    std::pair<qint64, qint64> m_reportedLostCopies {0, 0};
     // Last, so its timer is gone before the rest of the monitor.
     ClipboardPollLoop m_pollLoop;
 };

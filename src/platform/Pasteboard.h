@@ -60,9 +60,15 @@ public:
     // Forgets copies kept for the poll but not shown yet, so that the change count stands for what is on the
     // pasteboard now: for callers that adopt the current count (capture switched on, own writes, a wipe).
     virtual void dropQueuedChanges() { }
+    // The next pollChangeCount shows a copy kept for the poll: the poll should come at once rather than at its
+    // interval, or kept copies pile up while they come faster than the interval.
+    virtual bool hasCopyWaitingForPoll() const { return false; }
     // How many copies were given up since start because they came while the copies kept for the poll filled its
     // queue (for diagnostics); a pasteboard that keeps none gives up none.
     virtual qint64 copiesGivenUp() const { return 0; }
+    // How many copies were lost since start because the next copy replaced them on the pasteboard (or their owner
+    // left) before they could be read in full (for diagnostics); a pasteboard that keeps every copy loses none.
+    virtual qint64 copiesReplacedWhileRead() const { return 0; }
 
     // The items, in the pasteboard's order.
     virtual int itemCount() const = 0;

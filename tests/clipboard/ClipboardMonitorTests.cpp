@@ -242,6 +242,14 @@ TEST(ClipboardMonitor, PollsFastForTwoSecondsAfterAChangeAndSlowlyOtherwise)
     f.copyText(QStringLiteral("burst"));
     pumpEvents();
     EXPECT_EQ(f.monitor->scheduledPollIntervalMs(), ClipboardMonitor::fastPollIntervalMs);
+    // A copy the pasteboard keeps for the poll is polled at once, then the fast interval is back.
+    f.pasteboard.setCopyWaitingForPoll(true);
+    f.copyText(QStringLiteral("kept for the poll"));
+    pumpEvents();
+    EXPECT_EQ(f.monitor->scheduledPollIntervalMs(), 0);
+    f.pasteboard.setCopyWaitingForPoll(false);
+    pumpEvents();
+    EXPECT_EQ(f.monitor->scheduledPollIntervalMs(), ClipboardMonitor::fastPollIntervalMs);
     f.clock.advance(1.999);
     EXPECT_EQ(f.monitor->currentPollIntervalMs(), 16);
     f.clock.advance(0.001);
@@ -314,6 +322,33 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
         EXPECT_EQ(logs.recordsAtLeast(log::Level::Error).size(), c.errors ? 2 : 0) << c.name;
         EXPECT_FALSE(poll(*f.monitor)) << c.name; // given up: no further read
         EXPECT_TRUE(f.history.inserted.isEmpty()) << c.name;
+    }
+}
+
+TEST(ClipboardMonitor, CopiesThePasteboardLostAreReportedOnceEachTimeTheirCountMoves)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    LogCapture logs;
+    const QString kLine = QStringLiteral("copies lost since start: %1 given up, %2 replaced while read");
+    struct Step {
+        qint64 givenUp;
+        qint64 replaced;
+        QStringList newLines;
+    };
+    const QList<Step> steps {
+        {0, 0, {}}, // nothing lost: no line
+        {0, 2, {kLine.arg(0).arg(2)}},
+        {0, 2, {}}, // unchanged: not said again
+        {1, 2, {kLine.arg(1).arg(2)}},
+        {1, 5, {kLine.arg(1).arg(5)}},
+    };
+    for (const Step& step : steps) {
+        const qsizetype before = logs.messages(QStringLiteral("capture")).size();
+        f.pasteboard.simulateLostCopies(step.givenUp, step.replaced);
+        EXPECT_FALSE(poll(*f.monitor)); // no change: the count is read all the same
+        EXPECT_EQ(logs.messages(QStringLiteral("capture")).mid(before), step.newLines)
+            << step.givenUp << "/" << step.replaced;
     }
 }
 

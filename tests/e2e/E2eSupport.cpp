@@ -4,6 +4,8 @@
 #include "history/HistoryPersistence.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
+#include "storage/BlobStore.h"
+#include "storage/HistoryMigration.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
 
@@ -351,6 +353,13 @@ bool SourceWindow::activate()
     return command("activate") == QStringLiteral("active");
 }
 
+bool SourceWindow::burst(int copies, int milliseconds, const QString& prefix)
+{
+    const QString made
+        = command(QStringLiteral("burst %1 %2 %3").arg(copies).arg(milliseconds).arg(prefix).toUtf8(), 120000);
+    return made == QStringLiteral("burst %1").arg(copies);
+}
+
 bool SourceWindow::offer(const QList<std::pair<QString, QByteArray>>& targets)
 {
     for (const auto& [target, bytes] : targets) {
@@ -468,6 +477,40 @@ bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst)
         entries.append(entry);
     }
     return seedEntries(home, entries);
+}
+
+bool seedManyTexts(const TovanelHome& home, int count, const std::function<QString(int index)>& textOf, int pinned)
+{
+    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
+    if (!store) {
+        return false;
+    }
+    const BlobStore blobs(home.dataDirectory() + QStringLiteral("/blobs"));
+    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    QList<MigratedClip> batch;
+    qint64 written = 0;
+    for (int index = 0; index < count; ++index) {
+        ClipboardEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.text = textOf(index);
+        entry.isPinned = index < pinned;
+        entry.createdAt = now.addingSeconds(-60.0 - index);
+        entry.copiedAt = entry.createdAt;
+        batch.append(migratedClipFromEntry(entry, blobs).clip);
+        if (batch.size() == 2000 || index + 1 == count) {
+            auto inserted = store.value()->insertMigrated(batch, 400).result();
+            if (!inserted) {
+                return false;
+            }
+            written += inserted.value();
+            batch.clear();
+        }
+    }
+    if (pinned > 0 && !store.value()->normalizePinnedOrder().result()) {
+        return false;
+    }
+    store.value()->checkpointWAL();
+    return written == count;
 }
 
 void pressHotKey()

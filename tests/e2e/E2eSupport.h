@@ -106,6 +106,9 @@ public:
     bool activate();
     // Takes the clipboard, offering each target with its bytes.
     bool offer(const QList<std::pair<QString, QByteArray>>& targets);
+    // Makes `copies` copies of the texts "<prefix> 000", "<prefix> 001" … (prefix without spaces), each owned and
+    // served for `milliseconds` until the next takes its place. True when every one of them owned the clipboard.
+    bool burst(int copies, int milliseconds, const QString& prefix);
 
 private:
     QString command(const QByteArray& line, int timeoutMs = 10000);
@@ -142,6 +145,11 @@ std::optional<QList<ClipboardEntry>> readHistory(
 bool seedEntries(const TovanelHome& home, QList<ClipboardEntry> oldestFirst);
 // The same for plain text items.
 bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst);
+
+// Writes many plain text items at once into the home's plain database, newest first by index (the item at index 0
+// the newest, a minute old, each further one a second older), the first `pinned` of them pinned. False when any could
+// not be written.
+bool seedManyTexts(const TovanelHome& home, int count, const std::function<QString(int index)>& textOf, int pinned = 0);
 
 // Presses the free hot key every home stores.
 void pressHotKey();

@@ -7,11 +7,7 @@
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 #include "E2eTextField.h"
-#include "storage/BlobStore.h"
-#include "storage/HistoryMigration.h"
-#include "storage/SQLiteHistoryStore.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -32,42 +28,6 @@ const QMap<QString, QString> kEnvironment {
 QString itemText(int index)
 {
     return QStringLiteral("list item %1").arg(index, 6, 10, QLatin1Char('0'));
-}
-
-// kItems items, newest first by index: the first kPinned pinned, the rest unpinned.
-bool seedHistory(const TovanelHome& home)
-{
-    auto store = SQLiteHistoryStore::create(home.databasePath(), std::nullopt, std::nullopt, std::nullopt);
-    if (!store) {
-        return false;
-    }
-    const BlobStore blobs(home.dataDirectory() + QStringLiteral("/blobs"));
-    const Timestamp now = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
-    QList<MigratedClip> batch;
-    qint64 written = 0;
-    for (int index = 0; index < kItems; ++index) {
-        ClipboardEntry entry;
-        entry.id = QUuid::createUuid();
-        entry.text = itemText(index);
-        entry.isPinned = index < kPinned;
-        entry.createdAt = now.addingSeconds(-60.0 - index);
-        entry.copiedAt = entry.createdAt;
-        MigratedClip clip = migratedClipFromEntry(entry, blobs).clip;
-        batch.append(std::move(clip));
-        if (batch.size() == 2000 || index + 1 == kItems) {
-            auto inserted = store.value()->insertMigrated(batch, 400).result();
-            if (!inserted) {
-                return false;
-            }
-            written += inserted.value();
-            batch.clear();
-        }
-    }
-    if (!store.value()->normalizePinnedOrder().result()) {
-        return false;
-    }
-    store.value()->checkpointWAL();
-    return written == kItems;
 }
 
 // One "selectedAnchor" line: the row and its rectangle in the popup window, and the window's content height.
@@ -115,7 +75,7 @@ protected:
             GTEST_SKIP() << desktopMissingReason().toStdString();
         }
         home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
-        ASSERT_TRUE(seedHistory(home));
+        ASSERT_TRUE(seedManyTexts(home, kItems, itemText, kPinned));
     }
 
     // A double click on the selected row, where its anchor says it is.

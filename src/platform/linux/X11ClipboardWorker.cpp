@@ -1,5 +1,6 @@
 #include "platform/linux/X11ClipboardWorker.h"
 
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11ErrorTrap.h"
@@ -22,6 +23,12 @@ const log::Logger& logger()
     static const log::Logger instance(QStringLiteral("pasteboard"));
     return instance;
 }
+
+// Reads of the copy being read that may be on their way at once. The essential types are asked for together; the
+// others one at a time, so that the read-ahead budget is passed by one read at most.
+constexpr int kReadsInFlight = 8;
+// Replaced copies whose reads may still end; past that the oldest is given up.
+constexpr std::size_t kMaxRetiring = 4;
 
 // Types every capture reads; they are read ahead whatever their size.
 bool isEssential(const QString& type)
@@ -88,6 +95,7 @@ QList<Atom> consideredTargets(
 X11ClipboardWorker::X11ClipboardWorker(Options options, Callbacks callbacks)
     : m_options(options)
     , m_callbacks(std::move(callbacks))
+    , m_diagnostics(diagnosticsEnabled())
 { }
 
 void X11ClipboardWorker::started(Display* display)
@@ -135,13 +143,20 @@ void X11ClipboardWorker::started(Display* display)
     XSync(display, False);
 
     const Window owner = XGetSelectionOwner(display, m_clipboard);
-    ownerChanged(owner, true);
+    ownerChanged(owner, true, CurrentTime);
 }
 
 void X11ClipboardWorker::stopping()
 {
     m_reader->abandon();
-    supersedePreparing();
+    m_running.clear();
+    supersedePreparing(false);
+    std::vector<Retiring> retiring = std::move(m_retiring);
+    m_retiring.clear();
+    for (Retiring& left : retiring) {
+        left.lossCounts = false; // the application quits: nothing is lost to a faster copy
+        finishRetired(left);
+    }
     handOverToClipboardManager();
     if (m_window != None) {
         XDestroyWindow(m_display, m_window);
@@ -201,7 +216,7 @@ Time X11ClipboardWorker::serverTime()
 void X11ClipboardWorker::own(const PasteboardItemData& item, quint64 epoch)
 {
     m_epoch = epoch;
-    supersedePreparing();
+    supersedePreparing(false);
     const Time time = serverTime();
     XSetSelectionOwner(m_display, m_clipboard, m_window, time);
     if (XGetSelectionOwner(m_display, m_clipboard) != m_window) {
@@ -259,24 +274,44 @@ void X11ClipboardWorker::handleEvent(XEvent& event)
 {
     if (m_fixesEventBase >= 0 && event.type == m_fixesEventBase + XFixesSelectionNotify) {
         const auto& notify = reinterpret_cast<const XFixesSelectionNotifyEvent&>(event);
-        if (notify.selection != m_clipboard || laterOwnerEventQueued()) {
-            return; // only the latest change of a burst matters
+        if (notify.selection != m_clipboard) {
+            return;
+        }
+        // Another application's copy (not an owner leaving, nor our own write).
+        const bool foreignCopy
+            = notify.subtype == XFixesSetSelectionOwnerNotify && notify.owner != None && notify.owner != m_window;
+        if (laterOwnerEventQueued()) {
+            // Only the latest change of a burst can still be read: a request goes to the owner of now.
+            if (foreignCopy) {
+                copySkipped();
+            }
+            return;
         }
         // The event may describe an owner that has been replaced since; the server's current owner decides.
         const Window current = XGetSelectionOwner(m_display, m_clipboard);
         if (current == m_window) {
             return; // our own write: counted when it was made
         }
+        if (current != notify.owner && foreignCopy) {
+            copySkipped(); // replaced (or gone) before it could be asked for anything
+        }
         if (current != None && current != notify.owner) {
             return; // another change is on its way
         }
-        ownerChanged(current, false);
+        ownerChanged(current, false, current == None ? CurrentTime : notify.selection_timestamp);
         return;
     }
     if (m_reader->handleEvent(event)) {
         return;
     }
     m_owner->handleEvent(event);
+}
+
+void X11ClipboardWorker::copySkipped()
+{
+    if (m_callbacks.copyLost) {
+        m_callbacks.copyLost(nullptr);
+    }
 }
 
 std::optional<X11Connection::Clock::time_point> X11ClipboardWorker::nextDeadline() const
@@ -295,39 +330,121 @@ void X11ClipboardWorker::handleDeadline(X11Connection::Clock::time_point now)
     m_owner->handleDeadline(now);
 }
 
-void X11ClipboardWorker::supersedePreparing()
+void X11ClipboardWorker::supersedePreparing(bool lossCounts)
 {
-    if (m_running && m_running->snapshot) {
-        m_reader->abandon();
-        m_running.reset();
-    }
     m_jobs.clear();
     m_readAheadLeft = 0;
     m_kdeHintPending = false;
     if (!m_preparing) {
         return;
     }
+    retire(Retiring {std::move(m_preparing), m_preparingPublished, lossCounts});
+    m_preparing.reset();
+}
+
+int X11ClipboardWorker::runningFor(const std::shared_ptr<X11SelectionSnapshot>& snapshot) const
+{
+    return static_cast<int>(std::count_if(m_running.cbegin(), m_running.cend(),
+        [&](const Running& running) { return running.job.snapshot == snapshot; }));
+}
+
+void X11ClipboardWorker::retire(Retiring retiring)
+{
+    const std::shared_ptr<X11SelectionSnapshot>& snapshot = retiring.snapshot;
     {
-        std::lock_guard lock(m_preparing->mutex);
-        m_preparing->superseded = true;
-        m_preparing->settled = true;
-        for (X11SelectionSnapshot::Entry& entry : m_preparing->entries) {
+        // What is not on its way now is never read: its owner has handed the clipboard on.
+        std::lock_guard lock(snapshot->mutex);
+        snapshot->superseded = true;
+        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+            const bool onItsWay = std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
+                return running.job.snapshot == snapshot && running.job.type == entry.type;
+            });
+            if (onItsWay) {
+                continue;
+            }
             if (entry.state == X11SelectionSnapshot::State::Pending) {
                 entry.state = X11SelectionSnapshot::State::Unreadable;
             }
             entry.queued = false;
         }
     }
-    m_preparing->stateChanged.notify_all();
-    m_preparing.reset();
+    snapshot->stateChanged.notify_all();
+    if (runningFor(snapshot) == 0) {
+        finishRetired(retiring);
+        return;
+    }
+    m_retiring.push_back(std::move(retiring));
+    if (m_retiring.size() > kMaxRetiring) {
+        const Retiring oldest = std::move(m_retiring.front());
+        m_retiring.erase(m_retiring.begin());
+        std::erase_if(m_running, [&](const Running& running) {
+            if (running.job.snapshot != oldest.snapshot) {
+                return false;
+            }
+            m_reader->abandon(running.request);
+            return true;
+        });
+        finishRetired(oldest);
+    }
 }
 
-void X11ClipboardWorker::ownerChanged(Window owner, bool initial)
+void X11ClipboardWorker::retiredReadEnded(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
 {
-    supersedePreparing();
+    if (runningFor(snapshot) > 0) {
+        return;
+    }
+    const auto found = std::find_if(
+        m_retiring.begin(), m_retiring.end(), [&](const Retiring& retiring) { return retiring.snapshot == snapshot; });
+    if (found == m_retiring.end()) {
+        return;
+    }
+    const Retiring retiring = std::move(*found);
+    m_retiring.erase(found);
+    finishRetired(retiring);
+}
+
+void X11ClipboardWorker::finishRetired(const Retiring& retiring)
+{
+    using State = X11SelectionSnapshot::State;
+    const std::shared_ptr<X11SelectionSnapshot>& snapshot = retiring.snapshot;
+    bool wasSettled = false;
+    bool readInFull = retiring.published;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        wasSettled = snapshot->settled;
+        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.state == State::Pending) {
+                entry.state = State::Unreadable;
+            }
+            entry.queued = false;
+            if (entry.prefetch && entry.state == State::Unreadable) {
+                readInFull = false;
+            }
+        }
+        snapshot->settled = true;
+    }
+    snapshot->stateChanged.notify_all();
+    if (wasSettled) {
+        return; // read before it was replaced
+    }
+    if (retiring.published) {
+        m_callbacks.settled(snapshot);
+    }
+    if (!readInFull && retiring.lossCounts && m_callbacks.copyLost) {
+        m_callbacks.copyLost(retiring.published ? snapshot : nullptr);
+    }
+}
+
+void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
+{
+    supersedePreparing(true);
     m_preparing = std::make_shared<X11SelectionSnapshot>(m_nextSerial++);
     m_preparingEpoch = m_epoch;
     m_preparingInitial = initial;
+    m_preparingPublished = false;
+    m_preparingSince = since;
+    m_preparingStarted = X11Connection::Clock::now();
+    m_preparingRequests = 0;
     if (owner == None) {
         // The owner went away (or there never was one): the clipboard is empty.
         publishTypes();
@@ -338,11 +455,30 @@ void X11ClipboardWorker::ownerChanged(Window owner, bool initial)
     pump();
 }
 
+bool X11ClipboardWorker::mayStart(const Job& job) const
+{
+    if (static_cast<int>(m_running.size()) >= X11SelectionReader::kMaxRequests
+        || runningFor(job.snapshot) >= kReadsInFlight) {
+        return false;
+    }
+    if (!job.readAhead || isEssential(job.type)) {
+        return true;
+    }
+    return std::none_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
+        return running.job.snapshot == job.snapshot && running.job.readAhead && !isEssential(running.job.type);
+    });
+}
+
 void X11ClipboardWorker::pump()
 {
-    while (!m_running && !m_jobs.empty()) {
-        Job job = std::move(m_jobs.front());
-        m_jobs.pop_front();
+    // Started in queue order, each as soon as it may: a read held back (see mayStart) lets later ones pass.
+    for (auto next = m_jobs.begin(); next != m_jobs.end();) {
+        if (!mayStart(*next)) {
+            ++next;
+            continue;
+        }
+        Job job = std::move(*next);
+        next = m_jobs.erase(next);
         if (job.readAhead && skipOverBudget(job)) {
             readAheadEnded(job);
             continue;
@@ -366,13 +502,26 @@ void X11ClipboardWorker::pump()
             }
             target = m_atoms->atom(targetName);
         }
-        m_running = job;
-        m_reader->read(target, [this](const X11SelectionReader::Outcome& outcome) {
-            const Job finished = std::move(*m_running);
-            m_running.reset();
-            jobDone(finished, outcome);
-            pump();
-        });
+        m_preparingRequests += 1;
+        const quint64 id = m_nextRunningId++;
+        const quint64 request = m_reader->read(
+            target,
+            [this, id](const X11SelectionReader::Outcome& outcome) {
+                const auto found = std::find_if(
+                    m_running.begin(), m_running.end(), [&](const Running& running) { return running.id == id; });
+                if (found == m_running.end()) {
+                    return;
+                }
+                const Job finished = std::move(found->job);
+                m_running.erase(found);
+                jobDone(finished, outcome);
+                if (finished.snapshot != m_preparing) {
+                    retiredReadEnded(finished.snapshot);
+                }
+                pump();
+            },
+            m_preparingSince);
+        m_running.push_back(Running {id, request, std::move(job)});
     }
 }
 
@@ -396,10 +545,15 @@ bool X11ClipboardWorker::skipOverBudget(const Job& job)
 void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outcome& outcome)
 {
     if (job.type.isEmpty()) {
-        targetsKnown(outcome);
-        return;
+        if (job.snapshot == m_preparing) {
+            targetsKnown(outcome);
+        }
+        return; // the types of a replaced copy: its data can no longer be asked for
     }
     using Kind = X11SelectionReader::Outcome::Kind;
+    // A replaced copy's owner refuses what it is asked after it moved on (the request names the time it took the
+    // clipboard): that is data lost, not data the copy lacks.
+    const Kind kind = job.snapshot != m_preparing && outcome.kind == Kind::NoData ? Kind::Unreadable : outcome.kind;
     bool ownerUnresponsive = false;
     {
         std::lock_guard lock(job.snapshot->mutex);
@@ -408,7 +562,7 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
                 continue;
             }
             entry.queued = false;
-            switch (outcome.kind) {
+            switch (kind) {
             case Kind::Ready:
                 entry.data = target_table::toTypeBytes(entry.form.encoding, outcome.data);
                 entry.state = X11SelectionSnapshot::State::Ready;
@@ -523,6 +677,7 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
 void X11ClipboardWorker::publishTypes()
 {
     const std::shared_ptr<X11SelectionSnapshot> snapshot = m_preparing;
+    m_preparingPublished = true;
     m_callbacks.typesKnown(snapshot, m_preparingEpoch, m_preparingInitial);
 
     QString preferredImage;
@@ -583,6 +738,14 @@ void X11ClipboardWorker::settle(const std::shared_ptr<X11SelectionSnapshot>& sna
         snapshot->settled = true;
     }
     snapshot->stateChanged.notify_all();
+    if (m_diagnostics && snapshot == m_preparing) {
+        const auto elapsed
+            = std::chrono::duration<double, std::milli>(X11Connection::Clock::now() - m_preparingStarted);
+        logger().debug(QStringLiteral("copy %1 read ahead in %2 ms with %3 requests")
+                           .arg(snapshot->serial)
+                           .arg(elapsed.count(), 0, 'f', 1)
+                           .arg(m_preparingRequests));
+    }
     m_callbacks.settled(snapshot);
 }
 

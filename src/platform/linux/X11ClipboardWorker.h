@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tovanel {
 
@@ -31,6 +32,9 @@ public:
         std::function<void(std::shared_ptr<X11SelectionSnapshot>)> settled;
         // Another client was answered with the data of our own write number `epoch`.
         std::function<void(quint64 epoch)> ownDataServed;
+        // A foreign copy was lost before it could be read in full: the next copy (or an empty clipboard) took its
+        // place first. `snapshot` is what was published of it, if anything.
+        std::function<void(std::shared_ptr<X11SelectionSnapshot> snapshot)> copyLost;
     };
 
     X11ClipboardWorker(Options options, Callbacks callbacks);
@@ -54,9 +58,30 @@ private:
         bool readAhead = false;
     };
 
-    void ownerChanged(Window owner, bool initial);
+    // A snapshot replaced while some of its reads were on their way: they still end in it, since its owner answers
+    // what it was asked before it learnt of the change.
+    struct Retiring {
+        std::shared_ptr<X11SelectionSnapshot> snapshot;
+        bool published = false;
+        // Replaced by another application's copy (not by an own write, nor at quit): if not read in full, a copy
+        // was lost.
+        bool lossCounts = true;
+    };
+    struct Running {
+        quint64 id = 0;
+        quint64 request = 0; // the reader's number
+        Job job;
+    };
+
+    void ownerChanged(Window owner, bool initial, Time since);
     bool laterOwnerEventQueued();
-    void supersedePreparing();
+    void copySkipped();
+    void supersedePreparing(bool lossCounts);
+    void retire(Retiring retiring);
+    void retiredReadEnded(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
+    void finishRetired(const Retiring& retiring);
+    int runningFor(const std::shared_ptr<X11SelectionSnapshot>& snapshot) const;
+    bool mayStart(const Job& job) const;
     void pump();
     void jobDone(const Job& job, const X11SelectionReader::Outcome& outcome);
     void targetsKnown(const X11SelectionReader::Outcome& outcome);
@@ -87,10 +112,20 @@ private:
     std::shared_ptr<X11SelectionSnapshot> m_preparing;
     quint64 m_preparingEpoch = 0;
     bool m_preparingInitial = false;
+    bool m_preparingPublished = false;
+    // When the owner being read took the selection (CurrentTime when unknown).
+    Time m_preparingSince = CurrentTime;
+    // For the diagnostic line of a settled copy: when its owner change was handled, and the requests it took.
+    X11Connection::Clock::time_point m_preparingStarted;
+    int m_preparingRequests = 0;
+    bool m_diagnostics = false;
+    std::vector<Retiring> m_retiring;
     bool m_kdeHintPending = false;
     int m_readAheadLeft = 0;
     std::deque<Job> m_jobs;
-    std::optional<Job> m_running;
+    // The reads on their way.
+    std::vector<Running> m_running;
+    quint64 m_nextRunningId = 1;
 };
 
 } // namespace tovanel

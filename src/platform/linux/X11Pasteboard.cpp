@@ -75,6 +75,10 @@ X11Pasteboard::X11Pasteboard(const Options& options, QObject* parent)
             },
             Qt::QueuedConnection);
     };
+    callbacks.copyLost = [this](std::shared_ptr<X11SelectionSnapshot> snapshot) {
+        QMetaObject::invokeMethod(
+            this, [this, snapshot] { copyLost(snapshot); }, Qt::QueuedConnection);
+    };
     m_worker = std::make_unique<X11ClipboardWorker>(options.worker, std::move(callbacks));
     m_connection = std::make_unique<X11Connection>(options.displayName, QStringLiteral("tovanel-clipbd"));
     if (!m_connection->isOpen()) {
@@ -363,6 +367,22 @@ void X11Pasteboard::fetchAll(const std::shared_ptr<X11SelectionSnapshot>& snapsh
     }
     for (const QString& type : types) {
         m_connection->post([worker = m_worker.get(), snapshot, type] { worker->fetch(snapshot, type); });
+    }
+}
+
+void X11Pasteboard::copyLost(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
+{
+    m_copiesReplacedWhileRead += 1;
+    log::Logger(QStringLiteral("pasteboard"))
+        .error(QStringLiteral("a copy was lost: the clipboard changed before it could be read in full (%1 lost "
+                              "since start)")
+                   .arg(m_copiesReplacedWhileRead));
+    if (!snapshot) {
+        return; // never announced
+    }
+    std::erase(m_queued, snapshot);
+    if (snapshot == m_current) {
+        m_shownCopyPolled = true; // all there is of it has been had: the next poll may go on to the next copy
     }
 }
 

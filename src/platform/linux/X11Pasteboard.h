@@ -28,7 +28,9 @@ struct X11SelectionSnapshot;
 // lost. While a poll is running (pollChangeCount was called lately), a copy that arrives before the poll has had the
 // shown one in full waits in a short queue instead of replacing it, and each poll shows the next; its read-ahead
 // data is all there is of it. Without a poll, or after dropQueuedChanges, the newest copy is shown at once. A full
-// queue gives up its oldest copy: that copy is lost, so it is logged as an error and counted (copiesGivenUp).
+// queue gives up its oldest copy: that copy is lost, so it is logged as an error and counted (copiesGivenUp). A copy
+// whose owner handed the clipboard on before the X thread could read it in full is lost as well: logged, counted
+// (copiesReplacedWhileRead) and taken out of the queue, so that no poll waits for data that cannot come.
 //
 // The GUI thread never talks to the X server: it reads the published snapshot under a lock and posts commands, so a
 // slow or stuck owner costs it nothing. Own writes take the selection, become the snapshot at once and are served by
@@ -61,7 +63,9 @@ public:
     qint64 changeCount() const override { return m_changeCount; }
     qint64 pollChangeCount() override;
     void dropQueuedChanges() override;
+    bool hasCopyWaitingForPoll() const override { return m_shownCopyPolled && !m_queued.empty(); }
     qint64 copiesGivenUp() const override { return m_copiesGivenUp; }
+    qint64 copiesReplacedWhileRead() const override { return m_copiesReplacedWhileRead; }
     int itemCount() const override;
     QStringList itemTypes(int item) const override;
     ReadResult itemData(int item, const QString& type) override;
@@ -76,6 +80,7 @@ public:
 private:
     void adopt(const std::shared_ptr<X11SelectionSnapshot>& snapshot, quint64 epoch, bool initial);
     void settled(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
+    void copyLost(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
     // Asks the X thread for every type of the snapshot that is not read (or failed), once it is settled.
     void fetchAll(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
     void show(std::shared_ptr<X11SelectionSnapshot> snapshot);
@@ -92,6 +97,8 @@ private:
     bool m_shownCopyPolled = true;
     // Copies dropped from the front of a full queue, since start.
     qint64 m_copiesGivenUp = 0;
+    // Copies replaced on the clipboard before they could be read in full, since start.
+    qint64 m_copiesReplacedWhileRead = 0;
     // When pollChangeCount was last called; invalid before the first call.
     QElapsedTimer m_lastPoll;
     // Snapshots waiting for their read-ahead to end before every type is asked for.

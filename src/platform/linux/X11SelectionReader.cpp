@@ -11,9 +11,9 @@
 namespace tovanel {
 
 namespace {
-// Properties the answers are written to, used in turn so that a late answer to an abandoned request never lands in
-// the property of the running one.
-constexpr unsigned kPropertyCount = 8;
+// Properties the answers are written to, used in turn and never two at once, so that a late answer to an abandoned
+// request seldom lands in the property of a running one: well more than the requests that may run at once.
+constexpr unsigned kPropertyCount = 64;
 } // namespace
 
 QList<unsigned long> X11SelectionReader::Outcome::items32() const
@@ -110,35 +110,63 @@ std::optional<X11SelectionReader::Outcome> X11SelectionReader::takeProperty(
     return outcome;
 }
 
-void X11SelectionReader::read(Atom target, Done done)
+X11SelectionReader::Request* X11SelectionReader::requestWithProperty(Atom property)
+{
+    const auto found = std::find_if(
+        m_requests.begin(), m_requests.end(), [&](const Request& request) { return request.property == property; });
+    return found == m_requests.end() ? nullptr : &*found;
+}
+
+Atom X11SelectionReader::freeProperty()
+{
+    for (unsigned step = 0; step < kPropertyCount; ++step) {
+        const Atom property = m_atoms.atom(QStringLiteral("TOVANEL_SELECTION_%1").arg(m_nextProperty));
+        m_nextProperty = (m_nextProperty + 1) % kPropertyCount;
+        if (requestWithProperty(property) == nullptr) {
+            return property;
+        }
+    }
+    return None; // more requests than properties: the caller broke the limit
+}
+
+quint64 X11SelectionReader::read(Atom target, Done done, Time time)
 {
     Request request;
+    request.number = m_nextNumber++;
     request.target = target;
-    request.property = m_atoms.atom(QStringLiteral("TOVANEL_SELECTION_%1").arg(m_nextProperty));
-    m_nextProperty = (m_nextProperty + 1) % kPropertyCount;
+    request.property = freeProperty();
     request.done = std::move(done);
     request.deadline = X11Connection::Clock::now() + m_timeout;
     XDeleteProperty(m_display, m_window, request.property);
-    XConvertSelection(m_display, m_selection, target, request.property, m_window, CurrentTime);
-    m_request = std::move(request);
+    XConvertSelection(m_display, m_selection, target, request.property, m_window, time);
+    m_requests.push_back(std::move(request));
+    return m_requests.back().number;
+}
+
+void X11SelectionReader::abandon(quint64 request)
+{
+    std::erase_if(m_requests, [&](const Request& candidate) { return candidate.number == request; });
 }
 
 void X11SelectionReader::abandon()
 {
-    m_request.reset();
+    m_requests.clear();
 }
 
-void X11SelectionReader::refreshDeadline()
+void X11SelectionReader::refreshDeadline(Request& request)
 {
-    if (m_request) {
-        m_request->deadline = X11Connection::Clock::now() + m_timeout;
+    request.deadline = X11Connection::Clock::now() + m_timeout;
+}
+
+void X11SelectionReader::finish(quint64 number, Outcome outcome)
+{
+    const auto found = std::find_if(
+        m_requests.begin(), m_requests.end(), [&](const Request& request) { return request.number == number; });
+    if (found == m_requests.end()) {
+        return;
     }
-}
-
-void X11SelectionReader::finish(Outcome outcome)
-{
-    Done done = std::move(m_request->done);
-    m_request.reset();
+    Done done = std::move(found->done);
+    m_requests.erase(found);
     done(outcome);
 }
 
@@ -149,42 +177,48 @@ bool X11SelectionReader::handleEvent(const XEvent& event)
         if (notify.requestor != m_window || notify.selection != m_selection) {
             return false;
         }
-        if (!m_request || m_request->incremental) {
-            return true; // a late answer to an abandoned request
-        }
         if (notify.property == None) {
-            if (notify.target == m_request->target) {
-                Outcome refused;
-                refused.kind = Outcome::Kind::NoData;
-                finish(refused);
+            // A refusal names no property: it belongs to the oldest waiting request for the target (owners answer in
+            // turn).
+            const auto refused = std::find_if(m_requests.begin(), m_requests.end(),
+                [&](const Request& request) { return !request.incremental && request.target == notify.target; });
+            if (refused != m_requests.end()) {
+                Outcome outcome;
+                outcome.kind = Outcome::Kind::NoData;
+                finish(refused->number, outcome);
             }
             return true;
         }
-        if (notify.property != m_request->property) {
-            XDeleteProperty(m_display, m_window, notify.property);
+        Request* request = requestWithProperty(notify.property);
+        if (request == nullptr) {
+            XDeleteProperty(m_display, m_window, notify.property); // a late answer to an abandoned request
             return true;
         }
+        if (request->incremental) {
+            return true;
+        }
+        const quint64 number = request->number;
         std::optional<Outcome> answer = takeProperty(m_display, m_window, notify.property, true, m_maxBytes);
         if (!answer) {
             Outcome missing;
             missing.kind = Outcome::Kind::NoData;
-            finish(missing);
+            finish(number, missing);
             return true;
         }
         if (answer->type == m_incr) {
             // Deleting the property (done above) asks the owner for the first chunk.
             const QList<unsigned long> announced = answer->items32();
-            m_request->incremental = true;
-            m_request->buffer.clear();
-            m_request->limit = incrementalLimit(announced.isEmpty() ? 0 : qint64(announced.first()), m_maxBytes);
+            request->incremental = true;
+            request->buffer.clear();
+            request->limit = incrementalLimit(announced.isEmpty() ? 0 : qint64(announced.first()), m_maxBytes);
             if (!announced.isEmpty() && announced.first() > 0) {
                 // Room for all it may bring at once: growing step by step would hold up to half as much again.
-                m_request->buffer.reserve(m_request->limit);
+                request->buffer.reserve(request->limit);
             }
-            refreshDeadline();
+            refreshDeadline(*request);
             return true;
         }
-        finish(std::move(*answer));
+        finish(number, std::move(*answer));
         return true;
     }
     if (event.type == PropertyNotify) {
@@ -192,11 +226,12 @@ bool X11SelectionReader::handleEvent(const XEvent& event)
         if (property.window != m_window) {
             return false;
         }
-        if (!m_request || !m_request->incremental || property.atom != m_request->property
-            || property.state != PropertyNewValue) {
+        Request* request = requestWithProperty(property.atom);
+        if (request == nullptr || !request->incremental || property.state != PropertyNewValue) {
             return true;
         }
-        const qint64 room = m_request->limit - m_request->buffer.size();
+        const quint64 number = request->number;
+        const qint64 room = request->limit - request->buffer.size();
         std::optional<Outcome> chunk = takeProperty(m_display, m_window, property.atom, true, room);
         if (!chunk) {
             return true; // already taken
@@ -207,21 +242,21 @@ bool X11SelectionReader::handleEvent(const XEvent& event)
             Outcome tooLarge;
             tooLarge.kind = Outcome::Kind::TooLarge;
             tooLarge.reason
-                = QStringLiteral("the incremental transfer passed its limit of %1 bytes").arg(m_request->limit);
-            finish(tooLarge);
+                = QStringLiteral("the incremental transfer passed its limit of %1 bytes").arg(request->limit);
+            finish(number, tooLarge);
             return true;
         }
-        refreshDeadline();
+        refreshDeadline(*request);
         if (chunk->data.isEmpty()) {
             Outcome whole;
             whole.kind = Outcome::Kind::Ready;
             whole.type = chunk->type;
             whole.format = chunk->format;
-            whole.data = std::move(m_request->buffer);
-            finish(std::move(whole));
+            whole.data = std::move(request->buffer);
+            finish(number, std::move(whole));
             return true;
         }
-        m_request->buffer += chunk->data;
+        request->buffer += chunk->data;
         return true;
     }
     return false;
@@ -229,20 +264,30 @@ bool X11SelectionReader::handleEvent(const XEvent& event)
 
 std::optional<X11Connection::Clock::time_point> X11SelectionReader::deadline() const
 {
-    if (!m_request) {
-        return std::nullopt;
+    std::optional<X11Connection::Clock::time_point> earliest;
+    for (const Request& request : m_requests) {
+        if (!earliest || request.deadline < *earliest) {
+            earliest = request.deadline;
+        }
     }
-    return m_request->deadline;
+    return earliest;
 }
 
 void X11SelectionReader::handleDeadline(X11Connection::Clock::time_point now)
 {
-    if (m_request && m_request->deadline <= now) {
+    // Collected first: a `done` may start or abandon requests.
+    std::vector<std::pair<quint64, bool>> expired;
+    for (const Request& request : m_requests) {
+        if (request.deadline <= now) {
+            expired.emplace_back(request.number, request.incremental);
+        }
+    }
+    for (const auto& [number, incremental] : expired) {
         Outcome timedOut;
         timedOut.kind = Outcome::Kind::Unreadable;
-        timedOut.reason = m_request->incremental ? QStringLiteral("the incremental transfer stalled")
-                                                 : QStringLiteral("the owner did not answer in time");
-        finish(timedOut);
+        timedOut.reason = incremental ? QStringLiteral("the incremental transfer stalled")
+                                      : QStringLiteral("the owner did not answer in time");
+        finish(number, timedOut);
     }
 }
 

@@ -8,13 +8,17 @@
 #include <X11/Xlib.h>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tovanel {
 
 class X11Atoms;
 
-// Reads one target of a selection at a time on the connection's thread: XConvertSelection, then the property the
-// owner fills, including the incremental (INCR) transfer of large data. A request that gets no answer, or whose
+// Reads targets of a selection on the connection's thread: XConvertSelection, then the property the owner fills,
+// including the incremental (INCR) transfer of large data. Several requests may run at once, each answered in a
+// property of its own: an owner answers them in turn, so asking for all at once costs one wait for the owner rather
+// than one per target, which is what lets a copy be read in full before the next copy replaces it. A request that
+// gets no answer, or whose
 // transfer stalls, within the time limit fails as unreadable. An answer is bounded: an incremental transfer is given
 // up once it passes the size its owner announced (with a little slack, since the announcement is only a lower bound)
 // or the reader's byte limit, whichever is smaller, and a single property past the limit is not read at all; either
@@ -40,11 +44,18 @@ public:
     X11SelectionReader(
         Display* display, Window window, Atom selection, X11Atoms& atoms, int responseTimeoutMs, qint64 maxBytes);
 
-    bool busy() const { return m_request.has_value(); }
-    // Starts reading a target; `done` runs on this thread when it ends (never from inside read()). Only one request
-    // runs at a time: call while not busy.
-    void read(Atom target, Done done);
-    // Forgets the running request without calling its `done`; a late answer is ignored.
+    // Requests that may run at once.
+    static constexpr int kMaxRequests = 48;
+
+    bool busy() const { return !m_requests.empty(); }
+    int running() const { return static_cast<int>(m_requests.size()); }
+    // Starts reading a target and returns the request's number; `done` runs on this thread when it ends (never from
+    // inside read()). `time` is the time the owner to be read took the selection (CurrentTime when unknown): an owner
+    // that took it later refuses the request rather than answer with a later copy's data. Call while fewer than
+    // kMaxRequests run.
+    quint64 read(Atom target, Done done, Time time = CurrentTime);
+    // Forgets a running request (or all of them) without calling its `done`; a late answer is ignored.
+    void abandon(quint64 request);
     void abandon();
 
     // SelectionNotify and PropertyNotify of the receiving window; true when the event was ours.
@@ -64,6 +75,7 @@ public:
 
 private:
     struct Request {
+        quint64 number = 0;
         Atom target = None;
         Atom property = None;
         Done done;
@@ -76,8 +88,10 @@ private:
         X11Connection::Clock::time_point deadline;
     };
 
-    void finish(Outcome outcome);
-    void refreshDeadline();
+    Request* requestWithProperty(Atom property);
+    Atom freeProperty();
+    void finish(quint64 number, Outcome outcome);
+    void refreshDeadline(Request& request);
 
     Display* m_display;
     Window m_window;
@@ -87,7 +101,8 @@ private:
     qint64 m_maxBytes;
     Atom m_incr;
     unsigned m_nextProperty = 0;
-    std::optional<Request> m_request;
+    quint64 m_nextNumber = 1;
+    std::vector<Request> m_requests;
 };
 
 } // namespace tovanel

@@ -14,6 +14,8 @@ public:
     using Pasteboard::Pasteboard;
 
     qint64 changeCount() const override { return m_changeCount; }
+    qint64 copiesGivenUp() const override { return m_copiesGivenUp; }
+    qint64 copiesReplacedWhileRead() const override { return m_copiesReplacedWhileRead; }
     int itemCount() const override { return static_cast<int>(m_items.size()); }
     QStringList itemTypes(int item) const override;
     ReadResult itemData(int item, const QString& type) override;
@@ -24,6 +26,17 @@ public:
     void simulateCopy(const PasteboardItemData& item) { simulateCopy(QList<PasteboardItemData> {item}); }
     // The change count moves without new contents (for example an owner that is still writing).
     void simulateChangeOnly();
+
+    // Copies lost before they were polled, as a pasteboard that keeps copies for the poll counts them.
+    void simulateLostCopies(qint64 givenUp, qint64 replacedWhileRead)
+    {
+        m_copiesGivenUp = givenUp;
+        m_copiesReplacedWhileRead = replacedWhileRead;
+    }
+
+    // What hasCopyWaitingForPoll answers.
+    void setCopyWaitingForPoll(bool waiting) { m_copyWaitingForPoll = waiting; }
+    bool hasCopyWaitingForPoll() const override { return m_copyWaitingForPoll; }
 
     // Reads of the type (in any item) fail with the error until cleared; the type stays listed.
     void setReadError(const QString& type, ReadError error) { m_readErrors.insert(type, error); }
@@ -40,6 +53,9 @@ private:
     QHash<QString, ReadError> m_readErrors;
     QList<QList<PasteboardItemData>> m_writes;
     int m_dataReads = 0;
+    qint64 m_copiesGivenUp = 0;
+    qint64 m_copiesReplacedWhileRead = 0;
+    bool m_copyWaitingForPoll = false;
 };
 
 } // namespace tovanel

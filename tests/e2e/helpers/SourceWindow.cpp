@@ -9,6 +9,9 @@
 //   activate                       -> "active" once _NET_ACTIVE_WINDOW names the window, else "error ..."
 //   target <name> <base64 bytes>   -> (no answer) adds a target to the next offer
 //   offer                          -> "owned" once the selection is ours with the targets added since the last offer
+//   burst <count> <ms> <prefix>    -> makes count copies of the text "<prefix> <number>" (UTF8_STRING, numbered from
+//                                     0, three digits), each owned and served for ms milliseconds until the next
+//                                     takes its place; "burst <copies owned>" at the end
 //   quit                           -> exits
 
 #include <X11/Xatom.h>
@@ -144,6 +147,24 @@ struct Source {
         XSetSelectionOwner(display, clipboard, window, ownedSince);
         XFlush(display);
         reply(XGetSelectionOwner(display, clipboard) == window ? "owned" : "error not-owned");
+    }
+
+    void burst(int count, int milliseconds, const std::string& prefix)
+    {
+        int owned = 0;
+        for (int index = 0; index < count; ++index) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%03d", index);
+            pending = {{utf8, prefix + " " + number}};
+            offered = std::move(pending);
+            pending.clear();
+            ownedSince = serverTime();
+            XSetSelectionOwner(display, clipboard, window, ownedSince);
+            XFlush(display);
+            owned += XGetSelectionOwner(display, clipboard) == window ? 1 : 0;
+            serveFor(milliseconds);
+        }
+        reply("burst " + std::to_string(owned));
     }
 
     void answer(const XSelectionRequestEvent& request)
@@ -309,6 +330,12 @@ int main(int argc, char** argv)
                 source.pending.emplace_back(XInternAtom(display, name.c_str(), False), decodeBase64(encoded));
             } else if (command == "offer") {
                 source.offer();
+            } else if (command == "burst") {
+                int copies = 0;
+                int milliseconds = 0;
+                std::string prefix;
+                words >> copies >> milliseconds >> prefix;
+                source.burst(copies, milliseconds, prefix);
             } else if (command == "quit") {
                 XCloseDisplay(display);
                 return 0;

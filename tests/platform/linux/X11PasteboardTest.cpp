@@ -17,6 +17,7 @@
 #include <X11/Xatom.h>
 #include <atomic>
 #include <mutex>
+#include <optional>
 // clang-format on
 
 namespace tovanel {
@@ -209,10 +210,13 @@ TEST_F(X11PasteboardQueueTest, EachPollShowsTheNextCopyInOrder)
     copyInTurn({"first", "second", "third"});
     QList<QByteArray> seen;
     QList<qint64> counts;
+    QList<bool> waiting; // after each poll: whether the next one has a kept copy to show
     for (int poll = 0; poll < 4; ++poll) {
         counts.append(pasteboard->pollChangeCount());
         seen.append(pasteboard->data(QString(type::kString)).value());
+        waiting.append(pasteboard->hasCopyWaitingForPoll());
     }
+    EXPECT_EQ(waiting, (QList<bool> {true, true, false, false}));
     EXPECT_EQ(seen, (QList<QByteArray> {"first", "second", "third", "third"}));
     EXPECT_LT(counts.at(0), counts.at(1));
     EXPECT_LT(counts.at(1), counts.at(2));
@@ -521,6 +525,95 @@ TEST(X11PasteboardReadAheadTest, OwnWriteDuringAReadAheadWins)
     EXPECT_EQ(pasteboard.string(), QStringLiteral("ours"));
     EXPECT_EQ(xclipRead(), "ours");
     connection.stop();
+}
+
+// A copy whose owner answers its types but holds its data back, replaced while its data is awaited: by another
+// application's copy it is lost (logged as an error, counted, and no poll waits for it), by our own write it is not.
+// A copy read in full before the next one came is never counted.
+TEST(X11PasteboardLostCopyTest, ACopyReplacedBeforeItsDataCameIsCountedOnlyWhenAnotherCopyReplacedIt)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    struct Case {
+        const char* name;
+        bool ownWrite;
+        qint64 lost;
+    };
+    for (const Case& testCase : {Case {"another application's copy", false, 1}, Case {"our own write", true, 0}}) {
+        SCOPED_TRACE(testCase.name);
+        X11Pasteboard::Options options;
+        options.worker.responseTimeoutMs = 300;
+        X11Pasteboard pasteboard(options);
+        pumpFor(50);
+        testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+        pasteboard.pollChangeCount(); // a poll is running
+
+        const qint64 start = pasteboard.changeCount();
+        XclipOwner whole(QString(), "read in full");
+        ASSERT_TRUE(waitUntil(
+            [&] { return pasteboard.changeCount() > start && pasteboard.data(QString(type::kString)).ok(); }));
+        pasteboard.pollChangeCount(); // the poll has had it
+
+        const qint64 before = pasteboard.changeCount();
+        ScriptedOwner held({{"UTF8_STRING", "held back"}});
+        held.answerData = false;
+        X11Connection connection(QByteArray(), QStringLiteral("held"));
+        connection.start(&held);
+        ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before; })); // its data is asked for now
+
+        std::optional<XclipOwner> next;
+        if (testCase.ownWrite) {
+            pasteboard.writeString(QStringLiteral("ours"));
+        } else {
+            next.emplace(QString(), "the next copy");
+        }
+        pumpFor(900); // the held-back read times out
+
+        EXPECT_EQ(pasteboard.copiesReplacedWhileRead(), testCase.lost);
+        EXPECT_EQ(pasteboard.copiesGivenUp(), 0);
+        const QList<log::Record> errors = log.recordsAtLeast(log::Level::Error);
+        ASSERT_EQ(errors.size(), testCase.lost);
+        if (testCase.lost > 0) {
+            EXPECT_EQ(errors.first().message,
+                QStringLiteral("a copy was lost: the clipboard changed before it could be read in full (1 lost since "
+                               "start)"));
+        }
+        // The next poll goes on to what replaced it, not to re-reads of data that cannot come.
+        pasteboard.pollChangeCount();
+        EXPECT_EQ(pasteboard.string(), testCase.ownWrite ? QStringLiteral("ours") : QStringLiteral("the next copy"));
+        connection.stop();
+    }
+}
+
+// Two owners one right after the other: the first is replaced before it could be asked for anything.
+TEST(X11PasteboardLostCopyTest, AnOwnerReplacedBeforeItWasAskedIsCounted)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    X11Pasteboard::Options options;
+    options.worker.responseTimeoutMs = 300;
+    X11Pasteboard pasteboard(options);
+    pumpFor(50);
+    testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Window first = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Window second = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, clipboard, first, CurrentTime);
+    XSetSelectionOwner(display, clipboard, second, CurrentTime);
+    XSync(display, False);
+    // Neither answers: whichever way the X thread meets the two changes, only the first is a lost copy.
+    EXPECT_TRUE(waitUntil([&] { return pasteboard.copiesReplacedWhileRead() == 1; }, 3000));
+    pumpFor(700);
+    EXPECT_EQ(pasteboard.copiesReplacedWhileRead(), 1);
+    EXPECT_EQ(log.recordsAtLeast(log::Level::Error).size(), 1);
+    XDestroyWindow(display, first);
+    XDestroyWindow(display, second);
+    XCloseDisplay(display);
 }
 
 TEST(X11PasteboardWithoutDisplayTest, KeepsOwnWritesReadable)
