@@ -191,8 +191,8 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
         kWindowMs));
     // Escape closes the window while it is up, as the button does: the page's Escape waits until Tovanel has handled
     // the button's close (its own log line), not only until the window system shows the window gone.
-    // A click that misses the button leaves the window up, and the next Escape then rightly closes the window
-    // instead of leaving the page: the click is checked here, where its miss shows.
+    // A click that did not close the window leaves it up, and the next Escape then rightly closes the window instead
+    // of leaving the page: the click's effect is checked here, where a failure shows as what it is.
     ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox hide"), [&] { click(*closeButton); }))
         << "the close button closes it";
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, kWindowMs));
