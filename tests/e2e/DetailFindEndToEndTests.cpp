@@ -191,19 +191,17 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
         kWindowMs));
     // Escape closes the window while it is up, as the button does: the page's Escape waits until Tovanel has handled
     // the button's close (its own log line), not only until the window system shows the window gone.
-    EXPECT_TRUE(logGains(tovanel, QStringLiteral("lightbox hide"), [&] { click(*closeButton); }))
+    // A click that did not close the window leaves it up, and the next Escape then rightly closes the window instead
+    // of leaving the page: the click's effect is checked here, where a failure shows as what it is.
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox hide"), [&] { click(*closeButton); }))
         << "the close button closes it";
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *again, kWindowMs));
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, kWindowMs)) << "the popup has the keyboard back";
-    // On a loaded desktop the first Escape after the close button can still miss the page (a known fault, being
-    // looked into); a second one then leaves it.
-    bool backOnTheList = false;
-    for (int attempt = 0; attempt < 2 && !backOnTheList; ++attempt) {
-        pressKeys(QStringLiteral("Escape"), kKeySettleMs);
-        backOnTheList = showsWord(*panel, QStringLiteral("gamma"));
-    }
-    ASSERT_TRUE(backOnTheList) << windowWords(*panel).join(' ').toStdString() << tovanel.logText().toStdString();
+    // The first Escape leaves the page.
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    ASSERT_TRUE(showsWord(*panel, QStringLiteral("gamma")))
+        << windowWords(*panel).join(' ').toStdString() << tovanel.logText().toStdString();
     ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << tovanel.logText().toStdString();
 
     // The text's page through the search: Ctrl+F opens with the trimmed search text selected; typing replaces it.

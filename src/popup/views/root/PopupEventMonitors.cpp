@@ -1,5 +1,7 @@
 #include "popup/views/root/PopupEventMonitors.h"
 
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/root/PopupRootView.h"
 
@@ -89,6 +91,10 @@ bool PopupEventMonitors::eventFilter(QObject* watched, QEvent* event)
         if (QWindow* panel = panelForKeyOfGoneImageWindow(window)) {
             // The image window never takes the keyboard, yet the window system can still address a key to it after
             // it has gone (its focus change not read yet): the key was the popup's, as every key while it was up.
+            if (diagnosticLoggingEnabled()) {
+                static const log::Logger logger(QStringLiteral("keys"));
+                logger.info(QStringLiteral("a key for the gone image window goes to the popup"));
+            }
             const std::unique_ptr<QKeyEvent> forwarded(key->clone());
             QCoreApplication::sendEvent(panel, forwarded.get());
             return true;

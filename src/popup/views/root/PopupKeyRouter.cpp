@@ -1,15 +1,21 @@
 #include "popup/views/root/PopupKeyRouter.h"
 
 #include "core/keys/KeyIdentity.h"
+#include "platform/Diagnostics.h"
+#include "platform/Log.h"
 #include "platform/linux/MacKeyCodeTable.h"
 #include "popup/model/PopupKeyClaims.h"
 #include "popup/model/PopupKeyResolver.h"
+#include "popup/views/root/PopupEventMonitors.h"
 #include "popup/views/root/PopupRootPorts.h"
 #include "popup/views/root/PopupRootState.h"
 #include "settings/AppSettings.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QWidget>
+#include <QWindow>
 
 namespace tovanel {
 
@@ -59,6 +65,73 @@ bool isCopy(const PopupKeyAction& action)
     return action.kind() == Kind::copy || action.kind() == Kind::copyImage || action.kind() == Kind::copyPlainText;
 }
 
+QString roleName(KeyWindowRole role)
+{
+    switch (role) {
+    case KeyWindowRole::none:
+        return QStringLiteral("none");
+    case KeyWindowRole::popupPanel:
+        return QStringLiteral("panel");
+    case KeyWindowRole::lightbox:
+        return QStringLiteral("image window");
+    case KeyWindowRole::filePreview:
+        return QStringLiteral("file preview");
+    case KeyWindowRole::other:
+        break;
+    }
+    return QStringLiteral("other");
+}
+
+// The diagnostic line of an Escape typed while the detail page shows: the window it was typed in, the keyboard's
+// focus and the key state before it, and what the popup did with it (none: it went on to the focused control). Names
+// only, never the text a control holds.
+class EscapeTrace {
+public:
+    EscapeTrace(const RoutedKeyPress& press, PopupKeyRouterHost& host, const PopupRootState& rootState)
+        : m_host(host)
+        , m_window(press.window)
+    {
+        if (press.qtKey != Qt::Key_Escape || !diagnosticLoggingEnabled())
+            return;
+        const PopupKeyState state = host.keyState();
+        if (state.isList)
+            return;
+        m_on = true;
+        const QWidget* focused = QApplication::focusWidget();
+        m_before = QStringLiteral("focus %1(%2) in %3, editor %4 note %5 find %6/%7 image window %8 composing %9")
+                       .arg(focused ? QString::fromLatin1(focused->metaObject()->className()) : QStringLiteral("none"),
+                           focused ? focused->objectName() : QString(),
+                           roleName(PopupEventMonitors::roleOf(QGuiApplication::focusWindow())))
+                       .arg(state.detailTextFocused)
+                       .arg(rootState.detailNoteFocused)
+                       .arg(state.detailFindOpen)
+                       .arg(state.detailFindFocused)
+                       .arg(state.lightboxOpen)
+                       .arg(state.isComposing);
+    }
+    ~EscapeTrace()
+    {
+        if (!m_on)
+            return;
+        static const log::Logger logger(QStringLiteral("keys"));
+        logger.info(QStringLiteral("escape on the detail page: typed in %1, %2; action %3, now on the %4")
+                        .arg(roleName(m_window), m_before,
+                            m_action ? popupKeyActionKindName(m_action->kind()) : QStringLiteral("none"),
+                            m_host.keyState().isList ? QStringLiteral("list") : QStringLiteral("page")));
+    }
+    EscapeTrace(const EscapeTrace&) = delete;
+    EscapeTrace& operator=(const EscapeTrace&) = delete;
+
+    void performed(const PopupKeyAction& action) { m_action = action; }
+
+private:
+    PopupKeyRouterHost& m_host;
+    KeyWindowRole m_window;
+    bool m_on = false;
+    QString m_before;
+    std::optional<PopupKeyAction> m_action;
+};
+
 } // namespace
 
 QString RoutedKeyPress::charactersIgnoringModifiers() const
@@ -102,6 +175,7 @@ PopupKeyRouter::PopupKeyRouter(PopupKeyRouterHost& host, PopupRootState& state, 
 
 bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
 {
+    EscapeTrace trace(press, m_host, m_state);
     if (press.window != KeyWindowRole::popupPanel) {
         // Another window's keys are its own, except that Ctrl+Q in the lightbox or the file preview dismisses the
         // popup instead of quitting.
@@ -109,6 +183,7 @@ bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
         const bool commandQ = chord.modifiers.rawValue == KeyChord::Modifiers::Command && chord.key.isCharacter()
             && chord.key.character.toLower() == QStringLiteral("q");
         if (commandQ && (press.window == KeyWindowRole::lightbox || press.window == KeyWindowRole::filePreview)) {
+            trace.performed(PopupKeyAction::Kind::dismiss);
             m_host.perform(PopupKeyAction::Kind::dismiss);
             return true;
         }
@@ -127,6 +202,7 @@ bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
         if (state.isList && !state.editingNote && !state.isEditing && !state.isComposing
             && fieldTakesAsItsOwnEditing(press, chord)) {
             if (const std::optional<PopupKeyAction> action = resolvePopupKeyAction(chord, state, bindings)) {
+                trace.performed(*action);
                 m_host.perform(*action);
                 return true;
             }
@@ -153,6 +229,7 @@ bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
         m_host.copyReadOnlySelection();
         return true;
     }
+    trace.performed(*action);
     m_host.perform(*action);
     return true;
 }
