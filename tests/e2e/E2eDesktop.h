@@ -64,6 +64,8 @@ std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs = 20000);
 std::optional<quint64> waitForOtherWindowOf(qint64 pid, quint64 besides, int timeoutMs = 20000);
 // A click of the mouse button (1 left, 3 right) at a point of the screen.
 void clickAt(const QPoint& point, int button = 1);
+// What the window manager's close button sends the window: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
+bool sendCloseRequest(quint64 window);
 // A visible window of the process that is none of `known`, once one shows; absent when none shows in time.
 std::optional<quint64> waitForNewWindow(qint64 pid, const QList<quint64>& known, int timeoutMs = 20000);
 // Whether the window is no longer among the process's visible windows within the time.

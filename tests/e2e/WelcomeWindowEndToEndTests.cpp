@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-// Last: Xlib's macros would reach into the headers above.
-#include <X11/Xlib.h>
-
 namespace tovanel::e2e {
 namespace {
 
@@ -38,25 +35,6 @@ std::optional<quint64> waitForWelcomeWindow(qint64 pid, int timeoutMs = 15000)
         },
         timeoutMs);
     return window;
-}
-
-// What the window manager's close button sends: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
-bool sendCloseRequest(quint64 window)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = static_cast<Window>(window);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, static_cast<Window>(window), False, NoEventMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
-    return sent != 0;
 }
 
 class WelcomeWindowEndToEnd : public ::testing::Test {
