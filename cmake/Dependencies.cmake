@@ -7,6 +7,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher>=3.46)  # the SQLite version inside SQLCipher 4.6
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+# Text recognition (libtesseract-dev). The program itself loads none of tesseract, poppler and Qt Multimedia at start:
+# it is linked as needed and opens them at run time (TesseractFunctions, and the modules of src/modules).
 pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract lept)
 pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xfixes xtst xi xkbcommon xkbcommon-x11)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)

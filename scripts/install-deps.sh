@@ -31,6 +31,8 @@ PACKAGES=(
   libsodium-dev libicu-dev libtesseract-dev tesseract-ocr-eng
   libx11-dev libxfixes-dev libxtst-dev libxi-dev libxkbcommon-x11-dev libsecret-1-dev libsystemd-dev libfontconfig-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libpoppler-qt6-dev
+  # (the program opens the text recognition engine and the movie libraries at run time, and its modules link poppler
+  # and Qt Multimedia: the -dev packages above bring those runtime libraries along)
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xclip xdotool xterm rxvt-unicode openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools xdg-utils x11-utils

@@ -1,40 +1,31 @@
 #include "app/PdfPageRenderer.h"
 
-#include <algorithm>
-#include <poppler-qt6.h>
+#include "app/PdfModule.h"
 
 namespace tovanel {
 
-namespace {
-
-bool shouldAbort(const QVariant& payload)
+PdfPageRenderer::~PdfPageRenderer()
 {
-    const auto* cancel = reinterpret_cast<const CancellationToken*>(payload.value<quintptr>());
-    return cancel != nullptr && cancel->isCancelled();
+    if (m_document != nullptr) {
+        m_module->close(m_document);
+    }
 }
-
-void quietPoppler()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant()); });
-}
-
-} // namespace
-
-PdfPageRenderer::~PdfPageRenderer() = default;
 
 std::shared_ptr<PdfPageRenderer> PdfPageRenderer::open(const QString& path)
 {
-    quietPoppler();
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
-    if (!document || document->isLocked() || document->numPages() <= 0) {
+    const PdfModule* module = PdfModule::get();
+    if (module == nullptr) {
         return nullptr;
     }
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    int pageCount = 0;
+    PdfModuleDocument* document = module->open(path, &pageCount);
+    if (document == nullptr) {
+        return nullptr;
+    }
     std::shared_ptr<PdfPageRenderer> renderer(new PdfPageRenderer());
-    renderer->m_pageCount = document->numPages();
-    renderer->m_document = std::move(document);
+    renderer->m_module = module;
+    renderer->m_document = document;
+    renderer->m_pageCount = pageCount;
     return renderer;
 }
 
@@ -44,20 +35,11 @@ std::optional<QImage> PdfPageRenderer::render(int index, const QSize& bound, con
     if (index < 0 || index >= m_pageCount || bound.isEmpty() || cancel.isCancelled()) {
         return std::nullopt;
     }
-    const std::unique_ptr<Poppler::Page> page = m_document->page(index);
-    if (!page) {
-        return std::nullopt;
-    }
-    const QSizeF points = page->pageSizeF();
-    if (!(points.width() > 0) || !(points.height() > 0)) {
-        return std::nullopt;
-    }
-    const double fit = std::min({bound.width() / points.width(), bound.height() / points.height(),
-        kMaxRenderSide / std::max(points.width(), points.height())});
-    const double dpi = 72.0 * fit;
-    const QImage image = page->renderToImage(dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0, nullptr, nullptr,
-        shouldAbort, QVariant::fromValue(reinterpret_cast<quintptr>(&cancel)));
-    if (image.isNull() || cancel.isCancelled()) {
+    const PdfModule::Abort abort
+        = [](const void* context) { return static_cast<const CancellationToken*>(context)->isCancelled(); };
+    QImage image;
+    if (!m_module->render(m_document, index, bound, kMaxRenderSide, abort, &cancel, &image) || image.isNull()
+        || cancel.isCancelled()) {
         return std::nullopt;
     }
     return image;

@@ -10,15 +10,14 @@
 #include <mutex>
 #include <optional>
 
-namespace Poppler {
-class Document;
-}
-
 namespace tovanel {
 
-// The pages of one PDF file for the file preview window, through poppler: opened once, then rendered one page at a
-// time to fit a size. Only pictures of pages leave it: links, forms, scripts and embedded files are never acted on.
-// Every call is blocking and runs on the pool; calls on one document are serialised.
+struct PdfModule;
+struct PdfModuleDocument;
+
+// The pages of one PDF file for the file preview window, through the PDF module (poppler): opened once, then rendered
+// one page at a time to fit a size. Only pictures of pages leave it: links, forms, scripts and embedded files are
+// never acted on. Every call is blocking and runs on the pool; calls on one document are serialised.
 class PdfPageRenderer {
 public:
     // No page is rendered larger than this on its longer side, whatever size the page claims.
@@ -26,7 +25,8 @@ public:
 
     ~PdfPageRenderer();
 
-    // Nothing for a file that is not a readable PDF, is locked by a password, or has no pages.
+    // Nothing for a file that is not a readable PDF, is locked by a password, or has no pages, and when the PDF
+    // module cannot be loaded.
     static std::shared_ptr<PdfPageRenderer> open(const QString& path);
 
     int pageCount() const { return m_pageCount; }
@@ -38,7 +38,8 @@ private:
     PdfPageRenderer() = default;
 
     std::mutex m_mutex;
-    std::unique_ptr<Poppler::Document> m_document;
+    const PdfModule* m_module = nullptr;
+    PdfModuleDocument* m_document = nullptr;
     int m_pageCount = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "clipboard/OCRService.h"
 
+#include "clipboard/TesseractFunctions.h"
 #include "platform/Paths.h"
 #include "platform/SerialExecutor.h"
 
@@ -10,43 +11,26 @@
 #include <QPainter>
 
 #include <cmath>
-#include <dlfcn.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
 #include <unistd.h>
 
 namespace tovanel {
 
 namespace {
 
-// The engine splits its network passes across OpenMP teams when the library was built with OpenMP. Each lane is
-// meant to be one thread, and on a busy or CPU-limited machine the teams' spin-waiting makes recognition an order of
-// magnitude slower; so parallel regions are made inactive (one thread each). The runtime is looked up rather than
-// linked, so a build of the engine without OpenMP needs nothing.
-void keepRecognitionSingleThreaded()
-{
-    static const bool done = [] {
-        using SetMaxActiveLevels = void (*)(int);
-        if (auto set = reinterpret_cast<SetMaxActiveLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) {
-            set(0);
-        }
-        return true;
-    }();
-    static_cast<void>(done);
-}
-
-// Tesseract engines are not shareable between threads; each lane thread keeps one, made on first use.
+// Engines are not shareable between threads; each lane thread keeps one, made on first use.
 struct Engine {
-    std::unique_ptr<tesseract::TessBaseAPI> api;
+    const TesseractFunctions* functions = nullptr;
+    TessBaseAPI* api = nullptr;
     bool failed = false;
     void end()
     {
         if (api) {
-            api->End();
-            api.reset();
+            functions->TessBaseAPIEnd(api);
+            functions->TessBaseAPIDelete(api);
+            api = nullptr;
         }
     }
     ~Engine() { end(); }
@@ -58,22 +42,26 @@ Engine& threadEngineSlot()
     return engine;
 }
 
-tesseract::TessBaseAPI* threadEngine()
+// The thread's engine with the functions that drive it, or null when the engine cannot be had.
+Engine* threadEngine()
 {
-    keepRecognitionSingleThreaded();
     Engine& engine = threadEngineSlot();
     if (!engine.api && !engine.failed) {
-        auto api = std::make_unique<tesseract::TessBaseAPI>();
-        if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) == 0) {
-            // Tesseract's own chatter would otherwise go to stderr.
-            api->SetVariable("debug_file", "/dev/null");
-            api->SetPageSegMode(tesseract::PSM_AUTO);
-            engine.api = std::move(api);
+        engine.functions = TesseractFunctions::get();
+        TessBaseAPI* api = engine.functions ? engine.functions->TessBaseAPICreate() : nullptr;
+        if (api && engine.functions->TessBaseAPIInit2(api, nullptr, "eng", tesseract::OEM_LSTM_ONLY) == 0) {
+            // The engine's own chatter would otherwise go to stderr.
+            engine.functions->TessBaseAPISetVariable(api, "debug_file", "/dev/null");
+            engine.functions->TessBaseAPISetPageSegMode(api, tesseract::PSM_AUTO);
+            engine.api = api;
         } else {
+            if (api) {
+                engine.functions->TessBaseAPIDelete(api);
+            }
             engine.failed = true;
         }
     }
-    return engine.api.get();
+    return engine.api ? &engine : nullptr;
 }
 
 // The decoded image as 8-bit grey, transparent areas laid over white (text copied from a dark-on-transparent
@@ -163,25 +151,29 @@ std::optional<OCRService::Recognition> OCRService::recognizeNow(const QByteArray
     }
     const QImage grey = greyscale(decoded);
 
-    tesseract::TessBaseAPI* api = threadEngine();
-    if (!api) {
+    Engine* engine = threadEngine();
+    if (!engine) {
         return std::nullopt;
     }
-    api->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-    api->SetSourceResolution(96); // screen images; without it the engine guesses and complains
+    const TesseractFunctions& call = *engine->functions;
+    TessBaseAPI* api = engine->api;
+    call.TessBaseAPISetImage(api, grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    call.TessBaseAPISetSourceResolution(api, 96); // screen images; without it the engine guesses and complains
     QList<std::pair<QString, float>> lines;
-    if (api->Recognize(nullptr) == 0) {
-        std::unique_ptr<tesseract::ResultIterator> iterator(api->GetIterator());
-        if (iterator && !iterator->Empty(tesseract::RIL_TEXTLINE)) {
+    if (call.TessBaseAPIRecognize(api, nullptr) == 0) {
+        // An iterator over an empty page has no text at its first line and no next one.
+        if (TessResultIterator* iterator = call.TessBaseAPIGetIterator(api)) {
             do {
-                std::unique_ptr<char[]> text(iterator->GetUTF8Text(tesseract::RIL_TEXTLINE));
-                if (text) {
-                    lines.append({lineText(text.get()), iterator->Confidence(tesseract::RIL_TEXTLINE) / 100.0f});
+                if (char* text = call.TessResultIteratorGetUTF8Text(iterator, tesseract::RIL_TEXTLINE)) {
+                    lines.append({lineText(text),
+                        call.TessResultIteratorConfidence(iterator, tesseract::RIL_TEXTLINE) / 100.0f});
+                    call.TessDeleteText(text);
                 }
-            } while (iterator->Next(tesseract::RIL_TEXTLINE));
+            } while (call.TessResultIteratorNext(iterator, tesseract::RIL_TEXTLINE));
+            call.TessResultIteratorDelete(iterator);
         }
     }
-    api->Clear();
+    call.TessBaseAPIClear(api);
     return answerFromLines(lines);
 }
 

@@ -3,45 +3,14 @@
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "ui/SoundModule.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace tovanel {
 
 namespace {
-
-// Qt Multimedia's sound effect: the file is decoded on Qt's sample thread and played through the default output, so
-// neither making the player nor starting it waits for an audio device. Without a device (a bare X server, CI) the
-// effect reports an error and the sound falls back to the beep.
-class SoundEffectPlayer final : public CopyConfirmationSound::Player {
-public:
-    explicit SoundEffectPlayer(const QString& resourcePath)
-        // Owned by the application, so it is gone before Qt Multimedia shuts down; the player outlives neither.
-        : m_effect(new QSoundEffect(QCoreApplication::instance()))
-    {
-        m_effect->setSource(QUrl(QStringLiteral("qrc") + resourcePath));
-    }
-
-    bool isPlaying() const override { return m_effect && m_effect->isPlaying(); }
-
-    void restart() override
-    {
-        if (!m_effect) {
-            return;
-        }
-        m_effect->stop();
-        m_effect->play();
-    }
-
-    bool hasFailed() const override { return !m_effect || m_effect->status() == QSoundEffect::Error; }
-
-private:
-    QPointer<QSoundEffect> m_effect;
-};
 
 const log::Logger& captureLog()
 {
@@ -53,10 +22,8 @@ CopyConfirmationSound::Dependencies systemDependencies()
 {
     CopyConfirmationSound::Dependencies dependencies;
     dependencies.makePlayer = [](const QString& path) -> std::unique_ptr<CopyConfirmationSound::Player> {
-        if (!QCoreApplication::instance()) {
-            return nullptr;
-        }
-        return std::make_unique<SoundEffectPlayer>(path);
+        const SoundModule* module = SoundModule::get();
+        return std::unique_ptr<CopyConfirmationSound::Player>(module ? module->makePlayer(path) : nullptr);
     };
     dependencies.resourceExists = [](const QString& path) { return QFile::exists(path); };
     dependencies.uptime = [] { return Clock::system().continuousSeconds(); };

@@ -48,7 +48,7 @@ public:
     explicit CopyConfirmationSound(Dependencies dependencies);
     ~CopyConfirmationSound();
 
-    // The process-wide sound: Qt Multimedia, the system clock and the application's beep.
+    // The process-wide sound: Qt Multimedia (through the sound module), the system clock and the application's beep.
     static CopyConfirmationSound& shared();
     // Plays the process-wide sound.
     static void play();
