@@ -133,10 +133,17 @@ StorageFuture<HistoryBackups::RestoreResult> HistoryBackups::restoreBackup(
                         });
                         return;
                     }
-                    const ImportCoreResult core = std::move(imported).value();
-                    // The rows are opened off the main thread; only the adoption runs on it.
+                    ImportCoreResult core = std::move(imported).value();
+                    // The rows are opened off the main thread, in parallel; only the adoption runs on it. The packed
+                    // rows move into the job, which drops them once they are decoded.
                     auto decoded = ConcurrentPool::shared().submit(Priority::UserInitiated,
-                        [rows = core.mirrorRows, key = database->atRestKey()]() { return decodedEntries(rows, key); });
+                        [rows = std::make_shared<SealedClipPage>(std::move(core.mirrorRows)),
+                            key = database->atRestKey()]() mutable {
+                            auto entries = rows->entries(
+                                key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize);
+                            rows.reset();
+                            return entries;
+                        });
                     whenFinished(this, decoded, [this, restored, core, mode](QFuture<QList<ClipboardEntry>> entries) {
                         m_store.clearUndoStack();
                         m_store.adoptLoadedEntries(resultOf(entries, QList<ClipboardEntry>()));

@@ -73,9 +73,14 @@ StorageResult<void> Statement::bind(const StatementArguments& arguments)
     return {};
 }
 
+int Statement::parameterIndex(const char* name) const
+{
+    return sqlite3_bind_parameter_index(m_handle, name);
+}
+
 StorageResult<void> Statement::bindNamed(const char* name, const DatabaseValue& value)
 {
-    const int index = sqlite3_bind_parameter_index(m_handle, name);
+    const int index = parameterIndex(name);
     if (index == 0) {
         return StorageError::database(
             SQLITE_RANGE, QStringLiteral("no parameter named %1").arg(QString::fromUtf8(name)));

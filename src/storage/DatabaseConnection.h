@@ -35,6 +35,8 @@ public:
     StorageResult<void> bind(const NamedArguments& arguments);
     StorageResult<void> bindAt(int index, const DatabaseValue& value); // 1-based
     StorageResult<void> bindNamed(const char* name, const DatabaseValue& value);
+    // The 1-based index of the named parameter (":name"), or 0: for binding many rows by index after one look-up.
+    int parameterIndex(const char* name) const;
     // Next row, or Done; the error carries the connection's message.
     StorageResult<Step> step();
     // Runs to completion (a statement without rows, or whose rows are not wanted).

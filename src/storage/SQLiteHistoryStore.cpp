@@ -25,14 +25,6 @@
 
 namespace tovanel {
 
-namespace {
-
-// Above this many rows (with a key to open values with) a page is decoded in parallel chunks.
-constexpr qsizetype kParallelDecodeThreshold = 4096;
-constexpr qsizetype kDecodeChunkSize = 8192;
-
-} // namespace
-
 using namespace storeinternal;
 
 SQLiteHistoryStore::SQLiteHistoryStore(std::shared_ptr<AppDatabase> database, BlobStore blobStore,
@@ -224,7 +216,7 @@ StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
                 page = std::move(inOneRead).value();
             }
             pool.releaseIdleReaderMemory();
-            return page->entries(key, kParallelDecodeThreshold, kDecodeChunkSize);
+            return page->entries(key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize);
         });
 }
 

@@ -49,6 +49,10 @@ public:
     // The item of the row at the index.
     ClipboardEntry entry(qsizetype index, const std::optional<QByteArray>& key) const;
 
+    // Above this many rows (with a key to open values with) a whole page is decoded in parallel chunks of this size.
+    static constexpr qsizetype kParallelDecodeThreshold = 4096;
+    static constexpr qsizetype kDecodeChunkSize = 8192;
+
     // The items of every row in order: one pass without a key or up to `parallelThreshold` rows, else consecutive
     // chunks of `chunkSize` rows decoded in parallel straight into their places in the result.
     QList<ClipboardEntry> entries(

@@ -24,8 +24,9 @@ QMutex g_faultMutex;
 QString g_postCommitFault;
 
 // The live writer's page cache, widened while the import writes and seals: with SQLite's default of 2 MB the
-// transaction that replaces a large history spills and re-reads (and re-decrypts) its index pages over and over, which
-// makes it several times slower. Restored when the import is done, so the application does not keep the memory.
+// transaction that replaces a large history spills and re-reads (and re-decrypts) its id index pages over and over,
+// which makes it several times slower. A replace builds its other indexes once at the end, so a moderate widening
+// holds what stays in use. Restored when the import is done, so the application does not keep the memory.
 class WiderWriterCache {
 public:
     explicit WiderWriterCache(DatabasePool& pool)
@@ -36,7 +37,7 @@ public:
             if (!value) {
                 return value.error();
             }
-            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -65536")); !widened) {
+            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -32768")); !widened) {
                 return widened.error();
             }
             return value.value().toInteger().value_or(-2000);

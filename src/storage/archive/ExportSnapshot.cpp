@@ -1,5 +1,6 @@
 #include "storage/archive/ExportSnapshot.h"
 
+#include "platform/ConcurrentPool.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ClipQueries.h"
 #include "storage/DatabaseFiles.h"
@@ -7,7 +8,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace tovanel {
 
@@ -16,7 +19,8 @@ namespace {
 // Rows are read in pieces of this many, so unsealing a large history never holds it all in memory, and in table
 // order: each page of the table is then read once and written once, where the order of the id index would meet them
 // at random, over and over.
-constexpr int kUnsealBatch = 500;
+constexpr int kUnsealBatch = 4096;
+constexpr qsizetype kUnsealPieceRows = 256;
 
 const QString kBatchQuery = QStringLiteral("SELECT rowid, * FROM clip WHERE rowid > ? ORDER BY rowid LIMIT ?");
 
@@ -78,17 +82,31 @@ StorageResult<void> ExportSnapshot::unsealRows(DatabaseConnection& db, const std
                          "  codeLanguage = :codeLanguage, sourceApp = :sourceApp,\n"
                          "  sourceBundleID = :sourceBundleID, thumbnailData = :thumbnailData\n"
                          "WHERE rowid = :rowid");
+    // Opening the values needs no connection: a batch is opened across the pool, then written here in order.
+    std::vector<std::optional<ClipRow>> opened;
     auto unsealed = forEachBatch(db, [&](const QList<NumberedRow>& rows) -> StorageResult<void> {
-        for (const auto& [rowid, sealed] : rows) {
-            if (sealed.hasUnopenableSealedValue(atRestKey)) {
+        opened.assign(static_cast<size_t>(rows.size()), std::nullopt);
+        const int pieces = static_cast<int>((rows.size() + kUnsealPieceRows - 1) / kUnsealPieceRows);
+        ConcurrentPool::shared().parallelFor(pieces, [&](int piece) {
+            const qsizetype end = std::min(rows.size(), (piece + 1) * kUnsealPieceRows);
+            for (qsizetype i = piece * kUnsealPieceRows; i < end; ++i) {
+                const SealedClipRow& sealed = rows.at(i).row;
+                if (!sealed.hasUnopenableSealedValue(atRestKey)) {
+                    opened[static_cast<size_t>(i)] = sealed.unsealed(atRestKey);
+                }
+            }
+        });
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const qint64 rowid = rows.at(i).rowid;
+            if (!opened[static_cast<size_t>(i)]) {
                 ++unopenable;
-                kinds.insert(sealed.kind);
+                kinds.insert(rows.at(i).row.kind);
                 continue;
             }
             if (unopenable > 0) {
                 continue; // the export fails; only the rest of the count matters now
             }
-            const ClipRow row = sealed.unsealed(atRestKey);
+            const ClipRow& row = *opened[static_cast<size_t>(i)];
             const NamedArguments arguments {
                 {":contentText", row.contentText},
                 {":preview", row.preview},

@@ -1,13 +1,24 @@
 #include "storage/archive/ImportWrite.h"
 
+#include "platform/ConcurrentPool.h"
+#include "storage/ClipPageReader.h"
 #include "storage/ClipQueries.h"
 #include "storage/StorageSupport.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 namespace tovanel {
+
+namespace {
+
+// Rows a restore holds at once to seal them in parallel, and the rows of one piece of that work.
+constexpr size_t kSealBatchRows = 4096;
+constexpr size_t kSealPieceRows = 256;
+
+} // namespace
 
 StorageResult<bool> ImportWrite::insertRow(const ClipRow& row, bool ignoringConflicts)
 {
@@ -30,21 +41,94 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
         return before.error();
     }
     result.replacedClipCount = before.value().toInteger().value_or(0);
+    // The table's own indexes go for the length of the swap and are built again from the new rows at the end, in the
+    // same transaction: one sort each instead of a delete and an insert at a random place per row and index.
+    QStringList indexNames;
+    QStringList indexSQL;
+    auto listed = m_db.forEachRow(QStringLiteral("SELECT name, sql FROM sqlite_master\n"
+                                                 "WHERE type = 'index' AND tbl_name = 'clip' AND sql IS NOT NULL"),
+        {}, [&](const Statement& row) {
+            indexNames.append(row.text(0));
+            indexSQL.append(row.text(1));
+        });
+    if (!listed) {
+        return listed;
+    }
+    for (QString name : std::as_const(indexNames)) {
+        name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        if (auto dropped = m_db.execute(QStringLiteral("DROP INDEX \"%1\"").arg(name)); !dropped) {
+            return dropped;
+        }
+    }
     for (const char* sql : {"DELETE FROM collectionMembership", "DELETE FROM collection", "DELETE FROM clip"}) {
         if (auto done = m_db.execute(QString::fromLatin1(sql)); !done) {
             return done;
         }
     }
+    // Sealing is the part of a row's insert that needs no connection: the rows are sealed in batches across the
+    // pool, and this thread only binds and steps.
+    static const ClipRowWrite write;
+    static const QString strict = write.insertSQL(QString());
+    std::vector<ClipRow> batch;
+    batch.reserve(kSealBatchRows);
+    std::vector<NamedArguments> sealed;
+    // Every row binds the same parameters in the same order: their indexes are looked up once.
+    std::vector<int> parameters;
+    const auto insertBound = [&](const NamedArguments& arguments) -> StorageResult<void> {
+        auto statement = m_db.cachedStatement(strict);
+        if (!statement) {
+            return statement.error();
+        }
+        Statement* s = statement.value();
+        if (parameters.empty()) {
+            for (const auto& argument : arguments) {
+                parameters.push_back(s->parameterIndex(argument.first.constData()));
+            }
+        }
+        for (size_t i = 0; i < parameters.size(); ++i) {
+            if (auto bound = s->bindAt(parameters[i], arguments[static_cast<qsizetype>(i)].second); !bound) {
+                s->reset();
+                return bound;
+            }
+        }
+        auto ran = s->run();
+        s->reset();
+        return ran;
+    };
     qint64 added = 0;
-    if (auto inserted = rows.forEach([&](const ClipRow& row) -> StorageResult<void> {
-            if (auto one = insertRow(row, false); !one) {
-                return one.error();
+    const auto insertBatch = [&]() -> StorageResult<void> {
+        sealed.resize(batch.size());
+        const int pieces = static_cast<int>((batch.size() + kSealPieceRows - 1) / kSealPieceRows);
+        ConcurrentPool::shared().parallelFor(pieces, [&](int piece) {
+            const size_t end = std::min(batch.size(), static_cast<size_t>(piece + 1) * kSealPieceRows);
+            for (size_t i = static_cast<size_t>(piece) * kSealPieceRows; i < end; ++i) {
+                sealed[i] = m_sealer.arguments(batch[i], write);
+            }
+        });
+        for (const NamedArguments& arguments : sealed) {
+            if (auto inserted = insertBound(arguments); !inserted) {
+                return inserted;
             }
             ++added;
-            return {};
+        }
+        batch.clear();
+        sealed.clear();
+        return {};
+    };
+    if (auto inserted = rows.forEach([&](const ClipRow& row) -> StorageResult<void> {
+            batch.push_back(row);
+            return batch.size() < kSealBatchRows ? StorageResult<void>() : insertBatch();
         });
         !inserted) {
         return inserted;
+    }
+    if (auto inserted = insertBatch(); !inserted) {
+        return inserted;
+    }
+    for (const QString& sql : std::as_const(indexSQL)) {
+        if (auto built = m_db.execute(sql); !built) {
+            return built;
+        }
     }
     for (const StoredCollection& collection : collections) {
         if (auto done = upsertCollection(collection, m_db); !done) {
@@ -208,50 +292,14 @@ StorageResult<void> ImportWrite::placeNewPins(const QStringList& newlyPinned)
     return {};
 }
 
-StorageResult<QList<SealedClipRow>> ImportWrite::firstRows(int limit)
+StorageResult<SealedClipPage> ImportWrite::firstRows(int limit)
 {
-    // Only the order keys are sorted; the rows are then read in table order and put in their places. Sorting the
-    // whole rows, sealed bytes and all, would send a large history through SQLite's external sorter.
-    QHash<qint64, qsizetype> positions;
-    auto ordered = m_db.forEachRow(
-        QStringLiteral(
-            "SELECT rowid FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC LIMIT ?"),
-        {qint64 {limit}}, [&](const Statement& row) { positions.insert(row.integer(0), positions.size()); });
-    if (!ordered) {
-        return ordered.error();
+    // Read as the start-up load reads the history, so the mirror holds exactly what a fresh launch would.
+    auto count = m_db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
+    if (!count) {
+        return count.error();
     }
-    QList<SealedClipRow> rows;
-    rows.reserve(positions.size());
-    std::vector<qsizetype> places;
-    places.reserve(static_cast<size_t>(positions.size()));
-    auto statement = m_db.cachedStatement(QStringLiteral("SELECT rowid, * FROM clip"));
-    if (!statement) {
-        return statement.error();
-    }
-    Statement* s = statement.value();
-    auto read = readSealedClipRows(*s, [&](SealedClipRow&& row) -> StorageResult<void> {
-        if (const auto found = positions.constFind(s->integer(0)); found != positions.cend()) {
-            rows.append(std::move(row));
-            places.push_back(*found);
-        }
-        return {};
-    });
-    if (!read) {
-        return read.error();
-    }
-    if (rows.size() != positions.size()) { // one transaction reads both: never, short of a broken database
-        return StorageError::importFailed(QStringLiteral("the restored history changed while it was read"));
-    }
-    // Each row goes to its place along the cycles of the permutation, by swaps: no second list of rows.
-    SealedClipRow* data = rows.data();
-    for (size_t i = 0; i < places.size(); ++i) {
-        while (places[i] != static_cast<qsizetype>(i)) {
-            const auto j = static_cast<size_t>(places[i]);
-            std::swap(data[i], data[j]);
-            std::swap(places[i], places[j]);
-        }
-    }
-    return rows;
+    return ClipPageReader::readPage(m_db, limit, count.value().toInteger().value_or(0));
 }
 
 StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFence& fence, ImportMode mode,

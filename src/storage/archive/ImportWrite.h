@@ -43,7 +43,7 @@ private:
     StorageResult<bool> insertRow(const ClipRow& row, bool ignoringConflicts);
     StorageResult<void> placeNewPins(const QStringList& newlyPinned);
     // The first `limit` rows in the history's page order, as stored.
-    StorageResult<QList<SealedClipRow>> firstRows(int limit);
+    StorageResult<SealedClipPage> firstRows(int limit);
 
     DatabaseConnection& m_db;
     const ColumnSealer& m_sealer;

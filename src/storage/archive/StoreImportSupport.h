@@ -4,6 +4,7 @@
 #include "storage/DatabaseConnection.h"
 #include "storage/DatabaseValue.h"
 #include "storage/HistoryStoreTypes.h"
+#include "storage/SealedClipPage.h"
 #include "storage/StorageError.h"
 
 #include <QByteArray>
@@ -66,7 +67,9 @@ struct ExportStatement {
 // The result of the transactional core of an import.
 struct ImportCoreResult {
     ImportReport report;
-    QList<SealedClipRow> mirrorRows; // the rows the in-memory history mirrors afterwards
+    // The rows the in-memory history mirrors afterwards, in page order, packed as stored (a history of 100,000 rows
+    // held as separate row values would take more than twice the memory).
+    SealedClipPage mirrorRows;
     qint64 replacedClipCount = 0; // rows a replace removed; 0 for a merge
 };
 

@@ -210,8 +210,10 @@ TEST_F(ArchiveImportTest, ReplaceRestoresRowsBlobsAndCollectionsAndSealsAfterwar
         (QStringList {QStringLiteral("collections.json"), QStringLiteral("extra.json")}));
     ASSERT_EQ(result.value().mirrorRows.size(), 3);
     // Pins come back newest copy first, whatever order the archive had.
-    EXPECT_EQ(result.value().mirrorRows[0].id, clipIDText(newPin));
-    EXPECT_EQ(result.value().mirrorRows[1].id, clipIDText(oldPin));
+    const std::optional<QByteArray> atRestKey = m_target.store->atRestKey();
+    EXPECT_EQ(result.value().mirrorRows.entry(0, atRestKey).id, newPin);
+    EXPECT_EQ(result.value().mirrorRows.entry(1, atRestKey).id, oldPin);
+    EXPECT_EQ(result.value().mirrorRows.entry(1, atRestKey).note, QStringLiteral("a note"));
 
     EXPECT_EQ(m_target.store->blobStore().fileNames(), QSet<QString> {QStringLiteral("pic.png")});
     EXPECT_EQ(m_target.store->blobStore().read(QStringLiteral("pic.png")), QByteArray("picture"));
@@ -301,7 +303,7 @@ TEST_F(ArchiveImportTest, MergeRules)
     EXPECT_NE(m_target.text(QStringLiteral("SELECT value FROM meta WHERE key = ?"),
                   {QStringLiteral("backup.contentMutationChangedAt")}),
         stamp);
-    EXPECT_TRUE(import(ImportMode::Merge, ArchiveKey::none(), {}, std::nullopt).value().mirrorRows.isEmpty());
+    EXPECT_TRUE(import(ImportMode::Merge, ArchiveKey::none(), {}, std::nullopt).value().mirrorRows.size() == 0);
 }
 
 TEST_F(ArchiveImportTest, MergeTakesACollectionOnlyWhenNewerOrMissing)
