@@ -59,6 +59,11 @@ ScopeBarTexts::Probe scopeBarProbeFromModel(const PopupModel& model)
     return probe;
 }
 
+bool scopeBarShowsEditHint(const ScopeBarState& state)
+{
+    return state.hasChips() && (state.showsControls || !state.sourcePills.isEmpty());
+}
+
 ScopeBarInputs scopeBarInputsFromModel(const PopupModel& model, const AppSettings& settings)
 {
     ScopeBarInputs inputs;
@@ -71,7 +76,7 @@ ScopeBarInputs scopeBarInputsFromModel(const PopupModel& model, const AppSetting
     inputs.editLabel = ScopeBarTexts::editLabel(inputs.state.editsExistingContext);
     inputs.clearHint = ScopeBarTexts::clearScopeHint(bindings);
     inputs.canEditContext = model.layers().hasView(PopupView::contextEditor);
-    if (inputs.state.showsControls || !inputs.state.sourcePills.isEmpty())
+    if (scopeBarShowsEditHint(inputs.state))
         inputs.editHint
             = ScopeBarTexts::editHint(bindings, scopeBarProbeFromModel(model), inputs.state.editsExistingContext);
     return inputs;
@@ -90,7 +95,12 @@ ScopeBarFeed::ScopeBarFeed(
     watch(search, &PopupSearch::filterChanged);
     watch(search, &PopupSearch::activeCollectionIDChanged);
     watch(search, &PopupSearch::queryChanged);
-    watch(&model.selection(), &PopupSelection::selectedIDChanged);
+    // The selection reaches the strip only through the edit hint: while the strip shows none, every keyboard step
+    // would gather the same inputs again.
+    connect(&model.selection(), &PopupSelection::selectedIDChanged, this, [this] {
+        if (m_readsSelection)
+            schedule();
+    });
     watch(&model.toasts(), &PopupToasts::toastChanged);
     watch(&model.store(), &ClipboardStore::versionChanged);
     watch(&settings, &AppSettings::popupBindingsChanged);
@@ -113,7 +123,9 @@ void ScopeBarFeed::schedule()
 
 void ScopeBarFeed::refresh()
 {
-    m_apply(scopeBarInputsFromModel(m_model, m_settings));
+    const ScopeBarInputs inputs = scopeBarInputsFromModel(m_model, m_settings);
+    m_readsSelection = scopeBarShowsEditHint(inputs.state);
+    m_apply(inputs);
 }
 
 } // namespace tovanel

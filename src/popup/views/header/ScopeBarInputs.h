@@ -37,6 +37,8 @@ ScopeBarTexts::Probe scopeBarProbeFromModel(const PopupModel& model);
 // False without an identifier or an item in the history; else the item's kind decides (images only with recognised
 // text, files never).
 bool scopeBarSelectionIsEditable(const PopupModel& model, const std::optional<QUuid>& id);
+// Whether the strip carries the edit hint, the only input that reads the selection.
+bool scopeBarShowsEditHint(const ScopeBarState& state);
 ScopeBarInputs scopeBarInputsFromModel(const PopupModel& model, const AppSettings& settings);
 
 // Watches what the scope bar shows and hands fresh inputs over once per event-loop turn after any of it changed:
@@ -57,6 +59,7 @@ private:
     AppSettings& m_settings;
     std::function<void(const ScopeBarInputs&)> m_apply;
     bool m_scheduled = false;
+    bool m_readsSelection = true; // the last inputs had an edit hint (until the first gathering: assume so)
 };
 
 } // namespace tovanel

@@ -113,7 +113,8 @@ void SidePreviewArmer::cancel()
 
 void SidePreviewArmer::run()
 {
-    m_timer.stop();
+    // The timer is left running: a key held down arms on every step, and each stop and start would unregister and
+    // register it with the event dispatcher again. An early wake finds nothing pending, or waits out the new deadline.
     m_pending.reset();
     // The card goes at once; when the last report was already a hide there is nothing to take away.
     if (m_shown && m_inputs.report)
@@ -137,7 +138,9 @@ void SidePreviewArmer::run()
     }
     m_pending = std::move(entry);
     m_deadline = m_clock.continuousSeconds() + kDelaySeconds;
-    m_timer.start(int(std::lround(kDelaySeconds * 1000)));
+    // A running timer fires no later than this deadline, which only ever moves on.
+    if (!m_timer.isActive())
+        m_timer.start(int(std::lround(kDelaySeconds * 1000)));
 }
 
 void SidePreviewArmer::wake()

@@ -367,4 +367,19 @@ TEST_F(HeaderFixture, ScopeBarInputsGatherTheModelAndTheEditHintsProbe)
     EXPECT_EQ(applied, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(applied, 1);
+
+    // The selection is read by the edit hint alone: a move hands over while the scope's strip carries the hint, and
+    // not once the kind chip is all that is left.
+    for (const bool scoped : {true, false}) {
+        SCOPED_TRACE(scoped ? "scoped" : "kind chip only");
+        if (!scoped) {
+            model->search().changeSourceScope(std::nullopt);
+            QCoreApplication::processEvents();
+        }
+        const int before = applied;
+        model->selection().setSelectedID(words.id);
+        model->selection().setSelectedID(picture.id);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(applied, before + (scoped ? 1 : 0));
+    }
 }

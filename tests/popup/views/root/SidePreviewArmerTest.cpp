@@ -193,6 +193,20 @@ TEST_F(SidePreviewArmerTest, TheGridShowsEveryItemWithoutAnAnchor)
     EXPECT_EQ(take(), QStringList {QStringLiteral("hide")});
 }
 
+TEST_F(SidePreviewArmerTest, ATimerLeftFromAnEarlierArmingWaitsOutTheLatest)
+{
+    // The armer's clock stands still while its real timer runs: the first arming's timer fires with the second
+    // arming's wait not yet over.
+    hover(0);
+    clock.advance(0.2);
+    hover(1);
+    pumpUntil([] { return false; }, 500);
+    EXPECT_TRUE(take().filter(QStringLiteral("show")).isEmpty());
+    clock.advance(0.3);
+    EXPECT_TRUE(pumpUntil([this] { return !reports.isEmpty(); }, 2000));
+    EXPECT_EQ(take(), QStringList {QStringLiteral("show second y=120 grid=false")});
+}
+
 TEST_F(SidePreviewArmerTest, TheTimerEndsTheWaitOnItsOwn)
 {
     // The real clock and the armer's own timer: the card 0.3 s later.
