@@ -588,6 +588,18 @@ void PopupPresenter::outsideClick(QPoint position)
     }
     const qreal ratio = m_panel->devicePixelRatioF();
     const QPoint logical(qRound(position.x() / ratio), qRound(position.y() / ratio));
+    if (diagnosticsEnabled()) {
+        const QRect frame = m_panel->frameGeometry();
+        dismissLogger().debug(QStringLiteral("press at %1,%2: panel frame %3,%4 %5x%6 visible=%7 popup=%8")
+                                  .arg(logical.x())
+                                  .arg(logical.y())
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(m_panel->isVisible() ? 1 : 0)
+                                  .arg(QApplication::activePopupWidget() != nullptr ? 1 : 0));
+    }
     if (m_panel->isVisible() && m_panel->frameGeometry().contains(logical)) {
         return;
     }
@@ -621,6 +633,15 @@ void PopupPresenter::panelMoved()
     }
     hideSidePreview(true);
     const bool byUser = m_placementDepth <= 0 && m_panel->geometry() != m_requestedFrame;
+    if (diagnosticsEnabled()) {
+        const QRect frame = m_panel->frameGeometry();
+        dismissLogger().debug(QStringLiteral("panel frame now %1,%2 %3x%4 byUser=%5")
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(byUser ? 1 : 0));
+    }
     const UpRect frame = panelFrame();
     PopupPositioner::FrameChange change;
     change.byUser = byUser;

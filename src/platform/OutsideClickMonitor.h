@@ -7,7 +7,9 @@
 namespace tovanel {
 
 // Presses of a pointer button anywhere on the desktop, also over other applications' windows, reported while armed.
-// Used while the popup is up to notice clicks outside it that do not move the keyboard focus.
+// Presses on the application's own windows (the popup, its menus) are not reported: the window system decides that at
+// the press, where the GUI thread's idea of where its windows are may lag behind. Used while the popup is up to notice
+// clicks outside it that do not move the keyboard focus.
 class OutsideClickMonitor {
 public:
     // The pointer's position at the press, in the desktop's device pixels (y down).

@@ -91,12 +91,19 @@ void BackupSheet::openOverOwner()
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     QWindow* handle = owner ? owner->windowHandle() : nullptr;
     QPointer<BackupSheet> self(this);
-    const auto present = [self] {
+    QPointer<QWindow> ownerHandle(handle);
+    const auto present = [self, ownerHandle] {
         if (!self || self->isVisible())
             return;
         self->open();
         self->raise();
         self->activateWindow();
+        if (diagnosticsEnabled())
+            backupUILog().info(
+                QStringLiteral("sheet \"%1\" opens as window %2 (its window on screen: %3)")
+                    .arg(self->windowTitle())
+                    .arg(self->winId())
+                    .arg(ownerHandle && ownerHandle->isExposed() ? QStringLiteral("yes") : QStringLiteral("no")));
     };
     if (!owner || !owner->isVisible() || handle == nullptr || handle->isExposed()) {
         present();
@@ -212,6 +219,13 @@ void BackupSheet::logOutcome(const QString& sheet, const BackupPhase& phase)
     if (!diagnosticsEnabled() || phase.message.isEmpty())
         return;
     backupUILog().info(QStringLiteral("%1 says: %2").arg(sheet, phase.message));
+}
+
+void BackupSheet::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (diagnosticsEnabled())
+        backupUILog().info(QStringLiteral("sheet \"%1\" hidden").arg(windowTitle()));
 }
 
 void BackupSheet::paintEvent(QPaintEvent* event)

@@ -55,6 +55,7 @@ protected:
     // "<sheet> says: <sentence>", so that a run on a real desktop can be followed (and waited on) from its log.
     static void logOutcome(const QString& sheet, const BackupPhase& phase);
 
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

@@ -1,15 +1,25 @@
 #include "platform/linux/X11OutsideClickMonitor.h"
 
+#include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11ErrorTrap.h"
+#include "platform/linux/X11WindowProperties.h"
 
 #include <QMetaObject>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <unistd.h>
 
 namespace tovanel {
+
+namespace {
+
+// A window manager's frame and the window it holds: a few levels down from the root are enough.
+constexpr int kOwnWindowDepth = 4;
+
+} // namespace
 
 // Runs on the connection's thread: every method there.
 class X11RawClickWorker final : public X11Connection::Client {
@@ -21,6 +31,7 @@ public:
     void started(Display* display) override
     {
         m_display = display;
+        m_pidAtom = XInternAtom(display, "_NET_WM_PID", False);
         int event = 0;
         int error = 0;
         int major = 2;
@@ -69,10 +80,18 @@ public:
         int windowX = 0;
         int windowY = 0;
         unsigned int state = 0;
-        if (XQueryPointer(
+        if (!XQueryPointer(
                 m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX, &windowY, &state)) {
-            m_pressed(QPoint(rootX, rootY));
+            return;
         }
+        if (overOwnWindow(child)) {
+            if (diagnosticsEnabled()) {
+                log::Logger(QStringLiteral("dismiss"))
+                    .debug(QStringLiteral("press at %1,%2 over a window of ours").arg(rootX).arg(rootY));
+            }
+            return;
+        }
+        m_pressed(QPoint(rootX, rootY));
     }
 
     std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
@@ -80,8 +99,35 @@ public:
     void stopping() override { arm(false); }
 
 private:
+    // Whether the pointer rests on a window of this process, as the server has it now: from the top-level window
+    // under the pointer down through a window manager's frame, the first window that names its process decides. The
+    // GUI thread's idea of where its windows are lags behind the window manager, and a menu of ours may reach past
+    // the panel; neither is an outside press.
+    bool overOwnWindow(Window window)
+    {
+        X11ErrorTrap trap(m_display);
+        for (int depth = 0; depth < kOwnWindowDepth && window != 0; ++depth) {
+            if (const std::optional<unsigned long> pid = x11_properties::first32(m_display, window, m_pidAtom)) {
+                return *pid == static_cast<unsigned long>(getpid());
+            }
+            Window root = 0;
+            Window child = 0;
+            int rootX = 0;
+            int rootY = 0;
+            int windowX = 0;
+            int windowY = 0;
+            unsigned int state = 0;
+            if (!XQueryPointer(m_display, window, &root, &child, &rootX, &rootY, &windowX, &windowY, &state)) {
+                return false;
+            }
+            window = child;
+        }
+        return false;
+    }
+
     std::function<void(QPoint)> m_pressed;
     Display* m_display = nullptr;
+    Atom m_pidAtom = 0;
     int m_opcode = -1;
     bool m_armed = false;
 };

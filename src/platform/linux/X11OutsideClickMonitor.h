@@ -12,9 +12,10 @@ namespace tovanel {
 class X11Connection;
 class X11RawClickWorker;
 
-// Button presses anywhere, from XInput2 raw events on the root window of a connection and thread of their own (raw
-// events reach a client whatever window is under the pointer and whoever grabs it). While armed, each press is
-// reported once with the pointer position read on that thread.
+// Button presses anywhere but on this process's own windows, from XInput2 raw events on the root window of a
+// connection and thread of their own (raw events reach a client whatever window is under the pointer and whoever
+// grabs it). While armed, each such press is reported once with the pointer position read on that thread; whether the
+// window under the pointer is ours (its _NET_WM_PID, below a window manager's frame too) is read there as well.
 class X11OutsideClickMonitor final : public QObject, public OutsideClickMonitor {
     Q_OBJECT
 
