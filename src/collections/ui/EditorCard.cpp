@@ -86,7 +86,12 @@ EditorCard::EditorCard(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, [this] { focusChanged(); });
 }
 
-EditorCard::~EditorCard() = default;
+EditorCard::~EditorCard()
+{
+    // The base class deletes the children after this body: a focused child going then moves the focus, and the
+    // application's signal would reach a card that is already gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void EditorCard::setSchedulerForTesting(Scheduler scheduler)
 {
