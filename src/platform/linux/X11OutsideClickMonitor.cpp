@@ -10,6 +10,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <optional>
 #include <unistd.h>
 
 namespace tovanel {
@@ -73,25 +74,20 @@ public:
         if (!press || !m_armed) {
             return;
         }
-        Window root = 0;
-        Window child = 0;
-        int rootX = 0;
-        int rootY = 0;
-        int windowX = 0;
-        int windowY = 0;
-        unsigned int state = 0;
-        if (!XQueryPointer(
-                m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX, &windowY, &state)) {
+        const std::optional<PointerAt> pointer = pointerAt(DefaultRootWindow(m_display));
+        if (!pointer) {
             return;
         }
-        if (overOwnWindow(child)) {
+        if (overOwnWindow(pointer->child)) {
             if (diagnosticsEnabled()) {
                 log::Logger(QStringLiteral("dismiss"))
-                    .debug(QStringLiteral("press at %1,%2 over a window of ours").arg(rootX).arg(rootY));
+                    .debug(QStringLiteral("press at %1,%2 over a window of ours")
+                               .arg(pointer->root.x())
+                               .arg(pointer->root.y()));
             }
             return;
         }
-        m_pressed(QPoint(rootX, rootY));
+        m_pressed(pointer->root);
     }
 
     std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
@@ -99,6 +95,26 @@ public:
     void stopping() override { arm(false); }
 
 private:
+    struct PointerAt {
+        QPoint root;
+        Window child = 0; // the child of the asked window that holds the pointer, or none
+    };
+
+    std::optional<PointerAt> pointerAt(Window window) const
+    {
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned int state = 0;
+        if (!XQueryPointer(m_display, window, &root, &child, &rootX, &rootY, &windowX, &windowY, &state)) {
+            return std::nullopt;
+        }
+        return PointerAt {QPoint(rootX, rootY), child};
+    }
+
     // Whether the pointer rests on a window of this process, as the server has it now: from the top-level window
     // under the pointer down through a window manager's frame, the first window that names its process decides. The
     // GUI thread's idea of where its windows are lags behind the window manager, and a menu of ours may reach past
@@ -110,17 +126,11 @@ private:
             if (const std::optional<unsigned long> pid = x11_properties::first32(m_display, window, m_pidAtom)) {
                 return *pid == static_cast<unsigned long>(getpid());
             }
-            Window root = 0;
-            Window child = 0;
-            int rootX = 0;
-            int rootY = 0;
-            int windowX = 0;
-            int windowY = 0;
-            unsigned int state = 0;
-            if (!XQueryPointer(m_display, window, &root, &child, &rootX, &rootY, &windowX, &windowY, &state)) {
+            const std::optional<PointerAt> pointer = pointerAt(window);
+            if (!pointer) {
                 return false;
             }
-            window = child;
+            window = pointer->child;
         }
         return false;
     }
