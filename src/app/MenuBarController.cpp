@@ -74,6 +74,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
           m_services.clock,
           m_services.sessionBus,
           m_services.keyStoreTimeLimitMs,
+          m_services.storagePrefetch,
       }))
 {
     perflog::useDefaults(&m_services.defaults);

@@ -29,6 +29,7 @@ class RunningApplications;
 class SettingsWindowController;
 class ScreenLockMonitor;
 class SecretStore;
+class StoragePrefetch;
 class StatusMenu;
 class StorageSheetArbiter;
 class StorageStartup;
@@ -95,6 +96,9 @@ public:
         std::function<bool(const QString& program, const QStringList& arguments)> startDetached = {};
         // The one update checker, which the About tab shows and drives (none: the tab has no checker behind it).
         UpdaterService* updater = nullptr;
+        // The storage keys and the history database, asked for since the launch won the history (none: asked by the
+        // start-up itself).
+        StoragePrefetch* storagePrefetch = nullptr;
     };
 
     explicit MenuBarController(Services services, QObject* parent = nullptr);

@@ -28,7 +28,8 @@ StorageKeyFetch::StorageKeyFetch(QObject* parent)
 
 StorageKeyFetch::~StorageKeyFetch() = default;
 
-void StorageKeyFetch::start(SecretStore& store, bool sessionBus, int timeLimitMs)
+void StorageKeyFetch::start(
+    SecretStore& store, bool sessionBus, int timeLimitMs, std::function<void(const StorageKeyOutcome&)> onFetchThread)
 {
     if (m_started)
         return;
@@ -50,7 +51,7 @@ void StorageKeyFetch::start(SecretStore& store, bool sessionBus, int timeLimitMs
         settle(StorageKeyOutcome {std::nullopt, std::nullopt, QStringLiteral("the key store did not answer in time")});
     });
     ++s_threadsRunning;
-    std::thread([&store, deliver] {
+    std::thread([&store, deliver, onFetchThread = std::move(onFetchThread)] {
         StorageKeyOutcome outcome;
         QString atRestProblem;
         QString dbFileProblem;
@@ -60,6 +61,8 @@ void StorageKeyFetch::start(SecretStore& store, bool sessionBus, int timeLimitMs
             outcome.problem = atRestProblem.isEmpty() ? QStringLiteral("no key came back") : atRestProblem;
         else if (!outcome.dbFileKey)
             outcome.problem = dbFileProblem.isEmpty() ? QStringLiteral("no key came back") : dbFileProblem;
+        if (onFetchThread)
+            onFetchThread(outcome);
         postToMain([deliver, outcome] { deliver(outcome); });
         --s_threadsRunning;
     }).detach();
@@ -70,6 +73,7 @@ void StorageKeyFetch::settle(const StorageKeyOutcome& outcome)
     if (m_settled)
         return;
     m_settled = true;
+    m_outcome = outcome;
     Q_EMIT settled(outcome);
 }
 

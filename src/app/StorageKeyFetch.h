@@ -39,8 +39,15 @@ public:
     ~StorageKeyFetch() override;
 
     // Starts the fetch. Without a session bus nothing is asked: the outcome is no key, at once (still queued).
-    void start(SecretStore& store, bool sessionBus, int timeLimitMs = kDefaultTimeLimitMs);
+    // `onFetchThread`, when given, is called on the fetch thread with the key store's answer just before it is queued
+    // for the main thread (never when nothing was asked): work that needs the keys can start there at once, and what
+    // it leaves behind is in place before the main thread hears the answer.
+    void start(SecretStore& store, bool sessionBus, int timeLimitMs = kDefaultTimeLimitMs,
+        std::function<void(const StorageKeyOutcome&)> onFetchThread = {});
+    bool isStarted() const { return m_started; }
     bool isSettled() const { return m_settled; }
+    // The outcome `settled` carried, once it has been emitted.
+    const std::optional<StorageKeyOutcome>& outcome() const { return m_outcome; }
 
     // Fetch threads of the process still talking to their key store (tests wait for none before the store goes).
     static int threadsRunning();
@@ -53,6 +60,7 @@ private:
 
     bool m_settled = false;
     bool m_started = false;
+    std::optional<StorageKeyOutcome> m_outcome;
 };
 
 // The console line of a launch that needs the storage keys but has not got them, after `problem` (the key store's

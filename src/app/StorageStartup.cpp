@@ -2,6 +2,7 @@
 
 #include "app/DatabaseThumbnailProvider.h"
 #include "app/StorageKeyFetch.h"
+#include "app/StoragePrefetch.h"
 #include "collections/CollectionStore.h"
 #include "collections/CollectionsPersistence.h"
 #include "collections/ContextStore.h"
@@ -53,52 +54,6 @@ QString yesNo(bool value)
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-// What the database half of the start-up does away from the main thread: open (setting a corrupt file aside) and
-// migrate an old JSON history.
-struct OpenedDatabase {
-    std::shared_ptr<SQLiteHistoryStore> store;
-    bool setAside = false;
-    bool lost = false; // the database file was missing or empty beside blob files of a history
-    std::optional<QString> failure;
-    bool failureLogged = false; // the migration step writes the fallback line itself
-};
-
-OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<QByteArray>& atRestKey,
-    const std::optional<QByteArray>& dbFileKey, bool diagnostics)
-{
-    OpenedDatabase result;
-    const BlobStore blobs(StoragePaths::blobsDirectory(), atRestKey);
-    result.lost = isLostDatabase(StoragePaths::databasePath(), StoragePaths::blobsDirectory());
-    const QSet<QString> blobsOfLostHistory = result.lost ? blobs.fileNames() : QSet<QString>();
-    StorageResult<SQLiteHistoryStore::OpenResult> opened
-        = SQLiteHistoryStore::open(StoragePaths::databasePath(), blobs, atRestKey, dbFileKey, true);
-    if (!opened) {
-        result.failure = opened.error().description();
-        return result;
-    }
-    result.store = opened.value().store;
-    result.setAside = opened.value().wasSetAside;
-    if (result.setAside)
-        storageLog().error(
-            QStringLiteral("storage: recovered a corrupt SQLite store (corrupt file preserved, not wiped)"));
-    if (result.lost) {
-        // The files may be all that is left of the lost history: no sweep removes them, at this start or later.
-        const StorageResult<void> remembered = rememberLostHistoryBlobs(*result.store, blobsOfLostHistory);
-        storageLog().error(QStringLiteral("storage: the history database was missing or empty beside %1 blob files: "
-                                          "taken as lost, not new; its blob files are kept%2")
-                               .arg(blobsOfLostHistory.size())
-                               .arg(remembered ? QString() : QStringLiteral(" for this start")));
-    }
-
-    const JSONMigrationStartupResult migration
-        = migrateJSONHistoryAtStartup(dataDirectory, *result.store, result.store->blobStore(), atRestKey, diagnostics);
-    if (migration.useJSONFallback) {
-        result.failure = QStringLiteral("JSON migration");
-        result.failureLogged = true;
-    }
-    return result;
-}
-
 } // namespace
 
 StorageStartup::StorageStartup(Services services, QObject* parent)
@@ -117,6 +72,16 @@ StorageStartup::~StorageStartup() = default;
 
 void StorageStartup::fetchStorageKeys(std::function<void(const StorageKeyOutcome&)> settled)
 {
+    if (m_services.prefetch && m_services.prefetch->keyFetch().isStarted()) {
+        // Asked since the launch won the history; its answer reaches the event loop only after the controller is
+        // built, but an answer already given is handed on the same way.
+        StorageKeyFetch& early = m_services.prefetch->keyFetch();
+        if (const std::optional<StorageKeyOutcome>& outcome = early.outcome())
+            QTimer::singleShot(0, this, [settled, answer = *outcome] { settled(answer); });
+        else
+            connect(&early, &StorageKeyFetch::settled, this, settled);
+        return;
+    }
     m_keyFetch = new StorageKeyFetch(this);
     connect(m_keyFetch, &StorageKeyFetch::settled, this, settled);
     if (!atRestEncryptionEnabled(&m_services.defaults)) {
@@ -293,6 +258,24 @@ void StorageStartup::activateSQLiteStore(std::function<void()> done)
         return;
     }
 
+    if (m_services.prefetch) {
+        if (std::optional<QFuture<PrefetchedDatabase>> ahead
+            = m_services.prefetch->takeDatabase(m_atRestKey, m_dbFileKey)) {
+            ahead->then(this, [this, done = std::move(done)](PrefetchedDatabase prefetched) mutable {
+                if (!prefetched.opened) {
+                    openDatabase(std::move(done));
+                    return;
+                }
+                adoptOpenedDatabase(std::move(*prefetched.opened), std::move(prefetched.page), std::move(done));
+            });
+            return;
+        }
+    }
+    openDatabase(std::move(done));
+}
+
+void StorageStartup::openDatabase(std::function<void()> done)
+{
     // Opening, migrating and loading run off the main thread, so the status item answers meanwhile.
     ConcurrentPool::shared()
         .submit(Priority::UserInitiated,
@@ -301,96 +284,103 @@ void StorageStartup::activateSQLiteStore(std::function<void()> done)
                 return openAndMigrate(directory, atRestKey, dbFileKey, diagnostics);
             })
         .then(this, [this, done = std::move(done)](OpenedDatabase opened) mutable {
-            if (opened.failure) {
-                if (opened.failureLogged) {
-                    m_historyAuthoritative = false;
-                    useJSONStore(false, std::move(done));
-                } else {
-                    fallBackToJSON(*opened.failure, std::move(done));
-                }
-                return;
-            }
-            m_database = std::move(opened.store);
-            // Small thumbnails of history items come from the rows' stored previews of whichever database is attached.
-            ImageCache::shared().setThumbnailDataProvider(std::make_shared<DatabaseThumbnailProvider>(
-                [self = QPointer<StorageStartup>(this)] { return self ? self->m_database : nullptr; }));
-            // A lost database is as silent as a set-aside one about which items and blob files still exist.
-            m_databaseSetAside = opened.setAside || opened.lost;
-            if (m_databaseSetAside)
-                m_historyAuthoritative = false;
-            if (opened.setAside) {
-                log::console(QStringLiteral("The history database could not be read and was set aside in %1; Tovanel "
-                                            "started a new one. Nothing was deleted.")
-                                 .arg(m_dataDirectory));
-            }
-            finishSQLiteActivation(std::move(done));
+            adoptOpenedDatabase(std::move(opened), std::nullopt, std::move(done));
         });
 }
 
-void StorageStartup::finishSQLiteActivation(std::function<void()> done)
+void StorageStartup::adoptOpenedDatabase(
+    OpenedDatabase opened, std::optional<StorageResult<QList<ClipboardEntry>>> page, std::function<void()> done)
 {
+    if (opened.failure) {
+        if (opened.failureLogged) {
+            m_historyAuthoritative = false;
+            useJSONStore(false, std::move(done));
+        } else {
+            fallBackToJSON(*opened.failure, std::move(done));
+        }
+        return;
+    }
+    m_database = std::move(opened.store);
+    // Small thumbnails of history items come from the rows' stored previews of whichever database is attached.
+    ImageCache::shared().setThumbnailDataProvider(std::make_shared<DatabaseThumbnailProvider>(
+        [self = QPointer<StorageStartup>(this)] { return self ? self->m_database : nullptr; }));
+    // A lost database is as silent as a set-aside one about which items and blob files still exist.
+    m_databaseSetAside = opened.setAside || opened.lost;
+    if (m_databaseSetAside)
+        m_historyAuthoritative = false;
+    if (opened.setAside) {
+        log::console(QStringLiteral("The history database could not be read and was set aside in %1; Tovanel "
+                                    "started a new one. Nothing was deleted.")
+                         .arg(m_dataDirectory));
+    }
+    if (page) {
+        adoptFirstPage(std::move(*page), std::move(done));
+        return;
+    }
     m_database->loadPage(kFirstPageEntries)
-        .then(this, [this, done = std::move(done)](StorageResult<QList<ClipboardEntry>> page) mutable {
-            if (!page) {
-                m_database.reset();
-                fallBackToJSON(page.error().description(), std::move(done));
-                return;
-            }
-            m_launchHydratedMirrorCount = page.value().size();
-            HistoryWriter writer(m_database, m_database->blobStore(), kImageBlobCap);
-            m_store->setSQLite(m_database);
-            if (m_steps.databaseAttached)
-                m_steps.databaseAttached(writer, m_database);
-            m_store->adoptLoadedEntries(std::move(page).value());
-            if (diagnosticsEnabled())
-                storageLog().notice(QStringLiteral("storage backend: SQLite at %1").arg(m_database->databasePath()));
+        .then(this, [this, done = std::move(done)](StorageResult<QList<ClipboardEntry>> loaded) mutable {
+            adoptFirstPage(std::move(loaded), std::move(done));
+        });
+}
 
-            // The clean-up of migrated JSON files and the orphan sweep read the database and the disk: off the main
-            // thread too. The sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
-            // "history.json" lies beside the database (its blobs may not be migrated yet).
-            const bool sweep = !m_databaseSetAside && !QFile::exists(StoragePaths::historyPath());
-            // When the loaded page holds every row of the database (read on one snapshot, and nothing adds rows
-            // before captures start at the end of the start-up), its items name the same blob files that a scan of
-            // the table would: counting the rows on an index spares that second pass over every sealed page.
-            ConcurrentPool::shared()
-                .submit(Priority::UserInitiated,
-                    [database = m_database, directory = m_dataDirectory, sweep, loaded = m_store->entries(),
-                        clock = &m_services.clock]() mutable {
-                        const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
-                        if (!removed.isEmpty() && diagnosticsEnabled())
-                            storageLog().notice(
-                                QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
-                        // Taken out of the task, so it is dropped when the task returns: the history is not changed
-                        // before then, so the list is never copied.
-                        const QList<ClipboardEntry> history = std::exchange(loaded, {});
-                        if (!sweep)
-                            return;
-                        // The blob files of a lost history stay, whichever way the referenced names are found.
-                        StorageResult<QSet<QString>> kept
-                            = database->database().pool().readSync([](DatabaseConnection& db) {
-                                  return StorageResult<QSet<QString>>(lostHistoryBlobNames(db));
-                              });
-                        if (!kept)
-                            return;
-                        StorageResult<qint64> rows = database->database().pool().readSync(
-                            [](DatabaseConnection& db) { return ClipQueries(db).countWhere(QStringLiteral("1"), {}); });
-                        if (rows && rows.value() == history.size()) {
-                            const QStringList names = blobNamesOfEntries(history);
-                            database->blobStore().removeOrphans(
-                                kept.value() + QSet<QString>(names.begin(), names.end()));
-                            return;
-                        }
-                        StorageResult<QSet<QString>> referenced = database->database().pool().readSync(
-                            [](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
-                        if (referenced)
-                            database->blobStore().removeOrphans(referenced.value() + kept.value());
-                    })
-                .then(this, [this, done = std::move(done)] {
-                    // The sealing pass waits for the end of the start-up (releaseStartupMemory): its look for
-                    // plaintext rows reads the whole table, which the launch has no reason to wait for.
-                    m_sealingPassDue = true;
-                    done();
-                });
+void StorageStartup::adoptFirstPage(StorageResult<QList<ClipboardEntry>> page, std::function<void()> done)
+{
+    if (!page) {
+        m_database.reset();
+        fallBackToJSON(page.error().description(), std::move(done));
+        return;
+    }
+    m_launchHydratedMirrorCount = page.value().size();
+    HistoryWriter writer(m_database, m_database->blobStore(), kImageBlobCap);
+    m_store->setSQLite(m_database);
+    if (m_steps.databaseAttached)
+        m_steps.databaseAttached(writer, m_database);
+    m_store->adoptLoadedEntries(std::move(page).value());
+    if (diagnosticsEnabled())
+        storageLog().notice(QStringLiteral("storage backend: SQLite at %1").arg(m_database->databasePath()));
+
+    // The clean-up of migrated JSON files and the orphan sweep read the database and the disk: off the main
+    // thread too. The sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
+    // "history.json" lies beside the database (its blobs may not be migrated yet).
+    const bool sweep = !m_databaseSetAside && !QFile::exists(StoragePaths::historyPath());
+    // When the loaded page holds every row of the database (read on one snapshot, and nothing adds rows
+    // before captures start at the end of the start-up), its items name the same blob files that a scan of
+    // the table would: counting the rows on an index spares that second pass over every sealed page.
+    ConcurrentPool::shared()
+        .submit(Priority::UserInitiated,
+            [database = m_database, directory = m_dataDirectory, sweep, loaded = m_store->entries(),
+                clock = &m_services.clock]() mutable {
+                const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
+                if (!removed.isEmpty() && diagnosticsEnabled())
+                    storageLog().notice(
+                        QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
+                // Taken out of the task, so it is dropped when the task returns: the history is not changed
+                // before then, so the list is never copied.
+                const QList<ClipboardEntry> history = std::exchange(loaded, {});
+                if (!sweep)
+                    return;
+                // The blob files of a lost history stay, whichever way the referenced names are found.
+                StorageResult<QSet<QString>> kept = database->database().pool().readSync(
+                    [](DatabaseConnection& db) { return StorageResult<QSet<QString>>(lostHistoryBlobNames(db)); });
+                if (!kept)
+                    return;
+                StorageResult<qint64> rows = database->database().pool().readSync(
+                    [](DatabaseConnection& db) { return ClipQueries(db).countWhere(QStringLiteral("1"), {}); });
+                if (rows && rows.value() == history.size()) {
+                    const QStringList names = blobNamesOfEntries(history);
+                    database->blobStore().removeOrphans(kept.value() + QSet<QString>(names.begin(), names.end()));
+                    return;
+                }
+                StorageResult<QSet<QString>> referenced = database->database().pool().readSync(
+                    [](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+                if (referenced)
+                    database->blobStore().removeOrphans(referenced.value() + kept.value());
+            })
+        .then(this, [this, done = std::move(done)] {
+            // The sealing pass waits for the end of the start-up (releaseStartupMemory): its look for
+            // plaintext rows reads the whole table, which the launch has no reason to wait for.
+            m_sealingPassDue = true;
+            done();
         });
 }
 

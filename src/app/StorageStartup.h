@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StoragePrefetch.h"
 #include "storage/PendingEditRecovery.h"
 
 #include <QByteArray>
@@ -45,6 +46,8 @@ public:
         const Clock& clock;
         bool sessionBus = true;
         int keyStoreTimeLimitMs = 3500;
+        // The keys and the database asked for at launch, before the controller was built; none in tests.
+        StoragePrefetch* prefetch = nullptr;
     };
     // The points at which the start-up reaches other parts of the application; each may be empty.
     struct Steps {
@@ -119,7 +122,11 @@ public:
 
 private:
     void activateSQLiteStore(std::function<void()> done);
-    void finishSQLiteActivation(std::function<void()> done);
+    void openDatabase(std::function<void()> done);
+    // The opened database (with its first page when it was read ahead) becomes the history's store.
+    void adoptOpenedDatabase(
+        OpenedDatabase opened, std::optional<StorageResult<QList<ClipboardEntry>>> page, std::function<void()> done);
+    void adoptFirstPage(StorageResult<QList<ClipboardEntry>> page, std::function<void()> done);
     void fallBackToJSON(const QString& description, std::function<void()> done);
     void useJSONStore(bool sweepBlobs, std::function<void()> done);
     void replayPendingEditJournal();

@@ -5,6 +5,8 @@
 #include "app/SingleInstance.h"
 #include "app/StatusItem.h"
 #include "app/StatusMenu.h"
+#include "app/StoragePrefetch.h"
+#include "app/StorageStartup.h"
 #include "app/TerminationSignals.h"
 #include "app/UpdateCheckAnswer.h"
 #include "app/UpdateFeedTransport.h"
@@ -60,6 +62,9 @@
 #include <memory>
 
 namespace {
+
+// How long the start-up waits for the key store before it goes on without the storage keys.
+constexpr int kKeyStoreTimeLimitMs = 3500;
 
 // glibc raises its threshold for serving allocations from mmap to the size of each mapped block freed, so after the
 // first large buffer of the history load is released, later ones of a few megabytes come from the threads' arenas,
@@ -144,6 +149,17 @@ int main(int argc, char** argv)
     // every launch, before anything else can start one, even a launch whose history then does not open.
     ArchiveWorkspace::removeLeftovers(StoragePaths::dataDirectory());
 
+    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
+    // static so that it is never destroyed under a call still running.
+    LibsecretSecretStore::Options keyStoreOptions;
+    keyStoreOptions.timeoutMs = 3000;
+    static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
+    const bool sessionBus = QDBusConnection::sessionBus().isConnected();
+    // The storage keys, the database and its first page are asked for now, while the X connections, the tray and
+    // the popup are built, instead of once the controller exists.
+    StoragePrefetch storagePrefetch(
+        defaults, *secrets, sessionBus, kKeyStoreTimeLimitMs, StorageStartup::kFirstPageEntries);
+
     TerminationSignals termination;
     log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
                      .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
@@ -154,12 +170,6 @@ int main(int argc, char** argv)
         = ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults));
     HanGlyphLanguage::applyForInterface(interfaceLanguage);
     setPreferredLocalizations({interfaceLanguage});
-    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
-    // static so that it is never destroyed under a call still running.
-    LibsecretSecretStore::Options keyStoreOptions;
-    keyStoreOptions.timeoutMs = 3000;
-    static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
-    const bool sessionBus = QDBusConnection::sessionBus().isConnected();
     DBusScreenLockMonitor screenLock;
     X11Pasteboard pasteboard;
     // The terminals that paste with Shift+Insert read PRIMARY: a paste into one offers the item there too.
@@ -225,7 +235,7 @@ int main(int argc, char** argv)
         {},
         {},
         sessionBus,
-        3500,
+        kKeyStoreTimeLimitMs,
         &windowFocus,
         &outsideClicks,
     };
@@ -233,6 +243,7 @@ int main(int argc, char** argv)
     services.keyStrokes = &keyStrokes;
     services.runningApplications = &runningApplications;
     services.updater = &updater;
+    services.storagePrefetch = &storagePrefetch;
     controller = std::make_unique<MenuBarController>(std::move(services));
     // A check due since the last run (automatic checks on, none for a day) starts once the event loop runs.
     QTimer::singleShot(0, &updater, &UpdaterService::checkIfDue);

@@ -9,6 +9,7 @@
 #include "app/StatusItem.h"
 #include "app/StatusMenu.h"
 #include "app/StorageKeyFetch.h"
+#include "app/StoragePrefetch.h"
 #include "app/StorageStartup.h"
 #include "backup/BackupFolder.h"
 #include "backup/BackupScheduler.h"
@@ -103,6 +104,7 @@ protected:
         EXPECT_TRUE(waitUntil([] { return StorageKeyFetch::threadsRunning() == 0; }));
         controller.reset();
         ConcurrentPool::shared().drain();
+        prefetch.reset();
         backups.reset();
         qunsetenv("TOVANEL_SQLITE_STORE");
         qunsetenv("TOVANEL_ATREST");
@@ -130,6 +132,12 @@ protected:
             keyStoreTimeLimitMs,
         };
         services.backups = backups.get();
+        prefetch.reset();
+        if (readAhead) {
+            prefetch = std::make_unique<StoragePrefetch>(
+                defaults, secrets, sessionBus, keyStoreTimeLimitMs, StorageStartup::kFirstPageEntries);
+            services.storagePrefetch = prefetch.get();
+        }
         services.startDetached = [this](const QString& program, const QStringList& arguments) {
             detached.append(QStringList {program} + arguments);
             return detachedStarts;
@@ -187,6 +195,9 @@ protected:
     QList<QStringList> detached;
     bool detachedStarts = true;
     std::unique_ptr<BackupScheduler> backups; // none: no automatic backups
+    // Whether a launch asks for the keys and the database before the controller is built, as the program does.
+    bool readAhead = false;
+    std::unique_ptr<StoragePrefetch> prefetch;
     std::unique_ptr<MenuBarController> controller;
 };
 
@@ -235,6 +246,32 @@ TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterS
     EXPECT_TRUE(controller->storage().usingSQLite());
     EXPECT_EQ(texts(), (QStringList {QStringLiteral("second"), QStringLiteral("first")}));
     EXPECT_EQ(controller->storage().launchHydratedMirrorCount(), 2);
+}
+
+// As the program launches: the keys and the database are asked for before the controller exists. A first launch has
+// no database to read ahead, so the start-up creates it; the next one adopts the database and the page read ahead.
+TEST_F(MenuBarControllerTests, ALaunchThatReadTheHistoryAheadAdoptsWhatTheStartUpWouldHaveRead)
+{
+    readAhead = true;
+    testing::LogCapture logs;
+    launchAndWait();
+    EXPECT_TRUE(controller->storage().usingSQLite());
+    copy(QStringLiteral("first"));
+    ASSERT_TRUE(captured(QStringLiteral("first")));
+    clock.advance(1);
+    copy(QStringLiteral("second"));
+    ASSERT_TRUE(captured(QStringLiteral("second")));
+
+    quitAndRelaunch();
+    EXPECT_TRUE(controller->storage().usingSQLite());
+    EXPECT_EQ(texts(), (QStringList {QStringLiteral("second"), QStringLiteral("first")}));
+    EXPECT_EQ(controller->storage().launchHydratedMirrorCount(), 2);
+    // Taken by the start-up, once.
+    EXPECT_FALSE(prefetch->takeDatabase(controller->storage().atRestKey(), controller->storage().dbFileKey()));
+    EXPECT_TRUE(logs.recordsAtLeast(log::Level::Error).isEmpty());
+    clock.advance(1);
+    copy(QStringLiteral("third"));
+    EXPECT_TRUE(captured(QStringLiteral("third")));
 }
 
 // Nothing started at launch, nor by a capture, nor an open popup that shows no rows keeps a copy of the history's

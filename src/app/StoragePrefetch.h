@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/StorageKeyFetch.h"
+#include "clipboard/ClipboardEntry.h"
+#include "storage/HistoryStore.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace tovanel {
+
+class SecretStore;
+class SQLiteHistoryStore;
+class UserDefaults;
+
+// What the database half of the storage start-up does away from the main thread: open (setting a corrupt file aside)
+// and migrate an old JSON history.
+struct OpenedDatabase {
+    std::shared_ptr<SQLiteHistoryStore> store;
+    bool setAside = false;
+    bool lost = false; // the database file was missing or empty beside blob files of a history
+    std::optional<QString> failure;
+    bool failureLogged = false; // the migration step writes the fallback line itself
+};
+
+OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<QByteArray>& atRestKey,
+    const std::optional<QByteArray>& dbFileKey, bool diagnostics);
+
+// The database opened and its first page read before the application asked for them.
+struct PrefetchedDatabase {
+    // Empty when the read-ahead declined (see StoragePrefetch): the start-up then opens the database itself.
+    std::optional<OpenedDatabase> opened;
+    // The first page, when the database opened.
+    std::optional<StorageResult<QList<ClipboardEntry>>> page;
+};
+
+// The part of the storage start-up that needs nothing of the application: the storage keys, opening the history
+// database and reading its first page. Begun as soon as this process owns the history (after the single-instance
+// claim), it runs while the X connections, the tray and the popup are built, and the storage start-up takes its
+// results instead of asking again. Only the usual case is read ahead: the database on, encryption at rest on, both
+// keys given, an existing database that is not taken as lost, and no JSON history waiting to be migrated. Whatever
+// else a launch meets (or a database the read-ahead could not open) the start-up handles itself, as without it.
+// Main thread, but for the work it hands to the fetch thread and the pool.
+class StoragePrefetch final {
+public:
+    StoragePrefetch(const UserDefaults& defaults, SecretStore& secrets, bool sessionBus, int keyStoreTimeLimitMs,
+        int firstPageEntries);
+    ~StoragePrefetch();
+    StoragePrefetch(const StoragePrefetch&) = delete;
+    StoragePrefetch& operator=(const StoragePrefetch&) = delete;
+
+    // The key fetch; started only while encryption at rest is on.
+    StorageKeyFetch& keyFetch() { return m_keyFetch; }
+    // The read-ahead database, once, for a start-up that adopted exactly the keys it was read with; else nothing.
+    std::optional<QFuture<PrefetchedDatabase>> takeDatabase(
+        const std::optional<QByteArray>& atRestKey, const std::optional<QByteArray>& dbFileKey);
+
+private:
+    struct Ahead;
+
+    StorageKeyFetch m_keyFetch;
+    std::shared_ptr<Ahead> m_ahead;
+};
+
+} // namespace tovanel
