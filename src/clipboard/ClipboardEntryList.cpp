@@ -1,19 +1,36 @@
 #include "clipboard/ClipboardEntryList.h"
 
+#include <QArrayDataPointer>
+
+#include <new>
+
 namespace tovanel {
 
 QList<ClipboardEntry> entryListWithRoomInFront(qsizetype count)
 {
-    QList<ClipboardEntry> list;
-    list.reserve(2 * count + 4);
-    // The first item goes to the start of the allocation; a second one put before it finds no room there and has
-    // QList move the contents to the middle of the mostly free allocation. Taking both out leaves the start there.
-    list.prepend(ClipboardEntry {});
-    list.prepend(ClipboardEntry {});
-    list.removeFirst();
-    list.removeFirst();
-    list.resize(count);
-    return list;
+    return entryListWithRoomInFront(count, [count](ClipboardEntry* slots) {
+        for (qsizetype i = 0; i < count; ++i) {
+            new (slots + i) ClipboardEntry();
+        }
+    });
+}
+
+QList<ClipboardEntry> entryListWithRoomInFront(
+    qsizetype count, const std::function<void(ClipboardEntry* slots)>& construct)
+{
+    if (count <= 0) {
+        return {};
+    }
+    // One allocation of twice the items and a few more: as many free slots as items in front of them, the few at the
+    // back. The list takes the allocation over with the items once they all exist.
+    constexpr qsizetype kRoomAtBack = 4;
+    auto [header, data] = QTypedArrayData<ClipboardEntry>::allocate(2 * count + kRoomAtBack);
+    Q_CHECK_PTR(data);
+    ClipboardEntry* first = data + count;
+    QArrayDataPointer<ClipboardEntry> pointer(header, first, 0);
+    construct(first);
+    pointer.size = count;
+    return QList<ClipboardEntry>(std::move(pointer));
 }
 
 } // namespace tovanel

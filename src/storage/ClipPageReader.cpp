@@ -74,6 +74,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
             return std::optional<SealedClipPage>(); // a write committed meanwhile
         }
         SealedClipPage page;
+        page.reserveRows(rows);
         for (auto& part : parts) {
             if (!*part) {
                 return part->error();

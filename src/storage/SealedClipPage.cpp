@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace tovanel {
 
@@ -540,27 +541,26 @@ QList<ClipboardEntry> SealedClipPage::entries(
     const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const
 {
     const qsizetype count = size();
-    QList<ClipboardEntry> result = entryListWithRoomInFront(count);
-    ClipboardEntry* out = result.data();
-    if (!key || count <= parallelThreshold) {
-        TextInterner repeatedTexts;
-        for (qsizetype i = 0; i < count; ++i) {
-            out[i] = entry(i, key, repeatedTexts);
+    return entryListWithRoomInFront(count, [&](ClipboardEntry* slots) {
+        if (!key || count <= parallelThreshold) {
+            TextInterner repeatedTexts;
+            for (qsizetype i = 0; i < count; ++i) {
+                new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
+            }
+            return;
         }
-        return result;
-    }
-    // Opening sealed values dominates a large load: consecutive chunks are decoded in parallel, each straight into
-    // its own index range of the result, so the result is exactly the one-pass result.
-    const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
-    ConcurrentPool::shared().parallelFor(static_cast<int>(chunkCount), [&](int chunk) {
-        const qsizetype start = chunk * chunkSize;
-        const qsizetype end = std::min(count, start + chunkSize);
-        TextInterner repeatedTexts;
-        for (qsizetype i = start; i < end; ++i) {
-            out[i] = entry(i, key, repeatedTexts);
-        }
+        // Opening sealed values dominates a large load: consecutive chunks are decoded in parallel, each straight
+        // into its own index range of the result, so the result is exactly the one-pass result.
+        const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
+        ConcurrentPool::shared().parallelFor(static_cast<int>(chunkCount), [&](int chunk) {
+            const qsizetype start = chunk * chunkSize;
+            const qsizetype end = std::min(count, start + chunkSize);
+            TextInterner repeatedTexts;
+            for (qsizetype i = start; i < end; ++i) {
+                new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
+            }
+        });
     });
-    return result;
 }
 
 } // namespace tovanel

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
 
     // Takes over the rows of another page, after this page's rows.
     void append(SealedClipPage&& other);
+    // Room for this many rows in all, for pages to be taken over (their bytes stay where they are).
+    void reserveRows(qsizetype rows) { m_rows.reserve(static_cast<size_t>(std::max<qsizetype>(rows, 0))); }
 
     qsizetype size() const { return static_cast<qsizetype>(m_rows.size()); }
 
