@@ -17,6 +17,7 @@
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupRootEnvironmentImpl.h"
 #include "popup/views/root/PopupRootView.h"
+#include "popup/views/root/SearchFocusKeeper.h"
 #include "settings/AppSettings.h"
 #include "ui/controls/ScrollIndicator.h"
 
@@ -342,7 +343,7 @@ void DetailPage::zoom(const ClipboardEntry& entry)
         m_root.state().detailFindFocused = false;
         Q_EMIT m_root.stateChanged(RootStateChange::detailFindFocused);
     }
-    m_root.endTextEditing();
+    m_root.focusKeeper().endTextEditing();
     m_root.model().layers().setLightboxOpen(true);
 }
 

@@ -16,6 +16,7 @@
 
 #include <X11/Xatom.h>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
 // clang-format on
@@ -46,6 +47,17 @@ QByteArray noisePng(int width, int height)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// A pasteboard that gives up on an owner's answer after 300 ms, past its first events: for owners that hold their
+// data back.
+std::unique_ptr<X11Pasteboard> impatientPasteboard()
+{
+    X11Pasteboard::Options options;
+    options.worker.responseTimeoutMs = 300;
+    auto pasteboard = std::make_unique<X11Pasteboard>(options);
+    pumpFor(50);
+    return pasteboard;
 }
 
 class X11PasteboardTest : public ::testing::Test {
@@ -333,10 +345,8 @@ TEST(X11PasteboardSlowOwnerTest, UnansweredReadsAreUnreadableAndRetried)
     if (!hasDisplay()) {
         GTEST_SKIP() << "needs an X display";
     }
-    X11Pasteboard::Options options;
-    options.worker.responseTimeoutMs = 300;
-    X11Pasteboard pasteboard(options);
-    pumpFor(50);
+    const std::unique_ptr<X11Pasteboard> impatient = impatientPasteboard();
+    X11Pasteboard& pasteboard = *impatient;
     const qint64 before = pasteboard.changeCount();
 
     ScriptedOwner owner({{"UTF8_STRING", "late"}});
@@ -542,10 +552,8 @@ TEST(X11PasteboardLostCopyTest, ACopyReplacedBeforeItsDataCameIsCountedOnlyWhenA
     };
     for (const Case& testCase : {Case {"another application's copy", false, 1}, Case {"our own write", true, 0}}) {
         SCOPED_TRACE(testCase.name);
-        X11Pasteboard::Options options;
-        options.worker.responseTimeoutMs = 300;
-        X11Pasteboard pasteboard(options);
-        pumpFor(50);
+        const std::unique_ptr<X11Pasteboard> impatient = impatientPasteboard();
+        X11Pasteboard& pasteboard = *impatient;
         testing::LogCapture log(testing::LogCapture::Stderr::Silence);
         pasteboard.pollChangeCount(); // a poll is running
 
@@ -592,10 +600,8 @@ TEST(X11PasteboardLostCopyTest, AnOwnerReplacedBeforeItWasAskedIsCounted)
     if (!hasDisplay()) {
         GTEST_SKIP() << "needs an X display";
     }
-    X11Pasteboard::Options options;
-    options.worker.responseTimeoutMs = 300;
-    X11Pasteboard pasteboard(options);
-    pumpFor(50);
+    const std::unique_ptr<X11Pasteboard> impatient = impatientPasteboard();
+    X11Pasteboard& pasteboard = *impatient;
     testing::LogCapture log(testing::LogCapture::Stderr::Silence);
 
     Display* display = XOpenDisplay(nullptr);

@@ -8,6 +8,7 @@
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/root/PopupModelPort.h"
 #include "popup/views/root/PopupRootView.h"
+#include "popup/views/root/SearchFocusKeeper.h"
 #include "popup/views/send/PopupSendingOut.h"
 
 namespace tovanel {
@@ -63,7 +64,7 @@ void PopupActionsPort::openDetailFind()
     if (!layers.detailFindQuery())
         layers.setDetailFindQuery(
             detailFindInitialQuery(layers.detailFindLastNeedle(), m_root.model().search().query()));
-    m_root.setSearchFocused(false);
+    m_root.focusKeeper().setSearchFocused(false);
     Q_EMIT m_root.stateChanged(RootStateChange::detailFindSelectAllNonce);
 }
 
@@ -149,7 +150,7 @@ void PopupActionsPort::showRowActions()
 
 void PopupActionsPort::endTextEditing()
 {
-    m_root.endTextEditing();
+    m_root.focusKeeper().endTextEditing();
 }
 bool PopupActionsPort::searchRefocusAllowed() const
 {
@@ -196,7 +197,7 @@ bool PopupActionsPort::searchFocused() const
 }
 void PopupActionsPort::setSearchFocused(bool focused)
 {
-    m_root.setSearchFocused(focused);
+    m_root.focusKeeper().setSearchFocused(focused);
 }
 bool PopupActionsPort::collectionMenuFocused() const
 {

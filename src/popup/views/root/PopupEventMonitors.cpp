@@ -3,7 +3,9 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "popup/views/PopupPanel.h"
+#include "popup/views/root/PopupPointerHandler.h"
 #include "popup/views/root/PopupRootView.h"
+#include "popup/views/root/SearchComposition.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -112,18 +114,18 @@ bool PopupEventMonitors::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (!window || mouse->button() != Qt::LeftButton || roleOf(window) != KeyWindowRole::popupPanel)
             return false;
-        return m_root.handlePanelMousePress(mouse->position().toPoint());
+        return m_root.pointer().pressed(mouse->position().toPoint());
     }
     case QEvent::MouseMove: {
         auto* window = qobject_cast<QWindow*>(watched);
         if (window && roleOf(window) == KeyWindowRole::popupPanel)
-            m_root.handlePanelMouseMove();
+            m_root.pointer().moved();
         return false;
     }
     case QEvent::InputMethod: {
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && field == m_root.searchField())
-            m_root.handleSearchComposition(static_cast<QInputMethodEvent*>(event)->preeditString());
+            m_root.composition().update(static_cast<QInputMethodEvent*>(event)->preeditString());
         return false;
     }
     default:

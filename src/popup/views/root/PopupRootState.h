@@ -49,7 +49,7 @@ struct RowAnchorStore {
 // The root view's own state: everything popup-wide that the popup model does not hold. The objects live as long as
 // the panel, across hides. Request counters carry no meaning in their value; views react to their change (the root
 // view announces each change with a signal). The callbacks and the controller live in PopupRootCallbacks; the event
-// monitors' handles are the root view's event filter, installed while the view is shown.
+// monitors, installed while the view is shown, know themselves whether they are.
 struct PopupRootState {
     // What the environment hands down.
     ColorScheme scheme = ColorScheme::light;
@@ -82,9 +82,6 @@ struct PopupRootState {
     // The back-refocus of the search field after leaving a detail page; the generation only grows.
     bool pendingBackRefocus = false;
     int backRefocusGeneration = 0;
-
-    // Whether the event monitors are installed (the root view's application event filter).
-    bool monitorsInstalled = false;
 };
 
 } // namespace tovanel

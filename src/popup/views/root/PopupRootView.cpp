@@ -22,9 +22,14 @@
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
 #include "popup/views/root/PopupModelPort.h"
+#include "popup/views/root/PopupModelReactions.h"
+#include "popup/views/root/PopupPointerHandler.h"
 #include "popup/views/root/PopupRootEnvironmentImpl.h"
 #include "popup/views/root/PopupRootKeyState.h"
+#include "popup/views/root/SearchComposition.h"
+#include "popup/views/root/SearchFocusKeeper.h"
 #include "popup/views/root/SidePreviewArmer.h"
+#include "popup/views/root/TextViews.h"
 #include "settings/AppSettings.h"
 #include "ui/HintCenter.h"
 #include "ui/ViewEnvironment.h"
@@ -36,8 +41,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -78,29 +81,6 @@ private:
     PopupRootView& m_root;
 };
 
-bool isTextView(QWidget* widget)
-{
-    return qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
-}
-
-bool textViewIsReadOnly(QWidget* widget)
-{
-    if (auto* edit = qobject_cast<QTextEdit*>(widget))
-        return edit->isReadOnly();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
-        return plain->isReadOnly();
-    return false;
-}
-
-bool textViewHasSelection(QWidget* widget)
-{
-    if (auto* edit = qobject_cast<QTextEdit*>(widget))
-        return edit->textCursor().hasSelection();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
-        return plain->textCursor().hasSelection();
-    return false;
-}
-
 } // namespace
 
 PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTargetTracker* pasteTracker,
@@ -109,17 +89,23 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     , m_model(model)
     , m_settings(settings)
     , m_callbacks(std::move(callbacks))
+    , m_context {.model = model, .settings = settings, .state = m_state, .callbacks = m_callbacks}
     , m_modelPort(std::make_unique<PopupModelPort>(model))
     , m_session(std::make_unique<FilterMenuSession>())
 {
     m_state.settings = &settings;
     m_state.model = &model;
     m_state.pasteTracker = pasteTracker;
+    m_context.view = this;
+    m_context.announce = [this](RootStateChange change) { Q_EMIT stateChanged(change); };
+    m_context.diagnostics = [this] { return diagnosticsProbe ? diagnosticsProbe() : diagnosticsEnabled(); };
     m_actionsPort = std::make_unique<PopupActionsPort>(*this, *m_session, std::move(services));
-    m_actions = m_actionsPort.get();
     m_environment = std::make_unique<PopupRootEnvironmentImpl>(
         settings, [this] { return showsGrid(); }, [this] { return m_state.reduceMotion; });
     m_environment->setPasteTracker(pasteTracker);
+    m_pointer = std::make_unique<PopupPointerHandler>(m_context, [this] { return textEditorHasFocus(); });
+    m_composition = std::make_unique<SearchComposition>(m_context);
+    m_focus = std::make_unique<SearchFocusKeeper>(m_context, *m_composition, *m_pointer);
     m_monitors = std::make_unique<PopupEventMonitors>(*this);
     setActions(nullptr);
 
@@ -134,15 +120,20 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
     new PaintedEdgeProbe(this);
     m_rim = new RimLayer(*this);
 
-    m_seenStoreVersion = model.results().effectiveStoreVersion();
-    m_editingWasOpen = model.collectionEditing().editing().has_value();
-    m_contextEditorWasOpen = model.collectionEditing().editingContext().has_value();
-    connectModel();
+    PopupModelReactions::Hooks hooks;
+    hooks.updateFooter = [this] { updateFooter(); };
+    hooks.updatePages = [this] { updatePages(); };
+    hooks.refreshLayers = [this] { refreshLayers(); };
+    m_reactions = std::make_unique<PopupModelReactions>(m_context, *m_focus, *m_hintCenter, std::move(hooks));
+    connect(this, &PopupRootView::stateChanged, this, [this](RootStateChange change) {
+        if (change == RootStateChange::detailFindFocused)
+            updateFooter();
+    });
     SidePreviewArmer::Inputs armer;
     armer.grid = [this] { return showsGrid(); };
     armer.anchorY = [this] { return m_state.rowAnchor.y; };
     armer.report = m_callbacks.onSidePreview;
-    armer.diagnostics = [this] { return diagnosticsProbe ? diagnosticsProbe() : diagnosticsEnabled(); };
+    armer.diagnostics = m_context.diagnostics;
     m_sidePreviewArmer = std::make_unique<SidePreviewArmer>(model, settings, std::move(armer));
     connect(&settings, &AppSettings::reduceTransparencyChanged, this, [this] {
         updateWindowShape();
@@ -154,7 +145,9 @@ PopupRootView::PopupRootView(PopupModel& model, AppSettings& settings, PasteTarg
         connect(&settings, changed, this, [this] { applyEnvironment(); });
     connect(&model, &PopupModel::animationsArmedChanged, this, [this] { applyEnvironment(); });
     connect(&model, &PopupModel::fileRevalidationNonceChanged, this, [this] { applyEnvironment(); });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { onFocusWindowChanged(); });
+    // The key-window handlers act only for the popup panel's window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+        [this] { m_actionsPort->handlers().searchRefocus().focusWindowChanged(QGuiApplication::focusWindow()); });
     layoutLayers();
 }
 
@@ -167,10 +160,11 @@ PopupRootView::~PopupRootView()
 
 void PopupRootView::setActions(PopupRootActions* actions)
 {
-    m_actions = actions ? actions : m_actionsPort.get();
-    m_dispatch = std::make_unique<PopupRootDispatch>(m_state, *m_modelPort, *m_actions, *m_environment, m_callbacks);
-    m_dispatch->onStateChange = [this](RootStateChange change) { Q_EMIT stateChanged(change); };
-    m_router = std::make_unique<PopupKeyRouter>(*this, m_state, *m_actions);
+    m_context.actions = actions ? actions : m_actionsPort.get();
+    m_dispatch
+        = std::make_unique<PopupRootDispatch>(m_state, *m_modelPort, *m_context.actions, *m_environment, m_callbacks);
+    m_dispatch->onStateChange = m_context.announce;
+    m_router = std::make_unique<PopupKeyRouter>(*this, m_state, *m_context.actions);
 }
 
 // --- The page stack ---
@@ -197,7 +191,7 @@ void PopupRootView::buildBands()
     m_filterBar->setAnchorRoot(this);
     header->addLayer(m_filterBar);
     m_header = header;
-    m_searchField = m_filterBar->searchField()->lineEdit();
+    m_context.searchField = m_filterBar->searchField()->lineEdit();
     m_columnLayout->addWidget(header);
 
     // The content region: the scope bar section over the list (or the grid), and the detail body in their place.
@@ -235,9 +229,9 @@ void PopupRootView::buildBands()
     FilterMenuOverlay::Callbacks menuCallbacks;
     menuCallbacks.onSelectType = [this](ClipboardFilter filter) {
         m_model.search().changeFilter(filter);
-        m_actions->closeFilterMenu(false, true);
+        m_context.actions->closeFilterMenu(false, true);
     };
-    menuCallbacks.onClose = [this] { m_actions->closeFilterMenu(true, true); };
+    menuCallbacks.onClose = [this] { m_context.actions->closeFilterMenu(true, true); };
     menuCallbacks.onTargetHop = [this] { m_actionsPort->handlers().filterMenu().filterMenuTargetChanged(); };
     m_menuOverlay
         = new FilterMenuOverlay(m_model, m_settings, *m_session, m_state.pasteTracker, std::move(menuCallbacks), this);
@@ -263,16 +257,16 @@ ListCallbacks PopupRootView::listCallbacks()
     callbacks.onAddNote = [this](const ClipboardEntry& entry) { m_model.notes().startNoteForTarget(entry.id); };
     callbacks.onEditContent
         = [this](const ClipboardEntry& entry) { m_model.notes().openContentEditInDetail(entry.id); };
-    callbacks.onSave = [this](const ClipboardEntry& entry) { m_actions->saveToFile(entry); };
-    callbacks.onSearchWeb = [this](const ClipboardEntry& entry) { m_actions->searchWeb(entry); };
-    callbacks.onCopyEntry = [this](const ClipboardEntry& entry) { m_actions->copyEntries(entry); };
-    callbacks.onCopyPlain = [this](const ClipboardEntry& entry) { m_actions->copyEntriesAsPlainText(entry); };
+    callbacks.onSave = [this](const ClipboardEntry& entry) { m_context.actions->saveToFile(entry); };
+    callbacks.onSearchWeb = [this](const ClipboardEntry& entry) { m_context.actions->searchWeb(entry); };
+    callbacks.onCopyEntry = [this](const ClipboardEntry& entry) { m_context.actions->copyEntries(entry); };
+    callbacks.onCopyPlain = [this](const ClipboardEntry& entry) { m_context.actions->copyEntriesAsPlainText(entry); };
     callbacks.onPastePlainText = [this](const ClipboardEntry& entry) {
         m_model.pasteFlags().plainText = true;
         if (m_callbacks.onPaste)
             m_callbacks.onPaste(entry);
     };
-    callbacks.onShare = [this](const ClipboardEntry&) { m_actions->shareActiveEntry(); };
+    callbacks.onShare = [this](const ClipboardEntry&) { m_context.actions->shareActiveEntry(); };
     callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
     callbacks.onSelectedRowMenuAnchor = [this](std::optional<QRectF> rect) {
         m_state.rowAnchor.reportSelectedRow(rect, m_model.selection().selectedID());
@@ -344,6 +338,33 @@ bool PopupRootView::event(QEvent* event)
         }
     }
     return QWidget::event(event);
+}
+
+// --- Appearance ---
+
+void PopupRootView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_focus->setSearchFocused(true);
+    m_model.seatDefaultSelection();
+    m_monitors->install();
+    updateWindowShape();
+}
+
+void PopupRootView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_sidePreviewArmer->cancel();
+    if (m_callbacks.onSidePreview)
+        m_callbacks.onSidePreview(std::nullopt, std::nullopt, false);
+    if (m_callbacks.onLightbox)
+        m_callbacks.onLightbox(std::nullopt);
+    m_monitors->remove();
+}
+
+QList<SourceAppTally> PopupRootView::historyAppTallies() const
+{
+    return tallySourceApps(m_model.store().entries());
 }
 
 // --- Pages ---
@@ -474,7 +495,7 @@ bool PopupRootView::layerShown(Layer layer) const
     case Layer::addPicker:
         return m_model.layers().addPickerOpen();
     case Layer::filterDropdown:
-        return m_actions->filterMenuOpen();
+        return m_context.actions->filterMenuOpen();
     case Layer::hintBubble:
         return true; // the bubble decides itself what it draws
     }
@@ -573,12 +594,12 @@ bool PopupRootView::showsGrid() const
 PopupKeyState PopupRootView::keyState()
 {
     KeyStateFocusFacts facts;
-    facts.menuOpen = m_actions->filterMenuOpen();
+    facts.menuOpen = m_context.actions->filterMenuOpen();
     facts.detailFindFocused = m_state.detailFindFocused;
     facts.showsGrid = showsGrid();
     facts.textEditorHasFocus = textEditorHasFocus();
     facts.readOnlyTextHasSelection = readOnlyTextHasSelection();
-    facts.keyWindowComposing = searchFieldComposing();
+    facts.keyWindowComposing = m_composition->composing();
     // Approximation: Qt tells whether the input method's panel shows, not which window it serves.
     facts.inputMethodPanelVisible = QGuiApplication::inputMethod()->isVisible();
     return popupRootKeyState(m_model, facts);
@@ -607,11 +628,12 @@ const PopupBindings& PopupRootView::bindings() const
 
 void PopupRootView::copyReadOnlySelection()
 {
-    QWidget* focused = QApplication::focusWidget();
-    if (auto* edit = qobject_cast<QTextEdit*>(focused))
-        edit->copy();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focused))
-        plain->copy();
+    copyTextViewSelection(QApplication::focusWidget());
+}
+
+void PopupRootView::keyboardTakesOverFromPointer()
+{
+    m_pointer->keyboardTookOver();
 }
 
 void PopupRootView::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,7 @@
 #include "popup/views/list/ListInputs.h"
 #include "popup/views/root/PopupKeyRouter.h"
 #include "popup/views/root/PopupRootChrome.h"
+#include "popup/views/root/PopupRootContext.h"
 #include "popup/views/root/PopupRootDispatch.h"
 #include "popup/views/root/PopupRootServices.h"
 #include "popup/views/root/SourceAppTallies.h"
@@ -30,13 +31,20 @@ class PopupFooterShell;
 class ToastOverlay;
 class PopupModel;
 class PopupModelPort;
+class PopupModelReactions;
+class PopupPointerHandler;
 class PopupRootEnvironmentImpl;
+class SearchComposition;
+class SearchFocusKeeper;
 class SidePreviewArmer;
 
 // The one view that fills the popup panel: the card's chrome, the page stack's three bands (header, content,
 // footer), the layers above them in a fixed order, and everything that turns keys into actions: the key state, the
-// routing of every key press while the popup shows, the dispatch of actions, and the focus rules that keep the
-// keyboard in the search field whenever the user expects it.
+// routing of every key press while the popup shows, the dispatch of actions. It wires its collaborators, which share
+// `PopupRootContext`: the focus keeper keeps the keyboard in the search field whenever the user expects it, the
+// pointer handler hides and shows the pointer and watches presses on the panel, the composition mirrors the input
+// method's text into the query, the model reactions turn the model's changes into focus moves and redraws, and the
+// event monitors, installed while the view shows, feed them and the key routing.
 //
 // Layers, back to front: background, main column, toast, collection editor, context editor, add picker, filter
 // dropdown, hint bubble, rim. Each layer is a child widget filled in by its own view; while any modal layer is open
@@ -64,7 +72,7 @@ public:
 
     // The popup actions the dispatch calls: the popup's action handlers unless a test gives its own (not owned).
     void setActions(PopupRootActions* actions);
-    PopupRootActions& actions() const { return *m_actions; }
+    PopupRootActions& actions() const { return *m_context.actions; }
     PopupActionsPort& actionsPort() const { return *m_actionsPort; }
     PopupRootEnvironmentImpl& environment() const { return *m_environment; }
 
@@ -79,7 +87,7 @@ public:
     ToastOverlay* toastOverlay() const { return m_toast.get(); }
     FilterMenuOverlay* menuOverlay() const { return m_menuOverlay; }
     // The search field the focus rules give the keyboard to.
-    QLineEdit* searchField() const { return m_searchField; }
+    QLineEdit* searchField() const { return m_context.searchField; }
 
     // The later pages and bands, seams their own views fill: the detail page (its top bar over the filter bar, its
     // body in place of the list, its footer over the footer bar), the grid (in place of the list while the grid is
@@ -127,34 +135,22 @@ public:
     // Decides when the side preview shows for the row the pointer or the keyboard rests on (`onSidePreview`).
     SidePreviewArmer& sidePreviewArmer() const { return *m_sidePreviewArmer; }
 
-    // Focus.
-    void setSearchFocused(bool focused);
-    void completeBackRefocus(int generation);
-    // Leaves inline text editing: the detail note loses its focus state, an editable text view its keyboard.
-    void endTextEditing();
-    // The back-refocus delay in milliseconds: 300 while the route animates, else 0.
-    int backRefocusDelayMs() const;
-    bool monitorsInstalled() const { return m_state.monitorsInstalled; }
+    // The collaborators: the search field's focus, the pointer over the panel, the input method's text in the
+    // field, and the application-wide monitors that feed them.
+    SearchFocusKeeper& focusKeeper() const { return *m_focus; }
+    PopupPointerHandler& pointer() const { return *m_pointer; }
+    SearchComposition& composition() const { return *m_composition; }
     PopupEventMonitors* monitors() const { return m_monitors.get(); }
 
     // The source applications of the whole history, for the context editor.
     QList<SourceAppTally> historyAppTallies() const;
 
-    // The mouse monitor: true when the press was consumed.
-    bool handlePanelMousePress(const QPoint& windowPos);
-    void handlePanelMouseMove();
-    // The input-method mirror: the search field's text with its preedit part.
-    void handleSearchComposition(const QString& preedit);
-    bool searchFieldComposing() const { return !m_searchPreedit.isEmpty(); }
-    // After an inline note ends with the pointer over the panel but not over a focused text view: the arrow.
-    void restoreArrowAfterInlineNote();
     // Whether the optional diagnostic lines are written; the process-wide switch unless a test sets one.
     std::function<bool()> diagnosticsProbe;
 
 Q_SIGNALS:
     // One of the root view's own states changed (request counters, focus states, the detail column).
     void stateChanged(tovanel::RootStateChange change);
-    void searchFocusedChanged(bool focused);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -175,32 +171,24 @@ private:
     // model's animations; the scheme and reduce motion come from above.
     void applyEnvironment();
     void updateFooter();
-    void connectModel();
     void layoutLayers();
     void refreshLayers();
     void updateWindowShape();
-    void installEventMonitors();
-    void removeEventMonitors();
-    void handleRouteChange();
-    void handleStoreVersionChange();
-    void handleDismissalSweep();
-    void handleSearchFocusHeal();
-    void handleInlineNoteChange();
-    void syncLightbox();
-    void onFocusWindowChanged();
-    QWidget* panelWindow() const;
 
     PopupModel& m_model;
     AppSettings& m_settings;
     PopupRootCallbacks m_callbacks;
     PopupRootState m_state;
+    PopupRootContext m_context;
     std::unique_ptr<PopupModelPort> m_modelPort;
     std::unique_ptr<FilterMenuSession> m_session;
     std::unique_ptr<PopupActionsPort> m_actionsPort;
-    PopupRootActions* m_actions = nullptr;
     std::unique_ptr<PopupRootEnvironmentImpl> m_environment;
     std::unique_ptr<PopupRootDispatch> m_dispatch;
     std::unique_ptr<PopupKeyRouter> m_router;
+    std::unique_ptr<PopupPointerHandler> m_pointer;
+    std::unique_ptr<SearchComposition> m_composition;
+    std::unique_ptr<SearchFocusKeeper> m_focus;
     std::unique_ptr<PopupEventMonitors> m_monitors;
     std::unique_ptr<SidePreviewArmer> m_sidePreviewArmer;
 
@@ -219,18 +207,14 @@ private:
     FooterBar* m_footerBar = nullptr;
     std::unique_ptr<ToastOverlay> m_toast;
     FilterMenuOverlay* m_menuOverlay = nullptr;
-    QPointer<QLineEdit> m_searchField;
     QPointer<QWidget> m_layers[kLayerCount];
     LayerMode m_layerModes[kLayerCount] {};
     QWidget* m_rim = nullptr;
     HintCenter* m_hintCenter = nullptr;
 
     bool m_compositing = false;
-    qint64 m_seenStoreVersion = -1;
-    bool m_editingWasOpen = false;
-    bool m_contextEditorWasOpen = false;
-    QString m_searchPreedit;
-    bool m_pointerHidden = false;
+    // Last: it goes first, before anything its reactions touch.
+    std::unique_ptr<PopupModelReactions> m_reactions;
 };
 
 } // namespace tovanel

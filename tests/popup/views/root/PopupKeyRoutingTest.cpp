@@ -3,6 +3,7 @@
 #include "core/keys/KeyIdentity.h"
 #include "platform/testing/LogCapture.h"
 #include "popup/model/PopupKeyResolver.h"
+#include "popup/views/root/PopupPointerHandler.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -283,7 +284,7 @@ TEST_F(KeyRoutingTest, MouseMonitorClosesTheCheatSheetAndEndsEditing)
 {
     show();
     model->layers().setCheatSheetOpen(true);
-    EXPECT_TRUE(root->handlePanelMousePress(QPoint(100, 300)));
+    EXPECT_TRUE(root->pointer().pressed(QPoint(100, 300)));
     EXPECT_FALSE(model->layers().cheatSheetOpen());
 
     auto* editor = new QTextEdit(root);
@@ -293,15 +294,15 @@ TEST_F(KeyRoutingTest, MouseMonitorClosesTheCheatSheetAndEndsEditing)
     drainMainThread();
     editor->setFocus();
     EXPECT_TRUE(root->textEditorHasFocus());
-    EXPECT_FALSE(root->handlePanelMousePress(QPoint(50, 120))) << "a click is observed, never consumed";
+    EXPECT_FALSE(root->pointer().pressed(QPoint(50, 120))) << "a click is observed, never consumed";
     EXPECT_TRUE(editor->hasFocus()) << "a click inside keeps editing";
-    root->handlePanelMousePress(QPoint(300, 400));
+    root->pointer().pressed(QPoint(300, 400));
     EXPECT_FALSE(editor->hasFocus());
 }
 
 TEST_F(KeyRoutingTest, MonitorsAreInstalledOncePerShowAndRemovedOnHide)
 {
-    EXPECT_FALSE(root->monitorsInstalled());
+    EXPECT_FALSE(root->monitors()->installed());
     show();
     EXPECT_TRUE(root->monitors()->installed());
     root->monitors()->install();

@@ -4,6 +4,7 @@
 #include "popup/views/header/FooterBar.h"
 #include "popup/views/header/PopupChromeShells.h"
 #include "popup/views/list/HistoryList.h"
+#include "popup/views/root/SearchFocusKeeper.h"
 #include "popup/views/root/SourceAppTallies.h"
 
 #include <QCursor>
@@ -32,7 +33,7 @@ TEST_F(RootFocusTest, LeavingADetailPageRefocusesOnceForTheNewestReturn)
     EXPECT_EQ(root->state().backRefocusGeneration, first + 1);
     model->layers().setRoute(PopupRoute::list());
     EXPECT_EQ(root->state().backRefocusGeneration, first + 2);
-    root->completeBackRefocus(first);
+    root->focusKeeper().completeBackRefocus(first);
     EXPECT_TRUE(root->state().pendingBackRefocus) << "a stale completion does nothing";
 
     drainMainThread();
@@ -42,11 +43,11 @@ TEST_F(RootFocusTest, LeavingADetailPageRefocusesOnceForTheNewestReturn)
 
 TEST_F(RootFocusTest, BackRefocusWaitsForTheRouteAnimation)
 {
-    EXPECT_EQ(root->backRefocusDelayMs(), 0) << "animations not armed";
+    EXPECT_EQ(root->focusKeeper().backRefocusDelayMs(), 0) << "animations not armed";
     model->setAnimationsArmed(true);
-    EXPECT_EQ(root->backRefocusDelayMs(), 300);
+    EXPECT_EQ(root->focusKeeper().backRefocusDelayMs(), 300);
     root->state().reduceMotion = true;
-    EXPECT_EQ(root->backRefocusDelayMs(), 0);
+    EXPECT_EQ(root->focusKeeper().backRefocusDelayMs(), 0);
 }
 
 TEST_F(RootFocusTest, SearchFocusHealGivesTheFieldTheKeyboardBackOnTheNextTurn)
