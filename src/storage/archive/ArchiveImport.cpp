@@ -130,10 +130,10 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
                 return adopted.error();
             }
         }
-        return m_store.database().pool().writeSync([&](DatabaseConnection& db) {
+        return m_store.database().pool().writeWithoutTransactionSync([&](DatabaseConnection& db) {
             return ImportWrite(db, m_store.sealer())
-                .run(fence.value(), mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount), staging.collections,
-                    staging.memberships, mirrorLimit);
+                .runInTransaction(fence.value(), mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount),
+                    staging.collections, staging.memberships, mirrorLimit);
         });
     };
 

@@ -34,6 +34,14 @@ public:
     StorageResult<ImportCoreResult> run(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
         const ArchivedRows& rows, const QList<StoredCollection>& collections,
         const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit);
+    // The same in a write transaction of its own, on a connection that is in none. A replace runs it with the
+    // connection's foreign keys off (they cannot be switched inside a transaction): with them on, SQLite empties the
+    // clip table row by row, as the parent of the memberships, instead of dropping its pages at once. The keys are
+    // checked before the commit instead, so a restore that would break one fails as before, and they are on again
+    // afterwards whatever happened.
+    StorageResult<ImportCoreResult> runInTransaction(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
+        const ArchivedRows& rows, const QList<StoredCollection>& collections,
+        const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit);
 
 private:
     StorageResult<void> replace(const ArchivedRows& rows, const QList<StoredCollection>& collections,
