@@ -324,6 +324,15 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
         return bumped.error();
     }
     if (mirrorLimit) {
+        // A widened cache goes back to its usual size first: the pages the write dirtied are spilled to the log as
+        // the read needs room (the commit would write them there anyway) and freed, so the restored history read into
+        // memory does not sit beside a full cache.
+        if (m_mirrorCacheSize) {
+            if (auto narrowed = m_db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(*m_mirrorCacheSize));
+                !narrowed) {
+                return narrowed.error();
+            }
+        }
         auto mirror = firstRows(*mirrorLimit);
         if (!mirror) {
             return mirror.error();

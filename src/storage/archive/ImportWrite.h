@@ -26,9 +26,13 @@ struct ArchivedRows {
 // the first rows of the result for the in-memory history. Rows go in sealed with the live key.
 class ImportWrite {
 public:
-    ImportWrite(DatabaseConnection& db, const ColumnSealer& sealer)
+    // With `mirrorCacheSize`, the connection's page cache is set to it before the first rows are read for the
+    // in-memory history (see run).
+    ImportWrite(
+        DatabaseConnection& db, const ColumnSealer& sealer, std::optional<qint64> mirrorCacheSize = std::nullopt)
         : m_db(db)
         , m_sealer(sealer)
+        , m_mirrorCacheSize(mirrorCacheSize)
     { }
 
     StorageResult<ImportCoreResult> run(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
@@ -55,6 +59,7 @@ private:
 
     DatabaseConnection& m_db;
     const ColumnSealer& m_sealer;
+    std::optional<qint64> m_mirrorCacheSize;
 };
 
 } // namespace tovanel
