@@ -216,8 +216,10 @@ void restore(benchmark::State& state, ImportMode mode, Fixture& f)
         const Measured measured = measure([&] {
             auto done = importArchive(*f.store, f.archive, mode, kPassphrase, 100000, {});
             done.waitForFinished();
-            if (!done.result()) {
-                state.SkipWithError(qPrintable(done.result().error().description()));
+            // Taken, not copied, as the history takes it: the result holds the restored rows.
+            const auto result = done.takeResult();
+            if (!result) {
+                state.SkipWithError(qPrintable(result.error().description()));
             }
         });
         report(state, measured, static_cast<double>(QFileInfo(f.archive).size()) / 1e6);

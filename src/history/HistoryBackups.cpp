@@ -122,9 +122,10 @@ StorageFuture<HistoryBackups::RestoreResult> HistoryBackups::restoreBackup(
             auto restored = sharedPromise<RestoreResult>();
             whenFinished(this, importArchive(*database, archive, mode, key, 100000, hook),
                 [this, state, mode, database, restored](QFuture<StorageResult<ImportCoreResult>> done) {
-                    auto imported = resultOf(done,
-                        StorageResult<ImportCoreResult>(
-                            StorageError::importFailed(QStringLiteral("restore was cancelled"))));
+                    // Taken out of the future rather than copied: it holds the restored history's rows.
+                    auto imported = done.resultCount() > 0 ? done.takeResult()
+                                                           : StorageResult<ImportCoreResult>(StorageError::importFailed(
+                                                               QStringLiteral("restore was cancelled")));
                     if (!imported) {
                         const StorageError error = imported.error();
                         whenFinished(this, m_sidecars.rollBack(state, this), [this, restored, error](QFuture<void>) {

@@ -16,17 +16,6 @@ StorageError truncated()
     return StorageError::verificationFailed(QStringLiteral("truncated archive"));
 }
 
-QByteArray entryHeader(const QString& name, qint64 length)
-{
-    const QByteArray utf8 = name.toUtf8();
-    QByteArray header;
-    header.reserve(12 + utf8.size());
-    appendLittleEndian<std::uint32_t>(header, static_cast<std::uint32_t>(utf8.size()));
-    header.append(utf8);
-    appendLittleEndian<std::uint64_t>(header, static_cast<std::uint64_t>(length));
-    return header;
-}
-
 QString finishedHex(crypto_hash_sha256_state& state)
 {
     QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
@@ -34,9 +23,8 @@ QString finishedHex(crypto_hash_sha256_state& state)
     return hexDigestString(digest).join(QString());
 }
 
-} // namespace
-
-StorageResult<QString> appendFileEntry(const QString& name, const QString& sourcePath, QFile& output)
+// The file's digest; with an output, the file is appended to it as an entry on the way.
+StorageResult<FileDigest> digestFile(const QString& name, const QString& sourcePath, QFile* output)
 {
     QFileInfo info(sourcePath);
     QFile source(sourcePath);
@@ -44,8 +32,8 @@ StorageResult<QString> appendFileEntry(const QString& name, const QString& sourc
         return StorageError::verificationFailed(QStringLiteral("unreadable export part: ") + name);
     }
     const qint64 size = info.size();
-    if (!writeAll(output, entryHeader(name, size))) {
-        return fileError(output, "cannot write");
+    if (output && !writeAll(*output, entryHeader(name, size))) {
+        return fileError(*output, "cannot write");
     }
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
@@ -61,12 +49,48 @@ StorageResult<QString> appendFileEntry(const QString& name, const QString& sourc
         }
         crypto_hash_sha256_update(
             &state, reinterpret_cast<const unsigned char*>(piece.constData()), static_cast<unsigned long long>(got));
-        if (!writeAll(output, piece.constData(), got)) {
-            return fileError(output, "cannot write");
+        if (output && !writeAll(*output, piece.constData(), got)) {
+            return fileError(*output, "cannot write");
         }
         copied += got;
     }
-    return finishedHex(state);
+    return FileDigest {finishedHex(state), size};
+}
+
+} // namespace
+
+QByteArray entryHeader(const QString& name, qint64 length)
+{
+    const QByteArray utf8 = name.toUtf8();
+    QByteArray header;
+    header.reserve(12 + utf8.size());
+    appendLittleEndian<std::uint32_t>(header, static_cast<std::uint32_t>(utf8.size()));
+    header.append(utf8);
+    appendLittleEndian<std::uint64_t>(header, static_cast<std::uint64_t>(length));
+    return header;
+}
+
+QByteArray containerHead(const QByteArray& manifest, qint64 bodyEntryCount)
+{
+    QByteArray head;
+    appendLittleEndian<std::uint32_t>(head, static_cast<std::uint32_t>(bodyEntryCount + 1));
+    head.append(entryHeader(QStringLiteral("manifest.json"), manifest.size()));
+    head.append(manifest);
+    return head;
+}
+
+StorageResult<FileDigest> fileDigest(const QString& name, const QString& sourcePath)
+{
+    return digestFile(name, sourcePath, nullptr);
+}
+
+StorageResult<QString> appendFileEntry(const QString& name, const QString& sourcePath, QFile& output)
+{
+    auto digest = digestFile(name, sourcePath, &output);
+    if (!digest) {
+        return digest.error();
+    }
+    return digest.value().hex;
 }
 
 StorageResult<QString> appendDataEntry(const QString& name, const QByteArray& data, QFile& output)
@@ -84,13 +108,8 @@ StorageResult<void> writeContainer(
     if (!container.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return fileError(container, "cannot create");
     }
-    QByteArray count;
-    appendLittleEndian<std::uint32_t>(count, static_cast<std::uint32_t>(bodyEntryCount + 1));
-    if (!writeAll(container, count)) {
+    if (!writeAll(container, containerHead(manifest, bodyEntryCount))) {
         return fileError(container, "cannot write");
-    }
-    if (auto written = appendDataEntry(QStringLiteral("manifest.json"), manifest, container); !written) {
-        return written.error();
     }
     QFile body(bodyPath);
     if (!body.open(QIODevice::ReadOnly)) {

@@ -12,9 +12,10 @@
 namespace tovanel::archive {
 
 // The inner container of a backup archive: an entry count, then named entries, each a name length, the UTF-8 name,
-// a data length and the data (little-endian, no gaps, no index). The export writes the entries into a body file,
-// gathering their SHA-256 digests for the manifest, and then the container with the manifest first; the import reads
-// it front to back with ContainerReader.
+// a data length and the data (little-endian, no gaps, no index). The export writes the blob and sidecar entries into a
+// body file, gathering their SHA-256 digests for the manifest, and hands the envelope the container's head (the count
+// and the manifest), the snapshot's entry and the body in turn (ContainerParts); the import reads it front to back
+// with ContainerReader.
 
 inline constexpr qint64 kCopyPieceLength = 1048576;
 inline constexpr quint32 kMaximumEntryCount = 10000000; // exclusive
@@ -26,6 +27,17 @@ inline constexpr quint32 kMaximumNameLength = 65535;
 StorageResult<QString> appendFileEntry(const QString& name, const QString& sourcePath, QFile& output);
 // Appends an entry with the bytes: their lower-case hex SHA-256.
 StorageResult<QString> appendDataEntry(const QString& name, const QByteArray& data, QFile& output);
+// The lower-case hex SHA-256 of a file's bytes and their number, read in 1 MiB pieces. The same errors as
+// appendFileEntry.
+struct FileDigest {
+    QString hex;
+    qint64 length = 0;
+};
+StorageResult<FileDigest> fileDigest(const QString& name, const QString& sourcePath);
+// What precedes an entry's data: the name's length, the UTF-8 name and the data's length.
+QByteArray entryHeader(const QString& name, qint64 length);
+// The start of a container: the count (body entries plus one) and the manifest entry.
+QByteArray containerHead(const QByteArray& manifest, qint64 bodyEntryCount);
 // Writes the container: the count (body entries plus one), the manifest entry, then the body file's bytes.
 StorageResult<void> writeContainer(
     const QString& containerPath, const QByteArray& manifest, const QString& bodyPath, qint64 bodyEntryCount);

@@ -63,34 +63,43 @@ private:
     bool m_kept = false;
 };
 
-// The container to read and the archive to write, opened with the archive's header written; both writers start here.
-struct ArchiveWrite {
-    qint64 containerSize = 0;
-    std::unique_ptr<QFile> container;
-    std::unique_ptr<QFile> archive;
+// A container file read whole, at the size it had when it was opened.
+class ContainerFile final : public ContainerSource {
+public:
+    explicit ContainerFile(const QString& path)
+        : m_file(path)
+    { }
+    StorageResult<void> open()
+    {
+        QFileInfo info(m_file.fileName());
+        if (!info.exists()) {
+            return StorageError::importFailed(QStringLiteral("cannot size export container"));
+        }
+        m_size = info.size();
+        if (!m_file.open(QIODevice::ReadOnly)) {
+            return StorageError::importFailed(QStringLiteral("cannot read export container"));
+        }
+        return {};
+    }
+    qint64 size() const override { return m_size; }
+    bool read(char* data, qint64 count) override { return readUpTo(m_file, data, count) == count; }
+
+private:
+    QFile m_file;
+    qint64 m_size = 0;
 };
 
-StorageResult<ArchiveWrite> openArchiveWrite(
-    const QString& containerPath, const QString& archivePath, const QByteArray& header)
+// The archive to write, created with its header written; both writers start here.
+StorageResult<std::unique_ptr<QFile>> openArchiveWrite(const QString& archivePath, const QByteArray& header)
 {
-    QFileInfo info(containerPath);
-    if (!info.exists()) {
-        return StorageError::importFailed(QStringLiteral("cannot size export container"));
+    auto archive = std::make_unique<QFile>(archivePath);
+    if (!archive->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return fileError(*archive, "cannot create");
     }
-    ArchiveWrite write;
-    write.containerSize = info.size();
-    write.container = std::make_unique<QFile>(containerPath);
-    if (!write.container->open(QIODevice::ReadOnly)) {
-        return StorageError::importFailed(QStringLiteral("cannot read export container"));
+    if (!writeAll(*archive, header)) {
+        return fileError(*archive, "cannot write");
     }
-    write.archive = std::make_unique<QFile>(archivePath);
-    if (!write.archive->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return fileError(*write.archive, "cannot create");
-    }
-    if (!writeAll(*write.archive, header)) {
-        return fileError(*write.archive, "cannot write");
-    }
-    return write;
+    return archive;
 }
 
 // Flushes and closes the written archive; a failure at either step is the write's failure.
@@ -106,20 +115,19 @@ StorageResult<void> finishArchiveWrite(QFile& archive)
     return {};
 }
 
-StorageResult<void> writePlainArchive(const QString& containerPath, const QString& archivePath)
+StorageResult<void> writePlainArchive(ContainerSource& container, const QString& archivePath)
 {
-    auto opened = openArchiveWrite(containerPath, archivePath, encodeHeader(KeyKind::None, {}, 0, 0, {}));
+    auto opened = openArchiveWrite(archivePath, encodeHeader(KeyKind::None, {}, 0, 0, {}));
     if (!opened) {
         return opened.error();
     }
-    const qint64 size = opened.value().containerSize;
-    QFile& container = *opened.value().container;
-    QFile& archive = *opened.value().archive;
+    const qint64 size = container.size();
+    QFile& archive = *opened.value();
     QByteArray piece(kWritePieceLength, Qt::Uninitialized);
     qint64 done = 0;
     do {
         const qint64 length = std::min(size - done, kWritePieceLength);
-        if (readUpTo(container, piece.data(), length) != length) {
+        if (!container.read(piece.data(), length)) {
             return StorageError::importFailed(QStringLiteral("container read failed"));
         }
         QByteArray prefix;
@@ -129,6 +137,59 @@ StorageResult<void> writePlainArchive(const QString& containerPath, const QStrin
         }
         done += length;
     } while (done < size);
+    return finishArchiveWrite(archive);
+}
+
+StorageResult<void> writeSealedArchive(
+    ContainerSource& container, const QString& archivePath, const KeyMaterial& material)
+{
+    crypto_secretstream_xchacha20poly1305_state state;
+    QByteArray streamHeader(kStreamHeaderLength, Qt::Uninitialized);
+    if (crypto_secretstream_xchacha20poly1305_init_push(&state, reinterpret_cast<unsigned char*>(streamHeader.data()),
+            reinterpret_cast<const unsigned char*>(material.key.constData()))
+        != 0) {
+        return StorageError::importFailed(QStringLiteral("secretstream initPush failed"));
+    }
+    const QByteArray header
+        = encodeHeader(material.kind, material.salt, material.opsLimit, material.memLimit, streamHeader);
+
+    auto opened = openArchiveWrite(archivePath, header);
+    if (!opened) {
+        return opened.error();
+    }
+    const qint64 size = container.size();
+    QFile& archive = *opened.value();
+
+    QByteArray piece(kWritePieceLength, Qt::Uninitialized);
+    QByteArray message(4 + kWritePieceLength + kMessageOverhead, Qt::Uninitialized);
+    qint64 done = 0;
+    bool first = true;
+    do {
+        const qint64 length = std::min(size - done, kWritePieceLength);
+        if (!container.read(piece.data(), length)) {
+            return StorageError::importFailed(QStringLiteral("secretstream push failed"));
+        }
+        const unsigned char tag = done + length >= size ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
+                                                        : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE;
+        unsigned long long messageLength = 0;
+        if (crypto_secretstream_xchacha20poly1305_push(&state, reinterpret_cast<unsigned char*>(message.data() + 4),
+                &messageLength, reinterpret_cast<const unsigned char*>(piece.constData()),
+                static_cast<unsigned long long>(length),
+                first ? reinterpret_cast<const unsigned char*>(header.constData()) : nullptr,
+                first ? static_cast<unsigned long long>(header.size()) : 0, tag)
+            != 0) {
+            return StorageError::importFailed(QStringLiteral("secretstream push failed"));
+        }
+        for (int i = 0; i < 4; ++i) {
+            message[i] = static_cast<char>((messageLength >> (8 * i)) & 0xff);
+        }
+        if (!writeAll(archive, message.constData(), 4 + static_cast<qint64>(messageLength))) {
+            return fileError(archive, "cannot write");
+        }
+        first = false;
+        done += length;
+    } while (done < size);
+    sodium_memzero(&state, sizeof state);
     return finishArchiveWrite(archive);
 }
 
@@ -229,62 +290,32 @@ QByteArray encodeHeader(KeyKind kind, const QByteArray& salt, std::uint64_t opsL
 
 StorageResult<void> writeArchive(const QString& containerPath, const QString& archivePath, const ArchiveKey& key)
 {
+    // The key first: a bad key is reported before a missing container.
+    std::optional<KeyMaterial> material;
+    if (key.kind != ArchiveKey::Kind::None) {
+        auto derived = deriveKeyMaterial(key);
+        if (!derived) {
+            return derived.error();
+        }
+        material = std::move(derived).value();
+    }
+    ContainerFile container(containerPath);
+    if (auto opened = container.open(); !opened) {
+        return opened;
+    }
+    return material ? writeSealedArchive(container, archivePath, *material) : writePlainArchive(container, archivePath);
+}
+
+StorageResult<void> writeArchive(ContainerSource& container, const QString& archivePath, const ArchiveKey& key)
+{
     if (key.kind == ArchiveKey::Kind::None) {
-        return writePlainArchive(containerPath, archivePath);
+        return writePlainArchive(container, archivePath);
     }
     auto material = deriveKeyMaterial(key);
     if (!material) {
         return material.error();
     }
-    crypto_secretstream_xchacha20poly1305_state state;
-    QByteArray streamHeader(kStreamHeaderLength, Qt::Uninitialized);
-    if (crypto_secretstream_xchacha20poly1305_init_push(&state, reinterpret_cast<unsigned char*>(streamHeader.data()),
-            reinterpret_cast<const unsigned char*>(material.value().key.constData()))
-        != 0) {
-        return StorageError::importFailed(QStringLiteral("secretstream initPush failed"));
-    }
-    const QByteArray header = encodeHeader(material.value().kind, material.value().salt, material.value().opsLimit,
-        material.value().memLimit, streamHeader);
-
-    auto opened = openArchiveWrite(containerPath, archivePath, header);
-    if (!opened) {
-        return opened.error();
-    }
-    const qint64 size = opened.value().containerSize;
-    QFile& container = *opened.value().container;
-    QFile& archive = *opened.value().archive;
-
-    QByteArray piece(kWritePieceLength, Qt::Uninitialized);
-    QByteArray message(4 + kWritePieceLength + kMessageOverhead, Qt::Uninitialized);
-    qint64 done = 0;
-    bool first = true;
-    do {
-        const qint64 length = std::min(size - done, kWritePieceLength);
-        if (readUpTo(container, piece.data(), length) != length) {
-            return StorageError::importFailed(QStringLiteral("secretstream push failed"));
-        }
-        const unsigned char tag = done + length >= size ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
-                                                        : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE;
-        unsigned long long messageLength = 0;
-        if (crypto_secretstream_xchacha20poly1305_push(&state, reinterpret_cast<unsigned char*>(message.data() + 4),
-                &messageLength, reinterpret_cast<const unsigned char*>(piece.constData()),
-                static_cast<unsigned long long>(length),
-                first ? reinterpret_cast<const unsigned char*>(header.constData()) : nullptr,
-                first ? static_cast<unsigned long long>(header.size()) : 0, tag)
-            != 0) {
-            return StorageError::importFailed(QStringLiteral("secretstream push failed"));
-        }
-        for (int i = 0; i < 4; ++i) {
-            message[i] = static_cast<char>((messageLength >> (8 * i)) & 0xff);
-        }
-        if (!writeAll(archive, message.constData(), 4 + static_cast<qint64>(messageLength))) {
-            return fileError(archive, "cannot write");
-        }
-        first = false;
-        done += length;
-    } while (done < size);
-    sodium_memzero(&state, sizeof state);
-    return finishArchiveWrite(archive);
+    return writeSealedArchive(container, archivePath, material.value());
 }
 
 StorageResult<void> readArchive(const QString& archivePath, const QString& containerPath, const ArchiveKey& key)

@@ -55,8 +55,21 @@ StorageResult<KeyMaterial> deriveKeyMaterial(const ArchiveKey& key);
 QByteArray encodeHeader(KeyKind kind, const QByteArray& salt, std::uint64_t opsLimit, std::uint64_t memLimit,
     const QByteArray& streamHeader);
 
+// The inner container's bytes as the envelope seals them: their length, known before the first read, then the next
+// bytes on each read. The export hands its parts over this way rather than writing the whole container to a file
+// first, only to read it back.
+class ContainerSource {
+public:
+    virtual ~ContainerSource() = default;
+    virtual qint64 size() const = 0;
+    // Exactly the next `count` bytes; false when they cannot be read.
+    virtual bool read(char* data, qint64 count) = 0;
+};
+
 // Seals the container file into the archive file (created empty, replacing any file there).
 StorageResult<void> writeArchive(const QString& containerPath, const QString& archivePath, const ArchiveKey& key);
+// The same from a source: it is read once, front to back.
+StorageResult<void> writeArchive(ContainerSource& container, const QString& archivePath, const ArchiveKey& key);
 // Checks the header, recovers the container and writes it to the container path (replacing any file there).
 // DecryptionFailed for anything unreadable, wrong or damaged; ImportFailed for a newer format version.
 StorageResult<void> readArchive(const QString& archivePath, const QString& containerPath, const ArchiveKey& key);

@@ -10,6 +10,7 @@
 #include "storage/archive/ArchiveEnvelope.h"
 #include "storage/archive/ArchiveFiles.h"
 #include "storage/archive/ArchiveManifest.h"
+#include "storage/archive/ContainerParts.h"
 #include "storage/archive/ExportSnapshot.h"
 #include "storage/archive/ExportStatements.h"
 
@@ -126,11 +127,19 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     }
     reached("prepared");
 
+    // The snapshot is hashed where it lies and read once more as it is sealed; the blobs and sidecars, which are
+    // unsealed or handed over in memory, go into a body file. The container itself is never written: the envelope
+    // reads its head, the snapshot and the body in turn.
+    auto snapshotSum = archive::fileDigest(QStringLiteral("snapshot.sqlite"), snapshot);
+    if (!snapshotSum) {
+        return snapshotSum.error();
+    }
+    QMap<QString, QString> checksums;
+    checksums.insert(QStringLiteral("snapshot.sqlite"), snapshotSum.value().hex);
     const QString bodyPath = work.file(QStringLiteral("body.bin"));
     if (auto created = ArchiveWorkspace::createPrivateFile(bodyPath); !created) {
         return created;
     }
-    QMap<QString, QString> checksums;
     qint64 bodyEntryCount = 1;
     {
         QFile body(bodyPath);
@@ -138,14 +147,6 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
             return archive::fileError(body, "cannot create");
         }
         ArchiveWorkspace::restrict(bodyPath);
-        auto snapshotSum = archive::appendFileEntry(QStringLiteral("snapshot.sqlite"), snapshot, body);
-        if (!snapshotSum) {
-            return snapshotSum.error();
-        }
-        checksums.insert(QStringLiteral("snapshot.sqlite"), snapshotSum.value());
-        removeDatabaseFiles(snapshot);
-        reached("body");
-
         const BlobStore& blobs = m_store.blobStore();
         const std::optional<QByteArray> blobKey
             = blobs.atRestKey() && blobs.atRestKey()->size() == kSealKeyLength ? blobs.atRestKey() : std::nullopt;
@@ -197,6 +198,7 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
             return archive::fileError(body, "cannot close");
         }
     }
+    reached("body");
 
     ArchiveManifest manifest;
     manifest.formatVersion = 1;
@@ -208,15 +210,15 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     manifest.metadataOnly = metadataOnly;
     manifest.checksums = checksums;
 
-    const QString containerPath = work.file(QStringLiteral("container.bin"));
-    if (auto created = ArchiveWorkspace::createPrivateFile(containerPath); !created) {
-        return created;
+    archive::ContainerParts container;
+    container.appendBytes(archive::containerHead(manifest.toJSON(), bodyEntryCount)
+        + archive::entryHeader(QStringLiteral("snapshot.sqlite"), snapshotSum.value().length));
+    if (!container.appendFile(snapshot, snapshotSum.value().length)) {
+        return StorageError::verificationFailed(QStringLiteral("unreadable export part: snapshot.sqlite"));
     }
-    if (auto written = archive::writeContainer(containerPath, manifest.toJSON(), bodyPath, bodyEntryCount); !written) {
-        return written;
+    if (!container.appendFile(bodyPath, QFileInfo(bodyPath).size())) {
+        return StorageError::verificationFailed(QStringLiteral("unreadable export part: body"));
     }
-    ArchiveWorkspace::restrict(containerPath);
-    QFile::remove(bodyPath);
     reached("container");
 
     // Sealed straight into the destination's folder: the runtime folder is usually another file system, and only a
@@ -227,10 +229,11 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     if (!temporary) {
         return temporary.error();
     }
-    if (auto sealed = archive::writeArchive(containerPath, temporary.value().path(), key); !sealed) {
+    if (auto sealed = archive::writeArchive(container, temporary.value().path(), key); !sealed) {
         return sealed;
     }
-    QFile::remove(containerPath);
+    removeDatabaseFiles(snapshot);
+    QFile::remove(bodyPath);
     reached("sealed");
     return temporary.value().publish(destination);
 }

@@ -46,6 +46,8 @@ public:
             m_previous = previous.value();
         }
     }
+    // The size it had before, when it was widened.
+    std::optional<qint64> previous() const { return m_previous; }
     ~WiderWriterCache()
     {
         if (m_previous) {
@@ -103,6 +105,7 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
     staging.snapshotPath = workspace.value().file(QStringLiteral("snapshot.sqlite"));
     std::shared_ptr<AppDatabase> snapshot;
 
+    const WiderWriterCache widerCache(m_store.database().pool());
     auto attempt = [&]() -> StorageResult<ImportCoreResult> {
         auto fence = m_store.database().pool().readSync(
             [](DatabaseConnection& db) { return HistoryMeta(db).liveImportFence(); });
@@ -130,14 +133,22 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
                 return adopted.error();
             }
         }
-        return m_store.database().pool().writeSync([&](DatabaseConnection& db) {
-            return ImportWrite(db, m_store.sealer())
-                .run(fence.value(), mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount), staging.collections,
-                    staging.memberships, mirrorLimit);
+        // The outcome comes back through this local, not as the writer queue's result: a future hands its result
+        // out as a copy, and this one holds the restored history's rows.
+        std::optional<StorageResult<ImportCoreResult>> outcome;
+        m_store.database().pool().writeWithoutTransactionSync([&](DatabaseConnection& db) {
+            outcome
+                = ImportWrite(db, m_store.sealer(), widerCache.previous())
+                      .runInTransaction(fence.value(), mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount),
+                          staging.collections, staging.memberships, mirrorLimit);
+            return true;
         });
+        if (!outcome) {
+            return StorageError::importFailed(QStringLiteral("restore was cancelled"));
+        }
+        return std::move(*outcome);
     };
 
-    const WiderWriterCache widerCache(m_store.database().pool());
     auto written = attempt();
     snapshot.reset();
     if (!written) {

@@ -324,11 +324,55 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
         return bumped.error();
     }
     if (mirrorLimit) {
+        // A widened cache goes back to its usual size first: the pages the write dirtied are spilled to the log as
+        // the read needs room (the commit would write them there anyway) and freed, so the restored history read into
+        // memory does not sit beside a full cache.
+        if (m_mirrorCacheSize) {
+            if (auto narrowed = m_db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(*m_mirrorCacheSize));
+                !narrowed) {
+                return narrowed.error();
+            }
+        }
         auto mirror = firstRows(*mirrorLimit);
         if (!mirror) {
             return mirror.error();
         }
         result.mirrorRows = std::move(mirror).value();
+    }
+    return result;
+}
+
+StorageResult<ImportCoreResult> ImportWrite::runInTransaction(const HistoryMeta::LiveImportFence& fence,
+    ImportMode mode, const ArchivedRows& rows, const QList<StoredCollection>& collections,
+    const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit)
+{
+    const auto write
+        = [&](DatabaseConnection&) { return run(fence, mode, rows, collections, memberships, mirrorLimit); };
+    if (mode != ImportMode::Replace) {
+        return m_db.inTransaction(true, write);
+    }
+    if (auto off = m_db.execute(QStringLiteral("PRAGMA foreign_keys = OFF")); !off) {
+        return off.error();
+    }
+    auto result = m_db.inTransaction(true, [&](DatabaseConnection& db) -> StorageResult<ImportCoreResult> {
+        auto written = write(db);
+        if (!written) {
+            return written;
+        }
+        auto violation = db.fetchValue(QStringLiteral("PRAGMA foreign_key_check"));
+        if (!violation) {
+            return violation.error();
+        }
+        if (!violation.value().isNull()) {
+            return StorageError::database(
+                787, QStringLiteral("FOREIGN KEY constraint failed")); // CONSTRAINT_FOREIGNKEY
+        }
+        return written;
+    });
+    if (auto on = m_db.execute(QStringLiteral("PRAGMA foreign_keys = ON")); !on) {
+        // Outside a transaction this does not fail in practice; should it, the restore's outcome is settled and stands.
+        storeinternal::storageLog().error(
+            QStringLiteral("importArchive: foreign keys stayed off: %1").arg(on.error().description()));
     }
     return result;
 }

@@ -26,12 +26,24 @@ struct ArchivedRows {
 // the first rows of the result for the in-memory history. Rows go in sealed with the live key.
 class ImportWrite {
 public:
-    ImportWrite(DatabaseConnection& db, const ColumnSealer& sealer)
+    // With `mirrorCacheSize`, the connection's page cache is set to it before the first rows are read for the
+    // in-memory history (see run).
+    ImportWrite(
+        DatabaseConnection& db, const ColumnSealer& sealer, std::optional<qint64> mirrorCacheSize = std::nullopt)
         : m_db(db)
         , m_sealer(sealer)
+        , m_mirrorCacheSize(mirrorCacheSize)
     { }
 
     StorageResult<ImportCoreResult> run(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
+        const ArchivedRows& rows, const QList<StoredCollection>& collections,
+        const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit);
+    // The same in a write transaction of its own, on a connection that is in none. A replace runs it with the
+    // connection's foreign keys off (they cannot be switched inside a transaction): with them on, SQLite empties the
+    // clip table row by row, as the parent of the memberships, instead of dropping its pages at once. The keys are
+    // checked before the commit instead, so a restore that would break one fails as before, and they are on again
+    // afterwards whatever happened.
+    StorageResult<ImportCoreResult> runInTransaction(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
         const ArchivedRows& rows, const QList<StoredCollection>& collections,
         const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit);
 
@@ -47,6 +59,7 @@ private:
 
     DatabaseConnection& m_db;
     const ColumnSealer& m_sealer;
+    std::optional<qint64> m_mirrorCacheSize;
 };
 
 } // namespace tovanel

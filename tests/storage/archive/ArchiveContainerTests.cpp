@@ -93,6 +93,13 @@ TEST_F(ArchiveContainerTest, WritesTheLayoutAndReadsItBack)
     EXPECT_EQ(readBytes(path("c2")), le32(1) + rawEntry("manifest.json", "{}"));
     EXPECT_EQ(
         appendFileEntry(QStringLiteral("x"), path("missing"), body).error(), verification("unreadable export part: x"));
+
+    // A file's digest without the copy, as the export takes its snapshot's.
+    const auto digest = fileDigest(QStringLiteral("snapshot.sqlite"), path("source"));
+    ASSERT_TRUE(digest.ok());
+    EXPECT_EQ(digest.value().hex, fileSum.value());
+    EXPECT_EQ(digest.value().length, 3 * 1048576 + 5);
+    EXPECT_EQ(fileDigest(QStringLiteral("x"), path("missing")).error(), verification("unreadable export part: x"));
 }
 
 TEST_F(ArchiveContainerTest, ReaderLimits)

@@ -1,5 +1,6 @@
 #include "ArchiveTestSupport.h"
 #include "storage/archive/ArchiveEnvelope.h"
+#include "storage/archive/ContainerParts.h"
 
 #include <QTemporaryDir>
 
@@ -126,6 +127,44 @@ TEST_F(ArchiveEnvelopeTest, ChunksAtThePieceBoundary)
         EXPECT_EQ(plain.size(), 31 + chunks * 4 + size);
         EXPECT_EQ(open(plain, ArchiveKey::none()).value(), container);
     }
+}
+
+// A container handed over in parts seals to what the same bytes in one file seal to, with parts that end inside a
+// chunk and across several; parts that cannot deliver their announced bytes fail the write.
+TEST_F(ArchiveEnvelopeTest, SealsAContainerHandedOverInParts)
+{
+    QByteArray head(70000, Qt::Uninitialized);
+    randombytes_buf(head.data(), static_cast<size_t>(head.size()));
+    const QByteArray first = QByteArray(150000, 'f') + "end";
+    ASSERT_TRUE(writeBytes(path("first"), first));
+    ASSERT_TRUE(writeBytes(path("empty"), {}));
+    ASSERT_TRUE(writeBytes(path("last"), "last"));
+    const QByteArray whole = head + first + "last";
+    for (const ArchiveKey& key : {ArchiveKey::none(), ArchiveKey::fromRecoveryKey(m_rawKey)}) {
+        ContainerParts parts;
+        parts.appendBytes(head);
+        ASSERT_TRUE(parts.appendFile(path("first"), first.size()));
+        ASSERT_TRUE(parts.appendFile(path("empty"), 0));
+        parts.appendBytes({});
+        ASSERT_TRUE(parts.appendFile(path("last"), 4));
+        EXPECT_EQ(parts.size(), whole.size());
+        ASSERT_TRUE(writeArchive(parts, path("parts.tovanelbak"), key).ok());
+        const QByteArray sealed = readBytes(path("parts.tovanelbak"));
+        EXPECT_EQ(open(sealed, key).value(), whole);
+        if (key.kind == ArchiveKey::Kind::None) {
+            EXPECT_EQ(sealed, seal(whole, key));
+        }
+    }
+
+    EXPECT_FALSE(ContainerParts().appendFile(path("missing"), 0));
+    ContainerParts shorter;
+    ASSERT_TRUE(shorter.appendFile(path("last"), 5));
+    EXPECT_EQ(writeArchive(shorter, path("short.tovanelbak"), ArchiveKey::none()).error(),
+        StorageError::importFailed(QStringLiteral("container read failed")));
+    ContainerParts shorterSealed;
+    ASSERT_TRUE(shorterSealed.appendFile(path("first"), first.size() + 1));
+    EXPECT_EQ(writeArchive(shorterSealed, path("short.tovanelbak"), ArchiveKey::fromRecoveryKey(m_rawKey)).error(),
+        StorageError::importFailed(QStringLiteral("secretstream push failed")));
 }
 
 TEST_F(ArchiveEnvelopeTest, AuthenticatedHeaderAndBody)

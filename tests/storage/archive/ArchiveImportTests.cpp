@@ -406,6 +406,44 @@ TEST_F(ArchiveImportTest, ReplaceWithDuplicateContentFailsWhole)
     EXPECT_EQ(m_target.fingerprint(), before);
 }
 
+// A membership of a clip the archive lacks fails a replace whole, as the live foreign keys refuse it; the writer has
+// its foreign keys on again after the refused replace and after one that succeeds.
+TEST_F(ArchiveImportTest, ReplaceKeepsTheForeignKeys)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    const auto blob = QPair {QStringLiteral("blobs/pic.png"), QByteArray("picture")};
+    const QString path = m_outside.path() + QStringLiteral("/orphan.sqlite");
+    ASSERT_TRUE(testing::writeBytes(path, snapshot));
+    {
+        auto db = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+        ASSERT_TRUE(db.ok());
+        ASSERT_TRUE(db.value()
+                        ->execute(QStringLiteral(
+                            "INSERT INTO collection (id, name, type, sortOrder, createdAt, updatedAt) VALUES "
+                            "('00000000-0000-0000-0000-0000000000C3', 'Set', 'manual', 0, 1, 2);"
+                            "INSERT INTO collectionMembership (collectionId, clipId) VALUES "
+                            "('00000000-0000-0000-0000-0000000000C3', '00000000-0000-0000-0000-0000000000D9')"))
+                        .ok());
+    }
+    record(m_target, textClip(QStringLiteral("mine"), 10));
+    const auto orphanMembership = [&] {
+        return m_target.exec(QStringLiteral("INSERT INTO collectionMembership (collectionId, clipId) VALUES "
+                                            "('00000000-0000-0000-0000-0000000000C4', 'nothing')"));
+    };
+
+    writeHandArchive({{QStringLiteral("snapshot.sqlite"), testing::readBytes(path)}, blob});
+    const auto before = m_target.fingerprint();
+    auto refused = import(ImportMode::Replace);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().code, StorageError::Code::Database);
+    EXPECT_EQ(m_target.fingerprint(), before);
+    EXPECT_FALSE(orphanMembership().ok());
+
+    writeHandArchive({{QStringLiteral("snapshot.sqlite"), snapshot}, blob});
+    ASSERT_TRUE(import(ImportMode::Replace).ok());
+    EXPECT_FALSE(orphanMembership().ok());
+}
+
 TEST_F(ArchiveImportTest, StagingRefusals)
 {
     const QByteArray snapshot = sourceSnapshot();
