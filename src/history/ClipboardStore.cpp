@@ -45,6 +45,7 @@ ClipboardStore::ClipboardStore(QList<ClipboardEntry> entries, const Clock& clock
     , m_backups(std::make_unique<HistoryBackups>(*this))
     , m_bulkClear(std::make_unique<HistoryBulkClear>(*this))
 {
+    makeRoomAtFront();
     rebuildIDCounts();
 }
 
@@ -53,6 +54,7 @@ ClipboardStore::~ClipboardStore() = default;
 void ClipboardStore::setEntries(QList<ClipboardEntry> entries)
 {
     m_entries = std::move(entries);
+    makeRoomAtFront();
     rebuildIDCounts();
     didChangeEntries();
 }
@@ -100,6 +102,18 @@ void ClipboardStore::bumpVersion()
     else
         m_changeLog.recordUntold(m_version);
     Q_EMIT versionChanged();
+}
+
+void ClipboardStore::makeRoomAtFront()
+{
+    // A capture goes in near the front (insertEntryAt prepends and rotates). A list built by appending has no room
+    // there, so the first capture would move every item into a larger block while the popup may be showing. That move
+    // is made here instead, when the list is taken in: growing at the front leaves room there for many captures, and
+    // taking the placeholder out again keeps it. A list someone else still holds is left alone (growing would copy it).
+    if (m_entries.isEmpty() || !m_entries.isDetached())
+        return;
+    m_entries.prepend(ClipboardEntry {});
+    m_entries.removeFirst();
 }
 
 void ClipboardStore::rebuildIDCounts()

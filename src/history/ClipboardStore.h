@@ -181,6 +181,7 @@ private:
     void swapEntries(qsizetype a, qsizetype b);
     void didChangeEntries();
     void bumpVersion();
+    void makeRoomAtFront();
     void rebuildIDCounts();
     qsizetype indexOfID(const QUuid& id) const;
     static QList<QUuid> idsOf(const QList<IndexedEntry>& items);

@@ -36,8 +36,18 @@ qsizetype bytesOf(const std::optional<QString>& text)
 
 Stamp Stamp::of(const ClipboardEntry& item)
 {
-    return Stamp {
-        item.kind, utf8Length(item.text), item.editedAt, item.title, item.linkDomain, item.note, item.ocrText};
+    return of(item, utf8Length(item.text));
+}
+
+Stamp Stamp::of(const ClipboardEntry& item, qsizetype textCount)
+{
+    return Stamp {item.kind, textCount, item.editedAt, item.title, item.linkDomain, item.note, item.ocrText};
+}
+
+bool Stamp::describes(const ClipboardEntry& item, qsizetype itemTextCount) const
+{
+    return kind == item.kind && textCount == itemTextCount && item.editedAt == editedAt && item.title == title
+        && item.linkDomain == linkDomain && item.note == note && item.ocrText == ocrText;
 }
 
 Slot Slot::make(const ClipboardEntry& item, Stamp stamp)
@@ -85,18 +95,19 @@ void Cache::noteLibrarySize(qsizetype count)
 
 std::optional<QString> Cache::slotField(int index, const ClipboardEntry& item, const ShouldCancel& shouldCancel)
 {
-    Stamp stamp = Stamp::of(item);
+    const qsizetype textCount = utf8Length(item.text);
     std::uint32_t ticket = 0;
     {
         // As lookup, but only the asked field leaves the lock: every worker of a ranking comes here for each item
         // that needs folding, and copying out the whole slot (its stamp's texts among it) kept the others waiting.
+        // For the same reason the stamp is compared with the item in place, and the ticket is read only on a miss.
         std::lock_guard lock(m_mutex);
-        ticket = m_tickets.value(item.id, 0);
         const auto existing = m_cache.constFind(item.id);
-        if (existing != m_cache.cend() && existing->stamp == stamp)
+        if (existing != m_cache.cend() && existing->stamp.describes(item, textCount))
             return existing->field(index);
+        ticket = m_tickets.value(item.id, 0);
     }
-    Slot made = Slot::make(item, std::move(stamp));
+    Slot made = Slot::make(item, Stamp::of(item, textCount));
     std::optional<QString> result = made.field(index);
     admit(item.id, std::move(made), ticket, shouldCancel);
     return result;

@@ -42,6 +42,10 @@ struct Stamp {
     std::optional<QString> ocrText;
 
     static Stamp of(const ClipboardEntry& item);
+    static Stamp of(const ClipboardEntry& item, qsizetype textCount);
+    // Whether this is the stamp of the item, whose text takes textCount UTF-8 bytes: Stamp::of compared in place,
+    // without copying the item's texts.
+    bool describes(const ClipboardEntry& item, qsizetype itemTextCount) const;
     bool operator==(const Stamp&) const = default;
 };
 

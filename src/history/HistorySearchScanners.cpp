@@ -161,6 +161,24 @@ qsizetype findExactOffset(QStringView needleView, QStringView textView)
     return -1;
 }
 
+// Whether every one of the first `length` units is below U+0080.
+bool isASCII(const char16_t* text, qsizetype length)
+{
+    qsizetype i = 0;
+    char16_t bits = 0;
+#if defined(__SSE2__)
+    __m128i seen = _mm_setzero_si128();
+    for (; i + 8 <= length; i += 8)
+        seen = _mm_or_si128(seen, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i)));
+    const __m128i high = _mm_and_si128(seen, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#endif
+    for (; i < length; ++i)
+        bits |= text[i];
+    return bits < 0x80;
+}
+
 ScanOutcome outcomeOf(const Hit& hit, QStringView text)
 {
     ScanOutcome outcome;
@@ -181,6 +199,11 @@ ScanOutcome outcomeOf(const Hit& hit, QStringView text)
 int matchPosition(QStringView textView, qsizetype offset)
 {
     const auto* text = reinterpret_cast<const char16_t*>(textView.utf16());
+    // Most text before a match is ASCII: a unit is then one scalar and one byte, so the position is the offset, and
+    // only the first 400 units can matter.
+    constexpr qsizetype kCapBytes = 400;
+    if (isASCII(text, std::min(offset, kCapBytes)))
+        return offset < kCapBytes ? static_cast<int>(offset) : 100;
     int scalars = 0;
     qsizetype bytes = 0;
     for (qsizetype i = 0; i < offset; ++i) {

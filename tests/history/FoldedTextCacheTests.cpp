@@ -56,6 +56,27 @@ TEST(FoldedTextCache, StampDecidesWhenASlotIsStale)
     EXPECT_EQ(foldedField(NoteField, item, u"ABC"), QStringLiteral("abc"));
 }
 
+TEST(FoldedTextCache, StampComparedInPlaceAgreesWithAStampOfTheItem)
+{
+    const ClipboardEntry base = searchEntry(kHiragana);
+    std::vector<ClipboardEntry> variants(9, base);
+    variants[1].kind = ClipboardContentType::Code;
+    variants[2].text = QStringLiteral("longer text");
+    variants[3].editedAt = Timestamp::fromReferenceSeconds(7);
+    variants[4].title = QString();
+    variants[5].linkDomain = QStringLiteral("example.org");
+    variants[6].note = kKatakana;
+    variants[7].ocrText = QStringLiteral("seen");
+    variants[8].text = kKatakana; // same UTF-8 byte count: a text that changes without an edit keeps its stamp
+    for (const ClipboardEntry& made : variants) {
+        const auto stamp = FoldCache::Stamp::of(made);
+        for (const ClipboardEntry& item : variants)
+            EXPECT_EQ(stamp.describes(item, utf8Length(item.text)), stamp == FoldCache::Stamp::of(item));
+    }
+    EXPECT_TRUE(FoldCache::Stamp::of(base).describes(variants[8], utf8Length(variants[8].text)));
+    EXPECT_FALSE(FoldCache::Stamp::of(base).describes(variants[4], utf8Length(base.text)));
+}
+
 TEST(FoldedTextCache, LimitsFollowTheLargestLibraryAndTheBytes)
 {
     FoldCache::Cache cache;

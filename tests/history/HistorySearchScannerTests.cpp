@@ -71,6 +71,34 @@ TEST(HistorySearchScanners, PositionsAndWordStarts)
     EXPECT_FALSE(containsCaseHazard(u"ik"));
 }
 
+TEST(HistorySearchScanners, PositionAtTheEdgesOfTheCap)
+{
+    const QString x = QStringLiteral("x");
+    const QString e = QString::fromUtf16(u"\u00E9"); // two bytes
+    const QString face = QString::fromUtf16(u"\U0001F600"); // one scalar in two units, four bytes
+    struct Case {
+        QString before;
+        int position;
+    };
+    const Case cases[] {
+        {x.repeated(7), 7},
+        {x.repeated(399), 399},
+        {x.repeated(400), 100},
+        {x.repeated(398) + e, 100}, // 400 bytes in 399 units
+        {x.repeated(397) + e, 398},
+        {x.repeated(7) + e + x.repeated(8), 16}, // non-ASCII at the end of a block of eight
+        {x.repeated(8) + e + x.repeated(7), 16}, // and at the start of the next
+        {x.repeated(420) + e, 100}, // past the units that can matter
+        {x.repeated(9) + face + x.repeated(3), 13},
+        {face.repeated(99) + x.repeated(4), 100}, // 396 bytes, then four more reach the cap
+        {face.repeated(99) + x.repeated(3), 102},
+    };
+    for (const Case& c : cases) {
+        const QString text = c.before + QStringLiteral("b");
+        EXPECT_EQ(matchPosition(text, c.before.size()), c.position) << c.before.size() << " units before";
+    }
+}
+
 TEST(HistorySearchScanners, VectorisedScanAgreesWithReference)
 {
     const QList<QChar> alphabet {u'a', u'b', u'A', u'B', u'c', u' ', u'\n', QChar(0x3042), QChar(0xFF21), QChar(0x30A2),
