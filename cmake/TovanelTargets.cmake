@@ -66,6 +66,17 @@ function(tovanel_folder_tests target)
   # LAUNCHER runs the program inside something of its own, such as a private desktop session.
   # SHARDS n splits a long program into n ctest entries (googletest's own sharding), each with its own time limit.
   set(environment "QT_QPA_PLATFORM=offscreen;TOVANEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(TOVANEL_SANITIZE)
+    # Whichever way ctest is started: the leak checker skips what libraries keep for the process's life on purpose
+    # (tests/support/lsan.supp), and undefined behaviour is reported with where it happened. The sanitizer's own
+    # dlopen stands between the program and the loader, which then searches its run path instead of the program's:
+    # the modules (src/modules) are found through the library path. The programs the tests start (tovanel in the
+    # end-to-end tests) inherit all three.
+    list(APPEND environment
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1"
+      "LD_LIBRARY_PATH=${TOVANEL_MODULE_BUILD_DIR}")
+  endif()
   if(NOT ARG_SHARDS)
     add_test(NAME ${target} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${target}> --gtest_color=no)
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" ${ARG_PROPERTIES})

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -62,6 +63,36 @@ Engine* threadEngine()
         }
     }
     return engine.api ? &engine : nullptr;
+}
+
+// Ends the lane's engine on the lane's thread, after the work queued before; on the spot when called from the lane.
+// Waits through the lane itself, not a future: at exit Qt's thread pool, which a future's wait consults, is gone.
+void endLaneEngine(SerialExecutor& lane)
+{
+    if (lane.isCurrent()) {
+        threadEngineSlot().end();
+        return;
+    }
+    lane.post([] { threadEngineSlot().end(); });
+    lane.drain();
+}
+
+// Called on a lane after each recognition. The engine's caches are statics it makes on its first use, after the lane
+// was made, so at exit they are destroyed before the lane is, and an engine ended only by the lane thread's end would
+// free into destroyed caches. An exit handler registered once the lane's engine exists runs before those caches'
+// destructors and ends the engine first, whether or not the program ended the engines itself.
+void endLaneEngineAtExit(bool interactive)
+{
+    if (!threadEngineSlot().api) {
+        return; // no engine, and maybe no caches yet: a handler registered now would run too late
+    }
+    if (interactive) {
+        static const int registered = std::atexit([] { endLaneEngine(OCRService::interactiveLane()); });
+        static_cast<void>(registered);
+    } else {
+        static const int registered = std::atexit([] { endLaneEngine(OCRService::backgroundLane()); });
+        static_cast<void>(registered);
+    }
 }
 
 // The decoded image as 8-bit grey, transparent areas laid over white (text copied from a dark-on-transparent
@@ -121,14 +152,18 @@ SerialExecutor& OCRService::interactiveLane()
 void OCRService::endEngines()
 {
     for (SerialExecutor* lane : {&backgroundLane(), &interactiveLane()}) {
-        lane->submit([] { threadEngineSlot().end(); }).waitForFinished();
+        endLaneEngine(*lane);
     }
 }
 
 QFuture<std::optional<OCRService::Recognition>> OCRService::recognize(QByteArray imageData, bool interactive) const
 {
     SerialExecutor& lane = interactive ? interactiveLane() : backgroundLane();
-    return lane.submit([data = std::move(imageData)] { return recognizeNow(data); });
+    return lane.submit([data = std::move(imageData), interactive] {
+        std::optional<Recognition> answer = recognizeNow(data);
+        endLaneEngineAtExit(interactive);
+        return answer;
+    });
 }
 
 std::optional<OCRService::Recognition> OCRService::recognizeNow(const QByteArray& imageData)

@@ -51,7 +51,8 @@ public:
 
     // Ends each lane's engine on its thread, after the work queued before. Once at quit, before the statics go:
     // the engine's caches are statics made on its first use, after the lanes, so they are destroyed before the lanes
-    // are; an engine ended by its thread's exit then would free into destroyed caches.
+    // are; an engine ended by its thread's exit then would free into destroyed caches. A lane whose engine has
+    // recognised also ends it from an exit handler of its own, for programs that exit without calling this.
     static void endEngines();
 
     // The lanes' labels: the bundle identifier followed by ".ocr.vision" and ".ocr.vision.interactive".

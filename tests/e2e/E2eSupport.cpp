@@ -1,4 +1,8 @@
+// clang-format off
 #include "E2eSupport.h"
+// GoogleTest before Xlib: Xlib's macros (None, Bool, Status) would break GoogleTest's headers.
+#include <gtest/gtest.h>
+// clang-format on
 
 #include "E2eDesktop.h"
 #include "history/HistoryPersistence.h"
@@ -140,6 +144,16 @@ TovanelProcess::~TovanelProcess()
     if (m_process->state() != QProcess::NotRunning) {
         m_process->kill();
         m_process->waitForFinished(5000);
+    }
+    // Built with the sanitizers, tovanel writes a memory error, a leak at exit or undefined behaviour to its stderr:
+    // the test that ran it fails with the report, which would otherwise stay in a log nobody reads.
+    const QStringList log = lines();
+    static const QRegularExpression reportStart(QStringLiteral(R"(^==\d+==ERROR: \w+Sanitizer|: runtime error: )"));
+    const auto start = std::find_if(
+        log.cbegin(), log.cend(), [](const QString& line) { return reportStart.match(line).hasMatch(); });
+    if (start != log.cend()) {
+        ADD_FAILURE() << "tovanel reported under the sanitizers:\n"
+                      << log.mid(start - log.cbegin(), 80).join(QLatin1Char('\n')).toStdString();
     }
 }
 

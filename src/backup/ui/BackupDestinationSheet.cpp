@@ -7,6 +7,7 @@
 #include "backup/ui/BackupSecureField.h"
 #include "backup/ui/BackupStatusRow.h"
 #include "backup/ui/BackupTextButton.h"
+#include "clipboard/FutureCallbacks.h"
 #include "platform/ConcurrentPool.h"
 #include "settings/ThemePalette.h"
 #include "ui/UiFont.h"
@@ -294,7 +295,7 @@ void BackupDestinationSheet::save()
     m_scheduler
         .applyDestination(choice.mode, choice.folder, choice.encryption,
             BackupDestinationRules::passphraseToSet(choice, keeps), m_enableOnSetup, nullptr)
-        .then(this, [self, scheduler](std::optional<QString> failure) {
+        .then(continuationContext(), [self, scheduler](std::optional<QString> failure) {
             if (!self)
                 return;
             const auto& deferred = scheduler->lifecycle().deferred;

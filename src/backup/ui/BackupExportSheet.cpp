@@ -5,6 +5,7 @@
 #include "backup/ui/BackupRowTransition.h"
 #include "backup/ui/BackupSecureField.h"
 #include "backup/ui/BackupStatusRow.h"
+#include "clipboard/FutureCallbacks.h"
 #include "settings/ThemePalette.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/TovanelButton.h"
@@ -180,17 +181,18 @@ void BackupExportSheet::exportArchive()
     setPhase(BackupPhase::running());
     QPointer<BackupExportSheet> self(this);
     // The export runs to its end even when the sheet is gone; only its report needs the sheet.
-    m_services.exportBackup(filter, *destination, key).then(this, [self](const StorageResult<void>& outcome) {
-        if (!self)
-            return;
-        if (outcome.ok()) {
-            //: Backup export sheet: status after the archive was written
-            self->setPhase(BackupPhase::success(tr("Backup saved.")));
-            self->m_closeAfterSuccess->start();
-        } else {
-            self->setPhase(BackupPhase::failure(backupFlowErrorMessage(outcome.error())));
-        }
-    });
+    m_services.exportBackup(filter, *destination, key)
+        .then(continuationContext(), [self](const StorageResult<void>& outcome) {
+            if (!self)
+                return;
+            if (outcome.ok()) {
+                //: Backup export sheet: status after the archive was written
+                self->setPhase(BackupPhase::success(tr("Backup saved.")));
+                self->m_closeAfterSuccess->start();
+            } else {
+                self->setPhase(BackupPhase::failure(backupFlowErrorMessage(outcome.error())));
+            }
+        });
 }
 
 } // namespace tovanel

@@ -5,6 +5,7 @@
 #include "backup/ui/BackupRowTransition.h"
 #include "backup/ui/BackupSecureField.h"
 #include "backup/ui/BackupStatusRow.h"
+#include "clipboard/FutureCallbacks.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "settings/ThemePalette.h"
@@ -164,7 +165,7 @@ void BackupRestoreSheet::planKey()
                 const int kind = probe->keyKind;
                 return restoreKeyPlan(kind, storedKey ? storedKey(kind) : std::nullopt);
             })
-        .then(this, [self](const RestoreKeyPlan& plan) {
+        .then(continuationContext(), [self](const RestoreKeyPlan& plan) {
             if (self)
                 self->applyKeyPlan(plan);
         });

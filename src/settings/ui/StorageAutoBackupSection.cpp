@@ -11,6 +11,7 @@
 #include "backup/ui/BackupRowTransition.h"
 #include "backup/ui/BackupSnapshotPickerSheet.h"
 #include "backup/ui/BackupTextButton.h"
+#include "clipboard/FutureCallbacks.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "platform/ConcurrentPool.h"
@@ -495,7 +496,7 @@ void StorageAutoBackupSection::startRun(bool spins)
     BackupScheduler::RunRequest request;
     request.manual = true;
     m_scheduler.runBackup(std::move(request))
-        .then(this, [self, spins, pressedAt, generation](std::optional<QString> answer) {
+        .then(continuationContext(), [self, spins, pressedAt, generation](std::optional<QString> answer) {
             if (!self)
                 return;
             if (answer && self->config().lastFailureMessage != answer)

@@ -25,6 +25,20 @@ namespace type = pasteboard_type;
 
 constexpr qint64 kMiB = 1024 * 1024;
 
+// Under AddressSanitizer the peak resident size is not the reader's: freed blocks wait in the sanitizer's quarantine
+// instead of being reused, and its shadow memory grows with every block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakIsTheProgramsOwn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPeakIsTheProgramsOwn = false;
+#else
+constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
+#else
+constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
+
 // The peak resident size of this process in bytes since the last reset.
 qint64 peakResidentBytes()
 {
@@ -101,7 +115,9 @@ TEST(X11SelectionLimitsTest, AnIncrementalTransferPastItsLimitIsDroppedAndTheNex
         EXPECT_FALSE(owner.streamEnded);
         EXPECT_LE(owner.streamed.load(), testCase.limit + stream.chunkBytes);
         EXPECT_GE(owner.streamed.load(), testCase.limit - 2 * stream.chunkBytes); // the limit stopped it, not a stall
-        EXPECT_LT(peakResidentBytes() - residentBefore, cap + 64 * kMiB);
+        if (kPeakIsTheProgramsOwn) {
+            EXPECT_LT(peakResidentBytes() - residentBefore, cap + 64 * kMiB);
+        }
 
         // A dropped copy is not asked for again; the owner stays stalled.
         testing::pumpFor(300);
@@ -113,6 +129,10 @@ TEST(X11SelectionLimitsTest, AnIncrementalTransferPastItsLimitIsDroppedAndTheNex
             [&] { return pasteboard.changeCount() > dropped && pasteboard.data(QString(type::kString)).ok(); }));
         EXPECT_EQ(pasteboard.string(), QStringLiteral("the next copy"));
         connection.stop();
+    }
+    if (!kPeakIsTheProgramsOwn) {
+        GTEST_SKIP() << "memory stays bounded: not measured under AddressSanitizer, whose quarantine and shadow "
+                        "memory make the peak resident size not the reader's (everything else was checked)";
     }
 }
 
