@@ -39,6 +39,10 @@ constexpr bool kPeakIsTheProgramsOwn = true;
 constexpr bool kPeakIsTheProgramsOwn = true;
 #endif
 
+// How long one poll of the GUI thread may take. The sanitizer's instrumented build does the same work several times
+// slower, so its limit is scaled alike.
+constexpr qint64 kLongestPollMs = kPeakIsTheProgramsOwn ? 50 : 200;
+
 // The peak resident size of this process in bytes since the last reset.
 qint64 peakResidentBytes()
 {
@@ -210,7 +214,7 @@ TEST(X11SelectionLimitsTest, ThousandsOfOfferedTypesNeitherStallTheGuiThreadNorH
             return read;
         },
         20000));
-    EXPECT_LT(longestPollMs, 50);
+    EXPECT_LT(longestPollMs, kLongestPollMs);
     EXPECT_EQ(pasteboard.string(), QStringLiteral("the text among them"));
     const QStringList types = pasteboard.types();
     EXPECT_EQ(types.size(), X11ClipboardOptions {}.maxOfferedTargets);
