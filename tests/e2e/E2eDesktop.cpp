@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
@@ -294,6 +295,10 @@ QList<ScreenWord> readScreenWords(const QRect& area)
         }
         api.SetVariable("debug_file", "/dev/null");
         api.SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
+        // The model's shared caches come into being inside Init, after the engine: ended at exit only by its
+        // destructor, the engine would hand its dictionaries back to caches already destroyed. A handler registered
+        // now runs before those caches go.
+        std::atexit([] { api.End(); });
         return true;
     }();
     if (!ready) {
