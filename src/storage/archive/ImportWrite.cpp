@@ -18,6 +18,11 @@ namespace {
 constexpr size_t kSealBatchRows = 4096;
 constexpr size_t kSealPieceRows = 256;
 
+// The indexes of a column with a handful of values: each new row goes at the end of its value's run, as the rows
+// come in table order, so keeping them through the swap costs the inserts next to nothing, where building them
+// afterwards would read the whole new table once more for each.
+const QStringList kKeptIndexes {QStringLiteral("clip_kind"), QStringLiteral("clip_isPinned")};
+
 } // namespace
 
 StorageResult<bool> ImportWrite::insertRow(const ClipRow& row, bool ignoringConflicts)
@@ -41,13 +46,16 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
         return before.error();
     }
     result.replacedClipCount = before.value().toInteger().value_or(0);
-    // The table's own indexes go for the length of the swap and are built again from the new rows at the end, in the
-    // same transaction: one sort each instead of a delete and an insert at a random place per row and index.
+    // The table's other indexes go for the length of the swap and are built again from the new rows at the end, in the
+    // same transaction: one sort each instead of an insert at a random place per row and index.
     QStringList indexNames;
     QStringList indexSQL;
     auto listed = m_db.forEachRow(QStringLiteral("SELECT name, sql FROM sqlite_master\n"
                                                  "WHERE type = 'index' AND tbl_name = 'clip' AND sql IS NOT NULL"),
         {}, [&](const Statement& row) {
+            if (kKeptIndexes.contains(row.text(0))) {
+                return;
+            }
             indexNames.append(row.text(0));
             indexSQL.append(row.text(1));
         });
