@@ -1,6 +1,7 @@
 #include "storage/archive/ImportWrite.h"
 
 #include "platform/ConcurrentPool.h"
+#include "platform/HeapRelease.h"
 #include "storage/ClipPageReader.h"
 #include "storage/ClipQueries.h"
 #include "storage/StorageSupport.h"
@@ -300,6 +301,25 @@ StorageResult<void> ImportWrite::placeNewPins(const QStringList& newlyPinned)
     return {};
 }
 
+StorageResult<void> ImportWrite::narrowCache(qint64 size)
+{
+    const QString narrow = QStringLiteral("PRAGMA cache_size = %1").arg(size);
+    if (auto narrowed = m_db.execute(narrow); !narrowed) {
+        return narrowed;
+    }
+    // The dirty pages go to the log now rather than one by one as the read needs room: the commit writes them there
+    // anyway. Clean, they leave the narrowed cache at once, and their memory, with what the index builds sorted in,
+    // goes back to the system before the restored rows are read in beside it.
+    if (auto flushed = m_db.flushCache(); !flushed) {
+        return flushed;
+    }
+    if (auto narrowed = m_db.execute(narrow); !narrowed) {
+        return narrowed;
+    }
+    releaseFreeHeapMemory();
+    return {};
+}
+
 StorageResult<SealedClipPage> ImportWrite::firstRows(int limit)
 {
     // Read as the start-up load reads the history, so the mirror holds exactly what a fresh launch would.
@@ -336,8 +356,7 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
         // the read needs room (the commit would write them there anyway) and freed, so the restored history read into
         // memory does not sit beside a full cache.
         if (m_mirrorCacheSize) {
-            if (auto narrowed = m_db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(*m_mirrorCacheSize));
-                !narrowed) {
+            if (auto narrowed = narrowCache(*m_mirrorCacheSize); !narrowed) {
                 return narrowed.error();
             }
         }
