@@ -208,8 +208,11 @@ class HotKey:
 # Inside the centred 620 × 440 panel on the 1920 × 1080 screen (x 650–1270, y 620–1060) and below the source window
 # (openbox maps it at the screen's centre, 320 × 200, so it ends near y 667).
 PANEL_POINTS = [(x, y) for x in (700, 960, 1200) for y in range(720, 1060, 60)]
-# The rows' texts below the search field (whose caret blinks) and left of the scroll thumb: x, y, width, height.
-LIST_BAND = (670, 720, 480, 320)
+# The start of the rows' texts below the search field (whose caret blinks), left of the scroll thumb: x, y, width,
+# height. Small, since every read keeps the X server from the popup's own requests for a while.
+LIST_BAND = (680, 720, 240, 320)
+# Seconds between two reads of the band, for the same reason.
+BAND_READ_GAP = 0.001
 
 
 def prepare_home(arguments, work):
@@ -318,6 +321,7 @@ def keystroke(launch, hot_key, key, arguments):
             break
         if last_change is None and read_at - pressed > 2.0:
             break
+        time.sleep(BAND_READ_GAP)
     on_screen = (last_change - pressed) * 1000 if last_change is not None else float("nan")
     span = None
     if getattr(launch, "query_spans", True):
@@ -360,11 +364,11 @@ def summary(label, values):
             f"{percentile(ordered, 0.95):>9.1f}  {ordered[-1]:>9.1f}" + (f"  ({missed} unchanged)" if missed else ""))
 
 
-def measure_launch(arguments, environment, tovanel, hot_key, source, run, figures, work):
+def measure_launch(arguments, environment, tovanel, hot_key, source, run, figures, work, number):
     launch = startup.Launch(tovanel, environment)
     # The build folder's name for a build's own executable (…/<build>/src/app/tovanel), else the file's name.
     parts = tovanel.split(os.sep)
-    name = parts[-4] if len(parts) >= 4 and parts[-3:] == ["src", "app", "tovanel"] else parts[-1]
+    name = f"{number + 1}-" + (parts[-4] if len(parts) >= 4 and parts[-3:] == ["src", "app", "tovanel"] else parts[-1])
     try:
         if launch.wait_for(FINISHED_LINE, arguments.timeout) is None:
             sys.exit(f"launch {run + 1}: the start-up did not finish; log:\n{launch.log()}")
@@ -416,8 +420,8 @@ def main():
         hot_key = HotKey()
         source = SourceWindow(arguments.source_window)
         for run in range(arguments.launches):
-            for tovanel in arguments.tovanel:
-                measure_launch(arguments, environment, tovanel, hot_key, source, run, figures[tovanel], work)
+            for number, tovanel in enumerate(arguments.tovanel):
+                measure_launch(arguments, environment, tovanel, hot_key, source, run, figures[tovanel], work, number)
     finally:
         if source:
             source.close()
