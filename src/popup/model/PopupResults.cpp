@@ -487,6 +487,7 @@ void PopupResults::scheduleRowsDetach(bool now)
 void PopupResults::startRowsDetach()
 {
     assertMainThread();
+    startIndexBuild();
     const QList<ClipboardEntry>& history = m_store.entries();
     if (history.size() < rowsDetachMinimum || !m_cachedFiltered.source().isSharedWith(history))
         return;
@@ -500,6 +501,26 @@ void PopupResults::startRowsDetach()
                 ResultRanking::releaseInBackground(std::move(copy));
         });
     });
+}
+
+void PopupResults::startIndexBuild()
+{
+    assertMainThread();
+    // The rows settled: the index the next capture's update needs is built now, off the GUI thread, rather than by
+    // that update over every row. Rows kept up to date item by item already have theirs.
+    if (m_uiSuspended || m_incremental.indexed() || m_cachedFiltered.size() < indexAheadMinimum)
+        return;
+    m_ranking.runner()(
+        [rows = m_cachedFiltered, epoch = m_filteredResultsEpoch, model = QPointer<PopupResults>(this)]() mutable {
+            IncrementalRows::Index index = IncrementalRows::indexOf(rows);
+            rows = PopupRows(); // let go of the items here, not on the GUI thread
+            postToMain([model, epoch, index = std::move(index)]() mutable {
+                // Rows published since are other rows; rows updated since have their own index.
+                if (model && model->m_filteredResultsEpoch == epoch && !model->m_incremental.indexed()
+                    && !model->m_uiSuspended)
+                    model->m_incremental.adoptIndex(std::move(index));
+            });
+        });
 }
 
 void PopupResults::adoptDetachedList(
@@ -545,6 +566,9 @@ void PopupResults::thaw()
     if (m_uiSuspended) {
         setUiSuspended(false);
         m_frozenDetailEntry.reset();
+        // Rows kept across the hide settle again once shown.
+        if (!m_incremental.indexed())
+            QTimer::singleShot(rowsDetachDelayMs, this, &PopupResults::startIndexBuild);
     }
 }
 

@@ -114,6 +114,8 @@ public:
     // by no one. Views read the rows through the results rather than keep them across a turn of the event loop.
     static constexpr int rowsDetachDelayMs = 1000;
     static constexpr qsizetype rowsDetachMinimum = 512;
+    // From this many rows, the index of the shown rows that a capture's update uses is built ahead, off the GUI thread.
+    static constexpr qsizetype indexAheadMinimum = 4096;
     void scheduleRowsDetach(bool now);
     qint64 rowsDetachesAdopted() const { return m_rowsDetachesAdopted; }
 
@@ -162,6 +164,7 @@ private:
     bool inScope(const ClipboardEntry& entry) const;
     bool inScopeAndKind(const ClipboardEntry& entry) const;
     void startRowsDetach();
+    void startIndexBuild();
     void adoptDetachedList(quint64 generation, const QList<ClipboardEntry>& original, QList<ClipboardEntry> copy);
 
     ClipboardStore& m_store;
