@@ -1,6 +1,7 @@
 #include "E2eDesktop.h"
 
 #include "E2eSupport.h"
+#include "support/InstrumentedBuild.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -475,16 +476,18 @@ bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs)
     return waitUntil([&] { return !visibleWindowsOf(pid).contains(window); }, timeoutMs);
 }
 
+// The pause after keys is the time tovanel is given to take them in: the instrumented build takes them as many
+// times slower as it does everything.
 void pressKeys(const QString& chord, int settleMs)
 {
     xdotool({QStringLiteral("key"), chord});
-    QThread::msleep(settleMs);
+    QThread::msleep(static_cast<unsigned long>(settleMs) * testing::kInstrumentedSlowdown);
 }
 
 void typeText(const QString& text, int settleMs)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-    QThread::msleep(settleMs);
+    QThread::msleep(static_cast<unsigned long>(settleMs) * testing::kInstrumentedSlowdown);
 }
 
 bool drag(TovanelProcess& tovanel, const QPoint& from, const QPoint& to, QString* why)
