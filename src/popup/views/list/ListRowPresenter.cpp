@@ -148,7 +148,7 @@ ClipRowPaintContext ListRowPresenter::paintContext() const
     context.environment.accent = in.environment.accent;
     context.environment.theme = in.environment.theme;
     context.environment.showsPointerHandCursor = false;
-    context.now = QDateTime::currentDateTime();
+    context.now = QDateTime::currentDateTimeUtc();
     context.offersDetails = !m_context.model || m_context.model->layers().hasView(PopupView::detailPage);
     return context;
 }
