@@ -51,8 +51,10 @@ public:
     ClipboardEntry entry(qsizetype index, const std::optional<QByteArray>& key) const;
 
     // Above this many rows (with a key to open values with) a whole page is decoded in parallel chunks of this size.
+    // Small enough that a history of 10,000 items keeps seven threads busy, and that the last chunks of a large one
+    // leave few threads waiting for the slowest; each chunk only costs its own table of repeated texts.
     static constexpr qsizetype kParallelDecodeThreshold = 4096;
-    static constexpr qsizetype kDecodeChunkSize = 8192;
+    static constexpr qsizetype kDecodeChunkSize = 1536;
 
     // The items of every row in order: one pass without a key or up to `parallelThreshold` rows, else consecutive
     // chunks of `chunkSize` rows decoded in parallel straight into their places in the result.
