@@ -40,7 +40,7 @@ StorageResult<bool> ImportWrite::insertRow(const ClipRow& row, bool ignoringConf
 }
 
 StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<StoredCollection>& collections,
-    const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result)
+    const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result, InsertedRowsPage* gathered)
 {
     auto before = m_db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
     if (!before) {
@@ -78,13 +78,14 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
     // pool, and this thread only binds and steps.
     static const ClipRowWrite write;
     static const QString strict = write.insertSQL(QString());
+    static const QString returning = InsertedRowsPage::returningSQL(strict);
     std::vector<ClipRow> batch;
     batch.reserve(kSealBatchRows);
     std::vector<NamedArguments> sealed;
     // Every row binds the same parameters in the same order: their indexes are looked up once.
     std::vector<int> parameters;
     const auto insertBound = [&](const NamedArguments& arguments) -> StorageResult<void> {
-        auto statement = m_db.cachedStatement(strict);
+        auto statement = m_db.cachedStatement(gathered ? returning : strict);
         if (!statement) {
             return statement.error();
         }
@@ -100,7 +101,17 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
                 return bound;
             }
         }
-        auto ran = s->run();
+        // A returning insert steps to its row, which is kept, and then to its end.
+        auto stepped = s->step();
+        StorageResult<void> ran;
+        if (!stepped) {
+            ran = stepped.error();
+        } else if (stepped.value() == Statement::Step::Row) {
+            if (gathered) {
+                gathered->take(*s);
+            }
+            ran = s->run();
+        }
         s->reset();
         return ran;
     };
@@ -343,8 +354,14 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
             QStringLiteral("history changed while the restore was being prepared; retry the restore"));
     }
     ImportCoreResult result;
-    auto written = mode == ImportMode::Replace ? replace(rows, collections, memberships, result)
-                                               : merge(rows, collections, memberships, result);
+    // A replace that leaves no more rows than the in-memory history takes keeps them as it inserts them.
+    std::optional<InsertedRowsPage> gathered;
+    if (mode == ImportMode::Replace && mirrorLimit && rows.count <= *mirrorLimit) {
+        gathered.emplace(rows.count);
+    }
+    auto written = mode == ImportMode::Replace
+        ? replace(rows, collections, memberships, result, gathered ? &*gathered : nullptr)
+        : merge(rows, collections, memberships, result);
     if (!written) {
         return written.error();
     }
@@ -360,11 +377,23 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
                 return narrowed.error();
             }
         }
-        auto mirror = firstRows(*mirrorLimit);
-        if (!mirror) {
-            return mirror.error();
+        std::optional<SealedClipPage> page;
+        if (gathered && result.report.added <= *mirrorLimit) {
+            auto finished = gathered->finish(m_db, result.report.added);
+            if (!finished) {
+                return finished.error();
+            }
+            page = std::move(finished).value();
         }
-        result.mirrorRows = std::move(mirror).value();
+        gathered.reset();
+        if (!page) {
+            auto mirror = firstRows(*mirrorLimit);
+            if (!mirror) {
+                return mirror.error();
+            }
+            page = std::move(mirror).value();
+        }
+        result.mirrorRows = std::move(*page);
     }
     return result;
 }
