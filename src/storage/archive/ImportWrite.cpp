@@ -81,62 +81,66 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
     static const QString returning = InsertedRowsPage::returningSQL(strict);
     std::vector<ClipRow> batch;
     batch.reserve(kSealBatchRows);
-    std::vector<NamedArguments> sealed;
+    std::vector<StatementArguments> sealed;
     // Every row binds the same parameters in the same order: their indexes are looked up once.
     std::vector<int> parameters;
-    const auto insertBound = [&](const NamedArguments& arguments) -> StorageResult<void> {
-        auto statement = m_db.cachedStatement(gathered ? returning : strict);
-        if (!statement) {
-            return statement.error();
-        }
-        Statement* s = statement.value();
-        if (parameters.empty()) {
-            for (const auto& argument : arguments) {
-                parameters.push_back(s->parameterIndex(argument.first.constData()));
-            }
-        }
+    const auto insertBound = [&](Statement& s, const StatementArguments& values) -> StorageResult<void> {
         for (size_t i = 0; i < parameters.size(); ++i) {
-            if (auto bound = s->bindAt(parameters[i], arguments[static_cast<qsizetype>(i)].second); !bound) {
-                s->reset();
+            if (auto bound = s.bindAt(parameters[i], values[static_cast<qsizetype>(i)]); !bound) {
+                s.reset();
                 return bound;
             }
         }
         // A returning insert steps to its row, which is kept, and then to its end.
-        auto stepped = s->step();
+        auto stepped = s.step();
         StorageResult<void> ran;
         if (!stepped) {
             ran = stepped.error();
         } else if (stepped.value() == Statement::Step::Row) {
             if (gathered) {
-                gathered->take(*s);
+                gathered->take(s);
             }
-            ran = s->run();
+            ran = s.run();
         }
-        s->reset();
+        s.reset();
         return ran;
     };
     qint64 added = 0;
     const auto insertBatch = [&]() -> StorageResult<void> {
+        // The pool's threads also let go of the rows they sealed, and of the previous batch's values as they put the
+        // new ones in their places, so that this thread does not free them one by one.
         sealed.resize(batch.size());
         const int pieces = static_cast<int>((batch.size() + kSealPieceRows - 1) / kSealPieceRows);
         ConcurrentPool::shared().parallelFor(pieces, [&](int piece) {
             const size_t end = std::min(batch.size(), static_cast<size_t>(piece + 1) * kSealPieceRows);
             for (size_t i = static_cast<size_t>(piece) * kSealPieceRows; i < end; ++i) {
-                sealed[i] = m_sealer.arguments(batch[i], write);
+                sealed[i] = m_sealer.values(batch[i], write);
+                batch[i] = ClipRow();
             }
         });
-        for (const NamedArguments& arguments : sealed) {
-            if (auto inserted = insertBound(arguments); !inserted) {
+        batch.clear();
+        auto statement = m_db.cachedStatement(gathered ? returning : strict);
+        if (!statement) {
+            return statement.error();
+        }
+        Statement& s = *statement.value();
+        if (parameters.empty()) {
+            for (const ClipColumnInfo& info : kClipColumns) {
+                if (write.binds(info.column)) {
+                    parameters.push_back(s.parameterIndex((QByteArray(":") + info.name).constData()));
+                }
+            }
+        }
+        for (const StatementArguments& values : sealed) {
+            if (auto inserted = insertBound(s, values); !inserted) {
                 return inserted;
             }
             ++added;
         }
-        batch.clear();
-        sealed.clear();
         return {};
     };
-    if (auto inserted = rows.forEach([&](const ClipRow& row) -> StorageResult<void> {
-            batch.push_back(row);
+    if (auto inserted = rows.forEach([&](ClipRow&& row) -> StorageResult<void> {
+            batch.push_back(std::move(row));
             return batch.size() < kSealBatchRows ? StorageResult<void>() : insertBatch();
         });
         !inserted) {
@@ -145,6 +149,7 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
     if (auto inserted = insertBatch(); !inserted) {
         return inserted;
     }
+    sealed = {};
     for (const QString& sql : std::as_const(indexSQL)) {
         if (auto built = m_db.execute(sql); !built) {
             return built;
