@@ -10,20 +10,17 @@ namespace tovanel {
 
 namespace {
 
+// Every column of a clip row, the thumbnail only where no blob file holds the image, and the page-order key.
+const QString kPageColumns
+    = clipSelectList({{ClipColumn::ThumbnailData, "CASE WHEN blobPath IS NULL THEN thumbnailData END"}})
+    + QStringLiteral(", sortOrder");
+
 // A whole-table page is read in parallel rowid ranges of about this many rows at least: small enough that a history
 // of 10,000 items is read on four connections (a quarter less time to its first frame than one read), large enough
 // that each range's statement and connection cost little beside its rows.
 constexpr qint64 kRowsPerRangeRead = 2048;
 
 } // namespace
-
-const QString& ClipPageReader::pageColumns()
-{
-    static const QString columns
-        = clipSelectList({{ClipColumn::ThumbnailData, "CASE WHEN blobPath IS NULL THEN thumbnailData END"}})
-        + QStringLiteral(", sortOrder");
-    return columns;
-}
 
 StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRanges(DatabasePool& pool, int limit)
 {
@@ -98,7 +95,7 @@ StorageResult<SealedClipPage> ClipPageReader::readRowidRange(
     DatabaseConnection& db, qint64 from, qint64 to, qsizetype expectedRows)
 {
     const QString sql
-        = QStringLiteral("SELECT ") + pageColumns() + QStringLiteral(" FROM clip WHERE rowid BETWEEN ? AND ?");
+        = QStringLiteral("SELECT ") + kPageColumns + QStringLiteral(" FROM clip WHERE rowid BETWEEN ? AND ?");
     auto statement = db.cachedStatement(sql);
     if (!statement) {
         return statement.error();
@@ -143,8 +140,8 @@ StorageResult<SealedClipPage> ClipPageReader::readPage(DatabaseConnection& db, i
     // here: SQLite would otherwise sort whole rows, sealed bytes and all, through its external sorter. A smaller page
     // leaves the choice of rows to SQLite's ordered LIMIT. Both run inside the caller's read, on one snapshot.
     const bool wholeTable = limit >= rowCount;
-    const QString sql = wholeTable ? QStringLiteral("SELECT ") + pageColumns() + QStringLiteral(" FROM clip")
-                                   : QStringLiteral("SELECT ") + pageColumns()
+    const QString sql = wholeTable ? QStringLiteral("SELECT ") + kPageColumns + QStringLiteral(" FROM clip")
+                                   : QStringLiteral("SELECT ") + kPageColumns
             + QStringLiteral(" FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC LIMIT ?");
     auto statement = db.cachedStatement(sql);
     if (!statement) {

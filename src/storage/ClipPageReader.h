@@ -18,16 +18,10 @@ public:
     // when it does not, or when a write committed while the ranges were read.
     static StorageResult<std::optional<SealedClipPage>> readWholeTableInRanges(DatabasePool& pool, int limit);
 
-    // The result columns a page's rows are read with: every column of a clip row, the thumbnail only where no blob
-    // file holds the image, and the page-order key.
-    static const QString& pageColumns();
-    // Steps the bound statement, which returns pageColumns(), to its end and appends its rows to the page; it is
-    // reset either way.
-    static StorageResult<void> appendRows(Statement& statement, SealedClipPage& page, bool keepOrderKeys);
-
 private:
     static StorageResult<SealedClipPage> readRowidRange(
         DatabaseConnection& db, qint64 from, qint64 to, qsizetype expectedRows);
+    static StorageResult<void> appendRows(Statement& statement, SealedClipPage& page, bool keepOrderKeys);
 };
 
 } // namespace tovanel

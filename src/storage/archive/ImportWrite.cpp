@@ -40,7 +40,7 @@ StorageResult<bool> ImportWrite::insertRow(const ClipRow& row, bool ignoringConf
 }
 
 StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<StoredCollection>& collections,
-    const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result, InsertedRowsPage* gathered)
+    const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result)
 {
     auto before = m_db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
     if (!before) {
@@ -78,7 +78,6 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
     // pool, and this thread only binds and steps.
     static const ClipRowWrite write;
     static const QString strict = write.insertSQL(QString());
-    static const QString returning = InsertedRowsPage::returningSQL(strict);
     std::vector<ClipRow> batch;
     batch.reserve(kSealBatchRows);
     std::vector<StatementArguments> sealed;
@@ -91,17 +90,7 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
                 return bound;
             }
         }
-        // A returning insert steps to its row, which is kept, and then to its end.
-        auto stepped = s.step();
-        StorageResult<void> ran;
-        if (!stepped) {
-            ran = stepped.error();
-        } else if (stepped.value() == Statement::Step::Row) {
-            if (gathered) {
-                gathered->take(s);
-            }
-            ran = s.run();
-        }
+        auto ran = s.run();
         s.reset();
         return ran;
     };
@@ -119,7 +108,7 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
             }
         });
         batch.clear();
-        auto statement = m_db.cachedStatement(gathered ? returning : strict);
+        auto statement = m_db.cachedStatement(strict);
         if (!statement) {
             return statement.error();
         }
@@ -359,14 +348,8 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
             QStringLiteral("history changed while the restore was being prepared; retry the restore"));
     }
     ImportCoreResult result;
-    // A replace that leaves no more rows than the in-memory history takes keeps them as it inserts them.
-    std::optional<InsertedRowsPage> gathered;
-    if (mode == ImportMode::Replace && mirrorLimit && rows.count <= *mirrorLimit) {
-        gathered.emplace(rows.count);
-    }
-    auto written = mode == ImportMode::Replace
-        ? replace(rows, collections, memberships, result, gathered ? &*gathered : nullptr)
-        : merge(rows, collections, memberships, result);
+    auto written = mode == ImportMode::Replace ? replace(rows, collections, memberships, result)
+                                               : merge(rows, collections, memberships, result);
     if (!written) {
         return written.error();
     }
@@ -376,29 +359,19 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
     if (mirrorLimit) {
         // A widened cache goes back to its usual size first: the pages the write dirtied are spilled to the log as
         // the read needs room (the commit would write them there anyway) and freed, so the restored history read into
-        // memory does not sit beside a full cache.
+        // memory does not sit beside a full cache. (Keeping each row as its insert returns it would spare the read,
+        // but hold the rows beside that cache for the whole write, and save little: packing the rows is most of the
+        // read's cost.)
         if (m_mirrorCacheSize) {
             if (auto narrowed = narrowCache(*m_mirrorCacheSize); !narrowed) {
                 return narrowed.error();
             }
         }
-        std::optional<SealedClipPage> page;
-        if (gathered && result.report.added <= *mirrorLimit) {
-            auto finished = gathered->finish(m_db, result.report.added);
-            if (!finished) {
-                return finished.error();
-            }
-            page = std::move(finished).value();
+        auto mirror = firstRows(*mirrorLimit);
+        if (!mirror) {
+            return mirror.error();
         }
-        gathered.reset();
-        if (!page) {
-            auto mirror = firstRows(*mirrorLimit);
-            if (!mirror) {
-                return mirror.error();
-            }
-            page = std::move(mirror).value();
-        }
-        result.mirrorRows = std::move(*page);
+        result.mirrorRows = std::move(mirror).value();
     }
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include "storage/ColumnSealer.h"
 #include "storage/HistoryMeta.h"
-#include "storage/archive/InsertedRowsPage.h"
 #include "storage/archive/StoreImportSupport.h"
 
 #include <QList>
@@ -24,8 +23,7 @@ struct ArchivedRows {
 // The one database write of an archive import, inside the live writer's transaction: proves the history is still the
 // one measured before staging (the fence), then replaces the history, its collections and memberships by the
 // snapshot's, or merges the snapshot in item by item (twins found by content hash), moves the content stamp and reads
-// the first rows of the result for the in-memory history (a replace no larger than that keeps them as it inserts
-// them). Rows go in sealed with the live key.
+// the first rows of the result for the in-memory history. Rows go in sealed with the live key.
 class ImportWrite {
 public:
     // With `mirrorCacheSize`, the connection's page cache is set to it before the first rows are read for the
@@ -50,9 +48,8 @@ public:
         const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit);
 
 private:
-    // With `gathered`, each inserted row is also kept for the in-memory history.
     StorageResult<void> replace(const ArchivedRows& rows, const QList<StoredCollection>& collections,
-        const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result, InsertedRowsPage* gathered);
+        const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result);
     StorageResult<void> merge(const ArchivedRows& rows, const QList<StoredCollection>& collections,
         const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result);
     StorageResult<bool> insertRow(const ClipRow& row, bool ignoringConflicts);
