@@ -153,12 +153,14 @@ std::optional<QString> openText(const CellCursor::Cell& cell, const std::optiona
     return QString::fromUtf8(plaintext);
 }
 
-// The same for a column whose values repeat from item to item: one shared string per distinct value.
-std::optional<QString> openRepeatedText(
+// The same for a column whose values repeat from item to item: one shared string per distinct value. The source
+// application's name and identifier, which nearly every item has, keep the interner's OptionalText itself, so the
+// items allocate nothing of their own for them.
+OptionalText openRepeatedText(
     const CellCursor::Cell& cell, const std::optional<QByteArray>& key, TextInterner& interner)
 {
     if (cell.type == Type::Text || (cell.type == Type::Blob && !isSealedData(cell.bytes))) {
-        return interner.text(cell.bytes);
+        return interner.optionalText(cell.bytes);
     }
     if (cell.type != Type::Blob) {
         return std::nullopt;
@@ -167,7 +169,7 @@ std::optional<QString> openRepeatedText(
     if (!openSealedDataInto(cell.bytes, key, plaintext)) {
         return std::nullopt;
     }
-    return interner.text(plaintext);
+    return interner.optionalText(plaintext);
 }
 
 std::optional<QString> optionalRepeatedText(const CellCursor::Cell& cell, TextInterner& interner)
@@ -540,8 +542,8 @@ ClipboardEntry SealedClipPage::entry(
     const auto thumbnail = cells.next();
     entry.title = openText(cells.next(), key);
     entry.note = openText(cells.next(), key);
-    entry.linkDomain = openRepeatedText(cells.next(), key, repeatedTexts);
-    entry.codeLanguage = openRepeatedText(cells.next(), key, repeatedTexts);
+    entry.linkDomain = openRepeatedText(cells.next(), key, repeatedTexts).optional();
+    entry.codeLanguage = openRepeatedText(cells.next(), key, repeatedTexts).optional();
     entry.lineCount = optionalInteger(cells.next());
     entry.pixelWidth = optionalInteger(cells.next());
     entry.pixelHeight = optionalInteger(cells.next());
