@@ -47,7 +47,7 @@ TEST(Sealing, NoncesAreNeverReusedAcrossBatchesAndThreads)
         threads.emplace_back([&nonces, t] {
             for (int i = 0; i < kPerThread; ++i) {
                 const QByteArray sealed = *sealData(QByteArrayLiteral("x"), kKey);
-                nonces[static_cast<std::size_t>(t)].append(sealed.mid(kSealedPrefixLength, kSealNonceLength));
+                nonces[static_cast<std::size_t>(t)].push_back(sealed.mid(kSealedPrefixLength, kSealNonceLength));
             }
         });
     }
