@@ -17,6 +17,7 @@ struct WidthKey {
     int styleHint = 0;
     int stretch = 0;
     int capitalization = 0;
+    int letterSpacingType = 0;
     double letterSpacing = 0;
     double wordSpacing = 0;
     QString text;
@@ -26,7 +27,8 @@ struct WidthKey {
 size_t qHash(const WidthKey& key, size_t seed = 0) noexcept
 {
     return ::qHashMulti(seed, key.family, key.pointSize, key.pixelSize, key.weight, key.italic, key.hinting,
-        key.styleHint, key.stretch, key.capitalization, key.letterSpacing, key.wordSpacing, key.text);
+        key.styleHint, key.stretch, key.capitalization, key.letterSpacingType, key.letterSpacing, key.wordSpacing,
+        key.text);
 }
 
 // Enough for every label of a few screens of rows; past it the cache starts again rather than keeping an order.
@@ -36,7 +38,8 @@ WidthKey keyOf(const QFont& font, const QString& text)
 {
     return WidthKey {font.family(), font.pointSizeF(), font.pixelSize(), font.weight(), font.italic(),
         static_cast<int>(font.hintingPreference()), static_cast<int>(font.styleHint()), font.stretch(),
-        static_cast<int>(font.capitalization()), font.letterSpacing(), font.wordSpacing(), text};
+        static_cast<int>(font.capitalization()), static_cast<int>(font.letterSpacingType()), font.letterSpacing(),
+        font.wordSpacing(), text};
 }
 
 template<typename Measure> double remembered(QHash<WidthKey, double>& kept, WidthKey key, Measure measure)

@@ -16,10 +16,12 @@ TEST(TextWidths, KeptPerFontAndText)
     italic.setItalic(true);
     QFont spaced = base;
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    QFont percent = base;
+    percent.setLetterSpacing(QFont::PercentageSpacing, 3);
     QFont capitals = base;
     capitals.setCapitalization(QFont::AllUppercase);
-    const QList<QFont> fonts {
-        base, uiFont(13, QFont::Bold), uiFont(20, QFont::Normal), monospacedFont(13), italic, spaced, capitals};
+    const QList<QFont> fonts {base, uiFont(13, QFont::Bold), uiFont(20, QFont::Normal), monospacedFont(13), italic,
+        spaced, percent, capitals};
     for (int round = 0; round < 2; ++round) {
         for (const QFont& font : fonts) {
             for (const QString& text : {QStringLiteral("now"), QStringLiteral("Yesterday"), QStringLiteral("iii")}) {
