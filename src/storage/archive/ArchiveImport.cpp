@@ -69,6 +69,64 @@ private:
     std::optional<qint64> m_previous;
 };
 
+// The writer's automatic checkpoint, held off while the import writes: the commit of a replaced history would
+// otherwise copy the whole log into the database file before the restore could go on. Released after the commit, the
+// checkpoint runs on the writer while the restored rows are read on the readers, and the import waits for it at its
+// end, so the log does not keep the replaced history's pages for the next write to copy.
+class HeldCheckpoint {
+public:
+    explicit HeldCheckpoint(DatabasePool& pool)
+        : m_pool(pool)
+    {
+        auto previous = m_pool.writeWithoutTransactionSync([](DatabaseConnection& db) -> StorageResult<qint64> {
+            auto value = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint"));
+            if (!value) {
+                return value.error();
+            }
+            if (auto held = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = 0")); !held) {
+                return held.error();
+            }
+            return value.value().toInteger().value_or(1000);
+        });
+        if (previous) {
+            m_previous = previous.value();
+        }
+    }
+    // Puts the automatic checkpoint back and starts a checkpoint on the writer, without waiting for it.
+    void release()
+    {
+        if (!m_previous) {
+            return;
+        }
+        m_running = std::async(std::launch::async, [&pool = m_pool, size = *m_previous] {
+            (void)pool.writeWithoutTransactionSync([size](DatabaseConnection& db) -> StorageResult<void> {
+                if (auto restored = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(size));
+                    !restored) {
+                    return restored.error();
+                }
+                if (auto checkpointed = db.fetchValue(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+                    !checkpointed) {
+                    return checkpointed.error();
+                }
+                return {};
+            });
+        });
+        m_previous.reset();
+    }
+    ~HeldCheckpoint()
+    {
+        release();
+        if (m_running.valid()) {
+            m_running.wait();
+        }
+    }
+
+private:
+    DatabasePool& m_pool;
+    std::optional<qint64> m_previous;
+    std::future<void> m_running;
+};
+
 bool faultAt(const char* step)
 {
     QMutexLocker lock(&g_faultMutex);
@@ -114,6 +172,7 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
 
     DatabasePool& pool = m_store.database().pool();
     WiderWriterCache widerCache(pool);
+    HeldCheckpoint heldCheckpoint(pool);
     // Taken before the history is measured: when the writer's mark is unchanged at the write, nothing was written in
     // between, and the measure still holds without a second whole-table read.
     auto writerMark = pool.writeWithoutTransactionSync([](DatabaseConnection& db) { return db.changeMark(); });
@@ -167,6 +226,9 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
     };
 
     auto written = attempt();
+    // The write is over: the writer's cache goes back to its size first, as the checkpoint then holds the writer.
+    widerCache.narrow();
+    heldCheckpoint.release();
     snapshot.reset();
     if (!written) {
         removeStagedBlobs(staging.stagedBlobNames);
@@ -215,7 +277,6 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         // once, which the write transaction's own rows are not visible to before it commits. A write that commits
         // meanwhile is in the rows, as it is in the database. The restore stands whatever the read gives: should it
         // fail, the history in memory is empty until the next launch reads it.
-        widerCache.narrow();
         auto mirror = faultAt("mirror")
             ? StorageResult<SealedClipPage>(StorageError::openFailed(QStringLiteral("mirror fault injected")))
             : ClipPageReader::readPageOnPool(pool, *mirrorLimit);
