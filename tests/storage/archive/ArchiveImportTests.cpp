@@ -472,6 +472,16 @@ TEST_F(ArchiveImportTest, ReplaceKeepsTheForeignKeys)
                                             "('00000000-0000-0000-0000-0000000000C4', 'nothing')"));
     };
 
+    // The writer's page cache and automatic checkpoint, which the write changes for its length, are as they were
+    // afterwards too, whether it failed or committed.
+    const auto writerSettings = [&] {
+        return m_target.store->database().pool().writeWithoutTransactionSync([](DatabaseConnection& db) {
+            return QPair {db.fetchValue(QStringLiteral("PRAGMA cache_size")).value().toInteger(),
+                db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint")).value().toInteger()};
+        });
+    };
+    const auto settings = writerSettings();
+
     writeHandArchive({{QStringLiteral("snapshot.sqlite"), testing::readBytes(path)}, blob});
     const auto before = m_target.fingerprint();
     auto refused = import(ImportMode::Replace);
@@ -479,10 +489,12 @@ TEST_F(ArchiveImportTest, ReplaceKeepsTheForeignKeys)
     EXPECT_EQ(refused.error().code, StorageError::Code::Database);
     EXPECT_EQ(m_target.fingerprint(), before);
     EXPECT_FALSE(orphanMembership().ok());
+    EXPECT_EQ(writerSettings(), settings);
 
     writeHandArchive({{QStringLiteral("snapshot.sqlite"), snapshot}, blob});
     ASSERT_TRUE(import(ImportMode::Replace).ok());
     EXPECT_FALSE(orphanMembership().ok());
+    EXPECT_EQ(writerSettings(), settings);
 }
 
 TEST_F(ArchiveImportTest, StagingRefusals)
