@@ -96,6 +96,24 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
     });
 }
 
+StorageResult<SealedClipPage> ClipPageReader::readPageOnPool(DatabasePool& pool, int limit)
+{
+    auto inRanges = readWholeTableInRanges(pool, limit);
+    if (!inRanges) {
+        return inRanges.error();
+    }
+    if (inRanges.value()) {
+        return std::move(*inRanges.value());
+    }
+    return pool.readSync([&](DatabaseConnection& db) -> StorageResult<SealedClipPage> {
+        auto count = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
+        if (!count) {
+            return count.error();
+        }
+        return readPage(db, limit, count.value().toInteger().value_or(0));
+    });
+}
+
 StorageResult<SealedClipPage> ClipPageReader::readRowidRange(
     DatabaseConnection& db, qint64 from, qint64 to, qsizetype expectedRows)
 {

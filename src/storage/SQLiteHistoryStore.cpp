@@ -197,26 +197,13 @@ StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
     return ConcurrentPool::shared().submit(
         Priority::UserInitiated, [database, key, limit]() -> StorageResult<QList<ClipboardEntry>> {
             DatabasePool& pool = database->pool();
-            auto inRanges = ClipPageReader::readWholeTableInRanges(pool, limit);
-            if (!inRanges) {
-                return inRanges.error();
-            }
-            std::optional<SealedClipPage> page = std::move(inRanges).value();
+            auto page = ClipPageReader::readPageOnPool(pool, limit);
             if (!page) {
-                auto inOneRead = pool.readSync([&](DatabaseConnection& db) -> StorageResult<SealedClipPage> {
-                    auto count = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
-                    if (!count) {
-                        return count.error();
-                    }
-                    return ClipPageReader::readPage(db, limit, count.value().toInteger().value_or(0));
-                });
-                if (!inOneRead) {
-                    return inOneRead.error();
-                }
-                page = std::move(inOneRead).value();
+                return page.error();
             }
             pool.releaseIdleReaderMemory();
-            return page->entries(key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize);
+            return page.value().entries(
+                key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize);
         });
 }
 
