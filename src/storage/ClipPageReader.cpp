@@ -13,7 +13,7 @@ namespace {
 // Every column of a clip row, the thumbnail only where no blob file holds the image, and the page-order key.
 const QString kPageColumns
     = clipSelectList({{ClipColumn::ThumbnailData, "CASE WHEN blobPath IS NULL THEN thumbnailData END"}})
-    + QStringLiteral(", sortOrder");
+    + QStringLiteral(", sortOrder, (") + clipPlaintextCondition() + QStringLiteral(") AS anyPlaintext");
 
 // A whole-table page is read in parallel rowid ranges of about this many rows at least: small enough that a history
 // of 10,000 items is read on four connections (a quarter less time to its first frame than one read), large enough
@@ -92,7 +92,9 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         if (read != rows) {
             return std::optional<SealedClipPage>();
         }
-        return std::optional<SealedClipPage>(SealedClipPage::mergedInPageOrder(std::move(sorted)));
+        SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted));
+        merged.setTableRows(rows);
+        return std::optional<SealedClipPage>(std::move(merged));
     });
 }
 
@@ -167,6 +169,7 @@ StorageResult<SealedClipPage> ClipPageReader::readPage(DatabaseConnection& db, i
     if (wholeTable) {
         page.sortInPageOrder();
     }
+    page.setTableRows(rowCount);
     return page;
 }
 

@@ -192,10 +192,21 @@ void SQLiteHistoryStore::checkpointWAL()
 
 StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
 {
+    return loadPageWithFacts(limit).then(
+        QtFuture::Launch::Sync, [](StorageResult<LoadedPage> page) -> StorageResult<QList<ClipboardEntry>> {
+            if (!page) {
+                return page.error();
+            }
+            return std::move(page).value().entries;
+        });
+}
+
+StorageFuture<SQLiteHistoryStore::LoadedPage> SQLiteHistoryStore::loadPageWithFacts(int limit)
+{
     const std::optional<QByteArray> key = m_sealer.key();
     auto database = m_database;
     return ConcurrentPool::shared().submit(
-        Priority::UserInitiated, [database, key, limit]() -> StorageResult<QList<ClipboardEntry>> {
+        Priority::UserInitiated, [database, key, limit]() -> StorageResult<LoadedPage> {
             DatabasePool& pool = database->pool();
             auto inRanges = ClipPageReader::readWholeTableInRanges(pool, limit);
             if (!inRanges) {
@@ -216,7 +227,9 @@ StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
                 page = std::move(inOneRead).value();
             }
             pool.releaseIdleReaderMemory();
-            return page->entries(key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize);
+            return LoadedPage {
+                page->entries(key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize),
+                page->holdsEveryRow(), page->anyPlaintext()};
         });
 }
 

@@ -261,6 +261,7 @@ PageColumns::Columns(const Statement& statement)
     : row(statement)
     , order {row.index(ClipColumn::IsPinned), statement.columnIndex(QStringLiteral("sortOrder")),
           row.index(ClipColumn::LastCopiedAt), row.index(ClipColumn::Id)}
+    , anyPlaintext(statement.columnIndex(QStringLiteral("anyPlaintext")))
 { }
 
 SealedClipPage::SealedClipPage(qsizetype expectedRows)
@@ -334,6 +335,9 @@ StorageResult<void> SealedClipPage::append(const Statement& statement, const Pag
 {
     if (auto decodable = columns.row.check(statement); !decodable) {
         return decodable;
+    }
+    if (columns.anyPlaintext >= 0 && statement.integer(columns.anyPlaintext) != 0) {
+        m_anyPlaintext = true;
     }
     makeRoomForRow(); // the order values and the cells of a row stay in one segment
     Row row;
@@ -474,6 +478,7 @@ SealedClipPage SealedClipPage::mergedInPageOrder(std::vector<SealedClipPage> par
             row.segment += base;
         }
         total += part.m_rows.size();
+        merged.m_anyPlaintext = merged.m_anyPlaintext || part.m_anyPlaintext;
     }
     merged.m_segments.emplace_back(); // later rows go after the pages taken over
     merged.m_rows.reserve(total);
