@@ -44,8 +44,8 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
             return count.error();
         }
         const qint64 rows = count.value();
-        const int ranges = static_cast<int>(std::min<qint64>(
-            {rows / kRowsPerRangeRead, ConcurrentPool::shared().threadCount(), pool.maximumReaderCount() - 1}));
+        const int ranges = static_cast<int>(std::min<qint64>({rows / kRowsPerRangeRead,
+            ConcurrentPool::shared().threadCount() - SealedClipPage::kSparedThreads, pool.maximumReaderCount() - 1}));
         if (limit < rows || ranges < 2) {
             return std::optional<SealedClipPage>();
         }

@@ -6,6 +6,7 @@
 #include "storage/TextInterner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -584,13 +585,20 @@ QList<ClipboardEntry> SealedClipPage::entries(
         }
         // Opening sealed values dominates a large load: consecutive chunks are decoded in parallel, each straight
         // into its own index range of the result, so the result is exactly the one-pass result.
+        // The launch reads its rows while the rest of the start-up runs its own short tasks on the pool: the decode
+        // takes all but kSparedThreads of its threads, so those tasks never wait for the whole decode.
         const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
-        ConcurrentPool::shared().parallelFor(static_cast<int>(chunkCount), [&](int chunk) {
-            const qsizetype start = chunk * chunkSize;
-            const qsizetype end = std::min(count, start + chunkSize);
-            TextInterner repeatedTexts;
-            for (qsizetype i = start; i < end; ++i) {
-                new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
+        const int workers = static_cast<int>(
+            std::clamp<qsizetype>(ConcurrentPool::shared().threadCount() - kSparedThreads, 1, chunkCount));
+        std::atomic<qsizetype> nextChunk {0};
+        ConcurrentPool::shared().parallelFor(workers, [&](int) {
+            for (qsizetype chunk = nextChunk.fetch_add(1); chunk < chunkCount; chunk = nextChunk.fetch_add(1)) {
+                const qsizetype start = chunk * chunkSize;
+                const qsizetype end = std::min(count, start + chunkSize);
+                TextInterner repeatedTexts;
+                for (qsizetype i = start; i < end; ++i) {
+                    new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
+                }
             }
         });
     });
