@@ -398,9 +398,10 @@ void StorageStartup::adoptLaunchRows(StorageResult<LaunchRows> read)
     m_rowsHoldEveryRow = rows.holdsEveryRow;
     m_rowsHoldPlaintext = rows.anyPlaintext;
     QSet<QString> named = std::move(rows.blobNames);
-    m_store->adoptLoadedHistory(std::move(rows.history));
+    // Told before what waited for the rows runs.
     if (diagnosticsEnabled())
         storageLog().notice(QStringLiteral("storage: history rows in (%1 items)").arg(m_launchHydratedMirrorCount));
+    m_store->adoptLoadedHistory(std::move(rows.history));
     // The orphan sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
     // "history.json" lies beside the database (its blobs may not be migrated yet).
     if (!m_databaseSetAside && !QFile::exists(StoragePaths::historyPath()))
