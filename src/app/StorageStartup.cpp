@@ -48,9 +48,14 @@ void removeUnreferencedBlobs(SQLiteHistoryStore& database, const QSet<QString>& 
     StorageResult<QSet<QString>> named = database.referencedBlobNamesBlocking(candidates);
     if (!named)
         return;
+    // Asked again after the names: a file a capture wrote again meanwhile (same content, same name) has a newer time
+    // and stays, whether or not its row had committed when the database was asked.
+    QSet<QString> spared = referenced;
+    spared.unite(named.value());
+    const QStringList stillOld = database.blobStore().unreferencedWrittenBefore(spared, moment);
     QStringList orphans;
     for (const QString& name : candidates) {
-        if (!named.value().contains(name))
+        if (!named.value().contains(name) && stillOld.contains(name))
             orphans.append(name);
     }
     database.blobStore().removeFiles(orphans);
