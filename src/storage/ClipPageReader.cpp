@@ -45,7 +45,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         }
         const qint64 rows = count.value();
         const int ranges = static_cast<int>(std::min<qint64>({rows / kRowsPerRangeRead,
-            ConcurrentPool::shared().threadCount() - SealedClipPage::kSparedThreads, pool.maximumReaderCount() - 1}));
+            ConcurrentPool::shared().threadCount() - SealedClipPage::sparedThreads(), pool.maximumReaderCount() - 1}));
         if (limit < rows || ranges < 2) {
             return std::optional<SealedClipPage>();
         }

@@ -213,8 +213,8 @@ StorageFuture<SQLiteHistoryStore::LoadedPage> SQLiteHistoryStore::loadPageWithFa
                 return page.error();
             }
             pool.releaseIdleReaderMemory();
-            return LoadedPage {page.value().entries(
-                                    key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize),
+            return LoadedPage {
+                page.value().entries(key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize),
                 page.value().holdsEveryRow(), page.value().anyPlaintext()};
         });
 }

@@ -571,6 +571,11 @@ ClipboardEntry SealedClipPage::entry(
     return entry;
 }
 
+int SealedClipPage::sparedThreads()
+{
+    return std::min(2, ConcurrentPool::shared().threadCount() / 4);
+}
+
 QList<ClipboardEntry> SealedClipPage::entries(
     const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const
 {
@@ -586,10 +591,10 @@ QList<ClipboardEntry> SealedClipPage::entries(
         // Opening sealed values dominates a large load: consecutive chunks are decoded in parallel, each straight
         // into its own index range of the result, so the result is exactly the one-pass result.
         // The launch reads its rows while the rest of the start-up runs its own short tasks on the pool: the decode
-        // takes all but kSparedThreads of its threads, so those tasks never wait for the whole decode.
+        // takes all but sparedThreads() of its threads, so those tasks never wait for the whole decode.
         const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
         const int workers = static_cast<int>(
-            std::clamp<qsizetype>(ConcurrentPool::shared().threadCount() - kSparedThreads, 1, chunkCount));
+            std::clamp<qsizetype>(ConcurrentPool::shared().threadCount() - sparedThreads(), 1, chunkCount));
         std::atomic<qsizetype> nextChunk {0};
         ConcurrentPool::shared().parallelFor(workers, [&](int) {
             for (qsizetype chunk = nextChunk.fetch_add(1); chunk < chunkCount; chunk = nextChunk.fetch_add(1)) {

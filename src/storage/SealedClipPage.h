@@ -63,8 +63,9 @@ public:
     // leave few threads waiting for the slowest; each chunk only costs its own table of repeated texts.
     static constexpr qsizetype kParallelDecodeThreshold = 4096;
     static constexpr qsizetype kDecodeChunkSize = 1536;
-    // Pool threads a large page's decode and parallel read leave to other work.
-    static constexpr int kSparedThreads = 2;
+    // Pool threads a large page's decode and parallel read leave to other work: two of eight, none of fewer than
+    // four (a small machine's whole pool on the history's rows brings them in sooner than the tasks it would spare).
+    static int sparedThreads();
 
     // The items of every row in order: one pass without a key or up to `parallelThreshold` rows, else consecutive
     // chunks of `chunkSize` rows decoded in parallel straight into their places in the result.
