@@ -21,6 +21,9 @@ the list's pixels (a band of the panel below the search field, read whole throug
 has stood unchanged for --still seconds), and the span tovanel measures itself from its handling of the key to the
 first frame after the query's rows are in the list ("perflog popup-query first-frame"; builds without that line
 give the pixels alone). Two Backspaces bring the empty field back, left to settle, so every round starts alike.
+A query typed once is kept by tovanel for the rest of the launch, so a round that types the same pair again is served
+from what the first one ranked; several pairs (--keys de,al,ti,...) are typed in turn, one pair a round, and as many
+pairs as rounds make every round's first character a ranking of the whole history.
 
 With --tovanel given more than once, the launches alternate between the executables on the same history, so that a
 comparison (an earlier commit's build against this one) meets the same machine load.
@@ -28,7 +31,7 @@ comparison (an earlier commit's build against this one) meets the same machine l
 Outside the test desktop the script starts itself again inside scripts/with-desktop.sh.
 
     python3 tools/popup-show-bench/measure.py [--items 100000] [--launches 5] [--shows 20] [--keystrokes 20]
-        [--keys de] [--env NAME=VALUE ...] [--tovanel PATH ...]
+        [--keys de[,al,...]] [--env NAME=VALUE ...] [--tovanel PATH ...]
 """
 
 import argparse
@@ -65,7 +68,8 @@ def parse_arguments():
     parser.add_argument("--settle", type=float, default=3.0, help="seconds after \"bootstrap: finished\"")
     parser.add_argument("--gap", type=float, default=1.0, help="seconds between a hide and the next show")
     parser.add_argument("--keystrokes", type=int, default=20, help="rounds of narrowing keys per launch")
-    parser.add_argument("--keys", default="de", help="the two narrowing characters typed in each round")
+    parser.add_argument("--keys", default="de",
+                        help="the two narrowing characters typed in a round; several pairs, comma separated, in turn")
     parser.add_argument("--still", type=float, default=0.3, help="seconds the list's pixels stand for a settled key")
     parser.add_argument("--env", action="append", default=[], help="NAME=VALUE added to tovanel's environment")
     parser.add_argument("--keep", help="folder to keep the data folder and the logs in (else a temporary one); "
@@ -78,8 +82,9 @@ def parse_arguments():
     if not arguments.tovanel:
         arguments.tovanel = [os.path.join(arguments.build, "src", "app", "tovanel")]
     arguments.tovanel = [os.path.abspath(path) for path in arguments.tovanel]
-    if len(arguments.keys) != 2:
-        parser.error("--keys takes two characters")
+    arguments.keys = arguments.keys.split(",")
+    if any(len(pair) != 2 for pair in arguments.keys):
+        parser.error("--keys takes pairs of two characters")
     if not arguments.source_window:
         arguments.source_window = os.path.join(arguments.build, "tests", "e2e", "e2e-source-window")
     return arguments
@@ -343,8 +348,9 @@ STROKES = ("first character", "second character", "backspace (one left)", "backs
 def keystrokes(launch, hot_key, arguments, figures):
     """Rounds of two narrowing characters and two Backspaces into the shown popup, added to figures[stroke]."""
     time.sleep(arguments.gap)
-    for _ in range(arguments.keystrokes):
-        for number, key in enumerate((arguments.keys[0], arguments.keys[1], "BackSpace", "BackSpace")):
+    for round_number in range(arguments.keystrokes):
+        pair = arguments.keys[round_number % len(arguments.keys)]
+        for number, key in enumerate((pair[0], pair[1], "BackSpace", "BackSpace")):
             on_screen, span = keystroke(launch, hot_key, key, arguments)
             figures.setdefault((STROKES[number], "screen"), []).append(on_screen)
             if span is not None:
