@@ -307,7 +307,7 @@ void SealedClipPage::appendNumber(Type type, const void* number)
 
 SealedClipPage::OrderValue SealedClipPage::orderValue(const Statement& statement, int column)
 {
-    OrderValue value;
+    OrderValue value {};
     value.type = statement.columnType(column);
     switch (value.type) {
     case Type::Null:
@@ -340,12 +340,12 @@ StorageResult<void> SealedClipPage::append(const Statement& statement, const Pag
         m_anyPlaintext = true;
     }
     makeRoomForRow(); // the order values and the cells of a row stay in one segment
-    Row row;
+    Row row {};
     row.segment = static_cast<quint32>(m_segments.size() - 1);
     if (keepOrderKeys) {
         // Before any cell is read: a read in another form would convert the stored value and hide its class.
         for (int i = 0; i < 4; ++i) {
-            row.order[i] = columns.order[i] < 0 ? OrderValue() : orderValue(statement, columns.order[i]);
+            row.order[i] = columns.order[i] < 0 ? OrderValue {} : orderValue(statement, columns.order[i]);
         }
     }
     row.offset = m_segments.back().size();
@@ -533,7 +533,7 @@ SealedClipPage SealedClipPage::mergedInPageOrder(std::vector<SealedClipPage> par
         merged.m_anyPlaintext = merged.m_anyPlaintext || part.m_anyPlaintext;
     }
     merged.m_segments.emplace_back(); // later rows go after the pages taken over
-    merged.m_rows.resize(total);
+    merged.m_rows.resize(total); // unwritten: each stretch writes its own records
 
     // The merge is the one step of a large read that no other thread shares unless it is cut: the result is cut in
     // stretches at rows sampled evenly from every part, each stretch begins in every part where that part's rows stop

@@ -8,7 +8,9 @@
 #include <QList>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tovanel {
@@ -83,18 +85,33 @@ private:
     // class says which member holds it: a large page holds one of these per order column and row, read, sorted and
     // merged, so they stay small.
     struct OrderValue {
-        DatabaseValue::Type type = DatabaseValue::Type::Null;
-        quint32 length = 0;
+        DatabaseValue::Type type;
+        quint32 length;
         union {
-            qint64 integer = 0;
+            qint64 integer;
             double real;
             quint64 offset;
         };
     };
+    // Made with `{}` (all zero, every order value NULL) wherever one is begun: without initializers of its own, the
+    // merge's result is allocated without a pass that writes it before the stretches do.
     struct Row {
-        quint32 segment = 0; // the buffer that holds the row's cells and order bytes
-        quint64 offset = 0; // of the row's cells in it
+        quint32 segment; // the buffer that holds the row's cells and order bytes
+        quint64 offset; // of the row's cells in it
         OrderValue order[4];
+    };
+    // Leaves the records a resize adds unwritten (a Row is trivial), and constructs the others as usual.
+    template<typename T> struct UnwrittenAllocator : std::allocator<T> {
+        template<typename U> struct rebind {
+            using other = UnwrittenAllocator<U>;
+        };
+        UnwrittenAllocator() = default;
+        template<typename U> UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept { }
+        template<typename U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+        template<typename U, typename... Arguments> void construct(U* at, Arguments&&... arguments)
+        {
+            ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+        }
     };
 
     // Begins a new segment when the last one has too little room left for a row.
@@ -120,7 +137,7 @@ private:
     // Packed bytes; rows are appended to the last segment (a new one begun when it is nearly full, so bytes once
     // written never move), and pages that are taken over bring theirs along.
     std::vector<std::vector<char>> m_segments;
-    std::vector<Row> m_rows;
+    std::vector<Row, UnwrittenAllocator<Row>> m_rows;
     bool m_anyPlaintext = false;
     qint64 m_tableRows = -1;
 };
