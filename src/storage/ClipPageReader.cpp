@@ -48,9 +48,11 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
             return count.error();
         }
         const qint64 rows = count.value();
-        // One reader is the lead's; each thread reading a range holds another.
+        // One reader is the lead's, each thread reading a range holds another, and one is left to the start-up's own
+        // reads: a range that ends hands its reader straight to the next range on the same thread, so a read that
+        // waited for one would wait for the whole table.
         ConcurrentPool& threads = ConcurrentPool::shared();
-        const int workers = std::min(threads.threadCount(), pool.maximumReaderCount() - 1);
+        const int workers = std::min(threads.threadCount(), pool.maximumReaderCount() - 2);
         const int ranges = static_cast<int>(std::min<qint64>(rows / kRowsPerRangeRead, workers * kRangesPerThread));
         if (limit < rows || workers < 2 || ranges < 2) {
             return std::optional<SealedClipPage>();
