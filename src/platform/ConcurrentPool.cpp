@@ -106,6 +106,64 @@ void ConcurrentPool::post(Priority priority, std::function<void()> work)
     m_state->wake.notify_one();
 }
 
+namespace {
+
+// One loop shared between its caller and the pool items that help it. An item that starts after the loop finished
+// finds no index left and returns without touching the body, which may be gone by then.
+struct SharedLoop {
+    std::atomic<int> next {0};
+    int count = 0;
+    const std::function<void(int)>* body = nullptr;
+    std::mutex mutex;
+    std::condition_variable done;
+    int finished = 0;
+
+    // Runs indices until none is left, or only one when `oneStep`; whether one ran.
+    bool work(bool oneStep)
+    {
+        int ranHere = 0;
+        for (;;) {
+            const int index = next.fetch_add(1, std::memory_order_relaxed);
+            if (index >= count) {
+                break;
+            }
+            (*body)(index);
+            ++ranHere;
+            if (oneStep) {
+                break;
+            }
+        }
+        if (ranHere > 0) {
+            std::lock_guard lock(mutex);
+            finished += ranHere;
+            if (finished == count) {
+                done.notify_all();
+            }
+        }
+        return ranHere > 0;
+    }
+
+    bool indicesLeft() const { return next.load(std::memory_order_relaxed) < count; }
+
+    void waitForAll()
+    {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return finished == count; });
+    }
+};
+
+// A helper that runs one step of the loop, then queues itself again at the back of its lane while steps are left.
+void postStep(ConcurrentPool& pool, Priority lane, const std::shared_ptr<SharedLoop>& loop)
+{
+    pool.post(lane, [&pool, lane, loop] {
+        if (loop->work(true) && loop->indicesLeft()) {
+            postStep(pool, lane, loop);
+        }
+    });
+}
+
+} // namespace
+
 void ConcurrentPool::parallelFor(int count, const std::function<void(int)>& body, Priority priority)
 {
     if (count <= 0) {
@@ -115,49 +173,35 @@ void ConcurrentPool::parallelFor(int count, const std::function<void(int)>& body
         body(0);
         return;
     }
-
-    // Shared between the caller and the helpers; a helper that starts after the loop finished finds no index left
-    // and returns without touching the body.
-    struct Loop {
-        std::atomic<int> next {0};
-        int count = 0;
-        const std::function<void(int)>* body = nullptr;
-        std::mutex mutex;
-        std::condition_variable done;
-        int finished = 0;
-
-        void work()
-        {
-            int ranHere = 0;
-            for (;;) {
-                const int index = next.fetch_add(1, std::memory_order_relaxed);
-                if (index >= count) {
-                    break;
-                }
-                (*body)(index);
-                ++ranHere;
-            }
-            if (ranHere > 0) {
-                std::lock_guard lock(mutex);
-                finished += ranHere;
-                if (finished == count) {
-                    done.notify_all();
-                }
-            }
-        }
-    };
-    auto loop = std::make_shared<Loop>();
+    auto loop = std::make_shared<SharedLoop>();
     loop->count = count;
     loop->body = &body;
 
     const int helpers = std::min(count - 1, threadCount());
     for (int i = 0; i < helpers; ++i) {
-        post(priority, [loop] { loop->work(); });
+        post(priority, [loop] { loop->work(false); });
     }
-    loop->work(); // the calling thread takes part, so a nested loop on a busy pool still finishes
+    loop->work(false); // the calling thread takes part, so a nested loop on a busy pool still finishes
+    loop->waitForAll();
+}
 
-    std::unique_lock lock(loop->mutex);
-    loop->done.wait(lock, [&loop] { return loop->finished == loop->count; });
+void ConcurrentPool::parallelForInSteps(int count, int workers, const std::function<void(int)>& body, Priority lane)
+{
+    if (count <= 0) {
+        return;
+    }
+    auto loop = std::make_shared<SharedLoop>();
+    loop->count = count;
+    loop->body = &body;
+
+    const int helpers = std::clamp(workers - 1, 0, std::min(count - 1, threadCount()));
+    for (int i = 0; i < helpers; ++i) {
+        postStep(*this, lane, loop);
+    }
+    // The calling thread runs steps until none is left: whatever the pool is busy with, the loop finishes, and what
+    // it waits for at the end are only steps running on other threads.
+    loop->work(false);
+    loop->waitForAll();
 }
 
 int ConcurrentPool::threadCount() const

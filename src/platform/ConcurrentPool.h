@@ -45,6 +45,11 @@ public:
 
     // Runs body(i) for i in [0, count) across the pool and the calling thread; returns when all are done.
     void parallelFor(int count, const std::function<void(int)>& body, Priority priority = Priority::UserInitiated);
+    // The same on at most `workers` threads at once (the calling thread among them), for long loops of coarse steps
+    // that must not hold threads away from other work: on the pool each index is an item of its own in `lane`, so an
+    // item of a higher lane (or one posted earlier in the same lane) waits at most for the steps in progress, and a
+    // thread that other work freed joins the loop at its next step.
+    void parallelForInSteps(int count, int workers, const std::function<void(int)>& body, Priority lane);
 
     int threadCount() const;
 

@@ -19,6 +19,10 @@ const QString kPageColumns
 // of 10,000 items is read on four connections (a quarter less time to its first frame than one read), large enough
 // that each range's statement and connection cost little beside its rows.
 constexpr qint64 kRowsPerRangeRead = 2048;
+// Ranges per reading thread, at most: each range is a pool item of its own, so the start-up's own short tasks wait
+// for one range rather than for the whole read, and threads that are held up by slower ranges or by other work
+// leave theirs to the others. More would add merge steps and statements for little.
+constexpr qint64 kRangesPerThread = 4;
 
 } // namespace
 
@@ -44,9 +48,13 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
             return count.error();
         }
         const qint64 rows = count.value();
-        const int ranges = static_cast<int>(std::min<qint64>({rows / kRowsPerRangeRead,
-            ConcurrentPool::shared().threadCount() - SealedClipPage::sparedThreads(), pool.maximumReaderCount() - 1}));
-        if (limit < rows || ranges < 2) {
+        // One reader is the lead's, each thread reading a range holds another, and one is left to the start-up's own
+        // reads: a range that ends hands its reader straight to the next range on the same thread, so a read that
+        // waited for one would wait for the whole table.
+        ConcurrentPool& threads = ConcurrentPool::shared();
+        const int workers = std::min(threads.threadCount(), pool.maximumReaderCount() - 2);
+        const int ranges = static_cast<int>(std::min<qint64>(rows / kRowsPerRangeRead, workers * kRangesPerThread));
+        if (limit < rows || workers < 2 || ranges < 2) {
             return std::optional<SealedClipPage>();
         }
         auto first = integerOf(QStringLiteral("SELECT MIN(rowid) FROM clip"));
@@ -58,19 +66,23 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         // Equal rowid spans; the last range ends at the greatest rowid.
         const quint64 span = static_cast<quint64>(last.value()) - static_cast<quint64>(first.value());
         std::vector<std::optional<StorageResult<SealedClipPage>>> parts(static_cast<size_t>(ranges));
-        ConcurrentPool::shared().parallelFor(ranges, [&](int range) {
-            const auto startOf = [&](int index) {
-                return static_cast<qint64>(static_cast<quint64>(first.value()) + span / ranges * index);
-            };
-            const qint64 from = startOf(range);
-            const qint64 to = range + 1 == ranges ? last.value() : startOf(range + 1) - 1;
-            auto& part = parts[static_cast<size_t>(range)];
-            part = pool.readSync([&](DatabaseConnection& db) { return readRowidRange(db, from, to, rows / ranges); });
-            // Each range is put in page order on its own thread; what is left for one thread is a merge.
-            if (*part) {
-                part->value().sortInPageOrder();
-            }
-        });
+        threads.parallelForInSteps(
+            ranges, workers,
+            [&](int range) {
+                const auto startOf = [&](int index) {
+                    return static_cast<qint64>(static_cast<quint64>(first.value()) + span / ranges * index);
+                };
+                const qint64 from = startOf(range);
+                const qint64 to = range + 1 == ranges ? last.value() : startOf(range + 1) - 1;
+                auto& part = parts[static_cast<size_t>(range)];
+                part = pool.readSync(
+                    [&](DatabaseConnection& db) { return readRowidRange(db, from, to, rows / ranges); });
+                // Each range is put in page order on its own thread; what is left for one thread is a merge.
+                if (*part) {
+                    part->value().sortInPageOrder();
+                }
+            },
+            Priority::Utility);
 
         auto after = integerOf(QStringLiteral("PRAGMA data_version"));
         if (!after) {

@@ -6,7 +6,6 @@
 #include "storage/TextInterner.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -308,7 +307,7 @@ void SealedClipPage::appendNumber(Type type, const void* number)
 
 SealedClipPage::OrderValue SealedClipPage::orderValue(const Statement& statement, int column)
 {
-    OrderValue value;
+    OrderValue value {};
     value.type = statement.columnType(column);
     switch (value.type) {
     case Type::Null:
@@ -341,12 +340,12 @@ StorageResult<void> SealedClipPage::append(const Statement& statement, const Pag
         m_anyPlaintext = true;
     }
     makeRoomForRow(); // the order values and the cells of a row stay in one segment
-    Row row;
+    Row row {};
     row.segment = static_cast<quint32>(m_segments.size() - 1);
     if (keepOrderKeys) {
         // Before any cell is read: a read in another form would convert the stored value and hide its class.
         for (int i = 0; i < 4; ++i) {
-            row.order[i] = columns.order[i] < 0 ? OrderValue() : orderValue(statement, columns.order[i]);
+            row.order[i] = columns.order[i] < 0 ? OrderValue {} : orderValue(statement, columns.order[i]);
         }
     }
     row.offset = m_segments.back().size();
@@ -457,12 +456,64 @@ void SealedClipPage::sortInPageOrder()
     }
     std::stable_sort(
         positions.begin(), positions.end(), [this](quint32 a, quint32 b) { return precedes(m_rows[a], m_rows[b]); });
-    std::vector<Row> sorted;
-    sorted.reserve(m_rows.size());
-    for (const quint32 position : positions) {
-        sorted.push_back(m_rows[position]);
+    // The records are then put in place along the cycles of the permutation, with no second array of them: on a large
+    // page that array is fresh memory faulted in row by row. A position already placed is marked with its own index.
+    for (size_t start = 0; start < positions.size(); ++start) {
+        if (positions[start] == start) {
+            continue;
+        }
+        const Row first = m_rows[start];
+        size_t to = start;
+        for (;;) {
+            const size_t from = positions[to];
+            positions[to] = static_cast<quint32>(to);
+            if (from == start) {
+                m_rows[to] = first;
+                break;
+            }
+            m_rows[to] = m_rows[from];
+            to = from;
+        }
     }
-    m_rows = std::move(sorted);
+}
+
+bool SealedClipPage::comesFirst(const std::vector<SealedClipPage>& parts, PartRow a, PartRow b) const
+{
+    const Row& rowA = parts[a.part].m_rows[a.index];
+    const Row& rowB = parts[b.part].m_rows[b.index];
+    if (precedes(rowA, rowB)) {
+        return true;
+    }
+    if (precedes(rowB, rowA)) {
+        return false;
+    }
+    return a.part != b.part ? a.part < b.part : a.index < b.index;
+}
+
+void SealedClipPage::mergeStretch(const std::vector<SealedClipPage>& parts, const std::vector<size_t>& from,
+    const std::vector<size_t>& to, size_t out)
+{
+    // The heads of the parts in a heap, the first (by comesFirst) on top.
+    std::vector<size_t> next = from;
+    const auto after = [&](size_t p, size_t q) { return comesFirst(parts, {q, next[q]}, {p, next[p]}); };
+    std::vector<size_t> heads;
+    heads.reserve(parts.size());
+    for (size_t p = 0; p < parts.size(); ++p) {
+        if (next[p] < to[p]) {
+            heads.push_back(p);
+        }
+    }
+    std::make_heap(heads.begin(), heads.end(), after);
+    while (!heads.empty()) {
+        std::pop_heap(heads.begin(), heads.end(), after);
+        const size_t p = heads.back();
+        m_rows[out++] = parts[p].m_rows[next[p]];
+        if (++next[p] == to[p]) {
+            heads.pop_back();
+        } else {
+            std::push_heap(heads.begin(), heads.end(), after);
+        }
+    }
 }
 
 SealedClipPage SealedClipPage::mergedInPageOrder(std::vector<SealedClipPage> parts)
@@ -482,30 +533,58 @@ SealedClipPage SealedClipPage::mergedInPageOrder(std::vector<SealedClipPage> par
         merged.m_anyPlaintext = merged.m_anyPlaintext || part.m_anyPlaintext;
     }
     merged.m_segments.emplace_back(); // later rows go after the pages taken over
-    merged.m_rows.reserve(total);
+    merged.m_rows.resize(total); // unwritten: each stretch writes its own records
 
-    // A handful of runs: the next row is the first of the heads in page order, the earlier part's on a tie, which
-    // gives what one stable sort of the parts laid end to end would.
-    std::vector<size_t> next(parts.size(), 0);
-    for (;;) {
-        const Row* best = nullptr;
-        size_t from = 0;
-        for (size_t p = 0; p < parts.size(); ++p) {
-            if (next[p] == parts[p].m_rows.size()) {
-                continue;
-            }
-            const Row& head = parts[p].m_rows[next[p]];
-            if (!best || merged.precedes(head, *best)) {
-                best = &head;
-                from = p;
+    // The merge is the one step of a large read that no other thread shares unless it is cut: the result is cut in
+    // stretches at rows sampled evenly from every part, each stretch begins in every part where that part's rows stop
+    // coming first, and the stretches are merged on the pool at once, each into its own place in the result.
+    ConcurrentPool& pool = ConcurrentPool::shared();
+    const auto stretches = static_cast<size_t>(std::clamp<qsizetype>(
+        static_cast<qsizetype>(total) / kRowsPerMergeStretch, 1, 4 * static_cast<qsizetype>(pool.threadCount())));
+    std::vector<PartRow> samples;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const size_t rows = parts[p].m_rows.size();
+        for (size_t s = 1; s < stretches; ++s) {
+            if (s * rows / stretches < rows) {
+                samples.push_back({p, s * rows / stretches});
             }
         }
-        if (!best) {
+    }
+    std::sort(samples.begin(), samples.end(), [&](PartRow a, PartRow b) { return merged.comesFirst(parts, a, b); });
+    // starts[s][p]: where stretch s begins in part p; the last entry is every part's end.
+    std::vector<std::vector<size_t>> starts(stretches + 1, std::vector<size_t>(parts.size(), 0));
+    std::vector<size_t> outputStarts(stretches + 1, 0);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        starts[stretches][p] = parts[p].m_rows.size();
+    }
+    outputStarts[stretches] = total;
+    for (size_t s = 1; s < stretches; ++s) {
+        if (samples.empty()) {
             break;
         }
-        merged.m_rows.push_back(*best);
-        ++next[from];
+        const PartRow cut = samples[s * samples.size() / stretches];
+        for (size_t p = 0; p < parts.size(); ++p) {
+            size_t low = 0;
+            size_t high = parts[p].m_rows.size();
+            while (low < high) {
+                const size_t middle = low + (high - low) / 2;
+                if (merged.comesFirst(parts, {p, middle}, cut)) {
+                    low = middle + 1;
+                } else {
+                    high = middle;
+                }
+            }
+            starts[s][p] = low;
+            outputStarts[s] += low;
+        }
     }
+    pool.parallelForInSteps(
+        static_cast<int>(stretches), pool.threadCount(),
+        [&](int stretch) {
+            const auto s = static_cast<size_t>(stretch);
+            merged.mergeStretch(parts, starts[s], starts[s + 1], outputStarts[s]);
+        },
+        Priority::Utility);
     return merged;
 }
 
@@ -571,11 +650,6 @@ ClipboardEntry SealedClipPage::entry(
     return entry;
 }
 
-int SealedClipPage::sparedThreads()
-{
-    return std::min(2, ConcurrentPool::shared().threadCount() / 4);
-}
-
 QList<ClipboardEntry> SealedClipPage::entries(
     const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const
 {
@@ -590,22 +664,22 @@ QList<ClipboardEntry> SealedClipPage::entries(
         }
         // Opening sealed values dominates a large load: consecutive chunks are decoded in parallel, each straight
         // into its own index range of the result, so the result is exactly the one-pass result.
-        // The launch reads its rows while the rest of the start-up runs its own short tasks on the pool: the decode
-        // takes all but sparedThreads() of its threads, so those tasks never wait for the whole decode.
+        // The launch decodes its rows while the rest of the start-up runs its own short tasks on the pool: each chunk
+        // is a utility item of its own, so those tasks wait at most for a chunk, and every thread they leave free
+        // decodes.
         const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
-        const int workers = static_cast<int>(
-            std::clamp<qsizetype>(ConcurrentPool::shared().threadCount() - sparedThreads(), 1, chunkCount));
-        std::atomic<qsizetype> nextChunk {0};
-        ConcurrentPool::shared().parallelFor(workers, [&](int) {
-            for (qsizetype chunk = nextChunk.fetch_add(1); chunk < chunkCount; chunk = nextChunk.fetch_add(1)) {
+        ConcurrentPool& pool = ConcurrentPool::shared();
+        pool.parallelForInSteps(
+            static_cast<int>(chunkCount), pool.threadCount(),
+            [&](int chunk) {
                 const qsizetype start = chunk * chunkSize;
                 const qsizetype end = std::min(count, start + chunkSize);
                 TextInterner repeatedTexts;
                 for (qsizetype i = start; i < end; ++i) {
                     new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
                 }
-            }
-        });
+            },
+            Priority::Utility);
     });
 }
 

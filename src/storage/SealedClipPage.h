@@ -8,7 +8,9 @@
 #include <QList>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tovanel {
@@ -53,19 +55,21 @@ public:
     void sortInPageOrder();
     // One page of the rows of several, each already in page order: the rows in page order, those of an earlier part
     // first where two compare equal (as one stable sort of the parts laid end to end). The bytes stay where they are.
+    // A large merge runs on the pool in stretches of the result of about kRowsPerMergeStretch rows.
     static SealedClipPage mergedInPageOrder(std::vector<SealedClipPage> parts);
 
     // The item of the row at the index.
     ClipboardEntry entry(qsizetype index, const std::optional<QByteArray>& key) const;
+
+    // Small enough that the merge of a history of 100,000 items keeps every thread busy, large enough that the search
+    // for where each stretch begins in every part costs little beside its rows.
+    static constexpr qsizetype kRowsPerMergeStretch = 4096;
 
     // Above this many rows (with a key to open values with) a whole page is decoded in parallel chunks of this size.
     // Small enough that a history of 10,000 items keeps seven threads busy, and that the last chunks of a large one
     // leave few threads waiting for the slowest; each chunk only costs its own table of repeated texts.
     static constexpr qsizetype kParallelDecodeThreshold = 4096;
     static constexpr qsizetype kDecodeChunkSize = 1536;
-    // Pool threads a large page's decode and parallel read leave to other work: two of eight, none of fewer than
-    // four (a small machine's whole pool on the history's rows brings them in sooner than the tasks it would spare).
-    static int sparedThreads();
 
     // The items of every row in order: one pass without a key or up to `parallelThreshold` rows, else consecutive
     // chunks of `chunkSize` rows decoded in parallel straight into their places in the result.
@@ -77,18 +81,37 @@ private:
     // interner.
     ClipboardEntry entry(qsizetype index, const std::optional<QByteArray>& key, TextInterner& repeatedTexts) const;
 
-    // A page-order value as stored: its storage class and either its number or its bytes in the row's segment.
+    // A page-order value as stored: its storage class and either its number or its bytes in the row's segment. The
+    // class says which member holds it: a large page holds one of these per order column and row, read, sorted and
+    // merged, so they stay small.
     struct OrderValue {
-        DatabaseValue::Type type = DatabaseValue::Type::Null;
-        quint32 length = 0;
-        qint64 integer = 0;
-        double real = 0;
-        quint64 offset = 0;
+        DatabaseValue::Type type;
+        quint32 length;
+        union {
+            qint64 integer;
+            double real;
+            quint64 offset;
+        };
     };
+    // Made with `{}` (all zero, every order value NULL) wherever one is begun: without initializers of its own, the
+    // merge's result is allocated without a pass that writes it before the stretches do.
     struct Row {
-        quint32 segment = 0; // the buffer that holds the row's cells and order bytes
-        quint64 offset = 0; // of the row's cells in it
+        quint32 segment; // the buffer that holds the row's cells and order bytes
+        quint64 offset; // of the row's cells in it
         OrderValue order[4];
+    };
+    // Leaves the records a resize adds unwritten (a Row is trivial), and constructs the others as usual.
+    template<typename T> struct UnwrittenAllocator : std::allocator<T> {
+        template<typename U> struct rebind {
+            using other = UnwrittenAllocator<U>;
+        };
+        UnwrittenAllocator() = default;
+        template<typename U> UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept { }
+        template<typename U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+        template<typename U, typename... Arguments> void construct(U* at, Arguments&&... arguments)
+        {
+            ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+        }
     };
 
     // Begins a new segment when the last one has too little room left for a row.
@@ -99,11 +122,22 @@ private:
     int compareOrderValues(const Row& a, const Row& b, int which) const;
     // Whether the row comes before the other in page order.
     bool precedes(const Row& a, const Row& b) const;
+    // A row of one of the parts of a merge.
+    struct PartRow {
+        size_t part = 0;
+        size_t index = 0;
+    };
+    // Page order among the rows of the parts, then the earlier part's row first, then the earlier row of a part: the
+    // order of one stable sort of the parts laid end to end, and a strict one.
+    bool comesFirst(const std::vector<SealedClipPage>& parts, PartRow a, PartRow b) const;
+    // Merges the parts' rows from `from` (by part) to `to` into the rows from `out` on.
+    void mergeStretch(const std::vector<SealedClipPage>& parts, const std::vector<size_t>& from,
+        const std::vector<size_t>& to, size_t out);
 
     // Packed bytes; rows are appended to the last segment (a new one begun when it is nearly full, so bytes once
     // written never move), and pages that are taken over bring theirs along.
     std::vector<std::vector<char>> m_segments;
-    std::vector<Row> m_rows;
+    std::vector<Row, UnwrittenAllocator<Row>> m_rows;
     bool m_anyPlaintext = false;
     qint64 m_tableRows = -1;
 };

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -297,6 +298,67 @@ TEST(ConcurrentPool, NestedParallelForFinishes)
     std::atomic<int> total {0};
     pool.parallelFor(8, [&](int) { pool.parallelFor(8, [&](int) { total.fetch_add(1); }); });
     EXPECT_EQ(total.load(), 64);
+}
+
+TEST(ConcurrentPool, ParallelForInStepsLetsAHigherLaneItemInBetweenSteps)
+{
+    // The only pool thread helps a loop whose calling thread is held in its first step until an item of a higher lane,
+    // posted by the helper's first step, has run: it must run after that step, before the helper takes another.
+    ConcurrentPool pool(1);
+    const auto caller = std::this_thread::get_id();
+    Flag userRan;
+    std::mutex mutex;
+    std::vector<std::string> onPool;
+    auto record = [&](const std::string& event) {
+        std::lock_guard lock(mutex);
+        onPool.push_back(event);
+        return onPool.size();
+    };
+    pool.parallelForInSteps(
+        3, 2,
+        [&](int) {
+            if (std::this_thread::get_id() == caller) {
+                userRan.wait();
+                return;
+            }
+            if (record("step") == 1) {
+                pool.post(Priority::UserInitiated, [&] {
+                    record("user");
+                    userRan.set();
+                });
+            }
+        },
+        Priority::Utility);
+    pool.drain();
+    ASSERT_GE(onPool.size(), 2U);
+    EXPECT_EQ(onPool[0], "step");
+    EXPECT_EQ(onPool[1], "user");
+}
+
+TEST(ConcurrentPool, ParallelForInStepsCoversEveryIndexOnceOnAtMostItsWorkers)
+{
+    // Called from pool threads too (as the history's load is): every index once, never more threads at once than
+    // asked for (the range read holds a database connection per thread), and no wait for items that cannot run.
+    ConcurrentPool pool(4);
+    std::vector<std::atomic<int>> hits(4 * 300);
+    std::atomic<int> mostRunning {0};
+    pool.parallelFor(4, [&](int outer) {
+        std::atomic<int> inThisLoop {0};
+        pool.parallelForInSteps(
+            300, 2,
+            [&](int i) {
+                const int now = inThisLoop.fetch_add(1) + 1;
+                int seen = mostRunning.load();
+                while (now > seen && !mostRunning.compare_exchange_weak(seen, now)) { }
+                hits[static_cast<size_t>(outer * 300 + i)].fetch_add(1);
+                inThisLoop.fetch_sub(1);
+            },
+            Priority::Utility);
+    });
+    for (const auto& hit : hits) {
+        EXPECT_EQ(hit.load(), 1);
+    }
+    EXPECT_LE(mostRunning.load(), 2);
 }
 
 TEST(ConcurrentPool, SubmitHandsBackTheResult)
