@@ -51,7 +51,6 @@
 #include "settings/XdgAutostartLoginItem.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
-#include "storage/StorageKeys.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -145,15 +144,6 @@ int main(int argc, char** argv)
     log::setStderrVerbose(diagnosticsEnabled());
     // Before the storage keys are fetched or anything is captured: a core file would hold both in the clear.
     core_dumps::applyAtStart();
-    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
-    // static so that it is never destroyed under a call still running.
-    LibsecretSecretStore::Options keyStoreOptions;
-    keyStoreOptions.timeoutMs = 3000;
-    static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
-    // The storage keys are read once this launch owns the history; the connection they are read over is made
-    // meanwhile. Without encryption at rest they are not read at the start, and nothing is connected ahead.
-    if (atRestEncryptionEnabled(&defaults))
-        secrets->connectAhead();
     // Before any text is made: the counted texts take their singular and plural forms from it.
     EnglishTranslator::installForApplication();
 
@@ -181,6 +171,11 @@ int main(int argc, char** argv)
     // every launch, before anything else can start one, even a launch whose history then does not open.
     ArchiveWorkspace::removeLeftovers(StoragePaths::dataDirectory());
 
+    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
+    // static so that it is never destroyed under a call still running.
+    LibsecretSecretStore::Options keyStoreOptions;
+    keyStoreOptions.timeoutMs = 3000;
+    static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
     const bool sessionBus = sessionBusAhead.get();
     // The storage keys, the database and its first page are asked for now, while the X connections, the tray and
     // the popup are built, instead of once the controller exists.

@@ -233,23 +233,6 @@ TEST(LibsecretSecretStore, FoundMissingOverwriteAndRemove)
     EXPECT_TRUE(store.remove(service, account).ok); // removing a missing item is fine
 }
 
-// Connecting ahead only connects: the operations that follow at once, while it may still run beside them, find no item
-// it made and answer as on a store that was not connected ahead.
-TEST(LibsecretSecretStore, ConnectingAheadLeavesTheAnswersAsTheyWere)
-{
-    SKIP_WITHOUT_SESSION_BUS();
-    LibsecretSecretStore store;
-    const QString service = uniqueName("io.tovanel.test.");
-    store.connectAhead();
-    const auto missing = store.read(service, QStringLiteral("k"));
-    ASSERT_EQ(missing.status, Status::Missing) << missing.detail.toStdString();
-    EXPECT_EQ(store.exists(service, QStringLiteral("k")), Status::Missing);
-    const QByteArray key = randomKey();
-    ASSERT_TRUE(store.write(service, QStringLiteral("k"), key).ok);
-    EXPECT_EQ(store.read(service, QStringLiteral("k")).secret, key);
-    EXPECT_TRUE(store.remove(service, QStringLiteral("k")).ok);
-}
-
 TEST(LibsecretSecretStore, BinarySecretsWithZeroBytesSurvive)
 {
     SKIP_WITHOUT_SESSION_BUS();

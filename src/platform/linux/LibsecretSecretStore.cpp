@@ -473,16 +473,6 @@ LibsecretSecretStore::LibsecretSecretStore(Options options)
     : m_options(std::move(options))
 { }
 
-void LibsecretSecretStore::connectAhead() const
-{
-    // libsecret keeps the service it connected to for the process, with its session, and hands it to later calls.
-    std::thread([options = m_options] {
-        Session session(options);
-        QString why;
-        session.connect(why);
-    }).detach();
-}
-
 SecretStore::ReadResult LibsecretSecretStore::read(const QString& service, const QString& account)
 {
     Session session(m_options);

@@ -44,11 +44,6 @@ public:
 
     const Options& options() const { return m_options; }
 
-    // Connects to the Secret Service and opens the session secrets travel in, on a thread of its own that nothing
-    // waits for: the first operation then finds the connection made instead of making it. Nothing is searched, read
-    // or written, and a service that cannot be reached is left for that operation to report.
-    void connectAhead() const;
-
 private:
     Options m_options;
 };
