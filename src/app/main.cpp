@@ -45,6 +45,7 @@
 #include "platform/linux/X11PointerWatcher.h"
 #include "platform/linux/X11PrimarySelection.h"
 #include "platform/linux/X11RunningApplications.h"
+#include "platform/linux/X11StartGroup.h"
 #include "platform/linux/X11WindowFocus.h"
 #include "settings/AppSettings.h"
 #include "settings/XdgAutostartLoginItem.h"
@@ -62,6 +63,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <malloc.h>
 #include <memory>
 
@@ -112,7 +114,14 @@ int main(int argc, char** argv)
     // a relaunch from the settings) fails quietly instead of ending the application.
     std::signal(SIGPIPE, SIG_IGN);
     namePlainSessionBusAddress();
+    // Opened together on threads of their own while the toolkit connects and the launch goes on; each X component
+    // below takes one as it is built (one that fails to open is reported by its component, as a connection opened
+    // there would be). A launch that leaves early, handing its files to the running one, closes them.
+    X11DisplayOpener::openAhead({}, kX11Connections);
     QApplication application(argc, argv);
+    // Connecting to the session bus is a round trip the GUI thread need not wait for until the key store is asked.
+    std::future<bool> sessionBusAhead
+        = std::async(std::launch::async, [] { return QDBusConnection::sessionBus().isConnected(); });
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
     // The settings footer shows the version, and the build number when the build was given one.
     QApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));
@@ -143,10 +152,12 @@ int main(int argc, char** argv)
     SingleInstance instance(SingleInstance::basePathFor(StoragePaths::dataDirectory()));
     switch (instance.claim(files)) {
     case SingleInstance::Role::forwarded:
+        X11DisplayOpener::closeUntaken();
         log::console(QStringLiteral("Tovanel is already running; history in %1")
                          .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 0;
     case SingleInstance::Role::unanswered:
+        X11DisplayOpener::closeUntaken();
         log::console(QStringLiteral("Another Tovanel is running for the history in %1 but does not answer; not "
                                     "starting a second one.")
                          .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
@@ -155,10 +166,6 @@ int main(int argc, char** argv)
     case SingleInstance::Role::unavailable:
         break;
     }
-
-    // Opened together on threads of their own while the launch goes on; each X component below takes one as it is
-    // built (one that fails to open is reported by its component, as a connection opened there would be).
-    X11DisplayOpener::openAhead({}, kX11Connections);
 
     // What a killed export or import left in the runtime folder is the unsealed history in plain text: it goes at
     // every launch, before anything else can start one, even a launch whose history then does not open.
@@ -169,7 +176,7 @@ int main(int argc, char** argv)
     LibsecretSecretStore::Options keyStoreOptions;
     keyStoreOptions.timeoutMs = 3000;
     static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
-    const bool sessionBus = QDBusConnection::sessionBus().isConnected();
+    const bool sessionBus = sessionBusAhead.get();
     // The storage keys, the database and its first page are asked for now, while the X connections, the tray and
     // the popup are built, instead of once the controller exists.
     StoragePrefetch storagePrefetch(
@@ -186,11 +193,12 @@ int main(int argc, char** argv)
     HanGlyphLanguage::applyForInterface(interfaceLanguage);
     setPreferredLocalizations({interfaceLanguage});
     DBusScreenLockMonitor screenLock;
+    // The X components' first requests to the server (atoms, windows, extensions) run together on their threads.
+    X11StartGroup::begin();
     X11Pasteboard pasteboard;
     // The terminals that paste with Shift+Insert read PRIMARY: a paste into one offers the item there too.
     X11PrimarySelection primarySelection;
     PrimarySelection::install(&primarySelection);
-    X11FrontmostApplication frontmost;
     // Global hot keys and the key names of the ASCII-capable layout come from one X connection of their own.
     X11HotKeyGrabber hotKeys;
     GlobalHotKey::installGrabber(&hotKeys);
@@ -203,6 +211,9 @@ int main(int argc, char** argv)
     PointerWatcher::install(&pointer);
     X11KeyStrokeSink keyStrokes;
     X11RunningApplications runningApplications;
+    // Last: it waits for what its connection finds at the start, while the others' set-ups run on.
+    X11FrontmostApplication frontmost;
+    X11StartGroup::end();
 
     // The computer's name asks the system bus: worked out off the main thread before the first archive needs it.
     BackupArchiveName::setComputerNameSource([] { return linuxComputerName(); });

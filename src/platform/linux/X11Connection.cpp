@@ -4,6 +4,7 @@
 #include "platform/linux/X11DisplayLoss.h"
 #include "platform/linux/X11DisplayOpener.h"
 #include "platform/linux/X11ErrorTrap.h"
+#include "platform/linux/X11StartGroup.h"
 
 #include <cerrno>
 #include <cstring>
@@ -54,12 +55,12 @@ void X11Connection::start(Client* client)
         return;
     }
     m_client = client;
-    std::promise<void> ready;
-    std::future<void> started = ready.get_future();
-    m_thread = std::thread([this, &ready] {
+    auto ready = std::make_shared<std::promise<void>>();
+    m_started = ready->get_future().share();
+    m_thread = std::thread([this, ready] {
         pthread_setname_np(pthread_self(), m_threadName.left(15).toUtf8().constData());
         m_client->started(m_display);
-        ready.set_value();
+        ready->set_value();
         run();
         // On a lost display the client's requests return at once; it still releases what waits on it.
         m_client->stopping();
@@ -67,7 +68,17 @@ void X11Connection::start(Client* client)
             XSync(m_display, False);
         }
     });
-    started.wait();
+    if (X11StartGroup::hold(m_started)) {
+        return;
+    }
+    m_started.wait();
+}
+
+void X11Connection::waitStarted()
+{
+    if (m_started.valid()) {
+        m_started.wait();
+    }
 }
 
 void X11Connection::stop()

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -44,8 +45,12 @@ public:
     X11Connection& operator=(const X11Connection&) = delete;
 
     bool isOpen() const { return m_display != nullptr; }
-    // Starts the thread and waits until the client's started() has returned.
+    // Starts the thread and waits until the client's started() has returned; while an X11StartGroup is open, only
+    // starts it.
     void start(Client* client);
+    // Waits until the client's started() has returned (at once when it has, or when the thread never started): for a
+    // component that reads what its client found at the start, inside an X11StartGroup.
+    void waitStarted();
     // Stops the thread (client's stopping() runs on it), then closes the display. Idempotent, and the only place the
     // display is closed, so a stop during a lost display and the destructor cannot close it twice.
     void stop();
@@ -64,6 +69,7 @@ private:
     QString m_threadName;
     Client* m_client = nullptr;
     int m_wakeFd = -1;
+    std::shared_future<void> m_started;
     std::thread m_thread;
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_posted;

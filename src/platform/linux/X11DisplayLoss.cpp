@@ -44,8 +44,9 @@ void reportInsteadOfExit(Display* display, void* lost)
 
 void X11DisplayLoss::watch(Display* display, std::atomic<bool>* lost)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { XSetIOErrorHandler(quietIOError); });
+    // Set at each call, not once: the toolkit's connection, made after displays opened ahead, installs a handler of
+    // its own, which the components built after it replace again.
+    XSetIOErrorHandler(quietIOError);
     XSetIOErrorExitHandler(display, reportInsteadOfExit, lost);
 }
 

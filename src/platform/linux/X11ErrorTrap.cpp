@@ -2,8 +2,6 @@
 
 #include "platform/Log.h"
 
-#include <mutex>
-
 namespace tovanel {
 
 namespace {
@@ -33,8 +31,9 @@ int handleXError(Display* display, XErrorEvent* event)
 
 void X11ErrorTrap::installHandler()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { XSetErrorHandler(handleXError); });
+    // Set again at each call rather than once: connections may be opened before the toolkit's own, which installs a
+    // handler of its own; the next component built after it puts this one back.
+    XSetErrorHandler(handleXError);
 }
 
 X11ErrorTrap::X11ErrorTrap(Display* display)

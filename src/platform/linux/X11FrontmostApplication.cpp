@@ -27,6 +27,7 @@ X11FrontmostApplication::X11FrontmostApplication(const Options& options, QObject
         return;
     }
     m_connection->start(m_watcher.get());
+    m_connection->waitStarted();
     m_frontmost = m_watcher->initial();
     m_lastAnnounced = m_frontmost;
 }
