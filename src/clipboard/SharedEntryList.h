@@ -1,0 +1,237 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tovanel {
+
+// A list of history items held in chunks, so that a copy of it costs one reference count and a change copies at
+// most the one chunk it touches.
+//
+// The history changes on the GUI thread while rankings read a copy of it on pool threads. With one contiguous array,
+// the first change after such a copy was taken moved a hundred thousand items on the GUI thread (tens of
+// milliseconds); keeping a private copy for the readers instead doubled the items' memory. Here every copy shares the
+// chunks: a change to a shared chunk copies that chunk only (a few thousand items at most), and an insertion at the
+// front of a large shared chunk starts a new chunk instead.
+//
+// A list made from a QList does not copy it: its chunks are slices of that one array until they change. Reading an
+// item by position costs a lookup in a small directory (one entry per 64 items) and a step or two through the chunk
+// starts. Copies are safe to read on any thread while the owner of another copy changes its own; a single copy is
+// not safe to read and change at once.
+class SharedEntryList {
+public:
+    // A list made from an array is cut into slices of this many items.
+    static constexpr qsizetype sliceSize = 2048;
+    // A chunk that grows past this splits in two.
+    static constexpr qsizetype maxChunkSize = 4096;
+    // An insertion at the front copies a shared first chunk up to this size, and starts a new chunk past it.
+    static constexpr qsizetype smallChunkSize = 64;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = ClipboardEntry;
+        using difference_type = qsizetype;
+        using pointer = const ClipboardEntry*;
+        using reference = const ClipboardEntry&;
+
+        const_iterator() = default;
+        const_iterator(const SharedEntryList* list, qsizetype index)
+            : m_list(list)
+            , m_index(index)
+        { }
+        reference operator*() const { return m_list->at(m_index); }
+        pointer operator->() const { return &m_list->at(m_index); }
+        reference operator[](difference_type offset) const { return m_list->at(m_index + offset); }
+        const_iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const const_iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        const_iterator& operator--()
+        {
+            --m_index;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const const_iterator before = *this;
+            --m_index;
+            return before;
+        }
+        const_iterator& operator+=(difference_type offset)
+        {
+            m_index += offset;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type offset)
+        {
+            m_index -= offset;
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator it, difference_type offset) { return it += offset; }
+        friend const_iterator operator+(difference_type offset, const_iterator it) { return it += offset; }
+        friend const_iterator operator-(const_iterator it, difference_type offset) { return it -= offset; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b)
+        {
+            return a.m_index - b.m_index;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_index == b.m_index; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_index <=> b.m_index; }
+
+    private:
+        const SharedEntryList* m_list = nullptr;
+        qsizetype m_index = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = ClipboardEntry;
+    using size_type = qsizetype;
+
+    SharedEntryList() = default;
+    // The items of the array, which is shared, not copied. Implicit: an array of items is such a list as it stands.
+    SharedEntryList(QList<ClipboardEntry> items); // NOLINT(google-explicit-constructor)
+    SharedEntryList(std::initializer_list<ClipboardEntry> items);
+
+    // --- Reading ---
+    qsizetype size() const { return m_state ? m_state->size : 0; }
+    qsizetype count() const { return size(); }
+    bool isEmpty() const { return size() == 0; }
+    const ClipboardEntry& at(qsizetype index) const
+    {
+        const State& state = *m_state;
+        std::size_t chunk = state.directory[static_cast<std::size_t>(index >> directoryShift)];
+        while (state.starts[chunk + 1] <= index)
+            ++chunk;
+        return state.bases[chunk][index - state.starts[chunk]];
+    }
+    const ClipboardEntry& operator[](qsizetype index) const { return at(index); }
+    const ClipboardEntry& first() const { return at(0); }
+    const ClipboardEntry& constFirst() const { return at(0); }
+    const ClipboardEntry& last() const { return at(size() - 1); }
+    const ClipboardEntry& constLast() const { return at(size() - 1); }
+    // The item, or an empty one past the end, as QList::value gives.
+    ClipboardEntry value(qsizetype index) const { return index >= 0 && index < size() ? at(index) : ClipboardEntry(); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    const_iterator constBegin() const { return begin(); }
+    const_iterator constEnd() const { return end(); }
+    // Every item copied into one array: for a few items, or off the GUI thread.
+    QList<ClipboardEntry> toList() const;
+    // Whether no other copy shares this one (its chunks may still be shared).
+    bool isDetached() const { return m_state.use_count() <= 1; }
+    // Whether both are the same copy: neither has changed since one was made from the other.
+    bool isSharedWith(const SharedEntryList& other) const { return m_state == other.m_state; }
+
+    friend bool operator==(const SharedEntryList& a, const SharedEntryList& b);
+    friend bool operator==(const SharedEntryList& a, const QList<ClipboardEntry>& b);
+
+    // --- Changes (each copies a chunk that another copy shares, and nothing else) ---
+    void insert(qsizetype index, ClipboardEntry entry);
+    void prepend(ClipboardEntry entry) { insert(0, std::move(entry)); }
+    void append(ClipboardEntry entry) { insert(size(), std::move(entry)); }
+    ClipboardEntry takeAt(qsizetype index);
+    void removeAt(qsizetype index) { takeAt(index); }
+    void replace(qsizetype index, ClipboardEntry entry) { mutableAt(index) = std::move(entry); }
+    // The item to change in place.
+    ClipboardEntry& mutableAt(qsizetype index);
+    void swapItemsAt(qsizetype a, qsizetype b);
+    void clear() { m_state.reset(); }
+    // Takes out every item the predicate selects, keeping the order of the rest, and hands each to `removed` with its
+    // former index, in ascending order. The predicate sees each item once, in order, before anything changes. A chunk
+    // without a selected item is left as it is.
+    template<typename Selected, typename Removed> void takeWhere(Selected&& selected, Removed&& removed);
+
+private:
+    static constexpr int directoryShift = 6;
+
+    // A run of items: `count` items of `items` from `offset` on. A chunk owns its items when it is all of an array
+    // no one else holds.
+    struct Chunk {
+        QList<ClipboardEntry> items;
+        qsizetype offset = 0;
+        qsizetype count = 0;
+        bool owned() const { return offset == 0 && count == items.size() && items.isDetached(); }
+    };
+    struct State {
+        std::vector<Chunk> chunks;
+        std::vector<qsizetype> starts; // each chunk's first index, then the size
+        std::vector<const ClipboardEntry*> bases; // each chunk's first item
+        std::vector<std::uint32_t> directory; // the chunk of every 64th index
+        qsizetype size = 0;
+    };
+
+    // Where an index lies: its chunk and its place there.
+    std::pair<std::size_t, qsizetype> locate(qsizetype index) const;
+    // The state to change: copied first when another list shares it.
+    State& editableState();
+    // The chunk's items as an array of its own, copied when shared or a slice.
+    QList<ClipboardEntry>& ownChunk(State& state, std::size_t chunk);
+    static void reindex(State& state);
+
+    std::shared_ptr<State> m_state; // nothing: the empty list
+};
+
+template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Selected&& selected, Removed&& removed)
+{
+    if (!m_state)
+        return;
+    // A read-only pass first: a list with nothing to take is not copied.
+    std::vector<qsizetype> taken;
+    for (qsizetype index = 0; index < size(); ++index) {
+        if (selected(at(index)))
+            taken.push_back(index);
+    }
+    if (taken.empty())
+        return;
+    State& state = editableState();
+    std::vector<Chunk> kept;
+    kept.reserve(state.chunks.size());
+    auto next = taken.cbegin();
+    for (std::size_t chunk = 0; chunk < state.chunks.size(); ++chunk) {
+        const qsizetype start = state.starts[chunk];
+        const qsizetype end = state.starts[chunk + 1];
+        if (next == taken.cend() || *next >= end) {
+            kept.push_back(std::move(state.chunks[chunk]));
+            continue;
+        }
+        QList<ClipboardEntry>& items = ownChunk(state, chunk);
+        QList<ClipboardEntry> rest;
+        rest.reserve(items.size());
+        for (qsizetype index = start; index < end; ++index) {
+            if (next != taken.cend() && *next == index) {
+                removed(std::move(items[index - start]), index);
+                ++next;
+            } else {
+                rest.append(std::move(items[index - start]));
+            }
+        }
+        if (!rest.isEmpty()) {
+            const qsizetype restSize = rest.size();
+            kept.push_back(Chunk {std::move(rest), 0, restSize});
+        }
+    }
+    state.chunks = std::move(kept);
+    if (state.chunks.empty()) {
+        m_state.reset();
+        return;
+    }
+    reindex(state);
+}
+
+} // namespace tovanel

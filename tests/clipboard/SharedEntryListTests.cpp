@@ -1,0 +1,198 @@
+#include "clipboard/SharedEntryList.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace tovanel {
+namespace {
+
+ClipboardEntry item(int number)
+{
+    ClipboardEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.text = QString::number(number);
+    return entry;
+}
+
+QList<ClipboardEntry> items(int count, int firstNumber = 0)
+{
+    QList<ClipboardEntry> list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list.append(item(firstNumber + i));
+    return list;
+}
+
+QStringList textsOf(const SharedEntryList& list)
+{
+    QStringList texts;
+    for (const ClipboardEntry& entry : list)
+        texts.append(entry.text);
+    return texts;
+}
+
+QStringList textsOf(const QList<ClipboardEntry>& list)
+{
+    QStringList texts;
+    for (const ClipboardEntry& entry : list)
+        texts.append(entry.text);
+    return texts;
+}
+
+// The same change made to the chunked list and to a plain array.
+struct Change {
+    const char* name;
+    std::function<void(SharedEntryList&, QList<ClipboardEntry>&)> apply;
+};
+
+Change insertAt(const char* name, qsizetype index)
+{
+    return {name, [index](SharedEntryList& list, QList<ClipboardEntry>& expected) {
+                const ClipboardEntry entry = item(-1);
+                list.insert(index, entry);
+                expected.insert(index, entry);
+            }};
+}
+
+Change takeAt(const char* name, qsizetype index)
+{
+    return {name, [index](SharedEntryList& list, QList<ClipboardEntry>& expected) {
+                const ClipboardEntry taken = list.takeAt(index);
+                EXPECT_EQ(taken.text, expected.at(index).text);
+                expected.removeAt(index);
+            }};
+}
+
+Change editAt(const char* name, qsizetype index)
+{
+    return {name, [index](SharedEntryList& list, QList<ClipboardEntry>& expected) {
+                list.mutableAt(index).note = QStringLiteral("edited");
+                expected[index].note = QStringLiteral("edited");
+            }};
+}
+
+// A list made from an array of 10,000 items is slices of 2048 (edges at 2048, 4096, ...); a snapshot taken before
+// any change keeps every item as it was, and the list changes as a plain array would.
+TEST(SharedEntryListTest, ASnapshotKeepsItsItemsWhateverTheListChanges)
+{
+    constexpr qsizetype count = 10'000;
+    constexpr qsizetype edge = SharedEntryList::sliceSize;
+    const QList<Change> changes {
+        insertAt("insert at front", 0),
+        insertAt("insert in the middle", count / 2),
+        insertAt("insert at a slice's first item", edge),
+        insertAt("insert at a slice's last item", edge - 1),
+        insertAt("append", count),
+        takeAt("take the first", 0),
+        takeAt("take in the middle", count / 2),
+        takeAt("take a slice's first item", edge),
+        takeAt("take a slice's last item", edge - 1),
+        takeAt("take the last", count - 1),
+        editAt("edit the first", 0),
+        editAt("edit a slice's first item", 2 * edge),
+        editAt("edit the last", count - 1),
+        {"swap across slices",
+            [](SharedEntryList& list, QList<ClipboardEntry>& expected) {
+                list.swapItemsAt(1, edge + 1);
+                expected.swapItemsAt(1, edge + 1);
+            }},
+        {"take every seventh item",
+            [](SharedEntryList& list, QList<ClipboardEntry>& expected) {
+                QList<qsizetype> indexes;
+                list.takeWhere([](const ClipboardEntry& entry) { return entry.text.toInt() % 7 == 0; },
+                    [&indexes](ClipboardEntry&&, qsizetype index) { indexes.append(index); });
+                QList<qsizetype> expectedIndexes;
+                for (qsizetype i = 0; i < expected.size(); ++i) {
+                    if (expected.at(i).text.toInt() % 7 == 0)
+                        expectedIndexes.append(i);
+                }
+                EXPECT_EQ(indexes, expectedIndexes);
+                expected.removeIf([](const ClipboardEntry& entry) { return entry.text.toInt() % 7 == 0; });
+            }},
+    };
+    const QList<ClipboardEntry> original = items(count);
+    const QStringList originalTexts = textsOf(original);
+    for (const Change& change : changes) {
+        SharedEntryList list(original);
+        const SharedEntryList snapshot = list;
+        QList<ClipboardEntry> expected = original;
+        change.apply(list, expected);
+        EXPECT_EQ(textsOf(snapshot), originalTexts) << change.name;
+        EXPECT_TRUE(std::all_of(snapshot.begin(), snapshot.end(), [](const ClipboardEntry& entry) {
+            return entry.note == std::nullopt;
+        })) << change.name;
+        EXPECT_TRUE(list == expected) << change.name;
+        EXPECT_FALSE(list.isSharedWith(snapshot)) << change.name;
+        // The array the list was made from is shared, never written.
+        EXPECT_EQ(textsOf(original), originalTexts) << change.name;
+    }
+}
+
+// A long run of random changes, a snapshot taken before many of them: every snapshot stays as it was, and the list
+// matches a plain array through chunks that split, empty and start at the front.
+TEST(SharedEntryListTest, RandomChangesMatchAPlainArrayAndLeaveSnapshotsAlone)
+{
+    std::mt19937 random(7);
+    SharedEntryList list(items(9000));
+    QList<ClipboardEntry> expected = list.toList();
+    QList<std::pair<SharedEntryList, QStringList>> snapshots;
+    int next = 100'000;
+    for (int step = 0; step < 6000; ++step) {
+        const auto pick = [&](qsizetype bound) { return std::uniform_int_distribution<qsizetype>(0, bound)(random); };
+        const int kind = static_cast<int>(pick(9));
+        if (kind <= 3 || expected.isEmpty()) {
+            // Mostly at the front, as captures are.
+            const qsizetype index = kind <= 1 ? 0 : pick(expected.size());
+            const ClipboardEntry entry = item(next++);
+            list.insert(index, entry);
+            expected.insert(index, entry);
+        } else if (kind <= 6) {
+            const qsizetype index = pick(expected.size() - 1);
+            ASSERT_EQ(list.takeAt(index).text, expected.takeAt(index).text);
+        } else if (kind == 7) {
+            const qsizetype index = pick(expected.size() - 1);
+            list.mutableAt(index).text += QLatin1Char('*');
+            expected[index].text += QLatin1Char('*');
+        } else {
+            const qsizetype a = pick(expected.size() - 1);
+            const qsizetype b = pick(expected.size() - 1);
+            list.swapItemsAt(a, b);
+            expected.swapItemsAt(a, b);
+        }
+        if (step % 97 == 0)
+            snapshots.append({list, textsOf(expected)});
+        if (step % 500 == 0) {
+            ASSERT_TRUE(list == expected) << step;
+        }
+    }
+    EXPECT_TRUE(list == expected);
+    for (qsizetype index = 0; index < expected.size(); ++index) {
+        ASSERT_EQ(list.at(index).id, expected.at(index).id) << index;
+    }
+    for (const auto& [snapshot, texts] : std::as_const(snapshots))
+        EXPECT_EQ(textsOf(snapshot), texts);
+}
+
+TEST(SharedEntryListTest, EmptyAndSmallListsBehaveAsArrays)
+{
+    SharedEntryList list;
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(list.begin(), list.end());
+    EXPECT_EQ(list.value(0).id, QUuid());
+    list.append(item(1));
+    list.prepend(item(0));
+    EXPECT_EQ(textsOf(list), (QStringList {QStringLiteral("0"), QStringLiteral("1")}));
+    const SharedEntryList snapshot = list;
+    list.takeAt(0);
+    list.takeAt(0);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(textsOf(snapshot), (QStringList {QStringLiteral("0"), QStringLiteral("1")}));
+    SharedEntryList taken(items(3));
+    taken.takeWhere([](const ClipboardEntry&) { return true; }, [](ClipboardEntry&&, qsizetype) {});
+    EXPECT_TRUE(taken.isEmpty());
+    EXPECT_TRUE(taken == QList<ClipboardEntry>());
+}
+
+} // namespace
+} // namespace tovanel
