@@ -35,6 +35,15 @@ QList<ClipboardEntry> SharedEntryList::toList() const
     return list;
 }
 
+bool SharedEntryList::holdsSameItemsAs(const SharedEntryList& other) const
+{
+    if (isSharedWith(other))
+        return true;
+    if (!m_state || !other.m_state || m_state->starts != other.m_state->starts)
+        return false;
+    return m_state->bases == other.m_state->bases;
+}
+
 bool operator==(const SharedEntryList& a, const SharedEntryList& b)
 {
     return a.isSharedWith(b) || (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin()));

@@ -138,6 +138,9 @@ public:
     // Whether both are the same copy: neither has changed since one was made from the other.
     bool isSharedWith(const SharedEntryList& other) const { return m_state == other.m_state; }
 
+    // Whether both read the very same items in memory (copies of one list, or lists made from one array).
+    bool holdsSameItemsAs(const SharedEntryList& other) const;
+
     friend bool operator==(const SharedEntryList& a, const SharedEntryList& b);
     friend bool operator==(const SharedEntryList& a, const QList<ClipboardEntry>& b);
 

@@ -97,7 +97,7 @@ struct SortKey {
 };
 
 std::vector<SortKey> sortedKeys(
-    const std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items, PinnedPlacement pinned)
+    const std::vector<RankedPair>& pairs, const SharedEntryList& items, PinnedPlacement pinned)
 {
     std::vector<SortKey> keys;
     keys.reserve(pairs.size());
@@ -336,17 +336,15 @@ private:
 // can break keep that order whichever way the items were walked.
 class WholeList {
 public:
-    explicit WholeList(const QList<ClipboardEntry>& items)
-        : m_entries(items.constData())
-        , m_count(items.size())
+    explicit WholeList(const SharedEntryList& items)
+        : m_entries(items)
     { }
-    qsizetype size() const { return m_count; }
-    const ClipboardEntry& operator[](qsizetype step) const { return m_entries[step]; }
+    qsizetype size() const { return m_entries.size(); }
+    const ClipboardEntry& operator[](qsizetype step) const { return m_entries.at(step); }
     int place(qsizetype step) const { return static_cast<int>(step); }
 
 private:
-    const ClipboardEntry* m_entries;
-    qsizetype m_count;
+    const SharedEntryList& m_entries;
 };
 
 // Indices in ranked order point all over the list. A long walk visits them in the list's own order instead, so that
@@ -356,8 +354,8 @@ class ListSubset {
 public:
     enum class Walk { AsGiven, InListOrder };
 
-    ListSubset(const QList<ClipboardEntry>& items, std::span<const int> indices, Walk walk)
-        : m_entries(items.constData())
+    ListSubset(const SharedEntryList& items, std::span<const int> indices, Walk walk)
+        : m_entries(items)
         , m_indices(indices)
     {
         if (walk == Walk::InListOrder && !std::is_sorted(indices.begin(), indices.end()))
@@ -366,7 +364,7 @@ public:
     qsizetype size() const { return static_cast<qsizetype>(m_indices.size()); }
     const ClipboardEntry& operator[](qsizetype step) const
     {
-        return m_entries[m_indices[static_cast<std::size_t>(place(step))]];
+        return m_entries.at(m_indices[static_cast<std::size_t>(place(step))]);
     }
     int place(qsizetype step) const
     {
@@ -388,7 +386,7 @@ private:
         return walk;
     }
 
-    const ClipboardEntry* m_entries;
+    const SharedEntryList& m_entries;
     std::span<const int> m_indices;
     std::vector<int> m_walk; // empty: the indices are in list order already
 };
@@ -478,7 +476,7 @@ std::optional<std::vector<int>> rankPlacesInParallel(
 }
 
 // The indices in their order, pinned items first when so placed: the order of a blank query.
-std::vector<int> listOrder(const QList<ClipboardEntry>& items, std::span<const int> indices, PinnedPlacement pinned)
+std::vector<int> listOrder(const SharedEntryList& items, std::span<const int> indices, PinnedPlacement pinned)
 {
     std::vector<int> order(indices.begin(), indices.end());
     if (pinned == PinnedPlacement::First) {
@@ -612,7 +610,7 @@ qsizetype cancellationStride(qsizetype count)
     return 1024;
 }
 
-std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& items, qsizetype first, qsizetype end,
+std::optional<std::vector<RankedPair>> rankEntries(const SharedEntryList& items, qsizetype first, qsizetype end,
     const PreparedQuery& query, const ShouldCancel& shouldCancel)
 {
     std::vector<RankedPair> pairs;
@@ -623,7 +621,7 @@ std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& 
     return pairs;
 }
 
-bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<ClipboardEntry>& items)
+bool rankedBefore(const RankedPair& a, const RankedPair& b, const SharedEntryList& items)
 {
     return SortKey::of(a, items[a.index], PinnedPlacement::Mixed)
         < SortKey::of(b, items[b.index], PinnedPlacement::Mixed);
@@ -635,7 +633,7 @@ bool scoredBefore(const ClipboardEntry& a, int scoreA, const ClipboardEntry& b, 
         < SortKey::of(RankedPair {0, scoreB}, b, PinnedPlacement::Mixed);
 }
 
-void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items, PinnedPlacement pinned)
+void sortRanked(std::vector<RankedPair>& pairs, const SharedEntryList& items, PinnedPlacement pinned)
 {
     const std::vector<SortKey> keys = sortedKeys(pairs, items, pinned);
     for (std::size_t k = 0; k < keys.size(); ++k)
@@ -659,7 +657,7 @@ qsizetype parallelChunkSize(qsizetype count, int workers)
 }
 
 std::optional<std::vector<int>> rankParallelIndices(
-    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token, PinnedPlacement pinned)
+    const SharedEntryList& items, QStringView queryText, const CancellationToken& token, PinnedPlacement pinned)
 {
     const std::optional<PreparedQuery> query = prepare(queryText);
     if (!query) {
@@ -670,7 +668,7 @@ std::optional<std::vector<int>> rankParallelIndices(
     return rankPlacesInParallel(WholeList(items), *query, token, pinned);
 }
 
-std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+std::optional<std::vector<int>> rankParallelIndices(const SharedEntryList& items, std::span<const int> indices,
     QStringView queryText, const CancellationToken& token, PinnedPlacement pinned)
 {
     const std::optional<PreparedQuery> query = prepare(queryText);
@@ -683,7 +681,7 @@ std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>&
     return indicesAtPlaces(std::move(*places), indices);
 }
 
-std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+std::optional<std::vector<int>> rankIndices(const SharedEntryList& items, std::span<const int> indices,
     const PreparedQuery& query, const ShouldCancel& shouldCancel, PinnedPlacement pinned)
 {
     const ListSubset subset(items, indices, ListSubset::Walk::AsGiven);
@@ -701,10 +699,10 @@ std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, 
 }
 
 std::optional<QList<ClipboardEntry>> rankParallel(
-    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token)
+    const SharedEntryList& items, QStringView queryText, const CancellationToken& token)
 {
     if (!prepare(queryText))
-        return items;
+        return items.toList();
     const std::optional<std::vector<int>> order = rankParallelIndices(items, queryText, token);
     if (!order)
         return std::nullopt;

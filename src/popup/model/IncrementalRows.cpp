@@ -42,7 +42,7 @@ void IncrementalRows::buildIndex(const PopupRows& shown)
 }
 
 std::optional<QList<IncrementalRows::Touched>> IncrementalRows::touchedItems(
-    const QList<HistoryChange>& steps, const QList<ClipboardEntry>& history)
+    const QList<HistoryChange>& steps, const SharedEntryList& history)
 {
     QList<Touched> touched;
     const auto entryFor = [&touched](const QUuid& id) -> Touched& {
@@ -93,7 +93,7 @@ std::optional<QList<IncrementalRows::Touched>> IncrementalRows::touchedItems(
 }
 
 std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows& shown,
-    const QList<ClipboardEntry>& history, const QList<HistoryChange>& steps, QStringView query,
+    const SharedEntryList& history, const QList<HistoryChange>& steps, QStringView query,
     const std::function<bool(const ClipboardEntry&)>& belongs)
 {
     if (steps.size() > maxSteps || shown.added().size() >= maxAdded)
@@ -152,7 +152,7 @@ std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows&
             positions.erase(positions.begin() + *row);
     }
 
-    const QList<ClipboardEntry>& source = shown.source();
+    const SharedEntryList& source = shown.source();
     QList<ClipboardEntry> added = shown.added();
     const auto entryAt = [&](int position) -> const ClipboardEntry& {
         return position < source.size() ? source.at(position) : added.at(position - source.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 
 #include <QList>
 
@@ -18,9 +19,8 @@ namespace tovanel {
 // Copying an item touches every one of its shared texts, which costs more than ranking it: a list of a hundred
 // thousand ranked copies took longer to build than the ranking. Rows made of positions cost one small integer a
 // row, and copying rows costs two reference counts. The snapshot keeps the items as they were when the rows were
-// made; the history's own list detaches from it at its next change. Rows without any position keep no snapshot: an
-// empty result (a query that matches nothing, kept while the popup shows it) would otherwise make every capture copy
-// the whole history.
+// made: it shares the history's chunks, and the history's next change copies only the chunk it touches (see
+// SharedEntryList).
 //
 // Rows brought up to date item by item (a capture while the popup shows them) keep their snapshot and hold the few
 // items that came since in a short list of their own after it: positions from the snapshot's size on are in that
@@ -94,11 +94,12 @@ public:
 
     PopupRows() = default;
     // Every item of the list, in its order. Implicit: a list of items is rows as it stands.
+    PopupRows(SharedEntryList entries); // NOLINT(google-explicit-constructor)
     PopupRows(QList<ClipboardEntry> entries); // NOLINT(google-explicit-constructor)
     // The items of `source` at `positions`, in that order; each position lies in the source.
-    PopupRows(QList<ClipboardEntry> source, std::vector<int> positions);
+    PopupRows(SharedEntryList source, std::vector<int> positions);
     // The same with items after the source: a position p from source.size() on is the item added[p - source.size()].
-    PopupRows(QList<ClipboardEntry> source, QList<ClipboardEntry> added, std::vector<int> positions);
+    PopupRows(SharedEntryList source, QList<ClipboardEntry> added, std::vector<int> positions);
 
     qsizetype size() const { return m_positions ? static_cast<qsizetype>(m_positions->size()) : m_source.size(); }
     bool isEmpty() const { return size() == 0; }
@@ -114,7 +115,7 @@ public:
     const_iterator cend() const { return end(); }
 
     // The list the rows are taken from, and where each row lies in it.
-    const QList<ClipboardEntry>& source() const { return m_source; }
+    const SharedEntryList& source() const { return m_source; }
     // The items after the source (see above); usually none.
     const QList<ClipboardEntry>& added() const { return m_added; }
     bool hasAdded() const { return !m_added.isEmpty(); }
@@ -149,15 +150,11 @@ public:
         return PopupRows(m_source, m_added, std::move(positions));
     }
 
-    // The same rows over `source`, which must hold the same items at the same positions (an element-wise copy of
-    // this source, made where copying the items costs the GUI thread nothing).
-    PopupRows withSource(QList<ClipboardEntry> source) const;
-
     // The rows as a list of their own: copies every item, so only for a few rows or outside any keystroke.
     QList<ClipboardEntry> toList() const;
 
 private:
-    QList<ClipboardEntry> m_source;
+    SharedEntryList m_source;
     QList<ClipboardEntry> m_added; // only with positions
     std::shared_ptr<const std::vector<int>> m_positions; // absent: the whole source
 };

@@ -51,7 +51,7 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
         return order;
     }
     constexpr auto placement = HistorySearch::PinnedPlacement::First;
-    const QList<ClipboardEntry>& source = rows.source();
+    const SharedEntryList& source = rows.source();
     if (parallel) {
         if (rows.isWholeSource())
             return HistorySearch::rankParallelIndices(source, text, token, placement);
@@ -141,7 +141,7 @@ std::optional<PopupRows> rankInBackground(
 void releaseInBackground(PopupRows rows)
 {
     constexpr qsizetype kWorthMoving = 512;
-    const QList<ClipboardEntry>& source = rows.source();
+    const SharedEntryList& source = rows.source();
     if (source.size() < kWorthMoving || !source.isDetached())
         return;
     ConcurrentPool::shared().post(Priority::Utility, [rows = std::move(rows)]() mutable { rows = {}; });
