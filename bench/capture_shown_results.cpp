@@ -7,7 +7,8 @@
 // leave the GUI thread 90 % idle, or copies pile up in the pasteboard's queue and are given up.
 //
 // Cases (second argument): 0 the popup idle (no query), 1 a query the captured copies match, 2 a query they cannot
-// match. Counters: median_ms, p95_ms and max_ms over the captures of the run, and rows (the shown rows at the end).
+// match. Counters: median_ms, p95_ms and max_ms over the captures of the run, worst_at (which capture, from 0, took
+// max_ms: the first one points at work done once for the settled rows) and rows (the shown rows at the end).
 
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
@@ -155,6 +156,7 @@ void BM_CaptureIntoShownResults(benchmark::State& state)
             scene.settle();
             ms.push_back(threadMilliseconds() - before);
         }
+        state.counters["worst_at"] = static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
         std::sort(ms.begin(), ms.end());
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p95_ms"] = ms[ms.size() * 95 / 100];

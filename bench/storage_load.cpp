@@ -1,5 +1,6 @@
-// Opening the history database and loading the start-up page of 100,000 text rows, sealed and unsealed, and recording
-// distinct text copies one by one (each its own transaction).
+// Opening the history database and loading the start-up page of 100,000 text rows, sealed and unsealed, and of
+// 10,000 sealed rows (a history small enough to be read in few ranges), and recording distinct text copies one by one
+// (each its own transaction).
 
 #include "storage/ContentHash.h"
 #include "storage/SQLiteHistoryStore.h"
@@ -26,12 +27,12 @@ std::optional<QByteArray> keyFor(bool sealed)
     return sealed ? std::optional<QByteArray>(QByteArray(32, 'k')) : std::nullopt;
 }
 
-// Fills a database with kRows text rows written as the store writes them (sealed when a key is given).
-void fill(const QString& path, const std::optional<QByteArray>& atRestKey)
+// Fills a database with text rows written as the store writes them (sealed when a key is given).
+void fill(const QString& path, const std::optional<QByteArray>& atRestKey, int rows = kRows)
 {
     auto store = SQLiteHistoryStore::create(path, std::nullopt, atRestKey, QByteArray(32, 'f')).value();
     auto filled = store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < rows; ++i) {
             const QString text = QStringLiteral("Copied text number %1 with a little more content to look real").arg(i);
             auto ran = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
                                                  "sourceApp, sourceBundleID, firstCopiedAt, lastCopiedAt, updatedAt) "
@@ -54,22 +55,28 @@ void fill(const QString& path, const std::optional<QByteArray>& atRestKey)
 void openAndLoad(benchmark::State& state)
 {
     const bool sealed = state.range(0) != 0;
+    const int rows = static_cast<int>(state.range(1));
     QTemporaryDir dir;
     const QString path = databaseIn(dir);
-    fill(path, keyFor(sealed));
+    fill(path, keyFor(sealed), rows);
     for (auto _ : state) {
         auto store = SQLiteHistoryStore::create(path, std::nullopt, keyFor(sealed), QByteArray(32, 'f'));
-        auto future = store.value()->loadPage(kRows);
+        auto future = store.value()->loadPage(rows);
         future.waitForFinished();
         const auto page = future.result();
-        if (!page || page.value().size() != kRows) {
+        if (!page || page.value().size() != rows) {
             state.SkipWithError("load failed");
         }
         benchmark::DoNotOptimize(page.value().constData());
     }
     state.SetLabel(sealed ? "sealed" : "sealing off");
 }
-BENCHMARK(openAndLoad)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openAndLoad)
+    ->Args({1, kRows})
+    ->Args({0, kRows})
+    ->Args({1, kRows / 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void recordDistinctCopies(benchmark::State& state)
 {

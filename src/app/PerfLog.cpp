@@ -94,6 +94,12 @@ void firstFrame()
         0, [name = state().name, start = state().start] { writeElapsed(name, QStringLiteral("first-frame"), start); });
 }
 
+void firstFrameOf(const QString& name)
+{
+    if (enabled() && state().name == name)
+        firstFrame();
+}
+
 void setEnabledForTesting(std::optional<bool> value)
 {
     state().enabled = value;

@@ -28,6 +28,8 @@ void mark(const QString& stage);
 // The same, once the event loop has drawn what is pending: "perflog <span> first-frame +<ms>ms". The span's name and
 // start are taken now, so a span opened meanwhile does not change the line.
 void firstFrame();
+// The same, only while the open span is `name` (a later span replaced it: its own frame is reported).
+void firstFrameOf(const QString& name);
 
 // For tests: forces the switch (nothing: worked out again at the next use) and resets the span.
 void setEnabledForTesting(std::optional<bool> enabled);

@@ -440,6 +440,9 @@ PopupModel& PopupHost::popupModel()
         perflog::open(name);
         perflog::firstFrame();
     });
+    // A typed query's span: from the edit to the first frame with its rows in the list.
+    m_popupModel->setQueryTimingHooks([] { perflog::open(QStringLiteral("popup-query")); },
+        [] { perflog::firstFrameOf(QStringLiteral("popup-query")); });
     QPointer<PopupHost> self(this);
     m_popupModel->toasts().setRestoreInFlightProbe([self] { return self && self->m_services.restoreInFlight(); });
     m_popupModel->selection().setClickRetargetAllowed([] { return HoverArbiter::shared().primaryClickIsRecent(); });

@@ -10,16 +10,24 @@ namespace tovanel {
 
 using UpdateFeedRules::FeedError;
 
+HttpsFeedTransport::HttpsFeedTransport() = default;
+
 HttpsFeedTransport::HttpsFeedTransport(QSslConfiguration tls)
     : m_tls(std::move(tls))
-    , m_network(std::make_unique<QNetworkAccessManager>())
-{
-    // No cookie is ever kept: the jar stays empty because no request reads or saves one.
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_network->setStrictTransportSecurityEnabled(true);
-}
+{ }
 
 HttpsFeedTransport::~HttpsFeedTransport() = default;
+
+QNetworkAccessManager& HttpsFeedTransport::network()
+{
+    if (!m_network) {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        // No cookie is ever kept: the jar stays empty because no request reads or saves one.
+        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        m_network->setStrictTransportSecurityEnabled(true);
+    }
+    return *m_network;
+}
 
 void HttpsFeedTransport::fetch(const QUrl& address, const QList<UpdateFeedRules::Header>& headers, Answer answer)
 {
@@ -28,7 +36,9 @@ void HttpsFeedTransport::fetch(const QUrl& address, const QList<UpdateFeedRules:
         return;
     }
     QNetworkRequest request(address);
-    QSslConfiguration tls = m_tls;
+    if (!m_tls)
+        m_tls = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration tls = *m_tls;
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
     request.setTransferTimeout(UpdateFeedRules::kRequestTimeLimitMs);
@@ -40,7 +50,7 @@ void HttpsFeedTransport::fetch(const QUrl& address, const QList<UpdateFeedRules:
     for (const UpdateFeedRules::Header& header : headers)
         request.setRawHeader(header.first, header.second);
 
-    QNetworkReply* reply = m_network->get(request);
+    QNetworkReply* reply = network().get(request);
     reply->setReadBufferSize(UpdateFeedRules::kMaximumFeedBytes + 1);
     auto oversized = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, oversized](qint64 received, qint64) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -27,13 +28,18 @@ public:
 // runs inside the call.
 class HttpsFeedTransport final : public UpdateFeedTransport {
 public:
-    // The TLS settings, for tests that trust a certificate of their own; the system's by default.
-    explicit HttpsFeedTransport(QSslConfiguration tls = QSslConfiguration::defaultConfiguration());
+    // The system's TLS settings, read at the first fetch: reading them loads the TLS library and the system's
+    // authorities, which a launch (and most runs: automatic checks are off by default) has no use for.
+    HttpsFeedTransport();
+    // The TLS settings, for tests that trust a certificate of their own.
+    explicit HttpsFeedTransport(QSslConfiguration tls);
     ~HttpsFeedTransport() override;
     void fetch(const QUrl& address, const QList<UpdateFeedRules::Header>& headers, Answer answer) override;
 
 private:
-    QSslConfiguration m_tls;
+    QNetworkAccessManager& network();
+
+    std::optional<QSslConfiguration> m_tls;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 

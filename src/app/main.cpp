@@ -36,6 +36,7 @@
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/LinuxComputerName.h"
 #include "platform/linux/LogindWakeMonitor.h"
+#include "platform/linux/X11DisplayOpener.h"
 #include "platform/linux/X11FrontmostApplication.h"
 #include "platform/linux/X11HotKeyGrabber.h"
 #include "platform/linux/X11KeyStrokeSink.h"
@@ -65,6 +66,10 @@ namespace {
 
 // How long the start-up waits for the key store before it goes on without the storage keys.
 constexpr int kKeyStoreTimeLimitMs = 3500;
+
+// The X connections main's components open, one each: the clipboard, the primary selection, the application in
+// front, the hot keys, the window focus, the outside clicks, the key strokes and the running applications.
+constexpr int kX11Connections = 8;
 
 // glibc raises its threshold for serving allocations from mmap to the size of each mapped block freed, so after the
 // first large buffer of the history load is released, later ones of a few megabytes come from the threads' arenas,
@@ -144,6 +149,10 @@ int main(int argc, char** argv)
     case SingleInstance::Role::unavailable:
         break;
     }
+
+    // Opened together on threads of their own while the launch goes on; each X component below takes one as it is
+    // built (one that fails to open is reported by its component, as a connection opened there would be).
+    X11DisplayOpener::openAhead({}, kX11Connections);
 
     // What a killed export or import left in the runtime folder is the unsealed history in plain text: it goes at
     // every launch, before anything else can start one, even a launch whose history then does not open.
@@ -245,6 +254,8 @@ int main(int argc, char** argv)
     services.updater = &updater;
     services.storagePrefetch = &storagePrefetch;
     controller = std::make_unique<MenuBarController>(std::move(services));
+    // Every X component is built: a connection opened ahead that none took is not kept open for the run.
+    X11DisplayOpener::closeUntaken();
     // A check due since the last run (automatic checks on, none for a day) starts once the event loop runs.
     QTimer::singleShot(0, &updater, &UpdaterService::checkIfDue);
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the

@@ -36,7 +36,7 @@ qsizetype bytesOf(const std::optional<QString>& text)
 
 Stamp Stamp::of(const ClipboardEntry& item)
 {
-    return of(item, utf8Length(item.text));
+    return of(item, item.text.size());
 }
 
 Stamp Stamp::of(const ClipboardEntry& item, qsizetype textCount)
@@ -89,19 +89,25 @@ Cache& Cache::shared()
 
 void Cache::noteLibrarySize(qsizetype count)
 {
-    std::lock_guard lock(m_mutex);
+    {
+        // Every ranking pass says so, mostly the size seen before: the common case takes no writer's lock.
+        std::shared_lock lock(m_mutex);
+        if (count <= m_largestLibrary)
+            return;
+    }
+    std::unique_lock lock(m_mutex);
     m_largestLibrary = std::max(m_largestLibrary, count);
 }
 
 std::optional<QString> Cache::slotField(int index, const ClipboardEntry& item, const ShouldCancel& shouldCancel)
 {
-    const qsizetype textCount = utf8Length(item.text);
+    const qsizetype textCount = item.text.size();
     std::uint32_t ticket = 0;
     {
         // As lookup, but only the asked field leaves the lock: every worker of a ranking comes here for each item
         // that needs folding, and copying out the whole slot (its stamp's texts among it) kept the others waiting.
         // For the same reason the stamp is compared with the item in place, and the ticket is read only on a miss.
-        std::lock_guard lock(m_mutex);
+        std::shared_lock lock(m_mutex);
         const auto existing = m_cache.constFind(item.id);
         if (existing != m_cache.cend() && existing->stamp.describes(item, textCount))
             return existing->field(index);
@@ -116,7 +122,7 @@ std::optional<QString> Cache::slotField(int index, const ClipboardEntry& item, c
 Cache::Lookup Cache::lookup(const QUuid& id, const Stamp& stamp) const
 {
     Lookup result;
-    std::lock_guard lock(m_mutex);
+    std::shared_lock lock(m_mutex);
     result.ticket = m_tickets.value(id, 0);
     const auto existing = m_cache.constFind(id);
     if (existing != m_cache.cend() && existing->stamp == stamp)
@@ -128,7 +134,7 @@ void Cache::admit(const QUuid& id, Slot slot, std::uint32_t ticket, const Should
 {
     if (isCancelled(shouldCancel))
         return;
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_tickets.value(id, 0) != ticket)
         return;
     m_tickets.insert(id, ticket + 1);
@@ -178,31 +184,31 @@ qsizetype Cache::itemLimitLocked() const
 
 qsizetype Cache::itemLimit() const
 {
-    std::lock_guard lock(m_mutex);
+    std::shared_lock lock(m_mutex);
     return itemLimitLocked();
 }
 
 qsizetype Cache::totalBytes() const
 {
-    std::lock_guard lock(m_mutex);
+    std::shared_lock lock(m_mutex);
     return m_totalBytes;
 }
 
 qsizetype Cache::slotCount() const
 {
-    std::lock_guard lock(m_mutex);
+    std::shared_lock lock(m_mutex);
     return m_cache.size();
 }
 
 qsizetype Cache::largestLibrary() const
 {
-    std::lock_guard lock(m_mutex);
+    std::shared_lock lock(m_mutex);
     return m_largestLibrary;
 }
 
 std::optional<Slot> Cache::slot(const QUuid& id) const
 {
-    std::lock_guard lock(m_mutex);
+    std::shared_lock lock(m_mutex);
     const auto existing = m_cache.constFind(id);
     if (existing == m_cache.cend())
         return std::nullopt;
@@ -211,7 +217,7 @@ std::optional<Slot> Cache::slot(const QUuid& id) const
 
 std::uint32_t Cache::ticket(const QUuid& id) const
 {
-    std::lock_guard lock(m_mutex);
+    std::shared_lock lock(m_mutex);
     return m_tickets.value(id, 0);
 }
 

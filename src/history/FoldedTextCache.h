@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <vector>
 
 namespace tovanel::HistorySearch {
@@ -30,8 +31,8 @@ enum SearchedField : int { TitleLineField = 0, TextField = 1, OCRTextField = 2, 
 
 namespace FoldCache {
 
-// What a slot was made from. The text itself is not kept: a change of it shows in its UTF-8 byte count or in
-// editedAt, which every content edit sets.
+// What a slot was made from. The text itself is not kept: a change of it shows in its length (UTF-16 units, known
+// without reading the text) or in editedAt, which every content edit sets.
 struct Stamp {
     ClipboardContentType kind = ClipboardContentType::Text;
     qsizetype textCount = 0;
@@ -43,7 +44,7 @@ struct Stamp {
 
     static Stamp of(const ClipboardEntry& item);
     static Stamp of(const ClipboardEntry& item, qsizetype textCount);
-    // Whether this is the stamp of the item, whose text takes textCount UTF-8 bytes: Stamp::of compared in place,
+    // Whether this is the stamp of the item, whose text is textCount units long: Stamp::of compared in place,
     // without copying the item's texts.
     bool describes(const ClipboardEntry& item, qsizetype itemTextCount) const;
     bool operator==(const Stamp&) const = default;
@@ -67,10 +68,11 @@ inline constexpr qsizetype kMinimumItemLimit = 4096;
 inline constexpr qsizetype kByteLimit = 64 * 1024 * 1024;
 
 // Folded forms of the items' fields, filled lazily by searches and bounded by a number of items (four times the
-// largest history ranked, at least 4096) and by the bytes of folded text. Safe on any thread: one lock guards
-// the state, folding runs outside it, and a slot is admitted only with the generation ticket read at lookup, so a
-// slot computed from a lookup that is no longer current (another search admitted first, or the slot was evicted
-// meanwhile) is dropped. Eviction is first in, first out by admission.
+// largest history ranked, at least 4096) and by the bytes of folded text. Safe on any thread: one reader-writer lock
+// guards the state (the workers of a ranking look slots up side by side; only an admission writes), folding runs
+// outside it, and a slot is admitted only with the generation ticket read at lookup, so a slot computed from a lookup
+// that is no longer current (another search admitted first, or the slot was evicted meanwhile) is dropped. Eviction is
+// first in, first out by admission.
 class Cache {
 public:
     explicit Cache(qsizetype byteLimit = kByteLimit);
@@ -108,7 +110,7 @@ private:
     qsizetype itemLimitLocked() const;
 
     const qsizetype m_byteLimit;
-    mutable std::mutex m_mutex;
+    mutable std::shared_mutex m_mutex;
     QHash<QUuid, Slot> m_cache;
     QHash<QUuid, std::uint32_t> m_tickets;
     std::vector<QUuid> m_order;

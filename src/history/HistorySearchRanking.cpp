@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <span>
 #include <unistd.h>
@@ -93,6 +94,46 @@ struct SortKey {
             return a.idLow < b.idLow;
         // Only a list holding one item twice gets here; the earlier copy goes first, whatever the split.
         return a.index < b.index;
+    }
+};
+
+// The key array of the last parallel ranking, kept for the next. A ranking of the whole history writes some
+// megabytes of keys; on fresh pages every worker stopped for a page fault every few dozen keys, at every keystroke.
+// Two rankings at once (one being cancelled) each get an array; the larger one goes back.
+class SpareKeys {
+public:
+    struct Array {
+        std::unique_ptr<SortKey[]> keys;
+        std::size_t capacity = 0;
+    };
+
+    static Array take(std::size_t count)
+    {
+        {
+            std::lock_guard lock(spare().mutex);
+            if (spare().kept.capacity >= count)
+                return std::exchange(spare().kept, Array {});
+        }
+        // Left uninitialised: each chunk writes the keys it reads.
+        return Array {std::unique_ptr<SortKey[]>(new SortKey[count]), count};
+    }
+
+    static void giveBack(Array array)
+    {
+        std::lock_guard lock(spare().mutex);
+        if (array.capacity > spare().kept.capacity)
+            spare().kept = std::move(array);
+    }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        Array kept;
+    };
+    static Shared& spare()
+    {
+        static Shared instance;
+        return instance;
     }
 };
 
@@ -441,7 +482,8 @@ std::optional<std::vector<int>> rankPlacesInParallel(
 
     // Each chunk ranks and sorts its own range into its own stretch of one array (a chunk never has more matches
     // than items, so nothing grows while ranking); the sorted runs are merged afterwards.
-    std::unique_ptr<SortKey[]> keys(new SortKey[static_cast<std::size_t>(count)]);
+    SpareKeys::Array array = SpareKeys::take(static_cast<std::size_t>(count));
+    SortKey* const keys = array.keys.get();
     std::vector<RunSlice> runs(static_cast<std::size_t>(chunks), RunSlice {nullptr, nullptr});
     std::vector<char> ranked(static_cast<std::size_t>(chunks), 0);
     // `workers` threads (the caller among them) take the chunks in turn.
@@ -450,7 +492,7 @@ std::optional<std::vector<int>> rankPlacesInParallel(
         for (int c = nextChunk.fetch_add(1); c < chunks; c = nextChunk.fetch_add(1)) {
             const qsizetype first = c * chunk;
             const qsizetype end = std::min(first + chunk, count);
-            SortKey* const begin = keys.get() + first;
+            SortKey* const begin = keys + first;
             SortKey* next = begin;
             const bool complete = rankRange(items, first, end, query, shouldCancel,
                 [&](const RankedPair& pair, const ClipboardEntry& item) { *next++ = SortKey::of(pair, item, pinned); });
@@ -464,15 +506,21 @@ std::optional<std::vector<int>> rankPlacesInParallel(
 
     std::size_t total = 0;
     for (int c = 0; c < chunks; ++c) {
-        if (!ranked[static_cast<std::size_t>(c)])
+        if (!ranked[static_cast<std::size_t>(c)]) {
+            SpareKeys::giveBack(std::move(array));
             return std::nullopt;
+        }
         const RunSlice& run = runs[static_cast<std::size_t>(c)];
         total += static_cast<std::size_t>(run.end - run.begin);
     }
-    if (token.isCancelled())
+    if (token.isCancelled()) {
+        SpareKeys::giveBack(std::move(array));
         return std::nullopt;
+    }
 
-    return mergedOrder(runs, total, workers);
+    std::vector<int> order = mergedOrder(runs, total, workers);
+    SpareKeys::giveBack(std::move(array));
+    return order;
 }
 
 // The indices in their order, pinned items first when so placed: the order of a blank query.

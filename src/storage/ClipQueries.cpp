@@ -79,14 +79,19 @@ StorageResult<QSet<QString>> ClipQueries::referencedBlobNames(const QStringList&
 
 StorageResult<QSet<QString>> ClipQueries::allBlobNames()
 {
+    // Both columns in one pass: the table is read (and its pages opened) once, not once per column.
     QSet<QString> names;
-    if (auto read
-        = collectColumn(m_db, QStringLiteral("SELECT blobPath FROM clip WHERE blobPath IS NOT NULL"), {}, names);
-        !read) {
-        return read.error();
-    }
-    if (auto read = collectColumn(
-            m_db, QStringLiteral("SELECT richBlobPath FROM clip WHERE richBlobPath IS NOT NULL"), {}, names);
+    if (auto read = m_db.forEachRow(
+            QStringLiteral(
+                "SELECT blobPath, richBlobPath FROM clip WHERE blobPath IS NOT NULL OR richBlobPath IS NOT NULL"),
+            {},
+            [&](const Statement& row) {
+                for (int column : {0, 1}) {
+                    if (!row.isNull(column)) {
+                        names.insert(row.text(column));
+                    }
+                }
+            });
         !read) {
         return read.error();
     }

@@ -359,6 +359,14 @@ StorageResult<void> DatabaseConnection::execute(const QString& sql, const NamedA
     return executeBound(*this, sql, arguments);
 }
 
+StorageResult<void> DatabaseConnection::flushCache()
+{
+    if (const int rc = sqlite3_db_cacheflush(m_handle); rc != SQLITE_OK) {
+        return errorFor(rc);
+    }
+    return {};
+}
+
 StorageResult<void> DatabaseConnection::forEachRow(
     const QString& sql, const StatementArguments& arguments, const std::function<void(const Statement&)>& onRow)
 {

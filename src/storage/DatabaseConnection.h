@@ -109,6 +109,10 @@ public:
     // How long a statement retries while another connection holds the lock, before failing with the busy error.
     void setBusyTimeout(double seconds);
 
+    // Writes the cache's dirty pages out (to the log in WAL mode) inside the open write transaction, which stays
+    // open: pages written, as the commit would write them, are clean and can leave a cache that has been narrowed.
+    StorageResult<void> flushCache();
+
     // Rows changed by the last INSERT, UPDATE or DELETE.
     qint64 changes() const;
     // Whether a transaction is open.

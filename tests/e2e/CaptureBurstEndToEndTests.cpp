@@ -5,6 +5,7 @@
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "support/InstrumentedBuild.h"
 
 #include <QDeadlineTimer>
 #include <QSet>
@@ -16,7 +17,9 @@ namespace {
 
 constexpr int kHistoryItems = 20000;
 constexpr int kCopies = 200;
-constexpr int kCopyMs = 20;
+// A copy every 20 ms; the sanitizer's instrumented build reads each several times slower, so its copies come as
+// many times further apart.
+constexpr int kCopyMs = 20 * testing::kInstrumentedSlowdown;
 
 const QMap<QString, QString> kEnvironment {
     {QStringLiteral("TOVANEL_ATREST"), QStringLiteral("0")},
@@ -90,7 +93,9 @@ TEST_F(CaptureBurstEndToEnd, EveryCopyOfAFastBurstIsStoredWhileThePopupIsShownOv
                 missing.append(text);
             }
         }
-        EXPECT_EQ(missing, QStringList()) << log.right(6000).toStdString();
+        EXPECT_TRUE(missing.isEmpty()) << missing.size()
+                                       << " missing: " << missing.join(QStringLiteral(", ")).toStdString() << '\n'
+                                       << log.right(6000).toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "E2eDesktop.h"
 
 #include "E2eSupport.h"
+#include "support/InstrumentedBuild.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
@@ -294,6 +296,10 @@ QList<ScreenWord> readScreenWords(const QRect& area)
         }
         api.SetVariable("debug_file", "/dev/null");
         api.SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
+        // The model's shared caches come into being inside Init, after the engine: ended at exit only by its
+        // destructor, the engine would hand its dictionaries back to caches already destroyed. A handler registered
+        // now runs before those caches go.
+        std::atexit([] { api.End(); });
         return true;
     }();
     if (!ready) {
@@ -470,16 +476,18 @@ bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs)
     return waitUntil([&] { return !visibleWindowsOf(pid).contains(window); }, timeoutMs);
 }
 
+// The pause after keys is the time tovanel is given to take them in: the instrumented build takes them as many
+// times slower as it does everything.
 void pressKeys(const QString& chord, int settleMs)
 {
     xdotool({QStringLiteral("key"), chord});
-    QThread::msleep(settleMs);
+    QThread::msleep(static_cast<unsigned long>(settleMs) * testing::kInstrumentedSlowdown);
 }
 
 void typeText(const QString& text, int settleMs)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-    QThread::msleep(settleMs);
+    QThread::msleep(static_cast<unsigned long>(settleMs) * testing::kInstrumentedSlowdown);
 }
 
 bool drag(TovanelProcess& tovanel, const QPoint& from, const QPoint& to, QString* why)

@@ -12,6 +12,7 @@
 #include "storage/HistoryMigration.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
+#include "support/InstrumentedBuild.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -84,7 +85,8 @@ QString desktopMissingReason()
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    // The instrumented build does the same work several times slower: its waits are stretched alike.
+    const QDeadlineTimer deadline(qint64(timeoutMs) * testing::kInstrumentedSlowdown);
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (condition()) {

@@ -6,6 +6,7 @@
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "support/InstrumentedBuild.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -186,7 +187,9 @@ protected:
         EXPECT_TRUE(problem.contains(expectedProblem)) << problem.toStdString();
         EXPECT_TRUE(tovanel.lines().at(line).contains(QStringLiteral("kept in memory only")));
         if (notifications != nullptr) {
-            const int remaining = std::max<int>(0, 5000 - static_cast<int>(sinceStart.elapsed()));
+            // What is left of the 5 s, counted in the unstretched time the wait takes (it stretches it again).
+            const int remaining
+                = std::max<int>(0, 5000 - static_cast<int>(sinceStart.elapsed() / testing::kInstrumentedSlowdown));
             EXPECT_TRUE(waitUntil([&] { return notifications->received(kNotificationTitle); }, remaining))
                 << "no notification within 5 s: " << notifications->calls().join(QLatin1Char('\n')).toStdString();
         }

@@ -41,7 +41,7 @@ TEST(FoldedTextCache, StampDecidesWhenASlotIsStale)
     ClipboardEntry item = searchEntry(QString::fromUtf16(u"\uFF21\uFF22"));
     EXPECT_EQ(cache.slotField(TextField, item), QStringLiteral("ab"));
 
-    // Same byte count, no edit stamp: the old fold is still used.
+    // Same length, no edit stamp: the old fold is still used.
     item.text = QString::fromUtf16(u"\uFF23\uFF24");
     EXPECT_EQ(cache.slotField(TextField, item), QStringLiteral("ab"));
 
@@ -67,14 +67,14 @@ TEST(FoldedTextCache, StampComparedInPlaceAgreesWithAStampOfTheItem)
     variants[5].linkDomain = QStringLiteral("example.org");
     variants[6].note = kKatakana;
     variants[7].ocrText = QStringLiteral("seen");
-    variants[8].text = kKatakana; // same UTF-8 byte count: a text that changes without an edit keeps its stamp
+    variants[8].text = kKatakana; // same length: a text that changes without an edit keeps its stamp
     for (const ClipboardEntry& made : variants) {
         const auto stamp = FoldCache::Stamp::of(made);
         for (const ClipboardEntry& item : variants)
-            EXPECT_EQ(stamp.describes(item, utf8Length(item.text)), stamp == FoldCache::Stamp::of(item));
+            EXPECT_EQ(stamp.describes(item, item.text.size()), stamp == FoldCache::Stamp::of(item));
     }
-    EXPECT_TRUE(FoldCache::Stamp::of(base).describes(variants[8], utf8Length(variants[8].text)));
-    EXPECT_FALSE(FoldCache::Stamp::of(base).describes(variants[4], utf8Length(base.text)));
+    EXPECT_TRUE(FoldCache::Stamp::of(base).describes(variants[8], variants[8].text.size()));
+    EXPECT_FALSE(FoldCache::Stamp::of(base).describes(variants[4], base.text.size()));
 }
 
 TEST(FoldedTextCache, LimitsFollowTheLargestLibraryAndTheBytes)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 using namespace tovanel;
 using namespace tovanel::HistorySearch;
@@ -185,6 +186,40 @@ TEST(HistorySearchRanking, ParallelMergeOfManyMatchesKeepsTheSequentialOrder)
         for (std::size_t k = 0; k < pairs.size(); ++k)
             ASSERT_EQ((*entries)[static_cast<qsizetype>(k)], items[pairs[k].index]) << query.toStdString();
     }
+}
+
+// Rankings keep their sort keys between runs; two running at once (one being replaced by the next keystroke's),
+// over lists of other sizes, must each rank in keys of their own.
+TEST(HistorySearchRanking, ParallelRankingsRunningAtOnceGiveTheSequentialOrder)
+{
+    const auto makeItems = [](int count, unsigned seed) {
+        std::mt19937 random(seed);
+        const QStringList words {"a", "ab", "xa", "b a", "bb", QString::fromUtf16(u"\u306D\u3053a")};
+        QList<ClipboardEntry> items;
+        for (int i = 0; i < count; ++i) {
+            items.append(searchEntry(words[static_cast<qsizetype>(random() % words.size())], ClipboardContentType::Text,
+                i, static_cast<double>(random() % 20)));
+        }
+        return items;
+    };
+    const QList<ClipboardEntry> lists[] {makeItems(30000, 21), makeItems(4000, 22)};
+    std::vector<int> expected[2];
+    for (int l = 0; l < 2; ++l) {
+        std::vector<RankedPair> pairs = *rankEntries(lists[l], 0, lists[l].size(), *prepare(u"a"));
+        sortRanked(pairs, lists[l]);
+        for (const RankedPair& pair : pairs)
+            expected[l].push_back(pair.index);
+    }
+    bool same[2] {true, true};
+    const auto rankRepeatedly = [&](int l) {
+        for (int round = 0; round < 6; ++round)
+            same[l] = same[l] && rankParallelIndices(lists[l], u"a") == std::optional(expected[l]);
+    };
+    std::thread other(rankRepeatedly, 1);
+    rankRepeatedly(0);
+    other.join();
+    EXPECT_TRUE(same[0]);
+    EXPECT_TRUE(same[1]);
 }
 
 TEST(HistorySearchRanking, ParallelRankingOfBlankQueryOrCancelledToken)

@@ -138,6 +138,29 @@ TEST_F(StoreWritingTest, DeletingRemovesOnlyFilesNoRowStillNames)
     EXPECT_TRUE(await(m_store->deleteByIDs({})).value().isEmpty());
 }
 
+// The sweep keeps every file a row names in either column, whichever of them the row fills, and only those.
+TEST_F(StoreWritingTest, OrphanSweepKeepsFilesNamedByEitherColumn)
+{
+    ProcessedClip image = textClip(QStringLiteral("image"), 1);
+    image.blobPath = QStringLiteral("image.png");
+    ProcessedClip rich = textClip(QStringLiteral("rich"), 2);
+    rich.richBlobPath = QStringLiteral("rich.pbrich");
+    ProcessedClip both = textClip(QStringLiteral("both"), 3);
+    both.blobPath = QStringLiteral("both.png");
+    both.richBlobPath = QStringLiteral("both.pbrich");
+    const QStringList named {QStringLiteral("image.png"), QStringLiteral("rich.pbrich"), QStringLiteral("both.png"),
+        QStringLiteral("both.pbrich")};
+    for (const QString& name : named + QStringList {QStringLiteral("orphan.png")}) {
+        writeBlob(name);
+    }
+    for (const ProcessedClip& clip : {image, rich, both, textClip(QStringLiteral("plain"), 4)}) {
+        ASSERT_TRUE(await(m_store->recordCopy(clip)));
+    }
+
+    ASSERT_TRUE(await(m_store->sweepOrphanBlobs()));
+    EXPECT_EQ(m_store->blobStore().fileNames(), QSet<QString>(named.cbegin(), named.cend()));
+}
+
 TEST_F(StoreWritingTest, LargeIdListsAreDeletedInOneTransaction)
 {
     QList<QUuid> ids;

@@ -33,13 +33,18 @@ void X11ActiveWindowWatcher::started(Display* display)
     if (gethostname(host, sizeof host - 1) == 0) {
         m_hostName = QString::fromLocal8Bit(host);
     }
+    if (!m_changed) {
+        // Nobody follows the active window: resolving it now would only hold up the start.
+        return;
+    }
     XSelectInput(display, m_root, PropertyChangeMask);
     m_initial = readActive();
 }
 
 void X11ActiveWindowWatcher::handleEvent(XEvent& event)
 {
-    if (event.type == PropertyNotify && event.xproperty.window == m_root && event.xproperty.atom == m_activeWindow) {
+    if (m_changed && event.type == PropertyNotify && event.xproperty.window == m_root
+        && event.xproperty.atom == m_activeWindow) {
         m_changed(readActive());
     }
 }

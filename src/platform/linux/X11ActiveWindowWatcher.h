@@ -17,7 +17,8 @@ class X11ActiveWindowWatcher final : public X11Connection::Client {
 public:
     using Changed = std::function<void(const std::optional<RunningApplication>&)>;
 
-    // `applicationFolders` empty: the XDG data folders. The desktop entries are read at the first resolution.
+    // `applicationFolders` empty: the XDG data folders. The desktop entries are read at the first resolution. Without
+    // `changed` the watcher only resolves the windows it is asked about: it neither reads nor follows the active one.
     X11ActiveWindowWatcher(QStringList applicationFolders, Changed changed);
 
     // The application in front when the thread started (valid once X11Connection::start has returned).

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/linux/X11DisplayLoss.h"
+#include "platform/linux/X11DisplayOpener.h"
 #include "platform/linux/X11ErrorTrap.h"
 
 #include <cerrno>
@@ -18,17 +19,15 @@ X11Connection::X11Connection(const QByteArray& displayName, QString threadName)
     : m_threadName(std::move(threadName))
 {
     X11ErrorTrap::installHandler();
-    // A busy server can turn a connection away for a moment (a full listen queue); try a few times before giving up.
-    const char* name = displayName.isEmpty() ? nullptr : displayName.constData();
-    for (int attempt = 0; attempt < 6 && m_display == nullptr; ++attempt) {
-        if (attempt > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10 << attempt));
-        }
-        m_display = XOpenDisplay(name);
+    // A connection the launch opened ahead is taken as it is; else this one is opened now.
+    std::optional<X11DisplayOpener::Opened> opened = X11DisplayOpener::takeOpenedAhead(displayName);
+    if (!opened) {
+        opened = X11DisplayOpener::open(displayName);
     }
+    m_display = opened->display;
     if (m_display == nullptr) {
         log::Logger(QStringLiteral("x11"))
-            .failed(QStringLiteral("XOpenDisplay"), QString::fromLocal8Bit(strerror(errno)));
+            .failed(QStringLiteral("XOpenDisplay"), QString::fromLocal8Bit(strerror(opened->error)));
         return;
     }
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

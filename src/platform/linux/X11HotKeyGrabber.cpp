@@ -31,15 +31,23 @@ X11HotKeyGrabber::X11HotKeyGrabber(const Options& options, QObject* parent)
                 Qt::QueuedConnection);
         },
         [this](std::shared_ptr<const XkbLayoutCharacters> layout) {
-            std::lock_guard lock(m_layoutMutex);
-            m_layout = std::move(layout);
+            {
+                std::lock_guard lock(m_layoutMutex);
+                m_layout = std::move(layout);
+                m_layoutKnown = true;
+            }
+            m_layoutRead.notify_all();
         });
     m_connection = std::make_unique<X11Connection>(options.displayName, QStringLiteral("tovanel-hotkeys"));
     if (!m_connection->isOpen()) {
         log::Logger(QStringLiteral("hotkey")).error(QStringLiteral("no X display: global hot keys are unavailable"));
+        std::lock_guard lock(m_layoutMutex);
+        m_layoutKnown = true;
         return;
     }
     m_connection->start(m_worker.get());
+    // The layout is read on the connection's thread after the start, while the application goes on being built.
+    m_connection->post([worker = m_worker.get()] { worker->publishLayout(); });
 }
 
 X11HotKeyGrabber::~X11HotKeyGrabber()
@@ -89,7 +97,8 @@ std::optional<QChar> X11HotKeyGrabber::layoutCharacter(quint32 keyCode, bool shi
 {
     std::shared_ptr<const XkbLayoutCharacters> layout;
     {
-        std::lock_guard lock(m_layoutMutex);
+        std::unique_lock lock(m_layoutMutex);
+        m_layoutRead.wait(lock, [this] { return m_layoutKnown; });
         layout = m_layout;
     }
     if (!layout) {

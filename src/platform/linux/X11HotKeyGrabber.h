@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,14 +44,17 @@ public:
     bool grab(quint32 id, quint32 keyCode, quint32 modifiers) override;
     void release(quint32 id) override;
 
-    // The ASCII character a key (virtual key code) types in the keyboard's first ASCII-capable layout. Any thread.
+    // The ASCII character a key (virtual key code) types in the keyboard's first ASCII-capable layout. Any thread but
+    // the connection's; the first call waits for the first reading of the layout if the connection is still at it.
     std::optional<QChar> layoutCharacter(quint32 keyCode, bool shift) const;
 
 private:
     Options m_options;
     Pressed m_pressed;
     mutable std::mutex m_layoutMutex;
+    mutable std::condition_variable m_layoutRead;
     std::shared_ptr<const XkbLayoutCharacters> m_layout;
+    bool m_layoutKnown = false; // the first reading is done (or will never come: no connection)
     std::unique_ptr<X11HotKeyWorker> m_worker;
     // Declared after the worker: the thread stops before the worker is destroyed.
     std::unique_ptr<X11Connection> m_connection;

@@ -52,7 +52,6 @@ void X11HotKeyWorker::started(Display* display)
         m_xkbEventBase = -1;
     }
     readModifierMap();
-    publishLayout();
 }
 
 void X11HotKeyWorker::readModifierMap()
@@ -304,6 +303,11 @@ void X11HotKeyWorker::handleDeadline(X11Connection::Clock::time_point)
 
 void X11HotKeyWorker::stopping()
 {
+    if (!m_layoutPublished && m_layoutChanged) {
+        // Stopped before the first reading (the display lost, a quick close): those waiting for it learn there is none.
+        m_layoutPublished = true;
+        m_layoutChanged(nullptr);
+    }
     for (Grab& grab : m_grabs) {
         ungrabOnServer(grab);
     }

@@ -25,6 +25,10 @@ public:
     // variant (BadAccess: another client holds it), and then no variant stays grabbed.
     bool grab(quint32 id, quint32 virtualKeyCode, quint32 modifiers);
     void release(quint32 id);
+    // Reads the keyboard's rule names and hands on the characters of their layout when they changed. The first time
+    // is posted by the owner right after the start: compiling the keymap takes a while, which the thread that starts
+    // the connection need not wait for.
+    void publishLayout();
 
     void started(Display* display) override;
     void handleEvent(XEvent& event) override;
@@ -44,7 +48,6 @@ private:
     };
 
     void readModifierMap();
-    void publishLayout();
     std::optional<unsigned int> xModifiersOf(quint32 modifiers) const;
     QList<unsigned int> lockVariants() const;
     bool grabOnServer(Grab& grab);

@@ -11,7 +11,7 @@ namespace tovanel {
 
 X11RunningApplications::X11RunningApplications(QByteArray displayName, QObject* parent)
     : QObject(parent)
-    , m_resolver(std::make_unique<X11ActiveWindowWatcher>(QStringList(), [](const auto&) {}))
+    , m_resolver(std::make_unique<X11ActiveWindowWatcher>(QStringList(), X11ActiveWindowWatcher::Changed()))
     , m_connection(std::make_unique<X11Connection>(displayName, QStringLiteral("tovanel-apps")))
 {
     if (m_connection->isOpen())

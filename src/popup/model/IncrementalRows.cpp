@@ -28,17 +28,28 @@ void IncrementalRows::forget()
     m_positionByID.clear();
 }
 
-void IncrementalRows::buildIndex(const PopupRows& shown)
+IncrementalRows::Index IncrementalRows::indexOf(const PopupRows& shown)
 {
-    m_positionByID.clear();
-    m_positionByID.reserve(shown.size());
+    Index index;
+    index.reserve(shown.size());
     for (qsizetype row = 0; row < shown.size(); ++row) {
         // The first of two items with one identifier is the one a lookup finds.
         const QUuid& id = shown.at(row).id;
-        if (!m_positionByID.contains(id))
-            m_positionByID.insert(id, static_cast<int>(shown.sourcePosition(row)));
+        if (!index.contains(id))
+            index.insert(id, static_cast<int>(shown.sourcePosition(row)));
     }
+    return index;
+}
+
+void IncrementalRows::adoptIndex(Index index)
+{
+    m_positionByID = std::move(index);
     m_indexed = true;
+}
+
+void IncrementalRows::buildIndex(const PopupRows& shown)
+{
+    adoptIndex(indexOf(shown));
 }
 
 std::optional<QList<IncrementalRows::Touched>> IncrementalRows::touchedItems(

@@ -19,8 +19,9 @@ namespace tovanel {
 // order for none; pinned items first either way). The rows come out as a full ranking of the new version would
 // give them, without ranking the other items again; an item the query cannot match costs one scoring.
 //
-// Keeps an index from identifier to position for the rows it last brought up to date, built at its first use and
-// kept item by item from then on; `forget` drops it when the rows are replaced by other means. Main thread only.
+// Keeps an index from identifier to position for the rows it last brought up to date, built at its first use (or
+// handed in ready, built off the GUI thread once the rows settled) and kept item by item from then on; `forget`
+// drops it when the rows are replaced by other means. Main thread only, but for `indexOf`.
 class IncrementalRows {
 public:
     // Beyond this many steps, or items added to the rows since their last full ranking, the rows are ranked again.
@@ -41,6 +42,14 @@ public:
         const std::function<bool(const ClipboardEntry&)>& belongs);
     // The rows were replaced otherwise: the index no longer describes them.
     void forget();
+
+    // The listed items' positions (the first of two items with one identifier), for `adoptIndex`; any thread.
+    using Index = QHash<QUuid, int>;
+    static Index indexOf(const PopupRows& shown);
+    // Whether an index describes the rows (built, handed in, or kept since).
+    bool indexed() const { return m_indexed; }
+    // An index of the rows as they stand, built elsewhere: it saves the first update the build over every row.
+    void adoptIndex(Index index);
 
 private:
     struct Touched {

@@ -224,6 +224,13 @@ void PopupModel::followRowsPublished(const PopupRows& previousRows)
 void PopupModel::reseatSelectionAfterPublish()
 {
     assertMainThread();
+    if (m_queryTimingPending) {
+        const auto& shown = m_results->filteredCacheKey();
+        if (shown && shown->query == m_search->effectiveQuery() && !m_results->ranking().asyncFilterRunning()) {
+            m_queryTimingPending = false;
+            m_queryAppliedHook();
+        }
+    }
     if (m_results->selectionFollowsAsyncPublish()) {
         m_results->setSelectionFollow(std::nullopt);
         m_selection->resetSelectionToFirst();
@@ -351,9 +358,21 @@ bool PopupModel::undoLastStoreChange()
 
 // --- Query intake: a commit also decides the background ranking and moves the selection ---
 
+void PopupModel::setQueryTimingHooks(std::function<void()> typed, std::function<void()> applied)
+{
+    assertMainThread();
+    m_queryTypedHook = std::move(typed);
+    m_queryAppliedHook = std::move(applied);
+    m_queryTimingPending = false;
+}
+
 void PopupModel::queryDidChange()
 {
     assertMainThread();
+    if (m_queryTypedHook && m_queryAppliedHook) {
+        m_queryTimingPending = true;
+        m_queryTypedHook();
+    }
     m_selection->disarmKeyboardBrowse();
     const QString text = m_search->effectiveQuery();
     // A non-empty text is committed at every change, also when it is already the committed one.

@@ -158,6 +158,10 @@ public:
     // Whether the "search-publish" diagnostic lines are written; the process-wide switch unless a test sets one.
     void setDiagnosticsProbe(std::function<bool()> probe);
 
+    // Timing of a typed query: `typed` as the user's edit reaches the query, `applied` once the list holds the rows
+    // of that query (the ranking done and handed to the list, a paint pending). The performance log's span.
+    void setQueryTimingHooks(std::function<void()> typed, std::function<void()> applied);
+
 Q_SIGNALS:
     void animationsArmedChanged();
     void listResetIDChanged();
@@ -208,6 +212,9 @@ private:
     OneShotPasteFlags m_pasteFlags;
     bool m_sessionCompletedPending = false;
     std::function<bool()> m_diagnosticsProbe;
+    std::function<void()> m_queryTypedHook;
+    std::function<void()> m_queryAppliedHook;
+    bool m_queryTimingPending = false;
 };
 
 } // namespace tovanel

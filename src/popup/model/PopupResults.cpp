@@ -372,6 +372,8 @@ void PopupResults::keepRows(PopupRows rows, const FilterKey& key)
         m_rankContextCache.reset();
     }
     m_resultLadder.record(key, m_cachedFiltered);
+    if (!m_uiSuspended)
+        scheduleIndexBuild(false);
 }
 
 bool PopupResults::willFilterAsynchronously(const QString& query)
@@ -460,6 +462,45 @@ void PopupResults::setSelectionFollow(std::optional<PopupScopeIdentity> scope)
     m_selectionFollowsScope = std::move(scope);
 }
 
+// --- The index a capture's update uses ---
+
+void PopupResults::scheduleIndexBuild(bool now)
+{
+    assertMainThread();
+    if (!m_indexAheadTimer) {
+        m_indexAheadTimer = new QTimer(this);
+        m_indexAheadTimer->setSingleShot(true);
+        m_indexAheadTimer->setInterval(indexAheadDelayMs);
+        connect(m_indexAheadTimer, &QTimer::timeout, this, &PopupResults::startIndexBuild);
+    }
+    if (now) {
+        m_indexAheadTimer->stop();
+        startIndexBuild();
+    } else {
+        m_indexAheadTimer->start();
+    }
+}
+
+void PopupResults::startIndexBuild()
+{
+    assertMainThread();
+    // The rows settled: the index the next capture's update needs is built now, off the GUI thread, rather than by
+    // that update over every row. Rows kept up to date item by item already have theirs.
+    if (m_uiSuspended || m_incremental.indexed() || m_cachedFiltered.size() < indexAheadMinimum)
+        return;
+    m_ranking.runner()(
+        [rows = m_cachedFiltered, epoch = m_filteredResultsEpoch, model = QPointer<PopupResults>(this)]() mutable {
+            IncrementalRows::Index index = IncrementalRows::indexOf(rows);
+            rows = PopupRows(); // let go of the items here, not on the GUI thread
+            postToMain([model, epoch, index = std::move(index)]() mutable {
+                // Rows published since are other rows; rows updated since have their own index.
+                if (model && model->m_filteredResultsEpoch == epoch && !model->m_incremental.indexed()
+                    && !model->m_uiSuspended)
+                    model->m_incremental.adoptIndex(std::move(index));
+            });
+        });
+}
+
 // --- Freeze while hidden, and the keys of a covered list ---
 // While the popup is hidden its views read the values frozen here, so a capture, a limit run or a collection update
 // makes nothing recompute; the write of uiSuspended at the next show makes every reader read once again. While a
@@ -484,6 +525,9 @@ void PopupResults::thaw()
     if (m_uiSuspended) {
         setUiSuspended(false);
         m_frozenDetailEntry.reset();
+        // Rows kept across the hide settle again once shown.
+        if (!m_incremental.indexed())
+            QTimer::singleShot(indexAheadDelayMs, this, &PopupResults::startIndexBuild);
     }
 }
 

@@ -105,6 +105,13 @@ public:
     const std::optional<PopupScopeIdentity>& selectionFollowsScope() const;
     void setSelectionFollow(std::optional<PopupScopeIdentity> scope);
 
+    // --- The index a capture's update uses ---
+    // Once the rows have settled (a second after they were stored while shown, or after a show), the index of the
+    // shown rows that a capture's update finds listed items by is built off the GUI thread, from this many rows.
+    static constexpr int indexAheadDelayMs = 1000;
+    static constexpr qsizetype indexAheadMinimum = 4096;
+    void scheduleIndexBuild(bool now);
+
     // --- Freeze while hidden, and the keys of a covered list ---
     // Takes the frozen values (the shown rows' version when `rowsAreCurrent`, else the history's) and suspends.
     void freeze(bool rowsAreCurrent);
@@ -146,6 +153,7 @@ private:
     // Whether an item of the history is among the candidates of the current scope and kind (no collection).
     bool inScope(const ClipboardEntry& entry) const;
     bool inScopeAndKind(const ClipboardEntry& entry) const;
+    void startIndexBuild();
 
     ClipboardStore& m_store;
     CollectionStore* m_collections;
@@ -170,6 +178,7 @@ private:
     std::optional<SearchableBytes> m_searchableBytesCache;
     BackgroundRanking m_ranking;
     IncrementalRows m_incremental;
+    QTimer* m_indexAheadTimer = nullptr;
     qint64 m_rowsUpdatedInPlace = 0;
     bool m_selectionFollowsAsyncPublish = false;
     std::optional<PopupScopeIdentity> m_selectionFollowsScope;

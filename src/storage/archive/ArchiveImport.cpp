@@ -13,6 +13,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <future>
 
 namespace tovanel {
 
@@ -107,14 +108,19 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
 
     const WiderWriterCache widerCache(m_store.database().pool());
     auto attempt = [&]() -> StorageResult<ImportCoreResult> {
-        auto fence = m_store.database().pool().readSync(
-            [](DatabaseConnection& db) { return HistoryMeta(db).liveImportFence(); });
-        if (!fence) {
-            return fence.error();
-        }
+        // Measuring the history reads its whole table: it runs beside the staging, which touches no row. Its read
+        // begins as the staging does, so a write committed while the archive is staged still fails the fence.
+        DatabasePool& pool = m_store.database().pool();
+        auto measuring = std::async(std::launch::async, [&pool] {
+            return pool.readSync([](DatabaseConnection& db) { return HistoryMeta(db).liveImportFence(); });
+        });
         ArchiveStaging stager(m_store.blobStore(), staging);
         if (auto staged = stager.stage(archivePath, key); !staged) {
             return staged.error();
+        }
+        auto fence = measuring.get();
+        if (!fence) {
+            return fence.error();
         }
         // The decrypted container is no longer needed once its entries are out.
         QFile::remove(staging.containerPath);

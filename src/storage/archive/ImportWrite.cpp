@@ -1,6 +1,7 @@
 #include "storage/archive/ImportWrite.h"
 
 #include "platform/ConcurrentPool.h"
+#include "platform/HeapRelease.h"
 #include "storage/ClipPageReader.h"
 #include "storage/ClipQueries.h"
 #include "storage/StorageSupport.h"
@@ -17,6 +18,11 @@ namespace {
 // Rows a restore holds at once to seal them in parallel, and the rows of one piece of that work.
 constexpr size_t kSealBatchRows = 4096;
 constexpr size_t kSealPieceRows = 256;
+
+// The indexes of a column with a handful of values: each new row goes at the end of its value's run, as the rows
+// come in table order, so keeping them through the swap costs the inserts next to nothing, where building them
+// afterwards would read the whole new table once more for each.
+const QStringList kKeptIndexes {QStringLiteral("clip_kind"), QStringLiteral("clip_isPinned")};
 
 } // namespace
 
@@ -41,13 +47,16 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
         return before.error();
     }
     result.replacedClipCount = before.value().toInteger().value_or(0);
-    // The table's own indexes go for the length of the swap and are built again from the new rows at the end, in the
-    // same transaction: one sort each instead of a delete and an insert at a random place per row and index.
+    // The table's other indexes go for the length of the swap and are built again from the new rows at the end, in the
+    // same transaction: one sort each instead of an insert at a random place per row and index.
     QStringList indexNames;
     QStringList indexSQL;
     auto listed = m_db.forEachRow(QStringLiteral("SELECT name, sql FROM sqlite_master\n"
                                                  "WHERE type = 'index' AND tbl_name = 'clip' AND sql IS NOT NULL"),
         {}, [&](const Statement& row) {
+            if (kKeptIndexes.contains(row.text(0))) {
+                return;
+            }
             indexNames.append(row.text(0));
             indexSQL.append(row.text(1));
         });
@@ -292,6 +301,25 @@ StorageResult<void> ImportWrite::placeNewPins(const QStringList& newlyPinned)
     return {};
 }
 
+StorageResult<void> ImportWrite::narrowCache(qint64 size)
+{
+    const QString narrow = QStringLiteral("PRAGMA cache_size = %1").arg(size);
+    if (auto narrowed = m_db.execute(narrow); !narrowed) {
+        return narrowed;
+    }
+    // The dirty pages go to the log now rather than one by one as the read needs room: the commit writes them there
+    // anyway. Clean, they leave the narrowed cache at once, and their memory, with what the index builds sorted in,
+    // goes back to the system before the restored rows are read in beside it.
+    if (auto flushed = m_db.flushCache(); !flushed) {
+        return flushed;
+    }
+    if (auto narrowed = m_db.execute(narrow); !narrowed) {
+        return narrowed;
+    }
+    releaseFreeHeapMemory();
+    return {};
+}
+
 StorageResult<SealedClipPage> ImportWrite::firstRows(int limit)
 {
     // Read as the start-up load reads the history, so the mirror holds exactly what a fresh launch would.
@@ -328,8 +356,7 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
         // the read needs room (the commit would write them there anyway) and freed, so the restored history read into
         // memory does not sit beside a full cache.
         if (m_mirrorCacheSize) {
-            if (auto narrowed = m_db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(*m_mirrorCacheSize));
-                !narrowed) {
+            if (auto narrowed = narrowCache(*m_mirrorCacheSize); !narrowed) {
                 return narrowed.error();
             }
         }

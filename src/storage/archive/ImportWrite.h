@@ -54,6 +54,8 @@ private:
         const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result);
     StorageResult<bool> insertRow(const ClipRow& row, bool ignoringConflicts);
     StorageResult<void> placeNewPins(const QStringList& newlyPinned);
+    // Sets the page cache to `size` and lets go of the memory the write's wider cache held.
+    StorageResult<void> narrowCache(qint64 size);
     // The first `limit` rows in the history's page order, as stored.
     StorageResult<SealedClipPage> firstRows(int limit);
 

@@ -224,6 +224,29 @@ TEST_F(X11HotKeyGrabberTest, AKeyboardMapChangeKeepsTheChordAndFollowsTheLayout)
     EXPECT_TRUE(waitUntil([&] { return grabber->layoutCharacter(0, false) == QChar('a'); }));
 }
 
+// The layout is read after the connection's start: a question asked at once waits for that reading instead of
+// finding nothing, and a grabber that never reads it (no display, or closed at once) answers nothing without waiting.
+TEST(X11HotKeyGrabberLayoutTest, TheFirstQuestionWaitsForTheFirstReadingOnlyWhileOneIsComing)
+{
+    {
+        X11HotKeyGrabber::Options options;
+        options.displayName = ":9999"; // no such display
+        X11HotKeyGrabber unconnected(options);
+        EXPECT_EQ(unconnected.layoutCharacter(0, false), std::nullopt);
+    }
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    {
+        X11HotKeyGrabber closed;
+        closed.closeConnection();
+        const std::optional<QChar> answer = closed.layoutCharacter(0, false);
+        EXPECT_TRUE(!answer || *answer == QChar('a'));
+    }
+    X11HotKeyGrabber fresh;
+    EXPECT_EQ(fresh.layoutCharacter(0, false), QChar('a'));
+}
+
 TEST_F(X11HotKeyGrabberTest, AChordWithSuperIsTakenAgainWhenSuperMovesToAnotherModifier)
 {
     int presses = 0;

@@ -7,6 +7,7 @@
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11SelectionReader.h"
+#include "support/InstrumentedBuild.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,21 +28,10 @@ constexpr qint64 kMiB = 1024 * 1024;
 
 // Under AddressSanitizer the peak resident size is not the reader's: freed blocks wait in the sanitizer's quarantine
 // instead of being reused, and its shadow memory grows with every block.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPeakIsTheProgramsOwn = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPeakIsTheProgramsOwn = false;
-#else
-constexpr bool kPeakIsTheProgramsOwn = true;
-#endif
-#else
-constexpr bool kPeakIsTheProgramsOwn = true;
-#endif
+constexpr bool kPeakIsTheProgramsOwn = !testing::kAddressSanitizer;
 
-// How long one poll of the GUI thread may take. The sanitizer's instrumented build does the same work several times
-// slower, so its limit is scaled alike.
-constexpr qint64 kLongestPollMs = kPeakIsTheProgramsOwn ? 50 : 200;
+// How long one poll of the GUI thread may take, scaled for the instrumented build.
+constexpr qint64 kLongestPollMs = 50 * testing::kInstrumentedSlowdown;
 
 // The peak resident size of this process in bytes since the last reset.
 qint64 peakResidentBytes()

@@ -73,6 +73,41 @@ TEST_F(PopupModelFreeze, RowsShareTheHistorysListAndKeepTheirItemsAcrossItsChang
     EXPECT_TRUE(updated.contains(QStringLiteral("row 1 again")));
 }
 
+// Large settled rows get the index a capture's update needs built in the background. It serves the next capture
+// only while it describes the rows: one built for rows ranked again since is dropped, or the next capture would
+// place its item by a stale index.
+TEST_F(PopupModelFreeze, AnIndexBuiltAheadServesOnlyTheRowsItWasBuiltFor)
+{
+    setHistory(numberedItems(PopupResults::indexAheadMinimum + 100));
+    remakeModel();
+    show();
+    const auto rowsFollowTheHistory
+        = [this] { return ids(model->results().filteredEntries()) == ids(PopupRows(history.entries())); };
+    ASSERT_TRUE(rowsFollowTheHistory());
+
+    // Built ahead and taken.
+    model->results().scheduleIndexBuild(true);
+    runJobs();
+    const qint64 inPlace = model->results().rowsUpdatedInPlace();
+    capture(QStringLiteral("first"));
+    EXPECT_TRUE(rowsFollowTheHistory());
+    capture(QStringLiteral("second"));
+    EXPECT_TRUE(rowsFollowTheHistory());
+    EXPECT_EQ(model->results().rowsUpdatedInPlace() - inPlace, 2);
+
+    // Built ahead, but the rows were ranked again before it arrived: the same items, at other positions.
+    history.setEntries(history.entries());
+    ASSERT_TRUE(rowsFollowTheHistory());
+    model->results().scheduleIndexBuild(true);
+    history.setEntries(QList<ClipboardEntry>(history.entries().crbegin(), history.entries().crend()));
+    ASSERT_TRUE(rowsFollowTheHistory());
+    runJobs();
+    capture(QStringLiteral("third"));
+    EXPECT_TRUE(rowsFollowTheHistory());
+    capture(QStringLiteral("fourth"));
+    EXPECT_TRUE(rowsFollowTheHistory());
+}
+
 TEST_F(PopupModelFreeze, SuspendTwiceKeepsTheFirstSnapshotAndResumeWhileLiveWritesNothingObserved)
 {
     setHistory(items({"a", "b"}));

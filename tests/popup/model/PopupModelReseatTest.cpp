@@ -241,5 +241,37 @@ TEST_F(PopupModelReseat, HealingLeavesTheDetailPageOfAVanishedItemOnce)
     EXPECT_FALSE(model->healRoute());
 }
 
+// The timing of a typed query ends once, when the list takes the rows of that very query: not at a reseat while its
+// background ranking still runs, nor again at a later one.
+TEST_F(PopupModelReseat, ATypedQuerysTimingEndsOnceTheListHoldsItsRows)
+{
+    setHistory(numberedItems(3000));
+    makeModel();
+    model->results().filteredEntries();
+    int typed = 0;
+    int applied = 0;
+    model->setQueryTimingHooks([&typed] { ++typed; }, [&applied] { ++applied; });
+
+    type(QStringLiteral("row 12"));
+    model->results().filteredEntries();
+    ASSERT_TRUE(model->results().ranking().asyncFilterRunning());
+    model->reseatSelectionAfterPublish();
+    EXPECT_EQ(typed, 1);
+    EXPECT_EQ(applied, 0);
+
+    runJobs();
+    ASSERT_EQ(model->results().filteredCacheKey()->query, QStringLiteral("row 12"));
+    model->reseatSelectionAfterPublish();
+    model->reseatSelectionAfterPublish();
+    EXPECT_EQ(applied, 1);
+
+    // A query typed over the shown rows, narrowed on the spot.
+    type(QStringLiteral("row 123"));
+    model->results().filteredEntries();
+    model->reseatSelectionAfterPublish();
+    EXPECT_EQ(typed, 2);
+    EXPECT_EQ(applied, 2);
+}
+
 } // namespace
 } // namespace tovanel::testing
