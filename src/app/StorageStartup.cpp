@@ -356,7 +356,7 @@ void StorageStartup::adoptFirstPage(StorageResult<QList<ClipboardEntry>> page, s
                         QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
                 // Taken out of the task, so it is dropped when the task returns: the history is not changed
                 // before then, so the list is never copied.
-                const QList<ClipboardEntry> history = std::exchange(loaded, {});
+                const SharedEntryList history = std::exchange(loaded, {});
                 if (!sweep)
                     return;
                 // The blob files of a lost history stay, whichever way the referenced names are found.

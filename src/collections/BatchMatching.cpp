@@ -23,8 +23,8 @@ std::optional<QList<ClipboardEntry>> matchingEntries(
     return entriesAt(items, positions);
 }
 
-std::optional<QSet<QUuid>> matchingIDs(const SharedEntryList& items,
-    const QList<std::shared_ptr<CompiledRule>>& rules, int interval, const CancellationToken& cancellation)
+std::optional<QSet<QUuid>> matchingIDs(const SharedEntryList& items, const QList<std::shared_ptr<CompiledRule>>& rules,
+    int interval, const CancellationToken& cancellation)
 {
     QSet<QUuid> taken;
     if (rules.isEmpty())

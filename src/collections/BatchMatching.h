@@ -26,8 +26,8 @@ std::optional<QList<ClipboardEntry>> matchingEntries(
 
 // The items some rule matches, and every item no rule matched once a rule's regular expression went undecided: the
 // set is what a deletion spares, so an undecided item is kept.
-std::optional<QSet<QUuid>> matchingIDs(const SharedEntryList& items,
-    const QList<std::shared_ptr<CompiledRule>>& rules, int interval, const CancellationToken& cancellation);
+std::optional<QSet<QUuid>> matchingIDs(const SharedEntryList& items, const QList<std::shared_ptr<CompiledRule>>& rules,
+    int interval, const CancellationToken& cancellation);
 
 // `matchingIDs` on the shared pool, with the rules compiled there; rules that do not compile are left out.
 QFuture<QSet<QUuid>> matchingIDsAsync(

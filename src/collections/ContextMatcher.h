@@ -15,7 +15,7 @@ namespace tovanel {
 // once cancelled (looked at every `interval` items). Both stop early once a regular expression could not start.
 std::optional<QList<ClipboardEntry>> collectMatches(
     const SharedEntryList& entries, const ContextResolvePlan& plan, int interval);
-std::optional<QList<ClipboardEntry>> collectMatchesAsync(const SharedEntryList& entries,
-    const ContextResolvePlan& plan, int interval, const CancellationToken& cancellation);
+std::optional<QList<ClipboardEntry>> collectMatchesAsync(const SharedEntryList& entries, const ContextResolvePlan& plan,
+    int interval, const CancellationToken& cancellation);
 
 } // namespace tovanel

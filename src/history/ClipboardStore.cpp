@@ -156,8 +156,9 @@ QList<ClipboardStore::IndexedEntry> ClipboardStore::removeEntriesWhere(
 {
     // Only the chunks that hold a removed item change; the predicate sees each item once, in order.
     QList<IndexedEntry> removed;
-    m_entries.takeWhere(selected,
-        [&removed](ClipboardEntry&& entry, qsizetype index) { removed.append(IndexedEntry {std::move(entry), index}); });
+    m_entries.takeWhere(selected, [&removed](ClipboardEntry&& entry, qsizetype index) {
+        removed.append(IndexedEntry {std::move(entry), index});
+    });
     if (removed.isEmpty()) {
         return removed;
     }

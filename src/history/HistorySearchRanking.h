@@ -65,8 +65,8 @@ std::optional<std::vector<RankedPair>> rankEntries(const SharedEntryList& items,
 // PinnedPlacement put all pinned items first when asked, each group in this order.
 bool rankedBefore(const RankedPair& a, const RankedPair& b, const SharedEntryList& items);
 // Sorts pairs into that order.
-void sortRanked(std::vector<RankedPair>& pairs, const SharedEntryList& items,
-    PinnedPlacement pinned = PinnedPlacement::Mixed);
+void sortRanked(
+    std::vector<RankedPair>& pairs, const SharedEntryList& items, PinnedPlacement pinned = PinnedPlacement::Mixed);
 // The same order for two items given with their scores, wherever they are kept: whether `a` goes before `b`.
 bool scoredBefore(const ClipboardEntry& a, int scoreA, const ClipboardEntry& b, int scoreB);
 

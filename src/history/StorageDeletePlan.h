@@ -56,8 +56,8 @@ struct Counts {
 };
 // What the deletion would remove and what the keep rules spare. Database-countable: the database count when there
 // is one (else the in-memory count) and nothing kept; otherwise both from the in-memory history.
-Counts previewCounts(const SharedEntryList& entries, const RangeDeletion::Options& options,
-    bool databaseCountable, std::optional<qint64> databaseCount);
+Counts previewCounts(const SharedEntryList& entries, const RangeDeletion::Options& options, bool databaseCountable,
+    std::optional<qint64> databaseCount);
 
 // "No clips match this selection.", "Removes %n clips." or "Removes %n clips · keeps %1.".
 QString countLabel(const Counts& counts);

@@ -103,9 +103,8 @@ std::optional<QList<IncrementalRows::Touched>> IncrementalRows::touchedItems(
     return touched;
 }
 
-std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows& shown,
-    const SharedEntryList& history, const QList<HistoryChange>& steps, QStringView query,
-    const std::function<bool(const ClipboardEntry&)>& belongs)
+std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows& shown, const SharedEntryList& history,
+    const QList<HistoryChange>& steps, QStringView query, const std::function<bool(const ClipboardEntry&)>& belongs)
 {
     if (steps.size() > maxSteps || shown.added().size() >= maxAdded)
         return std::nullopt;

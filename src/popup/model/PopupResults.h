@@ -9,10 +9,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUuid>
 
 #include <optional>
-
 
 namespace tovanel {
 
@@ -23,7 +23,8 @@ class PopupLayers;
 class PopupSearch;
 
 // The rows of the list and grid: their key, the ranking inside the read or in the background (`BackgroundRanking`),
-// the ladder of recent results, the highlight of the shown rows' query, the freeze while the popup is hidden and the reload keys of a list a detail page covers.
+// the ladder of recent results, the highlight of the shown rows' query, the freeze while the popup is hidden and the
+// reload keys of a list a detail page covers.
 //
 // Reads `PopupSearch` (what the rows are asked for) and `PopupLayers` (the page); reads no other owner. Main thread
 // only. `filteredEntries` is a computed read: `resultsChanged` is emitted whenever one of its inputs is written (the

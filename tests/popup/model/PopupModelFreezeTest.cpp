@@ -99,7 +99,8 @@ TEST_F(PopupModelFreeze, AnIndexBuiltAheadServesOnlyTheRowsItWasBuiltFor)
     history.setEntries(history.entries());
     ASSERT_TRUE(rowsFollowTheHistory());
     model->results().scheduleIndexBuild(true);
-    history.setEntries(QList<ClipboardEntry>(history.entries().crbegin(), history.entries().crend()));
+    const QList<ClipboardEntry> inOrder = history.entries().toList();
+    history.setEntries(QList<ClipboardEntry>(inOrder.crbegin(), inOrder.crend()));
     ASSERT_TRUE(rowsFollowTheHistory());
     runJobs();
     capture(QStringLiteral("third"));
