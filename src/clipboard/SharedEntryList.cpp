@@ -85,6 +85,66 @@ QList<ClipboardEntry>& SharedEntryList::ownChunk(State& state, std::size_t chunk
     return target.items;
 }
 
+SharedEntryList::OwnedRun SharedEntryList::ownRun(State& state, std::size_t chunk, qsizetype from, qsizetype to)
+{
+    const Chunk& target = state.chunks[chunk];
+    if (target.owned())
+        return {chunk, from, false};
+    if (target.count <= smallChunkSize) {
+        ownChunk(state, chunk);
+        return {chunk, from, false};
+    }
+    // Cut: the items before and after stay slices of the shared array, the run gets an array of its own.
+    const Chunk whole = target;
+    const auto first = whole.items.constBegin() + whole.offset;
+    std::vector<Chunk> pieces;
+    if (from > 0)
+        pieces.push_back(slice(whole, 0, from));
+    pieces.push_back(Chunk {QList<ClipboardEntry>(first + from, first + to), 0, to - from});
+    if (to < whole.count)
+        pieces.push_back(slice(whole, to, whole.count));
+    const auto at = state.chunks.begin() + static_cast<std::ptrdiff_t>(chunk);
+    state.chunks.insert(
+        state.chunks.erase(at), std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
+    std::size_t run = chunk + (from > 0 ? 1 : 0);
+    qsizetype place = 0;
+    // A short neighbour goes into the run's array, so that repeated cuts do not leave the list in crumbs.
+    absorbNeighbour(state, run, place, true);
+    absorbNeighbour(state, run, place, false);
+    return {run, place, true};
+}
+
+bool SharedEntryList::absorbNeighbour(State& state, std::size_t& chunk, qsizetype& place, bool before)
+{
+    if (before ? chunk == 0 : chunk + 1 >= state.chunks.size())
+        return false;
+    const std::size_t other = before ? chunk - 1 : chunk + 1;
+    Chunk& neighbour = state.chunks[other];
+    if (neighbour.count >= smallChunkSize)
+        return false;
+    Chunk& target = state.chunks[chunk];
+    QList<ClipboardEntry> joined;
+    joined.reserve(neighbour.count + target.count);
+    const auto take = [&joined](Chunk& from) {
+        if (from.owned()) {
+            std::move(from.items.begin(), from.items.end(), std::back_inserter(joined));
+        } else {
+            const auto first = from.items.constBegin() + from.offset;
+            joined.append(first, first + from.count);
+        }
+    };
+    take(before ? neighbour : target);
+    take(before ? target : neighbour);
+    if (before)
+        place += neighbour.count;
+    const qsizetype count = joined.size();
+    target = Chunk {std::move(joined), 0, count};
+    state.chunks.erase(state.chunks.begin() + static_cast<std::ptrdiff_t>(other));
+    if (before)
+        chunk -= 1;
+    return true;
+}
+
 void SharedEntryList::reindex(State& state)
 {
     const std::size_t chunks = state.chunks.size();
@@ -120,33 +180,31 @@ void SharedEntryList::insert(qsizetype index, ClipboardEntry entry)
         reindex(state);
         return;
     }
-    if (index == 0) {
-        // The front is where captures go: a large first chunk that cannot take the item without a copy or a split
-        // gets a new chunk before it.
-        const Chunk& front = state.chunks.front();
-        if ((!front.owned() && front.count >= smallChunkSize) || front.count >= maxChunkSize) {
-            state.chunks.insert(state.chunks.begin(), Chunk {QList<ClipboardEntry> {std::move(entry)}, 0, 1});
-            reindex(state);
-            return;
-        }
-    }
     // The end goes into the last chunk.
     const auto [chunk, place] = index == state.size
         ? std::pair<std::size_t, qsizetype> {state.chunks.size() - 1, state.chunks.back().count}
         : locate(index);
-    QList<ClipboardEntry>& items = ownChunk(state, chunk);
-    items.insert(place, std::move(entry));
-    state.chunks[chunk].count += 1;
+    [[maybe_unused]] const auto [owner, at, cut] = ownRun(state, chunk, place, place);
+    QList<ClipboardEntry>& items = state.chunks[owner].items;
+    // Items are moved one by one: an insertion in the front half goes in at the front, where the array keeps room,
+    // and moves only the items before it.
+    if (at > 0 && at <= items.size() / 2) {
+        items.prepend(std::move(entry));
+        std::rotate(items.begin(), items.begin() + 1, items.begin() + at + 1);
+    } else {
+        items.insert(at, std::move(entry));
+    }
+    state.chunks[owner].count += 1;
     if (items.size() > maxChunkSize) {
         const qsizetype half = items.size() / 2;
         QList<ClipboardEntry> back;
         back.reserve(items.size() - half);
         std::move(items.begin() + half, items.end(), std::back_inserter(back));
         items.erase(items.begin() + half, items.end());
-        state.chunks[chunk].count = half;
+        state.chunks[owner].count = half;
         const qsizetype backSize = back.size();
         state.chunks.insert(
-            state.chunks.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, Chunk {std::move(back), 0, backSize});
+            state.chunks.begin() + static_cast<std::ptrdiff_t>(owner) + 1, Chunk {std::move(back), 0, backSize});
     }
     reindex(state);
 }
@@ -155,11 +213,18 @@ ClipboardEntry SharedEntryList::takeAt(qsizetype index)
 {
     State& state = editableState();
     const auto [chunk, place] = locate(index);
-    QList<ClipboardEntry>& items = ownChunk(state, chunk);
-    ClipboardEntry taken = items.takeAt(place);
-    state.chunks[chunk].count -= 1;
-    if (state.chunks[chunk].count == 0)
-        state.chunks.erase(state.chunks.begin() + static_cast<std::ptrdiff_t>(chunk));
+    [[maybe_unused]] const auto [owner, at, cut] = ownRun(state, chunk, place, place + 1);
+    QList<ClipboardEntry>& items = state.chunks[owner].items;
+    ClipboardEntry taken;
+    if (at > 0 && at < items.size() / 2) {
+        std::rotate(items.begin(), items.begin() + at, items.begin() + at + 1);
+        taken = items.takeFirst();
+    } else {
+        taken = items.takeAt(at);
+    }
+    state.chunks[owner].count -= 1;
+    if (state.chunks[owner].count == 0)
+        state.chunks.erase(state.chunks.begin() + static_cast<std::ptrdiff_t>(owner));
     if (state.chunks.empty())
         m_state.reset();
     else
@@ -171,14 +236,21 @@ ClipboardEntry& SharedEntryList::mutableAt(qsizetype index)
 {
     State& state = editableState();
     const auto [chunk, place] = locate(index);
-    return ownChunk(state, chunk)[place];
+    const auto [owner, at, cut] = ownRun(state, chunk, place, place + 1);
+    if (cut)
+        reindex(state);
+    return state.chunks[owner].items[at];
 }
 
 void SharedEntryList::swapItemsAt(qsizetype a, qsizetype b)
 {
     if (a == b)
         return;
-    std::swap(mutableAt(a), mutableAt(b));
+    // Each change may cut or join chunks, which moves the other item: both go in as copies.
+    ClipboardEntry first = at(a);
+    ClipboardEntry second = at(b);
+    replace(a, std::move(second));
+    replace(b, std::move(first));
 }
 
 } // namespace tovanel

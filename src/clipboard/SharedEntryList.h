@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -13,14 +14,17 @@
 
 namespace tovanel {
 
-// A list of history items held in chunks, so that a copy of it costs one reference count and a change copies at
-// most the one chunk it touches.
+// A list of history items held in chunks, so that a copy of it costs one reference count and a change copies no
+// more than a few dozen items.
 //
 // The history changes on the GUI thread while rankings read a copy of it on pool threads. With one contiguous array,
 // the first change after such a copy was taken moved a hundred thousand items on the GUI thread (tens of
 // milliseconds); keeping a private copy for the readers instead doubled the items' memory. Here every copy shares the
-// chunks: a change to a shared chunk copies that chunk only (a few thousand items at most), and an insertion at the
-// front of a large shared chunk starts a new chunk instead.
+// chunks. A change to a chunk that another copy shares does not copy that chunk (a few thousand items, each with
+// boxed fields to allocate, took milliseconds): the chunk is cut into slices of its array around the change, and only
+// the changed place, with any neighbour under `smallChunkSize` items, is copied into an array of its own. The next
+// changes at that place (captures go to one place, below the pinned items) find that small array unshared and change
+// it in place.
 //
 // A list made from a QList does not copy it: its chunks are slices of that one array until they change. Reading an
 // item by position costs a lookup in a small directory (one entry per 64 items) and a step or two through the chunk
@@ -32,7 +36,7 @@ public:
     static constexpr qsizetype sliceSize = 2048;
     // A chunk that grows past this splits in two.
     static constexpr qsizetype maxChunkSize = 4096;
-    // An insertion at the front copies a shared first chunk up to this size, and starts a new chunk past it.
+    // A shared chunk up to this size is copied whole to be changed; a larger one is cut into slices around the change.
     static constexpr qsizetype smallChunkSize = 64;
 
     class const_iterator {
@@ -135,6 +139,8 @@ public:
     QList<ClipboardEntry> toList() const;
     // Whether no other copy shares this one (its chunks may still be shared).
     bool isDetached() const { return m_state.use_count() <= 1; }
+    // How many chunks hold the items: a measure of how the changes have cut the list up.
+    qsizetype chunkCount() const { return m_state ? static_cast<qsizetype>(m_state->chunks.size()) : 0; }
     // Whether both are the same copy: neither has changed since one was made from the other.
     bool isSharedWith(const SharedEntryList& other) const { return m_state == other.m_state; }
 
@@ -144,7 +150,7 @@ public:
     friend bool operator==(const SharedEntryList& a, const SharedEntryList& b);
     friend bool operator==(const SharedEntryList& a, const QList<ClipboardEntry>& b);
 
-    // --- Changes (each copies a chunk that another copy shares, and nothing else) ---
+    // --- Changes (none copies more than a few dozen items that another copy shares) ---
     void insert(qsizetype index, ClipboardEntry entry);
     void prepend(ClipboardEntry entry) { insert(0, std::move(entry)); }
     void append(ClipboardEntry entry) { insert(size(), std::move(entry)); }
@@ -184,7 +190,23 @@ private:
     // The state to change: copied first when another list shares it.
     State& editableState();
     // The chunk's items as an array of its own, copied when shared or a slice.
-    QList<ClipboardEntry>& ownChunk(State& state, std::size_t chunk);
+    static QList<ClipboardEntry>& ownChunk(State& state, std::size_t chunk);
+    // Where a run of items lies once it has an array of its own: the chunk, the run's first place in it, and whether
+    // chunks were cut or joined to get there (the index is stale until `reindex`).
+    struct OwnedRun {
+        std::size_t chunk;
+        qsizetype place;
+        bool cut;
+    };
+    // Makes the items [from, to) of a chunk (an empty run for an insertion) part of an array of its own without
+    // copying a large shared chunk.
+    static OwnedRun ownRun(State& state, std::size_t chunk, qsizetype from, qsizetype to);
+    // Takes a chunk of fewer than `smallChunkSize` items beside `chunk` into it (front or back); false when none.
+    static bool absorbNeighbour(State& state, std::size_t& chunk, qsizetype& place, bool before);
+    static Chunk slice(const Chunk& chunk, qsizetype from, qsizetype to)
+    {
+        return Chunk {chunk.items, chunk.offset + from, to - from};
+    }
     static void reindex(State& state);
 
     std::shared_ptr<State> m_state; // nothing: the empty list
@@ -205,29 +227,56 @@ template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Se
     State& state = editableState();
     std::vector<Chunk> kept;
     kept.reserve(state.chunks.size());
+    const auto keep = [&kept](QList<ClipboardEntry>&& items) {
+        if (items.isEmpty())
+            return;
+        const qsizetype count = items.size();
+        kept.push_back(Chunk {std::move(items), 0, count});
+    };
     auto next = taken.cbegin();
     for (std::size_t chunk = 0; chunk < state.chunks.size(); ++chunk) {
         const qsizetype start = state.starts[chunk];
         const qsizetype end = state.starts[chunk + 1];
+        Chunk& run = state.chunks[chunk];
         if (next == taken.cend() || *next >= end) {
-            kept.push_back(std::move(state.chunks[chunk]));
+            kept.push_back(std::move(run));
             continue;
         }
-        QList<ClipboardEntry>& items = ownChunk(state, chunk);
-        QList<ClipboardEntry> rest;
-        rest.reserve(items.size());
-        for (qsizetype index = start; index < end; ++index) {
-            if (next != taken.cend() && *next == index) {
-                removed(std::move(items[index - start]), index);
-                ++next;
-            } else {
-                rest.append(std::move(items[index - start]));
+        if (run.owned()) {
+            QList<ClipboardEntry> rest;
+            rest.reserve(run.count);
+            for (qsizetype index = start; index < end; ++index) {
+                if (next != taken.cend() && *next == index) {
+                    removed(std::move(run.items[index - start]), index);
+                    ++next;
+                } else {
+                    rest.append(std::move(run.items[index - start]));
+                }
             }
+            keep(std::move(rest));
+            continue;
         }
-        if (!rest.isEmpty()) {
-            const qsizetype restSize = rest.size();
-            kept.push_back(Chunk {std::move(rest), 0, restSize});
+        // A chunk another copy shares keeps its long runs between taken items as slices of its array; the short
+        // ones are copied, together, and the taken items are handed out as copies.
+        QList<ClipboardEntry> gathered;
+        qsizetype from = start;
+        const auto keepRun = [&](qsizetype to) {
+            if (to - from >= smallChunkSize) {
+                keep(std::move(gathered));
+                gathered = {};
+                kept.push_back(slice(run, from - start, to - start));
+            } else if (to > from) {
+                const auto first = run.items.constBegin() + run.offset + (from - start);
+                gathered.append(first, first + (to - from));
+            }
+        };
+        for (; next != taken.cend() && *next < end; ++next) {
+            keepRun(*next);
+            removed(ClipboardEntry(run.items.at(run.offset + (*next - start))), *next);
+            from = *next + 1;
         }
+        keepRun(end);
+        keep(std::move(gathered));
     }
     state.chunks = std::move(kept);
     if (state.chunks.empty()) {

@@ -1,5 +1,8 @@
 #include "clipboard/SharedEntryList.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -40,11 +43,23 @@ QStringList textsOf(const QList<ClipboardEntry>& list)
     return texts;
 }
 
-// The same change made to the chunked list and to a plain array.
+// The same change made to the chunked list and to a plain array, and how many of the items the list shared with a
+// snapshot it may copy to make it (a single change copies at most the small pieces around the changed place).
 struct Change {
     const char* name;
     std::function<void(SharedEntryList&, QList<ClipboardEntry>&)> apply;
+    qsizetype maxCopied = 2 * SharedEntryList::smallChunkSize;
 };
+
+// How many items of the list are not the very items of the snapshot in memory.
+qsizetype copiedFrom(const SharedEntryList& snapshot, const SharedEntryList& list)
+{
+    QSet<const ClipboardEntry*> shared;
+    for (const ClipboardEntry& entry : snapshot)
+        shared.insert(&entry);
+    return std::count_if(
+        list.begin(), list.end(), [&shared](const ClipboardEntry& entry) { return !shared.contains(&entry); });
+}
 
 Change insertAt(const char* name, qsizetype index)
 {
@@ -96,6 +111,13 @@ TEST(SharedEntryListTest, ASnapshotKeepsItsItemsWhateverTheListChanges)
             [](SharedEntryList& list, QList<ClipboardEntry>& expected) {
                 list.swapItemsAt(1, edge + 1);
                 expected.swapItemsAt(1, edge + 1);
+            },
+            4 * SharedEntryList::smallChunkSize},
+        {"take every 500th item (long runs between)",
+            [](SharedEntryList& list, QList<ClipboardEntry>& expected) {
+                list.takeWhere([](const ClipboardEntry& entry) { return entry.text.toInt() % 500 == 0; },
+                    [](ClipboardEntry&&, qsizetype) {});
+                expected.removeIf([](const ClipboardEntry& entry) { return entry.text.toInt() % 500 == 0; });
             }},
         {"take every seventh item",
             [](SharedEntryList& list, QList<ClipboardEntry>& expected) {
@@ -109,7 +131,8 @@ TEST(SharedEntryListTest, ASnapshotKeepsItsItemsWhateverTheListChanges)
                 }
                 EXPECT_EQ(indexes, expectedIndexes);
                 expected.removeIf([](const ClipboardEntry& entry) { return entry.text.toInt() % 7 == 0; });
-            }},
+            },
+            count},
     };
     const QList<ClipboardEntry> original = items(count);
     const QStringList originalTexts = textsOf(original);
@@ -124,6 +147,7 @@ TEST(SharedEntryListTest, ASnapshotKeepsItsItemsWhateverTheListChanges)
         })) << change.name;
         EXPECT_TRUE(list == expected) << change.name;
         EXPECT_FALSE(list.isSharedWith(snapshot)) << change.name;
+        EXPECT_LE(copiedFrom(snapshot, list), change.maxCopied) << change.name;
         // The array the list was made from is shared, never written.
         EXPECT_EQ(textsOf(original), originalTexts) << change.name;
     }
@@ -137,6 +161,7 @@ TEST(SharedEntryListTest, RandomChangesMatchAPlainArrayAndLeaveSnapshotsAlone)
     SharedEntryList list(items(9000));
     QList<ClipboardEntry> expected = list.toList();
     QList<std::pair<SharedEntryList, QStringList>> snapshots;
+    SharedEntryList held;
     int next = 100'000;
     for (int step = 0; step < 6000; ++step) {
         const auto pick = [&](qsizetype bound) { return std::uniform_int_distribution<qsizetype>(0, bound)(random); };
@@ -162,6 +187,9 @@ TEST(SharedEntryListTest, RandomChangesMatchAPlainArrayAndLeaveSnapshotsAlone)
         }
         if (step % 97 == 0)
             snapshots.append({list, textsOf(expected)});
+        // A copy held over most changes, as the shown rows hold one: the changes cut shared chunks.
+        if (step % 3 != 0)
+            held = list;
         if (step % 500 == 0) {
             ASSERT_TRUE(list == expected) << step;
         }
@@ -172,6 +200,30 @@ TEST(SharedEntryListTest, RandomChangesMatchAPlainArrayAndLeaveSnapshotsAlone)
     }
     for (const auto& [snapshot, texts] : std::as_const(snapshots))
         EXPECT_EQ(textsOf(snapshot), texts);
+}
+
+// Captures go in at one place below the pinned items while the shown rows keep a copy of the list as it was before
+// each: each capture copies a few dozen items at most, and the list does not crumble into ever more chunks.
+TEST(SharedEntryListTest, CapturesBesideACopyTakenEachTimeStayCheapAndCompact)
+{
+    constexpr qsizetype count = 5000;
+    constexpr qsizetype pinned = 20;
+    SharedEntryList list(items(count));
+    QList<ClipboardEntry> expected = list.toList();
+    for (int capture = 0; capture < 3000; ++capture) {
+        const SharedEntryList rows = list;
+        const ClipboardEntry entry = item(count + capture);
+        list.insert(pinned, entry);
+        expected.insert(pinned, entry);
+        // Items away from the capture are still the rows' own.
+        for (const qsizetype index : {list.size() / 2, list.size() - 1})
+            ASSERT_EQ(&list.at(index), &rows.at(index - 1)) << capture << " " << index;
+        if (capture % 500 == 0) {
+            ASSERT_LE(copiedFrom(rows, list), 2 * SharedEntryList::smallChunkSize) << capture;
+        }
+    }
+    EXPECT_TRUE(list == expected);
+    EXPECT_LE(list.chunkCount(), list.size() / SharedEntryList::smallChunkSize);
 }
 
 TEST(SharedEntryListTest, EmptyAndSmallListsBehaveAsArrays)
