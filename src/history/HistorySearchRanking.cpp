@@ -5,6 +5,7 @@
 #include "platform/ConcurrentPool.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -441,17 +442,26 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
     const qsizetype stride = cancellationStride(end - first);
     qsizetype itemsSinceCheck = 0;
     qsizetype bytesSinceCheck = 0;
+    // Each item is looked up once, four steps ahead, and kept here until its turn: a lookup in the chunked list
+    // costs a few loads of its own.
+    constexpr qsizetype lookAhead = 4;
+    std::array<const ClipboardEntry*, 2 * lookAhead> looked {};
+    const auto slot = [](qsizetype step) { return static_cast<std::size_t>(step % (2 * lookAhead)); };
+    for (qsizetype i = first; i < std::min(end, first + lookAhead); ++i)
+        looked[slot(i)] = &items[i];
     for (qsizetype i = first; i < end; ++i) {
         // Items are large and their texts live elsewhere; fetching the next items early, and the start of a text
         // once its item has arrived, hides most of the wait for memory.
-        if (i + 4 < end) {
-            const char* ahead = reinterpret_cast<const char*>(&items[i + 4]);
+        if (i + lookAhead < end) {
+            const ClipboardEntry* next = &items[i + lookAhead];
+            looked[slot(i + lookAhead)] = next;
+            const char* ahead = reinterpret_cast<const char*>(next);
             for (std::size_t line = 0; line < sizeof(ClipboardEntry); line += 64)
                 __builtin_prefetch(ahead + line);
         }
         if (i + 2 < end)
-            __builtin_prefetch(items[i + 2].text.constData());
-        const ClipboardEntry& item = items[i];
+            __builtin_prefetch(looked[slot(i + 2)]->text.constData());
+        const ClipboardEntry& item = *looked[slot(i)];
         const qsizetype weight = weightOf(item);
         ++itemsSinceCheck;
         bytesSinceCheck += weight;

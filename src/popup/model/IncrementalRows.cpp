@@ -156,7 +156,7 @@ std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows&
     if (leaving.isEmpty() && placements.isEmpty())
         return Outcome {shown, false};
 
-    std::vector<int> positions = shown.sourcePositions();
+    std::vector<int> positions = shown.sourcePositions(placements.size());
     for (const int position : std::as_const(leaving)) {
         if (const std::optional<qsizetype> row = rowOfPosition(positions, position))
             positions.erase(positions.begin() + *row);

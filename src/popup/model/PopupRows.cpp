@@ -23,12 +23,16 @@ PopupRows::PopupRows(SharedEntryList source, QList<ClipboardEntry> added, std::v
     , m_positions(std::make_shared<const std::vector<int>>(std::move(positions)))
 { }
 
-std::vector<int> PopupRows::sourcePositions() const
+std::vector<int> PopupRows::sourcePositions(qsizetype room) const
 {
-    if (m_positions)
-        return *m_positions;
-    std::vector<int> all(static_cast<std::size_t>(m_source.size()));
-    std::iota(all.begin(), all.end(), 0);
+    std::vector<int> all;
+    all.reserve(static_cast<std::size_t>(size() + room));
+    if (m_positions) {
+        all.assign(m_positions->cbegin(), m_positions->cend());
+    } else {
+        all.resize(static_cast<std::size_t>(m_source.size()));
+        std::iota(all.begin(), all.end(), 0);
+    }
     return all;
 }
 

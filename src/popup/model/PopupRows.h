@@ -128,8 +128,9 @@ public:
     {
         return m_positions ? (*m_positions)[static_cast<std::size_t>(row)] : row;
     }
-    // The positions of all rows in the source, in row order (0, 1, 2 ... when the rows are the whole source).
-    std::vector<int> sourcePositions() const;
+    // The positions of all rows in the source, in row order (0, 1, 2 ... when the rows are the whole source), with
+    // capacity for `room` more: growing a list of a hundred thousand positions would move it once again.
+    std::vector<int> sourcePositions(qsizetype room = 0) const;
     // Whether the rows are the whole source in its order.
     bool isWholeSource() const { return !m_positions; }
 
