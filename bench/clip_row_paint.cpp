@@ -54,7 +54,7 @@ void paintRow(benchmark::State& state, ClipboardContentType kind, const QString&
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     ClipRowPaintContext context;
-    context.now = QDateTime::currentDateTime();
+    context.now = QDateTime::currentDateTimeUtc();
     // Warm: the first paint fills the caches.
     ClipRowText texts = ClipRowText::fromCache(row.entry, false, false, row.query);
     ClipRowPainter::paint(painter, QRectF(0, 0, 520, 32), row, texts, context);

@@ -105,7 +105,7 @@ void paintTile(benchmark::State& state, ClipboardContentType kind, const QString
     static RowThumbnailSource previews;
     previews.setMaxPixel(480);
     GridTilePaintContext context;
-    context.now = QDateTime::currentDateTime();
+    context.now = QDateTime::currentDateTimeUtc();
     context.previews = &previews;
     const QRectF rect(0, 0, 143, GridTileLayout::tileHeight(1));
     // Warm: the first paint fills the caches.
@@ -204,8 +204,9 @@ struct Scene {
 
 Scene& scene()
 {
-    static Scene s;
-    return s;
+    // Never destroyed: its widgets cannot outlive the application object, which main destroys before statics go.
+    static Scene* const s = new Scene;
+    return *s;
 }
 
 void BM_SwitchOnFirstFrame(benchmark::State& state)

@@ -95,8 +95,9 @@ struct Scene {
 
 Scene& scene()
 {
-    static Scene s;
-    return s;
+    // Never destroyed: its widgets cannot outlive the application object, which main destroys before statics go.
+    static Scene* const s = new Scene;
+    return *s;
 }
 
 void report(benchmark::State& state, std::vector<double>& ms)

@@ -19,6 +19,7 @@
 #include "backup/StorageSheetArbiter.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "collections/ContextStore.h"
+#include "core/TimestampLocale.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "history/SQLiteCaptureDatabase.h"
@@ -332,6 +333,7 @@ void MenuBarController::prewarmPopup()
     if (!presenter)
         return;
     presenter->prewarm();
+    ConcurrentPool::shared().post(Priority::Utility, [] { warmRowTimestampFormats(); });
     if (diagnosticsEnabled())
         log::Logger(QStringLiteral("popup")).notice(QStringLiteral("popup: prewarmed"));
 }

@@ -345,10 +345,13 @@ void StorageStartup::adoptFirstPage(StorageResult<QList<ClipboardEntry>> page, s
     const bool sweep = !m_databaseSetAside && !QFile::exists(StoragePaths::historyPath());
     // When the loaded page holds every row of the database (read on one snapshot, and nothing adds rows
     // before captures start at the end of the start-up), its items name the same blob files that a scan of
-    // the table would: counting the rows on an index spares that second pass over every sealed page.
+    // the table would, without that second pass over every sealed page. A page shorter than its limit holds every
+    // row by itself (the read counted the table on its snapshot); a full one is checked against a count of the rows
+    // on an index.
+    const bool pageHoldsEveryRow = m_launchHydratedMirrorCount < kFirstPageEntries;
     ConcurrentPool::shared()
         .submit(Priority::UserInitiated,
-            [database = m_database, directory = m_dataDirectory, sweep, loaded = m_store->entries(),
+            [database = m_database, directory = m_dataDirectory, sweep, pageHoldsEveryRow, loaded = m_store->entries(),
                 clock = &m_services.clock]() mutable {
                 const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
                 if (!removed.isEmpty() && diagnosticsEnabled())
@@ -364,9 +367,13 @@ void StorageStartup::adoptFirstPage(StorageResult<QList<ClipboardEntry>> page, s
                     [](DatabaseConnection& db) { return StorageResult<QSet<QString>>(lostHistoryBlobNames(db)); });
                 if (!kept)
                     return;
-                StorageResult<qint64> rows = database->database().pool().readSync(
-                    [](DatabaseConnection& db) { return ClipQueries(db).countWhere(QStringLiteral("1"), {}); });
-                if (rows && rows.value() == history.size()) {
+                bool everyRow = pageHoldsEveryRow;
+                if (!everyRow) {
+                    StorageResult<qint64> rows = database->database().pool().readSync(
+                        [](DatabaseConnection& db) { return ClipQueries(db).countWhere(QStringLiteral("1"), {}); });
+                    everyRow = rows && rows.value() == history.size();
+                }
+                if (everyRow) {
                     const QStringList names = blobNamesOfEntries(history);
                     database->blobStore().removeOrphans(kept.value() + QSet<QString>(names.begin(), names.end()));
                     return;

@@ -58,7 +58,9 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <malloc.h>
 #include <memory>
 
@@ -70,6 +72,9 @@ constexpr int kKeyStoreTimeLimitMs = 3500;
 // The X connections main's components open, one each: the clipboard, the primary selection, the application in
 // front, the hot keys, the window focus, the outside clicks, the key strokes and the running applications.
 constexpr int kX11Connections = 8;
+
+// How long the quit waits for the pool's work to end before it leaves without it.
+constexpr std::chrono::milliseconds kQuitPoolWait {10'000};
 
 // glibc raises its threshold for serving allocations from mmap to the size of each mapped block freed, so after the
 // first large buffer of the history load is released, later ones of a few megabytes come from the threads' arenas,
@@ -281,6 +286,16 @@ int main(int argc, char** argv)
 
     const int status = QApplication::exec();
     controller.reset();
+    // Work still running on the pool (the look through a large history for rows left to seal, say) must not meet the
+    // exit handlers: they tear down the cipher library it reads the database with, and the process crashed there.
+    // Such passes stop at their next step once the shutdown has asked them to. Should one not end in time, the
+    // process leaves without the exit handlers; the history was written out before.
+    if (!ConcurrentPool::shared().drainFor(kQuitPoolWait)) {
+        log::Logger(QStringLiteral("app"))
+            .error(QStringLiteral("quit: background work still running after %1 s; leaving without it")
+                       .arg(std::chrono::duration_cast<std::chrono::seconds>(kQuitPoolWait).count()));
+        std::_Exit(status);
+    }
     KeyIdentity::setLayoutCharacterProvider({});
     GlobalHotKey::installGrabber(nullptr);
     PrimarySelection::install(nullptr);

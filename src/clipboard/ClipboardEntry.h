@@ -33,15 +33,14 @@ struct ClipboardEntryDecodeError {
 // One history item. A flat value: texts and bytes are implicitly shared Qt buffers, nothing is computed
 // on access. The fields most items leave absent are boxed (OptionalBox, one pointer each), so that a history of
 // a hundred thousand items does not hold their room in every item; the source application's name and identifier,
-// which nearly every item has, are OptionalText (a null string is absent). The 24 fields are in declaration order;
-// aggregate initialisation takes them in this order, and equality and hashing visit them in this order.
+// which nearly every item has with one of a few values, are OptionalText (one pointer to a string the items share).
+// The 24 fields are numbered; equality and hashing visit them in that order. They are declared in another order,
+// which gathers the one-byte ones at the end instead of padding each to eight bytes: an item is 208 bytes.
 struct ClipboardEntry {
     QUuid id; // 1: identity; never changed once created
-    ClipboardContentType kind = ClipboardContentType::Text; // 2
     Timestamp createdAt; // 3: first capture
     Timestamp copiedAt; // 4: last copy or use (unpinned items are ordered by it, newest first)
     qint64 copyCount = 1; // 5
-    bool isPinned = false; // 6
     OptionalText sourceApp; // 7
     OptionalText sourceAppBundleID; // 8
     QString text; // 9: never absent, may be empty
@@ -55,11 +54,13 @@ struct ClipboardEntry {
     OptionalBox<QString> richBlobFilename; // 17
     OptionalBox<qint64> pixelWidth; // 18
     OptionalBox<qint64> pixelHeight; // 19
-    std::optional<qint64> byteSize; // 20
     OptionalBox<QString> imageFormat; // 21
     OptionalBox<QString> ocrText; // 22
-    std::optional<OCRConfidence> ocrConfidence; // 23
     OptionalBox<QByteArray> thumbnailData; // 24: never part of the JSON form
+    std::optional<qint64> byteSize; // 20
+    ClipboardContentType kind = ClipboardContentType::Text; // 2
+    bool isPinned = false; // 6
+    std::optional<OCRConfidence> ocrConfidence; // 23
 
     // Structural equality over all 24 fields in order, stopping at the first difference. Texts compare by canonical
     // Unicode equivalence (NFC forms, compared only when the raw texts differ). Never used for de-duplication.

@@ -9,8 +9,9 @@
 
 namespace tovanel {
 
-// The confidence of recognised text, persisted by its raw value "high", "med", "low".
-enum class OCRConfidence { High, Med, Low };
+// The confidence of recognised text, persisted by its raw value "high", "med", "low". One byte wide, so that an
+// item's optional confidence packs with its other small fields.
+enum class OCRConfidence : quint8 { High, Med, Low };
 
 QString ocrConfidenceRawValue(OCRConfidence confidence);
 

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unordered_map>
 
 namespace tovanel {
 
@@ -63,6 +65,47 @@ QString decodeUtf8(QByteArrayView bytes)
 
 } // namespace
 
+namespace {
+
+// The calendar day of a time in the local time zone. QDateTime::toLocalTime reads the zone's file again at every
+// call (a repaint converted two times a row); localtime_r uses the zone the process last loaded, which Qt's own
+// clock reads keep current.
+QDate localDay(const QDateTime& time)
+{
+    const std::time_t seconds
+        = static_cast<std::time_t>(std::floor(static_cast<double>(time.toMSecsSinceEpoch()) / 1000.0));
+    std::tm parts {};
+    if (localtime_r(&seconds, &parts) == nullptr)
+        return time.toLocalTime().date();
+    return QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+}
+
+// The month and day of a time, with the year when asked. Every repaint of the list asks again for each row older
+// than a week, and a localized date format is costly: the texts are kept per local day and locale.
+QString monthAndDay(const QDateTime& date, const QDate& localDate, bool withYear)
+{
+    struct Key {
+        qint64 day = 0;
+        bool withYear = false;
+        QString locale;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const noexcept { return qHashMulti(0, key.day, key.withYear, key.locale); }
+    };
+    thread_local std::unordered_map<Key, QString, KeyHash> texts;
+    Key key {localDate.toJulianDay(), withYear, timestampLocaleIdentifier()};
+    if (const auto found = texts.find(key); found != texts.end())
+        return found->second;
+    QString text = formatTimestamp(date, withYear ? QStringLiteral("MMMdyyyy") : QStringLiteral("MMMd"));
+    if (texts.size() >= 4096)
+        texts.clear();
+    texts.emplace(std::move(key), text);
+    return text;
+}
+
+} // namespace
+
 QString compactRowTimestamp(const QDateTime& date, const QDateTime& now)
 {
     const double age = static_cast<double>(date.msecsTo(now)) / 1000.0;
@@ -76,17 +119,15 @@ QString compactRowTimestamp(const QDateTime& date, const QDateTime& now)
     if (hours <= 23)
         return QCoreApplication::translate("CompactTimestamp", "%1h", "Compact row timestamp: hours, e.g. 3h")
             .arg(hours);
-    const QDateTime localDate = date.toLocalTime();
-    const QDateTime localNow = now.toLocalTime();
-    if (localDate.date() == localNow.date().addDays(-1))
+    const QDate localDate = localDay(date);
+    const QDate localNow = localDay(now);
+    if (localDate == localNow.addDays(-1))
         return QCoreApplication::translate(
             "CompactTimestamp", "Yesterday", "Compact row timestamp: the day before today");
     const qint64 days = static_cast<qint64>(age / 86400.0);
     if (days <= 6)
         return QCoreApplication::translate("CompactTimestamp", "%1d", "Compact row timestamp: days, e.g. 5d").arg(days);
-    if (localDate.date().year() == localNow.date().year())
-        return formatTimestamp(date, QStringLiteral("MMMd"));
-    return formatTimestamp(date, QStringLiteral("MMMdyyyy"));
+    return monthAndDay(date, localDate, localDate.year() != localNow.year());
 }
 
 std::optional<QString> trimmedNonEmpty(const QString& text)

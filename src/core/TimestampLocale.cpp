@@ -160,4 +160,11 @@ QString dateTimeFormat24Hour(QLocale::FormatType type)
     return to24HourFormat(timestampLocale().dateTimeFormat(type));
 }
 
+void warmRowTimestampFormats()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    (void)formatTimestamp(now, QStringLiteral("MMMd"));
+    (void)formatTimestamp(now, QStringLiteral("MMMdyyyy"));
+}
+
 } // namespace tovanel

@@ -33,6 +33,11 @@ QString timestampLocaleIdentifier();
 // in timestampLocaleIdentifier(). An empty skeleton gives empty text.
 QString formatTimestamp(const QDateTime& dateTime, const QString& skeleton);
 
+// Builds the formatters of the list rows' dates (month and day, with and without the year) for the current locale,
+// so that the first paint of the list does not wait for them: ICU's pattern generator takes milliseconds to make.
+// Thread-safe; meant for a background thread.
+void warmRowTimestampFormats();
+
 // The locale's time (or date-and-time) format of the given length, turned to a 24-hour clock.
 QString timeFormat24Hour(QLocale::FormatType type = QLocale::ShortFormat);
 QString dateTimeFormat24Hour(QLocale::FormatType type = QLocale::ShortFormat);

@@ -171,4 +171,10 @@ void ConcurrentPool::drain()
     m_state->idle.wait(lock, [this] { return m_state->queued == 0 && m_state->running == 0; });
 }
 
+bool ConcurrentPool::drainFor(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(m_state->mutex);
+    return m_state->idle.wait_for(lock, limit, [this] { return m_state->queued == 0 && m_state->running == 0; });
+}
+
 } // namespace tovanel

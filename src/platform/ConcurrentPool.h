@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QPromise>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -49,6 +50,8 @@ public:
 
     // Blocks until every posted work item has finished. Used at quit and by tests.
     void drain();
+    // The same, for at most `limit`: whether every item had finished by then.
+    bool drainFor(std::chrono::milliseconds limit);
 
 private:
     struct State;

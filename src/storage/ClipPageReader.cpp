@@ -64,8 +64,12 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
             };
             const qint64 from = startOf(range);
             const qint64 to = range + 1 == ranges ? last.value() : startOf(range + 1) - 1;
-            parts[static_cast<size_t>(range)]
-                = pool.readSync([&](DatabaseConnection& db) { return readRowidRange(db, from, to, rows / ranges); });
+            auto& part = parts[static_cast<size_t>(range)];
+            part = pool.readSync([&](DatabaseConnection& db) { return readRowidRange(db, from, to, rows / ranges); });
+            // Each range is put in page order on its own thread; what is left for one thread is a merge.
+            if (*part) {
+                part->value().sortInPageOrder();
+            }
         });
 
         auto after = integerOf(QStringLiteral("PRAGMA data_version"));
@@ -75,19 +79,20 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         if (after.value() != before.value()) {
             return std::optional<SealedClipPage>(); // a write committed meanwhile
         }
-        SealedClipPage page;
-        page.reserveRows(rows);
+        std::vector<SealedClipPage> sorted;
+        sorted.reserve(parts.size());
+        qsizetype read = 0;
         for (auto& part : parts) {
             if (!*part) {
                 return part->error();
             }
-            page.append(std::move(*part).value());
+            read += part->value().size();
+            sorted.push_back(std::move(*part).value());
         }
-        if (page.size() != rows) {
+        if (read != rows) {
             return std::optional<SealedClipPage>();
         }
-        page.sortInPageOrder();
-        return std::optional<SealedClipPage>(std::move(page));
+        return std::optional<SealedClipPage>(SealedClipPage::mergedInPageOrder(std::move(sorted)));
     });
 }
 

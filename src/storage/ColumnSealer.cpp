@@ -34,9 +34,9 @@ DatabaseValue ColumnSealer::sealedData(const std::optional<QByteArray>& data) co
     return DatabaseValue(*data);
 }
 
-NamedArguments ColumnSealer::arguments(const ClipRow& row, const ClipRowWrite& write) const
+template<typename Take>
+void ColumnSealer::forEachBoundValue(const ClipRow& row, const ClipRowWrite& write, Take&& take) const
 {
-    NamedArguments arguments;
     ClipRow::forEachColumn(
         [&](ClipColumn column, const auto& field) {
             if (!write.binds(column)) {
@@ -50,10 +50,26 @@ NamedArguments ColumnSealer::arguments(const ClipRow& row, const ClipRowWrite& w
                     value = sealedData(*bytes);
                 }
             }
-            arguments.append({QByteArray(":") + clipColumnInfo(column).name, std::move(value)});
+            take(column, std::move(value));
         },
         row);
+}
+
+NamedArguments ColumnSealer::arguments(const ClipRow& row, const ClipRowWrite& write) const
+{
+    NamedArguments arguments;
+    forEachBoundValue(row, write, [&](ClipColumn column, DatabaseValue&& value) {
+        arguments.append({QByteArray(":") + clipColumnInfo(column).name, std::move(value)});
+    });
     return arguments;
+}
+
+StatementArguments ColumnSealer::values(const ClipRow& row, const ClipRowWrite& write) const
+{
+    StatementArguments values;
+    values.reserve(kClipColumnCount);
+    forEachBoundValue(row, write, [&](ClipColumn, DatabaseValue&& value) { values.append(std::move(value)); });
+    return values;
 }
 
 } // namespace tovanel

@@ -25,8 +25,14 @@ public:
 
     // The named arguments (":<column>") of the columns that the write binds, from the row, sealable ones sealed.
     NamedArguments arguments(const ClipRow& row, const ClipRowWrite& write) const;
+    // The same values alone, in column order: for a statement that binds many rows by the parameter indexes it looked
+    // up once, without a name made per value.
+    StatementArguments values(const ClipRow& row, const ClipRowWrite& write) const;
 
 private:
+    // The value of each column the write binds, sealable ones sealed, in column order.
+    template<typename Take> void forEachBoundValue(const ClipRow& row, const ClipRowWrite& write, Take&& take) const;
+
     std::optional<QByteArray> m_key;
 };
 

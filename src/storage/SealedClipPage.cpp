@@ -153,12 +153,14 @@ std::optional<QString> openText(const CellCursor::Cell& cell, const std::optiona
     return QString::fromUtf8(plaintext);
 }
 
-// The same for a column whose values repeat from item to item: one shared string per distinct value.
-std::optional<QString> openRepeatedText(
+// The same for a column whose values repeat from item to item: one shared string per distinct value. The source
+// application's name and identifier, which nearly every item has, keep the interner's OptionalText itself, so the
+// items allocate nothing of their own for them.
+OptionalText openRepeatedText(
     const CellCursor::Cell& cell, const std::optional<QByteArray>& key, TextInterner& interner)
 {
     if (cell.type == Type::Text || (cell.type == Type::Blob && !isSealedData(cell.bytes))) {
-        return interner.text(cell.bytes);
+        return interner.optionalText(cell.bytes);
     }
     if (cell.type != Type::Blob) {
         return std::nullopt;
@@ -167,7 +169,7 @@ std::optional<QString> openRepeatedText(
     if (!openSealedDataInto(cell.bytes, key, plaintext)) {
         return std::nullopt;
     }
-    return interner.text(plaintext);
+    return interner.optionalText(plaintext);
 }
 
 std::optional<QString> optionalRepeatedText(const CellCursor::Cell& cell, TextInterner& interner)
@@ -302,27 +304,6 @@ void SealedClipPage::appendNumber(Type type, const void* number)
     out.insert(out.end(), bytes, bytes + 8);
 }
 
-void SealedClipPage::append(SealedClipPage&& other)
-{
-    const auto base = static_cast<quint32>(m_segments.size());
-    for (auto& segment : other.m_segments) {
-        m_segments.push_back(std::move(segment));
-    }
-    // Grown by doubling: the pages of a whole-table read are taken over one after another, and reserving only what
-    // each needs would copy the rows gathered so far at every one.
-    const size_t needed = m_rows.size() + other.m_rows.size();
-    if (needed > m_rows.capacity()) {
-        m_rows.reserve(std::max(needed, 2 * m_rows.capacity()));
-    }
-    for (Row row : other.m_rows) {
-        row.segment += base;
-        m_rows.push_back(row);
-    }
-    other.m_segments.clear();
-    other.m_rows.clear();
-    m_segments.emplace_back(); // later rows go after the pages taken over
-}
-
 SealedClipPage::OrderValue SealedClipPage::orderValue(const Statement& statement, int column)
 {
     OrderValue value;
@@ -451,6 +432,17 @@ int SealedClipPage::compareOrderValues(const Row& rowA, const Row& rowB, int whi
     return 0;
 }
 
+bool SealedClipPage::precedes(const Row& a, const Row& b) const
+{
+    for (int i = 0; i < 4; ++i) {
+        const int order = compareOrderValues(a, b, i);
+        if (order != 0) {
+            return kOrderDescending[i] ? order > 0 : order < 0;
+        }
+    }
+    return false;
+}
+
 void SealedClipPage::sortInPageOrder()
 {
     // Sorting positions moves four bytes per step instead of a whole row record.
@@ -458,21 +450,57 @@ void SealedClipPage::sortInPageOrder()
     for (size_t i = 0; i < positions.size(); ++i) {
         positions[i] = static_cast<quint32>(i);
     }
-    std::stable_sort(positions.begin(), positions.end(), [this](quint32 a, quint32 b) {
-        for (int i = 0; i < 4; ++i) {
-            const int order = compareOrderValues(m_rows[a], m_rows[b], i);
-            if (order != 0) {
-                return kOrderDescending[i] ? order > 0 : order < 0;
-            }
-        }
-        return false;
-    });
+    std::stable_sort(
+        positions.begin(), positions.end(), [this](quint32 a, quint32 b) { return precedes(m_rows[a], m_rows[b]); });
     std::vector<Row> sorted;
     sorted.reserve(m_rows.size());
     for (const quint32 position : positions) {
         sorted.push_back(m_rows[position]);
     }
     m_rows = std::move(sorted);
+}
+
+SealedClipPage SealedClipPage::mergedInPageOrder(std::vector<SealedClipPage> parts)
+{
+    SealedClipPage merged;
+    merged.m_segments.clear();
+    size_t total = 0;
+    for (SealedClipPage& part : parts) {
+        const auto base = static_cast<quint32>(merged.m_segments.size());
+        for (auto& segment : part.m_segments) {
+            merged.m_segments.push_back(std::move(segment));
+        }
+        for (Row& row : part.m_rows) {
+            row.segment += base;
+        }
+        total += part.m_rows.size();
+    }
+    merged.m_segments.emplace_back(); // later rows go after the pages taken over
+    merged.m_rows.reserve(total);
+
+    // A handful of runs: the next row is the first of the heads in page order, the earlier part's on a tie, which
+    // gives what one stable sort of the parts laid end to end would.
+    std::vector<size_t> next(parts.size(), 0);
+    for (;;) {
+        const Row* best = nullptr;
+        size_t from = 0;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            if (next[p] == parts[p].m_rows.size()) {
+                continue;
+            }
+            const Row& head = parts[p].m_rows[next[p]];
+            if (!best || merged.precedes(head, *best)) {
+                best = &head;
+                from = p;
+            }
+        }
+        if (!best) {
+            break;
+        }
+        merged.m_rows.push_back(*best);
+        ++next[from];
+    }
+    return merged;
 }
 
 ClipboardEntry SealedClipPage::entry(qsizetype index, const std::optional<QByteArray>& key) const
@@ -514,8 +542,8 @@ ClipboardEntry SealedClipPage::entry(
     const auto thumbnail = cells.next();
     entry.title = openText(cells.next(), key);
     entry.note = openText(cells.next(), key);
-    entry.linkDomain = openRepeatedText(cells.next(), key, repeatedTexts);
-    entry.codeLanguage = openRepeatedText(cells.next(), key, repeatedTexts);
+    entry.linkDomain = openRepeatedText(cells.next(), key, repeatedTexts).optional();
+    entry.codeLanguage = openRepeatedText(cells.next(), key, repeatedTexts).optional();
     entry.lineCount = optionalInteger(cells.next());
     entry.pixelWidth = optionalInteger(cells.next());
     entry.pixelHeight = optionalInteger(cells.next());

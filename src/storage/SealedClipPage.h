@@ -37,24 +37,24 @@ public:
     // missing or a required one is NULL.
     StorageResult<void> append(const Statement& statement, const Columns& columns, bool keepOrderKeys);
 
-    // Takes over the rows of another page, after this page's rows.
-    void append(SealedClipPage&& other);
-    // Room for this many rows in all, for pages to be taken over (their bytes stay where they are).
-    void reserveRows(qsizetype rows) { m_rows.reserve(static_cast<size_t>(std::max<qsizetype>(rows, 0))); }
-
     qsizetype size() const { return static_cast<qsizetype>(m_rows.size()); }
 
     // Puts the rows in page order, "isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC", comparing stored
     // values as SQLite does (NULL, then numbers, then text by bytes, then blobs). Rows must have been appended with
     // their order keys.
     void sortInPageOrder();
+    // One page of the rows of several, each already in page order: the rows in page order, those of an earlier part
+    // first where two compare equal (as one stable sort of the parts laid end to end). The bytes stay where they are.
+    static SealedClipPage mergedInPageOrder(std::vector<SealedClipPage> parts);
 
     // The item of the row at the index.
     ClipboardEntry entry(qsizetype index, const std::optional<QByteArray>& key) const;
 
     // Above this many rows (with a key to open values with) a whole page is decoded in parallel chunks of this size.
+    // Small enough that a history of 10,000 items keeps seven threads busy, and that the last chunks of a large one
+    // leave few threads waiting for the slowest; each chunk only costs its own table of repeated texts.
     static constexpr qsizetype kParallelDecodeThreshold = 4096;
-    static constexpr qsizetype kDecodeChunkSize = 8192;
+    static constexpr qsizetype kDecodeChunkSize = 1536;
 
     // The items of every row in order: one pass without a key or up to `parallelThreshold` rows, else consecutive
     // chunks of `chunkSize` rows decoded in parallel straight into their places in the result.
@@ -86,6 +86,8 @@ private:
     void appendNumber(DatabaseValue::Type type, const void* number);
     OrderValue orderValue(const Statement& statement, int column);
     int compareOrderValues(const Row& a, const Row& b, int which) const;
+    // Whether the row comes before the other in page order.
+    bool precedes(const Row& a, const Row& b) const;
 
     // Packed bytes; rows are appended to the last segment (a new one begun when it is nearly full, so bytes once
     // written never move), and pages that are taken over bring theirs along.

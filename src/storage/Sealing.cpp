@@ -1,6 +1,7 @@
 #include "storage/Sealing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <sodium.h>
 
@@ -19,6 +20,23 @@ void ensureSodium()
         return true;
     }();
     (void)ready;
+}
+
+// A fresh random nonce. Asking the random source for each one was a system call per sealed value (a third of the
+// sealing time of a large restore); they are drawn a few kilobytes at a time per thread instead, each byte handed out
+// once and cleared from the batch as it goes.
+void drawNonce(unsigned char* nonce)
+{
+    constexpr std::size_t kBatch = 4096 / kSealNonceLength * kSealNonceLength;
+    thread_local std::array<unsigned char, kBatch> batch {};
+    thread_local std::size_t used = kBatch;
+    if (used == kBatch) {
+        randombytes_buf(batch.data(), kBatch);
+        used = 0;
+    }
+    std::copy_n(batch.data() + used, kSealNonceLength, nonce);
+    sodium_memzero(batch.data() + used, kSealNonceLength);
+    used += kSealNonceLength;
 }
 
 } // namespace
@@ -47,7 +65,7 @@ std::optional<QByteArray> sealData(const QByteArray& plaintext, const QByteArray
     auto* out = reinterpret_cast<unsigned char*>(sealed.data());
     std::copy(sealedPrefix().cbegin(), sealedPrefix().cend(), sealed.data());
     unsigned char* nonce = out + kSealedPrefixLength;
-    randombytes_buf(nonce, kSealNonceLength);
+    drawNonce(nonce);
     if (crypto_secretbox_easy(nonce + kSealNonceLength, reinterpret_cast<const unsigned char*>(plaintext.constData()),
             static_cast<unsigned long long>(plaintext.size()), nonce,
             reinterpret_cast<const unsigned char*>(key.constData()))

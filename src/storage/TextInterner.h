@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OptionalText.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -20,6 +22,9 @@ public:
     { }
 
     QString text(QByteArrayView utf8);
+    // The same value as an OptionalText: every item given the same value holds the one shared string, with no
+    // allocation of its own.
+    OptionalText optionalText(QByteArrayView utf8);
 
 private:
     struct Hash {
@@ -28,7 +33,7 @@ private:
     };
 
     std::size_t m_capacity;
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
+    std::unordered_map<std::string, OptionalText, Hash, std::equal_to<>> m_texts;
 };
 
 } // namespace tovanel

@@ -15,32 +15,31 @@ namespace {
 
 ClipboardEntry fullEntry()
 {
-    ClipboardEntry entry {
-        QUuid::fromString(QStringLiteral("{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}")),
-        ClipboardContentType::Image,
-        Timestamp::fromReferenceSeconds(700000000.25),
-        Timestamp::fromReferenceSeconds(700000100.5),
-        3,
-        true,
-        QStringLiteral("Preview"),
-        QStringLiteral("com.example.preview"),
-        QStringLiteral("caf\u00E9"),
-        QStringLiteral("A title"),
-        QStringLiteral("A note"),
-        Timestamp::fromReferenceSeconds(700000200.75),
-        QStringLiteral("example.com"),
-        QStringLiteral("Swift"),
-        12,
-        QStringLiteral("blob.png"),
-        QStringLiteral("rich.pbrich"),
-        1920,
-        1080,
-        123456,
-        QStringLiteral("PNG"),
-        QStringLiteral("recognised"),
-        OCRConfidence::Med,
-        QByteArray("thumbnail bytes"),
-    };
+    ClipboardEntry entry;
+    entry.id = QUuid::fromString(QStringLiteral("{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}"));
+    entry.kind = ClipboardContentType::Image;
+    entry.createdAt = Timestamp::fromReferenceSeconds(700000000.25);
+    entry.copiedAt = Timestamp::fromReferenceSeconds(700000100.5);
+    entry.copyCount = 3;
+    entry.isPinned = true;
+    entry.sourceApp = QStringLiteral("Preview");
+    entry.sourceAppBundleID = QStringLiteral("com.example.preview");
+    entry.text = QStringLiteral("caf\u00E9");
+    entry.title = QStringLiteral("A title");
+    entry.note = QStringLiteral("A note");
+    entry.editedAt = Timestamp::fromReferenceSeconds(700000200.75);
+    entry.linkDomain = QStringLiteral("example.com");
+    entry.codeLanguage = QStringLiteral("Swift");
+    entry.lineCount = 12;
+    entry.blobFilename = QStringLiteral("blob.png");
+    entry.richBlobFilename = QStringLiteral("rich.pbrich");
+    entry.pixelWidth = 1920;
+    entry.pixelHeight = 1080;
+    entry.byteSize = 123456;
+    entry.imageFormat = QStringLiteral("PNG");
+    entry.ocrText = QStringLiteral("recognised");
+    entry.ocrConfidence = OCRConfidence::Med;
+    entry.thumbnailData = QByteArray("thumbnail bytes");
     return entry;
 }
 
@@ -191,6 +190,38 @@ TEST(ClipboardEntry, EveryFieldTakesPartInEquality)
         EXPECT_NE(changed, original) << m.field;
         EXPECT_NE(original, changed) << m.field;
         EXPECT_NE(qHash(changed), qHash(original)) << m.field;
+    }
+}
+
+// The one-byte fields sit side by side after the byte size: every combination of their values survives a copy and
+// the JSON form, each field read back as written whatever its neighbours hold.
+TEST(ClipboardEntry, SmallFieldsKeepTheirValuesSideBySide)
+{
+    const std::optional<OCRConfidence> confidences[]
+        = {std::nullopt, OCRConfidence::High, OCRConfidence::Med, OCRConfidence::Low};
+    const std::optional<qint64> byteSizes[] = {std::nullopt, 0, 9007199254740993LL};
+    for (const ClipboardContentType kind : allContentTypes()) {
+        for (const bool pinned : {false, true}) {
+            for (const std::optional<OCRConfidence>& confidence : confidences) {
+                for (const std::optional<qint64>& byteSize : byteSizes) {
+                    ClipboardEntry entry = fullEntry();
+                    entry.kind = kind;
+                    entry.isPinned = pinned;
+                    entry.ocrConfidence = confidence;
+                    entry.byteSize = byteSize;
+                    const ClipboardEntry copy = entry;
+                    const auto decoded = ClipboardEntry::fromJson(
+                        entry.toJson(JsonDateForm::SecondsSinceReferenceDate), JsonDateForm::SecondsSinceReferenceDate);
+                    ASSERT_TRUE(decoded.ok());
+                    for (const ClipboardEntry& read : {copy, decoded.value()}) {
+                        EXPECT_EQ(read.kind, kind);
+                        EXPECT_EQ(read.isPinned, pinned);
+                        EXPECT_EQ(read.ocrConfidence, confidence);
+                        EXPECT_EQ(read.byteSize, byteSize);
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 namespace tovanel {
 namespace {
 
-static_assert(sizeof(OptionalText) == sizeof(QString));
+static_assert(sizeof(OptionalText) == sizeof(void*));
 
 TEST(OptionalTextTest, AbsentAndPresentEmptyStayApart)
 {
@@ -34,6 +34,36 @@ TEST(OptionalTextTest, AbsentAndPresentEmptyStayApart)
     EXPECT_THROW(static_cast<void>(text.value()), std::bad_optional_access);
     text.emplace(QStringLiteral("org.example"));
     EXPECT_EQ(*text, QStringLiteral("org.example"));
+}
+
+TEST(OptionalTextTest, CopiesShareOneStringAndAssignmentsReachOnlyTheirOwn)
+{
+    OptionalText first(QStringLiteral("Firefox"));
+    OptionalText copy = first;
+    OptionalText assigned;
+    assigned = copy;
+    EXPECT_EQ(&*copy, &*first); // the very same string, not an equal one
+    EXPECT_EQ(&*assigned, &*first);
+
+    // A new value, a reset and a move change the one holder only.
+    copy = QStringLiteral("Terminal");
+    assigned.reset();
+    EXPECT_EQ(*first, QStringLiteral("Firefox"));
+    EXPECT_EQ(*copy, QStringLiteral("Terminal"));
+    EXPECT_FALSE(assigned.has_value());
+    OptionalText moved = std::move(first);
+    EXPECT_EQ(*moved, QStringLiteral("Firefox"));
+    EXPECT_FALSE(first.has_value()); // NOLINT(bugprone-use-after-move): the moved-from state is part of the type
+    first = moved;
+    EXPECT_EQ(&*first, &*moved);
+
+    // Equal values held apart compare equal; absent reads as a null string.
+    EXPECT_TRUE(OptionalText(QStringLiteral("Firefox")) == moved);
+    EXPECT_FALSE(OptionalText() == moved);
+    EXPECT_TRUE(OptionalText() == OptionalText());
+    EXPECT_TRUE(assigned->isNull());
+    EXPECT_TRUE(OptionalText(QString())->isEmpty());
+    EXPECT_FALSE(OptionalText(QString())->isNull());
 }
 
 } // namespace

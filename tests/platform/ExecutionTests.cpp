@@ -229,6 +229,29 @@ TEST(ConcurrentPool, DrainWaitsForEveryItem)
     EXPECT_EQ(pool.threadCount(), 4);
 }
 
+TEST(ConcurrentPool, DrainForGivesUpOnWorkThatDoesNotEnd)
+{
+    ConcurrentPool pool(2);
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::atomic<int> count {0};
+    pool.post(Priority::Utility, [&] {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return release; });
+        count.fetch_add(1);
+    });
+    pool.post(Priority::Background, [&] { count.fetch_add(1); });
+    EXPECT_FALSE(pool.drainFor(std::chrono::milliseconds(50))) << "one item is still held";
+    {
+        std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    EXPECT_TRUE(pool.drainFor(std::chrono::seconds(30)));
+    EXPECT_EQ(count.load(), 2);
+}
+
 TEST(ConcurrentPool, ParallelForCoversEveryIndexOnce)
 {
     ConcurrentPool pool(4);

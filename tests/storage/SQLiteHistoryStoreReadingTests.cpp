@@ -264,17 +264,42 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
             {0, 0, qint64(9007199254740993)},
             {0, 0, -0.5},
         };
+        // The same mix again at the end of the table, so that the ranges read apart meet every class when their rows
+        // are put together (an equal integer and real included), none above the first batch's top row.
+        const QList<std::tuple<DatabaseValue, DatabaseValue, DatabaseValue>> oddAtTheEnd = {
+            {1, 2, 4.0},
+            {1, 1.5, 6.0},
+            {1, QStringLiteral("w"), 5.0},
+            {1, QByteArray("a"), 5.0},
+            {1, -2, 5.0},
+            {2, 0, 8.0},
+            {QStringLiteral("yes"), 0, 6.0},
+            {0, QStringLiteral("x"), 3.0},
+            {0, 0, QStringLiteral("later")},
+            {0, 0, 9007199254740992.0},
+            {0, 0, qint64(9007199254740992)},
+            {0, 0, -0.25},
+        };
         int n = 0;
-        for (const auto& [pinned, order, copied] : odd) {
-            if (auto ran = insert(db, pinned, order, copied, QStringLiteral("odd %1").arg(n++)); !ran) {
-                return ran;
+        const auto insertAll = [&](const QList<std::tuple<DatabaseValue, DatabaseValue, DatabaseValue>>& values) {
+            for (const auto& [pinned, order, copied] : values) {
+                if (auto ran = insert(db, pinned, order, copied, QStringLiteral("odd %1").arg(n++)); !ran) {
+                    return ran;
+                }
             }
+            return StorageResult<void>();
+        };
+        if (auto ran = insertAll(odd); !ran) {
+            return ran;
         }
         // Many rows with shared times, so the id breaks ties.
         for (int i = 0; i < 20000; ++i) {
             if (auto ran = insert(db, 0, 0, double(i % 500), QStringLiteral("row %1").arg(i)); !ran) {
                 return ran;
             }
+        }
+        if (auto ran = insertAll(oddAtTheEnd); !ran) {
+            return ran;
         }
         // Every form a sealable column can hold, and columns that reach an item only in some cases.
         return db.execute(
@@ -288,7 +313,7 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
                            "editedAt = CASE WHEN rowid % 6 = 0 THEN 12.5 END, lineCount = rowid % 9"),
             {*sealData("other key", testing::testKey('o')), *sealData("title", key)});
     }));
-    const qint64 rows = 20011;
+    const qint64 rows = 20023;
     const auto ordered = [&](qint64 limit) {
         auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
             return ClipQueries(db).sealedRows(

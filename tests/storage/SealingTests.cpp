@@ -4,7 +4,11 @@
 #include "storage/Sealing.h"
 #include "storage/StorageKeys.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace tovanel {
 namespace {
@@ -29,6 +33,34 @@ TEST(Sealing, SealedLayoutAndRoundTrip)
     EXPECT_NE(*a, *b); // fresh nonce each time
     EXPECT_EQ(openSealedData(*a, kKey), plain);
     EXPECT_EQ(openSealedData(*b, kKey), plain);
+}
+
+// Nonces are drawn ahead in batches per thread: across batch ends and threads, each is used once and none is the
+// cleared remains of a batch.
+TEST(Sealing, NoncesAreNeverReusedAcrossBatchesAndThreads)
+{
+    constexpr int kThreads = 4;
+    constexpr int kPerThread = 600; // a few batches each
+    std::vector<std::vector<QByteArray>> nonces(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&nonces, t] {
+            for (int i = 0; i < kPerThread; ++i) {
+                const QByteArray sealed = *sealData(QByteArrayLiteral("x"), kKey);
+                nonces[static_cast<std::size_t>(t)].push_back(sealed.mid(kSealedPrefixLength, kSealNonceLength));
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    QSet<QByteArray> seen;
+    for (const auto& perThread : nonces) {
+        for (const QByteArray& nonce : perThread) {
+            EXPECT_NE(nonce, QByteArray(kSealNonceLength, '\0'));
+            seen.insert(nonce);
+        }
+    }
+    EXPECT_EQ(seen.size(), kThreads * kPerThread);
 }
 
 TEST(Sealing, UnsealedInputPassesThroughWithOrWithoutKey)

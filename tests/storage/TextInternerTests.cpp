@@ -24,5 +24,24 @@ TEST(TextInternerTest, RepeatedValuesShareOneStringUntilTheCapacityIsReached)
     EXPECT_EQ(interner.text("Firefox").constData(), first.constData());
 }
 
+TEST(TextInternerTest, ItemsGivenTheSameValueHoldOneSharedOptionalText)
+{
+    TextInterner interner(1);
+    const OptionalText first = interner.optionalText("org.mozilla.firefox");
+    const OptionalText again = interner.optionalText(QByteArray("org.mozilla.firefox"));
+    EXPECT_EQ(*again, QStringLiteral("org.mozilla.firefox"));
+    EXPECT_EQ(&*again, &*first); // one string for both, no allocation of the second's own
+    EXPECT_EQ(interner.text("org.mozilla.firefox").constData(), first->constData());
+
+    // Past the capacity a value is its own, equal each time.
+    const OptionalText other = interner.optionalText("org.gnome.Terminal");
+    const OptionalText otherAgain = interner.optionalText("org.gnome.Terminal");
+    EXPECT_TRUE(other == otherAgain);
+    EXPECT_NE(&*other, &*otherAgain);
+
+    // An empty value is present, not absent.
+    EXPECT_TRUE(TextInterner().optionalText("").has_value());
+}
+
 } // namespace
 } // namespace tovanel

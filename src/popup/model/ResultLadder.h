@@ -12,13 +12,17 @@ namespace tovanel {
 // The ranked rows of the last few queries of one context (same history version, kind filter, collection and scope),
 // so that coming back to one of them, by deleting characters just typed, is a lookup instead of a ranking.
 //
+// A rung costs one integer a row: its rows are positions in the list they were ranked from, which they share with the
+// shown rows. So the bounds let a rung hold what a single character matches in a large history (a Backspace back to
+// it is then a lookup, not a ranking of every item), and all rungs together a few megabytes at most.
+//
 // After every record: each rung has a non-empty query, no two rungs have equal keys, all rungs share one context, no
 // rung holds more than maxRungRows rows, and there are at most maxRungs rungs with at most maxTotalRows rows together.
 class ResultLadder {
 public:
     static constexpr qsizetype maxRungs = 8;
-    static constexpr qsizetype maxRungRows = 10'000;
-    static constexpr qsizetype maxTotalRows = 24'000;
+    static constexpr qsizetype maxRungRows = 250'000;
+    static constexpr qsizetype maxTotalRows = 600'000;
 
     struct Rung {
         PopupFilterKey key;

@@ -162,15 +162,28 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         return written.error();
     }
 
-    // Committed: the staged files are referenced by rows now, or ordinary orphans for the sweep.
-    auto names = faultAt("sweep")
-        ? StorageResult<QSet<QString>>(StorageError::openFailed(QStringLiteral("sweep fault injected")))
-        : m_store.database().pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
-    if (names) {
-        m_store.blobStore().removeOrphans(names.value());
-    } else {
-        storageLog().error(QStringLiteral("importArchive: post-commit orphan sweep failed (launch sweep reclaims): %1")
-                               .arg(names.error().description()));
+    // Committed: the staged files are referenced by rows now, or ordinary orphans for the sweep. A replace left only
+    // the archive's rows, so when the blob folder holds no file they do not name there is nothing to sweep, and the
+    // whole new table need not be read (and its pages opened) to learn which names it holds.
+    const auto nothingToSweep = [&] {
+        if (mode != ImportMode::Replace) {
+            return false;
+        }
+        const QSet<QString> files = m_store.blobStore().fileNames();
+        return std::all_of(files.cbegin(), files.cend(),
+            [&](const QString& name) { return staging.referencedBlobNames.contains(name); });
+    };
+    if (const bool faulted = faultAt("sweep"); faulted || !nothingToSweep()) {
+        auto names = faulted
+            ? StorageResult<QSet<QString>>(StorageError::openFailed(QStringLiteral("sweep fault injected")))
+            : m_store.database().pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+        if (names) {
+            m_store.blobStore().removeOrphans(names.value());
+        } else {
+            storageLog().error(
+                QStringLiteral("importArchive: post-commit orphan sweep failed (launch sweep reclaims): %1")
+                    .arg(names.error().description()));
+        }
     }
     // The archive's rows went in sealed. A replace left no other row; a merge keeps the live rows, which may still
     // hold plaintext from before encryption at rest was on, and those are sealed now rather than at the next launch.

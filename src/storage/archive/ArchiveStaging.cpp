@@ -174,21 +174,52 @@ StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
     DatabasePool& pool = database->pool();
 
     // The rows are checked here and read once more, one at a time, as they are written: a large history is never
-    // held in memory whole beside the loaded one.
+    // held in memory whole beside the loaded one. The check reads only the columns it looks at, after the test that
+    // every row passes the reader that writes it later, so it refuses the same rows without building them.
     QSet<QString> missing;
     qint64 count = 0;
-    auto checked = archivedRows(database, 0).forEach([&](const ClipRow& row) -> StorageResult<void> {
-        // In memory a non-canonical id would get a fresh one, and later edits of the item would be lost.
-        if (!isCanonicalID(row.id)) {
-            return StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id"));
+    auto checked = pool.readSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        auto statement = db.cachedStatement(QStringLiteral("SELECT * FROM clip"));
+        if (!statement) {
+            return statement.error();
         }
-        for (const auto& name : {row.blobPath, row.richBlobPath}) {
-            if (name && !m_staging.availableBlobNames.contains(*name)) {
-                missing.insert(*name);
+        Statement& s = *statement.value();
+        const SealedClipRowReader reader(s);
+        const int id = reader.index(ClipColumn::Id);
+        const int blobColumns[] = {reader.index(ClipColumn::BlobPath), reader.index(ClipColumn::RichBlobPath)};
+        StorageResult<void> outcome;
+        for (;;) {
+            auto stepped = s.step();
+            if (!stepped) {
+                outcome = stepped.error();
+                break;
             }
+            if (stepped.value() == Statement::Step::Done) {
+                break;
+            }
+            if (auto decodable = reader.check(s); !decodable) {
+                outcome = decodable;
+                break;
+            }
+            // In memory a non-canonical id would get a fresh one, and later edits of the item would be lost.
+            if (!isCanonicalID(s.text(id))) {
+                outcome = StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id"));
+                break;
+            }
+            for (const int column : blobColumns) {
+                if (s.isNull(column)) {
+                    continue;
+                }
+                const QString name = s.text(column);
+                m_staging.referencedBlobNames.insert(name);
+                if (!m_staging.availableBlobNames.contains(name)) {
+                    missing.insert(name);
+                }
+            }
+            ++count;
         }
-        ++count;
-        return {};
+        s.reset();
+        return outcome;
     });
     if (!checked) {
         return checked.error();

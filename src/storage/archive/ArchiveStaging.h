@@ -25,6 +25,7 @@ struct ImportStaging {
     QSet<QString> seenEntries;
     QSet<QString> stagedBlobNames; // files this run created in the live blob folder
     QSet<QString> availableBlobNames; // staged now, or already there with identical content
+    QSet<QString> referencedBlobNames; // named by the snapshot's rows
     QMap<QString, QByteArray> sidecars;
     qint64 rowCount = 0; // the rows stay in the snapshot; archivedRows reads them when they are written
     QList<StoredCollection> collections;

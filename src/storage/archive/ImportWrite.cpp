@@ -80,52 +80,56 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
     static const QString strict = write.insertSQL(QString());
     std::vector<ClipRow> batch;
     batch.reserve(kSealBatchRows);
-    std::vector<NamedArguments> sealed;
+    std::vector<StatementArguments> sealed;
     // Every row binds the same parameters in the same order: their indexes are looked up once.
     std::vector<int> parameters;
-    const auto insertBound = [&](const NamedArguments& arguments) -> StorageResult<void> {
-        auto statement = m_db.cachedStatement(strict);
-        if (!statement) {
-            return statement.error();
-        }
-        Statement* s = statement.value();
-        if (parameters.empty()) {
-            for (const auto& argument : arguments) {
-                parameters.push_back(s->parameterIndex(argument.first.constData()));
-            }
-        }
+    const auto insertBound = [&](Statement& s, const StatementArguments& values) -> StorageResult<void> {
         for (size_t i = 0; i < parameters.size(); ++i) {
-            if (auto bound = s->bindAt(parameters[i], arguments[static_cast<qsizetype>(i)].second); !bound) {
-                s->reset();
+            if (auto bound = s.bindAt(parameters[i], values[static_cast<qsizetype>(i)]); !bound) {
+                s.reset();
                 return bound;
             }
         }
-        auto ran = s->run();
-        s->reset();
+        auto ran = s.run();
+        s.reset();
         return ran;
     };
     qint64 added = 0;
     const auto insertBatch = [&]() -> StorageResult<void> {
+        // The pool's threads also let go of the rows they sealed, and of the previous batch's values as they put the
+        // new ones in their places, so that this thread does not free them one by one.
         sealed.resize(batch.size());
         const int pieces = static_cast<int>((batch.size() + kSealPieceRows - 1) / kSealPieceRows);
         ConcurrentPool::shared().parallelFor(pieces, [&](int piece) {
             const size_t end = std::min(batch.size(), static_cast<size_t>(piece + 1) * kSealPieceRows);
             for (size_t i = static_cast<size_t>(piece) * kSealPieceRows; i < end; ++i) {
-                sealed[i] = m_sealer.arguments(batch[i], write);
+                sealed[i] = m_sealer.values(batch[i], write);
+                batch[i] = ClipRow();
             }
         });
-        for (const NamedArguments& arguments : sealed) {
-            if (auto inserted = insertBound(arguments); !inserted) {
+        batch.clear();
+        auto statement = m_db.cachedStatement(strict);
+        if (!statement) {
+            return statement.error();
+        }
+        Statement& s = *statement.value();
+        if (parameters.empty()) {
+            for (const ClipColumnInfo& info : kClipColumns) {
+                if (write.binds(info.column)) {
+                    parameters.push_back(s.parameterIndex((QByteArray(":") + info.name).constData()));
+                }
+            }
+        }
+        for (const StatementArguments& values : sealed) {
+            if (auto inserted = insertBound(s, values); !inserted) {
                 return inserted;
             }
             ++added;
         }
-        batch.clear();
-        sealed.clear();
         return {};
     };
-    if (auto inserted = rows.forEach([&](const ClipRow& row) -> StorageResult<void> {
-            batch.push_back(row);
+    if (auto inserted = rows.forEach([&](ClipRow&& row) -> StorageResult<void> {
+            batch.push_back(std::move(row));
             return batch.size() < kSealBatchRows ? StorageResult<void>() : insertBatch();
         });
         !inserted) {
@@ -134,6 +138,7 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
     if (auto inserted = insertBatch(); !inserted) {
         return inserted;
     }
+    sealed = {};
     for (const QString& sql : std::as_const(indexSQL)) {
         if (auto built = m_db.execute(sql); !built) {
             return built;
@@ -354,7 +359,9 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
     if (mirrorLimit) {
         // A widened cache goes back to its usual size first: the pages the write dirtied are spilled to the log as
         // the read needs room (the commit would write them there anyway) and freed, so the restored history read into
-        // memory does not sit beside a full cache.
+        // memory does not sit beside a full cache. (Keeping each row as its insert returns it would spare the read,
+        // but hold the rows beside that cache for the whole write, and save little: packing the rows is most of the
+        // read's cost.)
         if (m_mirrorCacheSize) {
             if (auto narrowed = narrowCache(*m_mirrorCacheSize); !narrowed) {
                 return narrowed.error();

@@ -13,9 +13,9 @@
 namespace tovanel {
 
 // The archive's rows, handed over one at a time from its database instead of held in memory all at once: `forEach`
-// calls the visitor with each row in turn and stops at the first failure, which it returns.
+// calls the visitor with each row in turn, for it to keep, and stops at the first failure, which it returns.
 struct ArchivedRows {
-    using Visitor = std::function<StorageResult<void>(const ClipRow& row)>;
+    using Visitor = std::function<StorageResult<void>(ClipRow&& row)>;
     qint64 count = 0;
     std::function<StorageResult<void>(const Visitor& visit)> forEach;
 };

@@ -1,6 +1,7 @@
 #include "ui/controls/Keycap.h"
 
 #include "core/keys/KeyDisplay.h"
+#include "ui/TextWidths.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
@@ -29,24 +30,25 @@ const QSet<QChar>& glyphSet()
     return set;
 }
 
-double digitCellWidth(const QFontMetricsF& metrics)
+double digitCellWidth(const QFont& font)
 {
+    static const QString digits = QStringLiteral("0123456789");
     double widest = 0;
-    for (char16_t d = u'0'; d <= u'9'; ++d) {
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
+    for (qsizetype d = 0; d < digits.size(); ++d) {
+        widest = std::max(widest, textWidth(font, digits.mid(d, 1)));
     }
     return widest;
 }
 
 // Calls `piece` for each stretch of a run that is drawn as one: a single digit in a tabular run (with the cell width
 // it takes) or a stretch of other characters (cell width 0: its own advance).
-template<typename Piece> void forEachPiece(const TextRun& run, const QFontMetricsF& metrics, Piece piece)
+template<typename Piece> void forEachPiece(const TextRun& run, const QFont& font, Piece piece)
 {
     if (!run.tabularDigits) {
         piece(run.text, 0.0);
         return;
     }
-    const double cell = digitCellWidth(metrics);
+    const double cell = digitCellWidth(font);
     qsizetype start = 0;
     for (qsizetype i = 0; i < run.text.size(); ++i) {
         if (run.text.at(i).isDigit() && run.text.at(i).unicode() < 128) {
@@ -64,10 +66,10 @@ template<typename Piece> void forEachPiece(const TextRun& run, const QFontMetric
 
 double runWidth(const TextRun& run)
 {
-    const QFontMetricsF metrics(run.font());
+    const QFont font = run.font();
     double width = 0;
-    forEachPiece(run, metrics,
-        [&](const QString& text, double cell) { width += cell > 0 ? cell : metrics.horizontalAdvance(text); });
+    forEachPiece(
+        run, font, [&](const QString& text, double cell) { width += cell > 0 ? cell : textWidth(font, text); });
     return width;
 }
 
@@ -164,10 +166,9 @@ void drawTextRuns(
     painter.setPen(color);
     for (const TextRun& run : merged) {
         const QFont font = run.font();
-        const QFontMetricsF metrics(font);
         painter.setFont(font);
-        forEachPiece(run, metrics, [&](const QString& text, double cell) {
-            const double advance = metrics.horizontalAdvance(text);
+        forEachPiece(run, font, [&](const QString& text, double cell) {
+            const double advance = textWidth(font, text);
             painter.drawText(QPointF(x + (cell > 0 ? (cell - advance) / 2 : 0), baseline), text);
             x += cell > 0 ? cell : advance;
         });

@@ -132,6 +132,31 @@ TEST_F(PopupModelResults, RepeatedReadsWhileARankingRunsStartOneTaskPerKey)
     EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), 2);
 }
 
+TEST_F(PopupModelResults, DeletingBackToABroadQueryTakesItsRowsFromTheLadderWithoutRanking)
+{
+    // Every item matches "row": far more rows than a narrow query keeps, as one character does in a large history.
+    setHistory(numberedItems(30'000));
+    makeModel();
+    model->results().filteredEntries();
+    model->search().setDebouncedQuery(QStringLiteral("row"));
+    model->results().filteredEntries();
+    runJobs();
+    const PopupRows broad = model->results().filteredEntries();
+    ASSERT_EQ(broad.size(), 30'000);
+    model->search().setDebouncedQuery(QStringLiteral("row 12"));
+    model->results().filteredEntries();
+    runJobs();
+    ASSERT_EQ(model->results().filteredCacheKey()->query, QStringLiteral("row 12"));
+    const qint64 started = model->results().ranking().asyncFiltersStarted();
+
+    model->search().setDebouncedQuery(QStringLiteral("row"));
+    const PopupRows back = model->results().filteredEntries();
+    EXPECT_EQ(model->results().ranking().asyncFiltersStarted(), started);
+    EXPECT_FALSE(model->results().ranking().asyncFilterRunning());
+    EXPECT_EQ(model->results().filteredCacheKey()->query, QStringLiteral("row"));
+    EXPECT_EQ(back.sourcePositions(), broad.sourcePositions());
+}
+
 TEST_F(PopupModelResults, AResultForAnOlderGenerationIsDroppedAndACancelledTaskPublishesNothing)
 {
     setHistory(numberedItems(3000));

@@ -17,10 +17,10 @@ PopupFilterKey keyFor(const QString& query, qint64 version = 1, ClipboardFilter 
     return key;
 }
 
-QList<ClipboardEntry> rowsOf(qsizetype count)
+PopupRows rowsOf(qsizetype count)
 {
-    // The rows' contents do not matter to the ladder; copies of one item keep large rungs cheap.
-    return QList<ClipboardEntry>(count, item("row"));
+    // The rows' contents do not matter to the ladder; one item at every position keeps large rungs cheap.
+    return PopupRows(QList<ClipboardEntry> {item("row")}, std::vector<int>(static_cast<std::size_t>(count), 0));
 }
 
 QStringList queries(const ResultLadder& ladder)
@@ -31,13 +31,14 @@ QStringList queries(const ResultLadder& ladder)
     return out;
 }
 
-TEST(ResultLadder, AResultBecomesARungUpToTenThousandRows)
+TEST(ResultLadder, AResultBecomesARungUpToItsBound)
 {
     struct Case {
         qsizetype rows;
         bool kept;
     };
-    for (const Case& c : {Case {10'000, true}, Case {10'001, false}, Case {0, true}}) {
+    // What one character matches in a history of a hundred thousand items fits.
+    for (const Case& c : {Case {250'000, true}, Case {250'001, false}, Case {82'000, true}, Case {0, true}}) {
         ResultLadder ladder;
         ladder.record(keyFor("q"), rowsOf(c.rows));
         EXPECT_EQ(ladder.rung(keyFor("q")).has_value(), c.kept) << c.rows;
@@ -47,10 +48,10 @@ TEST(ResultLadder, AResultBecomesARungUpToTenThousandRows)
 TEST(ResultLadder, TheOldestRungsGoWhenTheRowsOrTheRungsExceedTheirBounds)
 {
     ResultLadder ladder;
-    ladder.record(keyFor("a"), rowsOf(10'000));
-    ladder.record(keyFor("ab"), rowsOf(10'000));
-    ladder.record(keyFor("abc"), rowsOf(4'000));
-    EXPECT_EQ(queries(ladder), (QStringList {"a", "ab", "abc"})); // 24,000 rows in all
+    ladder.record(keyFor("a"), rowsOf(250'000));
+    ladder.record(keyFor("ab"), rowsOf(250'000));
+    ladder.record(keyFor("abc"), rowsOf(100'000));
+    EXPECT_EQ(queries(ladder), (QStringList {"a", "ab", "abc"})); // 600,000 rows in all
     ladder.record(keyFor("abcd"), rowsOf(1));
     EXPECT_EQ(queries(ladder), (QStringList {"ab", "abc", "abcd"}));
 
@@ -114,7 +115,7 @@ TEST(ResultLadder, TheInvariantsHoldAfterEveryRecordOfARandomSequence)
             random.bounded(4) == 0 ? ClipboardFilter::ofKind(ClipboardContentType::Link) : ClipboardFilter::all());
         if (random.bounded(3) == 0)
             key.scopeBundleID = QStringLiteral("app:org.example");
-        const qsizetype rows = random.bounded(5) == 0 ? random.bounded(9'000, 10'500) : random.bounded(0, 3'000);
+        const qsizetype rows = random.bounded(5) == 0 ? random.bounded(240'000, 255'000) : random.bounded(0, 80'000);
         ladder.record(key, rowsOf(rows));
 
         const QList<ResultLadder::Rung>& rungs = ladder.rungs();

@@ -1,6 +1,7 @@
 #include "ArchiveTestSupport.h"
 #include "platform/testing/LogCapture.h"
 #include "storage/ArchiveWorkspace.h"
+#include "storage/ClipPageReader.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/HistoryMeta.h"
 #include "storage/Sealing.h"
@@ -227,6 +228,42 @@ TEST_F(ArchiveImportTest, ReplaceRestoresRowsBlobsAndCollectionsAndSealsAfterwar
     EXPECT_TRUE(QDir(ArchiveWorkspace::rootFor(m_target.dir.path()))
                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
                     .isEmpty());
+}
+
+// The rows a replace hands back for the in-memory history are those a fresh read of the restored table gives: the
+// thumbnail only where no blob file holds the image, the pins in their new order, ties on the copy time by id, and
+// only the first rows when the history holds more than the limit.
+TEST_F(ArchiveImportTest, ReplaceHandsBackTheRowsAFreshReadLoads)
+{
+    ASSERT_TRUE(m_source.store->blobStore().write(QByteArray("picture"), QStringLiteral("pic.png")));
+    record(m_source, imageClip(QStringLiteral("pic.png"), 100));
+    ProcessedClip thumbnailed = textClip(QStringLiteral("with a thumbnail"), 110);
+    thumbnailed.thumbnailData = QByteArray("thumb");
+    thumbnailed.sourceApp = QStringLiteral("Editor");
+    const QUuid noted = record(m_source, thumbnailed);
+    ASSERT_TRUE(await(m_source.store->setNote(QStringLiteral("a note"), noted)).ok());
+    record(m_source, textClip(QStringLiteral("same time one"), 120));
+    record(m_source, textClip(QStringLiteral("same time two"), 120));
+    QList<QUuid> pins;
+    for (const double at : {150.0, 300.0, 250.0}) {
+        pins.append(record(m_source, textClip(QStringLiteral("pin at %1").arg(at), at)));
+        ASSERT_TRUE(await(m_source.store->setPinned(true, pins.last())).ok());
+    }
+    ASSERT_TRUE(await(m_source.store->setPinnedOrder(pins)).ok());
+    exportSource();
+
+    const std::optional<QByteArray> atRestKey = m_target.store->atRestKey();
+    for (const int limit : {100000, 4}) {
+        auto result = import(ImportMode::Replace, ArchiveKey::none(), {}, limit);
+        ASSERT_TRUE(result.ok()) << limit << ": " << result.error().description().toStdString();
+        auto fresh = m_target.store->database().pool().readSync(
+            [&](DatabaseConnection& db) { return ClipPageReader::readPage(db, limit, 7); });
+        ASSERT_TRUE(fresh.ok());
+        const auto handed = result.value().mirrorRows.entries(atRestKey, 1, 1);
+        ASSERT_EQ(handed.size(), std::min(limit, 7)) << limit;
+        EXPECT_EQ(handed, fresh.value().entries(atRestKey, 1, 1)) << limit;
+        EXPECT_EQ(handed.first().id, pins[1]) << limit;
+    }
 }
 
 TEST_F(ArchiveImportTest, MergeRules)

@@ -320,7 +320,7 @@ GridTilePaintContext EntryGrid::paintContext() const
 {
     GridTilePaintContext context;
     context.environment = ViewEnvironment::of(this);
-    context.now = QDateTime::currentDateTime();
+    context.now = QDateTime::currentDateTimeUtc();
     context.previews = m_previews;
     context.offersDetails = m_model && m_model->layers().hasView(PopupView::detailPage);
     return context;

@@ -306,7 +306,7 @@ RowThumbnailSource& sourceOf(const GridTilePaintContext& context)
 
 QString ageOf(const GridTileRender& tile, const GridTilePaintContext& context)
 {
-    const QDateTime now = context.now.isValid() ? context.now : QDateTime::currentDateTime();
+    const QDateTime now = context.now.isValid() ? context.now : QDateTime::currentDateTimeUtc();
     return compactRowTimestamp(tile.entry.copiedAt.toDateTime(), now);
 }
 

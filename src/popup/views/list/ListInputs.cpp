@@ -27,7 +27,13 @@ ListInputs listInputsFromModel(PopupModel& model, AppSettings* settings, const L
         in.preserveRichContent = settings->preserveRichContent();
     }
     in.canReorder = !model.search().isNarrowed();
-    in.showSections = listShowsSections(model.search().isNarrowed(), in.filtered);
+    // The headers belong to the rows shown, which are those of the highlight's query: while a typed query's rows are
+    // still being ranked, the rows of the empty query keep their headers instead of being laid out and painted again
+    // without them for the frames in between.
+    const PopupSearch& search = model.search();
+    const bool rowsNarrowed = !in.highlightQuery.isEmpty() || !search.filter().isAll()
+        || search.activeCollectionID().has_value() || search.sourceScope().has_value();
+    in.showSections = listShowsSections(rowsNarrowed, in.filtered);
     in.animationsArmed = model.animationsArmed();
     in.selectedID = model.selection().selectedID();
     in.hoveredID = model.selection().hoveredID();

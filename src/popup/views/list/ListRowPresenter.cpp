@@ -148,9 +148,20 @@ ClipRowPaintContext ListRowPresenter::paintContext() const
     context.environment.accent = in.environment.accent;
     context.environment.theme = in.environment.theme;
     context.environment.showsPointerHandCursor = false;
-    context.now = QDateTime::currentDateTime();
+    context.now = QDateTime::currentDateTimeUtc();
     context.offersDetails = !m_context.model || m_context.model->layers().hasView(PopupView::detailPage);
     return context;
+}
+
+const ClipRowPaintContext& ListRowPresenter::framePaintContext()
+{
+    // Reading the clock and the environment costs more than a row's own layout; the rows of one frame share both.
+    const quint64 serial = m_context.view->paintSerial();
+    if (!m_frameContext || m_frameSerial != serial) {
+        m_frameContext = paintContext();
+        m_frameSerial = serial;
+    }
+    return *m_frameContext;
 }
 
 void ListRowPresenter::paintRow(QPainter& painter, const QRectF& rect, qsizetype row)
@@ -164,7 +175,7 @@ void ListRowPresenter::paintRow(QPainter& painter, const QRectF& rect, qsizetype
     }
     const ClipRowRender render = renderFor(row);
     const ClipRowText text = textFor(render.entry);
-    ClipRowPaintContext context = paintContext();
+    ClipRowPaintContext context = framePaintContext();
     const double now = flashClock();
     context.copiedShowing = m_flash.isShowing(render.entry.id, now);
     context.copiedBadge = m_flash.look(render.entry.id, now, context.environment.reduceMotion);

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 namespace tovanel {
 
 struct ListContext;
@@ -47,6 +49,8 @@ public:
 
 private:
     void paintHeader(QPainter& painter, const QRectF& rect, bool pinned) const;
+    // The paint context of the list's current paint event, made at its first row.
+    const ClipRowPaintContext& framePaintContext();
     double flashClock() const { return static_cast<double>(m_flashClock.nsecsElapsed()) / 1e9; }
 
     const ListContext& m_context;
@@ -55,6 +59,8 @@ private:
     CopiedFlash m_flash;
     QElapsedTimer m_flashClock;
     QTimer m_flashTimer;
+    std::optional<ClipRowPaintContext> m_frameContext;
+    quint64 m_frameSerial = 0;
 };
 
 } // namespace tovanel

@@ -203,6 +203,7 @@ void ListTableView::paintEvent(QPaintEvent* event)
 {
     if (!m_model)
         return;
+    m_paintSerial += 1;
     QPainter painter(viewport());
     const auto [first, end] = visibleRows();
     QStyleOptionViewItem option;

@@ -40,6 +40,8 @@ public:
     std::function<void()> onBoundsChanged;
     std::function<void()> onWindowMoved; // shown or hidden
     std::function<void(qsizetype firstRow, qsizetype lastRow)> onRowsPainted;
+    // Counts the paint events: the rows of one paint event share what the painting reads once per frame.
+    quint64 paintSerial() const { return m_paintSerial; }
 
     // The washed row and its colour; the owner calls `setWash` when either changes.
     void setWash(std::optional<int> row, const QColor& color);
@@ -96,6 +98,7 @@ private:
     qsizetype m_pressRow = -1;
     std::optional<int> m_washRow;
     QColor m_washColor;
+    quint64 m_paintSerial = 0;
 };
 
 } // namespace tovanel

@@ -181,7 +181,7 @@ ClipRowFrame frameFor(const ClipRowRender& row, const QRectF& rect, const ClipRo
     ClipRowFrame frame;
     frame.rect = rect;
     frame.uiScale = context.environment.uiScale;
-    const QDateTime now = context.now.isValid() ? context.now : QDateTime::currentDateTime();
+    const QDateTime now = context.now.isValid() ? context.now : QDateTime::currentDateTimeUtc();
     frame.timeText = compactRowTimestamp(row.entry.copiedAt.toDateTime(), now);
     frame.copiedShowing = context.copiedShowing;
     frame.offersDetails = context.offersDetails;

@@ -17,7 +17,7 @@ class RowThumbnailSource;
 // What one paint of a row needs beyond its render value and text.
 struct ClipRowPaintContext {
     ViewEnvironment environment;
-    QDateTime now; // for the compact age
+    QDateTime now; // for the compact age; in UTC, so that the age of a UTC time is plain arithmetic
     // The copied flash at this moment (the list keeps it per item id, CopiedFlash): whether the badge replaces the
     // actions or markers, and its look while it shows or fades out.
     bool copiedShowing = false;

@@ -1,12 +1,10 @@
 #include "popup/views/rows/RowFonts.h"
 
+#include "ui/TextWidths.h"
 #include "ui/UiFont.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QHash>
-
-#include <memory>
 
 namespace tovanel::RowFonts {
 
@@ -37,17 +35,6 @@ QFont cached(double size, QFont::Weight weight, bool mono = false, bool tabular 
     (void)tabular;
     fonts.insert(key, font);
     return font;
-}
-
-const QFontMetricsF& metricsFor(const QFont& font)
-{
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> metrics;
-    const QString key = font.key();
-    auto found = metrics.find(key);
-    if (found == metrics.end()) {
-        found = metrics.insert(key, std::make_shared<QFontMetricsF>(font));
-    }
-    return **found;
 }
 
 } // namespace
@@ -92,28 +79,13 @@ QString copiedText()
 
 double width(const QFont& font, const QString& text)
 {
-    // Short texts are measured at once; long lines are shaped once per font and kept, as every repaint asks again.
-    if (text.size() < 24) {
-        return metricsFor(font).horizontalAdvance(text);
-    }
-    static QHash<QPair<QString, QString>, double> widths;
-    static QList<QPair<QString, QString>> order;
-    const QPair<QString, QString> key {font.key(), text};
-    if (auto found = widths.constFind(key); found != widths.constEnd()) {
-        return *found;
-    }
-    const double measured = metricsFor(font).horizontalAdvance(text);
-    if (widths.size() >= 1024) {
-        widths.remove(order.takeFirst());
-    }
-    widths.insert(key, measured);
-    order.append(key);
-    return measured;
+    // Every repaint measures the rows' lines and labels again: the widths are kept.
+    return textWidth(font, text);
 }
 
 double height(const QFont& font)
 {
-    return metricsFor(font).height();
+    return fontHeight(font);
 }
 
 } // namespace tovanel::RowFonts

@@ -52,6 +52,9 @@ double layOut(QTextLayout& layout, const QString& text, const QList<RowLineStyle
         formats.append(range);
     }
     layout.setFormats(formats);
+    // The layout is kept for the next paints of the row: without the cache, QTextLayout frees its shaped glyphs at
+    // the end of the layout and every draw shapes the whole line again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e7);

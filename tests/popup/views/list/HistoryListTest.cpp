@@ -620,3 +620,23 @@ TEST_F(HistoryListTest, RowsRankedInTheBackgroundReachTheListAsOneReset)
     EXPECT_EQ(rows()->rowCount(), model->results().filteredEntries().size());
     EXPECT_EQ(model->selection().selectedID(), std::optional<QUuid>(idAtRow(0)));
 }
+
+// Typing into a list with headers: until the query's rows are ranked, the rows shown stay as they are, headers and all.
+TEST_F(HistoryListTest, RowsWaitingForTheirRankingKeepTheirHeadersUntilTheRankedRowsCome)
+{
+    QList<ClipboardEntry> entries = numberedItems(5000);
+    entries[3].isPinned = true;
+    open(entries);
+    ASSERT_EQ(rows()->rows().front().kind, ListRow::Kind::pinnedHeader);
+    model->search().setQuery(QStringLiteral("row 12"));
+    model->commitDebouncedQuery(QStringLiteral("row 12"));
+    settle();
+    EXPECT_EQ(counter->resets, 0);
+    EXPECT_EQ(rows()->rows().front().kind, ListRow::Kind::pinnedHeader);
+    runJobs();
+    settle();
+    settle();
+    EXPECT_EQ(counter->resets, 1);
+    EXPECT_TRUE(rows()->isEntryRow(0));
+    EXPECT_EQ(rows()->rowCount(), model->results().filteredEntries().size());
+}
