@@ -63,6 +63,15 @@ std::pair<std::size_t, qsizetype> SharedEntryList::locate(qsizetype index) const
     return {chunk, index - state.starts[chunk]};
 }
 
+void SharedEntryList::Cursor::enter(qsizetype index)
+{
+    const auto [chunk, place] = m_list->locate(index);
+    const State& state = *m_list->m_state;
+    m_start = state.starts[chunk];
+    m_count = static_cast<std::size_t>(state.starts[chunk + 1] - m_start);
+    m_base = state.bases[chunk];
+}
+
 SharedEntryList::State& SharedEntryList::editableState()
 {
     if (!m_state)

@@ -39,6 +39,33 @@ public:
     // A shared chunk up to this size is copied whole to be changed; a larger one is cut into slices around the change.
     static constexpr qsizetype smallChunkSize = 64;
 
+    // Reads items by position with no lookup while the positions stay in one chunk: it keeps the span of the chunk
+    // it read last and looks a position up only when it leaves that span. A ranking reads the positions in ascending
+    // order, so almost every read is a bounds check and an offset, as in one array. Reads the list it was made from,
+    // which must outlive it and not change while it is used; one cursor per thread.
+    class Cursor {
+    public:
+        Cursor() = default;
+        explicit Cursor(const SharedEntryList& list)
+            : m_list(&list)
+        { }
+        const ClipboardEntry& at(qsizetype index)
+        {
+            // One unsigned compare covers positions before the span and after it.
+            if (static_cast<std::size_t>(index - m_start) >= m_count) [[unlikely]]
+                enter(index);
+            return m_base[index - m_start];
+        }
+
+    private:
+        void enter(qsizetype index);
+
+        const SharedEntryList* m_list = nullptr;
+        const ClipboardEntry* m_base = nullptr;
+        qsizetype m_start = 0;
+        std::size_t m_count = 0;
+    };
+
     class const_iterator {
     public:
         using iterator_category = std::random_access_iterator_tag;
@@ -49,12 +76,12 @@ public:
 
         const_iterator() = default;
         const_iterator(const SharedEntryList* list, qsizetype index)
-            : m_list(list)
+            : m_cursor(*list)
             , m_index(index)
         { }
-        reference operator*() const { return m_list->at(m_index); }
-        pointer operator->() const { return &m_list->at(m_index); }
-        reference operator[](difference_type offset) const { return m_list->at(m_index + offset); }
+        reference operator*() const { return m_cursor.at(m_index); }
+        pointer operator->() const { return &m_cursor.at(m_index); }
+        reference operator[](difference_type offset) const { return m_cursor.at(m_index + offset); }
         const_iterator& operator++()
         {
             ++m_index;
@@ -98,7 +125,8 @@ public:
         friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_index <=> b.m_index; }
 
     private:
-        const SharedEntryList* m_list = nullptr;
+        // Walking the list reads chunk by chunk without a lookup per item.
+        mutable Cursor m_cursor;
         qsizetype m_index = 0;
     };
     using iterator = const_iterator;
@@ -149,6 +177,23 @@ public:
 
     friend bool operator==(const SharedEntryList& a, const SharedEntryList& b);
     friend bool operator==(const SharedEntryList& a, const QList<ClipboardEntry>& b);
+
+    Cursor cursor() const { return Cursor(*this); }
+
+    // Hands the items [from, to) to `visit` as runs of contiguous items, in order, chunk by chunk:
+    // visit(const ClipboardEntry* items, qsizetype firstIndex, qsizetype count).
+    template<typename Visit> void forEachRun(qsizetype from, qsizetype to, Visit&& visit) const
+    {
+        if (from >= to)
+            return;
+        const State& state = *m_state;
+        std::size_t chunk = locate(from).first;
+        for (qsizetype index = from; index < to; ++chunk) {
+            const qsizetype end = std::min(to, state.starts[chunk + 1]);
+            visit(state.bases[chunk] + (index - state.starts[chunk]), index, end - index);
+            index = end;
+        }
+    }
 
     // --- Changes (none copies more than a few dozen items that another copy shares) ---
     void insert(qsizetype index, ClipboardEntry entry);

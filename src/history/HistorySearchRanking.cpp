@@ -143,8 +143,9 @@ std::vector<SortKey> sortedKeys(
 {
     std::vector<SortKey> keys;
     keys.reserve(pairs.size());
+    SharedEntryList::Cursor cursor(items);
     for (const RankedPair& pair : pairs)
-        keys.push_back(SortKey::of(pair, items[pair.index], pinned));
+        keys.push_back(SortKey::of(pair, cursor.at(pair.index), pinned));
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -375,14 +376,26 @@ private:
 
 // The items a ranking walks, step by step: a whole list, or the items of a list at given indices. A match's
 // RankedPair carries the item's place (its position in the list, or among the indices), so ties that only the place
-// can break keep that order whichever way the items were walked.
+// can break keep that order whichever way the items were walked. Each thread walks through a reader of its own,
+// whose cursor reads the list chunk by chunk.
 class WholeList {
 public:
+    class Reader {
+    public:
+        explicit Reader(const SharedEntryList& items)
+            : m_cursor(items)
+        { }
+        const ClipboardEntry& operator()(qsizetype step) { return m_cursor.at(step); }
+
+    private:
+        SharedEntryList::Cursor m_cursor;
+    };
+
     explicit WholeList(const SharedEntryList& items)
         : m_entries(items)
     { }
     qsizetype size() const { return m_entries.size(); }
-    const ClipboardEntry& operator[](qsizetype step) const { return m_entries.at(step); }
+    Reader reader() const { return Reader(m_entries); }
     int place(qsizetype step) const { return static_cast<int>(step); }
 
 private:
@@ -403,11 +416,23 @@ public:
         if (walk == Walk::InListOrder && !std::is_sorted(indices.begin(), indices.end()))
             m_walk = placesInListOrder(indices, items.size());
     }
+    class Reader {
+    public:
+        explicit Reader(const ListSubset& subset)
+            : m_subset(subset)
+            , m_cursor(subset.m_entries)
+        { }
+        const ClipboardEntry& operator()(qsizetype step) { return m_cursor.at(m_subset.index(step)); }
+
+    private:
+        const ListSubset& m_subset;
+        SharedEntryList::Cursor m_cursor;
+    };
+
     qsizetype size() const { return static_cast<qsizetype>(m_indices.size()); }
-    const ClipboardEntry& operator[](qsizetype step) const
-    {
-        return m_entries.at(m_indices[static_cast<std::size_t>(place(step))]);
-    }
+    Reader reader() const { return Reader(*this); }
+    // The index (into the list) of the item at a step.
+    qsizetype index(qsizetype step) const { return m_indices[static_cast<std::size_t>(place(step))]; }
     int place(qsizetype step) const
     {
         return m_walk.empty() ? static_cast<int>(step) : m_walk[static_cast<std::size_t>(step)];
@@ -442,18 +467,18 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
     const qsizetype stride = cancellationStride(end - first);
     qsizetype itemsSinceCheck = 0;
     qsizetype bytesSinceCheck = 0;
-    // Each item is looked up once, four steps ahead, and kept here until its turn: a lookup in the chunked list
-    // costs a few loads of its own.
+    // Each item is read once, four steps ahead, and kept here until its turn, so the cursor moves only forward.
     constexpr qsizetype lookAhead = 4;
     std::array<const ClipboardEntry*, 2 * lookAhead> looked {};
     const auto slot = [](qsizetype step) { return static_cast<std::size_t>(step % (2 * lookAhead)); };
+    auto read = items.reader();
     for (qsizetype i = first; i < std::min(end, first + lookAhead); ++i)
-        looked[slot(i)] = &items[i];
+        looked[slot(i)] = &read(i);
     for (qsizetype i = first; i < end; ++i) {
         // Items are large and their texts live elsewhere; fetching the next items early, and the start of a text
         // once its item has arrived, hides most of the wait for memory.
         if (i + lookAhead < end) {
-            const ClipboardEntry* next = &items[i + lookAhead];
+            const ClipboardEntry* next = &read(i + lookAhead);
             looked[slot(i + lookAhead)] = next;
             const char* ahead = reinterpret_cast<const char*>(next);
             for (std::size_t line = 0; line < sizeof(ClipboardEntry); line += 64)
@@ -538,7 +563,8 @@ std::vector<int> listOrder(const SharedEntryList& items, std::span<const int> in
 {
     std::vector<int> order(indices.begin(), indices.end());
     if (pinned == PinnedPlacement::First) {
-        std::stable_partition(order.begin(), order.end(), [&items](int index) { return items[index].isPinned; });
+        SharedEntryList::Cursor cursor(items);
+        std::stable_partition(order.begin(), order.end(), [&cursor](int index) { return cursor.at(index).isPinned; });
     }
     return order;
 }
@@ -775,8 +801,9 @@ std::optional<QList<ClipboardEntry>> rankParallel(
     ConcurrentPool::shared().parallelFor(slices, [&](int slice) {
         const qsizetype first = slice * kCopiesPerSlice;
         const qsizetype end = std::min(first + kCopiesPerSlice, matched);
+        SharedEntryList::Cursor cursor(items);
         for (qsizetype k = first; k < end; ++k)
-            out[k] = items[(*order)[static_cast<std::size_t>(k)]];
+            out[k] = cursor.at((*order)[static_cast<std::size_t>(k)]);
     });
     return ranked;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <random>
 
 namespace tovanel {
@@ -224,6 +225,51 @@ TEST(SharedEntryListTest, CapturesBesideACopyTakenEachTimeStayCheapAndCompact)
     }
     EXPECT_TRUE(list == expected);
     EXPECT_LE(list.chunkCount(), list.size() / SharedEntryList::smallChunkSize);
+}
+
+// A cursor and the run visitor read the very items `at` reads, whatever order the positions come in and wherever the
+// changes cut the list into chunks (slices of the first array, small copies, chunks split by growth).
+TEST(SharedEntryListTest, CursorsAndRunsReadWhatAtReads)
+{
+    SharedEntryList list(items(9000));
+    std::mt19937 random(11);
+    for (int change = 0; change < 400; ++change) {
+        const SharedEntryList held = list; // shared chunks are cut, not copied
+        const auto index = static_cast<qsizetype>(random() % static_cast<unsigned>(list.size()));
+        if (change % 3 == 0)
+            list.takeAt(index);
+        else
+            list.insert(index, item(-change));
+    }
+    for (int grown = 0; grown < 5000; ++grown)
+        list.insert(100, item(grown)); // unshared: grows one chunk until it splits
+    ASSERT_GT(list.chunkCount(), 20);
+
+    std::vector<qsizetype> forward(static_cast<std::size_t>(list.size()));
+    std::iota(forward.begin(), forward.end(), 0);
+    std::vector<qsizetype> backward(forward.rbegin(), forward.rend());
+    std::vector<qsizetype> shuffled = forward;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    for (const auto& [name, order] :
+        {std::pair {"forward", forward}, std::pair {"backward", backward}, std::pair {"shuffled", shuffled}}) {
+        SharedEntryList::Cursor cursor = list.cursor();
+        for (const qsizetype index : order)
+            ASSERT_EQ(&cursor.at(index), &list.at(index)) << name << " " << index;
+    }
+
+    const qsizetype size = list.size();
+    for (const auto& [from, to] :
+        {std::pair<qsizetype, qsizetype> {0, size}, {1, 2}, {4095, 4097}, {17, size - 3}, {size - 1, size}, {5, 5}}) {
+        qsizetype next = from;
+        list.forEachRun(from, to, [&](const ClipboardEntry* run, qsizetype first, qsizetype count) {
+            ASSERT_EQ(first, next);
+            ASSERT_GT(count, 0);
+            for (qsizetype k = 0; k < count; ++k)
+                ASSERT_EQ(run + k, &list.at(first + k)) << from << " " << to << " " << first + k;
+            next += count;
+        });
+        EXPECT_EQ(next, to) << from;
+    }
 }
 
 TEST(SharedEntryListTest, EmptyAndSmallListsBehaveAsArrays)

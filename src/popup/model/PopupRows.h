@@ -40,11 +40,12 @@ public:
         const_iterator() = default;
         const_iterator(const PopupRows* rows, qsizetype row)
             : m_rows(rows)
+            , m_cursor(rows->m_source)
             , m_row(row)
         { }
-        reference operator*() const { return m_rows->at(m_row); }
-        pointer operator->() const { return &m_rows->at(m_row); }
-        reference operator[](difference_type offset) const { return m_rows->at(m_row + offset); }
+        reference operator*() const { return m_rows->at(m_row, m_cursor); }
+        pointer operator->() const { return &m_rows->at(m_row, m_cursor); }
+        reference operator[](difference_type offset) const { return m_rows->at(m_row + offset, m_cursor); }
         const_iterator& operator++()
         {
             ++m_row;
@@ -86,6 +87,8 @@ public:
 
     private:
         const PopupRows* m_rows = nullptr;
+        // Rows in list order (the whole list, a filter's rows) read chunk by chunk without a lookup per row.
+        mutable SharedEntryList::Cursor m_cursor;
         qsizetype m_row = 0;
     };
     using iterator = const_iterator;
@@ -124,6 +127,12 @@ public:
     {
         return position < m_source.size() ? m_source.at(position) : m_added.at(position - m_source.size());
     }
+    // The same read through a cursor over the source: quicker for rows that follow the source's order.
+    const ClipboardEntry& at(qsizetype row, SharedEntryList::Cursor& cursor) const
+    {
+        const qsizetype position = sourcePosition(row);
+        return position < m_source.size() ? cursor.at(position) : m_added.at(position - m_source.size());
+    }
     qsizetype sourcePosition(qsizetype row) const
     {
         return m_positions ? (*m_positions)[static_cast<std::size_t>(row)] : row;
@@ -138,8 +147,9 @@ public:
     template<typename Predicate> PopupRows filtered(Predicate keep) const
     {
         std::vector<int> kept;
+        SharedEntryList::Cursor cursor(m_source);
         for (qsizetype row = 0; row < size(); ++row) {
-            if (keep(at(row)))
+            if (keep(at(row, cursor)))
                 kept.push_back(static_cast<int>(sourcePosition(row)));
         }
         return PopupRows(m_source, m_added, std::move(kept));
