@@ -213,8 +213,12 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         [self] {
             if (!self)
                 return;
-            // A backup due now is started, not awaited: capture begins at once at the end of the start-up.
-            self->m_backups->noteDefinitionsLoaded();
+            // A backup due now is started, not awaited: capture begins at once at the end of the start-up. A backup
+            // holds the whole history, which a large one may still be reading.
+            self->m_storage->store().whenHistoryComplete([self] {
+                if (self)
+                    self->m_backups->noteDefinitionsLoaded();
+            });
             self->finishBootstrap();
         },
     });
@@ -277,17 +281,24 @@ void MenuBarController::applyCaptureState()
 
 void MenuBarController::finishBootstrap()
 {
-    m_storage->store().backups().markRestoreReady();
-    m_upkeep->enforceLimits(false);
-    m_upkeep->scheduleLaunchDeepPrune();
     m_storage->markReady();
     showOnboardingIfNeeded();
     applyCaptureState();
-    m_upkeep->startMaintenance();
     m_storage->noteFinished(m_settings->captureEnabled());
     Q_EMIT storageBootstrapFinished();
-    prewarmPopup();
-    m_storage->releaseStartupMemory();
+    // The start-up ends before the rows of a large history are read; what reads or prunes the whole history waits for
+    // them, ahead of every capture made meanwhile (those wait in the store too).
+    QPointer<MenuBarController> self(this);
+    m_storage->store().whenHistoryComplete([self] {
+        if (!self)
+            return;
+        self->m_storage->store().backups().markRestoreReady();
+        self->m_upkeep->enforceLimits(false);
+        self->m_upkeep->scheduleLaunchDeepPrune();
+        self->m_upkeep->startMaintenance();
+        self->prewarmPopup();
+        self->m_storage->releaseStartupMemory();
+    });
 }
 
 void MenuBarController::showOnboardingIfNeeded()
@@ -352,6 +363,15 @@ void MenuBarController::showPopup()
 
 void MenuBarController::openSettings(std::optional<SettingsTab> tab)
 {
+    if (m_storage && !m_storage->store().historyComplete()) {
+        // The Storage tab counts, deletes and backs up the whole history: the window opens once it is read.
+        QPointer<MenuBarController> self(this);
+        m_storage->store().whenHistoryComplete([self, tab] {
+            if (self)
+                self->openSettings(tab);
+        });
+        return;
+    }
     m_settingsIsOpen = true;
     // The side preview has no window yet; it hides here once it has one.
     m_popupHost->closeCheatSheet();

@@ -1,5 +1,6 @@
 #include "app/PopupPresenter.h"
 
+#include "history/ClipboardStore.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PopupPositioner.h"
 #include "platform/Clock.h"
@@ -182,6 +183,16 @@ void PopupPresenter::placePanel()
 
 void PopupPresenter::showPopup(quint64 time)
 {
+    ClipboardStore& history = m_s.model().store();
+    if (!history.historyComplete()) {
+        // Its rows, searches and counts are of the whole history: the popup opens once the start-up has read it.
+        QPointer<PopupPresenter> self(this);
+        history.whenHistoryComplete([self, time] {
+            if (self)
+                self->showPopup(time);
+        });
+        return;
+    }
     trace("perf-open");
     if (m_s.perfOpen) {
         m_s.perfOpen();

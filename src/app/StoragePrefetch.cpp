@@ -1,5 +1,6 @@
 #include "app/StoragePrefetch.h"
 
+#include "history/CaptureMerging.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
@@ -63,6 +64,25 @@ OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<
     return result;
 }
 
+LaunchRowsFuture readLaunchRows(SQLiteHistoryStore& store, int limit)
+{
+    // Counted on the thread that finished the read, so the main thread only moves the list in.
+    return store.loadPageWithFacts(limit).then(
+        QtFuture::Launch::Sync, [](StorageResult<SQLiteHistoryStore::LoadedPage> page) -> StorageResult<LaunchRows> {
+            if (!page) {
+                return page.error();
+            }
+            SQLiteHistoryStore::LoadedPage read = std::move(page).value();
+            QSet<QString> names;
+            if (read.holdsEveryRow) {
+                const QStringList named = blobNamesOfEntries(read.entries);
+                names = QSet<QString>(named.begin(), named.end());
+            }
+            return LaunchRows {ClipboardStore::LoadedHistory::counted(std::move(read.entries)), read.holdsEveryRow,
+                read.anyPlaintext, std::move(names)};
+        });
+}
+
 struct StoragePrefetch::Ahead {
     std::mutex mutex;
     std::optional<QByteArray> atRestKey;
@@ -102,14 +122,10 @@ QFuture<PrefetchedDatabase> readAhead(const QString& dataDirectory, const Storag
             promise->finish();
             return;
         }
-        std::shared_ptr<SQLiteHistoryStore> store = opened.store;
-        // Not waited for here: the page is read on the pool's threads, and a pool thread that waited for them could
-        // leave none to read it on a small machine.
-        store->loadPage(firstPage).then(
-            [promise, opened = std::move(opened)](StorageResult<QList<ClipboardEntry>> page) mutable {
-                promise->addResult(PrefetchedDatabase {std::move(opened), std::move(page)});
-                promise->finish();
-            });
+        // Not waited for: the rows are read on the pool's threads while the start-up goes on without them.
+        LaunchRowsFuture rows = readLaunchRows(*opened.store, firstPage);
+        promise->addResult(PrefetchedDatabase {std::move(opened), std::move(rows)});
+        promise->finish();
     });
     return future;
 }

@@ -2,11 +2,13 @@
 
 #include "app/StorageKeyFetch.h"
 #include "clipboard/ClipboardEntry.h"
+#include "history/ClipboardStore.h"
 #include "storage/HistoryStore.h"
 
 #include <QByteArray>
 #include <QFuture>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -31,16 +33,29 @@ struct OpenedDatabase {
 OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<QByteArray>& atRestKey,
     const std::optional<QByteArray>& dbFileKey, bool diagnostics);
 
-// The database opened and its first page read before the application asked for them.
+// The history's rows as the start-up reads them: the items with their identifier counts, and what the read saw of
+// the table.
+struct LaunchRows {
+    ClipboardStore::LoadedHistory history;
+    bool holdsEveryRow = false; // the items are every row of the table
+    bool anyPlaintext = false; // a row holds a sealable value in plaintext
+    QSet<QString> blobNames; // the blob files the items name, when they are every row
+};
+using LaunchRowsFuture = QFuture<StorageResult<LaunchRows>>;
+
+// Reads the first `limit` rows in page order on the pool; the identifier counts and blob names are taken there too.
+LaunchRowsFuture readLaunchRows(SQLiteHistoryStore& store, int limit);
+
+// The database opened, with the read of its rows begun, before the application asked for them.
 struct PrefetchedDatabase {
     // Empty when the read-ahead declined (see StoragePrefetch): the start-up then opens the database itself.
     std::optional<OpenedDatabase> opened;
-    // The first page, when the database opened.
-    std::optional<StorageResult<QList<ClipboardEntry>>> page;
+    // The rows being read, when the database opened.
+    std::optional<LaunchRowsFuture> rows;
 };
 
 // The part of the storage start-up that needs nothing of the application: the storage keys, opening the history
-// database and reading its first page. Begun as soon as this process owns the history (after the single-instance
+// database and beginning to read its rows. Begun as soon as this process owns the history (after the single-instance
 // claim), it runs while the X connections, the tray and the popup are built, and the storage start-up takes its
 // results instead of asking again. Only the usual case is read ahead: the database on, encryption at rest on, both
 // keys given, an existing database that is not taken as lost, and no JSON history waiting to be migrated. Whatever

@@ -29,6 +29,7 @@
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
@@ -36,6 +37,29 @@
 namespace tovanel {
 
 namespace {
+
+// Removes the blob files no name of `referenced` names and that were written before the moment, but for those the
+// database names now: a capture since may have recorded a row with an older file of the same content.
+void removeUnreferencedBlobs(SQLiteHistoryStore& database, const QSet<QString>& referenced, const QDateTime& moment)
+{
+    const QStringList candidates = database.blobStore().unreferencedWrittenBefore(referenced, moment);
+    if (candidates.isEmpty())
+        return;
+    StorageResult<QSet<QString>> named = database.referencedBlobNamesBlocking(candidates);
+    if (!named)
+        return;
+    // Asked again after the names: a file a capture wrote again meanwhile (same content, same name) has a newer time
+    // and stays, whether or not its row had committed when the database was asked.
+    QSet<QString> spared = referenced;
+    spared.unite(named.value());
+    const QStringList stillOld = database.blobStore().unreferencedWrittenBefore(spared, moment);
+    QStringList orphans;
+    for (const QString& name : candidates) {
+        if (!named.value().contains(name) && stillOld.contains(name))
+            orphans.append(name);
+    }
+    database.blobStore().removeFiles(orphans);
+}
 
 const log::Logger& storageLog()
 {
@@ -174,6 +198,15 @@ void StorageStartup::noteFinished(bool capturing)
 
 void StorageStartup::releaseStartupMemory()
 {
+    if (!m_store->historyComplete()) {
+        // The rows are still being read into the pool's arenas and the readers' caches.
+        QPointer<StorageStartup> self(this);
+        m_store->whenHistoryComplete([self] {
+            if (self)
+                self->releaseStartupMemory();
+        });
+        return;
+    }
     // The start-up's reads of the whole table (ids for the collections, the row count) leave the readers' page caches
     // full, and what the load freed on the pool's threads lies between the decoded texts of their arenas: both are
     // handed back once.
@@ -183,15 +216,18 @@ void StorageStartup::releaseStartupMemory()
         releaseFreeHeapMemory();
     });
     if (std::exchange(m_sealingPassDue, false) && m_database)
-        startSealingPass(m_database);
+        startSealingPass(m_database, m_rowsHoldPlaintext || !m_rowsHoldEveryRow);
 }
 
-void StorageStartup::startSealingPass(const std::shared_ptr<SQLiteHistoryStore>& database)
+void StorageStartup::startSealingPass(const std::shared_ptr<SQLiteHistoryStore>& database, bool rowsMayBePlain)
 {
     // Detached at utility priority; nothing waits for it. Rows left in plaintext (a history kept before encryption
-    // at rest was on, a migration, a restore whose own sealing failed) and blob files are sealed here.
-    ConcurrentPool::shared().post(Priority::Utility, [database] {
-        StorageResult<qint64> rows = database->sealUnsealedRows(kSealingBatchRows).result();
+    // at rest was on, a migration, a restore whose own sealing failed) and blob files are sealed here. When the
+    // start-up read every row and none held plaintext, the pass's look for such rows (a read of the whole table)
+    // would find none: only the files are sealed.
+    ConcurrentPool::shared().post(Priority::Utility, [database, rowsMayBePlain] {
+        StorageResult<qint64> rows
+            = rowsMayBePlain ? database->sealUnsealedRows(kSealingBatchRows).result() : StorageResult<qint64>(0);
         const qint64 sealedRows = rows ? rows.value() : 0;
         const qint64 sealedBlobs
             = database->blobStore().sealUnsealedFiles([&database] { return database->maintenanceStopped(); });
@@ -238,7 +274,11 @@ void StorageStartup::bootstrapStorage()
     auto afterHistory = [self] {
         if (!self)
             return;
-        self->replayPendingEditJournal();
+        // The journal's edits are of items that may still be among the rows being read.
+        self->m_store->whenHistoryComplete([self] {
+            if (self)
+                self->replayPendingEditJournal();
+        });
         self->loadDefinitions();
     };
     if (sqliteEnabled)
@@ -266,7 +306,7 @@ void StorageStartup::activateSQLiteStore(std::function<void()> done)
                     openDatabase(std::move(done));
                     return;
                 }
-                adoptOpenedDatabase(std::move(*prefetched.opened), std::move(prefetched.page), std::move(done));
+                adoptOpenedDatabase(std::move(*prefetched.opened), std::move(prefetched.rows), std::move(done));
             });
             return;
         }
@@ -289,7 +329,7 @@ void StorageStartup::openDatabase(std::function<void()> done)
 }
 
 void StorageStartup::adoptOpenedDatabase(
-    OpenedDatabase opened, std::optional<StorageResult<QList<ClipboardEntry>>> page, std::function<void()> done)
+    OpenedDatabase opened, std::optional<LaunchRowsFuture> rows, std::function<void()> done)
 {
     if (opened.failure) {
         if (opened.failureLogged) {
@@ -313,81 +353,91 @@ void StorageStartup::adoptOpenedDatabase(
                                     "started a new one. Nothing was deleted.")
                          .arg(m_dataDirectory));
     }
-    if (page) {
-        adoptFirstPage(std::move(*page), std::move(done));
-        return;
-    }
-    m_database->loadPage(kFirstPageEntries)
-        .then(this, [this, done = std::move(done)](StorageResult<QList<ClipboardEntry>> loaded) mutable {
-            adoptFirstPage(std::move(loaded), std::move(done));
-        });
-}
+    if (!rows)
+        rows = readLaunchRows(*m_database, kFirstPageEntries);
 
-void StorageStartup::adoptFirstPage(StorageResult<QList<ClipboardEntry>> page, std::function<void()> done)
-{
-    if (!page) {
-        m_database.reset();
-        fallBackToJSON(page.error().description(), std::move(done));
-        return;
-    }
-    m_launchHydratedMirrorCount = page.value().size();
+    // The start-up goes on while the rows are read: the history store waits for them with whatever needs the whole
+    // history (see ClipboardStore::whenHistoryComplete), and adopts them in one step when they come.
     HistoryWriter writer(m_database, m_database->blobStore(), kImageBlobCap);
     m_store->setSQLite(m_database);
+    m_store->expectLoadedHistory();
+    m_rowsWantedSince = QDateTime::currentDateTimeUtc();
     if (m_steps.databaseAttached)
         m_steps.databaseAttached(writer, m_database);
-    m_store->adoptLoadedEntries(std::move(page).value());
     if (diagnosticsEnabled())
         storageLog().notice(QStringLiteral("storage backend: SQLite at %1").arg(m_database->databasePath()));
+    rows->then(this, [this, database = m_database](StorageResult<LaunchRows> read) {
+        if (database == m_database)
+            adoptLaunchRows(std::move(read));
+    });
 
-    // The clean-up of migrated JSON files and the orphan sweep read the database and the disk: off the main
-    // thread too. The sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
-    // "history.json" lies beside the database (its blobs may not be migrated yet).
-    const bool sweep = !m_databaseSetAside && !QFile::exists(StoragePaths::historyPath());
-    // When the loaded page holds every row of the database (read on one snapshot, and nothing adds rows
-    // before captures start at the end of the start-up), its items name the same blob files that a scan of
-    // the table would, without that second pass over every sealed page. A page shorter than its limit holds every
-    // row by itself (the read counted the table on its snapshot); a full one is checked against a count of the rows
-    // on an index.
-    const bool pageHoldsEveryRow = m_launchHydratedMirrorCount < kFirstPageEntries;
+    // The clean-up of migrated JSON files reads the database and the disk: off the main thread too.
     ConcurrentPool::shared()
         .submit(Priority::UserInitiated,
-            [database = m_database, directory = m_dataDirectory, sweep, pageHoldsEveryRow, loaded = m_store->entries(),
-                clock = &m_services.clock]() mutable {
+            [database = m_database, directory = m_dataDirectory, clock = &m_services.clock] {
                 const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
                 if (!removed.isEmpty() && diagnosticsEnabled())
                     storageLog().notice(
                         QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
-                // Taken out of the task, so it is dropped when the task returns: the history is not changed
-                // before then, so the list is never copied.
-                const SharedEntryList history = std::exchange(loaded, {});
-                if (!sweep)
-                    return;
-                // The blob files of a lost history stay, whichever way the referenced names are found.
-                StorageResult<QSet<QString>> kept = database->database().pool().readSync(
-                    [](DatabaseConnection& db) { return StorageResult<QSet<QString>>(lostHistoryBlobNames(db)); });
-                if (!kept)
-                    return;
-                bool everyRow = pageHoldsEveryRow;
-                if (!everyRow) {
-                    StorageResult<qint64> rows = database->database().pool().readSync(
-                        [](DatabaseConnection& db) { return ClipQueries(db).countWhere(QStringLiteral("1"), {}); });
-                    everyRow = rows && rows.value() == history.size();
-                }
-                if (everyRow) {
-                    const QStringList names = blobNamesOfEntries(history);
-                    database->blobStore().removeOrphans(kept.value() + QSet<QString>(names.begin(), names.end()));
-                    return;
-                }
-                StorageResult<QSet<QString>> referenced = database->database().pool().readSync(
-                    [](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
-                if (referenced)
-                    database->blobStore().removeOrphans(referenced.value() + kept.value());
             })
         .then(this, [this, done = std::move(done)] {
             // The sealing pass waits for the end of the start-up (releaseStartupMemory): its look for
             // plaintext rows reads the whole table, which the launch has no reason to wait for.
             m_sealingPassDue = true;
             done();
+        });
+}
+
+void StorageStartup::adoptLaunchRows(StorageResult<LaunchRows> read)
+{
+    if (!read) {
+        // The database stays attached: captures are recorded in it, and a later launch reads its rows again.
+        storageLog().error(
+            QStringLiteral("storage: the history's rows could not be read (%1)").arg(read.error().description()));
+        m_historyAuthoritative = false;
+        m_store->abandonLoadedHistory();
+        return;
+    }
+    LaunchRows rows = std::move(read).value();
+    m_launchHydratedMirrorCount = rows.history.entries.size();
+    m_rowsHoldEveryRow = rows.holdsEveryRow;
+    m_rowsHoldPlaintext = rows.anyPlaintext;
+    QSet<QString> named = std::move(rows.blobNames);
+    // Told before what waited for the rows runs.
+    if (diagnosticsEnabled())
+        storageLog().notice(QStringLiteral("storage: history rows in (%1 items)").arg(m_launchHydratedMirrorCount));
+    m_store->adoptLoadedHistory(std::move(rows.history));
+    // The orphan sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
+    // "history.json" lies beside the database (its blobs may not be migrated yet).
+    if (!m_databaseSetAside && !QFile::exists(StoragePaths::historyPath()))
+        sweepOrphanBlobs(std::move(named));
+}
+
+void StorageStartup::sweepOrphanBlobs(QSet<QString> named)
+{
+    // Captures run while the sweep does: a file written since the rows were asked for is theirs, and a name the
+    // database references when the sweep is about to remove it stays.
+    ConcurrentPool::shared().post(Priority::Utility,
+        [database = m_database, named = std::move(named), everyRow = m_rowsHoldEveryRow,
+            writtenBefore = m_rowsWantedSince] {
+            // The blob files of a lost history stay, whichever way the referenced names are found.
+            StorageResult<QSet<QString>> kept = database->database().pool().readSync(
+                [](DatabaseConnection& db) { return StorageResult<QSet<QString>>(lostHistoryBlobNames(db)); });
+            if (!kept)
+                return;
+            QSet<QString> referenced = kept.value();
+            if (everyRow) {
+                // The rows read are every row of the table on their snapshot: their items name the same files that a
+                // scan of the table would, without that second pass over every sealed page.
+                referenced.unite(named);
+            } else {
+                StorageResult<QSet<QString>> all = database->database().pool().readSync(
+                    [](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+                if (!all)
+                    return;
+                referenced.unite(all.value());
+            }
+            removeUnreferencedBlobs(*database, referenced, writtenBefore);
         });
 }
 
@@ -477,8 +527,10 @@ void StorageStartup::loadDefinitions()
         }
         // Only members of manual collections can be stale: without any, the ids of every row are not read at all.
         if (m_collections->manualKeepSet().isEmpty()) {
-            if (!m_store->entries().isEmpty())
-                m_collections->gcStaleMembers({});
+            m_store->whenHistoryComplete([startup = QPointer<StorageStartup>(this)] {
+                if (startup && !startup->m_store->entries().isEmpty())
+                    startup->m_collections->gcStaleMembers({});
+            });
             loadContexts();
             return;
         }

@@ -4,8 +4,10 @@
 #include "storage/PendingEditRecovery.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -53,7 +55,7 @@ public:
     struct Steps {
         // A problem with the key store the user should hear about (title and body of a desktop notification).
         std::function<void(const QString& title, const QString& body)> notify;
-        // The database has been opened and the history store set on it, before its first page is adopted.
+        // The database has been opened and the history store set on it, before its rows are adopted.
         std::function<void(const HistoryWriter& writer, const std::shared_ptr<SQLiteHistoryStore>& database)>
             databaseAttached;
         // The collections have loaded (or failed to).
@@ -124,15 +126,17 @@ private:
     void activateSQLiteStore(std::function<void()> done);
     void openDatabase(std::function<void()> done);
     // The opened database (with its first page when it was read ahead) becomes the history's store.
-    void adoptOpenedDatabase(
-        OpenedDatabase opened, std::optional<StorageResult<QList<ClipboardEntry>>> page, std::function<void()> done);
-    void adoptFirstPage(StorageResult<QList<ClipboardEntry>> page, std::function<void()> done);
+    // The opened database (with the read of its rows begun when it was read ahead) becomes the history's store; the
+    // start-up goes on while the rows are read.
+    void adoptOpenedDatabase(OpenedDatabase opened, std::optional<LaunchRowsFuture> rows, std::function<void()> done);
+    void adoptLaunchRows(StorageResult<LaunchRows> read);
+    void sweepOrphanBlobs(QSet<QString> named);
     void fallBackToJSON(const QString& description, std::function<void()> done);
     void useJSONStore(bool sweepBlobs, std::function<void()> done);
     void replayPendingEditJournal();
     void loadDefinitions();
     void loadContexts();
-    void startSealingPass(const std::shared_ptr<SQLiteHistoryStore>& database);
+    void startSealingPass(const std::shared_ptr<SQLiteHistoryStore>& database, bool rowsMayBePlain);
 
     Services m_services;
     Steps m_steps;
@@ -164,6 +168,11 @@ private:
     // The journal of edits pending at the last exit has been read at this launch: until then a quit leaves it alone.
     bool m_journalReplayed = false;
     bool m_sealingPassDue = false; // the database is attached; its sealing pass starts when the start-up ends
+    // What the read of the rows saw: every row of the table, and whether one held plaintext.
+    bool m_rowsHoldEveryRow = false;
+    bool m_rowsHoldPlaintext = true;
+    // When the start-up asked for the rows: blob files written since are this run's.
+    QDateTime m_rowsWantedSince;
 };
 
 } // namespace tovanel

@@ -42,6 +42,7 @@
 #include "platform/linux/X11KeyStrokeSink.h"
 #include "platform/linux/X11OutsideClickMonitor.h"
 #include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/X11PointerWatcher.h"
 #include "platform/linux/X11PrimarySelection.h"
 #include "platform/linux/X11RunningApplications.h"
 #include "platform/linux/X11WindowFocus.h"
@@ -70,8 +71,8 @@ namespace {
 constexpr int kKeyStoreTimeLimitMs = 3500;
 
 // The X connections main's components open, one each: the clipboard, the primary selection, the application in
-// front, the hot keys, the window focus, the outside clicks, the key strokes and the running applications.
-constexpr int kX11Connections = 8;
+// front, the hot keys, the window focus, the outside clicks, the pointer, the key strokes and the running applications.
+constexpr int kX11Connections = 9;
 
 // How long the quit waits for the pool's work to end before it leaves without it.
 constexpr std::chrono::milliseconds kQuitPoolWait {10'000};
@@ -197,6 +198,9 @@ int main(int argc, char** argv)
         [&hotKeys](quint32 keyCode, bool shift) { return hotKeys.layoutCharacter(keyCode, shift); });
     X11WindowFocus windowFocus;
     X11OutsideClickMonitor outsideClicks;
+    // The hover arbiter and the popup's keys read the pointer many times a second: read ahead on its own thread.
+    X11PointerWatcher pointer;
+    PointerWatcher::install(&pointer);
     X11KeyStrokeSink keyStrokes;
     X11RunningApplications runningApplications;
 
@@ -273,13 +277,14 @@ int main(int argc, char** argv)
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({
         [&controller] { controller->shutdown(); },
-        [&pasteboard, &primarySelection, &frontmost, &hotKeys, &windowFocus, &outsideClicks, &keyStrokes] {
+        [&pasteboard, &primarySelection, &frontmost, &hotKeys, &windowFocus, &outsideClicks, &pointer, &keyStrokes] {
             pasteboard.closeConnection();
             primarySelection.closeConnection();
             frontmost.closeConnection();
             hotKeys.closeConnection();
             windowFocus.closeConnection();
             outsideClicks.closeConnection();
+            pointer.closeConnection();
             keyStrokes.closeConnection();
         },
     });
@@ -299,6 +304,7 @@ int main(int argc, char** argv)
     KeyIdentity::setLayoutCharacterProvider({});
     GlobalHotKey::installGrabber(nullptr);
     PrimarySelection::install(nullptr);
+    PointerWatcher::install(nullptr);
     OCRService::endEngines();
     return status;
 }

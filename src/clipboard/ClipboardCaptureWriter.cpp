@@ -122,7 +122,7 @@ void ClipboardCaptureWriter::captureToSQLite(ClassifiedContent content, std::opt
                             }
                             if (stored)
                                 m_history.mirrorStoredCapture(*stored, capturedAt);
-                            scheduleAutoOCR(id, imageData, stored ? stored->ocrText : std::nullopt);
+                            scheduleAutoOCR(id, imageData, stored ? stored->ocrText.optional() : std::nullopt);
                             finished();
                         });
                 });

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "clipboard/ClipboardEntryRareFields.h"
 #include "clipboard/OCRConfidence.h"
 #include "core/ClipboardContentType.h"
-#include "core/OptionalBox.h"
 #include "core/OptionalText.h"
 #include "platform/Result.h"
 #include "platform/Timestamp.h"
@@ -31,12 +31,14 @@ struct ClipboardEntryDecodeError {
 };
 
 // One history item. A flat value: texts and bytes are implicitly shared Qt buffers, nothing is computed
-// on access. The fields most items leave absent are boxed (OptionalBox, one pointer each), so that a history of
-// a hundred thousand items does not hold their room in every item; the source application's name and identifier,
-// which nearly every item has with one of a few values, are OptionalText (one pointer to a string the items share).
+// on access. The thirteen fields most items leave absent (title, note, editedAt, linkDomain, codeLanguage, lineCount,
+// blobFilename, richBlobFilename, pixelWidth, pixelHeight, imageFormat, ocrText, thumbnailData) come from
+// ClipboardEntryRareFields: one pointer to a shared block of the present ones, so that a history of a hundred thousand
+// items does not hold their room in every item; the source application's name and identifier, which nearly every
+// item has with one of a few values, are OptionalText (one pointer to a string the items share).
 // The 24 fields are numbered; equality and hashing visit them in that order. They are declared in another order,
-// which gathers the one-byte ones at the end instead of padding each to eight bytes: an item is 208 bytes.
-struct ClipboardEntry {
+// which gathers the one-byte ones at the end instead of padding each to eight bytes: an item is 112 bytes.
+struct ClipboardEntry : ClipboardEntryRareFields {
     QUuid id; // 1: identity; never changed once created
     Timestamp createdAt; // 3: first capture
     Timestamp copiedAt; // 4: last copy or use (unpinned items are ordered by it, newest first)
@@ -44,19 +46,6 @@ struct ClipboardEntry {
     OptionalText sourceApp; // 7
     OptionalText sourceAppBundleID; // 8
     QString text; // 9: never absent, may be empty
-    OptionalBox<QString> title; // 10
-    OptionalBox<QString> note; // 11
-    OptionalBox<Timestamp> editedAt; // 12
-    OptionalBox<QString> linkDomain; // 13
-    OptionalBox<QString> codeLanguage; // 14
-    OptionalBox<qint64> lineCount; // 15
-    OptionalBox<QString> blobFilename; // 16
-    OptionalBox<QString> richBlobFilename; // 17
-    OptionalBox<qint64> pixelWidth; // 18
-    OptionalBox<qint64> pixelHeight; // 19
-    OptionalBox<QString> imageFormat; // 21
-    OptionalBox<QString> ocrText; // 22
-    OptionalBox<QByteArray> thumbnailData; // 24: never part of the JSON form
     std::optional<qint64> byteSize; // 20
     ClipboardContentType kind = ClipboardContentType::Text; // 2
     bool isPinned = false; // 6

@@ -63,6 +63,25 @@ void ClipboardStore::adoptLoadedEntries(QList<ClipboardEntry> entries)
     clearRowLines();
 }
 
+ClipboardStore::LoadedHistory ClipboardStore::LoadedHistory::counted(QList<ClipboardEntry> entries)
+{
+    LoadedHistory history {std::move(entries), {}};
+    history.idCounts.reserve(history.entries.size());
+    for (const ClipboardEntry& entry : std::as_const(history.entries)) {
+        history.idCounts[entry.id] += 1;
+    }
+    return history;
+}
+
+void ClipboardStore::adoptLoadedHistory(LoadedHistory history)
+{
+    m_entries = std::move(history.entries);
+    m_idCounts = std::move(history.idCounts);
+    didChangeEntries();
+    clearRowLines();
+    m_completion.finish();
+}
+
 void ClipboardStore::setRowLineCacheHooks(std::function<void(const QUuid&)> invalidate, std::function<void()> removeAll)
 {
     m_invalidateRowLines = std::move(invalidate);
@@ -255,6 +274,11 @@ std::optional<ClipboardEntry> ClipboardStore::entryWithID(const QUuid& id) const
 
 void ClipboardStore::insertCaptured(const ClipboardEntry& entry)
 {
+    if (!historyComplete()) {
+        // An equal item may be among the rows not yet read: the capture merges once they are in.
+        whenHistoryComplete([this, entry] { insertCaptured(entry); });
+        return;
+    }
     const QString normalized = normalizedLineBreaks(entry.text);
     const qint64 oldVersion = m_version;
 
@@ -303,6 +327,12 @@ void ClipboardStore::insertCaptured(const ClipboardEntry& entry)
 
 void ClipboardStore::mirrorStoredCapture(const ClipboardEntry& stored, std::optional<Timestamp> capturedAt)
 {
+    if (!historyComplete()) {
+        // The stored row may be an old item merged with the copy, not yet read: it is put in its place once the rows
+        // are in, after the captures before it.
+        whenHistoryComplete([this, stored, capturedAt] { mirrorStoredCapture(stored, capturedAt); });
+        return;
+    }
     const qint64 oldVersion = m_version;
     const qsizetype found = indexOfID(stored.id);
     qint64 pinnedDelta = stored.isPinned ? 1 : 0;
@@ -327,6 +357,10 @@ void ClipboardStore::mirrorStoredCapture(const ClipboardEntry& stored, std::opti
 void ClipboardStore::applyRecognizedText(
     const QUuid& id, const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence)
 {
+    if (!historyComplete()) {
+        whenHistoryComplete([this, id, text, confidence] { applyRecognizedText(id, text, confidence); });
+        return;
+    }
     if (m_ocrUserEdited.contains(id)) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
 #include "history/HistoryChangeLog.h"
+#include "history/HistoryCompletion.h"
 #include "history/HistoryLimits.h"
 #include "history/HistoryUndoStack.h"
 #include "history/HistoryWriteThrough.h"
@@ -54,6 +55,14 @@ public:
     using UndoRecord = HistoryUndoStack::Record;
 
     static constexpr int maxUndo = HistoryUndoStack::capacity;
+
+    // A loaded history with its identifier counts, counted where it was loaded (any thread), so that taking it in on
+    // the main thread only moves it.
+    struct LoadedHistory {
+        QList<ClipboardEntry> entries;
+        QHash<QUuid, int> idCounts;
+        static LoadedHistory counted(QList<ClipboardEntry> entries);
+    };
 
     explicit ClipboardStore(
         QList<ClipboardEntry> entries = {}, const Clock& clock = Clock::system(), QObject* parent = nullptr);
@@ -140,6 +149,20 @@ public:
     // Replaces the list with what start-up or a restore loaded; the display-line cache is forgotten.
     void adoptLoadedEntries(QList<ClipboardEntry> entries);
 
+    // --- The history's rows at start-up ---
+    // Whether the list holds every item of the history: not while the start-up is still reading its rows.
+    bool historyComplete() const { return m_completion.isComplete(); }
+    // Runs what needs the whole history (a search, a count, a backup, bulk removals, the popup) at once when the list
+    // holds it, else in order once the rows are adopted. Captures, recognised texts, limits upkeep and bulk clears wait
+    // by themselves.
+    void whenHistoryComplete(std::function<void()> action) { m_completion.whenComplete(std::move(action)); }
+    // The start-up has begun reading the rows: what needs the whole history waits from now on.
+    void expectLoadedHistory() { m_completion.expectRows(); }
+    // The rows are in: they replace the list (one change) and what waited runs, in order.
+    void adoptLoadedHistory(LoadedHistory history);
+    // The rows could not be read: the list stays as it is and what waited runs.
+    void abandonLoadedHistory() { m_completion.finish(); }
+
     // --- Edits ---
     bool setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously);
     bool editContent(const QUuid& id, const QString& text, bool synchronously);
@@ -220,6 +243,7 @@ private:
     qint64 m_reuseVersion = 0;
     HistoryWriteThrough m_writeThrough;
     HistoryUndoStack m_undo;
+    HistoryCompletion m_completion;
     QSet<QUuid> m_ocrUserEdited;
     mutable qint64 m_entryIndexVersion = std::numeric_limits<qint64>::min();
     mutable QHash<QUuid, qsizetype> m_entryIndex;

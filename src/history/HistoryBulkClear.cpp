@@ -36,6 +36,11 @@ HistoryBulkClear::HistoryBulkClear(ClipboardStore& store)
 
 void HistoryBulkClear::clearAll()
 {
+    if (!m_store.historyComplete()) {
+        // Rows read before the clear would come back with the rest of the history: it waits for them.
+        m_store.whenHistoryComplete([this] { clearAll(); });
+        return;
+    }
     if (m_store.inDatabaseMode()) {
         m_store.m_writeThrough.persist(
             QStringLiteral("persistDeleteAll"), [](HistoryStore& store) { store.deleteAllSync(); }, false,
@@ -60,6 +65,10 @@ void HistoryBulkClear::clearAll()
 
 void HistoryBulkClear::clearOnLock()
 {
+    if (!m_store.historyComplete()) {
+        m_store.whenHistoryComplete([this] { clearOnLock(); });
+        return;
+    }
     // Members of manual collections survive the wipe. When that membership cannot be known, any item may be one, so
     // the wipe removes nothing rather than destroy a collection the user chose to keep.
     if (!m_store.limits().manualKeepSetAvailable()) {

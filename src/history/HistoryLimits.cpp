@@ -65,6 +65,11 @@ QSet<QUuid> HistoryLimits::keptFromLimits() const
 
 void HistoryLimits::enforceLimits(bool ignoreBackupBarrier, Timestamp currentTime)
 {
+    if (!m_store.historyComplete()) {
+        // Which items the limits remove depends on every item: they run once the rows are in, at that moment's time.
+        m_store.whenHistoryComplete([this, ignoreBackupBarrier] { enforceLimits(ignoreBackupBarrier, m_store.now()); });
+        return;
+    }
     if (!ignoreBackupBarrier && m_store.backups().backupOperationInProgress()) {
         return;
     }

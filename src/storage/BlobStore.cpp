@@ -196,6 +196,22 @@ void BlobStore::removeOrphans(const QSet<QString>& referenced) const
     }
 }
 
+QStringList BlobStore::unreferencedWrittenBefore(const QSet<QString>& referenced, const QDateTime& moment) const
+{
+    QStringList names;
+    for (const QString& name : fileNames()) {
+        if (referenced.contains(name)) {
+            continue;
+        }
+        const QFileInfo file(joined(m_directory, name));
+        if (file.isFile() && file.lastModified() < moment) {
+            names.append(name);
+        }
+    }
+    names.sort();
+    return names;
+}
+
 int BlobStore::sealUnsealedFiles(const std::function<bool()>& stopRequested) const
 {
     if (!m_atRestKey) {

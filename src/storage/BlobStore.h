@@ -3,6 +3,7 @@
 #include "platform/Result.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -58,6 +59,9 @@ public:
     void removeOrphans(const QSet<QString>& referenced) const;
     // Entry names of the folder, without those beginning with "."; empty when the folder cannot be listed.
     QSet<QString> fileNames() const;
+    // The files no name of `referenced` names that were last written before the moment (older files than anything
+    // written since), by name.
+    QStringList unreferencedWrittenBefore(const QSet<QString>& referenced, const QDateTime& moment) const;
     // Seals every plain file in place; without a key does nothing. Result: the number of files sealed. Stops before
     // the next file once `stopRequested` answers true.
     int sealUnsealedFiles(const std::function<bool()>& stopRequested = {}) const;

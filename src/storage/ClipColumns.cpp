@@ -1,5 +1,7 @@
 #include "storage/ClipColumns.h"
 
+#include "storage/Sealing.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -51,6 +53,21 @@ QList<ClipColumn> sealableClipColumns()
         }
     }
     return columns;
+}
+
+QString clipPlaintextCondition()
+{
+    QStringList conditions;
+    for (const ClipColumn column : sealableClipColumns()) {
+        const QString name = clipColumnName(column);
+        conditions.append(clipColumnInfo(column).type == ClipColumnInfo::Type::Blob
+                ? QStringLiteral("(%1 IS NOT NULL AND typeof(%1) = 'blob' AND substr(%1, 1, %2) <> CAST('%3' AS BLOB))")
+                      .arg(name)
+                      .arg(kSealedPrefixLength)
+                      .arg(QString::fromLatin1(sealedPrefix()))
+                : QStringLiteral("typeof(%1) = 'text'").arg(name));
+    }
+    return conditions.join(QStringLiteral("\n   OR "));
 }
 
 QString clipAssignments(const QString& valuePrefix, const QList<ClipColumn>& columns)

@@ -125,6 +125,10 @@ private:
 QList<ClipColumn> clipColumnsExcept(std::initializer_list<ClipColumn> except);
 QList<ClipColumn> sealableClipColumns();
 
+// The condition on a row that holds a sealable value in plaintext: a TEXT value in a sealable text column, or a
+// thumbnail that is a blob without the sealed prefix. The sealing pass looks for such rows; a history page reads it.
+QString clipPlaintextCondition();
+
 // "<column> = <prefix><column>" for each of the columns, joined by ", " (for SET clauses).
 QString clipAssignments(const QString& valuePrefix, const QList<ClipColumn>& columns);
 

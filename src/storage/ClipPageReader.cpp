@@ -13,7 +13,7 @@ namespace {
 // Every column of a clip row, the thumbnail only where no blob file holds the image, and the page-order key.
 const QString kPageColumns
     = clipSelectList({{ClipColumn::ThumbnailData, "CASE WHEN blobPath IS NULL THEN thumbnailData END"}})
-    + QStringLiteral(", sortOrder");
+    + QStringLiteral(", sortOrder, (") + clipPlaintextCondition() + QStringLiteral(") AS anyPlaintext");
 
 // A whole-table page is read in parallel rowid ranges of about this many rows at least: small enough that a history
 // of 10,000 items is read on four connections (a quarter less time to its first frame than one read), large enough
@@ -44,8 +44,8 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
             return count.error();
         }
         const qint64 rows = count.value();
-        const int ranges = static_cast<int>(std::min<qint64>(
-            {rows / kRowsPerRangeRead, ConcurrentPool::shared().threadCount(), pool.maximumReaderCount() - 1}));
+        const int ranges = static_cast<int>(std::min<qint64>({rows / kRowsPerRangeRead,
+            ConcurrentPool::shared().threadCount() - SealedClipPage::sparedThreads(), pool.maximumReaderCount() - 1}));
         if (limit < rows || ranges < 2) {
             return std::optional<SealedClipPage>();
         }
@@ -92,7 +92,27 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         if (read != rows) {
             return std::optional<SealedClipPage>();
         }
-        return std::optional<SealedClipPage>(SealedClipPage::mergedInPageOrder(std::move(sorted)));
+        SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted));
+        merged.setTableRows(rows);
+        return std::optional<SealedClipPage>(std::move(merged));
+    });
+}
+
+StorageResult<SealedClipPage> ClipPageReader::readPageOnPool(DatabasePool& pool, int limit)
+{
+    auto inRanges = readWholeTableInRanges(pool, limit);
+    if (!inRanges) {
+        return inRanges.error();
+    }
+    if (inRanges.value()) {
+        return std::move(*inRanges.value());
+    }
+    return pool.readSync([&](DatabaseConnection& db) -> StorageResult<SealedClipPage> {
+        auto count = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
+        if (!count) {
+            return count.error();
+        }
+        return readPage(db, limit, count.value().toInteger().value_or(0));
     });
 }
 
@@ -167,6 +187,7 @@ StorageResult<SealedClipPage> ClipPageReader::readPage(DatabaseConnection& db, i
     if (wholeTable) {
         page.sortInPageOrder();
     }
+    page.setTableRows(rowCount);
     return page;
 }
 

@@ -17,6 +17,8 @@ public:
     // The same page read in parallel rowid ranges on several readers, when it takes the whole (large) table; nothing
     // when it does not, or when a write committed while the ranges were read.
     static StorageResult<std::optional<SealedClipPage>> readWholeTableInRanges(DatabasePool& pool, int limit);
+    // The page on the pool's readers: in ranges when readWholeTableInRanges reads it, else in one read.
+    static StorageResult<SealedClipPage> readPageOnPool(DatabasePool& pool, int limit);
 
 private:
     static StorageResult<SealedClipPage> readRowidRange(

@@ -46,29 +46,13 @@ const QString kUpsert = kWholeRow.insertSQL(QStringLiteral("ON CONFLICT(id) DO U
     + clipAssignments(QStringLiteral("excluded."),
         clipColumnsExcept({ClipColumn::Id, ClipColumn::CloudState, ClipColumn::CloudRef})));
 
-// "typeof(<column>) = 'text'" for each sealable text column, and a thumbnail that is a blob without the sealed prefix.
-QString plaintextCondition()
-{
-    QStringList conditions;
-    for (const ClipColumn column : sealableClipColumns()) {
-        const QString name = clipColumnName(column);
-        conditions.append(clipColumnInfo(column).type == ClipColumnInfo::Type::Blob
-                ? QStringLiteral("(%1 IS NOT NULL AND typeof(%1) = 'blob' AND substr(%1, 1, %2) <> CAST('%3' AS BLOB))")
-                      .arg(name)
-                      .arg(kSealedPrefixLength)
-                      .arg(QString::fromLatin1(sealedPrefix()))
-                : QStringLiteral("typeof(%1) = 'text'").arg(name));
-    }
-    return conditions.join(QStringLiteral("\n   OR "));
-}
-
 // The rows after the cursor id that hold a sealable value in plaintext, in id order.
-const QString kPlaintextRows = QStringLiteral("SELECT * FROM clip\nWHERE id > ? AND (\n   ") + plaintextCondition()
+const QString kPlaintextRows = QStringLiteral("SELECT * FROM clip\nWHERE id > ? AND (\n   ") + clipPlaintextCondition()
     + QStringLiteral(")\nORDER BY id\nLIMIT ?");
 
 // Whether any row holds one, read in table order (no index walk).
 const QString kAnyPlaintextRow
-    = QStringLiteral("SELECT EXISTS (SELECT 1 FROM clip WHERE\n   ") + plaintextCondition() + QStringLiteral(")");
+    = QStringLiteral("SELECT EXISTS (SELECT 1 FROM clip WHERE\n   ") + clipPlaintextCondition() + QStringLiteral(")");
 
 const ClipRowWrite kSealedColumns = ClipRowWrite::bindingOnly(sealableClipColumns() << ClipColumn::Id);
 const QString kSealRow = QStringLiteral("UPDATE clip SET ")

@@ -431,6 +431,15 @@ qint64 DatabaseConnection::changes() const
     return sqlite3_changes64(m_handle);
 }
 
+StorageResult<DatabaseConnection::ChangeMark> DatabaseConnection::changeMark()
+{
+    auto version = fetchValue(QStringLiteral("PRAGMA data_version"));
+    if (!version) {
+        return version.error();
+    }
+    return ChangeMark {version.value().toInteger().value_or(0), sqlite3_total_changes64(m_handle)};
+}
+
 bool DatabaseConnection::inTransaction() const
 {
     return sqlite3_get_autocommit(m_handle) == 0;

@@ -115,6 +115,16 @@ public:
 
     // Rows changed by the last INSERT, UPDATE or DELETE.
     qint64 changes() const;
+
+    // What moves when the database changes, read on this connection: the commits of other connections (the data
+    // version) and the rows this connection inserted, updated or deleted. Two equal marks of one connection prove that
+    // nothing changed in between; unequal ones prove nothing (a rolled-back write moves the mark too).
+    struct ChangeMark {
+        qint64 dataVersion = 0;
+        qint64 ownChanges = 0;
+        bool operator==(const ChangeMark&) const = default;
+    };
+    StorageResult<ChangeMark> changeMark();
     // Whether a transaction is open.
     bool inTransaction() const;
 

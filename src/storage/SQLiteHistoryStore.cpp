@@ -192,31 +192,30 @@ void SQLiteHistoryStore::checkpointWAL()
 
 StorageFuture<QList<ClipboardEntry>> SQLiteHistoryStore::loadPage(int limit)
 {
+    return loadPageWithFacts(limit).then(
+        QtFuture::Launch::Sync, [](StorageResult<LoadedPage> page) -> StorageResult<QList<ClipboardEntry>> {
+            if (!page) {
+                return page.error();
+            }
+            return std::move(page).value().entries;
+        });
+}
+
+StorageFuture<SQLiteHistoryStore::LoadedPage> SQLiteHistoryStore::loadPageWithFacts(int limit)
+{
     const std::optional<QByteArray> key = m_sealer.key();
     auto database = m_database;
     return ConcurrentPool::shared().submit(
-        Priority::UserInitiated, [database, key, limit]() -> StorageResult<QList<ClipboardEntry>> {
+        Priority::UserInitiated, [database, key, limit]() -> StorageResult<LoadedPage> {
             DatabasePool& pool = database->pool();
-            auto inRanges = ClipPageReader::readWholeTableInRanges(pool, limit);
-            if (!inRanges) {
-                return inRanges.error();
-            }
-            std::optional<SealedClipPage> page = std::move(inRanges).value();
+            auto page = ClipPageReader::readPageOnPool(pool, limit);
             if (!page) {
-                auto inOneRead = pool.readSync([&](DatabaseConnection& db) -> StorageResult<SealedClipPage> {
-                    auto count = db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
-                    if (!count) {
-                        return count.error();
-                    }
-                    return ClipPageReader::readPage(db, limit, count.value().toInteger().value_or(0));
-                });
-                if (!inOneRead) {
-                    return inOneRead.error();
-                }
-                page = std::move(inOneRead).value();
+                return page.error();
             }
             pool.releaseIdleReaderMemory();
-            return page->entries(key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize);
+            return LoadedPage {
+                page.value().entries(key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize),
+                page.value().holdsEveryRow(), page.value().anyPlaintext()};
         });
 }
 

@@ -23,6 +23,13 @@ namespace tovanel {
 // values when an at-rest key is set (see ColumnSealer).
 class SQLiteHistoryStore final : public HistoryStore, public std::enable_shared_from_this<SQLiteHistoryStore> {
 public:
+    // A history page with what its read saw of the table on the snapshot it was read on.
+    struct LoadedPage {
+        QList<ClipboardEntry> entries;
+        bool holdsEveryRow = false; // the page is the whole table
+        bool anyPlaintext = false; // a row of the page holds a sealable value in plaintext
+    };
+
     struct OpenResult {
         std::shared_ptr<SQLiteHistoryStore> store;
         bool wasSetAside = false; // the damaged database was set aside and a fresh one created
@@ -59,6 +66,8 @@ public:
 
     // --- HistoryStore ---
     StorageFuture<QList<ClipboardEntry>> loadPage(int limit) override;
+    // The same page with what the read saw of the table.
+    StorageFuture<LoadedPage> loadPageWithFacts(int limit);
     StorageFuture<std::optional<QByteArray>> loadThumbnail(const QUuid& id) override;
     StorageResult<std::optional<ClipboardEntry>> loadEntryBlocking(const QUuid& id) override;
     StorageResult<QSet<QUuid>> allClipIDsBlocking() override;

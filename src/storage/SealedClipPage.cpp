@@ -6,6 +6,7 @@
 #include "storage/TextInterner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -261,6 +262,7 @@ PageColumns::Columns(const Statement& statement)
     : row(statement)
     , order {row.index(ClipColumn::IsPinned), statement.columnIndex(QStringLiteral("sortOrder")),
           row.index(ClipColumn::LastCopiedAt), row.index(ClipColumn::Id)}
+    , anyPlaintext(statement.columnIndex(QStringLiteral("anyPlaintext")))
 { }
 
 SealedClipPage::SealedClipPage(qsizetype expectedRows)
@@ -334,6 +336,9 @@ StorageResult<void> SealedClipPage::append(const Statement& statement, const Pag
 {
     if (auto decodable = columns.row.check(statement); !decodable) {
         return decodable;
+    }
+    if (columns.anyPlaintext >= 0 && statement.integer(columns.anyPlaintext) != 0) {
+        m_anyPlaintext = true;
     }
     makeRoomForRow(); // the order values and the cells of a row stay in one segment
     Row row;
@@ -474,6 +479,7 @@ SealedClipPage SealedClipPage::mergedInPageOrder(std::vector<SealedClipPage> par
             row.segment += base;
         }
         total += part.m_rows.size();
+        merged.m_anyPlaintext = merged.m_anyPlaintext || part.m_anyPlaintext;
     }
     merged.m_segments.emplace_back(); // later rows go after the pages taken over
     merged.m_rows.reserve(total);
@@ -565,6 +571,11 @@ ClipboardEntry SealedClipPage::entry(
     return entry;
 }
 
+int SealedClipPage::sparedThreads()
+{
+    return std::min(2, ConcurrentPool::shared().threadCount() / 4);
+}
+
 QList<ClipboardEntry> SealedClipPage::entries(
     const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const
 {
@@ -579,13 +590,20 @@ QList<ClipboardEntry> SealedClipPage::entries(
         }
         // Opening sealed values dominates a large load: consecutive chunks are decoded in parallel, each straight
         // into its own index range of the result, so the result is exactly the one-pass result.
+        // The launch reads its rows while the rest of the start-up runs its own short tasks on the pool: the decode
+        // takes all but sparedThreads() of its threads, so those tasks never wait for the whole decode.
         const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
-        ConcurrentPool::shared().parallelFor(static_cast<int>(chunkCount), [&](int chunk) {
-            const qsizetype start = chunk * chunkSize;
-            const qsizetype end = std::min(count, start + chunkSize);
-            TextInterner repeatedTexts;
-            for (qsizetype i = start; i < end; ++i) {
-                new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
+        const int workers = static_cast<int>(
+            std::clamp<qsizetype>(ConcurrentPool::shared().threadCount() - sparedThreads(), 1, chunkCount));
+        std::atomic<qsizetype> nextChunk {0};
+        ConcurrentPool::shared().parallelFor(workers, [&](int) {
+            for (qsizetype chunk = nextChunk.fetch_add(1); chunk < chunkCount; chunk = nextChunk.fetch_add(1)) {
+                const qsizetype start = chunk * chunkSize;
+                const qsizetype end = std::min(count, start + chunkSize);
+                TextInterner repeatedTexts;
+                for (qsizetype i = start; i < end; ++i) {
+                    new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
+                }
             }
         });
     });

@@ -28,6 +28,7 @@ public:
         explicit Columns(const Statement& statement);
         SealedClipRowReader row;
         int order[4]; // isPinned, sortOrder, lastCopiedAt, id (-1 when the statement lacks one)
+        int anyPlaintext; // the row's "holds a sealable value in plaintext" flag (-1 when the statement lacks it)
     };
 
     explicit SealedClipPage(qsizetype expectedRows = 0);
@@ -38,6 +39,13 @@ public:
     StorageResult<void> append(const Statement& statement, const Columns& columns, bool keepOrderKeys);
 
     qsizetype size() const { return static_cast<qsizetype>(m_rows.size()); }
+
+    // Whether a row read with its plaintext flag holds a sealable value in plaintext.
+    bool anyPlaintext() const { return m_anyPlaintext; }
+    // The rows the table had on the snapshot the page was read on, as its reader counted them (-1: not counted).
+    void setTableRows(qint64 rows) { m_tableRows = rows; }
+    // Whether the page holds every row of the table on its snapshot.
+    bool holdsEveryRow() const { return m_tableRows >= 0 && m_tableRows == size(); }
 
     // Puts the rows in page order, "isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC", comparing stored
     // values as SQLite does (NULL, then numbers, then text by bytes, then blobs). Rows must have been appended with
@@ -55,6 +63,9 @@ public:
     // leave few threads waiting for the slowest; each chunk only costs its own table of repeated texts.
     static constexpr qsizetype kParallelDecodeThreshold = 4096;
     static constexpr qsizetype kDecodeChunkSize = 1536;
+    // Pool threads a large page's decode and parallel read leave to other work: two of eight, none of fewer than
+    // four (a small machine's whole pool on the history's rows brings them in sooner than the tasks it would spare).
+    static int sparedThreads();
 
     // The items of every row in order: one pass without a key or up to `parallelThreshold` rows, else consecutive
     // chunks of `chunkSize` rows decoded in parallel straight into their places in the result.
@@ -93,6 +104,8 @@ private:
     // written never move), and pages that are taken over bring theirs along.
     std::vector<std::vector<char>> m_segments;
     std::vector<Row> m_rows;
+    bool m_anyPlaintext = false;
+    qint64 m_tableRows = -1;
 };
 
 } // namespace tovanel

@@ -41,6 +41,7 @@
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/TovanelToggle.h"
 #include "storage/BlobStore.h"
+#include "storage/ContentHash.h"
 #include "storage/DataDirectory.h"
 #include "storage/PendingEditRecovery.h"
 #include "storage/SQLiteHistoryStore.h"
@@ -146,10 +147,16 @@ protected:
         return *controller;
     }
 
+    // The start-up has ended and the history's rows, read meanwhile, are in.
+    static bool settled(const MenuBarController& app)
+    {
+        return app.storage().storageReady() && app.storage().store().historyComplete();
+    }
+
     MenuBarController& launchAndWait()
     {
         MenuBarController& launched = launch();
-        EXPECT_TRUE(waitUntil([&] { return launched.storage().storageReady(); }));
+        EXPECT_TRUE(waitUntil([&] { return settled(launched); }));
         return launched;
     }
 
@@ -218,7 +225,7 @@ TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterS
     ASSERT_TRUE(app.storage().atRestKey().has_value());
     ASSERT_TRUE(app.storage().dbFileKey().has_value());
 
-    ASSERT_TRUE(waitUntil([&] { return app.storage().storageReady(); }));
+    ASSERT_TRUE(waitUntil([&] { return settled(app); }));
     EXPECT_TRUE(app.storage().usingSQLite());
     EXPECT_TRUE(app.storage().store().backups().restoreReady());
     EXPECT_TRUE(app.capture().monitor().isPolling());
@@ -713,6 +720,48 @@ TEST_F(MenuBarControllerTests, PendingEditJournalIsReplayedAtLaunchAndRemovedWhe
     ASSERT_TRUE(PendingEditRecovery::writeJournal(journal, edits, key, true));
     quitAndRelaunch();
     EXPECT_TRUE(QFile::exists(journal));
+}
+
+// The start-up ends before the rows of a large history are read. What comes before them - a copy equal to an old
+// item, a count, a clear - must meet the whole history, whenever the rows arrive.
+TEST_F(MenuBarControllerTests, WhatComesBeforeTheHistorysRowsAreReadMeetsTheWholeHistory)
+{
+    qputenv("TOVANEL_ATREST", "0");
+    launchAndWait();
+    controller->shutdown();
+    controller.reset();
+    ConcurrentPool::shared().drain();
+    const int rows = 6000;
+    {
+        auto store = SQLiteHistoryStore::create(StoragePaths::databasePath(), std::nullopt, std::nullopt, std::nullopt);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store.value()->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+            for (int i = 0; i < rows; ++i) {
+                const QString text = QStringLiteral("row %1").arg(i);
+                auto inserted = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, "
+                                                          "contentHash, firstCopiedAt, lastCopiedAt, updatedAt) "
+                                                          "VALUES (?, 'text', ?, ?, ?, ?, ?, ?)"),
+                    {QUuid::createUuid().toString(QUuid::WithoutBraces), text, text,
+                        textContentHash(text, ClipboardContentType::Text), 1000.0 - i, 1000.0 - i, 1000.0 - i});
+                if (!inserted)
+                    return inserted;
+            }
+            return {};
+        }));
+    }
+
+    MenuBarController& app = launch();
+    ASSERT_TRUE(waitUntil([&] { return app.storage().storageReady(); }));
+    qsizetype counted = -1;
+    app.storage().store().whenHistoryComplete([&] { counted = app.storage().store().entries().size(); });
+    // The oldest row, copied again: it merges with the stored item wherever the rows are.
+    clock.advance(1);
+    copy(QStringLiteral("row 5999"));
+    ASSERT_TRUE(waitUntil([&] { return settled(app) && texts().value(0) == QStringLiteral("row 5999"); }));
+    EXPECT_EQ(counted, rows);
+    EXPECT_EQ(texts().size(), rows);
+    EXPECT_EQ(texts().count(QStringLiteral("row 5999")), 1);
+    EXPECT_EQ(app.storage().store().entries().first().copyCount, 2);
 }
 
 // What the popup could not write at quit goes to the recovery journal, sealed with the key the run holds.

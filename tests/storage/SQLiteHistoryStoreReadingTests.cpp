@@ -2,6 +2,7 @@
 #include "platform/testing/LogCapture.h"
 #include "storage/ClipPageReader.h"
 #include "storage/ClipQueries.h"
+#include "storage/ClipWrites.h"
 #include "storage/Sealing.h"
 
 #include <atomic>
@@ -339,6 +340,73 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
     auto smaller = await(m_store->loadPage(rows - 1));
     ASSERT_TRUE(smaller);
     EXPECT_TRUE(smaller.value() == ordered(rows - 1));
+}
+
+// The start-up skips the sealing pass's look for plaintext rows when its own read of every row saw none: the page's
+// flag must be the look's answer, for the columns it decodes and for those it does not (the preview, and the
+// thumbnail of an item with a blob file), on the parallel and the single read alike.
+TEST_F(StoreReadingTest, PagesTellWhetherTheyHoldEveryRowAndWhetherOneIsPlaintext)
+{
+    const QByteArray key = testing::testKey('p');
+    m_store = openStore(key);
+    // Enough rows for the parallel read; every value sealed.
+    ASSERT_TRUE(m_store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        for (int i = 0; i < 5000; ++i) {
+            auto inserted = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
+                                                      "firstCopiedAt, lastCopiedAt, updatedAt) VALUES (?, 'text', ?, "
+                                                      "?, ?, 1, ?, 1)"),
+                {QUuid::createUuid().toString(QUuid::WithoutBraces), *sealData("t", key), *sealData("t", key),
+                    QStringLiteral("h%1").arg(i), i});
+            if (!inserted)
+                return inserted;
+        }
+        return db.execute(QStringLiteral("UPDATE clip SET blobPath = 'a.png', thumbnailData = ? WHERE rowid = 7"),
+            {*sealData("thumb", key)});
+    }));
+    const QString row = QStringLiteral(" WHERE rowid = 4321");
+    const struct {
+        const char* name;
+        QString change;
+        bool plaintext;
+    } cases[] = {
+        {"every value sealed", QString(), false},
+        {"a plain preview", QStringLiteral("UPDATE clip SET preview = 'p'") + row, true},
+        {"a plain text", QStringLiteral("UPDATE clip SET contentText = 'c'") + row, true},
+        {"a plain thumbnail beside a blob file",
+            QStringLiteral("UPDATE clip SET blobPath = 'b.png', thumbnailData = CAST('thumb' AS BLOB)") + row, true},
+        {"a plain source", QStringLiteral("UPDATE clip SET sourceApp = 'Editor'") + row, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.change.isEmpty()) {
+            ASSERT_TRUE(exec(c.change));
+        }
+        const bool looked
+            = m_store->database()
+                  .pool()
+                  .readSync([&](DatabaseConnection& db) { return ClipWrites(db, m_store->sealer()).hasPlaintext(); })
+                  .value();
+        EXPECT_EQ(looked, c.plaintext);
+        auto inRanges = await(m_store->loadPageWithFacts(100000));
+        ASSERT_TRUE(inRanges);
+        EXPECT_TRUE(inRanges.value().holdsEveryRow);
+        EXPECT_EQ(inRanges.value().anyPlaintext, c.plaintext);
+        auto inOneRead = m_store->database().pool().readSync(
+            [&](DatabaseConnection& db) { return ClipPageReader::readPage(db, 5000, 5000); });
+        ASSERT_TRUE(inOneRead);
+        EXPECT_TRUE(inOneRead.value().holdsEveryRow());
+        EXPECT_EQ(inOneRead.value().anyPlaintext(), c.plaintext);
+        if (!c.change.isEmpty()) {
+            ASSERT_TRUE(exec(QStringLiteral("UPDATE clip SET contentText = ?, preview = ?, sourceApp = NULL, "
+                                            "blobPath = NULL, thumbnailData = NULL")
+                    + row,
+                {*sealData("t", key), *sealData("t", key)}));
+        }
+    }
+    auto shorter = await(m_store->loadPageWithFacts(4999));
+    ASSERT_TRUE(shorter);
+    EXPECT_EQ(shorter.value().entries.size(), 4999);
+    EXPECT_FALSE(shorter.value().holdsEveryRow);
 }
 
 // A page whose rows outgrow what was reserved for them (rows of tens to hundreds of kilobytes, some larger than the

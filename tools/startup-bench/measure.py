@@ -3,7 +3,8 @@
 
 For each size, a fresh data folder is filled by history-fill (keys in the session's key store, encryption at rest on),
 then tovanel is launched on it several times under the test desktop with TOVANEL_DIAG=1. Each launch reports the time
-from the launch to the log lines "storage backend: SQLite at ..." and "bootstrap: finished; capture ...", the time
+from the launch to the log lines "storage backend: SQLite at ..." and "bootstrap: finished; capture ...", and to
+"storage: history rows in" (a large history's rows come after the start-up; the popup opens once they are in), the time
 from "bootstrap: sqliteEnabled=..." (the storage start-up begins: the keys are in) to "bootstrap: finished" (the
 storage start-up's own share, which the start of the process and the key store on a loaded machine do not blur), and
 the resident memory 5 seconds after "bootstrap: finished"; the table gives the median of the runs.
@@ -31,6 +32,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BOOTSTRAP_LINE = "bootstrap: sqliteEnabled="
 BACKEND_LINE = "storage backend: SQLite at "
 FINISHED_LINE = "bootstrap: finished; capture "
+# A large history's rows may come after the start-up has finished; the popup and the settings window open once they
+# are in. A build that reads them before it finishes writes no such line: its rows are in at "bootstrap: finished".
+ROWS_LINE = "storage: history rows in ("
 
 
 def parse_arguments():
@@ -137,9 +141,11 @@ def measure_size(arguments, size, work):
                 backend = launch.wait_for(BACKEND_LINE, arguments.timeout)
                 finished = launch.wait_for(FINISHED_LINE, arguments.timeout)
                 resident = None
+                rows_in = None
                 if finished is not None:
                     time.sleep(arguments.settle)
                     resident = launch.resident_mib()
+                    rows_in = max(finished, launch.wait_for(ROWS_LINE, 0) or finished)
             finally:
                 launch.stop()
             with open(os.path.join(home, f"run-{run + 1}-{number + 1}.log"), "w") as log:
@@ -147,10 +153,11 @@ def measure_size(arguments, size, work):
             if bootstrap is None or backend is None or finished is None or resident is None:
                 sys.exit(f"{executable}, size {size}, run {run + 1}: the start-up lines did not come; log:\n"
                          f"{launch.log()}")
-            runs[executable].append((backend, finished, resident, finished - bootstrap))
+            runs[executable].append((backend, finished, resident, finished - bootstrap, rows_in))
             label = f" [{number + 1}]" if len(arguments.tovanel) > 1 else ""
             print(f"  {size:>7} items, run {run + 1}{label}: backend {backend * 1000:7.0f} ms, "
-                  f"finished {finished * 1000:7.0f} ms, storage start-up {(finished - bootstrap) * 1000:6.0f} ms, "
+                  f"finished {finished * 1000:7.0f} ms, rows in {rows_in * 1000:7.0f} ms, "
+                  f"storage start-up {(finished - bootstrap) * 1000:6.0f} ms, "
                   f"resident {resident:6.1f} MiB", flush=True)
     return runs
 
@@ -176,15 +183,17 @@ def main():
     for number, executable in enumerate(arguments.tovanel):
         if len(arguments.tovanel) > 1:
             print(f"[{number + 1}] {executable}")
-        print(f"{'items':>8}  {'storage backend':>16}  {'bootstrap: finished':>20}  {'storage start-up':>17}  "
-              f"{'resident':>10}")
+        print(f"{'items':>8}  {'storage backend':>16}  {'bootstrap: finished':>20}  {'rows in':>10}  "
+              f"{'storage start-up':>17}  {'resident':>10}")
         for size, by_executable in results.items():
             runs = by_executable[executable]
             backend = statistics.median(run[0] for run in runs) * 1000
             finished = statistics.median(run[1] for run in runs) * 1000
             resident = statistics.median(run[2] for run in runs)
             storage = statistics.median(run[3] for run in runs) * 1000
-            print(f"{size:>8}  {backend:>13.0f} ms  {finished:>17.0f} ms  {storage:>14.0f} ms  {resident:>6.1f} MiB")
+            rows_in = statistics.median(run[4] for run in runs) * 1000
+            print(f"{size:>8}  {backend:>13.0f} ms  {finished:>17.0f} ms  {rows_in:>7.0f} ms  {storage:>14.0f} ms  "
+                  f"{resident:>6.1f} MiB")
     print(f"load average at the end: {' '.join(f'{value:.2f}' for value in os.getloadavg())}")
 
 if __name__ == "__main__":

@@ -164,8 +164,9 @@ QString maskCut(const QString& text, bool cut, bool maskSensitive, bool maskLink
     return isSafeToShowWhole(masked) ? masked : QString();
 }
 
-void stampText(const OptionalBox<QString>& text, qsizetype& count, std::optional<QString>& prefix,
-    std::optional<QByteArray>& capBytes)
+template<typename OptionalString>
+void stampText(
+    const OptionalString& text, qsizetype& count, std::optional<QString>& prefix, std::optional<QByteArray>& capBytes)
 {
     if (!text) {
         count = -1;

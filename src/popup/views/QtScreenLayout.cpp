@@ -1,6 +1,7 @@
 #include "popup/views/QtScreenLayout.h"
 
-#include <QCursor>
+#include "ui/PointerPosition.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -51,7 +52,7 @@ std::optional<ScreenFrames> QtScreenLayout::mainScreen() const
 
 QPointF QtScreenLayout::mouseLocation() const
 {
-    return ScreenGeometry::pointFromYDown(QPointF(QCursor::pos()), primaryBottom());
+    return ScreenGeometry::pointFromYDown(QPointF(pointerPosition()), primaryBottom());
 }
 
 std::optional<UpRect> QtScreenLayout::visibleFrameOfWindowScreen(const QScreen* screen)

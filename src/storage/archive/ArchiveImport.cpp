@@ -1,6 +1,8 @@
 #include "storage/archive/ArchiveImport.h"
 
+#include "platform/HeapRelease.h"
 #include "storage/ArchiveWorkspace.h"
+#include "storage/ClipPageReader.h"
 #include "storage/ClipQueries.h"
 #include "storage/HistoryMeta.h"
 #include "storage/SQLFragments.h"
@@ -27,7 +29,7 @@ QString g_postCommitFault;
 // The live writer's page cache, widened while the import writes and seals: with SQLite's default of 2 MB the
 // transaction that replaces a large history spills and re-reads (and re-decrypts) its id index pages over and over,
 // which makes it several times slower. A replace builds its other indexes once at the end, so a moderate widening
-// holds what stays in use. Restored when the import is done, so the application does not keep the memory.
+// holds what stays in use. Narrowed again once the write is done, so the application does not keep the memory.
 class WiderWriterCache {
 public:
     explicit WiderWriterCache(DatabasePool& pool)
@@ -47,20 +49,82 @@ public:
             m_previous = previous.value();
         }
     }
-    // The size it had before, when it was widened.
-    std::optional<qint64> previous() const { return m_previous; }
-    ~WiderWriterCache()
+    // Back to the size it had, its pages (all clean after the commit) and their memory let go of, before the restored
+    // history is read in beside it.
+    void narrow()
     {
-        if (m_previous) {
-            (void)m_pool.writeWithoutTransactionSync([size = *m_previous](DatabaseConnection& db) {
-                return db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(size));
+        if (!m_previous) {
+            return;
+        }
+        (void)m_pool.writeWithoutTransactionSync([size = *m_previous](DatabaseConnection& db) {
+            return db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(size));
+        });
+        m_previous.reset();
+        releaseFreeHeapMemory();
+    }
+    ~WiderWriterCache() { narrow(); }
+
+private:
+    DatabasePool& m_pool;
+    std::optional<qint64> m_previous;
+};
+
+// The writer's automatic checkpoint, held off while the import writes: the commit of a replaced history would
+// otherwise copy the whole log into the database file before the restore could go on. Released after the commit, the
+// checkpoint runs on the writer while the restored rows are read on the readers, and the import waits for it at its
+// end, so the log does not keep the replaced history's pages for the next write to copy.
+class HeldCheckpoint {
+public:
+    explicit HeldCheckpoint(DatabasePool& pool)
+        : m_pool(pool)
+    {
+        auto previous = m_pool.writeWithoutTransactionSync([](DatabaseConnection& db) -> StorageResult<qint64> {
+            auto value = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint"));
+            if (!value) {
+                return value.error();
+            }
+            if (auto held = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = 0")); !held) {
+                return held.error();
+            }
+            return value.value().toInteger().value_or(1000);
+        });
+        if (previous) {
+            m_previous = previous.value();
+        }
+    }
+    // Puts the automatic checkpoint back and starts a checkpoint on the writer, without waiting for it.
+    void release()
+    {
+        if (!m_previous) {
+            return;
+        }
+        m_running = std::async(std::launch::async, [&pool = m_pool, size = *m_previous] {
+            (void)pool.writeWithoutTransactionSync([size](DatabaseConnection& db) -> StorageResult<void> {
+                if (auto restored = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(size));
+                    !restored) {
+                    return restored.error();
+                }
+                if (auto checkpointed = db.fetchValue(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+                    !checkpointed) {
+                    return checkpointed.error();
+                }
+                return {};
             });
+        });
+        m_previous.reset();
+    }
+    ~HeldCheckpoint()
+    {
+        release();
+        if (m_running.valid()) {
+            m_running.wait();
         }
     }
 
 private:
     DatabasePool& m_pool;
     std::optional<qint64> m_previous;
+    std::future<void> m_running;
 };
 
 bool faultAt(const char* step)
@@ -106,11 +170,15 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
     staging.snapshotPath = workspace.value().file(QStringLiteral("snapshot.sqlite"));
     std::shared_ptr<AppDatabase> snapshot;
 
-    const WiderWriterCache widerCache(m_store.database().pool());
+    DatabasePool& pool = m_store.database().pool();
+    WiderWriterCache widerCache(pool);
+    HeldCheckpoint heldCheckpoint(pool);
+    // Taken before the history is measured: when the writer's mark is unchanged at the write, nothing was written in
+    // between, and the measure still holds without a second whole-table read.
+    auto writerMark = pool.writeWithoutTransactionSync([](DatabaseConnection& db) { return db.changeMark(); });
     auto attempt = [&]() -> StorageResult<ImportCoreResult> {
         // Measuring the history reads its whole table: it runs beside the staging, which touches no row. Its read
         // begins as the staging does, so a write committed while the archive is staged still fails the fence.
-        DatabasePool& pool = m_store.database().pool();
         auto measuring = std::async(std::launch::async, [&pool] {
             return pool.readSync([](DatabaseConnection& db) { return HistoryMeta(db).liveImportFence(); });
         });
@@ -142,11 +210,13 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         // The outcome comes back through this local, not as the writer queue's result: a future hands its result
         // out as a copy, and this one holds the restored history's rows.
         std::optional<StorageResult<ImportCoreResult>> outcome;
-        m_store.database().pool().writeWithoutTransactionSync([&](DatabaseConnection& db) {
+        const ImportWrite::Fence unchangedSince {
+            fence.value(), writerMark ? std::optional(writerMark.value()) : std::nullopt};
+        pool.writeWithoutTransactionSync([&](DatabaseConnection& db) {
             outcome
-                = ImportWrite(db, m_store.sealer(), widerCache.previous())
-                      .runInTransaction(fence.value(), mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount),
-                          staging.collections, staging.memberships, mirrorLimit);
+                = ImportWrite(db, m_store.sealer())
+                      .runInTransaction(unchangedSince, mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount),
+                          staging.collections, staging.memberships);
             return true;
         });
         if (!outcome) {
@@ -156,6 +226,9 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
     };
 
     auto written = attempt();
+    // The write is over: the writer's cache goes back to its size first, as the checkpoint then holds the writer.
+    widerCache.narrow();
+    heldCheckpoint.release();
     snapshot.reset();
     if (!written) {
         removeStagedBlobs(staging.stagedBlobNames);
@@ -176,7 +249,7 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
     if (const bool faulted = faultAt("sweep"); faulted || !nothingToSweep()) {
         auto names = faulted
             ? StorageResult<QSet<QString>>(StorageError::openFailed(QStringLiteral("sweep fault injected")))
-            : m_store.database().pool().readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
+            : pool.readSync([](DatabaseConnection& db) { return ClipQueries(db).allBlobNames(); });
         if (names) {
             m_store.blobStore().removeOrphans(names.value());
         } else {
@@ -199,6 +272,22 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
     }
     ImportCoreResult result = std::move(written).value();
     result.report.sidecar = staging.sidecars;
+    if (mirrorLimit) {
+        // The rows for the in-memory history are read after the commit, as a launch reads them: on several readers at
+        // once, which the write transaction's own rows are not visible to before it commits. A write that commits
+        // meanwhile is in the rows, as it is in the database. The restore stands whatever the read gives: should it
+        // fail, the history in memory is empty until the next launch reads it.
+        auto mirror = faultAt("mirror")
+            ? StorageResult<SealedClipPage>(StorageError::openFailed(QStringLiteral("mirror fault injected")))
+            : ClipPageReader::readPageOnPool(pool, *mirrorLimit);
+        pool.releaseIdleReaderMemory();
+        if (mirror) {
+            result.mirrorRows = std::move(mirror).value();
+        } else {
+            storageLog().error(QStringLiteral("importArchive: post-commit read of the restored rows failed: %1")
+                                   .arg(mirror.error().description()));
+        }
+    }
     return result;
 }
 

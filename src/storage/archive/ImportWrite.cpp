@@ -1,10 +1,8 @@
 #include "storage/archive/ImportWrite.h"
 
-#include "platform/ConcurrentPool.h"
-#include "platform/HeapRelease.h"
-#include "storage/ClipPageReader.h"
 #include "storage/ClipQueries.h"
 #include "storage/StorageSupport.h"
+#include "storage/archive/SealedRowFeed.h"
 
 #include <QHash>
 
@@ -14,10 +12,6 @@
 namespace tovanel {
 
 namespace {
-
-// Rows a restore holds at once to seal them in parallel, and the rows of one piece of that work.
-constexpr size_t kSealBatchRows = 4096;
-constexpr size_t kSealPieceRows = 256;
 
 // The indexes of a column with a handful of values: each new row goes at the end of its value's run, as the rows
 // come in table order, so keeping them through the swap costs the inserts next to nothing, where building them
@@ -74,16 +68,23 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
             return done;
         }
     }
-    // Sealing is the part of a row's insert that needs no connection: the rows are sealed in batches across the
-    // pool, and this thread only binds and steps.
+    // Reading the archive's rows and sealing them need no connection of the live database: they run ahead on the
+    // feed's thread and the pool, and this thread only binds and steps.
     static const ClipRowWrite write;
     static const QString strict = write.insertSQL(QString());
-    std::vector<ClipRow> batch;
-    batch.reserve(kSealBatchRows);
-    std::vector<StatementArguments> sealed;
+    auto statement = m_db.cachedStatement(strict);
+    if (!statement) {
+        return statement.error();
+    }
+    Statement& s = *statement.value();
     // Every row binds the same parameters in the same order: their indexes are looked up once.
     std::vector<int> parameters;
-    const auto insertBound = [&](Statement& s, const StatementArguments& values) -> StorageResult<void> {
+    for (const ClipColumnInfo& info : kClipColumns) {
+        if (write.binds(info.column)) {
+            parameters.push_back(s.parameterIndex((QByteArray(":") + info.name).constData()));
+        }
+    }
+    const auto insertBound = [&](const StatementArguments& values) -> StorageResult<void> {
         for (size_t i = 0; i < parameters.size(); ++i) {
             if (auto bound = s.bindAt(parameters[i], values[static_cast<qsizetype>(i)]); !bound) {
                 s.reset();
@@ -95,50 +96,24 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
         return ran;
     };
     qint64 added = 0;
-    const auto insertBatch = [&]() -> StorageResult<void> {
-        // The pool's threads also let go of the rows they sealed, and of the previous batch's values as they put the
-        // new ones in their places, so that this thread does not free them one by one.
-        sealed.resize(batch.size());
-        const int pieces = static_cast<int>((batch.size() + kSealPieceRows - 1) / kSealPieceRows);
-        ConcurrentPool::shared().parallelFor(pieces, [&](int piece) {
-            const size_t end = std::min(batch.size(), static_cast<size_t>(piece + 1) * kSealPieceRows);
-            for (size_t i = static_cast<size_t>(piece) * kSealPieceRows; i < end; ++i) {
-                sealed[i] = m_sealer.values(batch[i], write);
-                batch[i] = ClipRow();
+    {
+        SealedRowFeed feed(rows, m_sealer, write);
+        for (;;) {
+            auto batch = feed.next();
+            if (!batch) {
+                return batch.error();
             }
-        });
-        batch.clear();
-        auto statement = m_db.cachedStatement(strict);
-        if (!statement) {
-            return statement.error();
-        }
-        Statement& s = *statement.value();
-        if (parameters.empty()) {
-            for (const ClipColumnInfo& info : kClipColumns) {
-                if (write.binds(info.column)) {
-                    parameters.push_back(s.parameterIndex((QByteArray(":") + info.name).constData()));
+            if (!batch.value()) {
+                break;
+            }
+            for (const StatementArguments& values : *batch.value()) {
+                if (auto inserted = insertBound(values); !inserted) {
+                    return inserted;
                 }
+                ++added;
             }
         }
-        for (const StatementArguments& values : sealed) {
-            if (auto inserted = insertBound(s, values); !inserted) {
-                return inserted;
-            }
-            ++added;
-        }
-        return {};
-    };
-    if (auto inserted = rows.forEach([&](ClipRow&& row) -> StorageResult<void> {
-            batch.push_back(std::move(row));
-            return batch.size() < kSealBatchRows ? StorageResult<void>() : insertBatch();
-        });
-        !inserted) {
-        return inserted;
     }
-    if (auto inserted = insertBatch(); !inserted) {
-        return inserted;
-    }
-    sealed = {};
     for (const QString& sql : std::as_const(indexSQL)) {
         if (auto built = m_db.execute(sql); !built) {
             return built;
@@ -306,44 +281,32 @@ StorageResult<void> ImportWrite::placeNewPins(const QStringList& newlyPinned)
     return {};
 }
 
-StorageResult<void> ImportWrite::narrowCache(qint64 size)
+StorageResult<bool> ImportWrite::unchangedSince(const Fence& fence)
 {
-    const QString narrow = QStringLiteral("PRAGMA cache_size = %1").arg(size);
-    if (auto narrowed = m_db.execute(narrow); !narrowed) {
-        return narrowed;
+    if (fence.writerMark) {
+        auto mark = m_db.changeMark();
+        if (!mark) {
+            return mark.error();
+        }
+        if (mark.value() == *fence.writerMark) {
+            return true;
+        }
     }
-    // The dirty pages go to the log now rather than one by one as the read needs room: the commit writes them there
-    // anyway. Clean, they leave the narrowed cache at once, and their memory, with what the index builds sorted in,
-    // goes back to the system before the restored rows are read in beside it.
-    if (auto flushed = m_db.flushCache(); !flushed) {
-        return flushed;
-    }
-    if (auto narrowed = m_db.execute(narrow); !narrowed) {
-        return narrowed;
-    }
-    releaseFreeHeapMemory();
-    return {};
-}
-
-StorageResult<SealedClipPage> ImportWrite::firstRows(int limit)
-{
-    // Read as the start-up load reads the history, so the mirror holds exactly what a fresh launch would.
-    auto count = m_db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
-    if (!count) {
-        return count.error();
-    }
-    return ClipPageReader::readPage(m_db, limit, count.value().toInteger().value_or(0));
-}
-
-StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
-    const ArchivedRows& rows, const QList<StoredCollection>& collections,
-    const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit)
-{
     auto current = HistoryMeta(m_db).liveImportFence();
     if (!current) {
         return current.error();
     }
-    if (!(current.value() == fence)) {
+    return current.value() == fence.measured;
+}
+
+StorageResult<ImportCoreResult> ImportWrite::run(const Fence& fence, ImportMode mode, const ArchivedRows& rows,
+    const QList<StoredCollection>& collections, const QList<QPair<QString, QString>>& memberships)
+{
+    auto unchanged = unchangedSince(fence);
+    if (!unchanged) {
+        return unchanged.error();
+    }
+    if (!unchanged.value()) {
         return StorageError::importFailed(
             QStringLiteral("history changed while the restore was being prepared; retry the restore"));
     }
@@ -356,32 +319,14 @@ StorageResult<ImportCoreResult> ImportWrite::run(const HistoryMeta::LiveImportFe
     if (auto bumped = HistoryMeta(m_db).bumpContentMutationStamp(storeinternal::nowSeconds()); !bumped) {
         return bumped.error();
     }
-    if (mirrorLimit) {
-        // A widened cache goes back to its usual size first: the pages the write dirtied are spilled to the log as
-        // the read needs room (the commit would write them there anyway) and freed, so the restored history read into
-        // memory does not sit beside a full cache. (Keeping each row as its insert returns it would spare the read,
-        // but hold the rows beside that cache for the whole write, and save little: packing the rows is most of the
-        // read's cost.)
-        if (m_mirrorCacheSize) {
-            if (auto narrowed = narrowCache(*m_mirrorCacheSize); !narrowed) {
-                return narrowed.error();
-            }
-        }
-        auto mirror = firstRows(*mirrorLimit);
-        if (!mirror) {
-            return mirror.error();
-        }
-        result.mirrorRows = std::move(mirror).value();
-    }
     return result;
 }
 
-StorageResult<ImportCoreResult> ImportWrite::runInTransaction(const HistoryMeta::LiveImportFence& fence,
-    ImportMode mode, const ArchivedRows& rows, const QList<StoredCollection>& collections,
-    const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit)
+StorageResult<ImportCoreResult> ImportWrite::runInTransaction(const Fence& fence, ImportMode mode,
+    const ArchivedRows& rows, const QList<StoredCollection>& collections,
+    const QList<QPair<QString, QString>>& memberships)
 {
-    const auto write
-        = [&](DatabaseConnection&) { return run(fence, mode, rows, collections, memberships, mirrorLimit); };
+    const auto write = [&](DatabaseConnection&) { return run(fence, mode, rows, collections, memberships); };
     if (mode != ImportMode::Replace) {
         return m_db.inTransaction(true, write);
     }

@@ -22,30 +22,32 @@ struct ArchivedRows {
 
 // The one database write of an archive import, inside the live writer's transaction: proves the history is still the
 // one measured before staging (the fence), then replaces the history, its collections and memberships by the
-// snapshot's, or merges the snapshot in item by item (twins found by content hash), moves the content stamp and reads
-// the first rows of the result for the in-memory history. Rows go in sealed with the live key.
+// snapshot's, or merges the snapshot in item by item (twins found by content hash), and moves the content stamp. Rows
+// go in sealed with the live key.
 class ImportWrite {
 public:
-    // With `mirrorCacheSize`, the connection's page cache is set to it before the first rows are read for the
-    // in-memory history (see run).
-    ImportWrite(
-        DatabaseConnection& db, const ColumnSealer& sealer, std::optional<qint64> mirrorCacheSize = std::nullopt)
+    // The history as measured before staging, and the writer's change mark taken before that measure began: while the
+    // writer's mark is the same, nothing was written since, and the history is not read whole a second time to prove
+    // it.
+    struct Fence {
+        HistoryMeta::LiveImportFence measured;
+        std::optional<DatabaseConnection::ChangeMark> writerMark;
+    };
+
+    ImportWrite(DatabaseConnection& db, const ColumnSealer& sealer)
         : m_db(db)
         , m_sealer(sealer)
-        , m_mirrorCacheSize(mirrorCacheSize)
     { }
 
-    StorageResult<ImportCoreResult> run(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
-        const ArchivedRows& rows, const QList<StoredCollection>& collections,
-        const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit);
+    StorageResult<ImportCoreResult> run(const Fence& fence, ImportMode mode, const ArchivedRows& rows,
+        const QList<StoredCollection>& collections, const QList<QPair<QString, QString>>& memberships);
     // The same in a write transaction of its own, on a connection that is in none. A replace runs it with the
     // connection's foreign keys off (they cannot be switched inside a transaction): with them on, SQLite empties the
     // clip table row by row, as the parent of the memberships, instead of dropping its pages at once. The keys are
     // checked before the commit instead, so a restore that would break one fails as before, and they are on again
     // afterwards whatever happened.
-    StorageResult<ImportCoreResult> runInTransaction(const HistoryMeta::LiveImportFence& fence, ImportMode mode,
-        const ArchivedRows& rows, const QList<StoredCollection>& collections,
-        const QList<QPair<QString, QString>>& memberships, std::optional<int> mirrorLimit);
+    StorageResult<ImportCoreResult> runInTransaction(const Fence& fence, ImportMode mode, const ArchivedRows& rows,
+        const QList<StoredCollection>& collections, const QList<QPair<QString, QString>>& memberships);
 
 private:
     StorageResult<void> replace(const ArchivedRows& rows, const QList<StoredCollection>& collections,
@@ -54,14 +56,11 @@ private:
         const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result);
     StorageResult<bool> insertRow(const ClipRow& row, bool ignoringConflicts);
     StorageResult<void> placeNewPins(const QStringList& newlyPinned);
-    // Sets the page cache to `size` and lets go of the memory the write's wider cache held.
-    StorageResult<void> narrowCache(qint64 size);
-    // The first `limit` rows in the history's page order, as stored.
-    StorageResult<SealedClipPage> firstRows(int limit);
+    // Whether the history is still the one the fence measured.
+    StorageResult<bool> unchangedSince(const Fence& fence);
 
     DatabaseConnection& m_db;
     const ColumnSealer& m_sealer;
-    std::optional<qint64> m_mirrorCacheSize;
 };
 
 } // namespace tovanel

@@ -197,6 +197,7 @@ void HoverArbiter::ensureTimer()
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &HoverArbiter::tick);
     m_timer->start();
+    m_platform->setPointerWatched(true);
 }
 
 void HoverArbiter::stopTimer()
@@ -205,6 +206,7 @@ void HoverArbiter::stopTimer()
         m_timer->stop();
         m_timer->deleteLater();
         m_timer = nullptr;
+        m_platform->setPointerWatched(false);
     }
 }
 

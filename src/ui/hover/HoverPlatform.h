@@ -38,6 +38,8 @@ public:
     virtual ~HoverPlatform() = default;
 
     virtual QPointF pointerLocation() const = 0;
+    // The arbiter reads the pointer at every tick while it ticks: a platform that reads it ahead can start and stop.
+    virtual void setPointerWatched(bool) { }
     virtual int pressedButtons() const = 0; // a mask; 0 when none is held
     virtual double now() const = 0; // seconds on a monotonic clock
 

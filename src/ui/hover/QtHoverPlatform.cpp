@@ -1,6 +1,8 @@
 #include "ui/hover/QtHoverPlatform.h"
 
 #include "platform/Clock.h"
+#include "platform/PointerWatcher.h"
+#include "ui/PointerPosition.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
@@ -95,7 +97,14 @@ HoverWindowId QtHoverPlatform::idOf(const QWidget* topLevel)
 
 QPointF QtHoverPlatform::pointerLocation() const
 {
-    return QCursor::pos();
+    return pointerPosition();
+}
+
+void QtHoverPlatform::setPointerWatched(bool watched)
+{
+    if (PointerWatcher* watcher = PointerWatcher::installed()) {
+        watcher->setWatching(watched);
+    }
 }
 
 int QtHoverPlatform::pressedButtons() const
@@ -166,7 +175,7 @@ CursorKind QtHoverPlatform::currentCursor() const
     if (const QCursor* cursor = QGuiApplication::overrideCursor()) {
         return kindOf(cursor->shape());
     }
-    if (const QWidget* under = QApplication::widgetAt(QCursor::pos())) {
+    if (const QWidget* under = QApplication::widgetAt(pointerPosition())) {
         return kindOf(under->cursor().shape());
     }
     return CursorKind::arrow;

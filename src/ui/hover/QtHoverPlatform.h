@@ -9,16 +9,17 @@
 
 namespace tovanel {
 
-// The hover arbiter's view of the real desktop through Qt: QCursor::pos, the application's mouse buttons, our
-// top-level widgets (a window's identity is its top-level QWidget), the override cursor, and the input event being
-// dispatched in the current pass of the event loop. A window becoming the focused one reaches the arbiter through
-// QGuiApplication::focusWindowChanged.
+// The hover arbiter's view of the real desktop through Qt: the pointer (pointerPosition), the application's mouse
+// buttons, our top-level widgets (a window's identity is its top-level QWidget), the override cursor, and the input
+// event being dispatched in the current pass of the event loop. A window becoming the focused one reaches the arbiter
+// through QGuiApplication::focusWindowChanged.
 class QtHoverPlatform final : public HoverPlatform {
 public:
     QtHoverPlatform();
     ~QtHoverPlatform() override;
 
     QPointF pointerLocation() const override;
+    void setPointerWatched(bool watched) override;
     int pressedButtons() const override;
     double now() const override;
     bool windowVisible(HoverWindowId window) const override;

@@ -388,17 +388,21 @@ TEST_F(ArchiveImportTest, FailuresLeaveTheTargetUntouched)
             return QtFuture::makeReadyFuture(StorageResult<void>(
                 StorageError::verificationFailed(QStringLiteral("collections.json could not be decoded"))));
         });
-    // A change of the live history while the archive was staged refuses the restore.
+    // A change of the live history while the archive was staged refuses the restore, by either mode.
     auto target = m_target.store;
-    auto changed = import(ImportMode::Merge, passphrase, [target](const QMap<QString, QByteArray>&) {
-        (void)await(target->recordCopy(textClip(QStringLiteral("typed meanwhile"), 500)));
-        return QtFuture::makeReadyFuture(StorageResult<void>());
-    });
-    ASSERT_FALSE(changed.ok());
-    EXPECT_EQ(changed.error(),
-        StorageError::importFailed(
-            QStringLiteral("history changed while the restore was being prepared; retry the restore")));
-    EXPECT_EQ(m_target.count(QStringLiteral("SELECT COUNT(*) FROM clip")), 2);
+    int typed = 0;
+    for (const ImportMode mode : {ImportMode::Merge, ImportMode::Replace}) {
+        ++typed;
+        auto changed = import(mode, passphrase, [target, typed](const QMap<QString, QByteArray>&) {
+            (void)await(target->recordCopy(textClip(QStringLiteral("typed meanwhile %1").arg(typed), 500 + typed)));
+            return QtFuture::makeReadyFuture(StorageResult<void>());
+        });
+        ASSERT_FALSE(changed.ok());
+        EXPECT_EQ(changed.error(),
+            StorageError::importFailed(
+                QStringLiteral("history changed while the restore was being prepared; retry the restore")));
+        EXPECT_EQ(m_target.count(QStringLiteral("SELECT COUNT(*) FROM clip")), 1 + typed);
+    }
     EXPECT_EQ(m_target.store->blobStore().fileNames(), QSet<QString> {QStringLiteral("kept.png")});
 }
 
@@ -468,6 +472,16 @@ TEST_F(ArchiveImportTest, ReplaceKeepsTheForeignKeys)
                                             "('00000000-0000-0000-0000-0000000000C4', 'nothing')"));
     };
 
+    // The writer's page cache and automatic checkpoint, which the write changes for its length, are as they were
+    // afterwards too, whether it failed or committed.
+    const auto writerSettings = [&] {
+        return m_target.store->database().pool().writeWithoutTransactionSync([](DatabaseConnection& db) {
+            return QPair {db.fetchValue(QStringLiteral("PRAGMA cache_size")).value().toInteger(),
+                db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint")).value().toInteger()};
+        });
+    };
+    const auto settings = writerSettings();
+
     writeHandArchive({{QStringLiteral("snapshot.sqlite"), testing::readBytes(path)}, blob});
     const auto before = m_target.fingerprint();
     auto refused = import(ImportMode::Replace);
@@ -475,10 +489,12 @@ TEST_F(ArchiveImportTest, ReplaceKeepsTheForeignKeys)
     EXPECT_EQ(refused.error().code, StorageError::Code::Database);
     EXPECT_EQ(m_target.fingerprint(), before);
     EXPECT_FALSE(orphanMembership().ok());
+    EXPECT_EQ(writerSettings(), settings);
 
     writeHandArchive({{QStringLiteral("snapshot.sqlite"), snapshot}, blob});
     ASSERT_TRUE(import(ImportMode::Replace).ok());
     EXPECT_FALSE(orphanMembership().ok());
+    EXPECT_EQ(writerSettings(), settings);
 }
 
 TEST_F(ArchiveImportTest, StagingRefusals)
@@ -602,17 +618,29 @@ TEST_F(ArchiveImportTest, OlderSchemaSnapshotsAreMigratedAndImport)
 TEST_F(ArchiveImportTest, PostCommitFaultsAreLoggedNotFatal)
 {
     sourceSnapshot();
-    for (const char* step : {"sweep", "seal"}) {
+    // A replace leaves no live row to seal afterwards; a merge keeps them. The restored rows stay restored when
+    // reading them back for the history in memory fails: that history is handed back empty.
+    const struct {
+        const char* step;
+        ImportMode mode;
+        QString logged;
+    } cases[] = {
+        {"sweep", ImportMode::Replace,
+            QStringLiteral("importArchive: post-commit orphan sweep failed (launch sweep reclaims): ")},
+        {"seal", ImportMode::Merge,
+            QStringLiteral("importArchive: post-commit sealing failed (launch sealing pass reclaims): ")},
+        {"mirror", ImportMode::Replace,
+            QStringLiteral("importArchive: post-commit read of the restored rows failed: ")},
+    };
+    for (const auto& c : cases) {
         testing::LogCapture log(testing::LogCapture::Stderr::Silence);
-        ArchiveImport::setPostCommitFaultForTesting(QString::fromLatin1(step));
-        // A replace leaves no live row to seal afterwards; a merge keeps them.
-        auto result = import(QString::fromLatin1(step) == u"seal"_qs ? ImportMode::Merge : ImportMode::Replace);
-        ASSERT_TRUE(result.ok()) << step;
-        EXPECT_TRUE(log.containsFragment(QStringLiteral("storage"),
-            QString::fromLatin1(step) == u"sweep"_qs
-                ? QStringLiteral("importArchive: post-commit orphan sweep failed (launch sweep reclaims): ")
-                : QStringLiteral("importArchive: post-commit sealing failed (launch sealing pass reclaims): ")))
-            << step;
+        ArchiveImport::setPostCommitFaultForTesting(QString::fromLatin1(c.step));
+        auto result = import(c.mode);
+        ASSERT_TRUE(result.ok()) << c.step;
+        EXPECT_TRUE(log.containsFragment(QStringLiteral("storage"), c.logged)) << c.step;
+        const qint64 stored = m_target.count(QStringLiteral("SELECT COUNT(*) FROM clip"));
+        EXPECT_GT(stored, 0) << c.step;
+        EXPECT_EQ(result.value().mirrorRows.size(), QString::fromLatin1(c.step) == u"mirror"_qs ? 0 : stored) << c.step;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/root/PopupRootContext.h"
 #include "popup/views/root/TextViews.h"
+#include "ui/PointerPosition.h"
 #include "ui/hover/HoverArbiter.h"
 #include "ui/hover/QtHoverPlatform.h"
 
@@ -24,7 +25,7 @@ void PopupPointerHandler::keyboardTookOver()
 {
     HoverArbiter::shared().forgetPrimaryClick();
     QWidget* panel = m_context.panelWindow();
-    if (!panel || !panel->frameGeometry().contains(QCursor::pos()))
+    if (!panel || !panel->frameGeometry().contains(pointerPosition()))
         return;
     // Hidden until the pointer moves: a blank cursor taken back at the next move.
     if (!m_hidden) {
@@ -76,7 +77,7 @@ void PopupPointerHandler::restoreArrowAfterInlineNote()
     }
     if (!panel || !panel->isVisible())
         return;
-    const QPoint pointer = QCursor::pos();
+    const QPoint pointer = pointerPosition();
     if (!panel->frameGeometry().contains(pointer))
         return;
     const std::optional<QRectF> textRect
