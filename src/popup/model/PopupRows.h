@@ -146,7 +146,19 @@ public:
     // The rows for which the predicate holds, in order, over the same source.
     template<typename Predicate> PopupRows filtered(Predicate keep) const
     {
+        // Room for every row from the start: a list of a hundred thousand positions grown step by step is moved
+        // again at each step, into pages the system has to hand out anew (large blocks are mapped, not reused).
         std::vector<int> kept;
+        kept.reserve(static_cast<std::size_t>(size()));
+        if (!m_positions) {
+            m_source.forEachRun(0, m_source.size(), [&](const ClipboardEntry* items, qsizetype first, qsizetype count) {
+                for (qsizetype offset = 0; offset < count; ++offset) {
+                    if (keep(items[offset]))
+                        kept.push_back(static_cast<int>(first + offset));
+                }
+            });
+            return PopupRows(m_source, m_added, std::move(kept));
+        }
         SharedEntryList::Cursor cursor(m_source);
         for (qsizetype row = 0; row < size(); ++row) {
             if (keep(at(row, cursor)))
