@@ -134,8 +134,8 @@ void BM_CaptureIntoShownResults(benchmark::State& state)
         scene.model->search().setQuery(query);
         scene.model->commitDebouncedQuery(query);
         scene.settle();
-        // The shown rows settle as they do on screen, and the history's list is let go of before the first copy.
-        scene.model->results().scheduleRowsDetach(true);
+        // The shown rows settle as they do on screen: the index a capture's update uses is built ahead.
+        scene.model->results().scheduleIndexBuild(true);
         ConcurrentPool::shared().drain();
         QCoreApplication::processEvents();
         scene.settle();

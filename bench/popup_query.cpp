@@ -253,7 +253,7 @@ void BM_NonASCIIQuery(benchmark::State& state)
 
 void BM_FirstCharacterSingleThread(benchmark::State& state)
 {
-    const QList<ClipboardEntry>& entries = fixture().store.entries();
+    const SharedEntryList& entries = fixture().store.entries();
     measure(
         state, [] {},
         [&] { benchmark::DoNotOptimize(ResultRanking::rankSynchronously(entries, kWord.left(1)).size()); });

@@ -421,7 +421,7 @@ void BackupScheduler::continueRun(std::shared_ptr<RunContext> run)
     QFuture<Derived> derived = ConcurrentPool::shared().submit(Priority::Utility,
         [mode = run->configuration.collectionScope, picked = run->configuration.excludedCollectionIDs,
             collections = run->collections, contexts = run->contexts,
-            entries = scoped ? run->store->entries() : QList<ClipboardEntry> {}, scoped] {
+            entries = scoped ? run->store->entries() : SharedEntryList {}, scoped] {
             Derived result;
             result.fingerprint = collectionDefinitionsFingerprint(mode, picked, collections, contexts);
             if (scoped)

@@ -5,7 +5,7 @@
 
 namespace tovanel {
 
-QList<ClipboardEntry> ClipboardStoreBackupTarget::entries() const
+SharedEntryList ClipboardStoreBackupTarget::entries() const
 {
     return m_store.entries();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "storage/HistoryStore.h"
@@ -25,7 +26,7 @@ public:
 
     virtual ~BackupTarget() = default;
 
-    virtual QList<ClipboardEntry> entries() const = 0;
+    virtual SharedEntryList entries() const = 0;
     virtual QList<SmartCollection> collectionsForExport() const = 0;
     virtual QList<AppContext> contextsForExport() const = 0;
     // The body runs exclusively of every other backup and restore; refused while one runs.
@@ -42,7 +43,7 @@ public:
         : m_store(store)
     { }
 
-    QList<ClipboardEntry> entries() const override;
+    SharedEntryList entries() const override;
     QList<SmartCollection> collectionsForExport() const override;
     QList<AppContext> contextsForExport() const override;
     QFuture<RunResult> runExclusive(RunBody body) override;

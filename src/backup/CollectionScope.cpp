@@ -32,7 +32,7 @@ QString backupScopeModeRawValue(BackupScopeMode mode)
 }
 
 QSet<QUuid> backupScopeMemberIDs(const QList<SmartCollection>& collections, const QSet<QUuid>& pick,
-    const QList<ClipboardEntry>& entries, bool includeOnlySelected)
+    const SharedEntryList& entries, bool includeOnlySelected)
 {
     QSet<QUuid> members;
     for (const SmartCollection& collection : collections) {
@@ -68,7 +68,7 @@ QSet<QUuid> backupScopeMemberIDs(const QList<SmartCollection>& collections, cons
 }
 
 std::optional<QSet<QUuid>> backupCollectionScopeClipIDs(BackupScopeMode mode, const QSet<QUuid>& picked,
-    const QList<SmartCollection>& collections, const QList<ClipboardEntry>& entries)
+    const QList<SmartCollection>& collections, const SharedEntryList& entries)
 {
     const QSet<QUuid> pick = effectivePick(picked, collections);
     if (pick.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 
@@ -22,11 +23,11 @@ QString backupScopeModeRawValue(BackupScopeMode mode); // "excludeSelected", "in
 // computed by its rule over the entries; when membership cannot be decided (the rule does not compile, a regular
 // expression timed out or could not start) the clip stays in the backup in both modes. Pure; any thread.
 std::optional<QSet<QUuid>> backupCollectionScopeClipIDs(BackupScopeMode mode, const QSet<QUuid>& picked,
-    const QList<SmartCollection>& collections, const QList<ClipboardEntry>& entries);
+    const QList<SmartCollection>& collections, const SharedEntryList& entries);
 
 // The members of the picked collections (the effective pick, not empty).
 QSet<QUuid> backupScopeMemberIDs(const QList<SmartCollection>& collections, const QSet<QUuid>& effectivePick,
-    const QList<ClipboardEntry>& entries, bool includeOnlySelected);
+    const SharedEntryList& entries, bool includeOnlySelected);
 
 // 64 lower-case hex digits of the SHA-256 of the mode, the sorted effective pick, and every collection and context
 // as JSON with sorted keys: any change of a definition that could change the backup's contents changes it.

@@ -7,7 +7,7 @@
 namespace tovanel {
 
 std::optional<QList<ClipboardEntry>> matchingEntries(
-    const QList<ClipboardEntry>& items, const CompiledRule& rule, int interval, const CancellationToken& cancellation)
+    const SharedEntryList& items, const CompiledRule& rule, int interval, const CancellationToken& cancellation)
 {
     const qsizetype stride = std::max(1, interval);
     QList<qsizetype> positions;
@@ -23,8 +23,8 @@ std::optional<QList<ClipboardEntry>> matchingEntries(
     return entriesAt(items, positions);
 }
 
-std::optional<QSet<QUuid>> matchingIDs(const QList<ClipboardEntry>& items,
-    const QList<std::shared_ptr<CompiledRule>>& rules, int interval, const CancellationToken& cancellation)
+std::optional<QSet<QUuid>> matchingIDs(const SharedEntryList& items, const QList<std::shared_ptr<CompiledRule>>& rules,
+    int interval, const CancellationToken& cancellation)
 {
     QSet<QUuid> taken;
     if (rules.isEmpty())
@@ -54,7 +54,7 @@ std::optional<QSet<QUuid>> matchingIDs(const QList<ClipboardEntry>& items,
 }
 
 QFuture<QSet<QUuid>> matchingIDsAsync(
-    const QList<ClipboardEntry>& items, const QList<CollectionRule>& rules, Priority priority)
+    const SharedEntryList& items, const QList<CollectionRule>& rules, Priority priority)
 {
     if (rules.isEmpty())
         return QtFuture::makeReadyFuture(QSet<QUuid>());

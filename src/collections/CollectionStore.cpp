@@ -17,7 +17,7 @@ namespace {
 
 // Each manual collection's members in history order.
 QHash<QUuid, QList<ClipboardEntry>> resolveManualMembers(
-    const QList<ClipboardEntry>& snapshot, const QList<std::pair<QUuid, QSet<QUuid>>>& pairs)
+    const SharedEntryList& snapshot, const QList<std::pair<QUuid, QSet<QUuid>>>& pairs)
 {
     QHash<QUuid, QList<ClipboardEntry>> resolved;
     resolved.reserve(pairs.size());
@@ -131,9 +131,9 @@ qint64 CollectionStore::historyVersion() const
     return m_historyForAsyncWork ? m_historyForAsyncWork->version() : 0;
 }
 
-const QList<ClipboardEntry>& CollectionStore::historyEntries() const
+const SharedEntryList& CollectionStore::historyEntries() const
 {
-    static const QList<ClipboardEntry> none;
+    static const SharedEntryList none;
     return m_historyForAsyncWork ? m_historyForAsyncWork->entries() : none;
 }
 
@@ -403,7 +403,7 @@ CompileOutcome CollectionStore::compiledRule(const SmartCollection& collection)
 QList<ClipboardEntry> CollectionStore::manualResultEntries(const SmartCollection& collection) const
 {
     const QSet<QUuid> members(collection.members.cbegin(), collection.members.cend());
-    const QList<ClipboardEntry>& history = historyEntries();
+    const SharedEntryList& history = historyEntries();
     QList<qsizetype> positions;
     for (qsizetype position = 0; position < history.size(); ++position) {
         if (members.contains(history[position].id))
@@ -441,7 +441,7 @@ void CollectionStore::startSmartPass(const SmartCollection& collection, const Ca
 {
     const QUuid id = collection.id;
     const CompileOutcome compiled = compiledRule(collection);
-    const QList<ClipboardEntry> snapshot = historyEntries();
+    const SharedEntryList snapshot = historyEntries();
     const qint64 token = takePassToken();
     std::optional<QList<ClipboardEntry>> prior;
     if (collection.colorID) {
@@ -581,7 +581,7 @@ void CollectionStore::warmManualResults(Priority priority)
     }
     if (jobs.isEmpty())
         return;
-    const QList<ClipboardEntry> snapshot = historyEntries();
+    const SharedEntryList snapshot = historyEntries();
     QPointer<CollectionStore> self(this);
     ConcurrentPool::shared().post(priority, [self, jobs, pairs, snapshot] {
         auto resolved = resolveManualMembers(snapshot, pairs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "collections/CollectionRecency.h"
 #include "collections/CompiledRule.h"
 #include "collections/CompiledRuleCache.h"
@@ -176,7 +177,7 @@ private:
     qsizetype indexOf(const QUuid& id) const;
     bool historyAlive() const { return !m_historyForAsyncWork.isNull(); }
     qint64 historyVersion() const;
-    const QList<ClipboardEntry>& historyEntries() const;
+    const SharedEntryList& historyEntries() const;
     CacheKey currentKey(const SmartCollection& collection) const;
     qint64 takePassToken() { return ++m_nextPassToken; }
     void scheduleSave();

@@ -45,8 +45,8 @@ Verdict sourceVerdict(const ClipboardEntry& entry, const ContextResolvePlan& pla
 
 // Positions first, copies once at the end: a result holds whole items, and copying them into a list sized
 // exactly is far cheaper than growing it item by item.
-std::optional<QList<ClipboardEntry>> walk(const QList<ClipboardEntry>& entries, const ContextResolvePlan& plan,
-    int interval, const CancellationToken* cancellation)
+std::optional<QList<ClipboardEntry>> walk(
+    const SharedEntryList& entries, const ContextResolvePlan& plan, int interval, const CancellationToken* cancellation)
 {
     if (plan.ruleUncompilable)
         return QList<ClipboardEntry>();
@@ -75,13 +75,13 @@ std::optional<QList<ClipboardEntry>> walk(const QList<ClipboardEntry>& entries, 
 } // namespace
 
 std::optional<QList<ClipboardEntry>> collectMatches(
-    const QList<ClipboardEntry>& entries, const ContextResolvePlan& plan, int interval)
+    const SharedEntryList& entries, const ContextResolvePlan& plan, int interval)
 {
     return walk(entries, plan, interval, nullptr);
 }
 
-std::optional<QList<ClipboardEntry>> collectMatchesAsync(const QList<ClipboardEntry>& entries,
-    const ContextResolvePlan& plan, int interval, const CancellationToken& cancellation)
+std::optional<QList<ClipboardEntry>> collectMatchesAsync(
+    const SharedEntryList& entries, const ContextResolvePlan& plan, int interval, const CancellationToken& cancellation)
 {
     return walk(entries, plan, interval, &cancellation);
 }

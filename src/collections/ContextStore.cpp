@@ -325,7 +325,7 @@ void ContextStore::resolveAsync(const QUuid& id, const ResolveKey& key, const Co
         return;
     m_passes.cancel(id);
 
-    const QList<ClipboardEntry> snapshot = m_historyForAsyncWork->entries();
+    const SharedEntryList snapshot = m_historyForAsyncWork->entries();
     const qint64 token = ++m_nextResolvePassToken;
     const auto started = m_passes.start(id, key);
     const CancellationToken cancellation = started.token;

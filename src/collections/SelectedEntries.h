@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 
 #include <QList>
 
@@ -9,7 +10,7 @@ namespace tovanel {
 // The items at the given positions, in the positions' order. Matching records positions and copies the items once
 // into a list of the right size: appending whole items one by one regrows the list and costs more than the matching
 // itself on a large history.
-inline QList<ClipboardEntry> entriesAt(const QList<ClipboardEntry>& items, const QList<qsizetype>& positions)
+inline QList<ClipboardEntry> entriesAt(const SharedEntryList& items, const QList<qsizetype>& positions)
 {
     QList<ClipboardEntry> selected;
     selected.reserve(positions.size());

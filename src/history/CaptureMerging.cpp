@@ -40,7 +40,7 @@ BlobReconciliation reconcileBlobNames(const std::optional<QString>& existingRich
     return result;
 }
 
-QStringList blobNamesOfEntries(const QList<ClipboardEntry>& entries)
+QStringList blobNamesOfEntries(const SharedEntryList& entries)
 {
     QStringList names;
     for (const ClipboardEntry& entry : entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 
 #include <QList>
 #include <QString>
@@ -28,6 +29,6 @@ BlobReconciliation reconcileBlobNames(const std::optional<QString>& existingRich
     const std::optional<QString>& newBlob);
 
 // The blob files the items name: each item's image and rich-text file.
-QStringList blobNamesOfEntries(const QList<ClipboardEntry>& entries);
+QStringList blobNamesOfEntries(const SharedEntryList& entries);
 
 } // namespace tovanel

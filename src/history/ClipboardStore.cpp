@@ -45,16 +45,14 @@ ClipboardStore::ClipboardStore(QList<ClipboardEntry> entries, const Clock& clock
     , m_backups(std::make_unique<HistoryBackups>(*this))
     , m_bulkClear(std::make_unique<HistoryBulkClear>(*this))
 {
-    makeRoomAtFront();
     rebuildIDCounts();
 }
 
 ClipboardStore::~ClipboardStore() = default;
 
-void ClipboardStore::setEntries(QList<ClipboardEntry> entries)
+void ClipboardStore::setEntries(SharedEntryList entries)
 {
     m_entries = std::move(entries);
-    makeRoomAtFront();
     rebuildIDCounts();
     didChangeEntries();
 }
@@ -79,7 +77,6 @@ void ClipboardStore::adoptLoadedHistory(LoadedHistory history)
 {
     m_entries = std::move(history.entries);
     m_idCounts = std::move(history.idCounts);
-    makeRoomAtFront();
     didChangeEntries();
     clearRowLines();
     m_completion.finish();
@@ -124,18 +121,6 @@ void ClipboardStore::bumpVersion()
     Q_EMIT versionChanged();
 }
 
-void ClipboardStore::makeRoomAtFront()
-{
-    // A capture goes in near the front (insertEntryAt prepends and rotates). A list built by appending has no room
-    // there, so the first capture would move every item into a larger block while the popup may be showing. That move
-    // is made here instead, when the list is taken in: growing at the front leaves room there for many captures, and
-    // taking the placeholder out again keeps it. A list someone else still holds is left alone (growing would copy it).
-    if (m_entries.isEmpty() || !m_entries.isDetached())
-        return;
-    m_entries.prepend(ClipboardEntry {});
-    m_entries.removeFirst();
-}
-
 void ClipboardStore::rebuildIDCounts()
 {
     m_idCounts.clear();
@@ -145,31 +130,17 @@ void ClipboardStore::rebuildIDCounts()
     }
 }
 
-// The list holds large items that Qt moves one by one, and it grows and shrinks at its front without moving anything.
-// A change near the front (a capture below a few pinned items, a repeat of a recent copy) therefore goes through the
-// front and moves only the items before it; one near the back moves only the items after it.
 void ClipboardStore::insertEntryAt(qsizetype index, ClipboardEntry entry)
 {
     m_idCounts[entry.id] += 1;
-    if (index > 0 && index <= m_entries.size() / 2) {
-        m_entries.prepend(std::move(entry));
-        std::rotate(m_entries.begin(), m_entries.begin() + 1, m_entries.begin() + index + 1);
-    } else {
-        m_entries.insert(index, std::move(entry));
-    }
+    m_entries.insert(index, std::move(entry));
     m_pendingSteps = QList<HistoryChange> {HistoryChange {HistoryChange::Kind::Inserted, index, m_entries[index].id}};
     didChangeEntries();
 }
 
 ClipboardEntry ClipboardStore::takeEntryAt(qsizetype index)
 {
-    ClipboardEntry removed;
-    if (index > 0 && index < m_entries.size() / 2) {
-        std::rotate(m_entries.begin(), m_entries.begin() + index, m_entries.begin() + index + 1);
-        removed = m_entries.takeFirst();
-    } else {
-        removed = m_entries.takeAt(index);
-    }
+    ClipboardEntry removed = m_entries.takeAt(index);
     auto count = m_idCounts.find(removed.id);
     if (count != m_idCounts.end() && --count.value() <= 0) {
         m_idCounts.erase(count);
@@ -189,7 +160,7 @@ void ClipboardStore::replaceEntryAt(qsizetype index, ClipboardEntry entry)
         m_idCounts[entry.id] += 1;
     }
     const QUuid replacedID = m_entries[index].id;
-    m_entries[index] = std::move(entry);
+    m_entries.replace(index, std::move(entry));
     if (replacedID == m_entries[index].id) {
         m_pendingSteps = QList<HistoryChange> {HistoryChange {HistoryChange::Kind::Changed, index, replacedID}};
     } else {
@@ -202,24 +173,14 @@ void ClipboardStore::replaceEntryAt(qsizetype index, ClipboardEntry entry)
 QList<ClipboardStore::IndexedEntry> ClipboardStore::removeEntriesWhere(
     const std::function<bool(const ClipboardEntry&)>& selected)
 {
-    // Compacts in place: nothing is copied, the removed items are moved out and the items after the first removal
-    // move up. The predicate sees each item once, in order; the list is not touched until something goes.
+    // Only the chunks that hold a removed item change; the predicate sees each item once, in order.
     QList<IndexedEntry> removed;
-    qsizetype write = -1;
-    for (qsizetype read = 0; read < m_entries.size(); ++read) {
-        if (selected(std::as_const(m_entries)[read])) {
-            if (write < 0) {
-                write = read;
-            }
-            removed.append(IndexedEntry {std::move(m_entries[read]), read});
-        } else if (write >= 0) {
-            m_entries[write++] = std::move(m_entries[read]);
-        }
-    }
+    m_entries.takeWhere(selected, [&removed](ClipboardEntry&& entry, qsizetype index) {
+        removed.append(IndexedEntry {std::move(entry), index});
+    });
     if (removed.isEmpty()) {
         return removed;
     }
-    m_entries.erase(m_entries.begin() + write, m_entries.end());
     QList<HistoryChange> steps;
     steps.reserve(removed.size());
     for (const IndexedEntry& item : std::as_const(removed)) {
@@ -516,7 +477,7 @@ void ClipboardStore::markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& u
             continue;
         }
         changed = true;
-        ClipboardEntry& entry = m_entries[index];
+        ClipboardEntry& entry = m_entries.mutableAt(index);
         entry.copyCount += 1;
         if (moveToTop) {
             const Timestamp usedAt = std::max(date, entry.copiedAt);
@@ -542,25 +503,18 @@ void ClipboardStore::markUsedInOrder(const QList<std::pair<QUuid, Timestamp>>& u
     m_reuseVersion += 1;
     Q_EMIT reuseVersionChanged();
     if (movedCount > 0) {
-        std::vector<std::pair<qsizetype, qsizetype>> moved; // (turn, index)
+        // The moved items leave their chunks in one pass and go in at the front, the last moved first.
+        std::vector<std::pair<qsizetype, ClipboardEntry>> moved; // (turn, item)
         moved.reserve(size_t(movedCount));
-        for (qsizetype i = 0; i < m_entries.size(); ++i) {
-            if (lastMove[size_t(i)] >= 0) {
-                moved.emplace_back(lastMove[size_t(i)], i);
-            }
+        qsizetype next = 0;
+        m_entries.takeWhere([&lastMove, &next](const ClipboardEntry&) { return lastMove[size_t(next++)] >= 0; },
+            [&lastMove, &moved](ClipboardEntry&& entry, qsizetype index) {
+                moved.emplace_back(lastMove[size_t(index)], std::move(entry));
+            });
+        std::sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [turn, entry] : moved) {
+            m_entries.prepend(std::move(entry));
         }
-        std::sort(moved.begin(), moved.end(), std::greater<>());
-        QList<ClipboardEntry> reordered;
-        reordered.reserve(m_entries.size());
-        for (const auto& [turn, index] : moved) {
-            reordered.append(std::move(m_entries[index]));
-        }
-        for (qsizetype i = 0; i < m_entries.size(); ++i) {
-            if (lastMove[size_t(i)] < 0) {
-                reordered.append(std::move(m_entries[i]));
-            }
-        }
-        m_entries = std::move(reordered);
     }
     didChangeEntries();
     scheduleSave();

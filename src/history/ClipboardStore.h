@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
 #include "history/HistoryChangeLog.h"
@@ -68,9 +69,11 @@ public:
     ~ClipboardStore() override;
 
     // --- Observed state ---
-    const QList<ClipboardEntry>& entries() const { return m_entries; }
+    // A copy of the list costs one reference count, and the next change copies only the chunk it touches (see
+    // SharedEntryList): readers on other threads take one.
+    const SharedEntryList& entries() const { return m_entries; }
     // Replaces the whole list: one change.
-    void setEntries(QList<ClipboardEntry> entries);
+    void setEntries(SharedEntryList entries);
     qint64 version() const { return m_version; }
     // What the last versions changed, item by item (see HistoryChangeLog).
     const HistoryChangeLog& changeLog() const { return m_changeLog; }
@@ -193,7 +196,7 @@ private:
     void replaceEntryAt(qsizetype index, ClipboardEntry entry);
     template<typename F> void modifyEntryAt(qsizetype index, F&& change)
     {
-        change(m_entries[index]);
+        change(m_entries.mutableAt(index));
         m_pendingSteps
             = QList<HistoryChange> {HistoryChange {HistoryChange::Kind::Changed, index, m_entries[index].id}};
         didChangeEntries();
@@ -204,7 +207,6 @@ private:
     void swapEntries(qsizetype a, qsizetype b);
     void didChangeEntries();
     void bumpVersion();
-    void makeRoomAtFront();
     void rebuildIDCounts();
     qsizetype indexOfID(const QUuid& id) const;
     static QList<QUuid> idsOf(const QList<IndexedEntry>& items);
@@ -229,7 +231,7 @@ private:
     bool inDatabaseMode() const { return m_writeThrough.inDatabaseMode(); }
 
     const Clock& m_clock;
-    QList<ClipboardEntry> m_entries;
+    SharedEntryList m_entries;
     QHash<QUuid, int> m_idCounts;
     qint64 m_version = 0;
     HistoryChangeLog m_changeLog;

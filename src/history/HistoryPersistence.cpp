@@ -173,10 +173,11 @@ QFuture<QList<ClipboardEntry>> HistoryPersistence::loadEntriesAsync() const
     return m_executor->submit([self] { return self->loadEntries(); });
 }
 
-QFuture<void> HistoryPersistence::saveAsync(QList<ClipboardEntry> entries) const
+QFuture<void> HistoryPersistence::saveAsync(SharedEntryList entries) const
 {
     auto self = detachedCopy();
-    return m_executor->submit([self, entries = std::move(entries)] { self->save(entries); });
+    // The items are gathered into one array on the worker, not on the caller's thread.
+    return m_executor->submit([self, entries = std::move(entries)] { self->save(entries.toList()); });
 }
 
 QFuture<void> HistoryPersistence::writeBlobAsync(QByteArray data, QString name) const

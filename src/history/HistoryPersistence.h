@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "platform/SerialExecutor.h"
 
 #include <QByteArray>
@@ -55,7 +56,7 @@ public:
 
     // --- On the instance's executor ---
     QFuture<QList<ClipboardEntry>> loadEntriesAsync() const;
-    QFuture<void> saveAsync(QList<ClipboardEntry> entries) const;
+    QFuture<void> saveAsync(SharedEntryList entries) const;
     QFuture<void> writeBlobAsync(QByteArray data, QString name) const;
     QFuture<std::optional<QByteArray>> readBlobAsync(QString name) const;
     QFuture<void> deleteBlobsAsync(QStringList names) const;

@@ -5,6 +5,7 @@
 #include "platform/ConcurrentPool.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -138,12 +139,13 @@ private:
 };
 
 std::vector<SortKey> sortedKeys(
-    const std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items, PinnedPlacement pinned)
+    const std::vector<RankedPair>& pairs, const SharedEntryList& items, PinnedPlacement pinned)
 {
     std::vector<SortKey> keys;
     keys.reserve(pairs.size());
+    SharedEntryList::Cursor cursor(items);
     for (const RankedPair& pair : pairs)
-        keys.push_back(SortKey::of(pair, items[pair.index], pinned));
+        keys.push_back(SortKey::of(pair, cursor.at(pair.index), pinned));
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -374,20 +376,30 @@ private:
 
 // The items a ranking walks, step by step: a whole list, or the items of a list at given indices. A match's
 // RankedPair carries the item's place (its position in the list, or among the indices), so ties that only the place
-// can break keep that order whichever way the items were walked.
+// can break keep that order whichever way the items were walked. Each thread walks through a reader of its own,
+// whose cursor reads the list chunk by chunk.
 class WholeList {
 public:
-    explicit WholeList(const QList<ClipboardEntry>& items)
-        : m_entries(items.constData())
-        , m_count(items.size())
+    class Reader {
+    public:
+        explicit Reader(const SharedEntryList& items)
+            : m_cursor(items)
+        { }
+        const ClipboardEntry& operator()(qsizetype step) { return m_cursor.at(step); }
+
+    private:
+        SharedEntryList::Cursor m_cursor;
+    };
+
+    explicit WholeList(const SharedEntryList& items)
+        : m_entries(items)
     { }
-    qsizetype size() const { return m_count; }
-    const ClipboardEntry& operator[](qsizetype step) const { return m_entries[step]; }
+    qsizetype size() const { return m_entries.size(); }
+    Reader reader() const { return Reader(m_entries); }
     int place(qsizetype step) const { return static_cast<int>(step); }
 
 private:
-    const ClipboardEntry* m_entries;
-    qsizetype m_count;
+    const SharedEntryList& m_entries;
 };
 
 // Indices in ranked order point all over the list. A long walk visits them in the list's own order instead, so that
@@ -397,18 +409,30 @@ class ListSubset {
 public:
     enum class Walk { AsGiven, InListOrder };
 
-    ListSubset(const QList<ClipboardEntry>& items, std::span<const int> indices, Walk walk)
-        : m_entries(items.constData())
+    ListSubset(const SharedEntryList& items, std::span<const int> indices, Walk walk)
+        : m_entries(items)
         , m_indices(indices)
     {
         if (walk == Walk::InListOrder && !std::is_sorted(indices.begin(), indices.end()))
             m_walk = placesInListOrder(indices, items.size());
     }
+    class Reader {
+    public:
+        explicit Reader(const ListSubset& subset)
+            : m_subset(subset)
+            , m_cursor(subset.m_entries)
+        { }
+        const ClipboardEntry& operator()(qsizetype step) { return m_cursor.at(m_subset.index(step)); }
+
+    private:
+        const ListSubset& m_subset;
+        SharedEntryList::Cursor m_cursor;
+    };
+
     qsizetype size() const { return static_cast<qsizetype>(m_indices.size()); }
-    const ClipboardEntry& operator[](qsizetype step) const
-    {
-        return m_entries[m_indices[static_cast<std::size_t>(place(step))]];
-    }
+    Reader reader() const { return Reader(*this); }
+    // The index (into the list) of the item at a step.
+    qsizetype index(qsizetype step) const { return m_indices[static_cast<std::size_t>(place(step))]; }
     int place(qsizetype step) const
     {
         return m_walk.empty() ? static_cast<int>(step) : m_walk[static_cast<std::size_t>(step)];
@@ -429,7 +453,7 @@ private:
         return walk;
     }
 
-    const ClipboardEntry* m_entries;
+    const SharedEntryList& m_entries;
     std::span<const int> m_indices;
     std::vector<int> m_walk; // empty: the indices are in list order already
 };
@@ -443,17 +467,26 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
     const qsizetype stride = cancellationStride(end - first);
     qsizetype itemsSinceCheck = 0;
     qsizetype bytesSinceCheck = 0;
+    // Each item is read once, four steps ahead, and kept here until its turn, so the cursor moves only forward.
+    constexpr qsizetype lookAhead = 4;
+    std::array<const ClipboardEntry*, 2 * lookAhead> looked {};
+    const auto slot = [](qsizetype step) { return static_cast<std::size_t>(step % (2 * lookAhead)); };
+    auto read = items.reader();
+    for (qsizetype i = first; i < std::min(end, first + lookAhead); ++i)
+        looked[slot(i)] = &read(i);
     for (qsizetype i = first; i < end; ++i) {
         // Items are large and their texts live elsewhere; fetching the next items early, and the start of a text
         // once its item has arrived, hides most of the wait for memory.
-        if (i + 4 < end) {
-            const char* ahead = reinterpret_cast<const char*>(&items[i + 4]);
+        if (i + lookAhead < end) {
+            const ClipboardEntry* next = &read(i + lookAhead);
+            looked[slot(i + lookAhead)] = next;
+            const char* ahead = reinterpret_cast<const char*>(next);
             for (std::size_t line = 0; line < sizeof(ClipboardEntry); line += 64)
                 __builtin_prefetch(ahead + line);
         }
         if (i + 2 < end)
-            __builtin_prefetch(items[i + 2].text.constData());
-        const ClipboardEntry& item = items[i];
+            __builtin_prefetch(looked[slot(i + 2)]->text.constData());
+        const ClipboardEntry& item = *looked[slot(i)];
         const qsizetype weight = weightOf(item);
         ++itemsSinceCheck;
         bytesSinceCheck += weight;
@@ -526,11 +559,12 @@ std::optional<std::vector<int>> rankPlacesInParallel(
 }
 
 // The indices in their order, pinned items first when so placed: the order of a blank query.
-std::vector<int> listOrder(const QList<ClipboardEntry>& items, std::span<const int> indices, PinnedPlacement pinned)
+std::vector<int> listOrder(const SharedEntryList& items, std::span<const int> indices, PinnedPlacement pinned)
 {
     std::vector<int> order(indices.begin(), indices.end());
     if (pinned == PinnedPlacement::First) {
-        std::stable_partition(order.begin(), order.end(), [&items](int index) { return items[index].isPinned; });
+        SharedEntryList::Cursor cursor(items);
+        std::stable_partition(order.begin(), order.end(), [&cursor](int index) { return cursor.at(index).isPinned; });
     }
     return order;
 }
@@ -660,7 +694,7 @@ qsizetype cancellationStride(qsizetype count)
     return 1024;
 }
 
-std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& items, qsizetype first, qsizetype end,
+std::optional<std::vector<RankedPair>> rankEntries(const SharedEntryList& items, qsizetype first, qsizetype end,
     const PreparedQuery& query, const ShouldCancel& shouldCancel)
 {
     std::vector<RankedPair> pairs;
@@ -671,7 +705,7 @@ std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& 
     return pairs;
 }
 
-bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<ClipboardEntry>& items)
+bool rankedBefore(const RankedPair& a, const RankedPair& b, const SharedEntryList& items)
 {
     return SortKey::of(a, items[a.index], PinnedPlacement::Mixed)
         < SortKey::of(b, items[b.index], PinnedPlacement::Mixed);
@@ -683,7 +717,7 @@ bool scoredBefore(const ClipboardEntry& a, int scoreA, const ClipboardEntry& b, 
         < SortKey::of(RankedPair {0, scoreB}, b, PinnedPlacement::Mixed);
 }
 
-void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items, PinnedPlacement pinned)
+void sortRanked(std::vector<RankedPair>& pairs, const SharedEntryList& items, PinnedPlacement pinned)
 {
     const std::vector<SortKey> keys = sortedKeys(pairs, items, pinned);
     for (std::size_t k = 0; k < keys.size(); ++k)
@@ -707,7 +741,7 @@ qsizetype parallelChunkSize(qsizetype count, int workers)
 }
 
 std::optional<std::vector<int>> rankParallelIndices(
-    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token, PinnedPlacement pinned)
+    const SharedEntryList& items, QStringView queryText, const CancellationToken& token, PinnedPlacement pinned)
 {
     const std::optional<PreparedQuery> query = prepare(queryText);
     if (!query) {
@@ -718,7 +752,7 @@ std::optional<std::vector<int>> rankParallelIndices(
     return rankPlacesInParallel(WholeList(items), *query, token, pinned);
 }
 
-std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+std::optional<std::vector<int>> rankParallelIndices(const SharedEntryList& items, std::span<const int> indices,
     QStringView queryText, const CancellationToken& token, PinnedPlacement pinned)
 {
     const std::optional<PreparedQuery> query = prepare(queryText);
@@ -731,7 +765,7 @@ std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>&
     return indicesAtPlaces(std::move(*places), indices);
 }
 
-std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+std::optional<std::vector<int>> rankIndices(const SharedEntryList& items, std::span<const int> indices,
     const PreparedQuery& query, const ShouldCancel& shouldCancel, PinnedPlacement pinned)
 {
     const ListSubset subset(items, indices, ListSubset::Walk::AsGiven);
@@ -749,10 +783,10 @@ std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, 
 }
 
 std::optional<QList<ClipboardEntry>> rankParallel(
-    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token)
+    const SharedEntryList& items, QStringView queryText, const CancellationToken& token)
 {
     if (!prepare(queryText))
-        return items;
+        return items.toList();
     const std::optional<std::vector<int>> order = rankParallelIndices(items, queryText, token);
     if (!order)
         return std::nullopt;
@@ -767,8 +801,9 @@ std::optional<QList<ClipboardEntry>> rankParallel(
     ConcurrentPool::shared().parallelFor(slices, [&](int slice) {
         const qsizetype first = slice * kCopiesPerSlice;
         const qsizetype end = std::min(first + kCopiesPerSlice, matched);
+        SharedEntryList::Cursor cursor(items);
         for (qsizetype k = first; k < end; ++k)
-            out[k] = items[(*order)[static_cast<std::size_t>(k)]];
+            out[k] = cursor.at((*order)[static_cast<std::size_t>(k)]);
     });
     return ranked;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "history/FoldedTextCache.h"
 #include "history/HistorySearchScanners.h"
 #include "history/SearchQuery.h"
@@ -56,16 +57,16 @@ qsizetype cancellationStride(qsizetype count);
 // Ranks items[first..<end]: the matching items' indices (into items) and scores, in index order. The predicate is
 // asked once per stride of items or per 64 KiB of item text; when it answers true the result is nothing. An empty
 // predicate is never asked.
-std::optional<std::vector<RankedPair>> rankEntries(const QList<ClipboardEntry>& items, qsizetype first, qsizetype end,
+std::optional<std::vector<RankedPair>> rankEntries(const SharedEntryList& items, qsizetype first, qsizetype end,
     const PreparedQuery& query, const ShouldCancel& shouldCancel = {});
 
 // The order of the ranked result: higher score first, then the more recently copied, then the smaller identifier
 // (its 16 bytes compared in order). A strict total order over distinct items. The functions below that take a
 // PinnedPlacement put all pinned items first when asked, each group in this order.
-bool rankedBefore(const RankedPair& a, const RankedPair& b, const QList<ClipboardEntry>& items);
+bool rankedBefore(const RankedPair& a, const RankedPair& b, const SharedEntryList& items);
 // Sorts pairs into that order.
-void sortRanked(std::vector<RankedPair>& pairs, const QList<ClipboardEntry>& items,
-    PinnedPlacement pinned = PinnedPlacement::Mixed);
+void sortRanked(
+    std::vector<RankedPair>& pairs, const SharedEntryList& items, PinnedPlacement pinned = PinnedPlacement::Mixed);
 // The same order for two items given with their scores, wherever they are kept: whether `a` goes before `b`.
 bool scoredBefore(const ClipboardEntry& a, int scoreA, const ClipboardEntry& b, int scoreB);
 
@@ -78,20 +79,20 @@ qsizetype parallelChunkSize(qsizetype count, int workers);
 // Prepares the query, ranks the items in parallel chunks on the shared pool (the calling thread takes part) and
 // returns the indices of the matching items in ranked order; every index in list order (pinned first when so placed)
 // when the query is only white space; nothing when the token was cancelled.
-std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, QStringView queryText,
+std::optional<std::vector<int>> rankParallelIndices(const SharedEntryList& items, QStringView queryText,
     const CancellationToken& token = {}, PinnedPlacement pinned = PinnedPlacement::Mixed);
 // The same, giving the items themselves.
 std::optional<QList<ClipboardEntry>> rankParallel(
-    const QList<ClipboardEntry>& items, QStringView queryText, const CancellationToken& token = {});
+    const SharedEntryList& items, QStringView queryText, const CancellationToken& token = {});
 
 // rankParallelIndices over the items at the given indices (into items) only: the indices of the matching ones in ranked
 // order, ties that only the position can break in the order of `indices`; `indices` in their order (pinned first when
 // so placed) when the query is only white space; nothing when the token was cancelled.
-std::optional<std::vector<int>> rankParallelIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+std::optional<std::vector<int>> rankParallelIndices(const SharedEntryList& items, std::span<const int> indices,
     QStringView queryText, const CancellationToken& token = {}, PinnedPlacement pinned = PinnedPlacement::Mixed);
 // Ranks the items at the given indices on the calling thread: the indices of the matching ones in ranked order, as
 // rankEntries and sortRanked over a list of those items would give them. The predicate is asked as by rankEntries.
-std::optional<std::vector<int>> rankIndices(const QList<ClipboardEntry>& items, std::span<const int> indices,
+std::optional<std::vector<int>> rankIndices(const SharedEntryList& items, std::span<const int> indices,
     const PreparedQuery& query, const ShouldCancel& shouldCancel = {}, PinnedPlacement pinned = PinnedPlacement::Mixed);
 
 } // namespace tovanel::HistorySearch

@@ -346,7 +346,7 @@ void HistoryWriteThrough::setSaveDelayMs(int milliseconds)
     m_saveTimer.setInterval(milliseconds);
 }
 
-void HistoryWriteThrough::scheduleSave(const QList<ClipboardEntry>& entries)
+void HistoryWriteThrough::scheduleSave(const SharedEntryList& entries)
 {
     if (!inJSONMode()) {
         return;
@@ -361,7 +361,7 @@ void HistoryWriteThrough::runSave()
         return;
     }
     std::shared_ptr<HistoryPersistence> persistence = m_persistence;
-    QList<ClipboardEntry> snapshot = std::move(m_pendingSaveSnapshot);
+    SharedEntryList snapshot = std::move(m_pendingSaveSnapshot);
     m_pendingSaveSnapshot.clear();
     // Nothing runs when the store, and with it this object, is gone by the time the save ends.
     whenFinished(this, persistence->saveAsync(std::move(snapshot)), [this, persistence](const QFuture<void>&) {
@@ -373,12 +373,12 @@ void HistoryWriteThrough::runSave()
     });
 }
 
-void HistoryWriteThrough::flushForQuit(const QList<ClipboardEntry>& entries)
+void HistoryWriteThrough::flushForQuit(const SharedEntryList& entries)
 {
     m_saveTimer.stop();
     m_pendingSaveSnapshot.clear();
     if (m_persistence) {
-        m_persistence->save(entries);
+        m_persistence->save(entries.toList());
     }
     if (!m_pendingBlobDeletes.isEmpty()) {
         if (m_persistence) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "storage/HistoryStore.h"
 
 #include <QHash>
@@ -88,13 +89,13 @@ public:
 
     // --- JSON saves ---
     // JSON mode: saves this list after the save delay; a later call restarts the delay with its own list.
-    void scheduleSave(const QList<ClipboardEntry>& entries);
+    void scheduleSave(const SharedEntryList& entries);
     // The delay of the JSON save (0.4 s); tests may shorten it.
     void setSaveDelayMs(int milliseconds);
 
     // Quit: the list saved at once as the JSON history, queued blob deletions done, every database write that has not
     // started run synchronously, the write-ahead log folded into the database.
-    void flushForQuit(const QList<ClipboardEntry>& entries);
+    void flushForQuit(const SharedEntryList& entries);
 
     bool backingStorePruneOwed() const { return m_backingStorePruneOwed; }
     void settleBackingStorePrune() { m_backingStorePruneOwed = false; }
@@ -121,7 +122,7 @@ private:
     QHash<QString, qint64> m_writeFence;
     QStringList m_pendingBlobDeletes;
     QTimer m_saveTimer;
-    QList<ClipboardEntry> m_pendingSaveSnapshot;
+    SharedEntryList m_pendingSaveSnapshot;
     bool m_backingStorePruneOwed = false;
 };
 

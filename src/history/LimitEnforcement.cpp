@@ -34,7 +34,7 @@ void LimitEnforcement::noteInsertion(qint64 oldVersion, qint64 newVersion, Times
 
 QList<ClipboardEntry> LimitEnforcement::enforce(const Target& history, const QSet<QUuid>& kept, Timestamp currentTime)
 {
-    const QList<ClipboardEntry>& entries = history.entries;
+    const SharedEntryList& entries = history.entries;
     QList<ClipboardEntry> removed;
 
     std::optional<Timestamp> floor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "history/LimitEnforcementFastPath.h"
 #include "history/RemovableFloor.h"
 #include "storage/HistoryStoreTypes.h"
@@ -24,7 +25,7 @@ public:
     // The history a pass works on: its live list and version, and the one way to remove items from it (the selector
     // sees each item once, in order; the removed items come back in list order).
     struct Target {
-        const QList<ClipboardEntry>& entries;
+        const SharedEntryList& entries;
         const qint64& version;
         std::function<QList<ClipboardEntry>(const std::function<bool(const ClipboardEntry&)>&)> removeWhere;
     };

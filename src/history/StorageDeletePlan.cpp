@@ -66,8 +66,8 @@ bool canCountInDatabase(const RangeDeletion::Options& options, bool hasKeepRules
     return options.restrictsNothing() && !hasKeepRules;
 }
 
-Counts previewCounts(const QList<ClipboardEntry>& entries, const RangeDeletion::Options& options,
-    bool databaseCountable, std::optional<qint64> databaseCount)
+Counts previewCounts(const SharedEntryList& entries, const RangeDeletion::Options& options, bool databaseCountable,
+    std::optional<qint64> databaseCount)
 {
     qint64 removes = 0;
     for (const ClipboardEntry& entry : entries) {
@@ -161,8 +161,8 @@ QString kindBreakdownText(DeleteKindScope scope, const QMap<DeleteKindScope, Sto
     return parts.join(QStringLiteral("   "));
 }
 
-std::optional<qint64> reclaimBytes(const QList<ClipboardEntry>& entries, const RangeDeletion::Options& options,
-    const StorageKindUsage::BlobSizes& blobSizes)
+std::optional<qint64> reclaimBytes(
+    const SharedEntryList& entries, const RangeDeletion::Options& options, const StorageKindUsage::BlobSizes& blobSizes)
 {
     if (blobSizes.isEmpty())
         return std::nullopt;
@@ -214,7 +214,7 @@ DeletionPath deletionPath(bool databaseCountable)
     return databaseCountable ? DeletionPath::databaseRange : DeletionPath::matchingIDs;
 }
 
-QSet<QUuid> idsToDelete(const QList<ClipboardEntry>& entries, const RangeDeletion::Options& options)
+QSet<QUuid> idsToDelete(const SharedEntryList& entries, const RangeDeletion::Options& options)
 {
     QSet<QUuid> ids;
     for (const ClipboardEntry& entry : entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "history/RangeDeletion.h"
 #include "history/StorageKindUsage.h"
 #include "platform/Timestamp.h"
@@ -55,8 +56,8 @@ struct Counts {
 };
 // What the deletion would remove and what the keep rules spare. Database-countable: the database count when there
 // is one (else the in-memory count) and nothing kept; otherwise both from the in-memory history.
-Counts previewCounts(const QList<ClipboardEntry>& entries, const RangeDeletion::Options& options,
-    bool databaseCountable, std::optional<qint64> databaseCount);
+Counts previewCounts(const SharedEntryList& entries, const RangeDeletion::Options& options, bool databaseCountable,
+    std::optional<qint64> databaseCount);
 
 // "No clips match this selection.", "Removes %n clips." or "Removes %n clips · keeps %1.".
 QString countLabel(const Counts& counts);
@@ -69,7 +70,7 @@ QString confirmMessage(
 // then non-images for All, the chosen group alone otherwise. Empty hides the line.
 QString kindBreakdownText(DeleteKindScope scope, const QMap<DeleteKindScope, StorageKindUsage::Bucket>& usage);
 // The bytes the blob files of the clips to delete take; nothing before the sizes were measured.
-std::optional<qint64> reclaimBytes(const QList<ClipboardEntry>& entries, const RangeDeletion::Options& options,
+std::optional<qint64> reclaimBytes(const SharedEntryList& entries, const RangeDeletion::Options& options,
     const StorageKindUsage::BlobSizes& blobSizes);
 
 // The identity of the database count: what changes the count and nothing that moves with the clock, so the
@@ -86,6 +87,6 @@ QString keepMatchIdentity(qint64 historyVersion, size_t rulesHash);
 // clips the options select.
 enum class DeletionPath { databaseRange, matchingIDs };
 DeletionPath deletionPath(bool databaseCountable);
-QSet<QUuid> idsToDelete(const QList<ClipboardEntry>& entries, const RangeDeletion::Options& options);
+QSet<QUuid> idsToDelete(const SharedEntryList& entries, const RangeDeletion::Options& options);
 
 } // namespace tovanel::StorageDeletePlan

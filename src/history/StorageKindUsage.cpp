@@ -33,7 +33,7 @@ qint64 sizeOf(const BlobSizes& sizes, const std::optional<QString>& name)
 
 } // namespace
 
-QMap<DeleteKindScope, Bucket> computeBuckets(const QList<ClipboardEntry>& entries, const BlobSizes& sizes)
+QMap<DeleteKindScope, Bucket> computeBuckets(const SharedEntryList& entries, const BlobSizes& sizes)
 {
     QMap<DeleteKindScope, Bucket> buckets;
     for (const ClipboardEntry& entry : entries) {

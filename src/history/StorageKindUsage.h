@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "history/RangeDeletion.h"
 #include "platform/Cancellation.h"
 
@@ -30,6 +31,6 @@ using BlobSizes = QHash<QString, qint64>;
 BlobSizes blobFileSizes(const QString& blobsDirectory, const std::optional<CancellationToken>& cancel = std::nullopt);
 
 // Keys Images and NonImages only, each present only when that side has items.
-QMap<DeleteKindScope, Bucket> computeBuckets(const QList<ClipboardEntry>& entries, const BlobSizes& sizes);
+QMap<DeleteKindScope, Bucket> computeBuckets(const SharedEntryList& entries, const BlobSizes& sizes);
 
 } // namespace tovanel::StorageKindUsage

@@ -300,8 +300,8 @@ TEST_F(MenuBarControllerTests, OnceTheStartUpHasSettledTheHistorysItemListIsShar
     };
     settle();
     ASSERT_EQ(texts().size(), 3);
-    // The popup built off screen at the end of the start-up is frozen as after a hide: its rows share a history this
-    // small (below PopupResults::rowsDetachMinimum no background copy is made). The first show thaws it.
+    // The popup built off screen at the end of the start-up is frozen as after a hide: its rows share the history's
+    // list. The first show thaws it.
     PopupModel* prewarmed = controller->popup().existingPopupModel();
     ASSERT_NE(prewarmed, nullptr);
     prewarmed->resumeUI();

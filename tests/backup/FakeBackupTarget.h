@@ -28,7 +28,7 @@ public:
     QList<WriteCall> writes;
     bool inOperation = false;
 
-    QList<ClipboardEntry> entries() const override { return items; }
+    SharedEntryList entries() const override { return items; }
     QList<SmartCollection> collectionsForExport() const override { return collections; }
     QList<AppContext> contextsForExport() const override { return contexts; }
 

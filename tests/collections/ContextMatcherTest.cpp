@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ContextMatcherTest, WhatEachSettingSelects)
 {
-    const QList<ClipboardEntry> all = history.entries();
+    const QList<ClipboardEntry> all = history.entries().toList();
     const QUuid missing = QUuid::createUuid();
     const CollectionRule badRegex
         = CollectionRule::advanced(GroupOperator::all, {condition(ConditionTest::contentRegex("["))});

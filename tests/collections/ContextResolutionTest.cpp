@@ -59,7 +59,7 @@ protected:
     }
     void addItem(const QString& text, const QString& bundleID = kEditor)
     {
-        QList<ClipboardEntry> entries = history.entries();
+        QList<ClipboardEntry> entries = history.entries().toList();
         entries.prepend(appItem(text, bundleID));
         history.setEntries(entries);
     }

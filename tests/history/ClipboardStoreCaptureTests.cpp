@@ -116,17 +116,17 @@ TEST_F(CaptureTest, CapturesNearTheFrontLeaveTheItemsAfterThemWhereTheyAre)
 {
     // A list built by appending, as a load builds it: no room before its first item.
     QList<ClipboardEntry> list;
-    list.reserve(600);
-    list.append(textEntry("pin", 1000, true));
-    for (int i = 0; i < 599; ++i)
-        list.append(textEntry(QStringLiteral("t%1").arg(i), 900 - i));
+    list.reserve(10'000);
+    list.append(textEntry("pin", 20'000, true));
+    for (int i = 0; i < 9'999; ++i)
+        list.append(textEntry(QStringLiteral("t%1").arg(i), 10'000 - i));
     store->setEntries(std::move(list));
 
-    // Each capture below the pinned item moves only the items before its place, never the whole list.
-    const ClipboardEntry* tail = &store->entries()[300];
+    // Each capture below the pinned item moves at most the items near its place, never the whole list.
+    const ClipboardEntry* tail = &store->entries()[5'000];
     for (int k = 1; k <= 3; ++k) {
-        store->mirrorStoredCapture(textEntry(QStringLiteral("new%1").arg(k), 950 + k));
-        ASSERT_EQ(&store->entries()[300 + k], tail) << "capture " << k;
+        store->mirrorStoredCapture(textEntry(QStringLiteral("new%1").arg(k), 15'000 + k));
+        ASSERT_EQ(&store->entries()[5'000 + k], tail) << "capture " << k;
     }
     EXPECT_EQ(texts(*store).mid(0, 5), QStringList({"pin", "new3", "new2", "new1", "t0"}));
 }

@@ -44,7 +44,7 @@ QString caseFolded(const QString& text)
 
 bool historyHas(const ClipboardStore& store, const QUuid& id)
 {
-    const QList<ClipboardEntry>& entries = store.entries();
+    const SharedEntryList& entries = store.entries();
     return std::any_of(entries.cbegin(), entries.cend(), [&id](const ClipboardEntry& entry) { return entry.id == id; });
 }
 
@@ -324,7 +324,7 @@ void CollectionEditing::suppressHoverIfOpenedByKey()
         m_suppressHoverUntilMouseMoves();
 }
 
-QList<SourceAppOption> CollectionEditing::sourceAppOptions(const QList<ClipboardEntry>& entries)
+QList<SourceAppOption> CollectionEditing::sourceAppOptions(const SharedEntryList& entries)
 {
     QList<SourceAppOption> options;
     QSet<QString> seen;

@@ -113,7 +113,7 @@ public:
     void deleteContext(const QUuid& id);
 
     // The applications of the entries, once each, sorted by name as the user's language sorts.
-    static QList<SourceAppOption> sourceAppOptions(const QList<ClipboardEntry>& entries);
+    static QList<SourceAppOption> sourceAppOptions(const SharedEntryList& entries);
 
     // --- An editor opened by a key keeps the row under a resting pointer from taking the hover ---
     // Whether the event being delivered is a key press or release; the application installs an event filter that

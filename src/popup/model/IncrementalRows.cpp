@@ -53,7 +53,7 @@ void IncrementalRows::buildIndex(const PopupRows& shown)
 }
 
 std::optional<QList<IncrementalRows::Touched>> IncrementalRows::touchedItems(
-    const QList<HistoryChange>& steps, const QList<ClipboardEntry>& history)
+    const QList<HistoryChange>& steps, const SharedEntryList& history)
 {
     QList<Touched> touched;
     const auto entryFor = [&touched](const QUuid& id) -> Touched& {
@@ -103,9 +103,8 @@ std::optional<QList<IncrementalRows::Touched>> IncrementalRows::touchedItems(
     return touched;
 }
 
-std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows& shown,
-    const QList<ClipboardEntry>& history, const QList<HistoryChange>& steps, QStringView query,
-    const std::function<bool(const ClipboardEntry&)>& belongs)
+std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows& shown, const SharedEntryList& history,
+    const QList<HistoryChange>& steps, QStringView query, const std::function<bool(const ClipboardEntry&)>& belongs)
 {
     if (steps.size() > maxSteps || shown.added().size() >= maxAdded)
         return std::nullopt;
@@ -157,13 +156,13 @@ std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows&
     if (leaving.isEmpty() && placements.isEmpty())
         return Outcome {shown, false};
 
-    std::vector<int> positions = shown.sourcePositions();
+    std::vector<int> positions = shown.sourcePositions(placements.size());
     for (const int position : std::as_const(leaving)) {
         if (const std::optional<qsizetype> row = rowOfPosition(positions, position))
             positions.erase(positions.begin() + *row);
     }
 
-    const QList<ClipboardEntry>& source = shown.source();
+    const SharedEntryList& source = shown.source();
     QList<ClipboardEntry> added = shown.added();
     const auto entryAt = [&](int position) -> const ClipboardEntry& {
         return position < source.size() ? source.at(position) : added.at(position - source.size());

@@ -37,7 +37,7 @@ public:
 
     // The rows of `shown` (ranked for `query` over the items `belongs` admits, of the history before `steps`) as of
     // `history`, the list after them; nothing when they cannot be brought up to date item by item.
-    std::optional<Outcome> update(const PopupRows& shown, const QList<ClipboardEntry>& history,
+    std::optional<Outcome> update(const PopupRows& shown, const SharedEntryList& history,
         const QList<HistoryChange>& steps, QStringView query,
         const std::function<bool(const ClipboardEntry&)>& belongs);
     // The rows were replaced otherwise: the index no longer describes them.
@@ -58,7 +58,7 @@ private:
         bool existedBefore = false; // in the list before the steps, so perhaps among the rows
     };
     static std::optional<QList<Touched>> touchedItems(
-        const QList<HistoryChange>& steps, const QList<ClipboardEntry>& history);
+        const QList<HistoryChange>& steps, const SharedEntryList& history);
     void buildIndex(const PopupRows& shown);
 
     bool m_indexed = false;

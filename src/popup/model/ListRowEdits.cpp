@@ -9,7 +9,7 @@ namespace {
 // Both results stand on one list, and the old added items are the first of the new ones.
 bool sameItemSpace(const PopupRows& a, const PopupRows& b)
 {
-    if (a.source().constData() != b.source().constData() || a.source().size() != b.source().size())
+    if (!a.source().holdsSameItemsAs(b.source()))
         return false;
     const QList<ClipboardEntry>& older = a.added();
     const QList<ClipboardEntry>& newer = b.added();

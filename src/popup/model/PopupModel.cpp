@@ -62,7 +62,7 @@ PopupModel::PopupModel(ClipboardStore& store, CollectionStore* collections, Cont
         m_selection->setHoveredID(std::nullopt);
         m_selection->noteShowInteraction();
     });
-    const QList<ClipboardEntry>& entries = m_store.entries();
+    const SharedEntryList& entries = m_store.entries();
     m_selection->setSelectedID(entries.isEmpty() ? std::nullopt : std::optional(entries.first().id));
 }
 

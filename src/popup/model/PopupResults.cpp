@@ -1,5 +1,5 @@
-// The rows: their key, the ranking inside the read or in the background, the ladder, the highlight, the copy of the
-// history's list the rows move onto, the freeze while hidden and the reload keys of a covered list.
+// The rows: their key, the ranking inside the read or in the background, the ladder, the highlight, the freeze while
+// hidden and the reload keys of a covered list.
 
 #include "popup/model/PopupResults.h"
 
@@ -14,7 +14,6 @@
 
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -374,7 +373,7 @@ void PopupResults::keepRows(PopupRows rows, const FilterKey& key)
     }
     m_resultLadder.record(key, m_cachedFiltered);
     if (!m_uiSuspended)
-        scheduleRowsDetach(false);
+        scheduleIndexBuild(false);
 }
 
 bool PopupResults::willFilterAsynchronously(const QString& query)
@@ -463,44 +462,23 @@ void PopupResults::setSelectionFollow(std::optional<PopupScopeIdentity> scope)
     m_selectionFollowsScope = std::move(scope);
 }
 
-// --- The history's list held by the rows ---
+// --- The index a capture's update uses ---
 
-void PopupResults::scheduleRowsDetach(bool now)
+void PopupResults::scheduleIndexBuild(bool now)
 {
     assertMainThread();
-    if (!m_rowsDetachTimer) {
-        m_rowsDetachTimer = new QTimer(this);
-        m_rowsDetachTimer->setSingleShot(true);
-        m_rowsDetachTimer->setInterval(rowsDetachDelayMs);
-        connect(m_rowsDetachTimer, &QTimer::timeout, this, &PopupResults::startRowsDetach);
+    if (!m_indexAheadTimer) {
+        m_indexAheadTimer = new QTimer(this);
+        m_indexAheadTimer->setSingleShot(true);
+        m_indexAheadTimer->setInterval(indexAheadDelayMs);
+        connect(m_indexAheadTimer, &QTimer::timeout, this, &PopupResults::startIndexBuild);
     }
-    // A copy already on its way is for rows that have since changed.
-    m_rowsDetachGen += 1;
     if (now) {
-        m_rowsDetachTimer->stop();
-        startRowsDetach();
+        m_indexAheadTimer->stop();
+        startIndexBuild();
     } else {
-        m_rowsDetachTimer->start();
+        m_indexAheadTimer->start();
     }
-}
-
-void PopupResults::startRowsDetach()
-{
-    assertMainThread();
-    startIndexBuild();
-    const QList<ClipboardEntry>& history = m_store.entries();
-    if (history.size() < rowsDetachMinimum || !m_cachedFiltered.source().isSharedWith(history))
-        return;
-    m_ranking.runner()([original = history, generation = m_rowsDetachGen, model = QPointer<PopupResults>(this)] {
-        QList<ClipboardEntry> copy = original;
-        copy.detach(); // every item copied here, off the GUI thread
-        postToMain([model, generation, original, copy = std::move(copy)]() mutable {
-            if (model)
-                model->adoptDetachedList(generation, original, std::move(copy));
-            else
-                ResultRanking::releaseInBackground(std::move(copy));
-        });
-    });
 }
 
 void PopupResults::startIndexBuild()
@@ -523,24 +501,6 @@ void PopupResults::startIndexBuild()
         });
 }
 
-void PopupResults::adoptDetachedList(
-    quint64 generation, const QList<ClipboardEntry>& original, QList<ClipboardEntry> copy)
-{
-    assertMainThread();
-    // The history changed since (it copied its list already) or the rows did: the copy serves no one.
-    if (generation != m_rowsDetachGen || !original.isSharedWith(m_store.entries())) {
-        ResultRanking::releaseInBackground(std::move(copy));
-        return;
-    }
-    if (m_cachedFiltered.source().isSharedWith(original))
-        m_cachedFiltered = m_cachedFiltered.withSource(copy);
-    m_resultLadder.replaceSource(original, copy);
-    if (m_rankContextCache && m_rankContextCache->base.source().isSharedWith(original))
-        m_rankContextCache->base = m_rankContextCache->base.withSource(copy);
-    m_rowsDetachesAdopted += 1;
-    Q_EMIT rowsSourceReplaced();
-}
-
 // --- Freeze while hidden, and the keys of a covered list ---
 // While the popup is hidden its views read the values frozen here, so a capture, a limit run or a collection update
 // makes nothing recompute; the write of uiSuspended at the next show makes every reader read once again. While a
@@ -557,7 +517,6 @@ void PopupResults::freeze(bool rowsAreCurrent)
     m_frozenResultsEpoch = m_filteredResultsEpoch;
     clearResultLadder();
     setUiSuspended(true);
-    scheduleRowsDetach(true);
 }
 
 void PopupResults::thaw()
@@ -568,7 +527,7 @@ void PopupResults::thaw()
         m_frozenDetailEntry.reset();
         // Rows kept across the hide settle again once shown.
         if (!m_incremental.indexed())
-            QTimer::singleShot(rowsDetachDelayMs, this, &PopupResults::startIndexBuild);
+            QTimer::singleShot(indexAheadDelayMs, this, &PopupResults::startIndexBuild);
     }
 }
 

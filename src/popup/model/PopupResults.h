@@ -9,11 +9,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUuid>
 
 #include <optional>
-
-class QTimer;
 
 namespace tovanel {
 
@@ -24,8 +23,8 @@ class PopupLayers;
 class PopupSearch;
 
 // The rows of the list and grid: their key, the ranking inside the read or in the background (`BackgroundRanking`),
-// the ladder of recent results, the highlight of the shown rows' query, the copy of the history's list the rows move
-// onto once settled, the freeze while the popup is hidden and the reload keys of a list a detail page covers.
+// the ladder of recent results, the highlight of the shown rows' query, the freeze while the popup is hidden and the
+// reload keys of a list a detail page covers.
 //
 // Reads `PopupSearch` (what the rows are asked for) and `PopupLayers` (the page); reads no other owner. Main thread
 // only. `filteredEntries` is a computed read: `resultsChanged` is emitted whenever one of its inputs is written (the
@@ -107,17 +106,12 @@ public:
     const std::optional<PopupScopeIdentity>& selectionFollowsScope() const;
     void setSelectionFollow(std::optional<PopupScopeIdentity> scope);
 
-    // --- The history's list held by the rows ---
-    // Rows taken from the history's list share it, so the history's next change would copy the whole list on the GUI
-    // thread. Once the rows have settled (at a hide, or a second after they were stored while shown), a background
-    // copy of the list replaces it under the rows, the ladder and the ranking base; the history's list is then held
-    // by no one. Views read the rows through the results rather than keep them across a turn of the event loop.
-    static constexpr int rowsDetachDelayMs = 1000;
-    static constexpr qsizetype rowsDetachMinimum = 512;
-    // From this many rows, the index of the shown rows that a capture's update uses is built ahead, off the GUI thread.
+    // --- The index a capture's update uses ---
+    // Once the rows have settled (a second after they were stored while shown, or after a show), the index of the
+    // shown rows that a capture's update finds listed items by is built off the GUI thread, from this many rows.
+    static constexpr int indexAheadDelayMs = 1000;
     static constexpr qsizetype indexAheadMinimum = 4096;
-    void scheduleRowsDetach(bool now);
-    qint64 rowsDetachesAdopted() const { return m_rowsDetachesAdopted; }
+    void scheduleIndexBuild(bool now);
 
     // --- Freeze while hidden, and the keys of a covered list ---
     // Takes the frozen values (the shown rows' version when `rowsAreCurrent`, else the history's) and suspends.
@@ -147,9 +141,6 @@ Q_SIGNALS:
     void asyncFilterTickChanged();
     // An input of filteredEntries was written: views read the rows again.
     void resultsChanged();
-    // The rows now stand on a copy of the history's list (the same items at the same positions): a view that keeps
-    // the rows swaps them for the results', without reloading anything.
-    void rowsSourceReplaced();
     // A background ranking's rows were stored; `previousRows` are the rows they replaced.
     void rowsPublished(const PopupRows& previousRows);
 
@@ -163,9 +154,7 @@ private:
     // Whether an item of the history is among the candidates of the current scope and kind (no collection).
     bool inScope(const ClipboardEntry& entry) const;
     bool inScopeAndKind(const ClipboardEntry& entry) const;
-    void startRowsDetach();
     void startIndexBuild();
-    void adoptDetachedList(quint64 generation, const QList<ClipboardEntry>& original, QList<ClipboardEntry> copy);
 
     ClipboardStore& m_store;
     CollectionStore* m_collections;
@@ -190,13 +179,10 @@ private:
     std::optional<SearchableBytes> m_searchableBytesCache;
     BackgroundRanking m_ranking;
     IncrementalRows m_incremental;
+    QTimer* m_indexAheadTimer = nullptr;
     qint64 m_rowsUpdatedInPlace = 0;
     bool m_selectionFollowsAsyncPublish = false;
     std::optional<PopupScopeIdentity> m_selectionFollowsScope;
-
-    QTimer* m_rowsDetachTimer = nullptr;
-    quint64 m_rowsDetachGen = 0;
-    qint64 m_rowsDetachesAdopted = 0;
 
     qint64 m_frozenVersion = 0;
     qint64 m_frozenEntryCount = 0;

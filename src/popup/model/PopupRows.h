@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 
 #include <QList>
 
@@ -18,9 +19,8 @@ namespace tovanel {
 // Copying an item touches every one of its shared texts, which costs more than ranking it: a list of a hundred
 // thousand ranked copies took longer to build than the ranking. Rows made of positions cost one small integer a
 // row, and copying rows costs two reference counts. The snapshot keeps the items as they were when the rows were
-// made; the history's own list detaches from it at its next change. Rows without any position keep no snapshot: an
-// empty result (a query that matches nothing, kept while the popup shows it) would otherwise make every capture copy
-// the whole history.
+// made: it shares the history's chunks, and the history's next change copies only the chunk it touches (see
+// SharedEntryList).
 //
 // Rows brought up to date item by item (a capture while the popup shows them) keep their snapshot and hold the few
 // items that came since in a short list of their own after it: positions from the snapshot's size on are in that
@@ -40,11 +40,12 @@ public:
         const_iterator() = default;
         const_iterator(const PopupRows* rows, qsizetype row)
             : m_rows(rows)
+            , m_cursor(rows->m_source)
             , m_row(row)
         { }
-        reference operator*() const { return m_rows->at(m_row); }
-        pointer operator->() const { return &m_rows->at(m_row); }
-        reference operator[](difference_type offset) const { return m_rows->at(m_row + offset); }
+        reference operator*() const { return m_rows->at(m_row, m_cursor); }
+        pointer operator->() const { return &m_rows->at(m_row, m_cursor); }
+        reference operator[](difference_type offset) const { return m_rows->at(m_row + offset, m_cursor); }
         const_iterator& operator++()
         {
             ++m_row;
@@ -86,6 +87,8 @@ public:
 
     private:
         const PopupRows* m_rows = nullptr;
+        // Rows in list order (the whole list, a filter's rows) read chunk by chunk without a lookup per row.
+        mutable SharedEntryList::Cursor m_cursor;
         qsizetype m_row = 0;
     };
     using iterator = const_iterator;
@@ -94,11 +97,12 @@ public:
 
     PopupRows() = default;
     // Every item of the list, in its order. Implicit: a list of items is rows as it stands.
+    PopupRows(SharedEntryList entries); // NOLINT(google-explicit-constructor)
     PopupRows(QList<ClipboardEntry> entries); // NOLINT(google-explicit-constructor)
     // The items of `source` at `positions`, in that order; each position lies in the source.
-    PopupRows(QList<ClipboardEntry> source, std::vector<int> positions);
+    PopupRows(SharedEntryList source, std::vector<int> positions);
     // The same with items after the source: a position p from source.size() on is the item added[p - source.size()].
-    PopupRows(QList<ClipboardEntry> source, QList<ClipboardEntry> added, std::vector<int> positions);
+    PopupRows(SharedEntryList source, QList<ClipboardEntry> added, std::vector<int> positions);
 
     qsizetype size() const { return m_positions ? static_cast<qsizetype>(m_positions->size()) : m_source.size(); }
     bool isEmpty() const { return size() == 0; }
@@ -114,7 +118,7 @@ public:
     const_iterator cend() const { return end(); }
 
     // The list the rows are taken from, and where each row lies in it.
-    const QList<ClipboardEntry>& source() const { return m_source; }
+    const SharedEntryList& source() const { return m_source; }
     // The items after the source (see above); usually none.
     const QList<ClipboardEntry>& added() const { return m_added; }
     bool hasAdded() const { return !m_added.isEmpty(); }
@@ -123,21 +127,41 @@ public:
     {
         return position < m_source.size() ? m_source.at(position) : m_added.at(position - m_source.size());
     }
+    // The same read through a cursor over the source: quicker for rows that follow the source's order.
+    const ClipboardEntry& at(qsizetype row, SharedEntryList::Cursor& cursor) const
+    {
+        const qsizetype position = sourcePosition(row);
+        return position < m_source.size() ? cursor.at(position) : m_added.at(position - m_source.size());
+    }
     qsizetype sourcePosition(qsizetype row) const
     {
         return m_positions ? (*m_positions)[static_cast<std::size_t>(row)] : row;
     }
-    // The positions of all rows in the source, in row order (0, 1, 2 ... when the rows are the whole source).
-    std::vector<int> sourcePositions() const;
+    // The positions of all rows in the source, in row order (0, 1, 2 ... when the rows are the whole source), with
+    // capacity for `room` more: growing a list of a hundred thousand positions would move it once again.
+    std::vector<int> sourcePositions(qsizetype room = 0) const;
     // Whether the rows are the whole source in its order.
     bool isWholeSource() const { return !m_positions; }
 
     // The rows for which the predicate holds, in order, over the same source.
     template<typename Predicate> PopupRows filtered(Predicate keep) const
     {
+        // Room for every row from the start: a list of a hundred thousand positions grown step by step is moved
+        // again at each step, into pages the system has to hand out anew (large blocks are mapped, not reused).
         std::vector<int> kept;
+        kept.reserve(static_cast<std::size_t>(size()));
+        if (!m_positions) {
+            m_source.forEachRun(0, m_source.size(), [&](const ClipboardEntry* items, qsizetype first, qsizetype count) {
+                for (qsizetype offset = 0; offset < count; ++offset) {
+                    if (keep(items[offset]))
+                        kept.push_back(static_cast<int>(first + offset));
+                }
+            });
+            return PopupRows(m_source, m_added, std::move(kept));
+        }
+        SharedEntryList::Cursor cursor(m_source);
         for (qsizetype row = 0; row < size(); ++row) {
-            if (keep(at(row)))
+            if (keep(at(row, cursor)))
                 kept.push_back(static_cast<int>(sourcePosition(row)));
         }
         return PopupRows(m_source, m_added, std::move(kept));
@@ -149,15 +173,11 @@ public:
         return PopupRows(m_source, m_added, std::move(positions));
     }
 
-    // The same rows over `source`, which must hold the same items at the same positions (an element-wise copy of
-    // this source, made where copying the items costs the GUI thread nothing).
-    PopupRows withSource(QList<ClipboardEntry> source) const;
-
     // The rows as a list of their own: copies every item, so only for a few rows or outside any keystroke.
     QList<ClipboardEntry> toList() const;
 
 private:
-    QList<ClipboardEntry> m_source;
+    SharedEntryList m_source;
     QList<ClipboardEntry> m_added; // only with positions
     std::shared_ptr<const std::vector<int>> m_positions; // absent: the whole source
 };

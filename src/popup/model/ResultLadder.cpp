@@ -40,12 +40,4 @@ void ResultLadder::record(const PopupFilterKey& key, const PopupRows& rows)
     }
 }
 
-void ResultLadder::replaceSource(const QList<ClipboardEntry>& from, const QList<ClipboardEntry>& to)
-{
-    for (Rung& rung : m_rungs) {
-        if (rung.rows.source().isSharedWith(from))
-            rung.rows = rung.rows.withSource(to);
-    }
-}
-
 } // namespace tovanel

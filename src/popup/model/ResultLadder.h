@@ -36,8 +36,6 @@ public:
     // maxRungRows rows gets no rung (the drops stand).
     void record(const PopupFilterKey& key, const PopupRows& rows);
     void clear() { m_rungs.clear(); }
-    // Every rung taken from `from` is taken from `to` instead (an element-wise copy of it).
-    void replaceSource(const QList<ClipboardEntry>& from, const QList<ClipboardEntry>& to);
 
     // Oldest first.
     const QList<Rung>& rungs() const { return m_rungs; }

@@ -4,6 +4,8 @@
 #include "platform/ConcurrentPool.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace tovanel::ResultRanking {
 
@@ -12,15 +14,30 @@ namespace {
 // The UTF-8 length of UTF-16 text without encoding it: a surrogate pair (4 bytes) counts 2 per half.
 qint64 utf8Length(QStringView text)
 {
+    const char16_t* unit = text.utf16();
+    const char16_t* const end = unit + text.size();
+    const auto unitBytes
+        = [](char16_t u) -> qint64 { return 1 + (u >= 0x80 ? 1 : 0) + (u >= 0x800 && !QChar::isSurrogate(u) ? 1 : 0); };
+    // The GUI thread counts the text of a few thousand rows at a keystroke, most of it ASCII: four units at a time
+    // when none of them needs more than one byte.
+    constexpr std::uint64_t kBeyondASCII = 0xFF80FF80FF80FF80ULL;
     qint64 bytes = 0;
-    for (const QChar unit : text) {
-        const char16_t u = unit.unicode();
-        bytes += u < 0x80 ? 1 : (u < 0x800 ? 2 : (QChar::isSurrogate(u) ? 2 : 3));
+    for (; end - unit >= 4; unit += 4) {
+        std::uint64_t four = 0;
+        std::memcpy(&four, unit, sizeof four);
+        if ((four & kBeyondASCII) == 0) {
+            bytes += 4;
+            continue;
+        }
+        bytes += unitBytes(unit[0]) + unitBytes(unit[1]) + unitBytes(unit[2]) + unitBytes(unit[3]);
     }
+    for (; unit < end; ++unit)
+        bytes += unitBytes(*unit);
     return bytes;
 }
 
-qint64 utf8Length(const std::optional<QString>& text)
+// An optional text of an item, read where it is kept: converting a rare field to an optional would copy it.
+template<typename OptionalText> qint64 utf8LengthOf(const OptionalText& text)
 {
     return text ? utf8Length(QStringView(*text)) : 0;
 }
@@ -51,7 +68,7 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
         return order;
     }
     constexpr auto placement = HistorySearch::PinnedPlacement::First;
-    const QList<ClipboardEntry>& source = rows.source();
+    const SharedEntryList& source = rows.source();
     if (parallel) {
         if (rows.isWholeSource())
             return HistorySearch::rankParallelIndices(source, text, token, placement);
@@ -78,8 +95,8 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
 
 qint64 searchableBytes(const ClipboardEntry& entry)
 {
-    return utf8Length(QStringView(entry.text)) + utf8Length(entry.ocrText) + utf8Length(entry.note)
-        + utf8Length(entry.title);
+    return utf8Length(QStringView(entry.text)) + utf8LengthOf(entry.ocrText) + utf8LengthOf(entry.note)
+        + utf8LengthOf(entry.title);
 }
 
 qint64 searchableBytes(const PopupRows& entries)
@@ -141,7 +158,7 @@ std::optional<PopupRows> rankInBackground(
 void releaseInBackground(PopupRows rows)
 {
     constexpr qsizetype kWorthMoving = 512;
-    const QList<ClipboardEntry>& source = rows.source();
+    const SharedEntryList& source = rows.source();
     if (source.size() < kWorthMoving || !source.isDetached())
         return;
     ConcurrentPool::shared().post(Priority::Utility, [rows = std::move(rows)]() mutable { rows = {}; });

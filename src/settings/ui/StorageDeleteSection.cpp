@@ -476,7 +476,7 @@ void StorageDeleteSection::startDatabaseCount(const KeyedTask::Run& run, const D
 void StorageDeleteSection::startUsage(const KeyedTask::Run& run)
 {
     QPointer<StorageDeleteSection> self(this);
-    const QList<ClipboardEntry> entries = m_services.store->entries();
+    const SharedEntryList entries = m_services.store->entries();
     const QString directory = m_services.blobsDirectory;
     ConcurrentPool::shared().post(Priority::Utility, [run, self, entries, directory] {
         // No folder is no sizes (an empty path would list the working folder).

@@ -79,7 +79,7 @@ TEST_P(IncrementalRowsTest, EachChangeOfTheHistoryLeavesTheRowsAFullRankingWould
 {
     ask(search);
     ASSERT_EQ(results.filteredEntries().toList(), rankedAfresh());
-    const QList<ClipboardEntry> start = history.entries();
+    const SharedEntryList start = history.entries();
     const auto idAt = [&start](qsizetype index) { return start.at(index).id; };
 
     const struct {

@@ -36,33 +36,28 @@ TEST_F(PopupModelFreeze, HiddenCapturesCostNothingUntilTheNextShowReadsOnce)
     EXPECT_EQ(model->results().totalEntryCount(), 11'000);
 }
 
-// Rows share the history's list; once they settle, a copy made in the background takes its place under them, so the
-// history's next change copies nothing on the GUI thread. A change that comes first makes the copy useless.
-TEST_F(PopupModelFreeze, SettledRowsLetGoOfTheHistorysListWithoutChangingWhatTheyShow)
+// Rows share the history's list, without a copy of their own: changes of the history at the front, in the middle
+// and at the end leave rows already taken as they were, hidden or shown, and a query's rows stay exact.
+TEST_F(PopupModelFreeze, RowsShareTheHistorysListAndKeepTheirItemsAcrossItsChanges)
 {
-    setHistory(numberedItems(2'000));
+    setHistory(numberedItems(6'000));
     remakeModel();
     show();
-    const QList<QUuid> listed = ids(model->results().filteredEntries());
-    Emissions replaced(&model->results(), &PopupResults::rowsSourceReplaced);
+    const PopupRows shown = model->results().filteredEntries();
+    EXPECT_TRUE(shown.source().isSharedWith(history.entries()));
+    const QList<QUuid> listed = ids(shown);
     hide();
-    EXPECT_FALSE(history.entries().isDetached());
     runJobs();
-    EXPECT_EQ(model->results().rowsDetachesAdopted(), 1);
-    EXPECT_EQ(replaced.take(), 1);
-    EXPECT_TRUE(history.entries().isDetached());
-    EXPECT_EQ(ids(model->results().filteredEntries()), listed);
-
-    // A capture before the copy arrives: the history copied its list already, the frozen rows stay as they were.
-    show();
-    (void)model->results().filteredEntries();
-    hide();
     capture(QStringLiteral("first"));
-    runJobs();
-    EXPECT_EQ(model->results().rowsDetachesAdopted(), 1);
-    EXPECT_EQ(ids(model->results().filteredEntries()), listed);
+    history.deleteEntry(history.entries().at(3'000).id);
+    history.deleteEntry(history.entries().last().id);
+    history.setNote(history.entries().at(2'048).id, QStringLiteral("noted"), true);
+    EXPECT_EQ(ids(shown), listed);
+    EXPECT_EQ(ids(model->results().filteredEntries()), listed); // frozen
+    ASSERT_EQ(history.entries().size(), 5'999);
+    EXPECT_EQ(history.entries().first().text, QStringLiteral("first"));
+    EXPECT_EQ(history.entries().at(2'048).note, QStringLiteral("noted"));
 
-    // While shown, the rows of a query and their ladder rung let go a moment after they were stored.
     show();
     type(QStringLiteral("row 1"));
     model->commitDebouncedQuery(QStringLiteral("row 1"));
@@ -70,11 +65,12 @@ TEST_F(PopupModelFreeze, SettledRowsLetGoOfTheHistorysListWithoutChangingWhatThe
     runJobs();
     const QStringList found = texts(model->results().filteredEntries());
     ASSERT_EQ(found.first(), QStringLiteral("row 1"));
-    ASSERT_TRUE(waitUntil([&] { return !jobs.isEmpty(); }, 3 * PopupResults::rowsDetachDelayMs));
+    capture(QStringLiteral("row 1 again"));
+    (void)model->results().filteredEntries();
     runJobs();
-    EXPECT_EQ(model->results().rowsDetachesAdopted(), 2);
-    EXPECT_TRUE(history.entries().isDetached());
-    EXPECT_EQ(texts(model->results().filteredEntries()), found);
+    const QStringList updated = texts(model->results().filteredEntries());
+    EXPECT_EQ(updated.size(), found.size() + 1);
+    EXPECT_TRUE(updated.contains(QStringLiteral("row 1 again")));
 }
 
 // Large settled rows get the index a capture's update needs built in the background. It serves the next capture
@@ -90,7 +86,7 @@ TEST_F(PopupModelFreeze, AnIndexBuiltAheadServesOnlyTheRowsItWasBuiltFor)
     ASSERT_TRUE(rowsFollowTheHistory());
 
     // Built ahead and taken.
-    model->results().scheduleRowsDetach(true);
+    model->results().scheduleIndexBuild(true);
     runJobs();
     const qint64 inPlace = model->results().rowsUpdatedInPlace();
     capture(QStringLiteral("first"));
@@ -102,8 +98,9 @@ TEST_F(PopupModelFreeze, AnIndexBuiltAheadServesOnlyTheRowsItWasBuiltFor)
     // Built ahead, but the rows were ranked again before it arrived: the same items, at other positions.
     history.setEntries(history.entries());
     ASSERT_TRUE(rowsFollowTheHistory());
-    model->results().scheduleRowsDetach(true);
-    history.setEntries(QList<ClipboardEntry>(history.entries().crbegin(), history.entries().crend()));
+    model->results().scheduleIndexBuild(true);
+    const QList<ClipboardEntry> inOrder = history.entries().toList();
+    history.setEntries(QList<ClipboardEntry>(inOrder.crbegin(), inOrder.crend()));
     ASSERT_TRUE(rowsFollowTheHistory());
     runJobs();
     capture(QStringLiteral("third"));

@@ -60,6 +60,35 @@ TEST_F(PopupModelResults, TheSizeThresholdsHoldExactlyAtTheirBoundaries)
     }
 }
 
+// The count the size thresholds read is the UTF-8 size of the item's texts, wherever in a text the wider characters
+// fall (the count takes plain ASCII several units at a time).
+TEST(PopupSearchableBytes, CountsTheUTF8SizeOfEveryTextWhereverItsWideCharactersFall)
+{
+    const QString pair = QString::fromUtf16(u"\U0001F600"); // a surrogate pair, 4 bytes
+    const std::vector<QString> texts {
+        QString(),
+        QStringLiteral("abc"),
+        QStringLiteral("abcd"),
+        QStringLiteral("abcdefg"),
+        QString::fromUtf16(u"\u00e9bcdefgh"),
+        QString::fromUtf16(u"abcdefg\u00e9"),
+        QString::fromUtf16(u"abc\u4f1adefgh"),
+        QString::fromUtf16(u"abcdefgh\u4f1a"),
+        QString::fromUtf16(u"\u007f\u0080\u07ff\u0800\uffff"),
+        QStringLiteral("abc") + pair + QStringLiteral("defg"), // the pair across four units
+        pair + pair + pair,
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        ClipboardEntry entry = item(text);
+        EXPECT_EQ(ResultRanking::searchableBytes(entry), text.toUtf8().size());
+        entry.ocrText = text + QStringLiteral("x");
+        entry.note = QStringLiteral("n") + text;
+        entry.title = text;
+        EXPECT_EQ(ResultRanking::searchableBytes(entry), 4 * text.toUtf8().size() + 2);
+    }
+}
+
 TEST_F(PopupModelResults, TheEmptyQueryIsComputedInTheReadInStoreOrderWithPinnedFirst)
 {
     QList<ClipboardEntry> entries = numberedItems(5000);

@@ -292,7 +292,7 @@ TEST_F(StorageSettingsViewTests, ConfirmationUsesTheWindowOfThePressAndWaitsForC
 
     const ClipboardEntry later = clip(-5);
     clock.advance(5);
-    store->setEntries(QList<ClipboardEntry> {later} + store->entries());
+    store->setEntries(QList<ClipboardEntry> {later} + store->entries().toList());
     EXPECT_FALSE(remove->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return remove->isEnabled(); }));
     EXPECT_EQ(box->text(), QStringLiteral("Delete 2 clips?"));

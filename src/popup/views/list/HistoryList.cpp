@@ -125,10 +125,6 @@ void HistoryList::follow(AppSettings* settings)
             connect(&model->layers(), signal, this, &HistoryList::scheduleRefresh);
         connect(&model->notes(), &PopupNotes::editingNoteTextChanged, this, &HistoryList::scheduleRefresh);
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);
-        connect(&model->results(), &PopupResults::rowsSourceReplaced, this, [this] {
-            if (m_model)
-                m_coordinator->replaceRowsSource(m_model->results().filteredEntries());
-        });
     }
     if (m_settings) {
         for (const auto signal : {&AppSettings::blurSensitiveChanged, &AppSettings::blurSensitiveLinksChanged,

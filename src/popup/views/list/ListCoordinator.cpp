@@ -125,36 +125,6 @@ void ListCoordinator::update(const ListInputs& inputs)
     m_pointer->syncHoverProbes();
 }
 
-namespace {
-
-// The same rows over another list: same length, same positions, and the same items at the ends.
-bool sameRowsOverAnotherList(const PopupRows& held, const PopupRows& replacement)
-{
-    if (held.size() != replacement.size() || held.source().constData() == replacement.source().constData())
-        return false;
-    if (held.isEmpty())
-        return true;
-    if (held.first().id != replacement.first().id || held.last().id != replacement.last().id)
-        return false;
-    for (qsizetype i = 0; i < held.size(); ++i) {
-        if (held.sourcePosition(i) != replacement.sourcePosition(i))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-void ListCoordinator::replaceRowsSource(const PopupRows& rows)
-{
-    if (sameRowsOverAnotherList(m_ctx.in.filtered, rows))
-        m_ctx.in.filtered = rows;
-    if (sameRowsOverAnotherList(m_lastFiltered, rows))
-        m_lastFiltered = rows;
-    if (sameRowsOverAnotherList(m_ctx.rows->results(), rows))
-        m_ctx.rows->replaceResults(rows);
-}
-
 void ListCoordinator::updateTable(const ListInputs& in, bool initial)
 {
     applyWash(in.washTargetID);

@@ -50,9 +50,6 @@ public:
     void setCallbacks(ListCallbacks callbacks) { m_ctx.callbacks = std::move(callbacks); }
     // One update with the inputs of this moment; the first one is the initial update.
     void update(const ListInputs& inputs);
-    // The model's rows now stand on a copy of the history's list: every kept copy of the same rows takes it, so the
-    // history's next change copies nothing on this thread.
-    void replaceRowsSource(const PopupRows& rows);
 
     Mode mode() const { return m_ctx.mode; }
     ListRowModel* rowModel() const { return m_ctx.rows; }

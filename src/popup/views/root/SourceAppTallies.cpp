@@ -7,7 +7,7 @@
 
 namespace tovanel {
 
-QList<SourceAppTally> tallySourceApps(const QList<ClipboardEntry>& entries)
+QList<SourceAppTally> tallySourceApps(const SharedEntryList& entries)
 {
     QList<SourceAppTally> tallies;
     QHash<QString, qsizetype> indexByKey;

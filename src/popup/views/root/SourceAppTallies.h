@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/SharedEntryList.h"
 #include "popup/model/PopupEditing.h"
 
 #include <QList>
@@ -11,6 +12,6 @@ namespace tovanel {
 // letter case, spelled and named as the first clip in the history's order has it (the identifier stands in for an
 // empty name); most clips first, equal counts by name as the user's language sorts, case ignored. Clips without an
 // identifier do not count.
-QList<SourceAppTally> tallySourceApps(const QList<ClipboardEntry>& entries);
+QList<SourceAppTally> tallySourceApps(const SharedEntryList& entries);
 
 } // namespace tovanel

@@ -240,7 +240,7 @@ TEST_F(HistoryListTest, NoteEditingHoldsReloadsAndSkipsItsRow)
     // A new capture waits for the edit to end.
     ClipboardEntry fresh = item(QStringLiteral("new capture"));
     fresh.copiedAt = Timestamp::fromReferenceSeconds(800000000);
-    QList<ClipboardEntry> withFresh = history.entries();
+    QList<ClipboardEntry> withFresh = history.entries().toList();
     withFresh.prepend(fresh);
     history.setEntries(withFresh);
     settle();
@@ -490,20 +490,6 @@ TEST_F(HistoryListTest, AResetWhileHiddenScrollsToTheTopUntilShown)
     view()->verticalScrollBar()->setValue(1000);
     list->coordinator()->update(in);
     EXPECT_EQ(view()->verticalScrollBar()->value(), 1000);
-    EXPECT_EQ(counter->resets, 0);
-}
-
-TEST_F(HistoryListTest, KeptRowsLetGoOfTheHistorysListWhenTheModelDoes)
-{
-    open(numberedItems(2000));
-    EXPECT_EQ(rows()->results().source().constData(), history.entries().constData());
-    model->noteDismissed();
-    model->suspendUI();
-    runJobs();
-    settle();
-    // Nothing the list keeps shares the history's list any more, and nothing was reloaded.
-    EXPECT_TRUE(history.entries().isDetached());
-    EXPECT_NE(rows()->results().source().constData(), history.entries().constData());
     EXPECT_EQ(counter->resets, 0);
 }
 

@@ -13,7 +13,7 @@ protected:
 
     ClipboardEntry add(ClipboardEntry entry)
     {
-        QList<ClipboardEntry> all = history.entries();
+        QList<ClipboardEntry> all = history.entries().toList();
         all.append(entry);
         setHistory(all);
         return entry;

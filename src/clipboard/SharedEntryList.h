@@ -1,0 +1,334 @@
+#pragma once
+
+#include "clipboard/ClipboardEntry.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tovanel {
+
+// A list of history items held in chunks, so that a copy of it costs one reference count and a change copies no
+// more than a few dozen items.
+//
+// The history changes on the GUI thread while rankings read a copy of it on pool threads. With one contiguous array,
+// the first change after such a copy was taken moved a hundred thousand items on the GUI thread (tens of
+// milliseconds); keeping a private copy for the readers instead doubled the items' memory. Here every copy shares the
+// chunks. A change to a chunk that another copy shares does not copy that chunk (a few thousand items, each with
+// boxed fields to allocate, took milliseconds): the chunk is cut into slices of its array around the change, and only
+// the changed place, with any neighbour under `smallChunkSize` items, is copied into an array of its own. The next
+// changes at that place (captures go to one place, below the pinned items) find that small array unshared and change
+// it in place.
+//
+// A list made from a QList does not copy it: its chunks are slices of that one array until they change. Reading an
+// item by position costs a lookup in a small directory (one entry per 64 items) and a step or two through the chunk
+// starts. Copies are safe to read on any thread while the owner of another copy changes its own; a single copy is
+// not safe to read and change at once.
+class SharedEntryList {
+public:
+    // A list made from an array is cut into slices of this many items.
+    static constexpr qsizetype sliceSize = 2048;
+    // A chunk that grows past this splits in two.
+    static constexpr qsizetype maxChunkSize = 4096;
+    // A shared chunk up to this size is copied whole to be changed; a larger one is cut into slices around the change.
+    static constexpr qsizetype smallChunkSize = 64;
+
+    // Reads items by position with no lookup while the positions stay in one chunk: it keeps the span of the chunk
+    // it read last and looks a position up only when it leaves that span. A ranking reads the positions in ascending
+    // order, so almost every read is a bounds check and an offset, as in one array. Reads the list it was made from,
+    // which must outlive it and not change while it is used; one cursor per thread.
+    class Cursor {
+    public:
+        Cursor() = default;
+        explicit Cursor(const SharedEntryList& list)
+            : m_list(&list)
+        { }
+        const ClipboardEntry& at(qsizetype index)
+        {
+            // One unsigned compare covers positions before the span and after it.
+            if (static_cast<std::size_t>(index - m_start) >= m_count) [[unlikely]]
+                enter(index);
+            return m_base[index - m_start];
+        }
+
+    private:
+        void enter(qsizetype index);
+
+        const SharedEntryList* m_list = nullptr;
+        const ClipboardEntry* m_base = nullptr;
+        qsizetype m_start = 0;
+        std::size_t m_count = 0;
+    };
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = ClipboardEntry;
+        using difference_type = qsizetype;
+        using pointer = const ClipboardEntry*;
+        using reference = const ClipboardEntry&;
+
+        const_iterator() = default;
+        const_iterator(const SharedEntryList* list, qsizetype index)
+            : m_cursor(*list)
+            , m_index(index)
+        { }
+        reference operator*() const { return m_cursor.at(m_index); }
+        pointer operator->() const { return &m_cursor.at(m_index); }
+        reference operator[](difference_type offset) const { return m_cursor.at(m_index + offset); }
+        const_iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const const_iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        const_iterator& operator--()
+        {
+            --m_index;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const const_iterator before = *this;
+            --m_index;
+            return before;
+        }
+        const_iterator& operator+=(difference_type offset)
+        {
+            m_index += offset;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type offset)
+        {
+            m_index -= offset;
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator it, difference_type offset) { return it += offset; }
+        friend const_iterator operator+(difference_type offset, const_iterator it) { return it += offset; }
+        friend const_iterator operator-(const_iterator it, difference_type offset) { return it -= offset; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b)
+        {
+            return a.m_index - b.m_index;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_index == b.m_index; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_index <=> b.m_index; }
+
+    private:
+        // Walking the list reads chunk by chunk without a lookup per item.
+        mutable Cursor m_cursor;
+        qsizetype m_index = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = ClipboardEntry;
+    using size_type = qsizetype;
+
+    SharedEntryList() = default;
+    // The items of the array, which is shared, not copied. Implicit: an array of items is such a list as it stands.
+    SharedEntryList(QList<ClipboardEntry> items); // NOLINT(google-explicit-constructor)
+    SharedEntryList(std::initializer_list<ClipboardEntry> items);
+
+    // --- Reading ---
+    qsizetype size() const { return m_state ? m_state->size : 0; }
+    qsizetype count() const { return size(); }
+    bool isEmpty() const { return size() == 0; }
+    const ClipboardEntry& at(qsizetype index) const
+    {
+        const State& state = *m_state;
+        std::size_t chunk = state.directory[static_cast<std::size_t>(index >> directoryShift)];
+        while (state.starts[chunk + 1] <= index)
+            ++chunk;
+        return state.bases[chunk][index - state.starts[chunk]];
+    }
+    const ClipboardEntry& operator[](qsizetype index) const { return at(index); }
+    const ClipboardEntry& first() const { return at(0); }
+    const ClipboardEntry& constFirst() const { return at(0); }
+    const ClipboardEntry& last() const { return at(size() - 1); }
+    const ClipboardEntry& constLast() const { return at(size() - 1); }
+    // The item, or an empty one past the end, as QList::value gives.
+    ClipboardEntry value(qsizetype index) const { return index >= 0 && index < size() ? at(index) : ClipboardEntry(); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    const_iterator constBegin() const { return begin(); }
+    const_iterator constEnd() const { return end(); }
+    // Every item copied into one array: for a few items, or off the GUI thread.
+    QList<ClipboardEntry> toList() const;
+    // Whether no other copy shares this one (its chunks may still be shared).
+    bool isDetached() const { return m_state.use_count() <= 1; }
+    // How many chunks hold the items: a measure of how the changes have cut the list up.
+    qsizetype chunkCount() const { return m_state ? static_cast<qsizetype>(m_state->chunks.size()) : 0; }
+    // Whether both are the same copy: neither has changed since one was made from the other.
+    bool isSharedWith(const SharedEntryList& other) const { return m_state == other.m_state; }
+
+    // Whether both read the very same items in memory (copies of one list, or lists made from one array).
+    bool holdsSameItemsAs(const SharedEntryList& other) const;
+
+    friend bool operator==(const SharedEntryList& a, const SharedEntryList& b);
+    friend bool operator==(const SharedEntryList& a, const QList<ClipboardEntry>& b);
+
+    Cursor cursor() const { return Cursor(*this); }
+
+    // Hands the items [from, to) to `visit` as runs of contiguous items, in order, chunk by chunk:
+    // visit(const ClipboardEntry* items, qsizetype firstIndex, qsizetype count).
+    template<typename Visit> void forEachRun(qsizetype from, qsizetype to, Visit&& visit) const
+    {
+        if (from >= to)
+            return;
+        const State& state = *m_state;
+        std::size_t chunk = locate(from).first;
+        for (qsizetype index = from; index < to; ++chunk) {
+            const qsizetype end = std::min(to, state.starts[chunk + 1]);
+            visit(state.bases[chunk] + (index - state.starts[chunk]), index, end - index);
+            index = end;
+        }
+    }
+
+    // --- Changes (none copies more than a few dozen items that another copy shares) ---
+    void insert(qsizetype index, ClipboardEntry entry);
+    void prepend(ClipboardEntry entry) { insert(0, std::move(entry)); }
+    void append(ClipboardEntry entry) { insert(size(), std::move(entry)); }
+    ClipboardEntry takeAt(qsizetype index);
+    void removeAt(qsizetype index) { takeAt(index); }
+    void replace(qsizetype index, ClipboardEntry entry) { mutableAt(index) = std::move(entry); }
+    // The item to change in place.
+    ClipboardEntry& mutableAt(qsizetype index);
+    void swapItemsAt(qsizetype a, qsizetype b);
+    void clear() { m_state.reset(); }
+    // Takes out every item the predicate selects, keeping the order of the rest, and hands each to `removed` with its
+    // former index, in ascending order. The predicate sees each item once, in order, before anything changes. A chunk
+    // without a selected item is left as it is.
+    template<typename Selected, typename Removed> void takeWhere(Selected&& selected, Removed&& removed);
+
+private:
+    static constexpr int directoryShift = 6;
+
+    // A run of items: `count` items of `items` from `offset` on. A chunk owns its items when it is all of an array
+    // no one else holds.
+    struct Chunk {
+        QList<ClipboardEntry> items;
+        qsizetype offset = 0;
+        qsizetype count = 0;
+        bool owned() const { return offset == 0 && count == items.size() && items.isDetached(); }
+    };
+    struct State {
+        std::vector<Chunk> chunks;
+        std::vector<qsizetype> starts; // each chunk's first index, then the size
+        std::vector<const ClipboardEntry*> bases; // each chunk's first item
+        std::vector<std::uint32_t> directory; // the chunk of every 64th index
+        qsizetype size = 0;
+    };
+
+    // Where an index lies: its chunk and its place there.
+    std::pair<std::size_t, qsizetype> locate(qsizetype index) const;
+    // The state to change: copied first when another list shares it.
+    State& editableState();
+    // The chunk's items as an array of its own, copied when shared or a slice.
+    static QList<ClipboardEntry>& ownChunk(State& state, std::size_t chunk);
+    // Where a run of items lies once it has an array of its own: the chunk, the run's first place in it, and whether
+    // chunks were cut or joined to get there (the index is stale until `reindex`).
+    struct OwnedRun {
+        std::size_t chunk;
+        qsizetype place;
+        bool cut;
+    };
+    // Makes the items [from, to) of a chunk (an empty run for an insertion) part of an array of its own without
+    // copying a large shared chunk.
+    static OwnedRun ownRun(State& state, std::size_t chunk, qsizetype from, qsizetype to);
+    // Takes a chunk of fewer than `smallChunkSize` items beside `chunk` into it (front or back); false when none.
+    static bool absorbNeighbour(State& state, std::size_t& chunk, qsizetype& place, bool before);
+    static Chunk slice(const Chunk& chunk, qsizetype from, qsizetype to)
+    {
+        return Chunk {chunk.items, chunk.offset + from, to - from};
+    }
+    static void reindex(State& state);
+
+    std::shared_ptr<State> m_state; // nothing: the empty list
+};
+
+template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Selected&& selected, Removed&& removed)
+{
+    if (!m_state)
+        return;
+    // A read-only pass first: a list with nothing to take is not copied.
+    std::vector<qsizetype> taken;
+    for (qsizetype index = 0; index < size(); ++index) {
+        if (selected(at(index)))
+            taken.push_back(index);
+    }
+    if (taken.empty())
+        return;
+    State& state = editableState();
+    std::vector<Chunk> kept;
+    kept.reserve(state.chunks.size());
+    const auto keep = [&kept](QList<ClipboardEntry>&& items) {
+        if (items.isEmpty())
+            return;
+        const qsizetype count = items.size();
+        kept.push_back(Chunk {std::move(items), 0, count});
+    };
+    auto next = taken.cbegin();
+    for (std::size_t chunk = 0; chunk < state.chunks.size(); ++chunk) {
+        const qsizetype start = state.starts[chunk];
+        const qsizetype end = state.starts[chunk + 1];
+        Chunk& run = state.chunks[chunk];
+        if (next == taken.cend() || *next >= end) {
+            kept.push_back(std::move(run));
+            continue;
+        }
+        if (run.owned()) {
+            QList<ClipboardEntry> rest;
+            rest.reserve(run.count);
+            for (qsizetype index = start; index < end; ++index) {
+                if (next != taken.cend() && *next == index) {
+                    removed(std::move(run.items[index - start]), index);
+                    ++next;
+                } else {
+                    rest.append(std::move(run.items[index - start]));
+                }
+            }
+            keep(std::move(rest));
+            continue;
+        }
+        // A chunk another copy shares keeps its long runs between taken items as slices of its array; the short
+        // ones are copied, together, and the taken items are handed out as copies.
+        QList<ClipboardEntry> gathered;
+        qsizetype from = start;
+        const auto keepRun = [&](qsizetype to) {
+            if (to - from >= smallChunkSize) {
+                keep(std::move(gathered));
+                gathered = {};
+                kept.push_back(slice(run, from - start, to - start));
+            } else if (to > from) {
+                const auto first = run.items.constBegin() + run.offset + (from - start);
+                gathered.append(first, first + (to - from));
+            }
+        };
+        for (; next != taken.cend() && *next < end; ++next) {
+            keepRun(*next);
+            removed(ClipboardEntry(run.items.at(run.offset + (*next - start))), *next);
+            from = *next + 1;
+        }
+        keepRun(end);
+        keep(std::move(gathered));
+    }
+    state.chunks = std::move(kept);
+    if (state.chunks.empty()) {
+        m_state.reset();
+        return;
+    }
+    reindex(state);
+}
+
+} // namespace tovanel
