@@ -30,6 +30,7 @@
 #include "storage/StorageKeys.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
@@ -211,9 +212,14 @@ void StorageStartup::releaseStartupMemory()
     // full, and what the load freed on the pool's threads lies between the decoded texts of their arenas: both are
     // handed back once.
     ConcurrentPool::shared().post(Priority::Utility, [database = m_database] {
+        QElapsedTimer timer;
+        timer.start();
         if (database)
             database->database().pool().releaseIdleReaderMemory();
         releaseFreeHeapMemory();
+        // The release locks each heap while it hands pages back: a long one holds up every thread that allocates.
+        if (diagnosticsEnabled())
+            storageLog().info(QStringLiteral("storage: start-up memory released in %1 ms").arg(timer.elapsed()));
     });
     if (std::exchange(m_sealingPassDue, false) && m_database)
         startSealingPass(m_database, m_rowsHoldPlaintext || !m_rowsHoldEveryRow);
