@@ -8,6 +8,7 @@
 // before; at 10,000 items a tenth of that time. A restore is a moment the user waits through with the settings window
 // up, and a copy of the history in memory beside the loaded one would double what a large history costs.
 
+#include "platform/HeapRelease.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ContentHash.h"
 #include "storage/SQLiteHistoryStore.h"
@@ -283,6 +284,7 @@ BENCHMARK(BM_Envelope256MiB)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Un
 
 int main(int argc, char** argv)
 {
+    tovanel::keepLargeBuffersMapped(); // the allocator the application runs with
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

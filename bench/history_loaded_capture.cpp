@@ -14,6 +14,7 @@
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
+#include "platform/HeapRelease.h"
 #include "popup/model/PopupModel.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,7 @@ BENCHMARK(BM_CapturesIntoLoadedHistory)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterati
 
 int main(int argc, char** argv)
 {
+    tovanel::keepLargeBuffersMapped(); // the allocator the application runs with
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

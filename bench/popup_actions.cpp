@@ -15,6 +15,7 @@
 #include "history/ClipboardStore.h"
 #include "paste/PasteTargetTracker.h"
 #include "platform/ConcurrentPool.h"
+#include "platform/HeapRelease.h"
 #include "platform/testing/FakePasteboard.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/FilterMenuSession.h"
@@ -232,6 +233,7 @@ BENCHMARK(BM_DeferredTargetCount)->UseManualTime()->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
+    tovanel::keepLargeBuffersMapped(); // the allocator the application runs with
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

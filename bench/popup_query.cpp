@@ -13,6 +13,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
+#include "platform/HeapRelease.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/ResultRanking.h"
 
@@ -270,6 +271,7 @@ BENCHMARK(BM_FirstCharacterSingleThread)->UseManualTime()->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
+    tovanel::keepLargeBuffersMapped(); // the allocator the application runs with
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     fixture();

@@ -4,6 +4,7 @@
 // event loop runs between presses, outside the measured time. Counters: median_ms and max_ms.
 
 #include "history/ClipboardStore.h"
+#include "platform/HeapRelease.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/PopupModel.h"
@@ -100,6 +101,7 @@ BENCHMARK(BM_DownKeyToMovedSelection)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
+    tovanel::keepLargeBuffersMapped(); // the allocator the application runs with
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

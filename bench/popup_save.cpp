@@ -6,6 +6,7 @@
 // nothing to do for as long, which is what the machine's load alone costs.
 
 #include "history/ClipboardStore.h"
+#include "platform/HeapRelease.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/send/SaveCommand.h"
@@ -181,6 +182,7 @@ BENCHMARK(BM_FolderSaveOf50SealedImages)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char** argv)
 {
+    tovanel::keepLargeBuffersMapped(); // the allocator the application runs with
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 // 10,000 sealed rows (a history small enough to be read in few ranges), and recording distinct text copies one by one
 // (each its own transaction).
 
+#include "platform/HeapRelease.h"
 #include "storage/ContentHash.h"
 #include "storage/SQLiteHistoryStore.h"
 
@@ -116,6 +117,7 @@ BENCHMARK(recordDistinctCopies)->Iterations(1)->Unit(benchmark::kMillisecond)->U
 
 int main(int argc, char** argv)
 {
+    tovanel::keepLargeBuffersMapped(); // the allocator the application runs with
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

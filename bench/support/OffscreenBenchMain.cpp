@@ -4,6 +4,7 @@
 // TOVANEL_BENCH_PLATFORM=xcb runs a figure on the X server of the session instead (under scripts/with-desktop.sh),
 // where showing a window also makes and maps a native one.
 
+#include "platform/HeapRelease.h"
 #include "ui/DesktopMotionSetting.h"
 #include "ui/UiFont.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    tovanel::keepLargeBuffersMapped();
     const QByteArray platform = qgetenv("TOVANEL_BENCH_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication application(argc, argv);

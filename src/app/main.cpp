@@ -23,6 +23,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/EnglishTranslator.h"
 #include "platform/GlobalHotKey.h"
+#include "platform/HeapRelease.h"
 #include "platform/Log.h"
 #include "platform/LogSinks.h"
 #include "platform/Paths.h"
@@ -64,7 +65,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <future>
-#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -78,17 +78,6 @@ constexpr int kX11Connections = 9;
 
 // How long the quit waits for the pool's work to end before it leaves without it.
 constexpr std::chrono::milliseconds kQuitPoolWait {10'000};
-
-// glibc raises its threshold for serving allocations from mmap to the size of each mapped block freed, so after the
-// first large buffer of the history load is released, later ones of a few megabytes come from the threads' arenas,
-// where they stay resident among the loaded texts once freed. A fixed threshold keeps large buffers mapped and
-// hands them back to the system when they are freed: about 10 MB less resident memory at 100,000 items.
-void keepLargeBuffersMapped()
-{
-#ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
 
 // Without a session bus address, D-Bus libraries start a bus of their own for the display (autolaunch), and with it a
 // key store nobody unlocks. The standard address of the user's bus is named instead, so that a session without a bus

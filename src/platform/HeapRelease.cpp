@@ -13,4 +13,11 @@ void releaseFreeHeapMemory()
 #endif
 }
 
+void keepLargeBuffersMapped()
+{
+#if defined(__GLIBC__) && defined(M_MMAP_THRESHOLD)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 } // namespace tovanel
