@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "core/IndexIterator.h"
 
 #include <QList>
 
@@ -66,68 +67,18 @@ public:
         std::size_t m_count = 0;
     };
 
-    class const_iterator {
+    class const_iterator : public IndexIterator<const_iterator, ClipboardEntry> {
     public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = ClipboardEntry;
-        using difference_type = qsizetype;
-        using pointer = const ClipboardEntry*;
-        using reference = const ClipboardEntry&;
-
         const_iterator() = default;
         const_iterator(const SharedEntryList* list, qsizetype index)
-            : m_cursor(*list)
-            , m_index(index)
+            : IndexIterator(index)
+            , m_cursor(*list)
         { }
-        reference operator*() const { return m_cursor.at(m_index); }
-        pointer operator->() const { return &m_cursor.at(m_index); }
-        reference operator[](difference_type offset) const { return m_cursor.at(m_index + offset); }
-        const_iterator& operator++()
-        {
-            ++m_index;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const const_iterator before = *this;
-            ++m_index;
-            return before;
-        }
-        const_iterator& operator--()
-        {
-            --m_index;
-            return *this;
-        }
-        const_iterator operator--(int)
-        {
-            const const_iterator before = *this;
-            --m_index;
-            return before;
-        }
-        const_iterator& operator+=(difference_type offset)
-        {
-            m_index += offset;
-            return *this;
-        }
-        const_iterator& operator-=(difference_type offset)
-        {
-            m_index -= offset;
-            return *this;
-        }
-        friend const_iterator operator+(const_iterator it, difference_type offset) { return it += offset; }
-        friend const_iterator operator+(difference_type offset, const_iterator it) { return it += offset; }
-        friend const_iterator operator-(const_iterator it, difference_type offset) { return it -= offset; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b)
-        {
-            return a.m_index - b.m_index;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_index == b.m_index; }
-        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_index <=> b.m_index; }
+        const ClipboardEntry& itemAt(qsizetype index) const { return m_cursor.at(index); }
 
     private:
         // Walking the list reads chunk by chunk without a lookup per item.
         mutable Cursor m_cursor;
-        qsizetype m_index = 0;
     };
     using iterator = const_iterator;
     using value_type = ClipboardEntry;

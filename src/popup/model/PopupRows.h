@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/SharedEntryList.h"
+#include "core/IndexIterator.h"
 
 #include <QList>
 
@@ -29,67 +30,20 @@ namespace tovanel {
 // Immutable once made, so safe to read and copy on any thread.
 class PopupRows {
 public:
-    class const_iterator {
+    class const_iterator : public IndexIterator<const_iterator, ClipboardEntry> {
     public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = ClipboardEntry;
-        using difference_type = qsizetype;
-        using pointer = const ClipboardEntry*;
-        using reference = const ClipboardEntry&;
-
         const_iterator() = default;
         const_iterator(const PopupRows* rows, qsizetype row)
-            : m_rows(rows)
+            : IndexIterator(row)
+            , m_rows(rows)
             , m_cursor(rows->m_source)
-            , m_row(row)
         { }
-        reference operator*() const { return m_rows->at(m_row, m_cursor); }
-        pointer operator->() const { return &m_rows->at(m_row, m_cursor); }
-        reference operator[](difference_type offset) const { return m_rows->at(m_row + offset, m_cursor); }
-        const_iterator& operator++()
-        {
-            ++m_row;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const const_iterator before = *this;
-            ++m_row;
-            return before;
-        }
-        const_iterator& operator--()
-        {
-            --m_row;
-            return *this;
-        }
-        const_iterator operator--(int)
-        {
-            const const_iterator before = *this;
-            --m_row;
-            return before;
-        }
-        const_iterator& operator+=(difference_type offset)
-        {
-            m_row += offset;
-            return *this;
-        }
-        const_iterator& operator-=(difference_type offset)
-        {
-            m_row -= offset;
-            return *this;
-        }
-        friend const_iterator operator+(const_iterator it, difference_type offset) { return it += offset; }
-        friend const_iterator operator+(difference_type offset, const_iterator it) { return it += offset; }
-        friend const_iterator operator-(const_iterator it, difference_type offset) { return it -= offset; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.m_row - b.m_row; }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_row == b.m_row; }
-        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_row <=> b.m_row; }
+        const ClipboardEntry& itemAt(qsizetype row) const { return m_rows->at(row, m_cursor); }
 
     private:
         const PopupRows* m_rows = nullptr;
         // Rows in list order (the whole list, a filter's rows) read chunk by chunk without a lookup per row.
         mutable SharedEntryList::Cursor m_cursor;
-        qsizetype m_row = 0;
     };
     using iterator = const_iterator;
     using value_type = ClipboardEntry;
