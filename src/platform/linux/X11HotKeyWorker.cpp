@@ -51,6 +51,12 @@ void X11HotKeyWorker::started(Display* display)
     } else {
         m_xkbEventBase = -1;
     }
+    if (m_layoutChanged) {
+        // A layout switch writes the rule names after the new keyboard's notices, and on a loaded machine after the
+        // re-read they start: their own change is followed too.
+        m_ruleNamesAtom = XInternAtom(display, "_XKB_RULES_NAMES", False);
+        XSelectInput(display, m_root, PropertyChangeMask);
+    }
     readModifierMap();
 }
 
@@ -96,7 +102,7 @@ void X11HotKeyWorker::publishLayout()
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     QByteArray value;
-    const Atom names = XInternAtom(m_display, "_XKB_RULES_NAMES", False);
+    const Atom names = m_ruleNamesAtom != 0 ? m_ruleNamesAtom : XInternAtom(m_display, "_XKB_RULES_NAMES", False);
     {
         X11ErrorTrap trap(m_display);
         if (XGetWindowProperty(
@@ -259,6 +265,12 @@ void X11HotKeyWorker::handleEvent(XEvent& event)
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
         if (event.xmapping.request != MappingPointer) {
+            m_regrabAt = X11Connection::Clock::now() + kRegrabDelay;
+        }
+        return;
+    }
+    if (event.type == PropertyNotify) {
+        if (m_ruleNamesAtom != 0 && event.xproperty.atom == m_ruleNamesAtom) {
             m_regrabAt = X11Connection::Clock::now() + kRegrabDelay;
         }
         return;

@@ -59,6 +59,7 @@ private:
     Display* m_display = nullptr;
     unsigned long m_root = 0;
     int m_xkbEventBase = -1;
+    unsigned long m_ruleNamesAtom = 0;
     bool m_detectableRepeat = false;
     unsigned int m_superMask = 0;
     unsigned int m_numLockMask = 0;

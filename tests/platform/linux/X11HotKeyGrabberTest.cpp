@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 // clang-format on
 
@@ -77,6 +78,30 @@ public:
         XSync(m_display, False);
     }
 
+    Atom ruleNamesAtom() { return XInternAtom(m_display, "_XKB_RULES_NAMES", False); }
+    // The keyboard's rule names on the root window: rules, model, layout, variant and options, each ended by NUL.
+    QByteArray ruleNames()
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(m_display, DefaultRootWindow(m_display), ruleNamesAtom(), 0, 1024, False, XA_STRING, &type,
+            &format, &count, &remaining, &data);
+        QByteArray value(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return value;
+    }
+    // Writes the rule names alone, as a layout switch does after the keyboard's own change.
+    void setRuleNames(const QByteArray& value)
+    {
+        XChangeProperty(m_display, DefaultRootWindow(m_display), ruleNamesAtom(), XA_STRING, 8, PropModeReplace,
+            reinterpret_cast<const unsigned char*>(value.constData()), static_cast<int>(value.size()));
+        XSync(m_display, False);
+    }
     // Moves the Super keys from whichever modifier bit holds them to `index` (Mod3 is 5); answers the old bit.
     int moveSuper(int index)
     {
@@ -221,6 +246,22 @@ TEST_F(X11HotKeyGrabberTest, AKeyboardMapChangeKeepsTheChordAndFollowsTheLayout)
     EXPECT_TRUE(waitUntil([&] { return presses == 1; }));
 
     QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
+    EXPECT_TRUE(waitUntil([&] { return grabber->layoutCharacter(0, false) == QChar('a'); }));
+}
+
+// A layout switch writes the rule names after the keyboard's notices, on a loaded machine after the layout was read
+// again: a change of the names alone is followed.
+TEST_F(X11HotKeyGrabberTest, TheLayoutFollowsRuleNamesWrittenAfterTheKeyboardChange)
+{
+    ASSERT_TRUE(waitUntil([&] { return grabber->layoutCharacter(0, false) == QChar('a'); }));
+    const QByteArray before = other.ruleNames();
+    QList<QByteArray> fields = before.split('\0');
+    ASSERT_GE(fields.size(), 3);
+    fields[2] = "fr";
+    other.setRuleNames(fields.join('\0'));
+    // The key left of S types "q" on AZERTY.
+    EXPECT_TRUE(waitUntil([&] { return grabber->layoutCharacter(0, false) == QChar('q'); }));
+    other.setRuleNames(before);
     EXPECT_TRUE(waitUntil([&] { return grabber->layoutCharacter(0, false) == QChar('a'); }));
 }
 
