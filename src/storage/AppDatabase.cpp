@@ -82,22 +82,37 @@ StorageResult<void> AppDatabase::hardenConnection(DatabaseConnection& connection
     return connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
 }
 
-StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::openUntrusted(const QString& path)
+StorageResult<void> AppDatabase::verifyUntrusted(const QString& path)
 {
-    {
-        auto checked = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
-        if (!checked) {
-            return checked.error().wrapped(StorageError::Code::OpenFailed);
-        }
-        DatabaseConnection& db = *checked.value();
-        if (auto hardened = hardenConnection(db); !hardened) {
-            return hardened.error().wrapped(StorageError::Code::OpenFailed);
-        }
-        auto verdict = db.fetchColumn(QStringLiteral("PRAGMA quick_check"));
-        if (!verdict || verdict.value().size() != 1 || verdict.value().first().toText() != QStringLiteral("ok")) {
-            return StorageError::verificationFailed(QStringLiteral("snapshot failed its integrity check"));
-        }
+    auto checked = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+    if (!checked) {
+        return checked.error().wrapped(StorageError::Code::OpenFailed);
     }
+    DatabaseConnection& db = *checked.value();
+    if (auto hardened = hardenConnection(db); !hardened) {
+        return hardened.error().wrapped(StorageError::Code::OpenFailed);
+    }
+    auto verdict = db.fetchColumn(QStringLiteral("PRAGMA quick_check"));
+    if (!verdict || verdict.value().size() != 1 || verdict.value().first().toText() != QStringLiteral("ok")) {
+        return StorageError::verificationFailed(QStringLiteral("snapshot failed its integrity check"));
+    }
+    return {};
+}
+
+StorageResult<std::unique_ptr<DatabaseConnection>> AppDatabase::openUntrustedReader(const QString& path)
+{
+    auto opened = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadOnly);
+    if (!opened) {
+        return opened.error().wrapped(StorageError::Code::OpenFailed);
+    }
+    if (auto hardened = hardenConnection(*opened.value()); !hardened) {
+        return hardened.error().wrapped(StorageError::Code::OpenFailed);
+    }
+    return opened;
+}
+
+StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::openVerifiedUntrusted(const QString& path)
+{
     DatabaseConfiguration configuration;
     configuration.foreignKeys = true;
     configuration.busyTimeoutSeconds = 5.0;

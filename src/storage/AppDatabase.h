@@ -21,11 +21,16 @@ public:
     static StorageResult<std::shared_ptr<AppDatabase>> open(
         const QString& path, const std::optional<QByteArray>& fileKey);
 
-    // Opens a database that came from outside (an archive's snapshot): every connection in defensive mode, with
-    // trusted_schema off and extension loading off, "PRAGMA quick_check" required to pass before anything else, no
-    // pre-migration copy; then migrated like the live file, so snapshots of older schemas still read. Fails with
-    // VerificationFailed "snapshot failed its integrity check", OpenFailed or MigrationFailed.
-    static StorageResult<std::shared_ptr<AppDatabase>> openUntrusted(const QString& path);
+    // A database that came from outside (an archive's snapshot) is opened in two steps: verifyUntrusted runs
+    // "PRAGMA quick_check" on a connection of its own, in defensive mode with trusted_schema off and extension loading
+    // off (VerificationFailed "snapshot failed its integrity check", or OpenFailed); only once it passed,
+    // openVerifiedUntrusted opens it with every connection hardened the same way and migrates it like the live file
+    // (no pre-migration copy), so snapshots of older schemas still read (OpenFailed or MigrationFailed).
+    static StorageResult<void> verifyUntrusted(const QString& path);
+    static StorageResult<std::shared_ptr<AppDatabase>> openVerifiedUntrusted(const QString& path);
+    // A hardened read-only connection to such a file: it never writes, so it may read while the file is checked;
+    // nothing it reads counts until the check has passed.
+    static StorageResult<std::unique_ptr<DatabaseConnection>> openUntrustedReader(const QString& path);
     // The hardening of such a connection.
     static StorageResult<void> hardenConnection(DatabaseConnection& connection);
 

@@ -2,11 +2,14 @@
 
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ContentHash.h"
+#include "storage/SchemaMigrations.h"
 #include "storage/Sealing.h"
 #include "storage/archive/ArchiveContainer.h"
 #include "storage/archive/ArchiveEnvelope.h"
 
 #include <QFile>
+
+#include <future>
 
 namespace tovanel {
 
@@ -164,67 +167,84 @@ StorageResult<void> ArchiveStaging::stage(const QString& archivePath, const Arch
     return {};
 }
 
+StorageResult<void> ArchiveStaging::checkRows(DatabaseConnection& db, QSet<QString>& missing)
+{
+    missing.clear();
+    m_staging.referencedBlobNames.clear();
+    m_staging.rowCount = 0;
+    auto statement = db.cachedStatement(QStringLiteral("SELECT * FROM clip"));
+    if (!statement) {
+        return statement.error();
+    }
+    Statement& s = *statement.value();
+    const SealedClipRowReader reader(s);
+    const int id = reader.index(ClipColumn::Id);
+    const int blobColumns[] = {reader.index(ClipColumn::BlobPath), reader.index(ClipColumn::RichBlobPath)};
+    StorageResult<void> outcome;
+    for (;;) {
+        auto stepped = s.step();
+        if (!stepped) {
+            outcome = stepped.error();
+            break;
+        }
+        if (stepped.value() == Statement::Step::Done) {
+            break;
+        }
+        if (auto decodable = reader.check(s); !decodable) {
+            outcome = decodable;
+            break;
+        }
+        // In memory a non-canonical id would get a fresh one, and later edits of the item would be lost.
+        if (!isCanonicalID(s.text(id))) {
+            outcome = StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id"));
+            break;
+        }
+        for (const int column : blobColumns) {
+            if (s.isNull(column)) {
+                continue;
+            }
+            const QString name = s.text(column);
+            m_staging.referencedBlobNames.insert(name);
+            if (!m_staging.availableBlobNames.contains(name)) {
+                missing.insert(name);
+            }
+        }
+        ++m_staging.rowCount;
+    }
+    s.reset();
+    return outcome;
+}
+
 StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
 {
-    auto opened = AppDatabase::openUntrusted(m_staging.snapshotPath);
+    const QString& path = m_staging.snapshotPath;
+    // The rows are checked here and read once more, one at a time, as they are written: a large history is never
+    // held in memory whole beside the loaded one. The check reads only the columns it looks at, after the test that
+    // every row passes the reader that writes it later, so it refuses the same rows without building them.
+    // It reads while the file's integrity is checked, on a read-only connection of its own; what it found counts only
+    // once that check has passed, and the file is opened for writing (and migrated) only then. A snapshot of an older
+    // schema, or a check that did not get through on that connection, is checked again on the opened file.
+    auto verdict = std::async(std::launch::async, [&path] { return AppDatabase::verifyUntrusted(path); });
+    QSet<QString> missing;
+    bool checkedAhead = false;
+    if (auto reader = AppDatabase::openUntrustedReader(path)) {
+        auto current = makeHistoryMigrator().hasCompletedMigrations(*reader.value());
+        checkedAhead = current && current.value() && checkRows(*reader.value(), missing);
+    }
+    if (auto verified = verdict.get(); !verified) {
+        return verified.error();
+    }
+    auto opened = AppDatabase::openVerifiedUntrusted(path);
     if (!opened) {
         return opened.error();
     }
     std::shared_ptr<AppDatabase> database = std::move(opened).value();
     DatabasePool& pool = database->pool();
-
-    // The rows are checked here and read once more, one at a time, as they are written: a large history is never
-    // held in memory whole beside the loaded one. The check reads only the columns it looks at, after the test that
-    // every row passes the reader that writes it later, so it refuses the same rows without building them.
-    QSet<QString> missing;
-    qint64 count = 0;
-    auto checked = pool.readSync([&](DatabaseConnection& db) -> StorageResult<void> {
-        auto statement = db.cachedStatement(QStringLiteral("SELECT * FROM clip"));
-        if (!statement) {
-            return statement.error();
+    if (!checkedAhead) {
+        if (auto checked = pool.readSync([&](DatabaseConnection& db) { return checkRows(db, missing); }); !checked) {
+            return checked.error();
         }
-        Statement& s = *statement.value();
-        const SealedClipRowReader reader(s);
-        const int id = reader.index(ClipColumn::Id);
-        const int blobColumns[] = {reader.index(ClipColumn::BlobPath), reader.index(ClipColumn::RichBlobPath)};
-        StorageResult<void> outcome;
-        for (;;) {
-            auto stepped = s.step();
-            if (!stepped) {
-                outcome = stepped.error();
-                break;
-            }
-            if (stepped.value() == Statement::Step::Done) {
-                break;
-            }
-            if (auto decodable = reader.check(s); !decodable) {
-                outcome = decodable;
-                break;
-            }
-            // In memory a non-canonical id would get a fresh one, and later edits of the item would be lost.
-            if (!isCanonicalID(s.text(id))) {
-                outcome = StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id"));
-                break;
-            }
-            for (const int column : blobColumns) {
-                if (s.isNull(column)) {
-                    continue;
-                }
-                const QString name = s.text(column);
-                m_staging.referencedBlobNames.insert(name);
-                if (!m_staging.availableBlobNames.contains(name)) {
-                    missing.insert(name);
-                }
-            }
-            ++count;
-        }
-        s.reset();
-        return outcome;
-    });
-    if (!checked) {
-        return checked.error();
     }
-    m_staging.rowCount = count;
     if (!missing.isEmpty()) {
         const auto n = missing.size();
         return StorageError::verificationFailed(QStringLiteral("snapshot references %1 missing blob entr%2")

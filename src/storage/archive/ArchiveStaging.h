@@ -55,6 +55,9 @@ public:
     static ArchivedRows archivedRows(const std::shared_ptr<AppDatabase>& snapshot, qint64 rowCount);
 
 private:
+    // Every row of the snapshot passes the reader that writes it later and has a canonical id; counts the rows and
+    // gathers the blob names they reference (missing: those neither staged nor already present).
+    StorageResult<void> checkRows(DatabaseConnection& db, QSet<QString>& missing);
     StorageResult<void> stageBlob(const QString& entryName, const QByteArray& data);
 
     const BlobStore& m_blobs;

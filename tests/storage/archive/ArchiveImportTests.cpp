@@ -579,6 +579,27 @@ TEST_F(ArchiveImportTest, UntrustedSnapshots)
     expectRefused(
         ImportMode::Merge, StorageError::verificationFailed(QStringLiteral("snapshot row has an invalid id")));
 
+    // Only the ids' index is damaged: every row still reads, and only the file's own check sees the damage.
+    {
+        removeDatabaseFiles(path);
+        ASSERT_TRUE(testing::writeBytes(path, snapshot));
+        auto db = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadOnly);
+        const auto root = db.value()->fetchValue(
+            QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_clip_1'"));
+        const auto pageSize = db.value()->fetchValue(QStringLiteral("PRAGMA page_size"));
+        ASSERT_TRUE(root.ok() && pageSize.ok());
+        const qint64 size = pageSize.value().toInteger().value_or(0);
+        const qint64 start = (root.value().toInteger().value_or(1) - 1) * size;
+        ASSERT_GT(start, 0);
+        QByteArray indexDamaged = snapshot;
+        for (qint64 i = start; i < start + size; ++i) {
+            indexDamaged[i] = static_cast<char>(indexDamaged[i] ^ 0x5a);
+        }
+        writeHandArchive({{QStringLiteral("snapshot.sqlite"), indexDamaged}, blob});
+        expectRefused(ImportMode::Replace,
+            StorageError::verificationFailed(QStringLiteral("snapshot failed its integrity check")));
+    }
+
     QByteArray damaged = snapshot;
     for (qsizetype i = 8192 * 2; i < damaged.size(); i += 97) {
         damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
