@@ -144,7 +144,24 @@ StorageResult<std::unique_ptr<ContainerReader>> ContainerReader::open(const QStr
     if (!reader->m_file.open(QIODevice::ReadOnly)) {
         return StorageError::verificationFailed(QStringLiteral("unreadable archive container"));
     }
-    auto count = reader->readField(4);
+    if (auto counted = reader->readCount(); !counted) {
+        return counted.error();
+    }
+    return reader;
+}
+
+StorageResult<std::unique_ptr<ContainerReader>> ContainerReader::open(EnvelopeReader& envelope)
+{
+    std::unique_ptr<ContainerReader> reader(new ContainerReader(envelope));
+    if (auto counted = reader->readCount(); !counted) {
+        return counted.error();
+    }
+    return reader;
+}
+
+StorageResult<void> ContainerReader::readCount()
+{
+    auto count = readField(4);
     if (!count) {
         return count.error();
     }
@@ -152,8 +169,19 @@ StorageResult<std::unique_ptr<ContainerReader>> ContainerReader::open(const QStr
     if (n >= kMaximumEntryCount) {
         return StorageError::verificationFailed(QStringLiteral("bad entry count"));
     }
-    reader->m_remaining = n;
-    return reader;
+    m_remaining = n;
+    return {};
+}
+
+qint64 ContainerReader::readUpTo(char* data, qint64 count)
+{
+    return m_envelope ? m_envelope->read(data, count) : archive::readUpTo(m_file, data, count);
+}
+
+bool ContainerReader::fits(qint64 count) const
+{
+    const qint64 left = m_envelope ? m_envelope->remainingBound() : m_file.size() - m_file.pos();
+    return count >= 0 && count <= left;
 }
 
 StorageResult<QByteArray> ContainerReader::readField(qint64 count)
@@ -162,7 +190,7 @@ StorageResult<QByteArray> ContainerReader::readField(qint64 count)
         return truncated();
     }
     QByteArray bytes(count, Qt::Uninitialized);
-    if (count > 0 && readUpTo(m_file, bytes.data(), count) != count) {
+    if (count > 0 && readUpTo(bytes.data(), count) != count) {
         return truncated();
     }
     return bytes;
@@ -217,7 +245,7 @@ StorageResult<QString> ContainerReader::copyEntry(qint64 count, const QString& d
     qint64 left = count;
     while (left > 0) {
         const qint64 want = std::min(left, kCopyPieceLength);
-        if (readUpTo(m_file, piece.data(), want) != want) {
+        if (readUpTo(piece.data(), want) != want) {
             return truncated();
         }
         crypto_hash_sha256_update(
@@ -240,7 +268,7 @@ StorageResult<void> ContainerReader::skip(qint64 count)
     qint64 left = count;
     while (left > 0) {
         const qint64 want = std::min(left, kCopyPieceLength);
-        if (readUpTo(m_file, piece.data(), want) != want) {
+        if (readUpTo(piece.data(), want) != want) {
             return truncated();
         }
         left -= want;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/StorageError.h"
+#include "storage/archive/ArchiveEnvelope.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -54,6 +55,9 @@ public:
 
     // VerificationFailed "unreadable archive container", "truncated archive" or "bad entry count".
     static StorageResult<std::unique_ptr<ContainerReader>> open(const QString& path);
+    // The same straight from an archive's envelope, whose unread bytes bound every declared length. A short read
+    // there may be the envelope's failure rather than the container's: the caller asks the envelope first.
+    static StorageResult<std::unique_ptr<ContainerReader>> open(EnvelopeReader& envelope);
 
     // Nothing after the last entry. VerificationFailed "bad entry name", "bad entry length" or "truncated archive".
     StorageResult<std::optional<Entry>> nextEntry();
@@ -70,10 +74,16 @@ private:
     explicit ContainerReader(const QString& path)
         : m_file(path)
     { }
+    explicit ContainerReader(EnvelopeReader& envelope)
+        : m_envelope(&envelope)
+    { }
+    StorageResult<void> readCount();
     StorageResult<QByteArray> readField(qint64 count);
-    bool fits(qint64 count) const { return count >= 0 && count <= m_file.size() - m_file.pos(); }
+    qint64 readUpTo(char* data, qint64 count);
+    bool fits(qint64 count) const;
 
     QFile m_file;
+    EnvelopeReader* m_envelope = nullptr; // read from instead of the file when set
     qint64 m_remaining = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <sodium.h>
 #include <vector>
@@ -318,13 +320,26 @@ StorageResult<void> writeArchive(ContainerSource& container, const QString& arch
     return writeSealedArchive(container, archivePath, material.value());
 }
 
-StorageResult<void> readArchive(const QString& archivePath, const QString& containerPath, const ArchiveKey& key)
+EnvelopeReader::EnvelopeReader(const QString& archivePath)
+    : m_archive(archivePath)
+{ }
+
+EnvelopeReader::~EnvelopeReader()
 {
-    QFile archive(archivePath);
+    sodium_memzero(&m_state, sizeof m_state);
+    if (!m_plain.isEmpty()) {
+        sodium_memzero(m_plain.data(), static_cast<size_t>(m_plain.size()));
+    }
+}
+
+StorageResult<std::unique_ptr<EnvelopeReader>> EnvelopeReader::open(const QString& archivePath, const ArchiveKey& key)
+{
+    std::unique_ptr<EnvelopeReader> reader(new EnvelopeReader(archivePath));
+    QFile& archive = reader->m_archive;
     if (!archive.open(QIODevice::ReadOnly)) {
         return StorageError::decryptionFailed();
     }
-    QByteArray header;
+    QByteArray& header = reader->m_header;
     auto field = [&](qint64 count) -> std::optional<QByteArray> {
         auto bytes = readExactly(archive, count);
         if (bytes) {
@@ -374,76 +389,126 @@ StorageResult<void> readArchive(const QString& archivePath, const QString& conta
     if (!streamHeader) {
         return StorageError::decryptionFailed();
     }
+    auto resolved = keyForReading(key, kind, *salt, opsLimit, memLimit);
+    if (!resolved) {
+        return resolved.error();
+    }
+    reader->m_sealed = kind != static_cast<int>(KeyKind::None);
+    if (reader->m_sealed) {
+        if (streamHeader->size() != kStreamHeaderLength || resolved.value().size() != kKeyLength
+            || crypto_secretstream_xchacha20poly1305_init_pull(&reader->m_state,
+                   reinterpret_cast<const unsigned char*>(streamHeader->constData()),
+                   reinterpret_cast<const unsigned char*>(resolved.value().constData()))
+                != 0) {
+            return StorageError::decryptionFailed();
+        }
+        sodium_memzero(resolved.value().data(), static_cast<size_t>(resolved.value().size()));
+    }
+    reader->m_chunk = QByteArray(kMaximumChunkLength, Qt::Uninitialized);
+    reader->m_plain = QByteArray(kMaximumChunkLength, Qt::Uninitialized);
+    return reader;
+}
 
+bool EnvelopeReader::nextChunk()
+{
+    m_position = 0;
+    m_available = 0;
+    char lengthField[4];
+    const qint64 got = readUpTo(m_archive, lengthField, 4);
+    if (!m_sealed && got <= 0) {
+        m_ended = true; // the end of a plain body (a read that fails there ends it as well)
+        return false;
+    }
+    if (got != 4) {
+        m_failure = StorageError::decryptionFailed(); // a sealed body ends only with its last message
+        return false;
+    }
+    const qint64 length = readLittleEndian<std::uint32_t>(lengthField);
+    if (length > kMaximumChunkLength || readUpTo(m_archive, m_chunk.data(), length) != length) {
+        m_failure = StorageError::decryptionFailed();
+        return false;
+    }
+    if (!m_sealed) {
+        std::swap(m_chunk, m_plain);
+        m_available = length;
+        return true;
+    }
+    unsigned long long plainLength = 0;
+    unsigned char tag = 0;
+    if (crypto_secretstream_xchacha20poly1305_pull(&m_state, reinterpret_cast<unsigned char*>(m_plain.data()),
+            &plainLength, &tag, reinterpret_cast<const unsigned char*>(m_chunk.constData()),
+            static_cast<unsigned long long>(length),
+            m_first ? reinterpret_cast<const unsigned char*>(m_header.constData()) : nullptr,
+            m_first ? static_cast<unsigned long long>(m_header.size()) : 0)
+        != 0) {
+        m_failure = StorageError::decryptionFailed();
+        return false;
+    }
+    m_first = false;
+    m_available = static_cast<qint64>(plainLength);
+    m_ended = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
+    return true;
+}
+
+qint64 EnvelopeReader::read(char* data, qint64 count)
+{
+    qint64 done = 0;
+    while (done < count) {
+        if (m_position == m_available) {
+            if (m_ended || m_failure || !nextChunk()) {
+                break;
+            }
+            continue;
+        }
+        const qint64 piece = std::min(count - done, m_available - m_position);
+        std::memcpy(data + done, m_plain.constData() + m_position, static_cast<size_t>(piece));
+        m_position += piece;
+        done += piece;
+    }
+    return done;
+}
+
+qint64 EnvelopeReader::remainingBound() const
+{
+    return (m_available - m_position) + (m_ended ? 0 : m_archive.size() - m_archive.pos());
+}
+
+StorageResult<void> EnvelopeReader::finish()
+{
+    while (!m_ended && !m_failure) {
+        nextChunk();
+    }
+    m_position = m_available;
+    if (m_failure) {
+        return *m_failure;
+    }
+    return {};
+}
+
+StorageResult<void> readArchive(const QString& archivePath, const QString& containerPath, const ArchiveKey& key)
+{
+    auto opened = EnvelopeReader::open(archivePath, key);
+    if (!opened) {
+        return opened.error();
+    }
+    EnvelopeReader& reader = *opened.value();
     ContainerOutput output(containerPath);
     QFile& container = output.file();
     if (!container.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return fileError(container, "cannot create");
     }
-    auto resolved = keyForReading(key, kind, *salt, opsLimit, memLimit);
-    if (!resolved) {
-        return resolved.error();
+    QByteArray piece(kMaximumChunkLength, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = reader.read(piece.data(), piece.size());
+        if (got > 0 && !writeAll(container, piece.constData(), got)) {
+            return fileError(container, "cannot write");
+        }
+        if (got < piece.size()) {
+            break;
+        }
     }
-
-    QByteArray chunk(kMaximumChunkLength, Qt::Uninitialized);
-    char lengthField[4];
-    if (kind == static_cast<int>(KeyKind::None)) {
-        for (;;) {
-            const qint64 got = readUpTo(archive, lengthField, 4);
-            if (got <= 0) {
-                break; // the end of the body (a read that fails there ends it as well)
-            }
-            if (got < 4) {
-                return StorageError::decryptionFailed();
-            }
-            const qint64 length = readLittleEndian<std::uint32_t>(lengthField);
-            if (length > kMaximumChunkLength || readUpTo(archive, chunk.data(), length) != length) {
-                return StorageError::decryptionFailed();
-            }
-            if (!writeAll(container, chunk.constData(), length)) {
-                return fileError(container, "cannot write");
-            }
-        }
-    } else {
-        if (streamHeader->size() != kStreamHeaderLength || resolved.value().size() != kKeyLength) {
-            return StorageError::decryptionFailed();
-        }
-        crypto_secretstream_xchacha20poly1305_state state;
-        if (crypto_secretstream_xchacha20poly1305_init_pull(&state,
-                reinterpret_cast<const unsigned char*>(streamHeader->constData()),
-                reinterpret_cast<const unsigned char*>(resolved.value().constData()))
-            != 0) {
-            return StorageError::decryptionFailed();
-        }
-        QByteArray plain(kMaximumChunkLength, Qt::Uninitialized);
-        bool first = true;
-        for (;;) {
-            if (readUpTo(archive, lengthField, 4) != 4) {
-                return StorageError::decryptionFailed();
-            }
-            const qint64 length = readLittleEndian<std::uint32_t>(lengthField);
-            if (length > kMaximumChunkLength || readUpTo(archive, chunk.data(), length) != length) {
-                return StorageError::decryptionFailed();
-            }
-            unsigned long long plainLength = 0;
-            unsigned char tag = 0;
-            if (crypto_secretstream_xchacha20poly1305_pull(&state, reinterpret_cast<unsigned char*>(plain.data()),
-                    &plainLength, &tag, reinterpret_cast<const unsigned char*>(chunk.constData()),
-                    static_cast<unsigned long long>(length),
-                    first ? reinterpret_cast<const unsigned char*>(header.constData()) : nullptr,
-                    first ? static_cast<unsigned long long>(header.size()) : 0)
-                != 0) {
-                return StorageError::decryptionFailed();
-            }
-            first = false;
-            if (!writeAll(container, plain.constData(), static_cast<qint64>(plainLength))) {
-                return fileError(container, "cannot write");
-            }
-            if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
-                break;
-            }
-        }
-        sodium_memzero(&state, sizeof state);
+    if (auto finished = reader.finish(); !finished) {
+        return finished;
     }
     if (!container.flush()) {
         return fileError(container, "cannot write");

@@ -4,10 +4,13 @@
 #include "storage/StorageError.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <sodium.h>
 
 namespace tovanel::archive {
 
@@ -70,6 +73,44 @@ public:
 StorageResult<void> writeArchive(const QString& containerPath, const QString& archivePath, const ArchiveKey& key);
 // The same from a source: it is read once, front to back.
 StorageResult<void> writeArchive(ContainerSource& container, const QString& archivePath, const ArchiveKey& key);
+// The container's bytes as the envelope opens them, front to back: a restore reads its entries this way rather than
+// writing the whole container to a file first, only to read it back. Each message is authenticated before any of
+// its bytes is handed out; the container counts as whole only once finish() has seen the last message.
+class EnvelopeReader {
+public:
+    // Checks the header and resolves the key (Argon2id for a passphrase). DecryptionFailed for anything unreadable
+    // or wrong; ImportFailed for a newer format version.
+    static StorageResult<std::unique_ptr<EnvelopeReader>> open(const QString& archivePath, const ArchiveKey& key);
+    ~EnvelopeReader();
+    EnvelopeReader(const EnvelopeReader&) = delete;
+    EnvelopeReader& operator=(const EnvelopeReader&) = delete;
+
+    // Up to `count` next bytes: fewer only at the container's end or once a message failed (failure() says so).
+    qint64 read(char* data, qint64 count);
+    // The most bytes the container can still hold (what is left of the archive file): a length claimed beyond it
+    // cannot be there.
+    qint64 remainingBound() const;
+    // Reads to the end and checks it: DecryptionFailed when a message fails or the last one never comes.
+    StorageResult<void> finish();
+    const std::optional<StorageError>& failure() const { return m_failure; }
+
+private:
+    explicit EnvelopeReader(const QString& archivePath);
+    bool nextChunk();
+
+    QFile m_archive;
+    QByteArray m_header; // the first message authenticates it
+    bool m_sealed = false;
+    bool m_first = true;
+    bool m_ended = false;
+    std::optional<StorageError> m_failure;
+    crypto_secretstream_xchacha20poly1305_state m_state {};
+    QByteArray m_chunk;
+    QByteArray m_plain;
+    qint64 m_position = 0;
+    qint64 m_available = 0;
+};
+
 // Checks the header, recovers the container and writes it to the container path (replacing any file there).
 // DecryptionFailed for anything unreadable, wrong or damaged; ImportFailed for a newer format version.
 StorageResult<void> readArchive(const QString& archivePath, const QString& containerPath, const ArchiveKey& key);

@@ -166,7 +166,6 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         return workspace.error();
     }
     ImportStaging staging;
-    staging.containerPath = workspace.value().file(QStringLiteral("container.bin"));
     staging.snapshotPath = workspace.value().file(QStringLiteral("snapshot.sqlite"));
     std::shared_ptr<AppDatabase> snapshot;
 
@@ -190,8 +189,6 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         if (!fence) {
             return fence.error();
         }
-        // The decrypted container is no longer needed once its entries are out.
-        QFile::remove(staging.containerPath);
         auto opened = stager.readSnapshot();
         if (!opened) {
             return opened.error();

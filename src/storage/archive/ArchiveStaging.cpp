@@ -77,11 +77,26 @@ StorageResult<void> ArchiveStaging::stageBlob(const QString& entryName, const QB
 
 StorageResult<void> ArchiveStaging::stage(const QString& archivePath, const ArchiveKey& key)
 {
-    if (auto decrypted = archive::readArchive(archivePath, m_staging.containerPath, key); !decrypted) {
-        return decrypted;
+    // The container is read as the envelope opens it, never written out whole: the snapshot's entry is the one
+    // copy of the history on disk. Whatever the entries gave, a failed message of the envelope is the failure, and
+    // the staging holds only once the envelope's last message has been opened.
+    auto envelope = archive::EnvelopeReader::open(archivePath, key);
+    if (!envelope) {
+        return envelope.error();
     }
-    ArchiveWorkspace::restrict(m_staging.containerPath);
-    auto opened = archive::ContainerReader::open(m_staging.containerPath);
+    auto staged = stageEntries(*envelope.value());
+    if (const auto& failure = envelope.value()->failure()) {
+        return *failure;
+    }
+    if (!staged) {
+        return staged;
+    }
+    return envelope.value()->finish();
+}
+
+StorageResult<void> ArchiveStaging::stageEntries(archive::EnvelopeReader& envelope)
+{
+    auto opened = archive::ContainerReader::open(envelope);
     if (!opened) {
         return opened.error();
     }

@@ -4,6 +4,7 @@
 #include "storage/BlobStore.h"
 #include "storage/ClipRow.h"
 #include "storage/HistoryStoreTypes.h"
+#include "storage/archive/ArchiveEnvelope.h"
 #include "storage/archive/ArchiveManifest.h"
 #include "storage/archive/ImportWrite.h"
 
@@ -19,7 +20,6 @@ namespace tovanel {
 
 // The working state of one archive import: what the archive proved to hold, before the live database is touched.
 struct ImportStaging {
-    QString containerPath; // the decrypted inner container
     QString snapshotPath; // the archive's database
     ArchiveManifest manifest;
     QSet<QString> seenEntries;
@@ -32,9 +32,10 @@ struct ImportStaging {
     QList<QPair<QString, QString>> memberships; // collectionId, clipId
 };
 
-// The first stage of an import: decrypts the archive into the working directory, checks every entry against the
-// manifest, stages the blob files that are new into the live blob folder (each recorded before it is written, so a
-// failure can take it away), keeps the sidecars, and reads the snapshot. The live database is not touched.
+// The first stage of an import: reads the archive's container as it is decrypted, checks every entry against the
+// manifest, writes the snapshot's entry into the working directory, stages the blob files that are new into the live
+// blob folder (each recorded before it is written, so a failure can take it away), keeps the sidecars, and reads the
+// snapshot. The live database is not touched.
 class ArchiveStaging {
 public:
     static constexpr qint64 kMaximumSidecarLength = 16777216;
@@ -55,6 +56,7 @@ public:
     static ArchivedRows archivedRows(const std::shared_ptr<AppDatabase>& snapshot, qint64 rowCount);
 
 private:
+    StorageResult<void> stageEntries(archive::EnvelopeReader& envelope);
     // Every row of the snapshot passes the reader that writes it later and has a canonical id; counts the rows and
     // gathers the blob names they reference (missing: those neither staged nor already present).
     StorageResult<void> checkRows(DatabaseConnection& db, QSet<QString>& missing);

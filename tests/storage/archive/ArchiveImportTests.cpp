@@ -372,7 +372,8 @@ TEST_F(ArchiveImportTest, FailuresLeaveTheTargetUntouched)
 {
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("img%1.png").arg(i);
-        ASSERT_TRUE(m_source.store->blobStore().write(QByteArray("pixels ") + name.toUtf8(), name));
+        // Large enough for the archive to span several messages of its envelope.
+        ASSERT_TRUE(m_source.store->blobStore().write(QByteArray(100000, 'p') + name.toUtf8(), name));
         record(m_source, imageClip(name, 100 + i));
     }
     record(m_target, textClip(QStringLiteral("mine"), 10));
@@ -381,6 +382,15 @@ TEST_F(ArchiveImportTest, FailuresLeaveTheTargetUntouched)
     exportSource(passphrase);
 
     expectRefused(ImportMode::Replace, StorageError::decryptionFailed(), ArchiveKey::fromPassphrase(u"wrong"_qs));
+    // Cut short, or damaged, in its last message: the entries read before it were staged, and go again.
+    const QByteArray whole = testing::readBytes(archivePath());
+    QByteArray damaged = whole;
+    damaged[damaged.size() - 5] = static_cast<char>(damaged[damaged.size() - 5] ^ 1);
+    for (const QByteArray& bytes : {whole.left(whole.size() - 10), damaged}) {
+        ASSERT_TRUE(testing::writeBytes(archivePath(), bytes));
+        expectRefused(ImportMode::Replace, StorageError::decryptionFailed(), passphrase);
+    }
+    ASSERT_TRUE(testing::writeBytes(archivePath(), whole));
     // A failing hook stops before any row is written; the three staged blobs go again.
     expectRefused(ImportMode::Replace,
         StorageError::verificationFailed(QStringLiteral("collections.json could not be decoded")), passphrase,
