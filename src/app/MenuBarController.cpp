@@ -285,6 +285,7 @@ void MenuBarController::finishBootstrap()
     showOnboardingIfNeeded();
     applyCaptureState();
     m_storage->noteFinished(m_settings->captureEnabled());
+    m_popupHost->noteStartupFinished();
     Q_EMIT storageBootstrapFinished();
     // The start-up ends before the rows of a large history are read; what reads or prunes the whole history waits for
     // them, ahead of every capture made meanwhile (those wait in the store too).
