@@ -285,7 +285,6 @@ void MenuBarController::finishBootstrap()
     showOnboardingIfNeeded();
     applyCaptureState();
     m_storage->noteFinished(m_settings->captureEnabled());
-    m_popupHost->noteStartupFinished();
     Q_EMIT storageBootstrapFinished();
     // The start-up ends before the rows of a large history are read; what reads or prunes the whole history waits for
     // them, ahead of every capture made meanwhile (those wait in the store too).
@@ -299,6 +298,8 @@ void MenuBarController::finishBootstrap()
         self->m_upkeep->startMaintenance();
         self->prewarmPopup();
         self->m_storage->releaseStartupMemory();
+        // After the rows: the popup opens once they are in, and an alert in front of them would only hold them up.
+        self->m_popupHost->noteStartupFinished();
     });
 }
 

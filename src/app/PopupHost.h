@@ -81,9 +81,9 @@ public:
     // Fills the alert shown when the saved hot key is taken at start; returns its "Record New Shortcut…" button.
     static QPushButton* fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo);
 
-    // The start-up has finished (capture is live): an alert held until then is shown now, after the current turn.
-    // Building and painting the alert's window takes the GUI thread long enough to hold up every start-up step
-    // behind it, and the alert needs nothing of the start-up.
+    // The start-up has finished (capture is live) and the history's rows are in: an alert held until then is shown
+    // now, after the current turn. Building and painting the alert's window takes the GUI thread long enough to hold
+    // up every start-up step behind it, and the alert needs nothing of the start-up.
     void noteStartupFinished();
 
     // The popup's model, built on first use over the stores as they are then, with the application's hooks

@@ -215,8 +215,8 @@ protected:
 
 QTemporaryDir* MenuBarControllerTests::s_folder = nullptr;
 
-// The alert about a hot key another program holds waits for the end of the start-up: its window would hold up the
-// start-up's steps on the GUI thread while it is built and painted. It comes once, with the combo that was refused.
+// The alert about a hot key another program holds waits for the end of the start-up and the history's rows: its
+// window would hold them up on the GUI thread while it is built and painted. It comes once, with the combo refused.
 TEST_F(MenuBarControllerTests, TheHotKeyConflictAlertComesOnceTheStartUpHasFinished)
 {
     const HotKeyCombo optionSpace {49, HotKeyCombo::kOption, QStringLiteral("Space")};
@@ -230,7 +230,7 @@ TEST_F(MenuBarControllerTests, TheHotKeyConflictAlertComesOnceTheStartUpHasFinis
     QList<bool> finishedAtAlert;
     conflictAlert = [&](const HotKeyCombo& combo) {
         alerts.append(combo);
-        finishedAtAlert.append(controller && controller->storage().storageReady());
+        finishedAtAlert.append(controller && settled(*controller));
     };
 
     secrets.holdAnswers(true);
