@@ -298,6 +298,8 @@ void MenuBarController::finishBootstrap()
         self->m_upkeep->startMaintenance();
         self->prewarmPopup();
         self->m_storage->releaseStartupMemory();
+        // After the rows: the popup opens once they are in, and an alert in front of them would only hold them up.
+        self->m_popupHost->noteStartupFinished();
     });
 }
 

@@ -43,6 +43,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 namespace tovanel {
 
@@ -371,8 +374,19 @@ void PopupHost::handleHotKeyPress()
     m_popupPresenter->handleHotKeyPress(GlobalHotKey::lastPressTime());
 }
 
+void PopupHost::noteStartupFinished()
+{
+    if (std::exchange(m_startupFinished, true) || !m_heldAlert)
+        return;
+    QTimer::singleShot(0, this, std::exchange(m_heldAlert, {}));
+}
+
 void PopupHost::presentHotKeyConflictAlert(const HotKeyCombo& combo)
 {
+    if (!m_startupFinished) {
+        m_heldAlert = [this, combo] { presentHotKeyConflictAlert(combo); };
+        return;
+    }
     if (m_services.presentHotKeyConflictAlert) {
         m_services.presentHotKeyConflictAlert(combo);
         return;

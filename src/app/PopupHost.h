@@ -73,13 +73,18 @@ public:
         std::function<void()> enforceLimits;
     };
 
-    // Registers the hot key; an alert about a hot key that another application holds is shown after construction
-    // has finished, never in the middle of it.
+    // Registers the hot key; an alert about a hot key that another application holds is shown once the start-up
+    // has finished (see noteStartupFinished), never in the middle of construction.
     explicit PopupHost(Services services, QObject* parent = nullptr);
     ~PopupHost() override;
 
     // Fills the alert shown when the saved hot key is taken at start; returns its "Record New Shortcut…" button.
     static QPushButton* fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo);
+
+    // The start-up has finished (capture is live) and the history's rows are in: an alert held until then is shown
+    // now, after the current turn. Building and painting the alert's window takes the GUI thread long enough to hold
+    // up every start-up step behind it, and the alert needs nothing of the start-up.
+    void noteStartupFinished();
 
     // The popup's model, built on first use over the stores as they are then, with the application's hooks
     // installed (clock, performance spans, the restore probe, the hover arbiter's recent click).
@@ -137,6 +142,9 @@ private:
     // Whether a compositing manager draws translucent windows (else the popup is opaque and shaped).
     bool m_compositingAvailable = false;
     std::unique_ptr<PopupHotKeyBinding> m_hotKeyBinding;
+    bool m_startupFinished = false;
+    // The conflict alert asked for before the start-up finished.
+    std::function<void()> m_heldAlert;
     std::unique_ptr<UnfocusedPasteChords> m_unfocusedChords;
 };
 

@@ -377,21 +377,19 @@ void StorageStartup::adoptOpenedDatabase(
             adoptLaunchRows(std::move(read));
     });
 
-    // The clean-up of migrated JSON files reads the database and the disk: off the main thread too.
-    ConcurrentPool::shared()
-        .submit(Priority::UserInitiated,
-            [database = m_database, directory = m_dataDirectory, clock = &m_services.clock] {
-                const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
-                if (!removed.isEmpty() && diagnosticsEnabled())
-                    storageLog().notice(
-                        QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
-            })
-        .then(this, [this, done = std::move(done)] {
-            // The sealing pass waits for the end of the start-up (releaseStartupMemory): its look for
-            // plaintext rows reads the whole table, which the launch has no reason to wait for.
-            m_sealingPassDue = true;
-            done();
+    // The clean-up of migrated JSON files reads the database and the disk: off the main thread, and nothing of the
+    // start-up waits for it: its read of the database meets the read of a large history's rows, which hold the pool's
+    // threads and the database's readers, and held up the end of the start-up.
+    ConcurrentPool::shared().post(
+        Priority::Utility, [database = m_database, directory = m_dataDirectory, clock = &m_services.clock] {
+            const QStringList removed = cleanUpMigratedJSONWhenDue(directory, *database, false, *clock);
+            if (!removed.isEmpty() && diagnosticsEnabled())
+                storageLog().notice(QStringLiteral("jsonCleanup: removed %1").arg(removed.join(QStringLiteral(", "))));
         });
+    // The sealing pass waits for the end of the start-up (releaseStartupMemory): its look for plaintext rows reads the
+    // whole table, which the launch has no reason to wait for.
+    m_sealingPassDue = true;
+    done();
 }
 
 void StorageStartup::adoptLaunchRows(StorageResult<LaunchRows> read)

@@ -16,6 +16,7 @@ namespace tovanel {
 namespace {
 
 int gPipe[2] = {-1, -1};
+bool gObjectBuilt = false;
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void forwardSignal(int signalNumber)
@@ -27,16 +28,49 @@ extern "C" void forwardSignal(int signalNumber)
     errno = savedErrno;
 }
 
+// The pipe and the handlers, once: a request from then on waits in the pipe until a notifier reads it.
+bool catchSignals()
+{
+    if (gPipe[0] != -1)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gPipe) != 0)
+        return false;
+    struct sigaction action { };
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signalNumber : kSignals)
+        ::sigaction(signalNumber, &action, nullptr);
+    return true;
+}
+
+void logFailure()
+{
+    log::Logger(QStringLiteral("app"))
+        .failed(QStringLiteral("termination signals"), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 } // namespace
+
+void TerminationSignals::catchEarly()
+{
+    if (!catchSignals())
+        logFailure();
+}
 
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent)
 {
-    if (gPipe[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gPipe) != 0) {
-        log::Logger(QStringLiteral("app"))
-            .failed(QStringLiteral("termination signals"), QString::fromLocal8Bit(std::strerror(errno)));
+    if (gObjectBuilt) {
+        errno = EBUSY;
+        logFailure();
         return;
     }
+    if (!catchSignals()) {
+        logFailure();
+        return;
+    }
+    gObjectBuilt = true;
     m_notifier = new QSocketNotifier(gPipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         unsigned char byte = 0;
@@ -46,12 +80,6 @@ TerminationSignals::TerminationSignals(QObject* parent)
         if (last != 0)
             Q_EMIT terminationRequested(last);
     });
-    struct sigaction action { };
-    action.sa_handler = forwardSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signalNumber : kSignals)
-        ::sigaction(signalNumber, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals()
@@ -63,6 +91,7 @@ TerminationSignals::~TerminationSignals()
     ::close(gPipe[0]);
     ::close(gPipe[1]);
     gPipe[0] = gPipe[1] = -1;
+    gObjectBuilt = false;
 }
 
 } // namespace tovanel

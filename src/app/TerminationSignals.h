@@ -13,6 +13,11 @@ class TerminationSignals final : public QObject {
     Q_OBJECT
 
 public:
+    // Catches the signals from now on, before the application object exists (the launch's work on other threads
+    // begins that early): a request that comes before the object is built waits, and the object tells it as soon as
+    // the event loop runs.
+    static void catchEarly();
+
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 

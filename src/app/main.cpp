@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "app/StatusItem.h"
 #include "app/StatusMenu.h"
+#include "app/StorageKeyReadAhead.h"
 #include "app/StoragePrefetch.h"
 #include "app/StorageStartup.h"
 #include "app/TerminationSignals.h"
@@ -52,6 +53,7 @@
 #include "settings/XdgAutostartLoginItem.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
+#include "storage/StorageKeys.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -102,11 +104,45 @@ int main(int argc, char** argv)
     // A log line written after the reader of stderr went away (the terminal or the program that started us, as after
     // a relaunch from the settings) fails quietly instead of ending the application.
     std::signal(SIGPIPE, SIG_IGN);
+    // A termination request during the launch ends it through the quit, however early it comes.
+    TerminationSignals::catchEarly();
     namePlainSessionBusAddress();
     // Opened together on threads of their own while the toolkit connects and the launch goes on; each X component
     // below takes one as it is built (one that fails to open is reported by its component, as a connection opened
     // there would be). A launch that leaves early, handing its files to the running one, closes them.
     X11DisplayOpener::openAhead({}, kX11Connections);
+    // Before anything logs (the data folder's mode is checked as soon as its path is asked for): the terminal shows
+    // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
+    JournalLogSink::install();
+    // Read before anything asks for the diagnostics switch, which follows the feed address the settings name; what
+    // reading them logs reaches the terminal only if the switch, once known, says so. Read before the toolkit starts,
+    // which needs none of them, so that the storage keys can be asked for while it connects.
+    log::holdStderr();
+    JsonFileUserDefaults defaults;
+    fixDiagnosticsSwitch(updateFeedAddress(defaults));
+    log::setStderrVerbose(diagnosticsEnabled());
+    // Before the storage keys are fetched or anything is captured: a core file would hold both in the clear.
+    core_dumps::applyAtStart();
+
+    // Asked on threads of their own, which quitting never waits for: the stores stay until the process ends, held by
+    // statics so that they are never destroyed under a call still running.
+    LibsecretSecretStore::Options keyStoreOptions;
+    keyStoreOptions.timeoutMs = 3000;
+    static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
+    // The storage keys are read while the toolkit starts, the longest wait of a launch otherwise: quietly (a locked
+    // key store is unlocked with its prompt only once this process runs the history) and creating nothing, since
+    // another launch may be running.
+    SecretStore* keyFetchStore = secrets;
+    if (atRestEncryptionEnabled(&defaults)) {
+        LibsecretSecretStore::Options quietOptions = keyStoreOptions;
+        quietOptions.allowUnlockPrompt = false;
+        static LibsecretSecretStore* const quietSecrets = new LibsecretSecretStore(quietOptions);
+        static StorageKeyReadAhead* const keyReadAhead
+            = new StorageKeyReadAhead(*secrets, *quietSecrets, QString::fromLatin1(kStorageKeyService),
+                {QString::fromLatin1(kAtRestKeyAccount), QString::fromLatin1(kDatabaseFileKeyAccount)});
+        keyFetchStore = keyReadAhead;
+    }
+
     QApplication application(argc, argv);
     // Connecting to the session bus is a round trip the GUI thread need not wait for until the key store is asked.
     std::future<bool> sessionBusAhead
@@ -122,17 +158,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(QString::fromLatin1(kBundleIdentifier));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brand/io.tovanel.Tovanel.svg")));
-    // Before anything logs (the data folder's mode is checked as soon as its path is asked for): the terminal shows
-    // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
-    JournalLogSink::install();
-    // Read before anything asks for the diagnostics switch, which follows the feed address the settings name; what
-    // reading them logs reaches the terminal only if the switch, once known, says so.
-    log::holdStderr();
-    JsonFileUserDefaults defaults;
-    fixDiagnosticsSwitch(updateFeedAddress(defaults));
-    log::setStderrVerbose(diagnosticsEnabled());
-    // Before the storage keys are fetched or anything is captured: a core file would hold both in the clear.
-    core_dumps::applyAtStart();
     // Before any text is made: the counted texts take their singular and plural forms from it.
     EnglishTranslator::installForApplication();
 
@@ -160,16 +185,11 @@ int main(int argc, char** argv)
     // every launch, before anything else can start one, even a launch whose history then does not open.
     ArchiveWorkspace::removeLeftovers(StoragePaths::dataDirectory());
 
-    // Asked on a thread of its own, which quitting never waits for: the store stays until the process ends, held by a
-    // static so that it is never destroyed under a call still running.
-    LibsecretSecretStore::Options keyStoreOptions;
-    keyStoreOptions.timeoutMs = 3000;
-    static LibsecretSecretStore* const secrets = new LibsecretSecretStore(keyStoreOptions);
     const bool sessionBus = sessionBusAhead.get();
-    // The storage keys, the database and its first page are asked for now, while the X connections, the tray and
-    // the popup are built, instead of once the controller exists.
+    // The storage keys (read ahead since the start), the database and its first page are asked for now, while the X
+    // connections, the tray and the popup are built, instead of once the controller exists.
     StoragePrefetch storagePrefetch(
-        defaults, *secrets, sessionBus, kKeyStoreTimeLimitMs, StorageStartup::kFirstPageEntries);
+        defaults, *keyFetchStore, sessionBus, kKeyStoreTimeLimitMs, StorageStartup::kFirstPageEntries);
 
     TerminationSignals termination;
     log::console(QStringLiteral("Tovanel is running in the tray; history in %1")

@@ -24,9 +24,11 @@
 #include "history/HistoryBulkClear.h"
 #include "onboarding/OnboardingWindowController.h"
 #include "platform/ConcurrentPool.h"
+#include "platform/GlobalHotKey.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/testing/FakeFrontmostApplication.h"
+#include "platform/testing/FakeHotKeyGrabber.h"
 #include "platform/testing/FakePasteboard.h"
 #include "platform/testing/FakeScreenLockMonitor.h"
 #include "platform/testing/FakeSecretStore.h"
@@ -133,6 +135,7 @@ protected:
             keyStoreTimeLimitMs,
         };
         services.backups = backups.get();
+        services.presentHotKeyConflictAlert = conflictAlert;
         prefetch.reset();
         if (readAhead) {
             prefetch = std::make_unique<StoragePrefetch>(
@@ -205,10 +208,49 @@ protected:
     // Whether a launch asks for the keys and the database before the controller is built, as the program does.
     bool readAhead = false;
     std::unique_ptr<StoragePrefetch> prefetch;
+    // The alert about a hot key another program holds (none: the application's own, run modally).
+    std::function<void(const HotKeyCombo&)> conflictAlert;
     std::unique_ptr<MenuBarController> controller;
 };
 
 QTemporaryDir* MenuBarControllerTests::s_folder = nullptr;
+
+// The alert about a hot key another program holds waits for the end of the start-up and the history's rows: its
+// window would hold them up on the GUI thread while it is built and painted. It comes once, with the combo refused.
+TEST_F(MenuBarControllerTests, TheHotKeyConflictAlertComesOnceTheStartUpHasFinished)
+{
+    const HotKeyCombo optionSpace {49, HotKeyCombo::kOption, QStringLiteral("Space")};
+    defaults.setValue(QStringLiteral("hotKeyCode"), DefaultsValue(qint64(optionSpace.keyCode)));
+    defaults.setValue(QStringLiteral("hotKeyModifiers"), DefaultsValue(qint64(optionSpace.carbonModifiers)));
+    defaults.setValue(QStringLiteral("hotKeyLabel"), DefaultsValue(optionSpace.keyLabel));
+    testing::FakeHotKeyGrabber grabber;
+    grabber.refuse(optionSpace.keyCode, optionSpace.carbonModifiers);
+    GlobalHotKey::installGrabber(&grabber);
+    QList<HotKeyCombo> alerts;
+    QList<bool> finishedAtAlert;
+    conflictAlert = [&](const HotKeyCombo& combo) {
+        alerts.append(combo);
+        finishedAtAlert.append(controller && settled(*controller));
+    };
+
+    secrets.holdAnswers(true);
+    MenuBarController& app = launch();
+    ASSERT_TRUE(waitUntil([&] { return secrets.callsHeld() == 1; }));
+    // The key store has not answered: the start-up goes on, the alert waits.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alerts.isEmpty());
+
+    secrets.holdAnswers(false);
+    ASSERT_TRUE(waitUntil([&] { return !alerts.isEmpty(); }));
+    EXPECT_EQ(finishedAtAlert, QList<bool> {true});
+    EXPECT_EQ(alerts.first(), optionSpace);
+    EXPECT_TRUE(app.capture().monitor().isPolling());
+
+    app.shutdown();
+    controller.reset();
+    GlobalHotKey::installGrabber(nullptr);
+    EXPECT_EQ(alerts.size(), 1);
+}
 
 TEST_F(MenuBarControllerTests, LaunchOpensTheEncryptedDatabaseCapturesOnlyAfterStartUpAndRelaunchShowsTheSameHistory)
 {

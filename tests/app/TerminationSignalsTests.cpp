@@ -23,5 +23,22 @@ TEST(TerminationSignalsTests, TerminationSignalsArriveOnTheMainThreadInsteadOfEn
     EXPECT_EQ(received.last(), SIGHUP);
 }
 
+// The launch catches the signals before the application object exists: a request from then on is not lost, and the
+// object built later tells it.
+TEST(TerminationSignalsTests, ARequestBeforeTheObjectIsBuiltIsToldOnceItIs)
+{
+    TerminationSignals::catchEarly();
+    ASSERT_EQ(::raise(SIGINT), 0);
+    TerminationSignals signals;
+    ASSERT_TRUE(signals.installed());
+    QList<int> received;
+    QObject::connect(&signals, &TerminationSignals::terminationRequested, [&](int number) { received.append(number); });
+    ASSERT_TRUE(testing::waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, QList<int> {SIGINT});
+    // One object a process: a second would read the same pipe.
+    TerminationSignals second;
+    EXPECT_FALSE(second.installed());
+}
+
 } // namespace
 } // namespace tovanel
