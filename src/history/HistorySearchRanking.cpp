@@ -138,6 +138,53 @@ private:
     }
 };
 
+// The scratch arrays of a walk in list order, kept for the next ranking as the keys are: ranking the rows a first
+// character left (a hundred thousand items) takes two arrays as long as the list, and filling fresh pages cost the
+// narrowing keystroke more than the counting sort itself. A few are kept, the largest; each is filled anew when taken.
+class SpareInts {
+public:
+    static std::vector<int> take(std::size_t count, int value)
+    {
+        std::vector<int> array;
+        {
+            std::lock_guard lock(spare().mutex);
+            std::vector<std::vector<int>>& kept = spare().kept;
+            if (!kept.empty()) {
+                array = std::move(kept.back());
+                kept.pop_back();
+            }
+        }
+        array.assign(count, value);
+        return array;
+    }
+
+    static void giveBack(std::vector<int> array)
+    {
+        if (array.capacity() == 0)
+            return;
+        std::lock_guard lock(spare().mutex);
+        std::vector<std::vector<int>>& kept = spare().kept;
+        kept.push_back(std::move(array));
+        // Largest last, where take looks; the smallest goes when there are too many.
+        std::sort(kept.begin(), kept.end(),
+            [](const std::vector<int>& a, const std::vector<int>& b) { return a.capacity() < b.capacity(); });
+        if (kept.size() > kKept)
+            kept.erase(kept.begin());
+    }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    struct Shared {
+        std::mutex mutex;
+        std::vector<std::vector<int>> kept;
+    };
+    static Shared& spare()
+    {
+        static Shared instance;
+        return instance;
+    }
+};
+
 std::vector<SortKey> sortedKeys(
     const std::vector<RankedPair>& pairs, const SharedEntryList& items, PinnedPlacement pinned)
 {
@@ -416,6 +463,9 @@ public:
         if (walk == Walk::InListOrder && !std::is_sorted(indices.begin(), indices.end()))
             m_walk = placesInListOrder(indices, items.size());
     }
+    ~ListSubset() { SpareInts::giveBack(std::move(m_walk)); }
+    ListSubset(const ListSubset&) = delete;
+    ListSubset& operator=(const ListSubset&) = delete;
     class Reader {
     public:
         explicit Reader(const ListSubset& subset)
@@ -442,14 +492,15 @@ private:
     // The places of the indices ordered by index, equal indices by place (a counting sort).
     static std::vector<int> placesInListOrder(std::span<const int> indices, qsizetype listSize)
     {
-        std::vector<int> starts(static_cast<std::size_t>(listSize) + 1, 0);
+        std::vector<int> starts = SpareInts::take(static_cast<std::size_t>(listSize) + 1, 0);
         for (const int index : indices)
             starts[static_cast<std::size_t>(index) + 1] += 1;
         std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        std::vector<int> walk(indices.size());
+        std::vector<int> walk = SpareInts::take(indices.size(), 0);
         for (std::size_t place = 0; place < indices.size(); ++place)
             walk[static_cast<std::size_t>(starts[static_cast<std::size_t>(indices[place])]++)]
                 = static_cast<int>(place);
+        SpareInts::giveBack(std::move(starts));
         return walk;
     }
 

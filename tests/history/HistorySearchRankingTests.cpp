@@ -279,6 +279,35 @@ TEST(HistorySearchRanking, RankingAtIndicesMatchesRankingTheItemsThemselves)
     EXPECT_FALSE(rankIndices(items, indices, *prepare(u"a"), [] { return true; }));
 }
 
+// Rankings at indices one after another, over lists and index sets that shrink and grow, each give what ranking
+// those indices alone gives: nothing a walk in list order kept from an earlier ranking leaks into a later one.
+TEST(HistorySearchRanking, SuccessiveRankingsAtIndicesStandAlone)
+{
+    std::mt19937 random(21);
+    const QStringList words {"a", "ab", "xa", "b a", "bb", "caf\u00E9"};
+    QList<ClipboardEntry> items;
+    for (int i = 0; i < 30000; ++i) {
+        const QString text = words[static_cast<qsizetype>(random() % words.size())];
+        items.append(searchEntry(text, ClipboardContentType::Text, i, static_cast<double>(random() % 20)));
+    }
+    const struct {
+        int listSize;
+        int keepOneIn;
+    } steps[] = {{30000, 1}, {9000, 2}, {30000, 3}, {500, 1}, {20000, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.listSize);
+        const QList<ClipboardEntry> list = items.first(step.listSize);
+        std::vector<int> indices;
+        for (int i = 0; i < step.listSize; ++i) {
+            if (random() % step.keepOneIn == 0)
+                indices.push_back(i);
+        }
+        std::shuffle(indices.begin(), indices.end(), random);
+        for (const QString query : {"a", "b a"})
+            EXPECT_EQ(rankParallelIndices(list, indices, query), rankIndices(list, indices, *prepare(query)));
+    }
+}
+
 // Pinned items placed first give the ranked order with the pinned items moved ahead, each group keeping its order: on
 // the calling thread and in parallel, over the whole list and at indices, with a blank query and an item listed twice.
 TEST(HistorySearchRanking, PinnedFirstIsTheRankedOrderStablyPartitioned)

@@ -2,6 +2,24 @@
 
 namespace tovanel {
 
+namespace {
+
+// Ranked rows lie all over the history, so reading each row's item waits for memory; a reset lays out the first
+// thousands of rows of a ranking at a keystroke. Asking for the item a few rows ahead (both of its cache lines: the
+// identifier leads it, the pin flag ends it) hides most of that wait.
+constexpr qsizetype kReadAhead = 8;
+
+void readAhead(const PopupRows& results, qsizetype row, qsizetype end)
+{
+    if (row >= end)
+        return;
+    const char* item = reinterpret_cast<const char*>(&results.at(row));
+    __builtin_prefetch(item);
+    __builtin_prefetch(item + sizeof(ClipboardEntry) - 1);
+}
+
+} // namespace
+
 bool sameListRow(const ListRow& a, const PopupRows& resultsA, const ListRow& b, const PopupRows& resultsB)
 {
     if (a.kind != b.kind)
@@ -37,7 +55,11 @@ std::vector<ListRow> rows(const PopupRows& results, bool showSections, qsizetype
     const qsizetype pinned = leadingPinnedCount(results, n);
     std::vector<ListRow> out;
     out.reserve(static_cast<std::size_t>(n + 2));
+    for (qsizetype j = pinned; j < std::min(n, pinned + kReadAhead); ++j)
+        readAhead(results, j, n);
     for (qsizetype j = 0; j < n; ++j) {
+        if (j >= pinned)
+            readAhead(results, j + kReadAhead, n);
         if (showSections) {
             if (j == 0)
                 out.push_back(ListRow::pinnedHeader());
@@ -56,7 +78,14 @@ QHash<QUuid, int> indexRowsByID(const std::vector<ListRow>& rows, const PopupRow
 {
     QHash<QUuid, int> index;
     index.reserve(static_cast<qsizetype>(rows.size()));
+    const auto readRowAhead = [&](std::size_t r) {
+        if (r < rows.size() && rows[r].isEntry())
+            readAhead(results, rows[r].result, results.size());
+    };
+    for (std::size_t r = 0; r < std::min<std::size_t>(rows.size(), kReadAhead); ++r)
+        readRowAhead(r);
     for (std::size_t r = 0; r < rows.size(); ++r) {
+        readRowAhead(r + kReadAhead);
         if (rows[r].isEntry()) {
             const QUuid& id = results.at(rows[r].result).id;
             if (!index.contains(id))

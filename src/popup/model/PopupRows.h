@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tovanel {
@@ -96,6 +97,11 @@ public:
     std::vector<int> sourcePositions(qsizetype room = 0) const;
     // Whether the rows are the whole source in its order.
     bool isWholeSource() const { return !m_positions; }
+    // The positions of the rows in the source where they are kept, without a copy; empty for the whole source.
+    std::span<const int> positions() const
+    {
+        return m_positions ? std::span<const int>(*m_positions) : std::span<const int>();
+    }
 
     // The rows for which the predicate holds, in order, over the same source.
     template<typename Predicate> PopupRows filtered(Predicate keep) const

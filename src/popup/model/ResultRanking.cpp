@@ -72,8 +72,8 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
     if (parallel) {
         if (rows.isWholeSource())
             return HistorySearch::rankParallelIndices(source, text, token, placement);
-        const std::vector<int> positions = rows.sourcePositions();
-        return HistorySearch::rankParallelIndices(source, positions, text, token, placement);
+        // Read where the rows keep them: a copy of a hundred thousand positions is fresh pages to fill.
+        return HistorySearch::rankParallelIndices(source, rows.positions(), text, token, placement);
     }
     const HistorySearch::ShouldCancel shouldCancel = [&token] { return token.isCancelled(); };
     if (rows.isWholeSource()) {
@@ -87,8 +87,7 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
             order.push_back(pair.index);
         return order;
     }
-    const std::vector<int> positions = rows.sourcePositions();
-    return HistorySearch::rankIndices(source, positions, query, shouldCancel, placement);
+    return HistorySearch::rankIndices(source, rows.positions(), query, shouldCancel, placement);
 }
 
 } // namespace

@@ -6,12 +6,34 @@
 
 namespace tovanel {
 
+namespace {
+
+// The selected clip as the history holds it now. It may be selected without being among the shown rows, so the whole
+// history answers in the end; but the history's index of every item is built anew after each of its changes, which
+// at the first key after a copy (a hundred thousand items) held that key back. The selection is nearly always among
+// the first shown rows, which are the history's own items while they were taken at its current version.
+const ClipboardEntry* currentSelectedEntry(PopupModel& model, const QUuid& id)
+{
+    constexpr qsizetype kLeadingRows = 256;
+    const std::optional<PopupFilterKey>& shown = model.results().filteredCacheKey();
+    if (shown && shown->version == model.store().version() && !model.results().uiSuspended()) {
+        const PopupRows& rows = model.results().cachedFiltered();
+        const qsizetype leading = std::min(rows.size(), kLeadingRows);
+        for (qsizetype row = 0; row < leading; ++row) {
+            if (rows.at(row).id == id)
+                return &rows.at(row);
+        }
+    }
+    return model.store().findEntry(id);
+}
+
+} // namespace
+
 PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& facts)
 {
     const std::optional<ClipboardEntry> active = PopupModelPort::activeEntryOf(model);
-    // The selected clip is looked up in the whole history: it may be selected without being among the shown rows.
     const ClipboardEntry* selected
-        = model.selection().selectedID() ? model.store().findEntry(*model.selection().selectedID()) : nullptr;
+        = model.selection().selectedID() ? currentSelectedEntry(model, *model.selection().selectedID()) : nullptr;
     const std::optional<QString>& findQuery = model.layers().detailFindQuery();
 
     PopupKeyState state;

@@ -154,6 +154,29 @@ TEST_F(RootKeyStateTest, SelectedClipDeletedFromTheStore)
     EXPECT_FALSE(state.hasActiveEntry);
 }
 
+// The selected clip is read as the history holds it now, among the shown rows or not: rows read before a change of
+// the history do not answer for it.
+TEST_F(RootKeyStateTest, SelectedClipIsReadAsTheHistoryHoldsItNow)
+{
+    const ClipboardEntry shown = add(item("shown"));
+    const ClipboardEntry other = add(item("other"));
+    select(shown);
+    model->results().filteredEntries();
+    EXPECT_FALSE(snapshot().selectionIsPinned);
+    history.togglePin(shown.id);
+    EXPECT_TRUE(snapshot().selectionIsPinned) << "rows read before the pin";
+    model->results().filteredEntries();
+    EXPECT_TRUE(snapshot().selectionIsPinned) << "rows read after it";
+
+    type(QStringLiteral("shown"));
+    history.togglePin(other.id);
+    model->results().filteredEntries();
+    select(other);
+    const PopupKeyState narrowedAway = snapshot();
+    EXPECT_TRUE(narrowedAway.selectionIsPinned);
+    EXPECT_TRUE(narrowedAway.selectedEditableViaCommandE);
+}
+
 TEST_F(RootKeyStateTest, LayersAndMarks)
 {
     const ClipboardEntry a = add(item("a"));
