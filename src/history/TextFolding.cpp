@@ -456,4 +456,17 @@ qsizetype utf8Length(QStringView text)
     return bytes;
 }
 
+qsizetype utf8Length(QLatin1StringView text)
+{
+    qsizetype bytes = text.size();
+    for (const char c : text)
+        bytes += static_cast<unsigned char>(c) >> 7;
+    return bytes;
+}
+
+qsizetype utf8Length(const CompactText& text)
+{
+    return text.visit([](auto characters) { return utf8Length(characters); });
+}
+
 } // namespace tovanel::HistorySearch
