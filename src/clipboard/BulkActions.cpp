@@ -29,7 +29,7 @@ BulkPasteboardPayload bulkPasteboardObjects(const QList<BulkItem>& items, const 
             }
             break;
         case ClipboardContentType::File: {
-            const QString path = entry.text.trimmed();
+            const QString path = entry.text.toString().trimmed();
             if (path.isEmpty()) {
                 break;
             }

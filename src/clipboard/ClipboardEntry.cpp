@@ -42,6 +42,16 @@ bool canonicallyEqual(const QString& a, const QString& b)
     return nfcForm(a) == nfcForm(b);
 }
 
+// Texts held one byte a character are below U+0100, so they are their own NFC forms.
+bool canonicallyEqual(const CompactText& a, const CompactText& b)
+{
+    if (a == b)
+        return true;
+    if (a.isLatin1() && b.isLatin1())
+        return false;
+    return canonicallyEqual(a.toString(), b.toString());
+}
+
 bool canonicallyEqual(const std::optional<QString>& a, const std::optional<QString>& b)
 {
     if (a.has_value() != b.has_value())
@@ -314,7 +324,7 @@ QJsonObject ClipboardEntry::toJson(JsonDateForm dateForm) const
     object.insert(QStringLiteral("isPinned"), isPinned);
     putOptional(object, QStringLiteral("sourceApp"), sourceApp);
     putOptional(object, QStringLiteral("sourceAppBundleID"), sourceAppBundleID);
-    object.insert(QStringLiteral("text"), text);
+    object.insert(QStringLiteral("text"), text.toString());
     putOptional(object, QStringLiteral("title"), title);
     putOptional(object, QStringLiteral("note"), note);
     if (editedAt)

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardEntryRareFields.h"
 #include "clipboard/OCRConfidence.h"
 #include "core/ClipboardContentType.h"
+#include "core/CompactText.h"
 #include "core/OptionalText.h"
 #include "platform/Result.h"
 #include "platform/Timestamp.h"
@@ -35,9 +36,10 @@ struct ClipboardEntryDecodeError {
 // blobFilename, richBlobFilename, pixelWidth, pixelHeight, imageFormat, ocrText, thumbnailData) come from
 // ClipboardEntryRareFields: one pointer to a shared block of the present ones, so that a history of a hundred thousand
 // items does not hold their room in every item; the source application's name and identifier, which nearly every
-// item has with one of a few values, are OptionalText (one pointer to a string the items share).
+// item has with one of a few values, are OptionalText (one pointer to a string the items share). The text is a
+// CompactText: one pointer to a buffer that holds most texts one byte a character.
 // The 24 fields are numbered; equality and hashing visit them in that order. They are declared in another order,
-// which gathers the one-byte ones at the end instead of padding each to eight bytes: an item is 112 bytes.
+// which gathers the one-byte ones at the end instead of padding each to eight bytes: an item is 96 bytes.
 struct ClipboardEntry : ClipboardEntryRareFields {
     QUuid id; // 1: identity; never changed once created
     Timestamp createdAt; // 3: first capture
@@ -45,7 +47,7 @@ struct ClipboardEntry : ClipboardEntryRareFields {
     qint64 copyCount = 1; // 5
     OptionalText sourceApp; // 7
     OptionalText sourceAppBundleID; // 8
-    QString text; // 9: never absent, may be empty
+    CompactText text; // 9: never absent, may be empty
     std::optional<qint64> byteSize; // 20
     ClipboardContentType kind = ClipboardContentType::Text; // 2
     bool isPinned = false; // 6

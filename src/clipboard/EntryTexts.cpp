@@ -78,7 +78,8 @@ QString plainTextForPaste(const ClipboardEntry& entry)
 
 QString ruleMatchText(const ClipboardEntry& entry)
 {
-    const QString base = entry.kind == ClipboardContentType::Image ? entry.ocrText.value_or(QString()) : entry.text;
+    const QString base
+        = entry.kind == ClipboardContentType::Image ? entry.ocrText.value_or(QString()) : entry.text.toString();
     if (!entry.note || entry.note->isEmpty())
         return base;
     if (base.isEmpty())
@@ -93,11 +94,11 @@ QString firstLine(const ClipboardEntry& entry)
     while (start < size && isLineBreakUnit(entry.text.at(start)))
         ++start;
     if (start == size)
-        return trimmingWhiteSpace(entry.text);
+        return trimmingWhiteSpace(entry.text.toString());
     qsizetype end = start;
     while (end < size && !isLineBreakUnit(entry.text.at(end)))
         ++end;
-    return trimmingWhiteSpace(QStringView(entry.text).sliced(start, end - start));
+    return trimmingWhiteSpace(entry.text.mid(start, end - start));
 }
 
 QString displayTitle(const ClipboardEntry& entry)
@@ -109,12 +110,12 @@ QString displayTitle(const ClipboardEntry& entry)
     case ClipboardContentType::Link:
         if (entry.title)
             return *entry.title;
-        return entry.linkDomain ? *entry.linkDomain : entry.text;
+        return entry.linkDomain ? *entry.linkDomain : entry.text.toString();
     case ClipboardContentType::Image:
         return entry.title ? *entry.title : QStringLiteral("Image");
     case ClipboardContentType::Color: {
         const auto color = parseHexRGB(entry.text);
-        return color ? canonicalHex(*color) : entry.text;
+        return color ? canonicalHex(*color) : entry.text.toString();
     }
     case ClipboardContentType::File:
         return entry.title ? *entry.title : lastPathComponent(entry.text);
@@ -148,15 +149,17 @@ QString subLine(const ClipboardEntry& entry)
 {
     switch (entry.kind) {
     case ClipboardContentType::Text:
-        return QStringLiteral("%1 characters \u00B7 %2 words").arg(characterCount(entry.text)).arg(wordCount(entry));
+        return QStringLiteral("%1 characters \u00B7 %2 words")
+            .arg(characterCount(entry.text.toString()))
+            .arg(wordCount(entry));
     case ClipboardContentType::Code: {
         const QString language = entry.codeLanguage ? *entry.codeLanguage : QStringLiteral("Code");
-        const qint64 lines = entry.lineCount ? *entry.lineCount : nonEmptyLineCount(entry.text);
+        const qint64 lines = entry.lineCount ? *entry.lineCount : nonEmptyLineCount(entry.text.toString());
         return language + kDot + QString::number(lines) + QStringLiteral(" lines") + kDot
-            + QString::number(characterCount(entry.text)) + QStringLiteral(" chars");
+            + QString::number(characterCount(entry.text.toString())) + QStringLiteral(" chars");
     }
     case ClipboardContentType::Link:
-        return entry.linkDomain ? *entry.linkDomain : entry.text;
+        return entry.linkDomain ? *entry.linkDomain : entry.text.toString();
     case ClipboardContentType::Image: {
         QStringList pieces;
         if (entry.pixelWidth && entry.pixelHeight)
@@ -184,7 +187,8 @@ QString subLine(const ClipboardEntry& entry)
 
 qint64 wordCount(const ClipboardEntry& entry)
 {
-    const QStringView view(entry.text);
+    CompactText::Scratch scratch;
+    const QStringView view = entry.text.view(scratch);
     qint64 words = 0;
     bool inWord = false;
     forEachCharacter(view, [&](qsizetype start, qsizetype length) {
@@ -200,7 +204,8 @@ qint64 wordCount(const ClipboardEntry& entry)
 
 TextMetrics textMetrics(const ClipboardEntry& entry)
 {
-    const QStringView view(entry.text);
+    CompactText::Scratch scratch;
+    const QStringView view = entry.text.view(scratch);
     TextMetrics metrics;
     bool inWord = false;
     bool lineCounted = false;

@@ -23,7 +23,7 @@ QList<ShareItem> shareItems(const ClipboardEntry& entry, const std::optional<QIm
         return {ShareItem::string(recognized)};
     }
     case ClipboardContentType::File: {
-        const QString path = entry.text.trimmed();
+        const QString path = entry.text.toString().trimmed();
         if (!path.isEmpty() && QFileInfo::exists(path))
             return {ShareItem::fileUrl(QUrl::fromLocalFile(path))};
         return {ShareItem::string(path)};

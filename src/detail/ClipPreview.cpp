@@ -98,9 +98,9 @@ ClipPreview::ClipPreview(const ClipPreviewInputs& inputs, ClipPreviewCallbacks c
     }
 }
 
-const QString& ClipPreview::shownText(const ClipPreviewInputs& inputs)
+QString ClipPreview::shownText(const ClipPreviewInputs& inputs)
 {
-    return inputs.displayText ? *inputs.displayText : inputs.entry.text;
+    return inputs.displayText ? *inputs.displayText : inputs.entry.text.toString();
 }
 
 bool ClipPreview::usesMonospace(const ClipPreviewInputs& inputs)

@@ -53,7 +53,7 @@ public:
     void setMaximumImageHeight(double height);
 
     // The text shown by the text preview: the display text, else the item's text.
-    static const QString& shownText(const ClipPreviewInputs& inputs);
+    static QString shownText(const ClipPreviewInputs& inputs);
     // Whether the text preview uses the monospaced style.
     static bool usesMonospace(const ClipPreviewInputs& inputs);
     // The find highlight handed to the editor; none without ranges.

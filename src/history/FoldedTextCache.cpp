@@ -56,7 +56,8 @@ Slot Slot::make(const ClipboardEntry& item, Stamp stamp)
     slot.stamp = std::move(stamp);
     if (searchesTitleLine(item))
         slot.title = foldedIfTriggered(QStringView(EntryTexts::displayTitle(item)));
-    slot.text = foldedIfTriggered(QStringView(item.text));
+    CompactText::Scratch scratch;
+    slot.text = foldedIfTriggered(item.text.view(scratch));
     slot.ocr = foldedIfTriggered(item.ocrText);
     slot.note = foldedIfTriggered(item.note);
     slot.byteSize = bytesOf(slot.title) + bytesOf(slot.text) + bytesOf(slot.ocr) + bytesOf(slot.note);

@@ -536,7 +536,7 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
                 __builtin_prefetch(ahead + line);
         }
         if (i + 2 < end)
-            __builtin_prefetch(looked[slot(i + 2)]->text.constData());
+            __builtin_prefetch(looked[slot(i + 2)]->text.rawData());
         const ClipboardEntry& item = *looked[slot(i)];
         const qsizetype weight = weightOf(item);
         ++itemsSinceCheck;
@@ -728,7 +728,9 @@ std::optional<int> scoreEntry(const ClipboardEntry& item, const PreparedQuery& q
     };
     if (searchesTitleLine(item))
         consider(TitleLineField, EntryTexts::displayTitle(item));
-    consider(TextField, item.text);
+    // Each worker widens the Latin-1 texts it ranks into its own buffer, which keeps the capacity of the longest.
+    thread_local CompactText::Scratch scratch;
+    consider(TextField, item.text.view(scratch));
     if (item.ocrText && !item.ocrText->isEmpty())
         consider(OCRTextField, *item.ocrText);
     if (item.note && !item.note->isEmpty())

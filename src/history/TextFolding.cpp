@@ -456,4 +456,32 @@ qsizetype utf8Length(QStringView text)
     return bytes;
 }
 
+qsizetype utf8Length(QLatin1StringView text)
+{
+    const char* data = text.data();
+    const qsizetype length = text.size();
+    qsizetype bytes = length;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // One more byte for each character from U+0080: sixteen at a time, the high bytes counted in the vector.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i byteOne = _mm_set1_epi8(1);
+    __m128i extra = zero;
+    for (; i + 16 <= length; i += 16) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        extra = _mm_add_epi64(extra, _mm_sad_epu8(_mm_and_si128(_mm_cmplt_epi8(chars, zero), byteOne), zero));
+    }
+    bytes += static_cast<qsizetype>(_mm_cvtsi128_si64(extra))
+        + static_cast<qsizetype>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(extra, extra)));
+#endif
+    for (; i < length; ++i)
+        bytes += static_cast<unsigned char>(data[i]) >> 7;
+    return bytes;
+}
+
+qsizetype utf8Length(const CompactText& text)
+{
+    return text.visit([](auto characters) { return utf8Length(characters); });
+}
+
 } // namespace tovanel::HistorySearch

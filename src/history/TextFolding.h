@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CompactText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -57,5 +59,12 @@ bool isASCII(QStringView text);
 
 // Number of bytes the text takes in UTF-8 (an unpaired surrogate counts as the three bytes of its replacement).
 qsizetype utf8Length(QStringView text);
+// The same for a Latin-1 text (one byte below U+0080, two from it) and for a text in either form.
+qsizetype utf8Length(QLatin1StringView text);
+qsizetype utf8Length(const CompactText& text);
+inline qsizetype utf8Length(const QString& text)
+{
+    return utf8Length(QStringView(text));
+}
 
 } // namespace tovanel::HistorySearch

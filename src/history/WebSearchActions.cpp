@@ -79,15 +79,16 @@ Action forEntry(const ClipboardEntry& item, WebSearchEngine engine)
 {
     switch (item.kind) {
     case ClipboardContentType::Link:
-        if (const std::optional<QUrl> url = linkURL(item.text))
+        if (const std::optional<QUrl> url = linkURL(item.text.toString()))
             return {Kind::Open, *url};
-        return searchOrUnavailable(engine, item.text);
+        return searchOrUnavailable(engine, item.text.toString());
     case ClipboardContentType::Image:
         if (!hasRecognisedText(item))
             return {};
         return searchOrUnavailable(engine, trimmed(*item.ocrText));
     case ClipboardContentType::File: {
-        const QStringView path = trimmed(item.text);
+        const QString text = item.text.toString();
+        const QStringView path = trimmed(text);
         if (path.isEmpty())
             return {};
         return {Kind::Reveal, QUrl::fromLocalFile(path.toString())};
@@ -97,7 +98,7 @@ Action forEntry(const ClipboardEntry& item, WebSearchEngine engine)
     case ClipboardContentType::Color:
         break;
     }
-    return searchOrUnavailable(engine, item.text);
+    return searchOrUnavailable(engine, item.text.toString());
 }
 
 bool isAvailable(const ClipboardEntry& item, WebSearchEngine engine)
@@ -105,17 +106,17 @@ bool isAvailable(const ClipboardEntry& item, WebSearchEngine engine)
     const bool searching = engine != WebSearchEngine::Off;
     switch (item.kind) {
     case ClipboardContentType::Link:
-        return searching ? !trimmed(item.text).isEmpty() : linkURL(item.text).has_value();
+        return searching ? !trimmed(item.text.toString()).isEmpty() : linkURL(item.text.toString()).has_value();
     case ClipboardContentType::Image:
         return searching && hasRecognisedText(item);
     case ClipboardContentType::File:
-        return !trimmed(item.text).isEmpty();
+        return !trimmed(item.text.toString()).isEmpty();
     case ClipboardContentType::Text:
     case ClipboardContentType::Code:
     case ClipboardContentType::Color:
         break;
     }
-    return searching && !trimmed(item.text).isEmpty();
+    return searching && !trimmed(item.text.toString()).isEmpty();
 }
 
 QString verbTitle(const ClipboardEntry& item)

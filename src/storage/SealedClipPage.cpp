@@ -153,6 +153,25 @@ std::optional<QString> openText(const CellCursor::Cell& cell, const std::optiona
     return QString::fromUtf8(plaintext);
 }
 
+// The item's text, decoded from its UTF-8 bytes straight into the compact form; a cell that cannot be read is empty.
+CompactText openItemText(const CellCursor::Cell& cell, const std::optional<QByteArray>& key)
+{
+    if (cell.type == Type::Text) {
+        return CompactText::fromUtf8(cell.bytes);
+    }
+    if (cell.type != Type::Blob) {
+        return {};
+    }
+    if (!isSealedData(cell.bytes)) {
+        return CompactText::fromUtf8(cell.bytes);
+    }
+    QByteArray& plaintext = openingBuffer();
+    if (!openSealedDataInto(cell.bytes, key, plaintext)) {
+        return {};
+    }
+    return CompactText::fromUtf8(plaintext);
+}
+
 // The same for a column whose values repeat from item to item: one shared string per distinct value. The source
 // application's name and identifier, which nearly every item has, keep the interner's OptionalText itself, so the
 // items allocate nothing of their own for them.
@@ -615,7 +634,7 @@ ClipboardEntry SealedClipPage::entry(
     entry.kind = withText(cells.next().bytes, [](QStringView text) {
         return contentTypeFromRawValue(text);
     }).value_or(ClipboardContentType::Text);
-    entry.text = openText(cells.next(), key).value_or(QString());
+    entry.text = openItemText(cells.next(), key);
     entry.ocrText = openText(cells.next(), key);
     const auto confidence = cells.next();
     if (confidence.type != Type::Null) {

@@ -111,7 +111,7 @@ bool sidePreviewIsTruncated(const ClipboardEntry& entry, std::optional<bool> row
     if (entry.note && !entry.note->isEmpty()) {
         return true;
     }
-    const QString trimmed = entry.text.trimmed();
+    const QString trimmed = entry.text.toString().trimmed();
     if (containsLineBreak(trimmed)) {
         return true;
     }
@@ -320,7 +320,7 @@ std::optional<QString> sidePreviewFooterStats(const ClipboardEntry& entry)
             lines = *entry.lineCount;
         } else {
             QString piece;
-            for (const char32_t scalar : entry.text.toUcs4()) {
+            for (const char32_t scalar : entry.text.toString().toUcs4()) {
                 if (isNewlineScalar(scalar)) {
                     lines += piece.isEmpty() ? 0 : 1;
                     piece.clear();

@@ -116,22 +116,22 @@ TEST(SharedEntryListTest, ASnapshotKeepsItsItemsWhateverTheListChanges)
             4 * SharedEntryList::smallChunkSize},
         {"take every 500th item (long runs between)",
             [](SharedEntryList& list, QList<ClipboardEntry>& expected) {
-                list.takeWhere([](const ClipboardEntry& entry) { return entry.text.toInt() % 500 == 0; },
+                list.takeWhere([](const ClipboardEntry& entry) { return entry.text.toString().toInt() % 500 == 0; },
                     [](ClipboardEntry&&, qsizetype) {});
-                expected.removeIf([](const ClipboardEntry& entry) { return entry.text.toInt() % 500 == 0; });
+                expected.removeIf([](const ClipboardEntry& entry) { return entry.text.toString().toInt() % 500 == 0; });
             }},
         {"take every seventh item",
             [](SharedEntryList& list, QList<ClipboardEntry>& expected) {
                 QList<qsizetype> indexes;
-                list.takeWhere([](const ClipboardEntry& entry) { return entry.text.toInt() % 7 == 0; },
+                list.takeWhere([](const ClipboardEntry& entry) { return entry.text.toString().toInt() % 7 == 0; },
                     [&indexes](ClipboardEntry&&, qsizetype index) { indexes.append(index); });
                 QList<qsizetype> expectedIndexes;
                 for (qsizetype i = 0; i < expected.size(); ++i) {
-                    if (expected.at(i).text.toInt() % 7 == 0)
+                    if (expected.at(i).text.toString().toInt() % 7 == 0)
                         expectedIndexes.append(i);
                 }
                 EXPECT_EQ(indexes, expectedIndexes);
-                expected.removeIf([](const ClipboardEntry& entry) { return entry.text.toInt() % 7 == 0; });
+                expected.removeIf([](const ClipboardEntry& entry) { return entry.text.toString().toInt() % 7 == 0; });
             },
             count},
     };
@@ -178,8 +178,8 @@ TEST(SharedEntryListTest, RandomChangesMatchAPlainArrayAndLeaveSnapshotsAlone)
             ASSERT_EQ(list.takeAt(index).text, expected.takeAt(index).text);
         } else if (kind == 7) {
             const qsizetype index = pick(expected.size() - 1);
-            list.mutableAt(index).text += QLatin1Char('*');
-            expected[index].text += QLatin1Char('*');
+            list.mutableAt(index).text = list.mutableAt(index).text.toString() + QLatin1Char('*');
+            expected[index].text = expected[index].text.toString() + QLatin1Char('*');
         } else {
             const qsizetype a = pick(expected.size() - 1);
             const qsizetype b = pick(expected.size() - 1);

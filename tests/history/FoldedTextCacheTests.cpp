@@ -160,7 +160,7 @@ TEST(FoldedTextCache, ConcurrentSearchesKeepTheBooksStraight)
             for (int round = 0; round < 20; ++round) {
                 for (int i = 0; i < items.size(); ++i) {
                     const ClipboardEntry& item = items[(i * (t + 1)) % items.size()];
-                    ASSERT_EQ(cache.slotField(TextField, item), fold(item.text));
+                    ASSERT_EQ(cache.slotField(TextField, item), fold(item.text.toString()));
                 }
             }
         });

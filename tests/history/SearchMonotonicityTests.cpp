@@ -38,13 +38,14 @@ TEST(SearchMonotonicity, ExtendingAQueryNeverAddsMatches)
         for (const ClipboardEntry& item : items) {
             if (shortQuery && scoreEntry(item, *longQuery)) {
                 ASSERT_TRUE(scoreEntry(item, *shortQuery))
-                    << "query [" << hex(shorter) << "] -> [" << hex(longer) << "] text [" << hex(item.text)
+                    << "query [" << hex(shorter) << "] -> [" << hex(longer) << "] text [" << hex(item.text.toString())
                     << "] note [" << hex(item.note.value_or(QString())) << "] title ["
                     << hex(item.title.value_or(QString())) << "]";
             }
-            if (longNeedle.matchesText(item.text)) {
-                ASSERT_TRUE(shortNeedle.matchesText(item.text))
-                    << "needle [" << hex(shorter) << "] -> [" << hex(longer) << "] text [" << hex(item.text) << "]";
+            if (longNeedle.matchesText(item.text.toString())) {
+                ASSERT_TRUE(shortNeedle.matchesText(item.text.toString()))
+                    << "needle [" << hex(shorter) << "] -> [" << hex(longer) << "] text [" << hex(item.text.toString())
+                    << "]";
             }
             ++checkedPairs;
         }

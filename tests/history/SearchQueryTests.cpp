@@ -150,6 +150,16 @@ TEST(TextFolding, UTF8LengthCountsEveryScalarsBytes)
     for (int round = 0; round < 400; ++round) {
         const QString text = tovanel::testing::randomSearchText(random, 40);
         ASSERT_EQ(utf8Length(text), text.toUtf8().size()) << tovanel::testing::hex(text);
+        ASSERT_EQ(utf8Length(tovanel::CompactText(text)), text.toUtf8().size()) << tovanel::testing::hex(text);
+    }
+    // A text held one byte a character: two bytes from U+0080, in the blocks of sixteen and in the tail.
+    QString latin1;
+    for (int i = 0; i < 53; ++i)
+        latin1 += QChar(char16_t(i % 3 == 0 ? 0x80 + 2 * i : 0x20 + i));
+    for (qsizetype length = 0; length <= latin1.size(); ++length) {
+        const tovanel::CompactText head(latin1.left(length));
+        ASSERT_TRUE(head.isLatin1());
+        ASSERT_EQ(utf8Length(head), latin1.left(length).toUtf8().size()) << length;
     }
     // An unpaired surrogate counts as the three bytes of its replacement, also among blocks of eight.
     QString unpaired = QStringLiteral("abcdefgh");

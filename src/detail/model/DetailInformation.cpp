@@ -71,7 +71,7 @@ void appendColorRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
         QCoreApplication::translate("DetailInformation", "Color")});
     const auto rgb = parseHexRGB(entry.text);
     // The code itself, never translated.
-    rows.append({QStringLiteral("HEX"), rgb ? canonicalHex(*rgb) : entry.text, true});
+    rows.append({QStringLiteral("HEX"), rgb ? canonicalHex(*rgb) : entry.text.toString(), true});
     if (const auto name = nearestNamedColor(entry.text)) {
         const QString value = isExactNamedColor(entry.text) ? *name : QStringLiteral("≈ ") + *name;
         //: Detail Information row label (color clip): the nearest named color

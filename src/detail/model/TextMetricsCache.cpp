@@ -323,9 +323,10 @@ TextMetrics mixedMetrics(QStringView text)
 
 TextMetrics countTextMetrics(const ClipboardEntry& entry)
 {
-    if (HistorySearch::isASCII(entry.text))
-        return asciiMetrics(entry.text);
-    return mixedMetrics(entry.text);
+    const QString text = entry.text.toString();
+    if (HistorySearch::isASCII(text))
+        return asciiMetrics(text);
+    return mixedMetrics(text);
 }
 
 TextMetrics TextMetricsCache::metrics(const ClipboardEntry& entry)

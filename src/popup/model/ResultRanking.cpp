@@ -1,6 +1,7 @@
 #include "popup/model/ResultRanking.h"
 
 #include "history/HistorySearchRanking.h"
+#include "history/TextFolding.h"
 #include "platform/ConcurrentPool.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
 
 qint64 searchableBytes(const ClipboardEntry& entry)
 {
-    return utf8Length(QStringView(entry.text)) + utf8LengthOf(entry.ocrText) + utf8LengthOf(entry.note)
+    return HistorySearch::utf8Length(entry.text) + utf8LengthOf(entry.ocrText) + utf8LengthOf(entry.note)
         + utf8LengthOf(entry.title);
 }
 

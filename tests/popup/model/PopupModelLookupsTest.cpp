@@ -34,8 +34,9 @@ TEST_F(PopupModelLookups, NumberedPositionsCountPinnedAndUnpinnedRowsApart)
 {
     setHistory({item("A", true), item("B", true), item("C"), item("D"), item("E")});
     makeModel();
-    const auto text
-        = [](const std::optional<ClipboardEntry>& entry) { return entry ? entry->text : QStringLiteral("nothing"); };
+    const auto text = [](const std::optional<ClipboardEntry>& entry) {
+        return entry ? entry->text.toString() : QStringLiteral("nothing");
+    };
     EXPECT_EQ(text(model->results().recentEntryAtPosition(1)), "C");
     EXPECT_EQ(text(model->results().recentEntryAtPosition(3)), "E");
     EXPECT_EQ(text(model->results().recentEntryAtPosition(4)), "nothing");

@@ -88,7 +88,7 @@ TEST_F(PopupModelReseat, RemovingRowsAsksWhereTheSelectionGoesFirst)
     const auto name = [&rows](const std::optional<QUuid>& id) {
         for (const ClipboardEntry& row : rows) {
             if (id == row.id)
-                return row.text;
+                return row.text.toString();
         }
         return QStringLiteral("none");
     };

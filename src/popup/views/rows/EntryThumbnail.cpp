@@ -97,7 +97,7 @@ std::optional<QString> colorLabel(const ClipboardEntry& entry, double size)
         return std::nullopt;
     }
     const auto rgb = parseHexRGB(entry.text);
-    return rgb ? QString::asprintf("#%02X%02X%02X", rgb->red, rgb->green, rgb->blue) : entry.text;
+    return rgb ? QString::asprintf("#%02X%02X%02X", rgb->red, rgb->green, rgb->blue) : entry.text.toString();
 }
 
 bool drawsNearestNeighbour(const QSize& imageSize)
@@ -240,7 +240,7 @@ void paint(QPainter& painter, const QPointF& origin, const ClipboardEntry& entry
     case ClipboardContentType::Link:
         break;
     case ClipboardContentType::Code:
-        key += QString::number(qHash(QStringView(entry.text).left(kCodeHead)));
+        key += QString::number(qHash(entry.text.left(kCodeHead)));
         break;
     case ClipboardContentType::Image:
         inputs.image = source.image(entry);

@@ -86,7 +86,7 @@ RowDragOffer RowDragOffer::forEntry(const ClipboardEntry& entry, bool preserveRi
                 return offer;
             }
         }
-        offer.text = entry.ocrText ? *entry.ocrText : entry.text;
+        offer.text = entry.ocrText ? *entry.ocrText : entry.text.toString();
         return offer;
     }
     case ClipboardContentType::File:

@@ -269,10 +269,10 @@ inline PopupRootCallbacks recordingCallbacks(RecordingLog& log)
     callbacks.onRecognize = [&log](const ClipboardEntry& e) { log.add("onRecognize(" + e.text + ")"); };
     callbacks.onCopyImage = [&log](const ClipboardEntry& e) { log.add("onCopyImage(" + e.text + ")"); };
     callbacks.onSidePreview = [&log](const std::optional<ClipboardEntry>& e, std::optional<double>, bool grid) {
-        log.add(QStringLiteral("onSidePreview(%1, %2)").arg(e ? e->text : QStringLiteral("none")).arg(grid));
+        log.add(QStringLiteral("onSidePreview(%1, %2)").arg(e ? e->text.toString() : QStringLiteral("none")).arg(grid));
     };
     callbacks.onLightbox = [&log](const std::optional<ClipboardEntry>& e) {
-        log.add("onLightbox(" + (e ? e->text : QStringLiteral("none")) + ")");
+        log.add("onLightbox(" + (e ? e->text.toString() : QStringLiteral("none")) + ")");
     };
     callbacks.onFilePreview = [&log](const ClipboardEntry& e) { log.add("onFilePreview(" + e.text + ")"); };
     callbacks.onOpenSettings = [&log](std::optional<int>) { log.add("onOpenSettings"); };

@@ -67,7 +67,7 @@ protected:
     QString selectedText()
     {
         const std::optional<ClipboardEntry> entry = model->selection().selectedEntry();
-        return entry ? entry->text : QString();
+        return entry ? entry->text.toString() : QString();
     }
 
     RecordingLog log;

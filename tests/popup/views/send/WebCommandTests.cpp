@@ -93,7 +93,7 @@ protected:
         int settled = 0;
         QObject::connect(&command(), &WebCommand::revealSettled, &host->context, [&settled] { settled += 1; });
         command().searchWeb(entry);
-        if (entry.kind == ClipboardContentType::File && !entry.text.trimmed().isEmpty()) {
+        if (entry.kind == ClipboardContentType::File && !entry.text.toString().trimmed().isEmpty()) {
             ASSERT_TRUE(waitUntil([&settled] { return settled > 0; }));
         }
     }
