@@ -7,8 +7,8 @@
 // leave the GUI thread 90 % idle, or copies pile up in the pasteboard's queue and are given up.
 //
 // Cases (second argument): 0 the popup idle (no query), 1 a query the captured copies match, 2 a query they cannot
-// match. Counters: median_ms, p95_ms and max_ms over the captures of the run, worst_at (which capture, from 0, took
-// max_ms: the first one points at work done once for the settled rows) and rows (the shown rows at the end).
+// match. Counters: median_ms, p95_ms, p99_ms and max_ms over the captures of the run, worst_at (which capture, from 0,
+// took max_ms: the first one points at work done once for the settled rows) and rows (the shown rows at the end).
 
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
@@ -161,6 +161,7 @@ void BM_CaptureIntoShownResults(benchmark::State& state)
         std::sort(ms.begin(), ms.end());
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+        state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
         state.counters["max_ms"] = ms.back();
         state.counters["rows"] = static_cast<double>(scene.model->results().filteredEntries().size());
     }
