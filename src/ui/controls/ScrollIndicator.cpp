@@ -148,7 +148,7 @@ ScrollIndicatorThumb::ScrollIndicatorThumb(ScrollIndicatorState* state, QWidget*
     connect(state, &ScrollIndicatorState::changed, this, &ScrollIndicatorThumb::stateChanged);
     connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         m_opacity = v.toDouble();
-        update();
+        updateCapsule();
     });
     stateChanged();
 }
@@ -171,7 +171,15 @@ void ScrollIndicatorThumb::stateChanged()
             m_opacity = target;
         }
     }
-    update();
+    updateCapsule();
+}
+
+void ScrollIndicatorThumb::updateCapsule()
+{
+    // The antialiased edge reaches into the pixels around the rectangle.
+    const QRect capsule = thumbRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    update(m_drawnCapsule.united(capsule));
+    m_drawnCapsule = capsule;
 }
 
 QRectF ScrollIndicatorThumb::thumbRect() const
