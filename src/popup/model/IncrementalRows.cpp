@@ -9,19 +9,6 @@
 
 namespace tovanel {
 
-namespace {
-
-// Where a position lies among the rows.
-std::optional<qsizetype> rowOfPosition(const std::vector<int>& positions, int position)
-{
-    const auto found = std::find(positions.begin(), positions.end(), position);
-    if (found == positions.end())
-        return std::nullopt;
-    return found - positions.begin();
-}
-
-} // namespace
-
 void IncrementalRows::forget()
 {
     m_indexed = false;
@@ -156,10 +143,11 @@ std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows&
     if (leaving.isEmpty() && placements.isEmpty())
         return Outcome {shown, false};
 
-    std::vector<int> positions = shown.sourcePositions(placements.size());
+    // The positions are changed run by run: the rows before stay shared, and the views keep reading them.
+    RowPositions positions = shown.rowPositions();
     for (const int position : std::as_const(leaving)) {
-        if (const std::optional<qsizetype> row = rowOfPosition(positions, position))
-            positions.erase(positions.begin() + *row);
+        if (const std::optional<qsizetype> row = positions.rowOf(position))
+            positions = positions.erased(*row);
     }
 
     const SharedEntryList& source = shown.source();
@@ -167,20 +155,31 @@ std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows&
     const auto entryAt = [&](int position) -> const ClipboardEntry& {
         return position < source.size() ? source.at(position) : added.at(position - source.size());
     };
+    // The first row in [first, last) for which `before` is false, `before` holding for a leading part only.
+    const auto partitionRows = [&positions](qsizetype first, qsizetype last, const auto& before) {
+        while (first < last) {
+            const qsizetype middle = first + (last - first) / 2;
+            if (before(positions[middle]))
+                first = middle + 1;
+            else
+                last = middle;
+        }
+        return first;
+    };
     // Later items in the history first, so that each new item goes before the ones after it (no query).
     std::sort(
         placements.begin(), placements.end(), [](const Placement& a, const Placement& b) { return a.index > b.index; });
     for (const Placement& placement : std::as_const(placements)) {
         const ClipboardEntry& entry = history.at(placement.index);
         // Pinned items come first, each group in the ranking's order.
-        const auto pinnedEnd = std::partition_point(
-            positions.begin(), positions.end(), [&](int position) { return entryAt(position).isPinned; });
-        const auto groupBegin = entry.isPinned ? positions.begin() : pinnedEnd;
-        const auto groupEnd = entry.isPinned ? pinnedEnd : positions.end();
-        std::vector<int>::iterator at = groupEnd;
+        const qsizetype pinnedEnd
+            = partitionRows(0, positions.size(), [&](int position) { return entryAt(position).isPinned; });
+        const qsizetype groupBegin = entry.isPinned ? 0 : pinnedEnd;
+        const qsizetype groupEnd = entry.isPinned ? pinnedEnd : positions.size();
+        qsizetype at = groupEnd;
         if (prepared) {
             bool unscored = false;
-            at = std::partition_point(groupBegin, groupEnd, [&](int position) {
+            at = partitionRows(groupBegin, groupEnd, [&](int position) {
                 const ClipboardEntry& listed = entryAt(position);
                 const std::optional<int> score = HistorySearch::scoreEntry(listed, *prepared);
                 unscored = unscored || !score;
@@ -204,12 +203,12 @@ std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows&
                     neighbour = listed.value();
             }
             if (neighbour) {
-                const std::optional<qsizetype> row = rowOfPosition(positions, *neighbour);
+                const std::optional<qsizetype> row = positions.rowOf(*neighbour);
                 if (!row) {
                     forget();
                     return std::nullopt;
                 }
-                at = positions.begin() + *row;
+                at = *row;
             } else if (next < history.size()) {
                 forget(); // searched far enough: the rows are ranked again
                 return std::nullopt;
@@ -217,7 +216,7 @@ std::optional<IncrementalRows::Outcome> IncrementalRows::update(const PopupRows&
         }
         const int position = static_cast<int>(source.size() + added.size());
         added.append(entry);
-        positions.insert(at, position);
+        positions = positions.inserted(at, position);
         m_positionByID.insert(entry.id, position);
     }
     return Outcome {PopupRows(source, added, std::move(positions)), true};

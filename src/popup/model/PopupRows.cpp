@@ -13,37 +13,39 @@ PopupRows::PopupRows(QList<ClipboardEntry> entries)
 { }
 
 PopupRows::PopupRows(SharedEntryList source, std::vector<int> positions)
-    : m_source(positions.empty() ? SharedEntryList() : std::move(source))
-    , m_positions(std::make_shared<const std::vector<int>>(std::move(positions)))
+    : PopupRows(std::move(source), QList<ClipboardEntry>(), RowPositions(std::move(positions)))
 { }
 
 PopupRows::PopupRows(SharedEntryList source, QList<ClipboardEntry> added, std::vector<int> positions)
-    : m_source(positions.empty() ? SharedEntryList() : std::move(source))
-    , m_added(positions.empty() ? QList<ClipboardEntry>() : std::move(added))
-    , m_positions(std::make_shared<const std::vector<int>>(std::move(positions)))
+    : PopupRows(std::move(source), std::move(added), RowPositions(std::move(positions)))
+{ }
+
+PopupRows::PopupRows(SharedEntryList source, QList<ClipboardEntry> added, RowPositions positions)
+    : m_source(positions.isEmpty() ? SharedEntryList() : std::move(source))
+    , m_added(positions.isEmpty() ? QList<ClipboardEntry>() : std::move(added))
+    , m_positions(std::move(positions))
+    , m_listed(true)
 { }
 
 std::vector<int> PopupRows::sourcePositions(qsizetype room) const
 {
+    if (m_listed)
+        return m_positions.toVector(room);
     std::vector<int> all;
     all.reserve(static_cast<std::size_t>(size() + room));
-    if (m_positions) {
-        all.assign(m_positions->cbegin(), m_positions->cend());
-    } else {
-        all.resize(static_cast<std::size_t>(m_source.size()));
-        std::iota(all.begin(), all.end(), 0);
-    }
+    all.resize(static_cast<std::size_t>(m_source.size()));
+    std::iota(all.begin(), all.end(), 0);
     return all;
 }
 
 QList<ClipboardEntry> PopupRows::toList() const
 {
-    if (!m_positions)
+    if (!m_listed)
         return m_source.toList();
     QList<ClipboardEntry> list;
     list.reserve(size());
-    for (const int position : *m_positions)
-        list.append(atPosition(position));
+    for (qsizetype row = 0; row < size(); ++row)
+        list.append(at(row));
     return list;
 }
 

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/SharedEntryList.h"
 #include "core/IndexIterator.h"
+#include "popup/model/RowPositions.h"
 
 #include <QList>
 
@@ -26,7 +27,8 @@ namespace tovanel {
 //
 // Rows brought up to date item by item (a capture while the popup shows them) keep their snapshot and hold the few
 // items that came since in a short list of their own after it: positions from the snapshot's size on are in that
-// list. So a capture neither copies the history's list nor makes the history copy it at its next change.
+// list. So a capture neither copies the history's list nor makes the history copy it at its next change. Their
+// positions are kept in runs (see RowPositions), so a capture copies a run of them rather than all of them.
 //
 // Immutable once made, so safe to read and copy on any thread.
 class PopupRows {
@@ -58,8 +60,9 @@ public:
     PopupRows(SharedEntryList source, std::vector<int> positions);
     // The same with items after the source: a position p from source.size() on is the item added[p - source.size()].
     PopupRows(SharedEntryList source, QList<ClipboardEntry> added, std::vector<int> positions);
+    PopupRows(SharedEntryList source, QList<ClipboardEntry> added, RowPositions positions);
 
-    qsizetype size() const { return m_positions ? static_cast<qsizetype>(m_positions->size()) : m_source.size(); }
+    qsizetype size() const { return m_listed ? m_positions.size() : m_source.size(); }
     bool isEmpty() const { return size() == 0; }
     const ClipboardEntry& at(qsizetype row) const { return atPosition(sourcePosition(row)); }
     const ClipboardEntry& operator[](qsizetype row) const { return at(row); }
@@ -88,20 +91,18 @@ public:
         const qsizetype position = sourcePosition(row);
         return position < m_source.size() ? cursor.at(position) : m_added.at(position - m_source.size());
     }
-    qsizetype sourcePosition(qsizetype row) const
-    {
-        return m_positions ? (*m_positions)[static_cast<std::size_t>(row)] : row;
-    }
+    qsizetype sourcePosition(qsizetype row) const { return m_listed ? m_positions[row] : row; }
     // The positions of all rows in the source, in row order (0, 1, 2 ... when the rows are the whole source), with
     // capacity for `room` more: growing a list of a hundred thousand positions would move it once again.
     std::vector<int> sourcePositions(qsizetype room = 0) const;
     // Whether the rows are the whole source in its order.
-    bool isWholeSource() const { return !m_positions; }
-    // The positions of the rows in the source where they are kept, without a copy; empty for the whole source.
-    std::span<const int> positions() const
-    {
-        return m_positions ? std::span<const int>(*m_positions) : std::span<const int>();
-    }
+    bool isWholeSource() const { return !m_listed; }
+    // The positions of the rows in the source where they are kept, without a copy; empty for the whole source. Only
+    // for rows whose positions lie in one array (all but those brought up to date item by item).
+    std::span<const int> positions() const { return m_listed ? m_positions.span() : std::span<const int>(); }
+    bool positionsInOneArray() const { return !m_listed || m_positions.isSingleArray(); }
+    // The positions as they are kept, for a change of a few rows; the whole source's are made.
+    RowPositions rowPositions() const { return m_listed ? m_positions : RowPositions::identity(m_source.size()); }
 
     // The rows for which the predicate holds, in order, over the same source.
     template<typename Predicate> PopupRows filtered(Predicate keep) const
@@ -110,7 +111,7 @@ public:
         // again at each step, into pages the system has to hand out anew (large blocks are mapped, not reused).
         std::vector<int> kept;
         kept.reserve(static_cast<std::size_t>(size()));
-        if (!m_positions) {
+        if (!m_listed) {
             m_source.forEachRun(0, m_source.size(), [&](const ClipboardEntry* items, qsizetype first, qsizetype count) {
                 for (qsizetype offset = 0; offset < count; ++offset) {
                     if (keep(items[offset]))
@@ -139,7 +140,8 @@ public:
 private:
     SharedEntryList m_source;
     QList<ClipboardEntry> m_added; // only with positions
-    std::shared_ptr<const std::vector<int>> m_positions; // absent: the whole source
+    RowPositions m_positions;
+    bool m_listed = false; // false: the whole source, no positions
 };
 
 } // namespace tovanel

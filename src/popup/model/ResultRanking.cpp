@@ -68,6 +68,10 @@ std::optional<std::vector<int>> rankedPositions(const PopupRows& rows, const His
         }
         return order;
     }
+    if (!rows.positionsInOneArray()) {
+        // Rows that lost items one by one keep their positions in runs: the ranking reads them as one array.
+        return rankedPositions(rows.withPositions(rows.sourcePositions()), query, text, parallel, token);
+    }
     constexpr auto placement = HistorySearch::PinnedPlacement::First;
     const SharedEntryList& source = rows.source();
     if (parallel) {
