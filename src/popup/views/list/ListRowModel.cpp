@@ -45,6 +45,8 @@ void ListRowModel::update(PopupRows results, std::vector<ListRow> rows, const Li
         m_rows = std::move(rows);
         return;
     }
+    // Whether the index holds every entry row: it keeps only the first of two rows with one identifier.
+    const bool indexHoldsEveryRow = m_indexByID.size() == entryRowCount();
     // From the last run up, so that the rows before each run keep their places.
     const auto removed = ListRowEdits::runs(edits.removed);
     for (auto run = removed.crbegin(); run != removed.crend(); ++run) {
@@ -69,7 +71,8 @@ void ListRowModel::update(PopupRows results, std::vector<ListRow> rows, const Li
         m_rows.insert(m_rows.begin() + first, rows.begin() + first, rows.begin() + last + 1);
         endInsertRows();
     }
-    m_indexByID = indexRowsByID(m_rows, m_results);
+    if (!indexHoldsEveryRow || !moveIndex(edits))
+        m_indexByID = indexRowsByID(m_rows, m_results);
     if (m_rows.empty())
         return;
     // The rows before the first edit keep their items and numbers; the one just above it may draw its separator
@@ -81,6 +84,49 @@ void ListRowModel::update(PopupRows results, std::vector<ListRow> rows, const Li
         first = std::min(first, edits.inserted.front());
     first = std::clamp(first - 1, 0, rowCount() - 1);
     Q_EMIT dataChanged(index(first), index(rowCount() - 1));
+}
+
+qsizetype ListRowModel::entryRowCount() const
+{
+    return std::count_if(m_rows.cbegin(), m_rows.cend(), [](const ListRow& row) { return row.isEntry(); });
+}
+
+bool ListRowModel::moveIndex(const ListRowEdits& edits)
+{
+    // Each row that stays is moved past the edits before it; beyond a few edits, building the index costs less.
+    constexpr std::size_t kMostEdits = 16;
+    if (edits.removed.size() + edits.inserted.size() > kMostEdits)
+        return false;
+    // Rows taken out are marked first and dropped after: erasing while walking the table may move a later entry
+    // into a slot already walked.
+    bool anyRemoved = false;
+    for (auto it = m_indexByID.begin(); it != m_indexByID.end(); ++it) {
+        const auto removedBefore = std::lower_bound(edits.removed.cbegin(), edits.removed.cend(), it.value());
+        if (removedBefore != edits.removed.cend() && *removedBefore == it.value()) {
+            it.value() = -1;
+            anyRemoved = true;
+            continue;
+        }
+        int row = it.value() - static_cast<int>(removedBefore - edits.removed.cbegin());
+        for (const int inserted : edits.inserted) {
+            if (inserted > row)
+                break;
+            ++row;
+        }
+        it.value() = row;
+    }
+    if (anyRemoved)
+        m_indexByID.removeIf([](const QHash<QUuid, int>::iterator& it) { return it.value() < 0; });
+    for (const int row : edits.inserted) {
+        const ListRow& put = m_rows[static_cast<std::size_t>(row)];
+        if (!put.isEntry())
+            continue;
+        const QUuid& id = m_results.at(put.result).id;
+        if (m_indexByID.contains(id))
+            return false; // an identifier now on two rows: the first one is indexed
+        m_indexByID.insert(id, row);
+    }
+    return true;
 }
 
 void ListRowModel::refresh(QList<int> rows)

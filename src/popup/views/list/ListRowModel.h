@@ -50,6 +50,12 @@ public:
     std::optional<int> rowOf(const std::optional<QUuid>& id) const;
 
 private:
+    qsizetype entryRowCount() const;
+    // Brings the index up to the rows after `edits` without reading every row's item again (a capture puts one row
+    // in and lets one go at the window's end, and rebuilding the index of thousands of rows cost more than the rest
+    // of its update); false when it must be built again.
+    bool moveIndex(const ListRowEdits& edits);
+
     PopupRows m_results;
     std::vector<ListRow> m_rows;
     QHash<QUuid, int> m_indexByID;
