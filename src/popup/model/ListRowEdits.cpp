@@ -46,8 +46,23 @@ std::optional<ListRowEdits> ListRowEdits::between(const std::vector<ListRow>& ol
     const qsizetype positions = newResults.source().size() + newResults.added().size();
     std::vector<qsizetype> before(oldRows.size());
     std::vector<qsizetype> after(newRows.size());
-    // Which keys each side holds: bit 1 the old rows, bit 2 the new ones.
-    std::vector<std::uint8_t> held(static_cast<std::size_t>(positions + 2), 0);
+    // Which keys each side holds: bit 1 the old rows, bit 2 the new ones. One key per position of a list of a hundred
+    // thousand items: kept from one call to the next on the thread and cleared key by key after use, as a fresh one
+    // was fresh pages to fill at every capture.
+    thread_local std::vector<std::uint8_t> held;
+    if (held.size() < static_cast<std::size_t>(positions + 2))
+        held.resize(static_cast<std::size_t>(positions + 2), 0);
+    struct Clear {
+        const std::vector<qsizetype>& before;
+        const std::vector<qsizetype>& after;
+        ~Clear()
+        {
+            for (const qsizetype key : before)
+                held[static_cast<std::size_t>(key)] = 0;
+            for (const qsizetype key : after)
+                held[static_cast<std::size_t>(key)] = 0;
+        }
+    } clear {before, after};
     for (std::size_t i = 0; i < oldRows.size(); ++i) {
         before[i] = rowKey(oldRows[i], oldResults, positions);
         held[static_cast<std::size_t>(before[i])] |= 1;
