@@ -2,6 +2,8 @@
 #include "ui/controls/ScrollIndicator.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -131,4 +133,58 @@ TEST(OverlayScrollIndicator, WheelScrollingFlashesAndProgrammaticScrollingDoesNo
     EXPECT_DOUBLE_EQ(indicator->thumb()->opacity(), 0);
     indicator->noteActivity();
     EXPECT_TRUE(indicator->state()->visible()) << "the caller's activity flashes too";
+}
+
+namespace {
+
+// Content that records the rectangles it is asked to paint.
+class PaintRecorder : public QWidget {
+public:
+    QList<QRect> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override { painted.append(event->rect()); }
+};
+
+// Spins the event loop until the content painted or a second passed.
+void waitForPaint(const PaintRecorder& content)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (content.painted.isEmpty() && clock.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
+
+// The thumb covers the whole area but draws a thin capsule: showing and hiding it paints the content under the capsule
+// only, not every row of a list beneath it.
+TEST(OverlayScrollIndicator, ShowingAndHidingTheThumbPaintsOnlyTheContentUnderItsCapsule)
+{
+    QScrollArea area;
+    area.resize(200, 200);
+    auto* content = new PaintRecorder;
+    content->resize(200, 1000);
+    area.setWidget(content);
+    ViewEnvironment::setOverride(&area, [](ViewEnvironment& e) { e.reduceMotion = true; });
+    auto* indicator = OverlayScrollIndicator::install(&area, [] {});
+    area.show();
+    waitForPaint(*content);
+    const QRect capsule = indicator->thumb()->thumbRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    ASSERT_FALSE(capsule.isEmpty());
+
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        content->painted.clear();
+        if (shown)
+            indicator->noteActivity();
+        else
+            indicator->state()->runPendingHideForTesting();
+        EXPECT_DOUBLE_EQ(indicator->thumb()->opacity(), shown ? 1 : 0);
+        waitForPaint(*content);
+        ASSERT_FALSE(content->painted.isEmpty());
+        for (const QRect& rect : std::as_const(content->painted))
+            EXPECT_TRUE(capsule.contains(rect))
+                << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+    }
 }
