@@ -87,8 +87,11 @@ protected:
 
 private:
     void stateChanged();
+    void repaintThumb();
 
     QPointer<ScrollIndicatorState> m_state;
+    // What the last repaint covered, in the widget's coordinates.
+    QRect m_painted;
     double m_opacity = 0;
     double m_target = 0;
     QVariantAnimation m_fade;

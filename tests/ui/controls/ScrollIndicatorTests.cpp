@@ -1,7 +1,9 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ScrollIndicator.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -131,4 +133,54 @@ TEST(OverlayScrollIndicator, WheelScrollingFlashesAndProgrammaticScrollingDoesNo
     EXPECT_DOUBLE_EQ(indicator->thumb()->opacity(), 0);
     indicator->noteActivity();
     EXPECT_TRUE(indicator->state()->visible()) << "the caller's activity flashes too";
+}
+
+namespace {
+
+// A scrolling area that keeps the rectangles of its viewport's paints.
+class RecordingArea final : public QAbstractScrollArea {
+public:
+    QList<QRect> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override { painted.append(event->rect()); }
+};
+
+} // namespace
+
+TEST(OverlayScrollIndicator, TheThumbRepaintsOnlyItsOwnStrip)
+{
+    // The thumb lies see-through over the viewport: whatever it repaints, the rows beneath are painted again.
+    RecordingArea area;
+    area.resize(200, 200);
+    RecordingArea* viewport = &area;
+    area.verticalScrollBar()->setRange(0, 800);
+    area.verticalScrollBar()->setPageStep(200);
+    ViewEnvironment::setOverride(&area, [](ViewEnvironment& e) { e.reduceMotion = true; });
+    auto* indicator = OverlayScrollIndicator::install(&area, [] {});
+    area.show();
+    for (int turn = 0; turn < 100 && viewport->painted.isEmpty(); ++turn)
+        QApplication::processEvents();
+    ASSERT_FALSE(viewport->painted.isEmpty()) << "the area is painted once shown";
+    ASSERT_TRUE(indicator->state()->scrollable());
+
+    viewport->painted.clear();
+    area.verticalScrollBar()->setRange(0, 1600);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewport->painted.isEmpty()) << "a hidden thumb that changes length repaints nothing";
+
+    indicator->noteActivity();
+    QApplication::processEvents();
+    ASSERT_FALSE(viewport->painted.isEmpty()) << "the thumb appears";
+    const QRect strip = indicator->thumb()->thumbRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (const QRect& rect : std::as_const(viewport->painted))
+        EXPECT_TRUE(strip.contains(rect))
+            << "painted " << rect.x() << "," << rect.y() << " " << rect.width() << "×" << rect.height();
+
+    viewport->painted.clear();
+    indicator->state()->runPendingHideForTesting();
+    QApplication::processEvents();
+    ASSERT_FALSE(viewport->painted.isEmpty()) << "the thumb goes";
+    for (const QRect& rect : std::as_const(viewport->painted))
+        EXPECT_TRUE(strip.contains(rect));
 }
