@@ -148,7 +148,7 @@ ScrollIndicatorThumb::ScrollIndicatorThumb(ScrollIndicatorState* state, QWidget*
     connect(state, &ScrollIndicatorState::changed, this, &ScrollIndicatorThumb::stateChanged);
     connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         m_opacity = v.toDouble();
-        updateCapsule();
+        repaintThumb();
     });
     stateChanged();
 }
@@ -171,15 +171,19 @@ void ScrollIndicatorThumb::stateChanged()
             m_opacity = target;
         }
     }
-    updateCapsule();
+    repaintThumb();
 }
 
-void ScrollIndicatorThumb::updateCapsule()
+void ScrollIndicatorThumb::repaintThumb()
 {
-    // The antialiased edge reaches into the pixels around the rectangle.
-    const QRect capsule = thumbRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    update(m_drawnCapsule.united(capsule));
-    m_drawnCapsule = capsule;
+    // The thumb lies see-through over the whole area: a repaint of the widget repaints every row beneath it. Only the
+    // strip it covered and the one it covers now are repainted; a thumb that stays hidden repaints nothing.
+    const QRect now = m_opacity > 0 || m_target > 0 ? thumbRect().toAlignedRect().adjusted(-1, -1, 1, 1) : QRect();
+    const QRect dirty = now.united(m_painted);
+    m_painted = now;
+    if (!dirty.isEmpty()) {
+        update(dirty);
+    }
 }
 
 QRectF ScrollIndicatorThumb::thumbRect() const

@@ -87,12 +87,11 @@ protected:
 
 private:
     void stateChanged();
-    // Marks for painting the capsule where it was last drawn and where it goes now, not the whole area: the thumb lies
-    // over a translucent list, and each frame of a fade would otherwise paint every row beneath it again.
-    void updateCapsule();
+    void repaintThumb();
 
     QPointer<ScrollIndicatorState> m_state;
-    QRect m_drawnCapsule;
+    // What the last repaint covered, in the widget's coordinates.
+    QRect m_painted;
     double m_opacity = 0;
     double m_target = 0;
     QVariantAnimation m_fade;

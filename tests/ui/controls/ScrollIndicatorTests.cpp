@@ -1,8 +1,8 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ScrollIndicator.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -137,8 +137,8 @@ TEST(OverlayScrollIndicator, WheelScrollingFlashesAndProgrammaticScrollingDoesNo
 
 namespace {
 
-// Content that records the rectangles it is asked to paint.
-class PaintRecorder : public QWidget {
+// A scrolling area that keeps the rectangles of its viewport's paints.
+class RecordingArea final : public QAbstractScrollArea {
 public:
     QList<QRect> painted;
 
@@ -146,45 +146,41 @@ protected:
     void paintEvent(QPaintEvent* event) override { painted.append(event->rect()); }
 };
 
-// Spins the event loop until the content painted or a second passed.
-void waitForPaint(const PaintRecorder& content)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (content.painted.isEmpty() && clock.elapsed() < 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 } // namespace
 
-// The thumb covers the whole area but draws a thin capsule: showing and hiding it paints the content under the capsule
-// only, not every row of a list beneath it.
-TEST(OverlayScrollIndicator, ShowingAndHidingTheThumbPaintsOnlyTheContentUnderItsCapsule)
+TEST(OverlayScrollIndicator, TheThumbRepaintsOnlyItsOwnStrip)
 {
-    QScrollArea area;
+    // The thumb lies see-through over the viewport: whatever it repaints, the rows beneath are painted again.
+    RecordingArea area;
     area.resize(200, 200);
-    auto* content = new PaintRecorder;
-    content->resize(200, 1000);
-    area.setWidget(content);
+    RecordingArea* viewport = &area;
+    area.verticalScrollBar()->setRange(0, 800);
+    area.verticalScrollBar()->setPageStep(200);
     ViewEnvironment::setOverride(&area, [](ViewEnvironment& e) { e.reduceMotion = true; });
     auto* indicator = OverlayScrollIndicator::install(&area, [] {});
     area.show();
-    waitForPaint(*content);
-    const QRect capsule = indicator->thumb()->thumbRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    ASSERT_FALSE(capsule.isEmpty());
+    for (int turn = 0; turn < 100 && viewport->painted.isEmpty(); ++turn)
+        QApplication::processEvents();
+    ASSERT_FALSE(viewport->painted.isEmpty()) << "the area is painted once shown";
+    ASSERT_TRUE(indicator->state()->scrollable());
 
-    for (const bool shown : {true, false}) {
-        SCOPED_TRACE(shown ? "shown" : "hidden");
-        content->painted.clear();
-        if (shown)
-            indicator->noteActivity();
-        else
-            indicator->state()->runPendingHideForTesting();
-        EXPECT_DOUBLE_EQ(indicator->thumb()->opacity(), shown ? 1 : 0);
-        waitForPaint(*content);
-        ASSERT_FALSE(content->painted.isEmpty());
-        for (const QRect& rect : std::as_const(content->painted))
-            EXPECT_TRUE(capsule.contains(rect))
-                << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
-    }
+    viewport->painted.clear();
+    area.verticalScrollBar()->setRange(0, 1600);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewport->painted.isEmpty()) << "a hidden thumb that changes length repaints nothing";
+
+    indicator->noteActivity();
+    QApplication::processEvents();
+    ASSERT_FALSE(viewport->painted.isEmpty()) << "the thumb appears";
+    const QRect strip = indicator->thumb()->thumbRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (const QRect& rect : std::as_const(viewport->painted))
+        EXPECT_TRUE(strip.contains(rect))
+            << "painted " << rect.x() << "," << rect.y() << " " << rect.width() << "×" << rect.height();
+
+    viewport->painted.clear();
+    indicator->state()->runPendingHideForTesting();
+    QApplication::processEvents();
+    ASSERT_FALSE(viewport->painted.isEmpty()) << "the thumb goes";
+    for (const QRect& rect : std::as_const(viewport->painted))
+        EXPECT_TRUE(strip.contains(rect));
 }

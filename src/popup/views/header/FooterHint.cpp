@@ -27,6 +27,11 @@ FooterHint::FooterHint(const QString& cap, const QString& label, QWidget* parent
 void FooterHint::setHint(
     const QString& cap, const QString& label, const QIcon& appIcon, const std::optional<QString>& appName)
 {
+    // The footer sets its hints again at every new result: the same hint keeps its pixels and its size.
+    if (m_hasHint && cap == m_cap && label == m_label && appIcon.cacheKey() == m_appIcon.cacheKey()
+        && appName == m_appName)
+        return;
+    m_hasHint = true;
     m_cap = cap;
     m_label = label;
     m_appIcon = appIcon;

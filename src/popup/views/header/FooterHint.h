@@ -46,6 +46,7 @@ private:
     QString m_label;
     QIcon m_appIcon;
     std::optional<QString> m_appName;
+    bool m_hasHint = false;
 };
 
 // The Return hint: what Return does with the selected item and, when it pastes into an application whose icon is

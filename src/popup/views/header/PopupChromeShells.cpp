@@ -225,7 +225,12 @@ void PopupFooterShell::relayout()
         right -= (size.width() + kSpacing) * presence;
     }
     m_keepOpen->update();
-    m_contentRect = QRect(int(std::lround(left)), 0, std::max(0, int(std::lround(right - left))), h);
+    const QRect content(int(std::lround(left)), 0, std::max(0, int(std::lround(right - left))), h);
+    // The footer lays itself out again at every new result; its band is painted again only when the content moved
+    // (a moved or resized child has the area it leaves repainted by the toolkit).
+    if (content == m_contentRect)
+        return;
+    m_contentRect = content;
     for (const QPointer<QWidget>& layer : std::as_const(m_layers)) {
         if (layer)
             layer->setGeometry(m_contentRect);

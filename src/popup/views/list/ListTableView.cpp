@@ -129,6 +129,11 @@ QModelIndex ListTableView::indexAt(const QPoint& point) const
     return row >= 0 && m_model ? m_model->index(static_cast<int>(row)) : QModelIndex();
 }
 
+void ListTableView::doItemsLayout()
+{
+    updateGeometries();
+}
+
 QModelIndex ListTableView::moveCursor(CursorAction, Qt::KeyboardModifiers)
 {
     // The popup's keys move the model's selection; the list never moves a cursor of its own.

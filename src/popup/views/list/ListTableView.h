@@ -65,6 +65,10 @@ public:
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
+    // The rows are laid out when the model resets or moves them (relayout, rowsInserted, rowsAboutToBeRemoved), and
+    // what moved is repainted then. The item view's own deferred layout, run at the first paint after a reset, would
+    // only repaint the whole viewport once more: a second frame of the same rows after every new result.
+    void doItemsLayout() override;
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

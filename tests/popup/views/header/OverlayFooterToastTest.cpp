@@ -156,6 +156,52 @@ TEST_F(HeaderFixture, FooterCounterNamesTheMarkedCountOnly)
     EXPECT_EQ(bar.counter().text, "3 items");
 }
 
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter final : public QObject {
+public:
+    QHash<QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints[watched] += 1;
+        return false;
+    }
+};
+
+} // namespace
+
+// Every new result sets the footer's inputs again: only the counter's text changes, and only the counter is painted.
+TEST_F(HeaderFixture, ANewCountRepaintsTheCounterAlone)
+{
+    QWidget window;
+    window.resize(620, 38);
+    PopupFooterShell& shell = *new PopupFooterShell(settings, nullptr, {}, &window);
+    shell.resize(620, 38);
+    auto* bar = new FooterBar(settings, &model->marks(), [] { return 0; });
+    shell.addLayer(bar);
+    bar->setInputs({"→", 12, true, 340});
+    shell.setInputs({false, "⌃⌘K", std::nullopt});
+    window.show();
+    PaintCounter counter;
+    const QList<FooterHint*> hints = window.findChildren<FooterHint*>();
+    ASSERT_FALSE(hints.isEmpty());
+    for (FooterHint* hint : hints)
+        hint->installEventFilter(&counter);
+    bar->counterView()->installEventFilter(&counter);
+    ASSERT_TRUE(waitUntil([&] { return counter.paints.value(bar->counterView()) > 0; }, 2000));
+
+    counter.paints.clear();
+    bar->setInputs({"→", 7, true, 340});
+    shell.setInputs({false, "⌃⌘K", std::nullopt});
+    ASSERT_TRUE(waitUntil([&] { return counter.paints.value(bar->counterView()) > 0; }, 2000));
+    for (FooterHint* hint : hints)
+        EXPECT_EQ(counter.paints.value(hint), 0) << hint->accessibleName().toStdString();
+}
+
 TEST_F(HeaderFixture, KeepOnTopIndicatorShowsOnlyWhileOnAndTurnsItOff)
 {
     int offs = 0;

@@ -640,3 +640,19 @@ TEST_F(HistoryListTest, RowsWaitingForTheirRankingKeepTheirHeadersUntilTheRanked
     EXPECT_TRUE(rows()->isEntryRow(0));
     EXPECT_EQ(rows()->rowCount(), model->results().filteredEntries().size());
 }
+
+// The ranked rows that replace the shown ones are painted once: the reset lays them out and repaints them, and nothing
+// after it (the item view's own deferred layout, the scroll thumb) paints the same rows again.
+TEST_F(HistoryListTest, RowsRankedInTheBackgroundArePaintedInOneFrame)
+{
+    open(numberedItems(5000));
+    model->search().setQuery(QStringLiteral("row 12"));
+    model->commitDebouncedQuery(QStringLiteral("row 12"));
+    settle();
+    const quint64 before = view()->paintSerial();
+    runJobs();
+    settle();
+    settle();
+    ASSERT_EQ(counter->resets, 1);
+    EXPECT_EQ(view()->paintSerial(), before + 1);
+}
