@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/linux/UnixMessageServer.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
 
 namespace tovanel {
 
@@ -85,25 +84,25 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths)
         return Role::unanswered;
     }
     // Nobody else holds the lock: a socket file still there was left by a run that ended abruptly.
-    QLocalServer::removeServer(m_basePath);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_basePath)) {
-        logger().failed(QStringLiteral("single instance: listen"), m_server->errorString());
+    UnixMessageServer::removeSocketFile(m_basePath);
+    m_server = new UnixMessageServer(maxMessageBytes, this);
+    QString failure;
+    if (!m_server->listen(m_basePath, failure)) {
+        logger().failed(QStringLiteral("single instance: listen"), failure);
         delete m_server;
         m_server = nullptr;
         return Role::unavailable;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    connect(m_server, &UnixMessageServer::messageReceived, this, [this](const QByteArray& message) {
+        const QStringList received = decodePaths(message);
+        if (!received.isEmpty())
+            Q_EMIT filesReceived(received);
+    });
     return Role::primary;
 }
 
 bool SingleInstance::forward(const QStringList& paths) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_basePath);
-    if (!socket.waitForConnected(kConnectWaitMs))
-        return false;
     QByteArray message;
     for (const QString& path : paths) {
         // A path with a line break could not be told apart from two paths; no archive is named like that.
@@ -112,43 +111,7 @@ bool SingleInstance::forward(const QStringList& paths) const
         message += path.toUtf8();
         message += '\n';
     }
-    if (!message.isEmpty()) {
-        socket.write(message);
-        while (socket.bytesToWrite() > 0) {
-            if (!socket.waitForBytesWritten(kConnectWaitMs))
-                break;
-        }
-    }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kConnectWaitMs);
-    return true;
-}
-
-void SingleInstance::acceptConnections()
-{
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        auto buffer = std::make_shared<QByteArray>();
-        auto overflowed = std::make_shared<bool>(false);
-        connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer, overflowed] {
-            if (*overflowed || buffer->size() + socket->bytesAvailable() > maxMessageBytes) {
-                *overflowed = true;
-                buffer->clear();
-                socket->abort();
-                return;
-            }
-            buffer->append(socket->readAll());
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer, overflowed] {
-            if (!*overflowed)
-                buffer->append(socket->readAll());
-            socket->deleteLater();
-            const QStringList paths
-                = !*overflowed && buffer->size() <= maxMessageBytes ? decodePaths(*buffer) : QStringList();
-            if (!paths.isEmpty())
-                Q_EMIT filesReceived(paths);
-        });
-    }
+    return UnixMessageServer::send(m_basePath, message, kConnectWaitMs);
 }
 
 } // namespace tovanel

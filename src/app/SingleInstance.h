@@ -6,10 +6,11 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace tovanel {
+
+class UnixMessageServer;
 
 // One running Tovanel per history. The first start holds a lock file and listens on a local socket, both in the
 // private runtime folder and named after the data directory; a later start for the same data directory hands its
@@ -49,12 +50,11 @@ Q_SIGNALS:
 
 private:
     bool forward(const QStringList& paths) const;
-    void acceptConnections();
 
     QString m_basePath;
     int m_patienceMs;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    UnixMessageServer* m_server = nullptr;
 };
 
 } // namespace tovanel

@@ -13,13 +13,32 @@ bool mayFetch(const QUrl& address)
 
 QString kernelVersion(const QString& kernelRelease)
 {
-    static const QRegularExpression numbers(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?"));
-    const QRegularExpressionMatch match = numbers.match(kernelRelease.trimmed());
+    // Read by hand: this runs at every launch, where a regular expression would bring the expression compiler and
+    // its just-in-time code (some hundred kilobytes of pages) into the start for three numbers. Each number after
+    // the first follows a "."; the first one missing ends the reading.
+    const QString release = kernelRelease.trimmed();
+    const auto isDigit = [&release](qsizetype at) {
+        return at < release.size() && release.at(at) >= QLatin1Char('0') && release.at(at) <= QLatin1Char('9');
+    };
     QStringList parts;
-    for (int group = 1; group <= 3; ++group) {
-        const QString captured = match.hasMatch() ? match.captured(group) : QString();
-        parts.append(captured.isEmpty() ? QStringLiteral("0") : QString::number(captured.toULongLong()));
+    qsizetype position = 0;
+    while (parts.size() < 3) {
+        qsizetype start = position;
+        if (!parts.isEmpty()) {
+            if (start >= release.size() || release.at(start) != QLatin1Char('.'))
+                break;
+            ++start;
+        }
+        qsizetype end = start;
+        while (isDigit(end))
+            ++end;
+        if (end == start)
+            break;
+        parts.append(QString::number(QStringView(release).sliced(start, end - start).toULongLong()));
+        position = end;
     }
+    while (parts.size() < 3)
+        parts.append(QStringLiteral("0"));
     return parts.join(QLatin1Char('.'));
 }
 

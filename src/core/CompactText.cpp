@@ -59,11 +59,13 @@ void widen(const char* in, qsizetype count, char16_t* out) noexcept
 
 CompactText::Block* CompactText::allocate(qsizetype size, bool latin1)
 {
+    if (size > kMaxSize)
+        throw std::bad_alloc();
     const std::size_t bytes = sizeof(Block) + static_cast<std::size_t>(size) * (latin1 ? 1 : sizeof(char16_t));
     void* memory = std::malloc(bytes);
     if (!memory)
         throw std::bad_alloc();
-    return new (memory) Block {{1}, latin1, size};
+    return new (memory) Block {{1}, (quint32(size) << 1) | (latin1 ? 1u : 0u)};
 }
 
 void CompactText::destroy(Block* block) noexcept
@@ -119,9 +121,9 @@ QString CompactText::toString() const
 {
     if (!m_block)
         return QString();
-    if (m_block->latin1)
-        return QString::fromLatin1(m_block->bytes(), m_block->size);
-    return QString(reinterpret_cast<const QChar*>(m_block->units()), m_block->size);
+    if (m_block->latin1())
+        return QString::fromLatin1(m_block->bytes(), m_block->size());
+    return QString(reinterpret_cast<const QChar*>(m_block->units()), m_block->size());
 }
 
 QByteArray CompactText::toUtf8() const

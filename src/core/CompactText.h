@@ -69,18 +69,19 @@ public:
     void swap(CompactText& other) noexcept { std::swap(m_block, other.m_block); }
 
     bool isEmpty() const noexcept { return m_block == nullptr; }
-    qsizetype size() const noexcept { return m_block ? m_block->size : 0; }
+    qsizetype size() const noexcept { return m_block ? m_block->size() : 0; }
     qsizetype length() const noexcept { return size(); }
     // Whether the text is held one byte a character (an empty text counts as Latin-1).
-    bool isLatin1() const noexcept { return !m_block || m_block->latin1; }
+    bool isLatin1() const noexcept { return !m_block || m_block->latin1(); }
 
     QLatin1StringView latin1() const noexcept
     {
-        return m_block && m_block->latin1 ? QLatin1StringView(m_block->bytes(), m_block->size) : QLatin1StringView();
+        return m_block && m_block->latin1() ? QLatin1StringView(m_block->bytes(), m_block->size())
+                                            : QLatin1StringView();
     }
     QStringView utf16() const noexcept
     {
-        return m_block && !m_block->latin1 ? QStringView(m_block->units(), m_block->size) : QStringView();
+        return m_block && !m_block->latin1() ? QStringView(m_block->units(), m_block->size()) : QStringView();
     }
     // Where the characters start (for a prefetch), null when empty.
     const void* rawData() const noexcept { return m_block ? static_cast<const void*>(m_block + 1) : nullptr; }
@@ -96,7 +97,7 @@ public:
 
     QChar at(qsizetype index) const noexcept
     {
-        return m_block->latin1 ? QChar(uchar(m_block->bytes()[index])) : QChar(m_block->units()[index]);
+        return m_block->latin1() ? QChar(uchar(m_block->bytes()[index])) : QChar(m_block->units()[index]);
     }
     QChar operator[](qsizetype index) const noexcept { return at(index); }
     QChar front() const noexcept { return at(0); }
@@ -121,14 +122,19 @@ public:
     friend bool operator==(const CompactText& a, const char16_t* b) noexcept { return a == QStringView(b); }
 
 private:
+    // Eight bytes: the length and the form share one word, so that the header of a hundred thousand short texts
+    // takes half the room (and malloc's rounding to sixteen bytes then saves a step on half of them).
     struct Block {
         std::atomic<int> references;
-        bool latin1;
-        qsizetype size;
+        quint32 sizeAndForm; // the length in characters, shifted left once; the lowest bit set when one byte each
+        qsizetype size() const noexcept { return qsizetype(sizeAndForm >> 1); }
+        bool latin1() const noexcept { return (sizeAndForm & 1u) != 0; }
         const char* bytes() const noexcept { return reinterpret_cast<const char*>(this + 1); }
         const char16_t* units() const noexcept { return reinterpret_cast<const char16_t*>(this + 1); }
     };
-    static_assert(sizeof(Block) == 16);
+    static_assert(sizeof(Block) == 8);
+    // The longest text a block holds: 2^31 - 1 characters, more than any clipboard text the history keeps.
+    static constexpr qsizetype kMaxSize = qsizetype(0x7fffffff);
 
     static Block* allocate(qsizetype size, bool latin1);
     static char* bytesOf(Block* block) noexcept { return reinterpret_cast<char*>(block + 1); }

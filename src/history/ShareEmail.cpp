@@ -1,5 +1,7 @@
 #include "history/ShareEmail.h"
 
+#include "platform/DirectoryListing.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -118,7 +120,8 @@ bool desktopHasMailtoHandler(const QStringList& configFolders, const QStringList
             return true;
     }
     for (const QString& folder : applicationFolders) {
-        const QStringList entries = QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Readable);
+        const QStringList entries
+            = directoryEntriesNamed(QDir(folder), u"", u".desktop", QDir::Files | QDir::Readable, QDir::NoSort);
         for (const QString& entry : entries) {
             if (desktopEntryHandlesMailto(readSmallFile(folder + QLatin1Char('/') + entry)))
                 return true;

@@ -1,5 +1,6 @@
 #include "platform/ShippedTranslations.h"
 
+#include "platform/DirectoryListing.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ QStringList codes()
 {
     QStringList result;
     const QStringList files
-        = QDir(QString::fromLatin1(kFolder)).entryList({QStringLiteral("tovanel_*.qm")}, QDir::Files, QDir::Name);
+        = directoryEntriesNamed(QDir(QString::fromLatin1(kFolder)), u"tovanel_", u".qm", QDir::Files, QDir::Name);
     for (const QString& file : files) {
         QString code = file.mid(8, file.size() - 8 - 3);
         if (!code.isEmpty())

@@ -35,9 +35,20 @@ TEST(UpdateFeedRulesTests, HeadersDescribeTheKernelArchitectureAndLanguage)
         {"6.8", "6.8.0"},
         {"6.10.14-200.fc40.x86_64", "6.10.14"},
         {"weird", "0.0.0"},
+        {" 6.1.2\n", "6.1.2"},
+        {"6.1.2.3", "6.1.2"},
+        {"007.08-rc1", "7.8.0"},
+        {"6..1", "6.0.0"},
+        {"6.", "6.0.0"},
+        {"6.x.1", "6.0.0"},
+        {"-6.1", "0.0.0"},
+        {"", "0.0.0"},
+        // A number past 64 bits reads as 0, as QString's conversion gives; digits of other scripts are no numbers.
+        {"99999999999999999999.1", "0.1.0"},
+        {"\xd9\xa6.1", "0.0.0"},
     };
     for (const auto& k : kernels)
-        EXPECT_EQ(kernelVersion(QString::fromLatin1(k.release)), QString::fromLatin1(k.version)) << k.release;
+        EXPECT_EQ(kernelVersion(QString::fromUtf8(k.release)), QString::fromLatin1(k.version)) << k.release;
 
     const QList<Header> headers
         = requestHeaders(QStringLiteral("6.1.0-18-amd64"), QStringLiteral("x86_64"), {QStringLiteral("en-GB"), {}});

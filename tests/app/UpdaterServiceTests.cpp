@@ -180,7 +180,8 @@ TEST(UpdaterServiceTests, AgainstALocalHttpsServer)
         GTEST_SKIP() << "no TLS backend";
     LocalFeedServer server;
     ASSERT_TRUE(server.ready());
-    HttpsFeedTransport transport(server.trusting());
+    const QSslConfiguration trusted = server.trusting();
+    HttpsFeedTransport transport(&trusted);
     Fixture f;
     f.defaults.setString(QStringLiteral("seed"), QStringLiteral("kept")); // the settings file existed before
     QStringList languages {QStringLiteral("de-CH")};

@@ -1,5 +1,7 @@
 #include "platform/linux/DesktopEntryIndex.h"
 
+#include "platform/DirectoryListing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -90,7 +92,7 @@ void DesktopEntryIndex::readFolder(const QString& folder, const QString& idPrefi
     if (!dir.exists()) {
         return;
     }
-    const QStringList files = dir.entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Readable, QDir::Name);
+    const QStringList files = directoryEntriesNamed(dir, u"", u".desktop", QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& file : files) {
         readFile(dir.filePath(file), idPrefix + file.chopped(8));
     }
