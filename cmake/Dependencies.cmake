@@ -6,6 +6,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher>=3.46)  # the SQLite version inside SQLCipher 4.6
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# SHA-256 on the processor's SHA instructions (libssl-dev; SQLCipher runs on the same libcrypto).
+pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 # Text recognition (libtesseract-dev). The program itself loads none of tesseract, poppler and Qt Multimedia at start:
 # it is linked as needed and opens them at run time (TesseractFunctions, and the modules of src/modules).

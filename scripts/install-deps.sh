@@ -28,7 +28,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-format git python3
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins qt6-multimedia-dev libgl-dev
-  libsodium-dev libicu-dev libtesseract-dev tesseract-ocr-eng
+  libsodium-dev libssl-dev libicu-dev libtesseract-dev tesseract-ocr-eng
   libx11-dev libxfixes-dev libxtst-dev libxi-dev libxkbcommon-x11-dev libsecret-1-dev libsystemd-dev libfontconfig-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libpoppler-qt6-dev
   # (the program opens the text recognition engine and the movie libraries at run time, and its modules link poppler

@@ -1,8 +1,7 @@
 #include "storage/ContentHash.h"
 
 #include "clipboard/ClassifiedContent.h"
-
-#include <sodium.h>
+#include "storage/Sha256.h"
 
 namespace tovanel {
 
@@ -56,10 +55,7 @@ QStringList hexDigestString(const QByteArray& digest)
 
 QByteArray sha256Digest(const QByteArray& data)
 {
-    QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
-    crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()),
-        reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long long>(data.size()));
-    return digest;
+    return Sha256::of(data);
 }
 
 QString sha256Hex(const QByteArray& data)

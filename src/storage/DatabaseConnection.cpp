@@ -73,6 +73,28 @@ StorageResult<void> Statement::bind(const StatementArguments& arguments)
     return {};
 }
 
+StorageResult<void> Statement::bindTextInPlace(int index, QByteArrayView utf8)
+{
+    const int rc = sqlite3_bind_text64(m_handle, index, utf8.isEmpty() ? "" : utf8.data(),
+        static_cast<sqlite3_uint64>(utf8.size()), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc != SQLITE_OK) {
+        return m_connection->errorFor(rc);
+    }
+    return {};
+}
+
+StorageResult<void> Statement::bindBlobInPlace(int index, QByteArrayView bytes)
+{
+    // A zero-length blob must still bind as a blob, not NULL: give SQLite a non-null pointer.
+    static const char empty = 0;
+    const int rc = sqlite3_bind_blob64(m_handle, index, bytes.isEmpty() ? &empty : bytes.data(),
+        static_cast<sqlite3_uint64>(bytes.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK) {
+        return m_connection->errorFor(rc);
+    }
+    return {};
+}
+
 int Statement::parameterIndex(const char* name) const
 {
     return sqlite3_bind_parameter_index(m_handle, name);

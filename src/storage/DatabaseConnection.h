@@ -34,6 +34,10 @@ public:
     StorageResult<void> bind(const StatementArguments& arguments);
     StorageResult<void> bind(const NamedArguments& arguments);
     StorageResult<void> bindAt(int index, const DatabaseValue& value); // 1-based
+    // UTF-8 text or blob bytes bound where they lie, not copied: they must stay as they are until the statement is
+    // reset. For binding many rows whose values were laid out ahead.
+    StorageResult<void> bindTextInPlace(int index, QByteArrayView utf8);
+    StorageResult<void> bindBlobInPlace(int index, QByteArrayView bytes);
     StorageResult<void> bindNamed(const char* name, const DatabaseValue& value);
     // The 1-based index of the named parameter (":name"), or 0: for binding many rows by index after one look-up.
     int parameterIndex(const char* name) const;

@@ -1,5 +1,6 @@
 #include "storage/ContentHash.h"
 #include "storage/HistoryStoreTypes.h"
+#include "storage/Sha256.h"
 
 #include <QCryptographicHash>
 
@@ -101,6 +102,26 @@ TEST(ProcessedClipCapture, ByteSizeAndHashWithoutArtefacts)
         = ProcessedClip::fromCapture(content, {}, {}, Timestamp::fromUnixSeconds(1), std::nullopt);
     EXPECT_EQ(image.byteSize, 10);
     EXPECT_TRUE(image.contentText.isEmpty());
+}
+
+TEST(Sha256, PiecesGiveTheDigestOfTheWhole)
+{
+    EXPECT_EQ(hexEncodedString(Sha256::of(QByteArrayView("abc"))),
+        QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    QByteArray large(3 * 1048576 + 17, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>((i * 131) ^ (i >> 9));
+    }
+    Sha256 hasher;
+    for (qsizetype at = 0; at < large.size(); at += 65537) {
+        hasher.add(QByteArrayView(large).sliced(at, std::min<qsizetype>(65537, large.size() - at)));
+    }
+    const QByteArray whole = hasher.digest();
+    EXPECT_EQ(whole, Sha256::of(large));
+    EXPECT_EQ(whole, QCryptographicHash::hash(large, QCryptographicHash::Sha256));
+    // A digest starts the hasher over.
+    hasher.add(QByteArrayView("abc"));
+    EXPECT_EQ(hasher.digest(), Sha256::of(QByteArrayView("abc")));
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "storage/archive/ArchiveContainer.h"
 
 #include "storage/ContentHash.h"
+#include "storage/Sha256.h"
 #include "storage/archive/ArchiveFiles.h"
 
 #include <QFileInfo>
-
-#include <sodium.h>
 
 namespace tovanel::archive {
 
@@ -16,11 +15,9 @@ StorageError truncated()
     return StorageError::verificationFailed(QStringLiteral("truncated archive"));
 }
 
-QString finishedHex(crypto_hash_sha256_state& state)
+QString finishedHex(Sha256& hasher)
 {
-    QByteArray digest(crypto_hash_sha256_BYTES, Qt::Uninitialized);
-    crypto_hash_sha256_final(&state, reinterpret_cast<unsigned char*>(digest.data()));
-    return hexDigestString(digest).join(QString());
+    return hexEncodedString(hasher.digest());
 }
 
 // The file's digest; with an output, the file is appended to it as an entry on the way.
@@ -35,8 +32,7 @@ StorageResult<FileDigest> digestFile(const QString& name, const QString& sourceP
     if (output && !writeAll(*output, entryHeader(name, size))) {
         return fileError(*output, "cannot write");
     }
-    crypto_hash_sha256_state state;
-    crypto_hash_sha256_init(&state);
+    Sha256 hasher;
     QByteArray piece(std::min(size, kCopyPieceLength), Qt::Uninitialized);
     qint64 copied = 0;
     while (copied < size) {
@@ -47,14 +43,13 @@ StorageResult<FileDigest> digestFile(const QString& name, const QString& sourceP
         if (got == 0) {
             return StorageError::verificationFailed(QStringLiteral("short read on export part: ") + name);
         }
-        crypto_hash_sha256_update(
-            &state, reinterpret_cast<const unsigned char*>(piece.constData()), static_cast<unsigned long long>(got));
+        hasher.add(QByteArrayView(piece.constData(), got));
         if (output && !writeAll(*output, piece.constData(), got)) {
             return fileError(*output, "cannot write");
         }
         copied += got;
     }
-    return FileDigest {finishedHex(state), size};
+    return FileDigest {finishedHex(hasher), size};
 }
 
 } // namespace
@@ -239,8 +234,7 @@ StorageResult<QString> ContainerReader::copyEntry(qint64 count, const QString& d
     if (!destination.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return fileError(destination, "cannot create");
     }
-    crypto_hash_sha256_state state;
-    crypto_hash_sha256_init(&state);
+    Sha256 hasher;
     QByteArray piece(std::min(count, kCopyPieceLength), Qt::Uninitialized);
     qint64 left = count;
     while (left > 0) {
@@ -248,15 +242,14 @@ StorageResult<QString> ContainerReader::copyEntry(qint64 count, const QString& d
         if (readUpTo(piece.data(), want) != want) {
             return truncated();
         }
-        crypto_hash_sha256_update(
-            &state, reinterpret_cast<const unsigned char*>(piece.constData()), static_cast<unsigned long long>(want));
+        hasher.add(QByteArrayView(piece.constData(), want));
         if (!writeAll(destination, piece.constData(), want)) {
             return fileError(destination, "cannot write");
         }
         left -= want;
     }
     destination.close();
-    return finishedHex(state);
+    return finishedHex(hasher);
 }
 
 StorageResult<void> ContainerReader::skip(qint64 count)

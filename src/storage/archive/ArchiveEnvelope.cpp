@@ -320,6 +320,12 @@ StorageResult<void> writeArchive(ContainerSource& container, const QString& arch
     return writeSealedArchive(container, archivePath, material.value());
 }
 
+StorageResult<void> writeArchive(
+    ContainerSource& container, const QString& archivePath, const std::optional<KeyMaterial>& material)
+{
+    return material ? writeSealedArchive(container, archivePath, *material) : writePlainArchive(container, archivePath);
+}
+
 EnvelopeReader::EnvelopeReader(const QString& archivePath)
     : m_archive(archivePath)
 { }

@@ -73,6 +73,10 @@ public:
 StorageResult<void> writeArchive(const QString& containerPath, const QString& archivePath, const ArchiveKey& key);
 // The same from a source: it is read once, front to back.
 StorageResult<void> writeArchive(ContainerSource& container, const QString& archivePath, const ArchiveKey& key);
+// The same with the key already derived by deriveKeyMaterial (nothing for a plain archive): a writer derives it beside
+// its other work, as Argon2id takes the same time whatever the archive holds.
+StorageResult<void> writeArchive(
+    ContainerSource& container, const QString& archivePath, const std::optional<KeyMaterial>& material);
 // The container's bytes as the envelope opens them, front to back: a restore reads its entries this way rather than
 // writing the whole container to a file first, only to read it back. Each message is authenticated before any of
 // its bytes is handed out; the container counts as whole only once finish() has seen the last message.

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <future>
 #include <mutex>
 
 namespace tovanel {
@@ -91,6 +92,18 @@ StorageResult<void> ArchiveExport::exportDecrypted(const QString& plain) const
 StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QString, QByteArray>& sidecars,
     const QString& destination, const ArchiveKey& key) const
 {
+    // The archive's key is derived beside the snapshot and its preparation, which it needs nothing of: Argon2id takes a
+    // tenth of a second or more whatever the history holds. Its failure counts where the sealing begins, as before.
+    auto derivedKey = std::async(std::launch::async, [&key]() -> StorageResult<std::optional<archive::KeyMaterial>> {
+        if (key.kind == ArchiveKey::Kind::None) {
+            return std::optional<archive::KeyMaterial>();
+        }
+        auto derived = archive::deriveKeyMaterial(key);
+        if (!derived) {
+            return derived.error();
+        }
+        return std::optional<archive::KeyMaterial>(std::move(derived).value());
+    });
     auto workspace
         = ArchiveWorkspace::create(QFileInfo(m_store.databasePath()).absolutePath(), QStringLiteral("tovanel-export-"));
     if (!workspace) {
@@ -229,7 +242,11 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     if (!temporary) {
         return temporary.error();
     }
-    if (auto sealed = archive::writeArchive(container, temporary.value().path(), key); !sealed) {
+    auto material = derivedKey.get();
+    if (!material) {
+        return material.error();
+    }
+    if (auto sealed = archive::writeArchive(container, temporary.value().path(), material.value()); !sealed) {
         return sealed;
     }
     removeDatabaseFiles(snapshot);

@@ -28,8 +28,12 @@ QString g_postCommitFault;
 
 // The live writer's page cache, widened while the import writes and seals: with SQLite's default of 2 MB the
 // transaction that replaces a large history spills and re-reads (and re-decrypts) its id index pages over and over,
-// which makes it several times slower. A replace builds its other indexes once at the end, so a moderate widening
-// holds what stays in use. Narrowed again once the write is done, so the application does not keep the memory.
+// which makes it several times slower. Beyond the indexes, a replace reads every page it frees once more when its
+// inserts take the page back, and its index builds read the new table again: whatever the cache no longer holds is
+// read from the log and decrypted a second time (the write of a replace of 100,000 items took a third longer with 32 MB
+// than with 56 MB); at 56 MB the peak of that restore stays near 80 MB above what the process held before, each further
+// 8 MB of cache adding some 10 MB to it for a few hundredths of a second. Narrowed again once the write is done, so the
+// application does not keep the memory.
 class WiderWriterCache {
 public:
     explicit WiderWriterCache(DatabasePool& pool)
@@ -40,7 +44,7 @@ public:
             if (!value) {
                 return value.error();
             }
-            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -32768")); !widened) {
+            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -57344")); !widened) {
                 return widened.error();
             }
             return value.value().toInteger().value_or(-2000);

@@ -84,9 +84,29 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
             parameters.push_back(s.parameterIndex((QByteArray(":") + info.name).constData()));
         }
     }
-    const auto insertBound = [&](const StatementArguments& values) -> StorageResult<void> {
+    const auto insertBound = [&](const SealedRowFeed::Batch& batch, size_t row) -> StorageResult<void> {
+        const SealedRowFeed::Value* values = batch.row(row);
         for (size_t i = 0; i < parameters.size(); ++i) {
-            if (auto bound = s.bindAt(parameters[i], values[static_cast<qsizetype>(i)]); !bound) {
+            const SealedRowFeed::Value& value = values[i];
+            StorageResult<void> bound;
+            switch (value.type) {
+            case DatabaseValue::Type::Null:
+                bound = s.bindAt(parameters[i], DatabaseValue());
+                break;
+            case DatabaseValue::Type::Integer:
+                bound = s.bindAt(parameters[i], DatabaseValue(value.integer));
+                break;
+            case DatabaseValue::Type::Real:
+                bound = s.bindAt(parameters[i], DatabaseValue(value.real));
+                break;
+            case DatabaseValue::Type::Text:
+                bound = s.bindTextInPlace(parameters[i], batch.bytes(value));
+                break;
+            case DatabaseValue::Type::Blob:
+                bound = s.bindBlobInPlace(parameters[i], batch.bytes(value));
+                break;
+            }
+            if (!bound) {
                 s.reset();
                 return bound;
             }
@@ -106,8 +126,9 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
             if (!batch.value()) {
                 break;
             }
-            for (const StatementArguments& values : *batch.value()) {
-                if (auto inserted = insertBound(values); !inserted) {
+            const SealedRowFeed::Batch& rowsOfBatch = *batch.value();
+            for (size_t row = 0; row < rowsOfBatch.rowCount(); ++row) {
+                if (auto inserted = insertBound(rowsOfBatch, row); !inserted) {
                     return inserted;
                 }
                 ++added;

@@ -6,10 +6,24 @@
 
 namespace tovanel {
 
+namespace {
+
+size_t boundColumnCount(const ClipRowWrite& write)
+{
+    size_t count = 0;
+    for (const ClipColumnInfo& info : kClipColumns) {
+        count += write.binds(info.column) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
 SealedRowFeed::SealedRowFeed(const ArchivedRows& rows, const ColumnSealer& sealer, const ClipRowWrite& write)
     : m_rows(rows)
     , m_sealer(sealer)
     , m_write(write)
+    , m_columns(boundColumnCount(write))
     , m_reader([this] { read(); })
 { }
 
@@ -33,12 +47,46 @@ bool SealedRowFeed::seal(std::vector<ClipRow>& rows)
             m_spare.pop_back();
         }
     }
-    batch.resize(rows.size());
     const int pieces = static_cast<int>((rows.size() + kPieceRows - 1) / kPieceRows);
+    batch.columns = m_columns;
+    batch.values.resize(rows.size() * m_columns);
+    batch.pieces.resize(static_cast<size_t>(pieces));
     ConcurrentPool::shared().parallelFor(pieces, [&](int piece) {
+        QByteArray& bytes = batch.pieces[static_cast<size_t>(piece)];
+        bytes.resize(0); // the capacity stays, for the next batch sealed into it
         const size_t end = std::min(rows.size(), static_cast<size_t>(piece + 1) * kPieceRows);
         for (size_t i = static_cast<size_t>(piece) * kPieceRows; i < end; ++i) {
-            batch[i] = m_sealer.values(rows[i], m_write);
+            const StatementArguments values = m_sealer.values(rows[i], m_write);
+            Value* out = batch.values.data() + i * m_columns;
+            for (qsizetype c = 0; c < values.size(); ++c) {
+                const DatabaseValue& value = values.at(c);
+                Value& packed = out[c];
+                packed.type = value.type();
+                packed.piece = static_cast<quint16>(piece);
+                packed.length = 0;
+                const auto place = [&](QByteArrayView data) {
+                    packed.offset = bytes.size();
+                    packed.length = static_cast<quint32>(data.size());
+                    bytes.append(data);
+                };
+                switch (value.type()) {
+                case DatabaseValue::Type::Null:
+                    packed.integer = 0;
+                    break;
+                case DatabaseValue::Type::Integer:
+                    packed.integer = *value.integer();
+                    break;
+                case DatabaseValue::Type::Real:
+                    packed.real = *value.real();
+                    break;
+                case DatabaseValue::Type::Text:
+                    place(value.text()->toUtf8());
+                    break;
+                case DatabaseValue::Type::Blob:
+                    place(*value.blob());
+                    break;
+                }
+            }
             rows[i] = ClipRow();
         }
     });
@@ -83,7 +131,7 @@ void SealedRowFeed::read()
 StorageResult<const SealedRowFeed::Batch*> SealedRowFeed::next()
 {
     std::unique_lock lock(m_mutex);
-    if (!m_current.empty()) {
+    if (!m_current.values.empty()) {
         m_spare.push_back(std::move(m_current));
         m_current = Batch();
     }

@@ -16,12 +16,36 @@ namespace tovanel {
 // snapshot in batches and seals each batch across the pool, handing the batches over through a queue that holds only
 // a few, so that reading and sealing the next rows overlap the inserts of the last while memory holds no more than the
 // batches in flight. A batch handed over comes back when the next is asked for, and the next rows are sealed into it
-// in its place: the pool's threads let go of its values as they put the new ones in.
+// in its place, into the buffers it already has.
 class SealedRowFeed {
 public:
-    using Batch = std::vector<StatementArguments>;
+    // One bound value of a batch: its bytes (UTF-8 text, a sealed or plain blob) lie in the buffer of the piece that
+    // sealed it, so the inserting thread binds them in place, with nothing to convert, copy or free per value.
+    struct Value {
+        DatabaseValue::Type type = DatabaseValue::Type::Null;
+        quint16 piece = 0;
+        quint32 length = 0;
+        union {
+            qint64 integer = 0;
+            double real;
+            qint64 offset;
+        };
+    };
+    // The rows' values, row after row, each row the write's bound columns in column order.
+    struct Batch {
+        std::vector<Value> values;
+        std::vector<QByteArray> pieces;
+        size_t columns = 0;
 
-    static constexpr size_t kBatchRows = 2048;
+        size_t rowCount() const { return columns == 0 ? 0 : values.size() / columns; }
+        const Value* row(size_t index) const { return values.data() + index * columns; }
+        QByteArrayView bytes(const Value& value) const
+        {
+            return QByteArrayView(pieces[value.piece].constData() + value.offset, value.length);
+        }
+    };
+
+    static constexpr size_t kBatchRows = 1024;
     static constexpr size_t kPieceRows = 256;
     static constexpr size_t kBatchesAhead = 2;
 
@@ -44,6 +68,7 @@ private:
     const ArchivedRows& m_rows;
     const ColumnSealer& m_sealer;
     const ClipRowWrite& m_write;
+    const size_t m_columns; // the bound columns of a row
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

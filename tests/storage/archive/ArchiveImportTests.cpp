@@ -64,6 +64,32 @@ struct Installation {
             .valueOr({})
             .toText();
     }
+    // Every row of the clip table by id, each column as "<type>:<value>", a sealed value opened with the store's key
+    // (sealing draws a fresh nonce, and the two stores have keys of their own) and marked so.
+    QMap<QString, std::string> clipRows() const
+    {
+        QMap<QString, std::string> rows;
+        const std::optional<QByteArray> key = store->atRestKey();
+        (void)store->database().pool().readSync([&](DatabaseConnection& db) {
+            return db.forEachRow(QStringLiteral("SELECT * FROM clip"), {}, [&](const Statement& row) {
+                QStringList columns;
+                for (int c = 0; c < row.columnCount(); ++c) {
+                    const DatabaseValue value = row.value(c);
+                    QString shown = QString::number(static_cast<int>(value.type())) + QLatin1Char(':');
+                    if (const QByteArray* bytes = value.blob(); bytes && isSealedData(*bytes)) {
+                        shown += QStringLiteral("sealed:")
+                            + QString::fromLatin1(openSealedData(*bytes, key).value_or("unopenable").toHex());
+                    } else {
+                        shown += value.toText().value_or(QStringLiteral("NULL"));
+                    }
+                    columns.append(row.columnName(c) + QLatin1Char('=') + shown);
+                }
+                rows.insert(
+                    row.text(row.columnIndex(QStringLiteral("id"))), columns.join(QLatin1Char('\n')).toStdString());
+            });
+        });
+        return rows;
+    }
     StorageResult<void> exec(const QString& sql, const StatementArguments& args = {}) const
     {
         return store->database().pool().writeSync([&](DatabaseConnection& db) { return db.execute(sql, args); });
@@ -228,6 +254,32 @@ TEST_F(ArchiveImportTest, ReplaceRestoresRowsBlobsAndCollectionsAndSealsAfterwar
     EXPECT_TRUE(QDir(ArchiveWorkspace::rootFor(m_target.dir.path()))
                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
                     .isEmpty());
+}
+
+// Every column of every restored row is what the archived history held: types (NULL, empty text, blob) and values,
+// the sealed ones opened, whichever way the rows were bound on the way in.
+TEST_F(ArchiveImportTest, ReplaceRestoresEveryColumnAsItWas)
+{
+    ASSERT_TRUE(m_source.store->blobStore().write(QByteArray("picture"), QStringLiteral("pic.png")));
+    record(m_source, imageClip(QStringLiteral("pic.png"), 100));
+    const QUuid noted = record(m_source, textClip(QStringLiteral("with a note"), 150));
+    ASSERT_TRUE(await(m_source.store->setNote(QStringLiteral("a note \u00e9\u4e2d"), noted)).ok());
+    ASSERT_TRUE(await(m_source.store->setPinned(true, noted)).ok());
+    record(m_source, textClip(QStringLiteral("plain \u00fc text\r\nwith lines"), 200));
+    // An empty text that is not sealed stays an empty text, not a NULL.
+    ASSERT_TRUE(m_source.exec(QStringLiteral("UPDATE clip SET cloudRef = '' WHERE id = ?"), {clipIDText(noted)}).ok());
+    exportSource(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
+    record(m_target, textClip(QStringLiteral("replaced"), 60));
+
+    auto result = import(ImportMode::Replace, ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
+    ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
+    const QMap<QString, std::string> restored = m_target.clipRows();
+    const QMap<QString, std::string> archived = m_source.clipRows();
+    ASSERT_EQ(restored.keys(), archived.keys());
+    ASSERT_EQ(restored.size(), 3);
+    for (const QString& id : archived.keys()) {
+        EXPECT_EQ(restored.value(id), archived.value(id));
+    }
 }
 
 // The rows a replace hands back for the in-memory history are those a fresh read of the restored table gives: the

@@ -42,7 +42,8 @@ ArchivedRows numberedRows(qint64 count, std::optional<qint64> failAt, std::atomi
 
 } // namespace
 
-// Every row comes out sealed as the sealer seals it alone, in the rows' order and in full batches but the last; a
+// Every row comes out sealed as the sealer seals it alone, each value's bytes where the batch says, in the rows' order
+// and in full batches but the last (the buffers of a batch handed back are reused for the next); a
 // failure of the reading comes after the batches completed before it (a partly filled batch is not handed over).
 TEST(SealedRowFeed, HandsOverEveryRowInOrderThenTheEndOrTheFailure)
 {
@@ -68,18 +69,33 @@ TEST(SealedRowFeed, HandsOverEveryRowInOrderThenTheEndOrTheFailure)
         qint64 next = 0;
         StorageResult<const SealedRowFeed::Batch*> batch = feed.next();
         for (; batch && batch.value(); batch = feed.next()) {
-            sizes.append(static_cast<qint64>(batch.value()->size()));
-            for (const StatementArguments& values : *batch.value()) {
-                // Sealing draws a fresh nonce each time: the values are compared opened.
+            const SealedRowFeed::Batch& packed = *batch.value();
+            sizes.append(static_cast<qint64>(packed.rowCount()));
+            for (size_t r = 0; r < packed.rowCount(); ++r) {
                 const StatementArguments expected = sealer.values(numberedRow(next), write);
-                ASSERT_EQ(values.size(), expected.size()) << c.count;
-                for (qsizetype v = 0; v < values.size(); ++v) {
-                    if (values[v].type() == DatabaseValue::Type::Blob) {
-                        EXPECT_EQ(openSealedData(*values[v].blob(), sealer.key()),
+                ASSERT_EQ(static_cast<qsizetype>(packed.columns), expected.size()) << c.count;
+                for (qsizetype v = 0; v < expected.size(); ++v) {
+                    const SealedRowFeed::Value& value = packed.row(r)[v];
+                    ASSERT_EQ(value.type, expected[v].type()) << c.count << " row " << next;
+                    switch (value.type) {
+                    case DatabaseValue::Type::Null:
+                        break;
+                    case DatabaseValue::Type::Integer:
+                        EXPECT_EQ(value.integer, *expected[v].integer()) << c.count << " row " << next;
+                        break;
+                    case DatabaseValue::Type::Real:
+                        EXPECT_EQ(value.real, *expected[v].real()) << c.count << " row " << next;
+                        break;
+                    case DatabaseValue::Type::Text:
+                        EXPECT_EQ(packed.bytes(value).toByteArray(), expected[v].text()->toUtf8())
+                            << c.count << " row " << next;
+                        break;
+                    case DatabaseValue::Type::Blob:
+                        // Sealing draws a fresh nonce each time: the values are compared opened.
+                        EXPECT_EQ(openSealedData(packed.bytes(value).toByteArray(), sealer.key()),
                             openSealedData(*expected[v].blob(), sealer.key()))
                             << c.count << " row " << next;
-                    } else {
-                        EXPECT_EQ(values[v], expected[v]) << c.count << " row " << next;
+                        break;
                     }
                 }
                 ++next;
