@@ -7,8 +7,10 @@
 // leave the GUI thread 90 % idle, or copies pile up in the pasteboard's queue and are given up.
 //
 // Cases (second argument): 0 the popup idle (no query), 1 a query the captured copies match, 2 a query they cannot
-// match. Counters: median_ms, p95_ms, p99_ms and max_ms over the captures of the run, worst_at (which capture, from 0,
-// took max_ms: the first one points at work done once for the settled rows) and rows (the shown rows at the end).
+// match. Third argument: the pinned items at the top. With 20, a captured row lands below the visible area; with none
+// (most users' history), it appears at the top of the list and every visible row moves down. Counters: median_ms,
+// p95_ms, p99_ms and max_ms over the captures of the run, worst_at (which capture, from 0, took max_ms: the first one
+// points at work done once for the settled rows) and rows (the shown rows at the end).
 
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
@@ -33,7 +35,6 @@ using namespace tovanel;
 namespace {
 
 constexpr int kCaptures = 300;
-constexpr int kPinned = 20;
 
 const QStringList& words()
 {
@@ -56,7 +57,7 @@ QString sentence(std::mt19937& random, int wordCount)
     return text;
 }
 
-QList<ClipboardEntry> history(qsizetype count)
+QList<ClipboardEntry> history(qsizetype count, int pinned)
 {
     std::mt19937 random(4242);
     QList<ClipboardEntry> list;
@@ -66,7 +67,7 @@ QList<ClipboardEntry> history(qsizetype count)
         ClipboardEntry entry;
         entry.id = QUuid::createUuid();
         entry.text = sentence(random, 4 + static_cast<int>(random() % 20));
-        entry.isPinned = i < kPinned;
+        entry.isPinned = i < pinned;
         seconds -= 30;
         entry.createdAt = Timestamp::fromReferenceSeconds(seconds);
         entry.copiedAt = entry.createdAt;
@@ -93,9 +94,9 @@ struct Scene {
     std::unique_ptr<QWidget> window;
     HistoryList* list = nullptr;
 
-    explicit Scene(qsizetype count)
+    Scene(qsizetype count, int pinned)
     {
-        store.setEntries(history(count));
+        store.setEntries(history(count, pinned));
         collections = std::make_unique<CollectionStore>(&store, QList<SmartCollection> {}, nullptr);
         contexts = std::make_unique<ContextStore>(&store, collections.get(), QList<AppContext> {}, nullptr);
         model = std::make_unique<PopupModel>(store, collections.get(), contexts.get());
@@ -128,8 +129,9 @@ void BM_CaptureIntoShownResults(benchmark::State& state)
 {
     const qsizetype count = state.range(0);
     const int mode = static_cast<int>(state.range(1));
+    const int pinned = static_cast<int>(state.range(2));
     for (auto _ : state) {
-        Scene scene(count);
+        Scene scene(count, pinned);
         const QString query = mode == 0 ? QString() : QStringLiteral("deadline");
         scene.model->search().setQuery(query);
         scene.model->commitDebouncedQuery(query);
@@ -141,7 +143,7 @@ void BM_CaptureIntoShownResults(benchmark::State& state)
         scene.settle();
 
         std::mt19937 random(99);
-        const Timestamp start = scene.store.entries().at(kPinned).copiedAt;
+        const Timestamp start = scene.store.entries().at(pinned).copiedAt;
         std::vector<double> ms;
         ms.reserve(kCaptures);
         for (int i = 0; i < kCaptures; ++i) {
@@ -165,11 +167,16 @@ void BM_CaptureIntoShownResults(benchmark::State& state)
         state.counters["max_ms"] = ms.back();
         state.counters["rows"] = static_cast<double>(scene.model->results().filteredEntries().size());
     }
-    state.SetLabel(mode == 0 ? "idle" : mode == 1 ? "typed, copies match" : "typed, copies cannot match");
+    const QString label = QString::fromLatin1(mode == 0 ? "idle"
+                                  : mode == 1           ? "typed, copies match"
+                                                        : "typed, copies cannot match")
+        + (pinned == 0 ? QStringLiteral(", no pinned items") : QStringLiteral(", %1 pinned").arg(pinned));
+    state.SetLabel(label.toStdString());
 }
 
 BENCHMARK(BM_CaptureIntoShownResults)
-    ->ArgsProduct({{10'000, 100'000}, {0, 1, 2}})
+    ->ArgsProduct({{10'000, 100'000}, {0, 1, 2}, {20}})
+    ->ArgsProduct({{10'000, 100'000}, {0, 1}, {0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "ui/controls/Keycap.h"
 
 #include "core/keys/KeyDisplay.h"
+#include "ui/ShapedText.h"
 #include "ui/TextWidths.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -169,7 +170,7 @@ void drawTextRuns(
         painter.setFont(font);
         forEachPiece(run, font, [&](const QString& text, double cell) {
             const double advance = textWidth(font, text);
-            painter.drawText(QPointF(x + (cell > 0 ? (cell - advance) / 2 : 0), baseline), text);
+            ShapedText::draw(painter, QPointF(x + (cell > 0 ? (cell - advance) / 2 : 0), baseline), text);
             x += cell > 0 ? cell : advance;
         });
     }
