@@ -2,7 +2,8 @@
 // trip inside a figure), and the fonts the tests and galleries pin, so that figures compare across machines. A
 // benchmark that defines its own main keeps it: the linker takes this one only when none is there.
 // TOVANEL_BENCH_PLATFORM=xcb runs a figure on the X server of the session instead (under scripts/with-desktop.sh),
-// where showing a window also makes and maps a native one.
+// where showing a window also makes and maps a native one. TOVANEL_BENCH_UI_FONT names another interface font, to
+// read a figure with the font a desktop gives the program (its glyphs may blend at another cost than the pinned one).
 
 #include "platform/HeapRelease.h"
 #include "ui/DesktopMotionSetting.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication application(argc, argv);
     tovanel::DesktopMotionSetting::disableForTesting();
-    tovanel::pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
+    const QString uiFamily = qEnvironmentVariable("TOVANEL_BENCH_UI_FONT", QStringLiteral("Inter"));
+    tovanel::pinFontFamilies(uiFamily, QStringLiteral("DejaVu Sans Mono"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
