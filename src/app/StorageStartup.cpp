@@ -231,7 +231,7 @@ void StorageStartup::startSealingPass(const std::shared_ptr<SQLiteHistoryStore>&
     // at rest was on, a migration, a restore whose own sealing failed) and blob files are sealed here. When the
     // start-up read every row and none held plaintext, the pass's look for such rows (a read of the whole table)
     // would find none: only the files are sealed.
-    ConcurrentPool::shared().post(Priority::Utility, [database, rowsMayBePlain] {
+    auto pass = [database, rowsMayBePlain] {
         StorageResult<qint64> rows
             = rowsMayBePlain ? database->sealUnsealedRows(kSealingBatchRows).result() : StorageResult<qint64>(0);
         const qint64 sealedRows = rows ? rows.value() : 0;
@@ -239,7 +239,15 @@ void StorageStartup::startSealingPass(const std::shared_ptr<SQLiteHistoryStore>&
             = database->blobStore().sealUnsealedFiles([&database] { return database->maintenanceStopped(); });
         if ((sealedRows > 0 || sealedBlobs > 0) && diagnosticsEnabled())
             storageLog().notice(QStringLiteral("atRest: sealed %1 rows, %2 blobs").arg(sealedRows).arg(sealedBlobs));
-    });
+    };
+    // After the launch's orphan sweep: a plaintext orphan sealed first would be written anew, and the sweep spares
+    // every file written since the rows were asked for (it would stay until the next launch).
+    if (m_orphanSweep.isValid()) {
+        m_orphanSweep.then(QtFuture::Launch::Sync,
+            [pass = std::move(pass)] { ConcurrentPool::shared().post(Priority::Utility, pass); });
+        return;
+    }
+    ConcurrentPool::shared().post(Priority::Utility, std::move(pass));
 }
 
 void StorageStartup::stopMaintenancePasses()
@@ -410,18 +418,19 @@ void StorageStartup::adoptLaunchRows(StorageResult<LaunchRows> read)
     // Told before what waited for the rows runs.
     if (diagnosticsEnabled())
         storageLog().notice(QStringLiteral("storage: history rows in (%1 items)").arg(m_launchHydratedMirrorCount));
-    m_store->adoptLoadedHistory(std::move(rows.history));
     // The orphan sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
-    // "history.json" lies beside the database (its blobs may not be migrated yet).
+    // "history.json" lies beside the database (its blobs may not be migrated yet). It starts before what waited for
+    // the rows runs: the sealing pass, among those, follows it.
     if (!m_databaseSetAside && !QFile::exists(StoragePaths::historyPath()))
         sweepOrphanBlobs(std::move(named));
+    m_store->adoptLoadedHistory(std::move(rows.history));
 }
 
 void StorageStartup::sweepOrphanBlobs(QSet<QString> named)
 {
     // Captures run while the sweep does: a file written since the rows were asked for is theirs, and a name the
     // database references when the sweep is about to remove it stays.
-    ConcurrentPool::shared().post(Priority::Utility,
+    m_orphanSweep = ConcurrentPool::shared().submit(Priority::Utility,
         [database = m_database, named = std::move(named), everyRow = m_rowsHoldEveryRow,
             writtenBefore = m_rowsWantedSince] {
             // The blob files of a lost history stay, whichever way the referenced names are found.

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -173,6 +174,8 @@ private:
     bool m_rowsHoldPlaintext = true;
     // When the start-up asked for the rows: blob files written since are this run's.
     QDateTime m_rowsWantedSince;
+    // The launch's sweep of blob files no row names, when one runs: the sealing pass starts after it.
+    QFuture<void> m_orphanSweep;
 };
 
 } // namespace tovanel

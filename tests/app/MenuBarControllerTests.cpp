@@ -43,6 +43,7 @@
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/TovanelToggle.h"
 #include "storage/BlobStore.h"
+#include "storage/ClipRow.h"
 #include "storage/ContentHash.h"
 #include "storage/DataDirectory.h"
 #include "storage/PendingEditRecovery.h"
@@ -774,6 +775,8 @@ TEST_F(MenuBarControllerTests, WhatComesBeforeTheHistorysRowsAreReadMeetsTheWhol
     controller.reset();
     ConcurrentPool::shared().drain();
     const int rows = 6000;
+    // Written as the program writes them, ids in their stored form: a capture that merges with one of these rows
+    // reads it back by that form.
     {
         auto store = SQLiteHistoryStore::create(StoragePaths::databasePath(), std::nullopt, std::nullopt, std::nullopt);
         ASSERT_TRUE(store);
@@ -783,8 +786,8 @@ TEST_F(MenuBarControllerTests, WhatComesBeforeTheHistorysRowsAreReadMeetsTheWhol
                 auto inserted = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, "
                                                           "contentHash, firstCopiedAt, lastCopiedAt, updatedAt) "
                                                           "VALUES (?, 'text', ?, ?, ?, ?, ?, ?)"),
-                    {QUuid::createUuid().toString(QUuid::WithoutBraces), text, text,
-                        textContentHash(text, ClipboardContentType::Text), 1000.0 - i, 1000.0 - i, 1000.0 - i});
+                    {clipIDText(QUuid::createUuid()), text, text, textContentHash(text, ClipboardContentType::Text),
+                        1000.0 - i, 1000.0 - i, 1000.0 - i});
                 if (!inserted)
                     return inserted;
             }
