@@ -688,6 +688,28 @@ std::optional<int> scoreASCII(const ScanOutcome& phraseOutcome, QStringView phra
     return std::nullopt;
 }
 
+std::optional<int> scoreASCIIField(const PreparedQuery& query, QLatin1StringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    // What scoreField and scoreASCII do for the widened text, which never needs folding, and whose lack of case
+    // hazards leaves nothing to retry.
+    const ScanOutcome whole = findASCII(query.whole, text);
+    if (whole.found())
+        return phraseScore(whole.position, whole.atWordStart);
+    if (query.tokens.isEmpty())
+        return std::nullopt;
+    std::vector<int> positions;
+    positions.reserve(static_cast<std::size_t>(query.tokens.size()));
+    for (const QString& token : query.tokens) {
+        const ScanOutcome found = findASCIIPlain(token, text);
+        if (!found.found())
+            return std::nullopt;
+        positions.push_back(found.position);
+    }
+    return tokenScore(positions);
+}
+
 std::optional<int> scoreField(const PreparedQuery& query, const ClipboardEntry& item, int fieldIndex,
     QStringView fieldText, const ShouldCancel& shouldCancel)
 {
@@ -728,9 +750,17 @@ std::optional<int> scoreEntry(const ClipboardEntry& item, const PreparedQuery& q
     };
     if (searchesTitleLine(item))
         consider(TitleLineField, EntryTexts::displayTitle(item));
-    // Each worker widens the Latin-1 texts it ranks into its own buffer, which keeps the capacity of the longest.
-    thread_local CompactText::Scratch scratch;
-    consider(TextField, item.text.view(scratch));
+    if (query.isASCII && item.text.isLatin1()) {
+        // Most texts are held one byte a character, and an ASCII query scans them in place: the scan often stops at
+        // the first match, where widening would have copied the whole text first.
+        const std::optional<int> score = scoreASCIIField(query, item.text.latin1());
+        if (score && (!best || *score > *best))
+            best = score;
+    } else {
+        // Each worker widens the Latin-1 texts it ranks into its own buffer, which keeps the capacity of the longest.
+        thread_local CompactText::Scratch scratch;
+        consider(TextField, item.text.view(scratch));
+    }
     if (item.ocrText && !item.ocrText->isEmpty())
         consider(OCRTextField, *item.ocrText);
     if (item.note && !item.note->isEmpty())

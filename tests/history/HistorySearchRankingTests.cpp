@@ -350,3 +350,27 @@ TEST(HistorySearchRanking, PinnedFirstIsTheRankedOrderStablyPartitioned)
         }
     }
 }
+
+// An ASCII query scores a text held one byte a character in place: the same score as the widened text's, for texts
+// with characters whose folding or case is not one ASCII letter for another.
+TEST(HistorySearchRanking, InPlaceLatin1ScoresAreTheWidenedScores)
+{
+    const QString alphabet = QString::fromUtf16(u"asSdDkKiIe \n\u00A0\u00DF\u00B5\u00FF\u00C9\u00E9");
+    const QStringList queries {"s", "ss", "d", "Strasse", "k i", "e s d", "  dee  ", "ki", "\u00DF"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = static_cast<int>(random() % 40) + (round % 40 == 0 ? 500 : 0);
+        for (int k = 0; k < length; ++k)
+            text.append(alphabet[static_cast<qsizetype>(random() % alphabet.size())]);
+        const ClipboardEntry item = searchEntry(text);
+        ASSERT_TRUE(item.text.isLatin1());
+        for (const QString& queryText : queries) {
+            const PreparedQuery query = *prepare(queryText);
+            if (!query.isASCII)
+                continue;
+            ASSERT_EQ(scoreASCIIField(query, item.text.latin1()), scoreField(query, item, TextField, text))
+                << round << " / " << queryText.toStdString();
+        }
+    }
+}
