@@ -535,8 +535,13 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
             for (std::size_t line = 0; line < sizeof(ClipboardEntry); line += 64)
                 __builtin_prefetch(ahead + line);
         }
-        if (i + 2 < end)
-            __builtin_prefetch(looked[slot(i + 2)]->text.rawData());
+        if (i + 2 < end) {
+            const ClipboardEntry* soon = looked[slot(i + 2)];
+            __builtin_prefetch(soon->text.rawData());
+            // The few items with a title, a note or recognised text keep them in a block of their own.
+            if (const void* rare = soon->sparseFields.address())
+                __builtin_prefetch(rare);
+        }
         const ClipboardEntry& item = *looked[slot(i)];
         const qsizetype weight = weightOf(item);
         ++itemsSinceCheck;
