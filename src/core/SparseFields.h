@@ -51,6 +51,8 @@ public:
 
     bool empty() const noexcept { return m_block == nullptr; }
     bool sharesWith(const SparseFields& other) const noexcept { return m_block == other.m_block; }
+    // Where the present fields are kept (for a prefetch), null when none is.
+    const void* address() const noexcept { return m_block; }
 
     template<std::size_t Index> bool has() const noexcept { return m_block && (m_block->present & bit(Index)) != 0; }
 

@@ -535,8 +535,13 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
             for (std::size_t line = 0; line < sizeof(ClipboardEntry); line += 64)
                 __builtin_prefetch(ahead + line);
         }
-        if (i + 2 < end)
-            __builtin_prefetch(looked[slot(i + 2)]->text.rawData());
+        if (i + 2 < end) {
+            const ClipboardEntry* soon = looked[slot(i + 2)];
+            __builtin_prefetch(soon->text.rawData());
+            // The few items with a title, a note or recognised text keep them in a block of their own.
+            if (const void* rare = soon->sparseFields.address())
+                __builtin_prefetch(rare);
+        }
         const ClipboardEntry& item = *looked[slot(i)];
         const qsizetype weight = weightOf(item);
         ++itemsSinceCheck;
@@ -553,6 +558,99 @@ bool rankRange(const Items& items, qsizetype first, qsizetype end, const Prepare
     return true;
 }
 
+// The buckets of a counting sort by group and score: every score a query can give (a phrase 2000 to 2250, all its
+// words 1000 plus up to 100 a word) in each of the two groups, the bucket that sorts first numbered 0.
+class ScoreBuckets {
+public:
+    explicit ScoreBuckets(const PreparedQuery& query)
+        : m_lowest(query.tokens.isEmpty() && query.foldedTokens.isEmpty() ? phraseScore(101, false) : 1000)
+        , m_highest(std::max<int>(phraseScore(0, true),
+              1000 + 100 * static_cast<int>(std::max(query.tokens.size(), query.foldedTokens.size()))))
+    { }
+    int count() const { return 2 * (m_highest - m_lowest + 1); }
+    // A query of many words has too many scores for a table of counts in every chunk.
+    bool fewEnough() const { return count() <= 8192; }
+    bool holds(const SortKey& key) const { return key.score >= m_lowest && key.score <= m_highest; }
+    int of(const SortKey& key) const { return key.group * (m_highest - m_lowest + 1) + (m_highest - key.score); }
+
+private:
+    int m_lowest;
+    int m_highest;
+};
+
+// A chunk's matches, in the walk's order when they are counted into buckets, else sorted.
+struct ChunkKeys {
+    SortKey* begin = nullptr;
+    SortKey* end = nullptr;
+    bool ranked = false;
+};
+
+// Adds the keys to their buckets' counts; false when a score falls outside the buckets.
+bool countKeys(const SortKey* begin, const SortKey* end, const ScoreBuckets& buckets, int* counts)
+{
+    for (const SortKey* key = begin; key != end; ++key) {
+        if (!buckets.holds(*key))
+            return false;
+        ++counts[buckets.of(*key)];
+    }
+    return true;
+}
+
+// The indices of the chunks' keys in ranked order by a counting sort over the chunks' counts (counts[c * buckets +
+// b]: chunk c's keys in bucket b). A bucket holds the keys of one group and score, chunk by chunk in the walk's order;
+// the history is kept most recently copied first, so that is mostly the order of their ties already, and a bucket
+// whose keys are not in order is sorted.
+std::vector<int> countedOrder(const std::vector<ChunkKeys>& chunks, std::size_t total, std::vector<int>& counts,
+    const ScoreBuckets& buckets, int workers)
+{
+    const auto bucketCount = static_cast<std::size_t>(buckets.count());
+    std::vector<std::size_t> bucketStarts(bucketCount + 1, total);
+    int next = 0;
+    for (std::size_t b = 0; b < bucketCount; ++b) {
+        bucketStarts[b] = static_cast<std::size_t>(next);
+        for (std::size_t c = 0; c < chunks.size(); ++c) {
+            int& start = counts[c * bucketCount + b];
+            const int count = start;
+            start = next;
+            next += count;
+        }
+    }
+    // Handing a few thousand keys to the pool costs more than placing them here.
+    constexpr std::size_t kKeysPerPart = 16384;
+    const int parts = static_cast<int>(std::clamp<std::size_t>(total / kKeysPerPart, 1, std::size_t(workers)));
+    auto inParts = [parts](int count, const std::function<void(int)>& body) {
+        if (parts == 1) {
+            for (int k = 0; k < count; ++k)
+                body(k);
+            return;
+        }
+        std::atomic<int> nextTask {0};
+        ConcurrentPool::shared().parallelFor(parts, [&](int) {
+            for (int k = nextTask.fetch_add(1); k < count; k = nextTask.fetch_add(1))
+                body(k);
+        });
+    };
+
+    std::vector<const SortKey*> placed(total);
+    inParts(static_cast<int>(chunks.size()), [&](int c) {
+        int* places = counts.data() + static_cast<std::size_t>(c) * bucketCount;
+        const ChunkKeys& chunk = chunks[static_cast<std::size_t>(c)];
+        for (const SortKey* key = chunk.begin; key != chunk.end; ++key)
+            placed[static_cast<std::size_t>(places[buckets.of(*key)]++)] = key;
+    });
+    std::vector<int> order(total);
+    inParts(static_cast<int>(bucketCount), [&](int b) {
+        const auto first = placed.begin() + static_cast<std::ptrdiff_t>(bucketStarts[static_cast<std::size_t>(b)]);
+        const auto last = placed.begin() + static_cast<std::ptrdiff_t>(bucketStarts[static_cast<std::size_t>(b) + 1]);
+        const auto before = [](const SortKey* x, const SortKey* y) { return *x < *y; };
+        if (!std::is_sorted(first, last, before))
+            std::sort(first, last, before);
+        for (auto key = first; key != last; ++key)
+            order[static_cast<std::size_t>(key - placed.begin())] = (*key)->index;
+    });
+    return order;
+}
+
 // The places of the matching items in ranked order, ranked in parallel chunks; nothing when cancelled.
 template<typename Items>
 std::optional<std::vector<int>> rankPlacesInParallel(
@@ -566,12 +664,17 @@ std::optional<std::vector<int>> rankPlacesInParallel(
     const int chunks = count == 0 ? 0 : static_cast<int>((count + chunk - 1) / chunk);
     const ShouldCancel shouldCancel = [token] { return token.isCancelled(); };
 
-    // Each chunk ranks and sorts its own range into its own stretch of one array (a chunk never has more matches
-    // than items, so nothing grows while ranking); the sorted runs are merged afterwards.
+    // Each chunk ranks its own range into its own stretch of one array (a chunk never has more matches than items,
+    // so nothing grows while ranking) and counts its matches by score, for a counting sort of them all at once; a
+    // query whose scores are too many for that sorts each chunk's run, and the runs are merged.
     SpareKeys::Array array = SpareKeys::take(static_cast<std::size_t>(count));
     SortKey* const keys = array.keys.get();
-    std::vector<RunSlice> runs(static_cast<std::size_t>(chunks), RunSlice {nullptr, nullptr});
-    std::vector<char> ranked(static_cast<std::size_t>(chunks), 0);
+    const ScoreBuckets buckets(query);
+    const bool counting = buckets.fewEnough();
+    std::vector<int> counts(
+        counting ? static_cast<std::size_t>(chunks) * static_cast<std::size_t>(buckets.count()) : 0, 0);
+    std::atomic<bool> uncounted {!counting};
+    std::vector<ChunkKeys> ranked(static_cast<std::size_t>(chunks));
     // `workers` threads (the caller among them) take the chunks in turn.
     std::atomic<int> nextChunk {0};
     ConcurrentPool::shared().parallelFor(std::min(workers, chunks), [&](int) {
@@ -582,21 +685,23 @@ std::optional<std::vector<int>> rankPlacesInParallel(
             SortKey* next = begin;
             const bool complete = rankRange(items, first, end, query, shouldCancel,
                 [&](const RankedPair& pair, const ClipboardEntry& item) { *next++ = SortKey::of(pair, item, pinned); });
-            if (complete) {
+            if (!complete)
+                continue;
+            if (!counting
+                || !countKeys(begin, next, buckets, counts.data() + static_cast<std::size_t>(c) * buckets.count())) {
+                uncounted = true;
                 std::sort(begin, next);
-                runs[static_cast<std::size_t>(c)] = RunSlice {begin, next};
-                ranked[static_cast<std::size_t>(c)] = 1;
             }
+            ranked[static_cast<std::size_t>(c)] = ChunkKeys {begin, next, true};
         }
     });
 
     std::size_t total = 0;
-    for (int c = 0; c < chunks; ++c) {
-        if (!ranked[static_cast<std::size_t>(c)]) {
+    for (const ChunkKeys& run : ranked) {
+        if (!run.ranked) {
             SpareKeys::giveBack(std::move(array));
             return std::nullopt;
         }
-        const RunSlice& run = runs[static_cast<std::size_t>(c)];
         total += static_cast<std::size_t>(run.end - run.begin);
     }
     if (token.isCancelled()) {
@@ -604,7 +709,25 @@ std::optional<std::vector<int>> rankPlacesInParallel(
         return std::nullopt;
     }
 
-    std::vector<int> order = mergedOrder(runs, total, workers);
+    std::vector<int> order;
+    if (!uncounted) {
+        order = countedOrder(ranked, total, counts, buckets, workers);
+    } else {
+        // Sorted runs for the merge: the chunks that were counted are sorted now (a score outside the buckets
+        // would bring this about, which no query gives).
+        if (counting) {
+            ConcurrentPool::shared().parallelFor(chunks, [&](int c) {
+                const ChunkKeys& run = ranked[static_cast<std::size_t>(c)];
+                if (!std::is_sorted(run.begin, run.end))
+                    std::sort(run.begin, run.end);
+            });
+        }
+        std::vector<RunSlice> runs;
+        runs.reserve(ranked.size());
+        for (const ChunkKeys& run : ranked)
+            runs.push_back(RunSlice {run.begin, run.end});
+        order = mergedOrder(runs, total, workers);
+    }
     SpareKeys::giveBack(std::move(array));
     return order;
 }
@@ -688,6 +811,28 @@ std::optional<int> scoreASCII(const ScanOutcome& phraseOutcome, QStringView phra
     return std::nullopt;
 }
 
+std::optional<int> scoreASCIIField(const PreparedQuery& query, QLatin1StringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    // What scoreField and scoreASCII do for the widened text, which never needs folding, and whose lack of case
+    // hazards leaves nothing to retry.
+    const ScanOutcome whole = findASCII(query.whole, text);
+    if (whole.found())
+        return phraseScore(whole.position, whole.atWordStart);
+    if (query.tokens.isEmpty())
+        return std::nullopt;
+    std::vector<int> positions;
+    positions.reserve(static_cast<std::size_t>(query.tokens.size()));
+    for (const QString& token : query.tokens) {
+        const ScanOutcome found = findASCIIPlain(token, text);
+        if (!found.found())
+            return std::nullopt;
+        positions.push_back(found.position);
+    }
+    return tokenScore(positions);
+}
+
 std::optional<int> scoreField(const PreparedQuery& query, const ClipboardEntry& item, int fieldIndex,
     QStringView fieldText, const ShouldCancel& shouldCancel)
 {
@@ -728,9 +873,17 @@ std::optional<int> scoreEntry(const ClipboardEntry& item, const PreparedQuery& q
     };
     if (searchesTitleLine(item))
         consider(TitleLineField, EntryTexts::displayTitle(item));
-    // Each worker widens the Latin-1 texts it ranks into its own buffer, which keeps the capacity of the longest.
-    thread_local CompactText::Scratch scratch;
-    consider(TextField, item.text.view(scratch));
+    if (query.isASCII && item.text.isLatin1()) {
+        // Most texts are held one byte a character, and an ASCII query scans them in place: the scan often stops at
+        // the first match, where widening would have copied the whole text first.
+        const std::optional<int> score = scoreASCIIField(query, item.text.latin1());
+        if (score && (!best || *score > *best))
+            best = score;
+    } else {
+        // Each worker widens the Latin-1 texts it ranks into its own buffer, which keeps the capacity of the longest.
+        thread_local CompactText::Scratch scratch;
+        consider(TextField, item.text.view(scratch));
+    }
     if (item.ocrText && !item.ocrText->isEmpty())
         consider(OCRTextField, *item.ocrText);
     if (item.note && !item.note->isEmpty())

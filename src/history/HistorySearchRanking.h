@@ -43,6 +43,9 @@ std::optional<int> scoreExact(QStringView phrase, const QStringList& tokens, QSt
 // k and the text holds a case hazard.
 std::optional<int> scoreASCII(const ScanOutcome& phraseOutcome, QStringView phrase, const QStringList& tokens,
     bool mayFoldFromUnicode, QStringView text);
+// scoreField for an ASCII query over a field held one byte a character, scanned in place: the same score as for the
+// field widened to UTF-16.
+std::optional<int> scoreASCIIField(const PreparedQuery& query, QLatin1StringView text);
 // One searched field (index 0 to 3) of the item.
 std::optional<int> scoreField(const PreparedQuery& query, const ClipboardEntry& item, int fieldIndex,
     QStringView fieldText, const ShouldCancel& shouldCancel = {});

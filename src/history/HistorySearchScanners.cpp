@@ -179,6 +179,103 @@ bool isASCII(const char16_t* text, qsizetype length)
     return bits < 0x80;
 }
 
+// The first ASCII-caseless match of the needle (lower-case ASCII, not empty) in the bytes; a scan without one also
+// tells whether every byte is ASCII.
+Hit scanLatin1(QStringView needleView, QLatin1StringView textView)
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(textView.data());
+    const auto* needle = reinterpret_cast<const char16_t*>(needleView.utf16());
+    const qsizetype length = textView.size();
+    const qsizetype needleLength = needleView.size();
+    const qsizetype lastStart = length - needleLength;
+    // A needle unit outside ASCII would need a unit from U+0080 to U+00FF to equal it; the needles are ASCII.
+    auto matchesAt = [&](qsizetype at) {
+        for (qsizetype k = 0; k < needleLength; ++k) {
+            const unsigned char byte = text[at + k];
+            const char16_t unit = byte >= 'A' && byte <= 'Z' ? char16_t(byte + 0x20) : char16_t(byte);
+            if (unit != needle[k])
+                return false;
+        }
+        return true;
+    };
+    qsizetype i = 0;
+    unsigned char bits = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a byte is a candidate when it and the byte where the needle's last letter would fall
+    // both agree with the needle.
+    const qsizetype tail = needleLength - 1;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upperA = _mm_set1_epi8('A');
+    const __m128i letterSpan = _mm_set1_epi8(25);
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    // A needle unit above 0xFF is cut to a byte here, which only makes more candidates for matchesAt to refuse.
+    const __m128i first = _mm_set1_epi8(static_cast<char>(needle[0]));
+    const __m128i last = _mm_set1_epi8(static_cast<char>(needle[tail]));
+    __m128i seen = zero;
+    auto lower = [&](__m128i v) {
+        const __m128i isUpper = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(v, upperA), letterSpan), zero);
+        return _mm_add_epi8(v, _mm_and_si128(isUpper, caseBit));
+    };
+    for (; i + 16 + tail <= length; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        seen = _mm_or_si128(seen, bytes);
+        __m128i agree = _mm_cmpeq_epi8(lower(bytes), first);
+        if (needleLength > 1) {
+            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + tail));
+            agree = _mm_and_si128(agree, _mm_cmpeq_epi8(lower(ends), last));
+        }
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(agree));
+        while (mask != 0) {
+            const int lane = __builtin_ctz(mask);
+            mask &= mask - 1;
+            if (matchesAt(i + lane))
+                return {ScanResult::Found, i + lane};
+        }
+    }
+    if (_mm_movemask_epi8(seen) != 0)
+        bits = 0x80;
+#endif
+    for (; i < length; ++i) {
+        if (i <= lastStart && matchesAt(i))
+            return {ScanResult::Found, i};
+        bits |= text[i];
+    }
+    return {ScanResult::NotFound, -1, true, false, bits < 0x80};
+}
+
+// Whether every one of the first `length` bytes is below 0x80.
+bool isASCII(const unsigned char* text, qsizetype length)
+{
+    qsizetype i = 0;
+    unsigned char bits = 0;
+#if defined(__SSE2__)
+    __m128i seen = _mm_setzero_si128();
+    for (; i + 16 <= length; i += 16)
+        seen = _mm_or_si128(seen, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i)));
+    if (_mm_movemask_epi8(seen) != 0)
+        return false;
+#endif
+    for (; i < length; ++i)
+        bits |= text[i];
+    return bits < 0x80;
+}
+
+ScanOutcome outcomeOf(const Hit& hit, QLatin1StringView text)
+{
+    ScanOutcome outcome;
+    outcome.result = hit.result;
+    outcome.scannedWholeText = hit.scannedWholeText;
+    outcome.holdsCaseHazard = hit.holdsCaseHazard;
+    outcome.allASCII = hit.allASCII;
+    if (hit.result == ScanResult::Found) {
+        const auto before = [&] { return static_cast<unsigned char>(text[hit.offset - 1].toLatin1()); };
+        outcome.offset = hit.offset;
+        outcome.position = matchPosition(text, hit.offset);
+        outcome.atWordStart = hit.offset == 0 || before() == ' ' || (before() >= 0x09 && before() <= 0x0D);
+    }
+    return outcome;
+}
+
 ScanOutcome outcomeOf(const Hit& hit, QStringView text)
 {
     ScanOutcome outcome;
@@ -263,6 +360,45 @@ ScanOutcome findExact(QStringView needle, QStringView text)
     if (offset < 0)
         return {};
     return outcomeOf({ScanResult::Found, offset}, text);
+}
+
+int matchPosition(QLatin1StringView textView, qsizetype offset)
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(textView.data());
+    constexpr qsizetype kCapBytes = 400;
+    if (isASCII(text, std::min(offset, kCapBytes)))
+        return offset < kCapBytes ? static_cast<int>(offset) : 100;
+    // A byte from 0x80 up is a character of two bytes in UTF-8.
+    int scalars = 0;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < offset; ++i) {
+        bytes += text[i] < 0x80 ? 1 : 2;
+        if (bytes >= kCapBytes)
+            return 100;
+        ++scalars;
+    }
+    return scalars;
+}
+
+ScanOutcome findASCII(QStringView needle, QLatin1StringView text)
+{
+    if (text.isEmpty())
+        return {};
+    if (needle.isEmpty()) {
+        // Only fold triggers are looked for, and none is held one byte a character.
+        ScanOutcome outcome;
+        outcome.scannedWholeText = true;
+        outcome.allASCII = isASCII(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        return outcome;
+    }
+    return outcomeOf(scanLatin1(needle, text), text);
+}
+
+ScanOutcome findASCIIPlain(QStringView needle, QLatin1StringView text)
+{
+    if (needle.isEmpty() || text.size() < needle.size())
+        return {};
+    return outcomeOf(scanLatin1(needle, text), text);
 }
 
 bool containsCaseHazard(QStringView text)

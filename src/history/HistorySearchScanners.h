@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QStringView>
 
 namespace tovanel::HistorySearch {
@@ -51,6 +52,13 @@ ScanOutcome findASCII(QStringView needle, QStringView text);
 ScanOutcome findASCIIPlain(QStringView needle, QStringView text);
 // The first exact occurrence. An empty needle is never found.
 ScanOutcome findExact(QStringView needle, QStringView text);
+// The same scans over a text held one byte a character, read in place: each outcome is the one the scan of the
+// text widened to UTF-16 gives. Such a text holds no fold trigger and no case hazard, and a unit from U+0080 to
+// U+00FF never equals a needle's ASCII unit, so ASCII-caseless matching of the bytes is that of the units.
+ScanOutcome findASCII(QStringView needle, QLatin1StringView text);
+ScanOutcome findASCIIPlain(QStringView needle, QLatin1StringView text);
+int matchPosition(QLatin1StringView text, qsizetype offset);
+
 // Whether the text holds capital I with dot above (U+0130) or the Kelvin sign (U+212A), whose lower-case forms
 // contain the ASCII letters i and k.
 bool containsCaseHazard(QStringView text);

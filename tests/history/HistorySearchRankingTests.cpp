@@ -350,3 +350,74 @@ TEST(HistorySearchRanking, PinnedFirstIsTheRankedOrderStablyPartitioned)
         }
     }
 }
+
+// An ASCII query scores a text held one byte a character in place: the same score as the widened text's, for texts
+// with characters whose folding or case is not one ASCII letter for another.
+TEST(HistorySearchRanking, InPlaceLatin1ScoresAreTheWidenedScores)
+{
+    const QString alphabet = QString::fromUtf16(u"asSdDkKiIe \n\u00A0\u00DF\u00B5\u00FF\u00C9\u00E9");
+    const QStringList queries {"s", "ss", "d", "Strasse", "k i", "e s d", "  dee  ", "ki", "\u00DF"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = static_cast<int>(random() % 40) + (round % 40 == 0 ? 500 : 0);
+        for (int k = 0; k < length; ++k)
+            text.append(alphabet[static_cast<qsizetype>(random() % alphabet.size())]);
+        const ClipboardEntry item = searchEntry(text);
+        ASSERT_TRUE(item.text.isLatin1());
+        for (const QString& queryText : queries) {
+            const PreparedQuery query = *prepare(queryText);
+            if (!query.isASCII)
+                continue;
+            ASSERT_EQ(scoreASCIIField(query, item.text.latin1()), scoreField(query, item, TextField, text))
+                << round << " / " << queryText.toStdString();
+        }
+    }
+}
+
+// The parallel ranking sorts its matches by counting them by score: in each score the walk's order, which in a
+// history kept most recently copied first is mostly that of the ties. Pinned items left where they were after being
+// used, copy times shared by neighbours and items listed twice break that order here and there; the result must be
+// the sorted one whatever the placement and the query.
+TEST(HistorySearchRanking, CountedOrderOfAHistoryMostlyInCopyOrder)
+{
+    std::mt19937 random(17);
+    const QStringList words {"a", "ab", "xa", "b a", "bb", "da", QString::fromUtf16(u"\u306D\u3053a"), "caf\u00E9"};
+    QList<ClipboardEntry> items;
+    double copiedAt = 1e6;
+    for (int i = 0; i < 40000; ++i) {
+        QString text;
+        for (int k = static_cast<int>(random() % 3); k >= 0; --k)
+            text += QStringLiteral("%1 ").arg(random() % 2 == 0 ? QStringLiteral("zz") : QStringLiteral("yy"));
+        text += words[static_cast<qsizetype>(random() % words.size())];
+        if (random() % 4 != 0)
+            copiedAt -= 1;
+        items.append(searchEntry(text, ClipboardContentType::Text, i, copiedAt));
+        if (random() % 50 == 0) {
+            items.last().isPinned = true;
+            if (random() % 2 == 0)
+                items.last().copiedAt = Timestamp::fromReferenceSeconds(2e6 + static_cast<double>(random() % 100));
+        }
+    }
+    for (int k = 0; k < 20; ++k)
+        items.append(items[static_cast<qsizetype>(random() % items.size())]);
+    std::vector<int> indices;
+    for (int i = 0; i < items.size(); ++i) {
+        if (random() % 5 != 0)
+            indices.push_back(i);
+    }
+    for (const QString query : {"a", "b a", "zz a", "caf\u00E9", "\u30CD\u30B3"}) {
+        for (const PinnedPlacement placement : {PinnedPlacement::Mixed, PinnedPlacement::First}) {
+            SCOPED_TRACE(query.toStdString());
+            std::vector<RankedPair> pairs = *rankEntries(items, 0, items.size(), *prepare(query));
+            sortRanked(pairs, items, placement);
+            std::vector<int> sorted;
+            for (const RankedPair& pair : pairs)
+                sorted.push_back(pair.index);
+            EXPECT_EQ(rankParallelIndices(items, query, {}, placement), sorted);
+            const auto atIndices = rankIndices(items, indices, *prepare(query), {}, placement);
+            ASSERT_TRUE(atIndices);
+            EXPECT_EQ(rankParallelIndices(items, indices, query, {}, placement), *atIndices);
+        }
+    }
+}

@@ -126,3 +126,31 @@ TEST(HistorySearchScanners, VectorisedScanAgreesWithReference)
         }
     }
 }
+
+// A text held one byte a character is scanned in place; every outcome must be the one of its widened form. The
+// alphabet holds the Latin-1 characters whose folding reaches past a unit (sharp s, micro sign, y with diaeresis,
+// whose capital lies outside Latin-1), capitals, white space that does and does not start a word, and the letters
+// the case hazards lower-case into.
+TEST(HistorySearchScanners, InPlaceLatin1ScanAgreesWithTheWidenedScan)
+{
+    const QString alphabet
+        = QString::fromUtf16(u"asSdDkKiI \n\t\r\u000B\u00A0\u0085\u00DF\u00B5\u00FF\u00C9\u00E9\u00D7x");
+    const QStringList needles {"", "s", "ss", "d", "de", "ki", "k", "a s", "sss", "x", "dddddddddddddddddd"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 4000; ++round) {
+        QString text;
+        // Up to three blocks of sixteen bytes and a tail; now and then a long run, for positions past the cap.
+        const int length = static_cast<int>(random() % 60) + (round % 50 == 0 ? 420 : 0);
+        for (int k = 0; k < length; ++k)
+            text.append(alphabet[static_cast<qsizetype>(random() % alphabet.size())]);
+        const QByteArray bytes = text.toLatin1();
+        const QLatin1StringView latin1(bytes.constData(), bytes.size());
+        for (const QString& needle : needles) {
+            ASSERT_EQ(findASCII(needle, latin1), findASCII(needle, text)) << round << " / " << needle.toStdString();
+            ASSERT_EQ(findASCIIPlain(needle, latin1), findASCIIPlain(needle, text))
+                << round << " / " << needle.toStdString();
+        }
+        for (qsizetype offset = 0; offset <= text.size(); offset += 1 + offset / 8)
+            ASSERT_EQ(matchPosition(latin1, offset), matchPosition(text, offset)) << round << " at " << offset;
+    }
+}
