@@ -1,5 +1,7 @@
 #include "core/CompactText.h"
 
+#include "core/TextHelpers.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -18,26 +20,6 @@ bool fitsLatin1(QStringView text) noexcept
     for (const QChar c : text)
         any |= c.unicode();
     return any < 0x100;
-}
-
-// Every text of a history passes here as it loads, and the ranking widens each Latin-1 text it reads: both walk
-// sixteen bytes at a time.
-bool isAscii(QByteArrayView bytes) noexcept
-{
-    const char* data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    __m128i any = _mm_setzero_si128();
-    for (; i + 16 <= size; i += 16)
-        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)));
-    if (_mm_movemask_epi8(any) != 0)
-        return false;
-#endif
-    unsigned char rest = 0;
-    for (; i < size; ++i)
-        rest |= static_cast<unsigned char>(data[i]);
-    return rest < 0x80;
 }
 
 void widen(const char* in, qsizetype count, char16_t* out) noexcept

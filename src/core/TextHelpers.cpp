@@ -15,6 +15,10 @@
 #include <unicode/unistr.h>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tovanel {
 
 namespace {
@@ -164,6 +168,24 @@ QString prefixWithinUTF8Bytes(const QString& text, qsizetype byteLimit)
     if (utf8.size() <= byteLimit)
         return text;
     return prefixWithinUTF8Bytes(QByteArrayView(utf8), byteLimit);
+}
+
+bool isAscii(QByteArrayView bytes) noexcept
+{
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16)
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)));
+    if (_mm_movemask_epi8(any) != 0)
+        return false;
+#endif
+    unsigned char rest = 0;
+    for (; i < size; ++i)
+        rest |= static_cast<unsigned char>(data[i]);
+    return rest < 0x80;
 }
 
 bool looksLikeMixedToken(QByteArrayView bytes, qsizetype start, qsizetype end)

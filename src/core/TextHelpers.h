@@ -31,6 +31,10 @@ std::optional<QString> trimmedNonEmpty(const QString& text);
 QString prefixWithinUTF8Bytes(const QString& text, qsizetype byteLimit);
 QString prefixWithinUTF8Bytes(QByteArrayView utf8, qsizetype byteLimit);
 
+// Whether every byte is below 0x80, read sixteen bytes at a time: every text of a history passes here as it loads,
+// and the search asks it of the texts it scans in place.
+bool isAscii(QByteArrayView bytes) noexcept;
+
 // Whether bytes[start, end) is at least 24 bytes long and holds an ASCII letter next to an ASCII digit (other bytes
 // between them ignored).
 bool looksLikeMixedToken(QByteArrayView bytes, qsizetype start, qsizetype end);

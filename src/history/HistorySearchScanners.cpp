@@ -1,5 +1,7 @@
 #include "history/HistorySearchScanners.h"
 
+#include "core/TextHelpers.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -243,23 +245,6 @@ Hit scanLatin1(QStringView needleView, QLatin1StringView textView)
     return {ScanResult::NotFound, -1, true, false, bits < 0x80};
 }
 
-// Whether every one of the first `length` bytes is below 0x80.
-bool isASCII(const unsigned char* text, qsizetype length)
-{
-    qsizetype i = 0;
-    unsigned char bits = 0;
-#if defined(__SSE2__)
-    __m128i seen = _mm_setzero_si128();
-    for (; i + 16 <= length; i += 16)
-        seen = _mm_or_si128(seen, _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i)));
-    if (_mm_movemask_epi8(seen) != 0)
-        return false;
-#endif
-    for (; i < length; ++i)
-        bits |= text[i];
-    return bits < 0x80;
-}
-
 ScanOutcome outcomeOf(const Hit& hit, QLatin1StringView text)
 {
     ScanOutcome outcome;
@@ -366,7 +351,7 @@ int matchPosition(QLatin1StringView textView, qsizetype offset)
 {
     const auto* text = reinterpret_cast<const unsigned char*>(textView.data());
     constexpr qsizetype kCapBytes = 400;
-    if (isASCII(text, std::min(offset, kCapBytes)))
+    if (isAscii(QByteArrayView(textView.data(), std::min(offset, kCapBytes))))
         return offset < kCapBytes ? static_cast<int>(offset) : 100;
     // A byte from 0x80 up is a character of two bytes in UTF-8.
     int scalars = 0;
@@ -388,7 +373,7 @@ ScanOutcome findASCII(QStringView needle, QLatin1StringView text)
         // Only fold triggers are looked for, and none is held one byte a character.
         ScanOutcome outcome;
         outcome.scannedWholeText = true;
-        outcome.allASCII = isASCII(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        outcome.allASCII = isAscii(QByteArrayView(text.data(), text.size()));
         return outcome;
     }
     return outcomeOf(scanLatin1(needle, text), text);
