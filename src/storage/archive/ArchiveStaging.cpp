@@ -195,9 +195,12 @@ StorageResult<void> ArchiveStaging::stageEntries(archive::EnvelopeReader& envelo
         } else if (auto skipped = reader.skip(length); !skipped) {
             return skipped;
         }
-        // Only what the checks below look for is kept: an archive of a million unlisted entries holds no more.
-        if (name == kSnapshot || checksums.contains(name)) {
-            m_staging.seenEntries.insert(name);
+        // Only what the checks below look for is kept, as the manifest's own text: an archive of a million unlisted
+        // entries holds no more, and a listed name is not held twice.
+        if (const auto listed = checksums.constFind(name); listed != checksums.cend()) {
+            m_staging.seenEntries.insert(listed.key());
+        } else if (name == kSnapshot) {
+            m_staging.seenEntries.insert(kSnapshot);
         }
     }
     if (!m_staging.seenEntries.contains(kSnapshot)) {

@@ -350,6 +350,7 @@ TEST_F(BackupSheetsTests, TypingIntoThePassphraseClearsTheFailureItAnswered)
     EXPECT_EQ(sheet->phase(), BackupPhase::idle());
     EXPECT_FALSE(sheet->statusRow()->isVisibleTo(sheet.get()));
     EXPECT_TRUE(sheet->primaryButton()->isEnabled());
+    EXPECT_EQ(sheet->focusWidget(), sheet->passphraseField()); // typing goes on where it was
 
     auto unreadable = makeRestoreSheet({RestoreKeyPlan::Kind::unreadable, {}});
     unreadable->passphraseField()->setText(QStringLiteral("typed anyway"));
