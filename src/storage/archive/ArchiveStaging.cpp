@@ -66,10 +66,10 @@ StorageResult<void> ArchiveStaging::stageBlob(archive::ContainerReader& reader, 
         || !BlobStore::isSafeName(name)) {
         return StorageError::verificationFailed(QStringLiteral("invalid blob entry name: ") + entryName);
     }
-    const auto holds = [&](qint64 fileLength) {
+    const auto holdsTheEntry = [&] {
         // A file that is neither these bytes nor their sealed form is not read at all: it could be of any size.
         const qint64 size = QFileInfo(*m_blobs.filePath(name)).size();
-        if (size != fileLength && size != fileLength + kSealOverhead) {
+        if (size != length && size != length + kSealOverhead) {
             return false;
         }
         const std::optional<QByteArray> plain = m_blobs.read(name);
@@ -77,7 +77,7 @@ StorageResult<void> ArchiveStaging::stageBlob(archive::ContainerReader& reader, 
     };
     if (m_blobs.contains(name)) {
         data = QByteArray();
-        if (!holds(length)) {
+        if (!holdsTheEntry()) {
             return StorageError::importFailed(
                 QStringLiteral("existing blob conflicts with archive entry: ") + entryName);
         }
@@ -89,7 +89,7 @@ StorageResult<void> ArchiveStaging::stageBlob(archive::ContainerReader& reader, 
             return StorageError::importFailed(QStringLiteral("couldn't stage blob ") + entryName + QStringLiteral(": ")
                 + written.error().description);
         }
-        if (!holds(length)) {
+        if (!holdsTheEntry()) {
             return StorageError::importFailed(
                 QStringLiteral("staged blob failed read-back verification: ") + entryName);
         }
