@@ -7,13 +7,22 @@
 // items, export under 3 s and a replace restore under 3 s, each with a peak under 100 MB above what the process held
 // before; at 10,000 items a tenth of that time. A restore is a moment the user waits through with the settings window
 // up, and a copy of the history in memory beside the loaded one would double what a large history costs.
+//
+// Archives that claim much (BM_RestoreRefusesOversizedBlob, BM_RestoreLargestBlob): a passphrase archive of ten text
+// items and one 600 MB blob entry, listed in the manifest and named by no row, is refused in under 1 s with a peak
+// under 150 MB above the start (it was read whole three times over: 1.9 GB); one blob of the largest size capture
+// stores (50 MiB) is restored into a fresh sealed history with a peak under 150 MB as well, and so is a manifest at
+// its 16 MiB limit refused (BM_RestoreRefusesLargestManifest).
 
 #include "platform/HeapRelease.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ContentHash.h"
 #include "storage/SQLiteHistoryStore.h"
+#include "storage/archive/ArchiveContainer.h"
 #include "storage/archive/ArchiveEnvelope.h"
 #include "storage/archive/ArchiveJobs.h"
+#include "storage/archive/ArchiveManifest.h"
+#include "storage/archive/ContainerParts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +35,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -240,6 +250,150 @@ void BM_RestoreReplaceText(benchmark::State& state)
     restore(state, ImportMode::Replace, textFixture(static_cast<int>(state.range(0))));
 }
 
+// The manifest and snapshot of a small history's archive.
+struct SmallArchive {
+    ArchiveManifest manifest;
+    QByteArray snapshot;
+};
+SmallArchive smallArchive(Fixture& f)
+{
+    const QString plain = f.root.path() + QStringLiteral("/plain.tovanelbak");
+    auto exported = exportArchive(*f.store, ExportFilter::everything(), {}, plain, ArchiveKey::none());
+    exported.waitForFinished();
+    const QString container = f.root.path() + QStringLiteral("/plain-container.bin");
+    if (!exported.result() || !archive::readArchive(plain, container, ArchiveKey::none())) {
+        qFatal("small archive failed");
+    }
+    auto reader = archive::ContainerReader::open(container);
+    QMap<QString, QByteArray> entries;
+    for (auto entry = reader.value()->nextEntry(); entry && entry.value(); entry = reader.value()->nextEntry()) {
+        entries.insert(entry.value()->name, reader.value()->readData(entry.value()->length).value());
+    }
+    QFile::remove(container);
+    return {ArchiveManifest::fromJSON(entries.value(QStringLiteral("manifest.json"))).value(),
+        entries.value(QStringLiteral("snapshot.sqlite"))};
+}
+
+// The container's head and snapshot entry, then the given parts, sealed with the passphrase.
+QString sealedArchive(Fixture& f, const SmallArchive& small, qint64 moreEntries,
+    const std::function<void(archive::ContainerParts&)>& more)
+{
+    archive::ContainerParts parts;
+    parts.appendBytes(archive::containerHead(small.manifest.toJSON(), 1 + moreEntries));
+    parts.appendBytes(archive::entryHeader(QStringLiteral("snapshot.sqlite"), small.snapshot.size()) + small.snapshot);
+    more(parts);
+    const QString archive = f.root.path() + QStringLiteral("/claims.tovanelbak");
+    if (!archive::writeArchive(parts, archive, kPassphrase)) {
+        qFatal("archive failed");
+    }
+    return archive;
+}
+
+// A small history's archive with one blob entry more, listed in the manifest (its checksum true) and named by no
+// row: the blob's bytes come from a file of `blobLength` random bytes.
+QString archiveWithExtraBlob(Fixture& f, qint64 blobLength)
+{
+    const QString blob = f.root.path() + QStringLiteral("/blob.bin");
+    {
+        QFile file(blob);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (qint64 written = 0; written < blobLength;) {
+            const QByteArray piece = randomBytes(std::min<qint64>(blobLength - written, 1 << 20), 5);
+            file.write(piece);
+            written += piece.size();
+        }
+    }
+    const QString name = QStringLiteral("blobs/unreferenced.png");
+    SmallArchive small = smallArchive(f);
+    small.manifest.checksums.insert(name, archive::fileDigest(name, blob).value().hex);
+    const QString archive = sealedArchive(f, small, 1, [&](archive::ContainerParts& parts) {
+        parts.appendBytes(archive::entryHeader(name, blobLength));
+        parts.appendFile(blob, blobLength);
+    });
+    QFile::remove(blob);
+    return archive;
+}
+
+// Restores the archive, which must be refused with a text that holds `refusal`.
+void restoreRefused(benchmark::State& state, Fixture& f, const QString& archive, const QString& refusal)
+{
+    for (auto _ : state) {
+        const Measured measured = measure([&] {
+            auto done = importArchive(*f.store, archive, ImportMode::Merge, kPassphrase, 100000, {});
+            done.waitForFinished();
+            const auto result = done.takeResult();
+            if (result || result.error().description().indexOf(refusal) < 0) {
+                state.SkipWithError("the archive was not refused as expected");
+            }
+        });
+        report(state, measured, static_cast<double>(QFileInfo(archive).size()) / 1e6);
+    }
+    QFile::remove(archive);
+}
+
+void BM_RestoreRefusesOversizedBlob(benchmark::State& state)
+{
+    Fixture& f = textFixture(10);
+    restoreRefused(state, f, archiveWithExtraBlob(f, 600'000'000), QStringLiteral("blob entry too large"));
+}
+
+// A manifest of the largest size taken, all but its snapshot's checksums naming rich payloads the archive lacks: what
+// reading a manifest costs at its limit.
+void BM_RestoreRefusesLargestManifest(benchmark::State& state)
+{
+    Fixture& f = textFixture(10);
+    SmallArchive small = smallArchive(f);
+    const QString digest(64, QLatin1Char('0'));
+    for (int i = 0; small.manifest.toJSON().size() < 16'700'000; ++i) {
+        for (int j = 0; j < 1000; ++j) {
+            const QString hash = QStringLiteral("%1").arg(i * 1000 + j, 64, 10, QLatin1Char('0'));
+            small.manifest.checksums.insert(QStringLiteral("blobs/%1-%1.pbrich").arg(hash), digest);
+        }
+    }
+    state.counters["listed"] = static_cast<double>(small.manifest.checksums.size());
+    restoreRefused(
+        state, f, sealedArchive(f, small, 0, [](archive::ContainerParts&) {}), QStringLiteral("checksum mismatch"));
+}
+
+// One image of the largest size capture stores, exported with a passphrase and restored into a fresh sealed history.
+void BM_RestoreLargestBlob(benchmark::State& state)
+{
+    Fixture& source = textFixture(10);
+    const QByteArray bytes = randomBytes(52'428'800, 9);
+    MigratedClip clip;
+    clip.id = QUuid::createUuid();
+    clip.firstCopiedAt = Timestamp::fromUnixSeconds(1.8e9);
+    clip.lastCopiedAt = clip.firstCopiedAt;
+    clip.updatedAt = clip.firstCopiedAt;
+    clip.kind = ClipboardContentType::Image;
+    clip.preview = QStringLiteral("Image");
+    clip.contentHash = sha256Hex(bytes);
+    clip.blobPath = QStringLiteral("largest.png");
+    clip.byteSize = bytes.size();
+    if (!source.store->blobStore().write(bytes, *clip.blobPath)) {
+        qFatal("blob write failed");
+    }
+    auto inserted = source.store->insertMigrated({clip}, 10);
+    inserted.waitForFinished();
+    const QString archive = source.root.path() + QStringLiteral("/largest.tovanelbak");
+    auto exported = exportArchive(*source.store, ExportFilter::everything(), {}, archive, kPassphrase);
+    exported.waitForFinished();
+    if (!exported.result()) {
+        qFatal("export failed");
+    }
+    for (auto _ : state) {
+        Fixture target(0, 0);
+        const Measured measured = measure([&] {
+            auto done = importArchive(*target.store, archive, ImportMode::Replace, kPassphrase, 100000, {});
+            done.waitForFinished();
+            if (!done.takeResult()) {
+                state.SkipWithError("restore failed");
+            }
+        });
+        report(state, measured, static_cast<double>(QFileInfo(archive).size()) / 1e6);
+    }
+}
+
 // The envelope alone on 256 MiB with a raw key (no Argon2id), sealing and opening.
 void BM_Envelope256MiB(benchmark::State& state)
 {
@@ -280,6 +434,9 @@ BENCHMARK(BM_RestoreReplace)->Iterations(1)->UseManualTime()->Unit(benchmark::kS
 BENCHMARK(BM_RestoreMergeIdentical)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportText)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_RestoreReplaceText)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RestoreRefusesOversizedBlob)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RestoreRefusesLargestManifest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RestoreLargestBlob)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Envelope256MiB)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)

@@ -2945,6 +2945,34 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>SettingsFileNotices</name>
+        <message>
+            <source>Tovanel’s settings were reset</source>
+            <extracomment>Title of the desktop notification shown after start-up when the settings file could not be read.</extracomment>
+            <translation>Se han restablecido los ajustes de Tovanel</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset; the old file was kept as %1.</source>
+            <extracomment>Body of the settings-reset notification; %1 is the path the unreadable file was renamed to.</extracomment>
+            <translation>No se han podido leer los ajustes de Tovanel y se han restablecido; el archivo anterior se ha conservado como %1.</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset. The file %1 could not be moved aside, so changes to settings won’t be saved.</source>
+            <extracomment>Body of the settings-reset notification when the unreadable file could not be renamed either; %1 is its path.</extracomment>
+            <translation>No se han podido leer los ajustes de Tovanel y se han restablecido. No se ha podido apartar el archivo %1, así que los cambios en los ajustes no se guardarán.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t save its settings</source>
+            <extracomment>Title of the desktop notification shown when a change of settings could not be written to disk.</extracomment>
+            <translation>Tovanel no puede guardar sus ajustes</translation>
+        </message>
+        <message>
+            <source>Changes to settings apply until Tovanel quits but could not be written to %1.</source>
+            <extracomment>Body of the notification when settings cannot be saved; %1 is the settings file's path.</extracomment>
+            <translation>Los cambios en los ajustes se aplican hasta salir de Tovanel, pero no se han podido escribir en %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsTab</name>
         <message>
             <source>%1 (build %2)</source>

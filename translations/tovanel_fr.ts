@@ -2945,6 +2945,34 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>SettingsFileNotices</name>
+        <message>
+            <source>Tovanel’s settings were reset</source>
+            <extracomment>Title of the desktop notification shown after start-up when the settings file could not be read.</extracomment>
+            <translation>Les réglages de Tovanel ont été réinitialisés</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset; the old file was kept as %1.</source>
+            <extracomment>Body of the settings-reset notification; %1 is the path the unreadable file was renamed to.</extracomment>
+            <translation>Les réglages de Tovanel n’ont pas pu être lus et ont été réinitialisés ; l’ancien fichier a été conservé sous %1.</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset. The file %1 could not be moved aside, so changes to settings won’t be saved.</source>
+            <extracomment>Body of the settings-reset notification when the unreadable file could not be renamed either; %1 is its path.</extracomment>
+            <translation>Les réglages de Tovanel n’ont pas pu être lus et ont été réinitialisés. Le fichier %1 n’a pas pu être mis de côté : les modifications des réglages ne seront pas enregistrées.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t save its settings</source>
+            <extracomment>Title of the desktop notification shown when a change of settings could not be written to disk.</extracomment>
+            <translation>Tovanel ne peut pas enregistrer ses réglages</translation>
+        </message>
+        <message>
+            <source>Changes to settings apply until Tovanel quits but could not be written to %1.</source>
+            <extracomment>Body of the notification when settings cannot be saved; %1 is the settings file's path.</extracomment>
+            <translation>Les modifications des réglages s’appliquent jusqu’à la fermeture de Tovanel, mais n’ont pas pu être écrites dans %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsTab</name>
         <message>
             <source>General</source>

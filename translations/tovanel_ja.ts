@@ -2923,6 +2923,34 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>SettingsFileNotices</name>
+        <message>
+            <source>Tovanel’s settings were reset</source>
+            <extracomment>Title of the desktop notification shown after start-up when the settings file could not be read.</extracomment>
+            <translation>Tovanel の設定がリセットされました</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset; the old file was kept as %1.</source>
+            <extracomment>Body of the settings-reset notification; %1 is the path the unreadable file was renamed to.</extracomment>
+            <translation>Tovanel の設定を読み込めなかったため、リセットしました。以前のファイルは %1 として保存されています。</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset. The file %1 could not be moved aside, so changes to settings won’t be saved.</source>
+            <extracomment>Body of the settings-reset notification when the unreadable file could not be renamed either; %1 is its path.</extracomment>
+            <translation>Tovanel の設定を読み込めなかったため、リセットしました。ファイル %1 を退避できなかったため、設定の変更は保存されません。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t save its settings</source>
+            <extracomment>Title of the desktop notification shown when a change of settings could not be written to disk.</extracomment>
+            <translation>Tovanel の設定を保存できません</translation>
+        </message>
+        <message>
+            <source>Changes to settings apply until Tovanel quits but could not be written to %1.</source>
+            <extracomment>Body of the notification when settings cannot be saved; %1 is the settings file's path.</extracomment>
+            <translation>設定の変更は Tovanel を終了するまで有効ですが、%1 に書き込めませんでした。</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsTab</name>
         <message>
             <source>General</source>

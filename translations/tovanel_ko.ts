@@ -2923,6 +2923,34 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>SettingsFileNotices</name>
+        <message>
+            <source>Tovanel’s settings were reset</source>
+            <extracomment>Title of the desktop notification shown after start-up when the settings file could not be read.</extracomment>
+            <translation>Tovanel 설정이 재설정되었습니다</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset; the old file was kept as %1.</source>
+            <extracomment>Body of the settings-reset notification; %1 is the path the unreadable file was renamed to.</extracomment>
+            <translation>Tovanel 설정을 읽을 수 없어 재설정했습니다. 이전 파일은 %1(으)로 보관되었습니다.</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset. The file %1 could not be moved aside, so changes to settings won’t be saved.</source>
+            <extracomment>Body of the settings-reset notification when the unreadable file could not be renamed either; %1 is its path.</extracomment>
+            <translation>Tovanel 설정을 읽을 수 없어 재설정했습니다. %1 파일을 옮겨 둘 수 없어 설정 변경 사항이 저장되지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t save its settings</source>
+            <extracomment>Title of the desktop notification shown when a change of settings could not be written to disk.</extracomment>
+            <translation>Tovanel이 설정을 저장할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Changes to settings apply until Tovanel quits but could not be written to %1.</source>
+            <extracomment>Body of the notification when settings cannot be saved; %1 is the settings file's path.</extracomment>
+            <translation>설정 변경 사항은 Tovanel을 종료할 때까지 적용되지만 %1에 기록할 수 없었습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsTab</name>
         <message>
             <source>General</source>

@@ -2923,6 +2923,34 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>SettingsFileNotices</name>
+        <message>
+            <source>Tovanel’s settings were reset</source>
+            <extracomment>Title of the desktop notification shown after start-up when the settings file could not be read.</extracomment>
+            <translation>Tovanel 的設定已重置</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset; the old file was kept as %1.</source>
+            <extracomment>Body of the settings-reset notification; %1 is the path the unreadable file was renamed to.</extracomment>
+            <translation>無法讀取 Tovanel 的設定，已將其重置；舊檔案已保留為 %1。</translation>
+        </message>
+        <message>
+            <source>Tovanel’s settings could not be read and were reset. The file %1 could not be moved aside, so changes to settings won’t be saved.</source>
+            <extracomment>Body of the settings-reset notification when the unreadable file could not be renamed either; %1 is its path.</extracomment>
+            <translation>無法讀取 Tovanel 的設定，已將其重置。無法移開檔案 %1，因此對設定所做的變更不會儲存。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t save its settings</source>
+            <extracomment>Title of the desktop notification shown when a change of settings could not be written to disk.</extracomment>
+            <translation>Tovanel 無法儲存其設定</translation>
+        </message>
+        <message>
+            <source>Changes to settings apply until Tovanel quits but could not be written to %1.</source>
+            <extracomment>Body of the notification when settings cannot be saved; %1 is the settings file's path.</extracomment>
+            <translation>對設定所做的變更在結束 Tovanel 之前有效，但無法寫入 %1。</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingsTab</name>
         <message>
             <source>General</source>

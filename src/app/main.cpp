@@ -2,6 +2,7 @@
 #include "app/BackupWiring.h"
 #include "app/DisplayLossExit.h"
 #include "app/MenuBarController.h"
+#include "app/SettingsFileNotices.h"
 #include "app/SingleInstance.h"
 #include "app/StatusItem.h"
 #include "app/StatusMenu.h"
@@ -283,6 +284,12 @@ int main(int argc, char** argv)
     services.updater = &updater;
     services.storagePrefetch = &storagePrefetch;
     controller = std::make_unique<MenuBarController>(std::move(services));
+    // A settings file that could not be read was reset before anything was shown, and a save that fails leaves no
+    // trace but the log: both are told.
+    SettingsFileNotices::install(defaults, [&controller, sessionBus](const QString& title, const QString& body) {
+        if (controller)
+            controller->statusMenu().statusItem().showNotification(title, body, sessionBus);
+    });
     // Every X component is built: a connection opened ahead that none took is not kept open for the run.
     X11DisplayOpener::closeUntaken();
     // A check due since the last run (automatic checks on, none for a day) starts once the event loop runs.

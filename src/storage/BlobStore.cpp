@@ -98,6 +98,11 @@ bool BlobStore::contains(const QString& name) const
 
 Result<void, BlobWriteError> BlobStore::write(const QByteArray& data, const QString& name) const
 {
+    return write(QByteArray(data), name); // sealing detaches the copy: the caller's bytes stay as they are
+}
+
+Result<void, BlobWriteError> BlobStore::write(QByteArray&& data, const QString& name) const
+{
     const auto path = filePath(name);
     if (!path) {
         return BlobWriteError {QStringLiteral("refusing the blob name \"%1\": not a plain file name").arg(name)};
@@ -105,14 +110,11 @@ Result<void, BlobWriteError> BlobStore::write(const QByteArray& data, const QStr
     if (!QFileInfo(m_directory).isDir() && !paths::makePrivateFolder(m_directory, QStringLiteral("Blobs folder"))) {
         return BlobWriteError {QStringLiteral("could not create the folder \"%1\"").arg(m_directory)};
     }
-    QByteArray bytes = data;
     if (m_atRestKey) {
-        if (auto sealed = sealData(data, *m_atRestKey)) {
-            bytes = std::move(*sealed);
-        }
+        (void)sealDataInPlace(data, *m_atRestKey); // plain when sealing fails
     }
     // The temporary file is synced before the rename and the folder after it.
-    const AtomicWriteResult written = writeFileAtomically(*path, bytes);
+    const AtomicWriteResult written = writeFileAtomically(*path, data);
     if (!written.ok) {
         return BlobWriteError {written.error};
     }
@@ -125,11 +127,12 @@ std::optional<QByteArray> BlobStore::read(const QString& name) const
     if (!path) {
         return std::nullopt;
     }
-    const auto bytes = readWhole(*path);
-    if (!bytes) {
+    auto bytes = readWhole(*path);
+    // Opened where it was read: an image blob of 50 MiB is not held twice.
+    if (!bytes || !openSealedDataInPlace(*bytes, m_atRestKey)) {
         return std::nullopt;
     }
-    return openSealedData(*bytes, m_atRestKey);
+    return bytes;
 }
 
 void BlobStore::removeFiles(const QList<QString>& names) const

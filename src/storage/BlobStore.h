@@ -46,6 +46,9 @@ public:
     // Writes the bytes under the name, sealed when a key is set (plain when sealing fails), atomically and synced to
     // storage before it returns. Creates the folder when missing.
     Result<void, BlobWriteError> write(const QByteArray& data, const QString& name) const;
+    // The same, sealing in the buffer itself so that a large blob is never held twice; the buffer's bytes are of no
+    // use afterwards (reserve kSealOverhead more than the data to spare a reallocation).
+    Result<void, BlobWriteError> write(QByteArray&& data, const QString& name) const;
     // The blob's plain bytes; nothing when the file is missing or unreadable, or sealed and the key cannot open it.
     std::optional<QByteArray> read(const QString& name) const;
 

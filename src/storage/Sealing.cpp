@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <sodium.h>
 
 namespace tovanel {
@@ -73,6 +74,53 @@ std::optional<QByteArray> sealData(const QByteArray& plaintext, const QByteArray
         return std::nullopt;
     }
     return sealed;
+}
+
+bool sealDataInPlace(QByteArray& data, const QByteArray& key)
+{
+    if (key.size() != kSealKeyLength) {
+        return false;
+    }
+    ensureSodium();
+    const qsizetype length = data.size();
+    data.resize(kSealOverhead + length);
+    auto* bytes = reinterpret_cast<unsigned char*>(data.data());
+    std::memmove(bytes + kSealOverhead, bytes, static_cast<size_t>(length));
+    std::copy(sealedPrefix().cbegin(), sealedPrefix().cend(), data.data());
+    unsigned char* nonce = bytes + kSealedPrefixLength;
+    drawNonce(nonce);
+    unsigned char* tag = nonce + kSealNonceLength;
+    unsigned char* text = tag + kSealTagLength;
+    // The secret box encrypts in place: the ciphertext takes the plaintext's bytes.
+    if (crypto_secretbox_detached(text, tag, text, static_cast<unsigned long long>(length), nonce,
+            reinterpret_cast<const unsigned char*>(key.constData()))
+        != 0) {
+        data.remove(0, kSealOverhead); // the bytes are untouched when the box fails
+        return false;
+    }
+    return true;
+}
+
+bool openSealedDataInPlace(QByteArray& data, const std::optional<QByteArray>& key)
+{
+    if (!isSealedData(data)) {
+        return true;
+    }
+    if (!key || key->size() != kSealKeyLength || data.size() < kSealOverhead) {
+        return false;
+    }
+    ensureSodium();
+    auto* bytes = reinterpret_cast<unsigned char*>(data.data());
+    const unsigned char* nonce = bytes + kSealedPrefixLength;
+    const unsigned char* tag = nonce + kSealNonceLength;
+    unsigned char* text = bytes + kSealOverhead;
+    if (crypto_secretbox_open_detached(text, text, tag, static_cast<unsigned long long>(data.size() - kSealOverhead),
+            nonce, reinterpret_cast<const unsigned char*>(key->constData()))
+        != 0) {
+        return false;
+    }
+    data.remove(0, kSealOverhead);
+    return true;
 }
 
 std::optional<QByteArray> openSealedData(const QByteArray& data, const std::optional<QByteArray>& key)

@@ -34,6 +34,11 @@ bool isSealedData(QByteArrayView data);
 // The sealed value of the plaintext, or nothing when the key is not 32 bytes long or the secret box fails.
 std::optional<QByteArray> sealData(const QByteArray& plaintext, const QByteArray& key);
 
+// The same sealing in the buffer itself, for values too large to hold twice (a blob of up to 50 MiB): the plaintext
+// becomes the sealed value, the buffer growing by kSealOverhead (reserve it beforehand to spare a reallocation).
+// False, with the plaintext left as it was, when sealData would give nothing.
+bool sealDataInPlace(QByteArray& data, const QByteArray& key);
+
 // The plaintext of a sealed value; unsealed input comes back unchanged (no key needed); nothing when the input is
 // sealed but there is no usable key, it is too short to hold nonce and tag, or it does not authenticate.
 std::optional<QByteArray> openSealedData(const QByteArray& data, const std::optional<QByteArray>& key);
@@ -41,6 +46,10 @@ std::optional<QByteArray> openSealedData(const QByteArray& data, const std::opti
 // The same opening for bulk reads: the plaintext goes into a buffer that the caller reuses from value to value (its
 // capacity is kept, so opening many values allocates once). False when openSealedData would give nothing.
 bool openSealedDataInto(QByteArrayView data, const std::optional<QByteArray>& key, QByteArray& plaintext);
+
+// The same opening in the buffer itself: a sealed value becomes its plaintext, unsealed input stays as it is. False
+// when openSealedData would give nothing (the buffer's bytes are then of no use).
+bool openSealedDataInPlace(QByteArray& data, const std::optional<QByteArray>& key);
 
 // openSealedData, then UTF-8 decoding with invalid sequences replaced by U+FFFD; nothing only when opening gives
 // nothing.

@@ -225,6 +225,8 @@ TEST_F(JsonFileUserDefaultsTest, CorruptFileIsSetAsideAndLogged)
         << aside.first().toStdString();
     EXPECT_EQ(readAll(folder() + QLatin1Char('/') + aside.first()), damaged); // kept byte for byte
     EXPECT_FALSE(QFile::exists(file()));
+    EXPECT_EQ(defaults.setAsidePath(), folder() + QLatin1Char('/') + aside.first()); // for the user to be told
+    EXPECT_FALSE(defaults.writesBlocked());
 
     const QStringList lines = capture.messages(QStringLiteral("settings"));
     ASSERT_EQ(lines.size(), 1);
@@ -311,6 +313,30 @@ TEST_F(JsonFileUserDefaultsTest, FailedWriteLeavesThePreviousFileIntact)
     defaults.setString(QStringLiteral("kept"), QStringLiteral("newer"));
     EXPECT_TRUE(defaults.lastWriteSucceeded());
     EXPECT_EQ(JsonFileUserDefaults(folder()).stringValue(QStringLiteral("kept")), QStringLiteral("newer"));
+}
+
+// A save that fails is told once, when a run of failures begins: the first failure of the run, or the first after a
+// save that worked. A file that was read, or absent, was set aside from nothing.
+TEST_F(JsonFileUserDefaultsTest, AFailedSaveIsToldOnceForEachRunOfFailures)
+{
+    JsonFileUserDefaults defaults(folder());
+    EXPECT_FALSE(defaults.setAsidePath());
+    int told = 0;
+    defaults.setSaveFailureHandler([&told] { ++told; });
+    LogCapture capture(LogCapture::Stderr::Silence);
+    const struct {
+        bool fails;
+        int toldAfter;
+    } saves[] = {{true, 1}, {true, 1}, {false, 1}, {false, 1}, {true, 2}, {true, 2}, {false, 2}};
+    int index = 0;
+    for (const auto& save : saves) {
+        setAtomicWriteFailureForTesting(save.fails ? AtomicWriteStep::Write : AtomicWriteStep::None);
+        defaults.setInt(QStringLiteral("n"), ++index);
+        setAtomicWriteFailureForTesting(AtomicWriteStep::None);
+        EXPECT_EQ(defaults.lastWriteSucceeded(), !save.fails) << index;
+        EXPECT_EQ(told, save.toldAfter) << index;
+    }
+    EXPECT_EQ(JsonFileUserDefaults(folder()).intValue(QStringLiteral("n")), index);
 }
 
 TEST(AtomicFile, WritesCreatesFoldersAndSetsPermissions)

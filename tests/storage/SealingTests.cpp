@@ -97,6 +97,55 @@ TEST(Sealing, WrongKeyLengths)
     }
 }
 
+// Sealing and opening in the buffer itself give what the copying forms give, within the one buffer: a large blob is
+// never held twice.
+TEST(Sealing, InPlaceFormsMatchTheCopyingOnesWithinTheirBuffer)
+{
+    QByteArray large(1048576 + 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>(i * 131);
+    }
+    for (const QByteArray& plain : {QByteArray(), QByteArray("x"), large}) {
+        QByteArray buffer;
+        buffer.reserve(plain.size() + kSealOverhead);
+        buffer.append(plain);
+        const char* start = buffer.constData();
+        ASSERT_TRUE(sealDataInPlace(buffer, kKey));
+        EXPECT_EQ(buffer.constData(), start);
+        EXPECT_EQ(buffer.size(), plain.size() + kSealOverhead);
+        EXPECT_EQ(openSealedData(buffer, kKey), plain);
+
+        QByteArray sealed = *sealData(plain, kKey);
+        const char* sealedStart = sealed.constData();
+        ASSERT_TRUE(openSealedDataInPlace(sealed, kKey));
+        EXPECT_EQ(sealed, plain);
+        EXPECT_GE(sealed.constData(), sealedStart);
+        EXPECT_LE(sealed.constData(), sealedStart + kSealOverhead);
+    }
+
+    // Unsealed input stays as it is; a wrong key length seals nothing and leaves the plaintext.
+    for (QByteArray input : {QByteArray("TVNS1"), QByteArray(), QByteArray("plain text")}) {
+        const QByteArray before = input;
+        EXPECT_TRUE(openSealedDataInPlace(input, std::nullopt));
+        EXPECT_EQ(input, before);
+        EXPECT_FALSE(sealDataInPlace(input, QByteArray(31, 'k')));
+        EXPECT_EQ(input, before);
+    }
+    // What does not open copied does not open in place.
+    const QByteArray sealed = *sealData(QByteArrayLiteral("secret"), kKey);
+    for (int index = 5; index < sealed.size(); index += 7) {
+        QByteArray altered = sealed;
+        altered[index] = static_cast<char>(altered[index] ^ 0x01);
+        EXPECT_FALSE(openSealedDataInPlace(altered, kKey)) << index;
+    }
+    for (const std::optional<QByteArray>& key : {std::optional<QByteArray>(), std::optional(QByteArray(32, 'o'))}) {
+        QByteArray copy = sealed;
+        EXPECT_FALSE(openSealedDataInPlace(copy, key));
+    }
+    QByteArray tooShort = QByteArray("TVNS1") + QByteArray(39, 'x');
+    EXPECT_FALSE(openSealedDataInPlace(tooShort, kKey));
+}
+
 TEST(Sealing, OpenSealedStringReplacesInvalidUtf8)
 {
     const auto sealed = sealData(QByteArray("\xff\xfe ok", 5), kKey);

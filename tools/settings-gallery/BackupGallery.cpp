@@ -115,6 +115,8 @@ bool writeBackupGallery(const QString& out, ColorScheme scheme, double scale, co
         services.restoreBackup = [outcome](QString, ImportMode mode, ArchiveKey) {
             if (outcome == Outcome::pending)
                 return pending<HistoryBackups::RestoreResult>();
+            if (outcome == Outcome::failure)
+                return finished<HistoryBackups::RestoreResult>(StorageError::decryptionFailed());
             HistoryBackups::RestoreResult result;
             result.report.added = 1234;
             result.report.skipped = 12;
@@ -143,6 +145,17 @@ bool writeBackupGallery(const QString& out, ColorScheme scheme, double scale, co
         sheet->primaryAction();
         settle();
         ok &= save(*sheet, name(QStringLiteral("restore-success")));
+    }
+    {
+        // A wrong passphrase, then the field edited: the sentence goes with the passphrase it answered.
+        auto sheet = restoreSheet({RestoreKeyPlan::Kind::needsPassphrase, {}}, Outcome::failure);
+        sheet->passphraseField()->setText(QStringLiteral("wrong"));
+        sheet->primaryAction();
+        settle();
+        ok &= save(*sheet, name(QStringLiteral("restore-wrong-passphrase")));
+        sheet->passphraseField()->setText(QStringLiteral("wrong!"));
+        settle();
+        ok &= save(*sheet, name(QStringLiteral("restore-wrong-passphrase-edited")));
     }
     {
         auto sheet = restoreSheet({RestoreKeyPlan::Kind::unreadable, {}}, Outcome::pending);

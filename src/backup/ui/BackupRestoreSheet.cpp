@@ -88,7 +88,13 @@ BackupRestoreSheet::BackupRestoreSheet(
     //: Backup sheets: secure-field prompt for the encryption passphrase
     m_passphrase = addSecureField(tr("Passphrase"), this);
     m_passphrase->setObjectName(QStringLiteral("backup.passphrase"));
-    connect(m_passphrase, &QLineEdit::textChanged, this, &BackupRestoreSheet::refresh);
+    connect(m_passphrase, &QLineEdit::textChanged, this, [this] {
+        // A failure answers the passphrase it was tried with: once that is edited the sentence no longer holds.
+        if (m_phase.kind == BackupPhase::Kind::failure && m_keyPlan.kind == RestoreKeyPlan::Kind::needsPassphrase)
+            setPhase(BackupPhase::idle());
+        else
+            refresh();
+    });
     column()->addWidget(m_passphrase);
 
     auto* modeBlock = new QWidget(this);

@@ -109,10 +109,9 @@ void BackupSheet::openOverOwner()
         present();
         return;
     }
-    // Waits for the owner's first expose, which comes once the window manager has it on screen; a window that never
-    // shows (minimised at once) still gets its sheet a moment later.
-    auto* waiter = new OwnerExposeWaiter(handle, present, this);
-    QTimer::singleShot(1000, waiter, [waiter] { waiter->fire(); });
+    // Waits for the owner's first expose, which comes once the window manager has it on screen, however long that
+    // takes (a loaded machine, a window minimised at once): a sheet mapped before it goes beneath it, or nowhere.
+    new OwnerExposeWaiter(handle, present, this);
 }
 
 void BackupSheet::setLayoutCurve(const MotionCurve& curve)

@@ -24,9 +24,9 @@ public:
     explicit BackupSheet(QWidget* parent);
 
     bool isBusy() const { return m_busy; }
-    // Opens the sheet (window-modal) once the window it belongs to is on screen. A sheet mapped before that window
-    // (the settings window opening for an archive handed over from the desktop) is taken by the window manager for a
-    // window of its own and can end up beneath it, without the keyboard.
+    // Opens the sheet (window-modal) once the window it belongs to is on screen, however long that takes. A sheet
+    // mapped before that window (the settings window opening for an archive handed over from the desktop) is taken by
+    // the window manager for a window of its own and can end up beneath it, without the keyboard, or never shown.
     void openOverOwner();
     void reject() override;
     void done(int result) override;

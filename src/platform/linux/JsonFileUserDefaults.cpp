@@ -268,6 +268,7 @@ void JsonFileUserDefaults::load()
         const QString asidePath
             = m_path + QStringLiteral(".corrupt-") + QString::number(QDateTime::currentSecsSinceEpoch());
         if (QFile::rename(m_path, asidePath)) {
+            m_setAsidePath = asidePath;
             logger().failed(QStringLiteral("Reading the settings file \"%1\"").arg(m_path),
                 problem
                     + QStringLiteral("; moved it aside to \"%1\" and started with default settings").arg(asidePath));
@@ -297,10 +298,14 @@ void JsonFileUserDefaults::save()
         m_lastWriteOk = false;
         return;
     }
+    const bool savedBefore = m_lastWriteOk;
     const AtomicWriteResult result = writeFileAtomically(m_path, encode(m_values));
     m_lastWriteOk = result.ok;
     if (!result.ok) {
         logger().failed(QStringLiteral("Saving the settings file \"%1\"").arg(m_path), result.error);
+        if (savedBefore && m_saveFailed) {
+            m_saveFailed();
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <QMap>
 
+#include <functional>
+#include <optional>
+
 namespace tovanel {
 
 // The Linux user-defaults store: one JSON file, "io.tovanel.Tovanel.json", in paths::configDirectory() (or in the
@@ -36,6 +39,14 @@ public:
     // False after the last write could not be saved (the value is still served from memory).
     bool lastWriteSucceeded() const { return m_lastWriteOk; }
 
+    // What the user is told of, since nothing else shows it: the new name of a file that could not be read at
+    // construction and was moved aside; and whether one that could not be moved aside blocks every write.
+    const std::optional<QString>& setAsidePath() const { return m_setAsidePath; }
+    bool writesBlocked() const { return m_writesBlocked; }
+    // Called when a save fails after one that worked (or as the first of the run): once for each run of failures,
+    // which a save that works ends. Not while writes are blocked, which is known from the start.
+    void setSaveFailureHandler(std::function<void()> handler) { m_saveFailed = std::move(handler); }
+
     // The JSON encoding of the values, as written to the file. Exposed for tests and tools.
     static QByteArray encode(const QMap<QString, DefaultsValue>& values);
 
@@ -46,6 +57,8 @@ private:
     QString m_path;
     QMap<QString, DefaultsValue> m_values;
     bool m_lastWriteOk = true;
+    std::optional<QString> m_setAsidePath;
+    std::function<void()> m_saveFailed;
     // Set when a damaged file could not be moved aside: writing would destroy it, so nothing is written.
     bool m_writesBlocked = false;
 };

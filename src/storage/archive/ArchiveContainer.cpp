@@ -179,14 +179,24 @@ bool ContainerReader::fits(qint64 count) const
     return count >= 0 && count <= left;
 }
 
+StorageError ContainerReader::beyondTheEnd()
+{
+    // Without the bytes claimed, a sealed envelope cannot have ended with its last message: it is the one cut short
+    // (and says so once it has read to its end), unless it is whole and the container claims more than it holds.
+    if (m_envelope) {
+        (void)m_envelope->finish();
+    }
+    return truncated();
+}
+
 StorageResult<QByteArray> ContainerReader::readField(qint64 count)
 {
     if (!fits(count)) {
-        return truncated();
+        return beyondTheEnd();
     }
     QByteArray bytes(count, Qt::Uninitialized);
-    if (count > 0 && readUpTo(bytes.data(), count) != count) {
-        return truncated();
+    if (auto read = readData(bytes.data(), count); !read) {
+        return read.error();
     }
     return bytes;
 }
@@ -225,10 +235,21 @@ StorageResult<QByteArray> ContainerReader::readData(qint64 count)
     return readField(count);
 }
 
+StorageResult<void> ContainerReader::readData(char* data, qint64 count)
+{
+    if (!fits(count)) {
+        return beyondTheEnd();
+    }
+    if (count > 0 && readUpTo(data, count) != count) {
+        return truncated();
+    }
+    return {};
+}
+
 StorageResult<QString> ContainerReader::copyEntry(qint64 count, const QString& destinationPath)
 {
     if (!fits(count)) {
-        return truncated();
+        return beyondTheEnd();
     }
     QFile destination(destinationPath);
     if (!destination.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -255,7 +276,7 @@ StorageResult<QString> ContainerReader::copyEntry(qint64 count, const QString& d
 StorageResult<void> ContainerReader::skip(qint64 count)
 {
     if (!fits(count)) {
-        return truncated();
+        return beyondTheEnd();
     }
     QByteArray piece(std::min(count, kCopyPieceLength), Qt::Uninitialized);
     qint64 left = count;

@@ -45,7 +45,9 @@ StorageResult<void> writeContainer(
 
 // Reads a container once, front to back. After each nextEntry exactly the announced length must be consumed
 // (readData, copyEntry or skip) before the next. Every declared length is checked against what the file still holds
-// before anything is allocated, so a hostile length fails as "truncated archive" instead of exhausting memory.
+// before anything is allocated, so a hostile length fails as "truncated archive" instead of exhausting memory. Read
+// from an envelope, such a length first has the envelope read to its end: a sealed archive cut short (even right
+// after its header) is the envelope's failure, which the caller finds in EnvelopeReader::failure().
 class ContainerReader {
 public:
     struct Entry {
@@ -63,6 +65,8 @@ public:
     StorageResult<std::optional<Entry>> nextEntry();
     // Exactly `count` bytes of the current entry.
     StorageResult<QByteArray> readData(qint64 count);
+    // The same into the caller's buffer, which holds at least `count` bytes.
+    StorageResult<void> readData(char* data, qint64 count);
     // Copies `count` bytes into a new file at the path: their lower-case hex SHA-256.
     StorageResult<QString> copyEntry(qint64 count, const QString& destinationPath);
     // Reads and drops `count` bytes in bounded pieces.
@@ -81,6 +85,7 @@ private:
     StorageResult<QByteArray> readField(qint64 count);
     qint64 readUpTo(char* data, qint64 count);
     bool fits(qint64 count) const;
+    StorageError beyondTheEnd();
 
     QFile m_file;
     EnvelopeReader* m_envelope = nullptr; // read from instead of the file when set

@@ -1,5 +1,6 @@
 #include "storage/archive/ArchiveStaging.h"
 
+#include "clipboard/RichPasteboardPayload.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ContentHash.h"
 #include "storage/SchemaMigrations.h"
@@ -8,6 +9,7 @@
 #include "storage/archive/ArchiveEnvelope.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <future>
 
@@ -29,6 +31,9 @@ StorageError checksumMismatch(const QString& name)
     return StorageError::verificationFailed(QStringLiteral("checksum mismatch: ") + name);
 }
 
+// A rich payload's bytes are held to its budget (its type names add little), well below the image cap.
+static_assert(RichPasteboardPayload::captureBudget * 2 < ArchiveStaging::kMaximumBlobLength);
+
 bool isCanonicalID(const QString& text)
 {
     const QUuid id = QUuid::fromString(text);
@@ -37,36 +42,54 @@ bool isCanonicalID(const QString& text)
 
 } // namespace
 
-StorageResult<void> ArchiveStaging::stageBlob(const QString& entryName, const QByteArray& data)
+StorageResult<void> ArchiveStaging::stageBlob(archive::ContainerReader& reader, const QString& entryName, qint64 length)
 {
+    if (length > kMaximumBlobLength) {
+        return StorageError::verificationFailed(QStringLiteral("blob entry too large: ") + entryName);
+    }
+    // One buffer for the blob at every step: read, hashed, sealed where it lies and written; the file read back (or
+    // the one already there) is compared by its digest once the buffer is gone.
+    QByteArray data;
+    data.reserve(length + kSealOverhead);
+    data.resize(length);
+    if (auto read = reader.readData(data.data(), length); !read) {
+        return read;
+    }
+    const QString digest = sha256HexString(data);
+    const QMap<QString, QString>& checksums = m_staging.manifest.checksums;
+    if (!checksums.contains(entryName) || checksums.value(entryName) != digest) {
+        return checksumMismatch(entryName);
+    }
     const QString name = entryName.mid(kBlobPrefix.size());
     // Beside the names that would leave the folder, nothing the blob store itself would refuse to touch.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QStringLiteral(".") || name == QStringLiteral("..")
         || !BlobStore::isSafeName(name)) {
         return StorageError::verificationFailed(QStringLiteral("invalid blob entry name: ") + entryName);
     }
-    if (m_blobs.contains(name)) {
-        QFile existing(*m_blobs.filePath(name));
-        std::optional<QByteArray> plain;
-        if (existing.open(QIODevice::ReadOnly)) {
-            plain = openSealedData(existing.readAll(), m_blobs.atRestKey());
+    const auto holdsTheEntry = [&] {
+        // A file that is neither these bytes nor their sealed form is not read at all: it could be of any size.
+        const qint64 size = QFileInfo(*m_blobs.filePath(name)).size();
+        if (size != length && size != length + kSealOverhead) {
+            return false;
         }
-        if (!plain || *plain != data) {
+        const std::optional<QByteArray> plain = m_blobs.read(name);
+        return plain && sha256HexString(*plain) == digest;
+    };
+    if (m_blobs.contains(name)) {
+        data = QByteArray();
+        if (!holdsTheEntry()) {
             return StorageError::importFailed(
                 QStringLiteral("existing blob conflicts with archive entry: ") + entryName);
         }
     } else {
         m_staging.stagedBlobNames.insert(name);
-        if (auto written = m_blobs.write(data, name); !written) {
+        auto written = m_blobs.write(std::move(data), name);
+        data = QByteArray();
+        if (!written) {
             return StorageError::importFailed(QStringLiteral("couldn't stage blob ") + entryName + QStringLiteral(": ")
                 + written.error().description);
         }
-        QFile staged(*m_blobs.filePath(name));
-        std::optional<QByteArray> back;
-        if (staged.open(QIODevice::ReadOnly)) {
-            back = openSealedData(staged.readAll(), m_blobs.atRestKey());
-        }
-        if (!back || *back != data) {
+        if (!holdsTheEntry()) {
             return StorageError::importFailed(
                 QStringLiteral("staged blob failed read-back verification: ") + entryName);
         }
@@ -109,6 +132,9 @@ StorageResult<void> ArchiveStaging::stageEntries(archive::EnvelopeReader& envelo
     if (!first.value() || first.value()->name != kManifest) {
         return missingManifestOrSnapshot();
     }
+    if (first.value()->length > kMaximumManifestLength) {
+        return StorageError::verificationFailed(QStringLiteral("manifest too large"));
+    }
     auto manifestBytes = reader.readData(first.value()->length);
     if (!manifestBytes) {
         return manifestBytes.error();
@@ -124,6 +150,7 @@ StorageResult<void> ArchiveStaging::stageEntries(archive::EnvelopeReader& envelo
     m_staging.stagedBlobNames.clear();
     m_staging.availableBlobNames.clear();
     m_staging.sidecars.clear();
+    qint64 sidecarsLength = 0;
     for (;;) {
         auto next = reader.nextEntry();
         if (!next) {
@@ -144,19 +171,17 @@ StorageResult<void> ArchiveStaging::stageEntries(archive::EnvelopeReader& envelo
                 return checksumMismatch(name);
             }
         } else if (name.startsWith(kBlobPrefix)) {
-            auto data = reader.readData(length);
-            if (!data) {
-                return data.error();
-            }
-            if (!checksums.contains(name) || checksums.value(name) != sha256HexString(data.value())) {
-                return checksumMismatch(name);
-            }
-            if (auto staged = stageBlob(name, data.value()); !staged) {
+            if (auto staged = stageBlob(reader, name, length); !staged) {
                 return staged;
             }
         } else if (!checksums.isEmpty() && checksums.contains(name)) {
             if (length > kMaximumSidecarLength) {
                 return StorageError::verificationFailed(QStringLiteral("sidecar too large: ") + name);
+            }
+            // A later entry of the same name takes the place of the earlier one.
+            const qint64 replaced = m_staging.sidecars.value(name).size();
+            if (sidecarsLength - replaced + length > kMaximumSidecarsLength) {
+                return StorageError::verificationFailed(QStringLiteral("sidecars too large: ") + name);
             }
             auto data = reader.readData(length);
             if (!data) {
@@ -165,11 +190,18 @@ StorageResult<void> ArchiveStaging::stageEntries(archive::EnvelopeReader& envelo
             if (checksums.value(name) != sha256HexString(data.value())) {
                 return checksumMismatch(name);
             }
+            sidecarsLength += length - replaced;
             m_staging.sidecars.insert(name, data.value());
         } else if (auto skipped = reader.skip(length); !skipped) {
             return skipped;
         }
-        m_staging.seenEntries.insert(name);
+        // Only what the checks below look for is kept, as the manifest's own text: an archive of a million unlisted
+        // entries holds no more, and a listed name is not held twice.
+        if (const auto listed = checksums.constFind(name); listed != checksums.cend()) {
+            m_staging.seenEntries.insert(listed.key());
+        } else if (name == kSnapshot) {
+            m_staging.seenEntries.insert(kSnapshot);
+        }
     }
     if (!m_staging.seenEntries.contains(kSnapshot)) {
         return missingManifestOrSnapshot();

@@ -4,6 +4,8 @@
 #include "storage/BlobStore.h"
 #include "storage/ClipRow.h"
 #include "storage/HistoryStoreTypes.h"
+#include "storage/ImageArtefacts.h"
+#include "storage/archive/ArchiveContainer.h"
 #include "storage/archive/ArchiveEnvelope.h"
 #include "storage/archive/ArchiveManifest.h"
 #include "storage/archive/ImportWrite.h"
@@ -22,7 +24,7 @@ namespace tovanel {
 struct ImportStaging {
     QString snapshotPath; // the archive's database
     ArchiveManifest manifest;
-    QSet<QString> seenEntries;
+    QSet<QString> seenEntries; // the entries read after the manifest that it lists, and the snapshot
     QSet<QString> stagedBlobNames; // files this run created in the live blob folder
     QSet<QString> availableBlobNames; // staged now, or already there with identical content
     QSet<QString> referencedBlobNames; // named by the snapshot's rows
@@ -38,7 +40,14 @@ struct ImportStaging {
 // snapshot. The live database is not touched.
 class ArchiveStaging {
 public:
+    // What a restore holds in memory is bounded whatever the archive claims; each limit is checked against an entry's
+    // declared length, before any of it is read, and refused as "... too large".
     static constexpr qint64 kMaximumSidecarLength = 16777216;
+    // The sidecars held together: the collections and the contexts, each at its largest.
+    static constexpr qint64 kMaximumSidecarsLength = 2 * kMaximumSidecarLength;
+    static constexpr qint64 kMaximumManifestLength = 16777216;
+    // No capture stores a larger blob: an image is kept within the cap, a rich payload within a smaller budget.
+    static constexpr qint64 kMaximumBlobLength = kImageBlobCap;
 
     ArchiveStaging(const BlobStore& blobs, ImportStaging& staging)
         : m_blobs(blobs)
@@ -60,7 +69,9 @@ private:
     // Every row of the snapshot passes the reader that writes it later and has a canonical id; counts the rows and
     // gathers the blob names they reference (missing: those neither staged nor already present).
     StorageResult<void> checkRows(DatabaseConnection& db, QSet<QString>& missing);
-    StorageResult<void> stageBlob(const QString& entryName, const QByteArray& data);
+    // Reads the blob entry whole (never more than kMaximumBlobLength, in one buffer that is sealed where it lies) and
+    // stages it, or checks it against the file of its name already there.
+    StorageResult<void> stageBlob(archive::ContainerReader& reader, const QString& entryName, qint64 length);
 
     const BlobStore& m_blobs;
     ImportStaging& m_staging;

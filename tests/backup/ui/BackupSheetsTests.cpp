@@ -16,6 +16,7 @@
 #include <QPromise>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,54 @@ TEST_F(BackupSheetsTests, AFailedRestoreKeepsThePassphraseForAnotherTry)
     EXPECT_EQ(sheet->statusRow()->messageLabel()->text(), QStringLiteral("Wrong passphrase, or the file is damaged."));
     EXPECT_EQ(sheet->passphraseField()->text(), QStringLiteral("wrong"));
     EXPECT_TRUE(sheet->primaryButton()->isEnabled());
+}
+
+// The failure answers the passphrase it was tried with: typing into the field takes it away, so the sentence never
+// stands beside a passphrase it was not said of. A failure without a passphrase field stays.
+TEST_F(BackupSheetsTests, TypingIntoThePassphraseClearsTheFailureItAnswered)
+{
+    auto sheet = makeRestoreSheet({RestoreKeyPlan::Kind::needsPassphrase, {}});
+    sheet->passphraseField()->setText(QStringLiteral("wrong"));
+    sheet->primaryAction();
+    restoreOperation.finish(StorageError::decryptionFailed());
+    ASSERT_EQ(sheet->phase().kind, BackupPhase::Kind::failure);
+    ASSERT_TRUE(sheet->statusRow()->isVisibleTo(sheet.get()));
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(sheet->passphraseField(), &press);
+    settle();
+    EXPECT_EQ(sheet->passphraseField()->text(), QStringLiteral("wrongx"));
+    EXPECT_EQ(sheet->phase(), BackupPhase::idle());
+    EXPECT_FALSE(sheet->statusRow()->isVisibleTo(sheet.get()));
+    EXPECT_TRUE(sheet->primaryButton()->isEnabled());
+    EXPECT_EQ(sheet->focusWidget(), sheet->passphraseField()); // typing goes on where it was
+
+    auto unreadable = makeRestoreSheet({RestoreKeyPlan::Kind::unreadable, {}});
+    unreadable->passphraseField()->setText(QStringLiteral("typed anyway"));
+    EXPECT_EQ(unreadable->phase().kind, BackupPhase::Kind::failure);
+}
+
+// A sheet waits for its owner to be on screen, however long that takes: presented before, it was mapped over a
+// window that was not there and could stay off screen.
+TEST_F(BackupSheetsTests, ASheetOpensOnlyOnceItsOwnerIsOnScreen)
+{
+    QWidget owner;
+    owner.resize(560, 560);
+    owner.setAttribute(Qt::WA_DontShowOnScreen); // shown, but not yet on screen
+    owner.show();
+    ASSERT_NE(owner.windowHandle(), nullptr);
+    ASSERT_FALSE(owner.windowHandle()->isExposed());
+    BackupRestoreSheet sheet(QStringLiteral("/backups/late.tovanelbak"), {}, {}, &owner);
+    sheet.applyKeyPlan({RestoreKeyPlan::Kind::promptFree, ArchiveKey::none()});
+    sheet.openOverOwner();
+    // Longer than any grace period a fallback could give it.
+    EXPECT_FALSE(waitUntil([&] { return sheet.isVisible(); }, 1500));
+
+    owner.hide();
+    owner.setAttribute(Qt::WA_DontShowOnScreen, false);
+    owner.show();
+    EXPECT_TRUE(waitUntil([&] { return sheet.isVisible(); }));
+    EXPECT_TRUE(owner.windowHandle()->isExposed());
 }
 
 TEST_F(BackupSheetsTests, TheKeyPlanComesFromThePoolForARealFile)

@@ -158,7 +158,8 @@ protected:
     // An archive written by hand: the given entries after the manifest, with their true checksums (none for names
     // beginning with "unlisted") unless `checksums` says otherwise.
     void writeHandArchive(const QList<QPair<QString, QByteArray>>& entries,
-        std::optional<QMap<QString, QString>> checksums = std::nullopt, bool manifestFirst = true)
+        std::optional<QMap<QString, QString>> checksums = std::nullopt, bool manifestFirst = true,
+        const ArchiveKey& key = ArchiveKey::none())
     {
         const QString body = m_outside.path() + QStringLiteral("/body");
         QFile out(body);
@@ -179,7 +180,7 @@ protected:
         } else {
             ASSERT_TRUE(testing::writeBytes(container, testing::le32(entries.size()) + testing::readBytes(body)));
         }
-        ASSERT_TRUE(archive::writeArchive(container, archivePath(), ArchiveKey::none()).ok());
+        ASSERT_TRUE(archive::writeArchive(container, archivePath(), key).ok());
     }
 
     // The snapshot of a source holding one image with blob "pic.png" and one text.
@@ -725,6 +726,106 @@ TEST_F(ArchiveImportTest, PostCommitFaultsAreLoggedNotFatal)
         EXPECT_GT(stored, 0) << c.step;
         EXPECT_EQ(result.value().mirrorRows.size(), QString::fromLatin1(c.step) == u"mirror"_qs ? 0 : stored) << c.step;
     }
+}
+
+// What a restore holds in memory stays bounded whatever an entry claims: a length over its limit is refused before
+// any of the entry is read (these entries hold a few bytes of what they claim, which would be "truncated archive"
+// once read), and the sidecars held together stay within two of the largest.
+TEST_F(ArchiveImportTest, EntriesOverTheirLimitsAreRefusedUnread)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    record(m_target, textClip(QStringLiteral("mine"), 10));
+    const QString container = m_outside.path() + QStringLiteral("/claims");
+    const auto snapshotEntry = archive::entryHeader(QStringLiteral("snapshot.sqlite"), snapshot.size()) + snapshot;
+    ArchiveManifest manifest;
+    manifest.checksums.insert(QStringLiteral("snapshot.sqlite"), sha256HexString(snapshot));
+    const struct {
+        QByteArray bytes;
+        QString refusal;
+    } claims[] = {
+        {testing::le32(2) + archive::entryHeader(QStringLiteral("manifest.json"), 16777217) + manifest.toJSON(),
+            QStringLiteral("manifest too large")},
+        {archive::containerHead(manifest.toJSON(), 2) + snapshotEntry
+                + archive::entryHeader(QStringLiteral("blobs/pic.png"), 52428801) + "picture",
+            QStringLiteral("blob entry too large: blobs/pic.png")},
+    };
+    for (const auto& claim : claims) {
+        ASSERT_TRUE(testing::writeBytes(container, claim.bytes));
+        ASSERT_TRUE(archive::writeArchive(container, archivePath(), ArchiveKey::none()).ok());
+        expectRefused(ImportMode::Merge, StorageError::verificationFailed(claim.refusal));
+    }
+
+    const auto snap = QPair {QStringLiteral("snapshot.sqlite"), snapshot};
+    const QByteArray largestSidecar(16777216, 's');
+    const auto sidecar = [&](const char* name, const QByteArray& bytes) {
+        return QPair {QString::fromLatin1(name), bytes};
+    };
+    writeHandArchive({snap, {QStringLiteral("blobs/pic.png"), "picture"}, sidecar("a.json", largestSidecar),
+        sidecar("a.json", largestSidecar), sidecar("b.json", largestSidecar)});
+    auto two = import(ImportMode::Merge);
+    ASSERT_TRUE(two.ok()) << two.error().description().toStdString();
+    EXPECT_EQ(two.value().report.sidecar.size(), 2);
+    writeHandArchive({snap, {QStringLiteral("blobs/pic.png"), "picture"}, sidecar("a.json", largestSidecar),
+        sidecar("b.json", largestSidecar), sidecar("c.json", "x")});
+    expectRefused(ImportMode::Merge, StorageError::verificationFailed(QStringLiteral("sidecars too large: c.json")));
+}
+
+// The largest blob capture stores comes through whole, sealed with the target's key; one byte more is refused.
+TEST_F(ArchiveImportTest, BlobsUpToTheImageCapAreStaged)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    QByteArray largest(52428800, Qt::Uninitialized);
+    for (qsizetype i = 0; i < largest.size(); ++i) {
+        largest[i] = static_cast<char>((i * 7919) >> 3);
+    }
+    const auto snap = QPair {QStringLiteral("snapshot.sqlite"), snapshot};
+    writeHandArchive({snap, {QStringLiteral("blobs/pic.png"), largest + "x"}});
+    expectRefused(
+        ImportMode::Replace, StorageError::verificationFailed(QStringLiteral("blob entry too large: blobs/pic.png")));
+
+    writeHandArchive({snap, {QStringLiteral("blobs/pic.png"), largest}});
+    auto restored = import(ImportMode::Replace);
+    ASSERT_TRUE(restored.ok()) << restored.error().description().toStdString();
+    const QString path = *m_target.store->blobStore().filePath(QStringLiteral("pic.png"));
+    EXPECT_TRUE(isSealedData(testing::readBytes(path).left(64)));
+    EXPECT_EQ(m_target.store->blobStore().read(QStringLiteral("pic.png")), largest);
+    // Restored again, the file already there is found to hold the same bytes.
+    auto again = import(ImportMode::Merge);
+    ASSERT_TRUE(again.ok()) << again.error().description().toStdString();
+}
+
+// A sealed archive cut short is a damaged envelope, however early the cut: right after its header, or within the
+// next message's length, it ends before its last message as surely as a cut further on. Only a whole envelope makes
+// a short container the container's own failure.
+TEST_F(ArchiveImportTest, ASealedArchiveCutShortIsTheEnvelopesFailure)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    record(m_target, textClip(QStringLiteral("mine"), 10));
+    const ArchiveKey rawKey = ArchiveKey::fromRecoveryKey(QByteArray(32, 'r'));
+    const ArchiveKey passphrase = ArchiveKey::fromPassphrase(QStringLiteral("right"));
+    const struct {
+        ArchiveKey key;
+        qsizetype header;
+    } kinds[] = {{rawKey, 55}, {passphrase, 71}};
+    for (const auto& kind : kinds) {
+        exportSource(kind.key);
+        const QByteArray whole = testing::readBytes(archivePath());
+        for (const qsizetype cut : {kind.header, kind.header + 3, kind.header + 4, whole.size() - 1}) {
+            ASSERT_TRUE(testing::writeBytes(archivePath(), whole.left(cut)));
+            SCOPED_TRACE(cut);
+            expectRefused(ImportMode::Merge, StorageError::decryptionFailed(), kind.key);
+        }
+    }
+
+    writeHandArchive({{QStringLiteral("snapshot.sqlite"), snapshot}, {QStringLiteral("blobs/pic.png"), "picture"}},
+        std::nullopt, true, rawKey);
+    const QString container = m_outside.path() + QStringLiteral("/container");
+    QByteArray claimsMore
+        = testing::readBytes(container) + archive::entryHeader(QStringLiteral("unlisted.bin"), 1000) + "ten bytes!";
+    claimsMore.replace(0, 4, testing::le32(4));
+    ASSERT_TRUE(testing::writeBytes(container, claimsMore));
+    ASSERT_TRUE(archive::writeArchive(container, archivePath(), rawKey).ok());
+    expectRefused(ImportMode::Merge, StorageError::verificationFailed(QStringLiteral("truncated archive")), rawKey);
 }
 
 } // namespace
