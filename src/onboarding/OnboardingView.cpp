@@ -118,9 +118,8 @@ OnboardingView::OnboardingView(
     });
     bottom->addWidget(m_final);
     column->addLayout(bottom);
-    // The window opens with the keyboard on its final button, which Return presses from anywhere in it.
+    // Return presses the final button from anywhere in the window.
     DefaultButtonKey::set(this, m_final);
-    m_final->setFocus(Qt::OtherFocusReason);
 
     //: Welcome window: the hot-key card's title
     m_hotKeyCard->setContent(QStringLiteral("command"), SchemeColor::same(Qt::black), tr("Open your history anywhere"),
