@@ -275,18 +275,17 @@ bool TovanelButton::showsFocusRing() const
     return hasFocus() && m_keyboardFocus;
 }
 
-QPainterPath TovanelButton::focusRingPath() const
+QPainterPath TovanelButton::focusRingPath(double inset) const
 {
     // Along the button's own edge, over its label: a widget draws nothing past its rectangle, and a label may fill
     // all of it (a switch's track, an accent-filled action, a selected segment).
-    constexpr double kInset = 1;
-    const QRectF outline = QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
+    const QRectF outline = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     ButtonStyle::Surface surface = m_ringSurface.value_or(m_style.surface);
     if (std::holds_alternative<ButtonStyle::NoSurface>(surface)) {
         surface = ButtonStyle::Rounded {6};
     }
     if (const auto* rounded = std::get_if<ButtonStyle::Rounded>(&surface)) {
-        surface = ButtonStyle::Rounded {std::max(0.0, rounded->radius - kInset)};
+        surface = ButtonStyle::Rounded {std::max(0.0, rounded->radius - inset)};
     }
     return buttonSurfacePath(surface, outline);
 }
@@ -294,12 +293,16 @@ QPainterPath TovanelButton::focusRingPath() const
 void TovanelButton::paintFocusRing(QPainter& painter) const
 {
     const ViewEnvironment environment = ViewEnvironment::of(this);
-    const QColor accent = environment.resolve(environment.accent.base);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = m_ringOnAccent ? environment.resolve(onAccentForegroundColor(environment.accent.base)) : accent;
-    painter.setPen(QPen(ink, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(focusRingPath());
+    painter.setPen(QPen(environment.resolve(environment.accent.base), 2));
+    painter.drawPath(focusRingPath(1));
+    if (m_ringOnAccent) {
+        // On an accent fill the accent ring only widens it: a line in the colour that reads on the accent shows
+        // inside it.
+        painter.setPen(QPen(environment.resolve(onAccentForegroundColor(environment.accent.base)), 1.5));
+        painter.drawPath(focusRingPath(3.75));
+    }
 }
 
 void TovanelButton::changeEvent(QEvent* event)

@@ -49,11 +49,11 @@ public:
     // The focus ring's shape, for a button whose label draws its own outline (a style without a surface); by default
     // the style's surface, else a rounded rectangle of radius 6.
     void setFocusRingSurface(const ButtonStyle::Surface& surface) { m_ringSurface = surface; }
-    // The ring of a button filled with the accent is drawn in the colour that reads on the accent.
+    // A button filled with the accent has a line in the colour that reads on the accent inside its ring.
     void setFocusRingOnAccent(bool onAccent) { m_ringOnAccent = onAccent; }
     // Whether the focus ring shows now, and its outline in the button's coordinates (along its edge).
     bool showsFocusRing() const;
-    QPainterPath focusRingPath() const;
+    QPainterPath focusRingPath(double inset = 1) const;
 
     // Hover as last reported by the arbiter (never while disabled) and the press the look follows.
     bool isHovering() const { return m_hovering; }
