@@ -90,7 +90,7 @@ PaintedView* emptyLabel(QSizeF size)
 
 // The keyboard's ring runs along a focused button's edge over its label, so that a label filling the whole button (a
 // switch's track, an accent-filled action) cannot hide it; it shows for every way the keyboard gets there but a click.
-TEST(ControlPixels, FocusRingShowsOutsideAButtonWhoseLabelFillsIt)
+TEST(ControlPixels, FocusRingShowsOverALabelThatFillsTheButton)
 {
     struct Case {
         const char* name;
