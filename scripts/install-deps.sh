@@ -38,6 +38,9 @@ PACKAGES=(
   xvfb xauth xclip xdotool xterm rxvt-unicode openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools xdg-utils x11-utils
   # a compositing manager, started by the end-to-end cases that need a composited desktop
   xcompmgr
+  # the accessibility bus and its Python reader, through which an end-to-end case reads the windows as a screen
+  # reader does (the session bus starts the bus when asked)
+  at-spi2-core python3-pyatspi
   # the running application's desktop pieces, and the databases its installed file type and entry go into
   qt6-qpa-plugins fonts-dejavu-core shared-mime-info desktop-file-utils
   # fonts the views pin in tests and screenshots, and the icon font of the named symbols

@@ -3744,19 +3744,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
-        <name>TovanelToggle</name>
-        <message>
-            <source>On</source>
-            <comment>Spoken value of a switch that is on</comment>
-            <translation>켬</translation>
-        </message>
-        <message>
-            <source>Off</source>
-            <comment>Spoken value of a switch that is off</comment>
-            <translation>끔</translation>
-        </message>
-    </context>
-    <context>
         <name>TypeMenu</name>
         <message>
             <source>All Types</source>

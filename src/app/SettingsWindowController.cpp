@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -20,7 +21,9 @@ namespace {
 
 const QString kFrameKey = QStringLiteral("TovanelSettingsWindow");
 
-// The top-level window around the settings root: reports its closing and keeps its size above the minimum.
+// The top-level window around the settings root: reports its closing and keeps its size above the minimum. Escape and
+// Ctrl+W close it, as they close a preferences window on this desktop, once no control of it took the key (an armed
+// shortcut recorder keeps both).
 class SettingsWindow final : public QWidget {
 public:
     explicit SettingsWindow(std::function<void()> closed)
@@ -28,7 +31,24 @@ public:
         , m_closed(std::move(closed))
     { }
 
+    static bool closesWindow(const QKeyEvent& event)
+    {
+        const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+        return (event.key() == Qt::Key_Escape && held == Qt::NoModifier)
+            || (event.key() == Qt::Key_W && held == Qt::ControlModifier) || event.matches(QKeySequence::Close);
+    }
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (closesWindow(*event)) {
+            event->accept();
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         event->accept();

@@ -55,6 +55,7 @@
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
 #include "storage/StorageKeys.h"
+#include "ui/AccessibleTree.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -161,6 +162,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brand/io.tovanel.Tovanel.svg")));
     // Before any text is made: the counted texts take their singular and plural forms from it.
     EnglishTranslator::installForApplication();
+    // Before any window: screen readers meet windows by their titles and find open menus.
+    AccessibleTree::install();
 
     // A second start for the same history hands its files to the running one and leaves.
     const QStringList files = SingleInstance::fileArguments(QApplication::arguments().mid(1));

@@ -13,6 +13,7 @@
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/AccentFillButton.h"
+#include "ui/controls/DefaultButtonKey.h"
 #include "ui/controls/Keycap.h"
 
 #include <QHBoxLayout>
@@ -117,6 +118,8 @@ OnboardingView::OnboardingView(
     });
     bottom->addWidget(m_final);
     column->addLayout(bottom);
+    // Return presses the final button from anywhere in the window.
+    DefaultButtonKey::set(this, m_final);
 
     //: Welcome window: the hot-key card's title
     m_hotKeyCard->setContent(QStringLiteral("command"), SchemeColor::same(Qt::black), tr("Open your history anywhere"),

@@ -1,6 +1,7 @@
 #include "onboarding/OnboardingWindowController.h"
 
 #include "settings/AppSettings.h"
+#include "ui/controls/AccentFillButton.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -71,6 +72,8 @@ void OnboardingWindowController::show()
         if (m_recorder)
             m_view->setHotKeyRecorder(m_recorder);
         layout->addWidget(m_view);
+        // The window opens with the keyboard on its final button (not on the first switch), ringed.
+        m_view->finalButton()->setFocus(Qt::OtherFocusReason);
         m_window->setMinimumSize(480, 580);
         m_window->adjustSize();
         QScreen* screen = m_s.screen ? m_s.screen() : QGuiApplication::screenAt(QCursor::pos());

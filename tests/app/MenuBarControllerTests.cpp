@@ -22,6 +22,7 @@
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
+#include "onboarding/OnboardingView.h"
 #include "onboarding/OnboardingWindowController.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/GlobalHotKey.h"
@@ -40,6 +41,7 @@
 #include "settings/AppSettings.h"
 #include "settings/ProductInfo.h"
 #include "settings/ui/SettingsLinkButton.h"
+#include "settings/ui/SettingsTabBar.h"
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/TovanelToggle.h"
 #include "storage/BlobStore.h"
@@ -51,15 +53,23 @@
 #include "storage/Sealing.h"
 #include "storage/StorageKeys.h"
 #include "storage/archive/ArchiveEnvelope.h"
+#include "ui/AccessibleTree.h"
 #include "ui/controls/AccentFillButton.h"
+#include "ui/controls/SegmentedControl.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPromise>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -1381,6 +1391,188 @@ TEST_F(MenuBarControllerTests, TheAboutTabCopiesTheSupportAddressAsAnOwnWriteTha
     testing::spinFor(600);
     EXPECT_FALSE(texts().contains(address));
     EXPECT_NE(window->findChild<AccentFillButton*>(QStringLiteral("settings.about.checkNow")), nullptr);
+}
+
+} // namespace
+} // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+// The elements under `root`, depth first.
+QList<QAccessibleInterface*> descendants(QAccessibleInterface* root)
+{
+    QList<QAccessibleInterface*> found;
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i)) {
+            found.append(child);
+            found += descendants(child);
+        }
+    }
+    return found;
+}
+
+QList<QAccessibleInterface*> childrenOf(QAccessibleInterface* element)
+{
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < element->childCount(); ++i)
+        children.append(element->child(i));
+    return children;
+}
+
+void pressKey(QObject* at, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(at, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(at, &release);
+}
+
+// What a screen reader reads of the application, and what the keyboard alone does there: the welcome window, the
+// popup with a row and the row menu, the settings window with its tabs, switches, pickers and segmented controls.
+TEST_F(MenuBarControllerTests, ScreenReadersMeetEachWindowAndControlByRoleNameAndState)
+{
+    AccessibleTree::install();
+    defaults.removeValue(QStringLiteral("hasCompletedOnboarding"));
+    MenuBarController& app = launchAndWait();
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+
+    // The welcome window: a window by its title, the keyboard on its final button with the ring showing.
+    OnboardingView* onboarding = app.existingOnboardingWindow()->view();
+    QWidget* welcome = app.existingOnboardingWindow()->window();
+    ASSERT_TRUE(waitUntil([&] { return welcome->isActiveWindow(); }));
+    QAccessibleInterface* welcomeElement = QAccessible::queryAccessibleInterface(welcome);
+    EXPECT_EQ(welcomeElement->role(), QAccessible::Window);
+    EXPECT_EQ(welcomeElement->text(QAccessible::Name), QStringLiteral("Welcome to Tovanel"));
+    EXPECT_TRUE(childrenOf(application).contains(welcomeElement));
+    AccentFillButton* finalButton = onboarding->finalButton();
+    EXPECT_TRUE(finalButton->hasFocus());
+    EXPECT_TRUE(finalButton->showsFocusRing());
+    QAccessibleInterface* finalElement = QAccessible::queryAccessibleInterface(finalButton);
+    EXPECT_EQ(finalElement->role(), QAccessible::Button);
+    EXPECT_EQ(finalElement->text(QAccessible::Name), finalButton->title());
+    auto* login = welcome->findChild<TovanelToggle*>(QStringLiteral("onboarding.launchAtLoginToggle"));
+    ASSERT_NE(login, nullptr);
+    QAccessibleInterface* loginElement = QAccessible::queryAccessibleInterface(login);
+    EXPECT_EQ(loginElement->role(), QAccessible::CheckBox);
+    EXPECT_EQ(loginElement->text(QAccessible::Name), QStringLiteral("Launch at login"));
+    EXPECT_TRUE(loginElement->state().checkable);
+    // Return on the switch is the default button's: the window ends and the popup opens.
+    login->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(login->showsFocusRing());
+    pressKey(login, Qt::Key_Return);
+    EXPECT_FALSE(welcome->isVisible());
+    EXPECT_EQ(defaults.value(QStringLiteral("hasCompletedOnboarding")), DefaultsValue(true));
+
+    // The popup: a window named by its title, its rows read by their labels.
+    copy(QStringLiteral("giraffe crossing"));
+    ASSERT_TRUE(captured(QStringLiteral("giraffe crossing")));
+    PopupPresenter* presenter = app.popup().existingPresenter();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return presenter->panelVisible(); }));
+    PopupPanel* panel = presenter->panel();
+    QAccessibleInterface* popupElement = QAccessible::queryAccessibleInterface(panel);
+    EXPECT_EQ(popupElement->role(), QAccessible::Window);
+    EXPECT_EQ(popupElement->text(QAccessible::Name), QStringLiteral("Tovanel"));
+    QAccessibleInterface* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QAccessibleInterface* element : descendants(popupElement)) {
+            if (element->text(QAccessible::UserText).startsWith(QStringLiteral("popup.row."))
+                && element->text(QAccessible::Name).contains(QStringLiteral("giraffe crossing")))
+                row = element;
+        }
+        return row != nullptr;
+    }));
+    EXPECT_NE(row->role(), QAccessible::Client);
+
+    // The row menu (Ctrl+Return): a menu with menu items among the application's children, with the keyboard.
+    bool inspected = false;
+    QTimer::singleShot(300, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        inspected = true;
+        QAccessibleInterface* menuElement = QAccessible::queryAccessibleInterface(menu);
+        EXPECT_EQ(menuElement->role(), QAccessible::PopupMenu);
+        EXPECT_TRUE(childrenOf(application).contains(menuElement)) << "an open menu is in the tree";
+        EXPECT_EQ(menuElement->parent(), application);
+        EXPECT_GE(application->indexOfChild(menuElement), 0);
+        EXPECT_TRUE(menu->hasFocus());
+        EXPECT_TRUE(menuElement->state().focused);
+        QStringList items;
+        for (QAccessibleInterface* item : childrenOf(menuElement)) {
+            if (item->role() == QAccessible::MenuItem)
+                items.append(item->text(QAccessible::Name).section(u'\t', 0, 0)); // the key cap follows a tab
+        }
+        EXPECT_TRUE(items.contains(QStringLiteral("Paste"))) << items.join(u',').toStdString();
+        menu->close();
+    });
+    pressKey(panel->windowHandle(), Qt::Key_Return, Qt::ControlModifier); // as the window system hands keys over
+    ASSERT_TRUE(waitUntil([&] { return inspected && !QApplication::activePopupWidget(); }));
+    EXPECT_FALSE(childrenOf(application).contains(nullptr));
+
+    // The settings window: a window by its title, the tabs a page tab list, each control named by its row.
+    app.openSettings(SettingsTab::general);
+    QWidget* settings = app.settingsWindow()->window();
+    ASSERT_TRUE(waitUntil([&] { return settings->isVisible(); }));
+    QApplication::setActiveWindow(settings); // the desktop's activation, which the test's stand-in leaves out
+    ASSERT_TRUE(waitUntil([&] { return settings->isActiveWindow(); }));
+    QAccessibleInterface* settingsElement = QAccessible::queryAccessibleInterface(settings);
+    EXPECT_EQ(settingsElement->role(), QAccessible::Window);
+    EXPECT_EQ(settingsElement->text(QAccessible::Name), QStringLiteral("Tovanel Settings"));
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(app.settingsWindow()->view()->tabBar());
+    EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+    ASSERT_EQ(tabs->childCount(), app.settingsWindow()->view()->tabBar()->count());
+    EXPECT_EQ(tabs->child(0)->role(), QAccessible::PageTab);
+    EXPECT_EQ(tabs->child(0)->text(QAccessible::Name), QStringLiteral("General"));
+    EXPECT_TRUE(tabs->child(0)->state().selected);
+    EXPECT_FALSE(tabs->child(1)->state().selected);
+
+    auto* engines = settings->findChild<QComboBox*>(QStringLiteral("settings.webSearchEnginePicker"));
+    ASSERT_NE(engines, nullptr);
+    QAccessibleInterface* engineElement = QAccessible::queryAccessibleInterface(engines);
+    EXPECT_EQ(engineElement->role(), QAccessible::ComboBox);
+    EXPECT_EQ(engineElement->text(QAccessible::Name), QStringLiteral("Search the web with"));
+    EXPECT_EQ(engineElement->text(QAccessible::Value), engines->currentText());
+    EXPECT_FALSE(engines->currentText().isEmpty());
+
+    int switches = 0;
+    for (TovanelToggle* toggle : settings->findChildren<TovanelToggle*>()) {
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(toggle);
+        EXPECT_EQ(element->role(), QAccessible::CheckBox);
+        // By its row's title, or its own label where it stands outside a row.
+        const QString rowTitle = toggle->property("controlLabel").toString();
+        EXPECT_EQ(element->text(QAccessible::Name), rowTitle.isEmpty() ? toggle->accessibleName() : rowTitle);
+        EXPECT_FALSE(element->text(QAccessible::Name).isEmpty());
+        EXPECT_EQ(element->state().checked, toggle->isOn());
+        ++switches;
+    }
+    EXPECT_GT(switches, 0);
+    const QList<SegmentedControl*> segmented = settings->findChildren<SegmentedControl*>();
+    ASSERT_FALSE(segmented.isEmpty());
+    for (SegmentedControl* control : segmented) {
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(control);
+        EXPECT_EQ(group->role(), QAccessible::Grouping);
+        EXPECT_FALSE(group->text(QAccessible::Name).isEmpty());
+        int checked = 0;
+        for (QAccessibleInterface* option : childrenOf(group)) {
+            EXPECT_EQ(option->role(), QAccessible::RadioButton);
+            checked += option->state().checked ? 1 : 0;
+        }
+        EXPECT_EQ(checked, control->selectedIndex() >= 0 ? 1 : 0);
+    }
+
+    // Escape and Ctrl+W close it, from wherever the keyboard is in it.
+    QWidget* keyboard = QApplication::focusWidget() && settings->isAncestorOf(QApplication::focusWidget())
+        ? QApplication::focusWidget()
+        : settings;
+    pressKey(keyboard, Qt::Key_Escape);
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_FALSE(app.settingsIsOpen());
+    app.openSettings();
+    ASSERT_TRUE(waitUntil([&] { return settings->isVisible(); }));
+    pressKey(settings, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(settings->isVisible());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/ConcurrentPool.h"
 #include "settings/ThemePalette.h"
 #include "ui/UiFont.h"
+#include "ui/controls/DefaultButtonKey.h"
 #include "ui/controls/SegmentedControl.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,8 @@ BackupDestinationSheet::BackupDestinationSheet(
     buttons->addStretch(1);
     //: Backup destination sheet: primary button — save the destination and run a backup right away
     m_primary = new BackupPrimaryButton(tr("Save & Back Up"), this);
+    // Return presses it from the passphrase fields and wherever else no control takes the key.
+    DefaultButtonKey::set(this, m_primary);
     m_primary->setObjectName(QStringLiteral("settings.autoBackup.destination.save"));
     connect(m_primary, &BackupPrimaryButton::clicked, this, [this] {
         if (m_deferred)

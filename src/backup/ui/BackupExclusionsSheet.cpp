@@ -12,6 +12,7 @@
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/DefaultButtonKey.h"
 #include "ui/controls/SegmentedControl.h"
 
 #include <QFontMetricsF>
@@ -201,6 +202,8 @@ BackupExclusionsSheet::BackupExclusionsSheet(BackupExclusionsServices services, 
     footer->addStretch(1);
     //: Backup sheets: button that closes the sheet
     m_done = new BackupPrimaryButton(tr("Done"), this);
+    // Return presses it from the passphrase fields and wherever else no control takes the key.
+    DefaultButtonKey::set(this, m_done);
     m_done->setObjectName(QStringLiteral("settings.autoBackup.exclusions.done"));
     connect(m_done, &BackupPrimaryButton::clicked, this, &BackupSheet::accept);
     footer->addWidget(m_done);

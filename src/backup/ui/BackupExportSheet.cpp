@@ -7,6 +7,7 @@
 #include "backup/ui/BackupStatusRow.h"
 #include "clipboard/FutureCallbacks.h"
 #include "settings/ThemePalette.h"
+#include "ui/controls/DefaultButtonKey.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/TovanelButton.h"
 
@@ -108,6 +109,8 @@ BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* par
     buttons->addStretch(1);
     //: Backup export sheet: primary button that asks where to save the archive
     m_primary = new BackupPrimaryButton(tr("Back up…"), this);
+    // Return presses it from the passphrase fields and wherever else no control takes the key.
+    DefaultButtonKey::set(this, m_primary);
     m_primary->setObjectName(QStringLiteral("backup.exportPrimary"));
     connect(m_primary, &BackupPrimaryButton::clicked, this, &BackupExportSheet::exportArchive);
     buttons->addWidget(m_primary);

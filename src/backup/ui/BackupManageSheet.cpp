@@ -10,6 +10,7 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "settings/ThemePalette.h"
+#include "ui/controls/DefaultButtonKey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +76,8 @@ BackupManageSheet::BackupManageSheet(
     footer->addStretch(1);
     //: Backup sheets: button that closes the sheet
     auto* done = new BackupPrimaryButton(tr("Done"), this);
+    // Return presses it from the passphrase fields and wherever else no control takes the key.
+    DefaultButtonKey::set(this, done);
     done->setObjectName(QStringLiteral("settings.autoBackup.manage.done"));
     connect(done, &BackupPrimaryButton::clicked, this, &BackupSheet::accept);
     footer->addWidget(done);

@@ -57,6 +57,8 @@ BackupPrimaryButton::BackupPrimaryButton(const QString& title, QWidget* parent, 
             painter.drawText(rect.adjusted(14, 0, -14, 0), Qt::AlignCenter, m_title);
         });
     setContent(m_label);
+    setFocusRingSurface(ButtonStyle::Rounded {7});
+    setFocusRingOnAccent(true);
     setAccessibleName(title);
     setFixedHeight(30);
 }

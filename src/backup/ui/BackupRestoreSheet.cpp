@@ -12,6 +12,7 @@
 #include "storage/archive/ArchiveEnvelope.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
+#include "ui/controls/DefaultButtonKey.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/TovanelButton.h"
 
@@ -127,6 +128,8 @@ BackupRestoreSheet::BackupRestoreSheet(
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
     m_primary = new BackupPrimaryButton(QString(), this);
+    // Return presses it from the passphrase fields and wherever else no control takes the key.
+    DefaultButtonKey::set(this, m_primary);
     m_primary->setObjectName(QStringLiteral("backup.restorePrimary"));
     connect(m_primary, &BackupPrimaryButton::clicked, this, [this] {
         if (m_phase.kind == BackupPhase::Kind::success)

@@ -13,29 +13,18 @@ QList<EditorField> EditorNav::fieldOrder(CollectionKind kind, bool isAdvanced)
     return {EditorField::name()};
 }
 
-QList<EditorField> EditorNav::focusOrder() const
+std::optional<qsizetype> EditorNav::neighbor(qsizetype current, qsizetype count, int offset)
 {
-    QList<EditorField> order = fieldOrder();
-    if (kind == CollectionKind::smart && isAdvanced)
-        order += conditionFields;
-    return order;
-}
-
-std::optional<EditorField> EditorNav::neighbor(
-    const std::optional<EditorField>& current, const QList<EditorField>& list, int offset)
-{
-    if (list.isEmpty())
+    if (count <= 0)
         return std::nullopt;
-    const qsizetype index = current ? list.indexOf(*current) : -1;
-    if (index < 0)
-        return offset < 0 ? list.last() : list.first();
-    const qsizetype size = list.size();
-    return list.at(((index + offset) % size + size) % size);
+    if (current < 0 || current >= count)
+        return offset < 0 ? count - 1 : 0;
+    return ((current + offset) % count + count) % count;
 }
 
 bool EditorNav::handle(int key, bool inputMethodBusy)
 {
-    if (inputMethodBusy || !focus)
+    if (inputMethodBusy || !focus || controlFocused)
         return false;
     const QList<EditorField> order = fieldOrder();
     const qsizetype index = order.indexOf(*focus);
@@ -77,8 +66,6 @@ bool EditorNav::filter(const EditorKeyPress& press)
     if (!press.inPopupWindow || press.control)
         return false;
     if (press.key == Qt::Key_Tab || press.key == Qt::Key_Backtab) {
-        if (conditionsOnly && conditionFields.isEmpty())
-            return false;
         if (press.inputMethodBusy)
             return false;
         send(press.key == Qt::Key_Backtab || press.shift ? Command::prevField : Command::nextField);

@@ -48,8 +48,9 @@ public:
     bool isAdvanced = false;
     std::optional<EditorField> focus;
     QList<EditorField> conditionFields;
-    // The context editor walks only its condition fields and lets Tab through while it has none.
-    bool conditionsOnly = false;
+    // A control of the editor that is not one of its fields (a button, a segment, a swatch, a picker) has the
+    // keyboard: the arrows and Return are that control's.
+    bool controlFocused = false;
 
     std::optional<Command> command() const { return m_command; }
     qint64 commandSeq() const { return m_commandSeq; }
@@ -57,17 +58,14 @@ public:
     // The fixed fields: the name, and the simple auto collection's text after it.
     static QList<EditorField> fieldOrder(CollectionKind kind, bool isAdvanced);
     QList<EditorField> fieldOrder() const { return fieldOrder(kind, isAdvanced); }
-    // Tab's order: the fixed fields, then the condition fields of an advanced auto collection.
-    QList<EditorField> focusOrder() const;
-    // The entry `offset` steps from `current`, wrapping at both ends; from nothing (or a field not listed) the first
-    // entry, or the last for a negative offset; nothing in an empty list.
-    static std::optional<EditorField> neighbor(
-        const std::optional<EditorField>& current, const QList<EditorField>& list, int offset);
+    // Of `count` entries, the one `offset` steps from the entry at `current`, wrapping at both ends; from none (a
+    // negative `current`) the first entry, or the last for a negative offset; none of no entries.
+    static std::optional<qsizetype> neighbor(qsizetype current, qsizetype count, int offset);
 
     // Takes a key without modifiers when the focus is on a fixed field: the arrows and Return. Posts the command.
     bool handle(int key, bool inputMethodBusy);
-    // The whole key filter: Tab and Shift+Tab walk the fields, other plain keys go to handle(). True when the key is
-    // taken (and a command posted); keys in other windows and keys with Ctrl, Alt or Super always pass.
+    // The whole key filter: Tab and Shift+Tab walk the editor's controls, other plain keys go to handle(). True when
+    // the key is taken (and a command posted); keys in other windows and keys with Ctrl, Alt or Super always pass.
     bool filter(const EditorKeyPress& press);
 
     void send(Command command);

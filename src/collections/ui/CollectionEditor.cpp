@@ -64,7 +64,7 @@ CollectionEditor::CollectionEditor(bool isNew, const SmartCollection& original, 
     headerLayout->addWidget(cancel);
     QList<QWidget*> top {header};
 
-    // The kind tabs of a new collection, which never take the keyboard.
+    // The kind tabs of a new collection: Tab reaches them like every control, and so do Left and Right from the name.
     if (isNew) {
         auto* tabsBox = new QWidget;
         auto* tabsLayout = new QVBoxLayout(tabsBox);
@@ -83,8 +83,6 @@ CollectionEditor::CollectionEditor(bool isNew, const SmartCollection& original, 
         //: VoiceOver label for the new-collection kind segmented control
         m_tabs->setAccessibilityLabel(QCoreApplication::translate("CollectionEditor", "Collection kind"));
         m_tabs->setObjectName(QStringLiteral("collection.editor.kind"));
-        for (int index = 0; index < m_tabs->count(); ++index)
-            m_tabs->segment(index)->setFocusPolicy(Qt::NoFocus);
         tabsLayout->addWidget(m_tabs);
         m_caption = captionLabel();
         tabsLayout->addWidget(m_caption);
@@ -345,15 +343,6 @@ bool CollectionEditor::moveFocus(int delta)
     return true;
 }
 
-void CollectionEditor::cycleField(int delta)
-{
-    const std::optional<EditorField> current = nav().focus ? nav().focus : desiredFocus();
-    if (const std::optional<EditorField> next = EditorNav::neighbor(current, nav().focusOrder(), delta)) {
-        setDesiredFocus(next);
-        applyDesiredFocus();
-    }
-}
-
 void CollectionEditor::performCommand(EditorNav::Command command)
 {
     switch (command) {
@@ -374,10 +363,10 @@ void CollectionEditor::performCommand(EditorNav::Command command)
             save();
         break;
     case EditorNav::Command::nextField:
-        cycleField(1);
+        cycleFocus(1);
         break;
     case EditorNav::Command::prevField:
-        cycleField(-1);
+        cycleFocus(-1);
         break;
     }
 }

@@ -22,7 +22,7 @@ class TovanelButton;
 // Collection" (the kind tabs only while it is new), a "contains" text or conditions, its colour, and Save or Create;
 // an existing collection also offers Delete, which asks "Delete collection?" before it acts. It writes no store: the
 // finished collection goes to `onSave`. The keyboard: the name field has the focus as it opens; Tab and Shift+Tab walk
-// the text fields, Up and Down the fixed ones, Return moves on or saves, Left and Right switch the kind of a new one.
+// every control, Up and Down the fixed fields, Return moves on or saves, Left and Right switch the kind of a new one.
 class CollectionEditor final : public EditorCard {
     Q_OBJECT
 
@@ -65,7 +65,6 @@ private:
     void rebuildRuleGroup();
     void syncNav();
     bool moveFocus(int delta);
-    void cycleField(int delta);
     void setConfirmingDelete(bool confirming);
 
     bool m_isNew;

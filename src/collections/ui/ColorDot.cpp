@@ -145,6 +145,12 @@ void ColorDot::paintEvent(QPaintEvent*)
         const double ringRadius = r + 3 - 1;
         painter.drawEllipse(QPointF(0, 0), ringRadius, ringRadius);
     }
+    if (hasFocus()) {
+        // The keyboard's ring in the accent, around the selection's.
+        painter.setPen(QPen(env.resolve(env.accent.base), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(0, 0), r + 4.25, r + 4.25);
+    }
 }
 
 } // namespace tovanel

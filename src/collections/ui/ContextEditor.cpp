@@ -77,7 +77,6 @@ ContextEditor::ContextEditor(Inputs inputs, Callbacks callbacks, QWidget* parent
     , m_state(ContextEditorState::seeded(m_inputs.seed, m_inputs.allCollections, m_inputs.collectionsKnown))
 {
     setObjectName(QStringLiteral("context.editor"));
-    nav().conditionsOnly = true;
     onCancel = [this] {
         if (m_callbacks.onCancel)
             m_callbacks.onCancel();
@@ -478,21 +477,12 @@ void ContextEditor::showEvent(QShowEvent* event)
     syncNav();
 }
 
-void ContextEditor::cycleField(int delta)
-{
-    const std::optional<EditorField> current = nav().focus ? nav().focus : desiredFocus();
-    if (const std::optional<EditorField> next = EditorNav::neighbor(current, m_state.conditionFields(), delta)) {
-        setDesiredFocus(next);
-        applyDesiredFocus();
-    }
-}
-
 void ContextEditor::performCommand(EditorNav::Command command)
 {
     if (command == EditorNav::Command::nextField)
-        cycleField(1);
+        cycleFocus(1);
     else if (command == EditorNav::Command::prevField)
-        cycleField(-1);
+        cycleFocus(-1);
 }
 
 } // namespace tovanel

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovanel {
@@ -259,19 +260,23 @@ void EditorCard::unregisterField(const EditorField& field)
     m_fields.remove(fieldKey(field));
 }
 
+EditorField EditorCard::fieldOfKey(const QString& key)
+{
+    if (key == u"name")
+        return EditorField::name();
+    if (key == u"rule")
+        return EditorField::rule();
+    return EditorField::condition(QUuid(key));
+}
+
 std::optional<EditorField> EditorCard::fieldFocus() const
 {
     const QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return std::nullopt;
     for (auto it = m_fields.begin(); it != m_fields.end(); ++it) {
-        if (it.value() != focus)
-            continue;
-        if (it.key() == u"name")
-            return EditorField::name();
-        if (it.key() == u"rule")
-            return EditorField::rule();
-        return EditorField::condition(QUuid(it.key()));
+        if (it.value() == focus)
+            return fieldOfKey(it.key());
     }
     return std::nullopt;
 }
@@ -304,10 +309,73 @@ void EditorCard::applyDesiredFocus()
     }
 }
 
+QList<QWidget*> EditorCard::focusChain() const
+{
+    struct Entry {
+        QWidget* widget;
+        QRectF rect;
+    };
+    QList<Entry> entries;
+    for (QWidget* widget : m_card->findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || !widget->isVisibleTo(m_card)
+            || widget->focusProxy())
+            continue;
+        entries.append({widget, QRectF(widget->mapTo(m_card, QPoint(0, 0)), QSizeF(widget->size()))});
+    }
+    // Lines first: a control belongs to the line of the one before it while its top is above that line's middle.
+    std::sort(
+        entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.rect.top() < b.rect.top(); });
+    QList<QList<Entry>> lines;
+    double lineMiddle = 0;
+    for (const Entry& entry : std::as_const(entries)) {
+        if (lines.isEmpty() || entry.rect.top() >= lineMiddle) {
+            lines.append(QList<Entry>());
+            lineMiddle = entry.rect.center().y();
+        }
+        lines.last().append(entry);
+    }
+    QList<QWidget*> chain;
+    for (QList<Entry>& line : lines) {
+        std::stable_sort(
+            line.begin(), line.end(), [](const Entry& a, const Entry& b) { return a.rect.left() < b.rect.left(); });
+        for (const Entry& entry : std::as_const(line))
+            chain.append(entry.widget);
+    }
+    return chain;
+}
+
+void EditorCard::cycleFocus(int delta)
+{
+    const QList<QWidget*> chain = focusChain();
+    QWidget* current = QApplication::focusWidget();
+    if (!chain.contains(current)) {
+        const std::optional<EditorField> wanted = m_nav.focus ? m_nav.focus : m_desiredFocus;
+        current = wanted ? fieldWidget(*wanted) : nullptr;
+    }
+    const std::optional<qsizetype> next = EditorNav::neighbor(chain.indexOf(current), chain.size(), delta);
+    if (!next)
+        return;
+    QWidget* target = chain.at(*next);
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it) {
+        if (it.value() == target) {
+            setDesiredFocus(fieldOfKey(it.key()));
+            applyDesiredFocus();
+            return;
+        }
+    }
+    // A control that is no field: the wanted field's pending requests must not take the keyboard back from it.
+    ++m_focusGeneration;
+    target->setFocus(Qt::TabFocusReason);
+    if (m_scroll && m_scroll->widget() && m_scroll->widget()->isAncestorOf(target))
+        m_scroll->ensureWidgetVisible(target, 0, 8);
+}
+
 void EditorCard::syncNavFocus()
 {
     const std::optional<EditorField> focus = fieldFocus();
     m_nav.focus = focus ? focus : m_desiredFocus;
+    const QWidget* keyboard = QApplication::focusWidget();
+    m_nav.controlFocused = !focus && keyboard && m_card->isAncestorOf(keyboard);
 }
 
 void EditorCard::focusChanged()

@@ -22,8 +22,9 @@ class EditorKeyFilter;
 // estimate until then, 120 while the content measures 0), never more than the popup leaves.
 //
 // It also holds what both editors do with the keyboard: the fields they focus by request (each request tried again
-// after 0, 50, 150 and 300 ms while it is still the wanted one, a newer request voiding the steps of an older one), and
-// the key filter that feeds the navigation model while the card is shown.
+// after 0, 50, 150 and 300 ms while it is still the wanted one, a newer request voiding the steps of an older one), the
+// walk of Tab and Shift+Tab through every control of the card in reading order (wrapping at both ends, never out of
+// the card), and the key filter that feeds the navigation model while the card is shown.
 class EditorCard : public QWidget {
     Q_OBJECT
 
@@ -47,6 +48,10 @@ public:
     void applyDesiredFocus();
     // The field that has the keyboard now.
     std::optional<EditorField> fieldFocus() const;
+    // The card's controls that Tab reaches, in reading order: top to bottom, and left to right along a line.
+    QList<QWidget*> focusChain() const;
+    // Moves the keyboard `delta` controls along that order from the one that has it (or the wanted field).
+    void cycleFocus(int delta);
     // How the delayed focus steps are scheduled; tests replace it to run them when they choose.
     using Scheduler = std::function<void(int milliseconds, QObject* context, std::function<void()> step)>;
     static void setSchedulerForTesting(Scheduler scheduler);
@@ -77,6 +82,7 @@ protected:
 
 private:
     static QString fieldKey(const EditorField& field);
+    static EditorField fieldOfKey(const QString& key);
     void appear();
     void focusChanged();
     double measuredContentHeight() const;

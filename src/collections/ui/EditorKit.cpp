@@ -175,7 +175,8 @@ PopupPicker::PopupPicker(QStringList options, int current, std::function<void(in
     , m_current(current)
     , m_onPick(std::move(onPick))
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab like every control of the editors; Space opens it.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(m_options.value(m_current));
@@ -206,7 +207,8 @@ void PopupPicker::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
     painter.fillPath(path, env.resolve(fieldFill()));
-    painter.setPen(QPen(env.resolve(Palette::controlStroke()), 1));
+    // With the keyboard its outline is the accent's.
+    painter.setPen(hasFocus() ? QPen(env.resolve(env.accent.base), 2) : QPen(env.resolve(Palette::controlStroke()), 1));
     painter.drawPath(path);
     painter.setFont(uiFont(12));
     painter.setPen(env.resolve(primaryInk()));

@@ -1,8 +1,76 @@
 #include "settings/ui/SettingsPicker.h"
 
 #include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 
 namespace tovanel {
+
+namespace {
+
+// The picker as screen readers meet it: a combo box named by its settings row (or its own accessible name) whose
+// value is the chosen entry, with the list of entries as its child. Qt's own element on this desktop names a combo
+// box by its current text, so that a reader would say "Google" where the row asks "Search the web with".
+class SettingsPickerAccessible final : public QAccessibleWidget {
+public:
+    explicit SettingsPickerAccessible(SettingsPicker* picker)
+        : QAccessibleWidget(picker, QAccessible::ComboBox)
+    { }
+
+    SettingsPicker* picker() const { return static_cast<SettingsPicker*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            if (const QString own = picker()->accessibleName(); !own.isEmpty())
+                return own;
+            return ViewEnvironment::of(picker()).controlLabel.value_or(QString());
+        case QAccessible::Value:
+            return picker()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = picker()->view()->isVisible();
+        return s;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(picker()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == picker()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if ((name == showMenuAction() || name == pressAction()) && picker()->isEnabled())
+            picker()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* pickerAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tovanel::SettingsPicker") && object->isWidgetType())
+        return new SettingsPickerAccessible(static_cast<SettingsPicker*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 SettingsPicker::SettingsPicker(QList<PickerEntry> entries, std::function<QVariant()> read,
     std::function<void(const QVariant&)> write, int width, QWidget* parent)
@@ -10,6 +78,11 @@ SettingsPicker::SettingsPicker(QList<PickerEntry> entries, std::function<QVarian
     , m_read(std::move(read))
     , m_write(std::move(write))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pickerAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setFixedWidth(width);
     setFont(uiFont(13));
     setFocusPolicy(Qt::TabFocus);

@@ -1,6 +1,7 @@
 #include "settings/ui/SettingsTabBar.h"
 
 #include "settings/ui/SettingsInk.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -47,6 +48,8 @@ SettingsTabBar::SettingsTabBar(QList<SettingsTab> tabs, std::function<SettingsTa
     , m_select(std::move(select))
     , m_slide(new QVariantAnimation(this))
 {
+    // A page tab list whose pills are its page tabs.
+    setAccessibleContainerRole(this, QAccessible::PageTabList);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 8);
     row->setSpacing(2);
@@ -58,6 +61,7 @@ SettingsTabBar::SettingsTabBar(QList<SettingsTab> tabs, std::function<SettingsTa
         pill->setObjectName(settingsTabIdentifier(tab));
         pill->setText(title);
         pill->setAccessibleName(title);
+        pill->setAccessibleRole(QAccessible::PageTab);
         pill->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         pill->setContent(new PaintedView(
             [title](const ViewEnvironment&) {

@@ -5,7 +5,6 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/SegmentedControl.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -27,6 +26,8 @@ TovanelToggle::TovanelToggle(ToggleBinding binding, QWidget* parent, HoverArbite
     , m_slide(new QVariantAnimation(this))
 {
     setCheckable(true);
+    setAccessibleRole(QAccessible::CheckBox);
+    setFocusRingSurface(ButtonStyle::Capsule {});
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_on = m_binding.read && m_binding.read();
     setChecked(m_on);
@@ -113,10 +114,8 @@ bool TovanelToggle::event(QEvent* event)
 
 void TovanelToggle::updateAccessibility()
 {
+    // A check box: screen readers say "checked" or "not checked" from its state.
     setAccessibleName(segmentedAccessibleName(m_accessibilityLabel, ViewEnvironment::of(this).controlLabel));
-    setAccessibleDescription(m_on
-            ? QCoreApplication::translate("TovanelToggle", "On", "Spoken value of a switch that is on")
-            : QCoreApplication::translate("TovanelToggle", "Off", "Spoken value of a switch that is off"));
 }
 
 } // namespace tovanel

@@ -17,8 +17,8 @@ struct ToggleBinding {
 
 // The settings' switch: a 38 × 22 track with an 18-point knob, green when on. A click writes the negation of the
 // bound value; the owner calls valueChanged() when the value changes from elsewhere, and the knob slides either way
-// (0.2 s on the standard curve, at once under reduce motion). The hit area is the track itself. Its spoken name is
-// its own label when present and not empty, else the row's title, else nothing; its spoken value "On" or "Off".
+// (0.2 s on the standard curve, at once under reduce motion). The hit area is the track itself. Screen readers meet a
+// check box, checked while on, named by its own label when present and not empty, else the row's title, else nothing.
 class TovanelToggle final : public TovanelButton {
     Q_OBJECT
 public:

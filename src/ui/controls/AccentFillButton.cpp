@@ -34,6 +34,8 @@ AccentFillButton::AccentFillButton(const QString& title, Geometry geometry, QWid
             painter.drawText(rect, Qt::AlignCenter, m_title);
         });
     setContent(m_label);
+    setFocusRingSurface(ButtonStyle::Rounded {m_geometry.cornerRadius});
+    setFocusRingOnAccent(true);
     setAccessibleName(title);
     setFixedHeight(qRound(m_geometry.height));
 }

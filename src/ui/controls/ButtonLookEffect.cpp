@@ -33,11 +33,13 @@ void addBrightness(QImage& premultiplied, double brightness)
     }
 }
 
-ButtonLookEffect::ButtonLookEffect(QWidget* widget, std::function<ButtonLook()> look, double largestScale)
+ButtonLookEffect::ButtonLookEffect(
+    QWidget* widget, std::function<ButtonLook()> look, double largestScale, Overlay overlay)
     : QGraphicsEffect(widget)
     , m_widget(widget)
     , m_look(std::move(look))
     , m_largestScale(largestScale)
+    , m_overlay(std::move(overlay))
 { }
 
 void ButtonLookEffect::setLargestScale(double scale)
@@ -55,6 +57,16 @@ QRectF ButtonLookEffect::boundingRectFor(const QRectF& sourceRect) const
 }
 
 void ButtonLookEffect::draw(QPainter* painter)
+{
+    drawLook(painter);
+    if (m_overlay) {
+        painter->save();
+        m_overlay(*painter, sourceBoundingRect(Qt::LogicalCoordinates));
+        painter->restore();
+    }
+}
+
+void ButtonLookEffect::drawLook(QPainter* painter)
 {
     const ButtonLook look = m_look();
     if (look.scale == 1 && look.brightness == 0 && look.opacity == 1) {

@@ -1,6 +1,7 @@
 #include "ui/controls/SegmentedControl.h"
 
 #include "settings/ThemePalette.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -73,6 +74,8 @@ SegmentedControl::SegmentedControl(
     , m_binding(std::move(binding))
     , m_slide(new QVariantAnimation(this))
 {
+    // A group of radio buttons, named by the control's label.
+    setAccessibleContainerRole(this, QAccessible::Grouping);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kTrackPadding, kTrackPadding, kTrackPadding, kTrackPadding);
     row->setSpacing(kSegmentGap);
@@ -80,6 +83,7 @@ SegmentedControl::SegmentedControl(
         const QString text = m_options[index].label;
         auto* button = new TovanelButton(ButtonStyle::segment(), this, arbiter);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        button->setAccessibleRole(QAccessible::RadioButton);
         button->setAccessibleName(text);
         button->setText(text);
         button->setContent(new PaintedView(

@@ -1,5 +1,6 @@
 #include "ui/controls/TovanelButton.h"
 
+#include "settings/AccentPalette.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonLookEffect.h"
 #include "ui/hover/CursorOnHover.h"
@@ -8,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -18,8 +20,9 @@ namespace tovanel {
 
 namespace {
 
-// The accessible face of the button: a push button that can press, carries its selected state and takes its name
-// from the accessible name (else its text).
+// The accessible face of the button: by its role a push button that can press, a check box with its checked state, a
+// radio button checked while selected, or a page tab with its selected state; it takes its name from the accessible
+// name (else its text).
 class TovanelButtonAccessible final : public QAccessibleWidget {
 public:
     explicit TovanelButtonAccessible(TovanelButton* button)
@@ -27,6 +30,8 @@ public:
     { }
 
     TovanelButton* button() const { return static_cast<TovanelButton*>(widget()); }
+
+    QAccessible::Role role() const override { return button()->accessibleRole(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -41,8 +46,21 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.pressed = button()->isDown();
-        s.selectable = button()->isAccessibleSelected();
-        s.selected = button()->isAccessibleSelected();
+        const bool selected = button()->isAccessibleSelected();
+        switch (role()) {
+        case QAccessible::CheckBox:
+            s.checkable = true;
+            s.checked = button()->isChecked();
+            break;
+        case QAccessible::RadioButton:
+            s.checkable = true;
+            s.checked = selected;
+            break;
+        default:
+            s.selectable = selected || role() == QAccessible::PageTab;
+            s.selected = selected;
+            break;
+        }
         return s;
     }
 
@@ -51,10 +69,13 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return {role() == QAccessible::CheckBox ? toggleAction() : pressAction()};
+    }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && button()->isEnabled()) {
+        if ((name == pressAction() || name == toggleAction()) && button()->isEnabled()) {
             button()->click();
         }
     }
@@ -94,7 +115,13 @@ TovanelButton::TovanelButton(const ButtonStyle& style, QWidget* parent, HoverArb
     layout->setSpacing(0);
     applyPadding();
     setGraphicsEffect(new ButtonLookEffect(
-        this, [this] { return m_current; }, largestScale(m_style)));
+        this, [this] { return m_current; }, largestScale(m_style),
+        [this](QPainter& painter, const QRectF& bounds) {
+            if (showsFocusRing()) {
+                painter.translate(bounds.topLeft());
+                paintFocusRing(painter);
+            }
+        }));
 
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
@@ -150,6 +177,7 @@ void TovanelButton::setAccessibleSelected(bool selected)
     m_accessibleSelected = selected;
     QAccessible::State changed;
     changed.selected = true;
+    changed.checked = m_accessibleRole == QAccessible::RadioButton;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
 }
@@ -240,15 +268,40 @@ void TovanelButton::paintEvent(QPaintEvent*)
             painter.fillPath(shape, fill);
         }
     }
-    if (hasFocus() && m_keyboardFocus) {
-        // Reached by the keyboard: a ring in the accent, in the fill's shape (rounded for a surface without one).
-        QPainterPath ring = buttonSurfacePath(m_style.surface, bounds.adjusted(0.75, 0.75, -0.75, -0.75));
-        if (ring.isEmpty()) {
-            ring.addRoundedRect(bounds.adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
-        }
-        painter.setPen(QPen(environment.resolve(environment.accent.base), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(ring);
+}
+
+bool TovanelButton::showsFocusRing() const
+{
+    return hasFocus() && m_keyboardFocus;
+}
+
+QPainterPath TovanelButton::focusRingPath(double inset) const
+{
+    // Along the button's own edge, over its label: a widget draws nothing past its rectangle, and a label may fill
+    // all of it (a switch's track, an accent-filled action, a selected segment).
+    const QRectF outline = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    ButtonStyle::Surface surface = m_ringSurface.value_or(m_style.surface);
+    if (std::holds_alternative<ButtonStyle::NoSurface>(surface)) {
+        surface = ButtonStyle::Rounded {6};
+    }
+    if (const auto* rounded = std::get_if<ButtonStyle::Rounded>(&surface)) {
+        surface = ButtonStyle::Rounded {std::max(0.0, rounded->radius - inset)};
+    }
+    return buttonSurfacePath(surface, outline);
+}
+
+void TovanelButton::paintFocusRing(QPainter& painter) const
+{
+    const ViewEnvironment environment = ViewEnvironment::of(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(environment.resolve(environment.accent.base), 2));
+    painter.drawPath(focusRingPath(1));
+    if (m_ringOnAccent) {
+        // On an accent fill the accent ring only widens it: a line in the colour that reads on the accent shows
+        // inside it.
+        painter.setPen(QPen(environment.resolve(onAccentForegroundColor(environment.accent.base)), 1.5));
+        painter.drawPath(focusRingPath(3.75));
     }
 }
 
@@ -283,14 +336,31 @@ bool TovanelButton::event(QEvent* e)
 
 void TovanelButton::focusInEvent(QFocusEvent* event)
 {
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    // A click never gives a button the keyboard; any other way to it (Tab, the window's first focus, focus coming
+    // back to the window) does, and then the ring shows where the keyboard is.
+    m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
     QAbstractButton::focusInEvent(event);
+    update();
 }
 
 void TovanelButton::focusOutEvent(QFocusEvent* event)
 {
-    m_keyboardFocus = false;
     QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+void TovanelButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (returnKey && held == Qt::NoModifier && m_accessibleRole == QAccessible::Button && !isCheckable()) {
+        event->accept();
+        if (isEnabled()) {
+            click();
+        }
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace tovanel

@@ -3,7 +3,10 @@
 #include "ui/controls/ButtonStyle.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QPointer>
+
+#include <optional>
 
 class QVariantAnimation;
 
@@ -20,7 +23,8 @@ class PointerCursor;
 // Hover comes from the hover arbiter (with the pointing hand), and only while enabled: a disabled button has no probe,
 // no hand and no hover. Hover changes animate over 0.12 s ease-in-out and press changes over 0.1 s ease-out, both at
 // once under reduce motion. Keyboard focus comes by Tab only, so a click never takes it from a text field; Space
-// presses the focused button.
+// presses the focused button, and so does Return when it is a push button (a switch, segment or tab leaves Return to
+// its window's default button). While it has the keyboard a ring in the accent runs along its edge, over its label.
 class TovanelButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -35,9 +39,21 @@ public:
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
 
-    // The accessible "selected" state (segments of a segmented control).
+    // The accessible "selected" state (segments of a segmented control, tabs): a radio button reads it as checked.
     void setAccessibleSelected(bool selected);
     bool isAccessibleSelected() const { return m_accessibleSelected; }
+    // What screen readers take the button for: a push button (the default), a check box (a checkable switch), a radio
+    // button (a segment) or a page tab.
+    void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
+    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
+    // The focus ring's shape, for a button whose label draws its own outline (a style without a surface); by default
+    // the style's surface, else a rounded rectangle of radius 6.
+    void setFocusRingSurface(const ButtonStyle::Surface& surface) { m_ringSurface = surface; }
+    // A button filled with the accent has a line in the colour that reads on the accent inside its ring.
+    void setFocusRingOnAccent(bool onAccent) { m_ringOnAccent = onAccent; }
+    // Whether the focus ring shows now, and its outline in the button's coordinates (along its edge).
+    bool showsFocusRing() const;
+    QPainterPath focusRingPath(double inset = 1) const;
 
     // Hover as last reported by the arbiter (never while disabled) and the press the look follows.
     bool isHovering() const { return m_hovering; }
@@ -58,8 +74,10 @@ protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void paintFocusRing(QPainter& painter) const;
     void syncProbe();
     void refreshLook(bool pressChanged);
     void applyPadding();
@@ -72,6 +90,9 @@ private:
     bool m_lastPressed = false;
     bool m_accessibleSelected = false;
     bool m_keyboardFocus = false;
+    QAccessible::Role m_accessibleRole = QAccessible::Button;
+    std::optional<ButtonStyle::Surface> m_ringSurface;
+    bool m_ringOnAccent = false;
     ButtonLook m_current;
     ButtonLook m_from;
     ButtonLook m_target;

@@ -16,6 +16,7 @@ struct KeyCase {
     int key;
     bool busy;
     std::optional<Command> posted; // nothing: the key passes
+    bool controlFocused = false; // a button or segment of the editor has the keyboard, the field is only wanted
 };
 
 TEST(EditorNav, HandleTakesArrowsAndReturnOnFixedFieldsOnly)
@@ -50,6 +51,12 @@ TEST(EditorNav, HandleTakesArrowsAndReturnOnFixedFieldsOnly)
             std::nullopt},
         {"no focus", true, CollectionKind::manual, false, std::nullopt, Qt::Key_Return, false, std::nullopt},
         {"a letter", true, CollectionKind::manual, false, EditorField::name(), Qt::Key_A, false, std::nullopt},
+        // With a control focused the wanted name field is not where the keys go: Return presses the control, the
+        // arrows are its own.
+        {"return on a focused button", false, CollectionKind::manual, false, EditorField::name(), Qt::Key_Return, false,
+            std::nullopt, true},
+        {"right on a focused segment", true, CollectionKind::manual, false, EditorField::name(), Qt::Key_Right, false,
+            std::nullopt, true},
     };
     for (const KeyCase& c : cases) {
         EditorNav nav;
@@ -57,6 +64,7 @@ TEST(EditorNav, HandleTakesArrowsAndReturnOnFixedFieldsOnly)
         nav.kind = c.kind;
         nav.isAdvanced = c.advanced;
         nav.focus = c.focus;
+        nav.controlFocused = c.controlFocused;
         EXPECT_EQ(nav.handle(c.key, c.busy), c.posted.has_value()) << c.name;
         EXPECT_EQ(nav.command(), c.posted) << c.name;
     }
@@ -67,32 +75,24 @@ TEST(EditorNav, FilterDecidesTabModifiersWindowAndInputMethod)
     struct FilterCase {
         const char* name;
         EditorKeyPress press;
-        bool conditionsOnly;
         bool withFields;
         std::optional<Command> posted;
     };
     const FilterCase cases[] = {
-        {"tab", {Qt::Key_Tab, false, false, true, false}, false, true, Command::nextField},
-        {"shift+tab arrives as backtab", {Qt::Key_Backtab, true, false, true, false}, false, true, Command::prevField},
-        {"ctrl+tab passes", {Qt::Key_Tab, false, true, true, false}, false, true, std::nullopt},
-        {"tab in another window", {Qt::Key_Tab, false, false, false, false}, false, true, std::nullopt},
-        {"tab while composing", {Qt::Key_Tab, false, false, true, true}, false, true, std::nullopt},
-        {"tab in a context editor without fields", {Qt::Key_Tab, false, false, true, false}, true, false, std::nullopt},
-        {"tab in a context editor with fields", {Qt::Key_Tab, false, false, true, false}, true, true,
-            Command::nextField},
-        {"shift+down passes", {Qt::Key_Down, true, false, true, false}, false, true, std::nullopt},
-        {"return on the name", {Qt::Key_Return, false, false, true, false}, false, true, Command::submit},
-        {"ctrl+return passes", {Qt::Key_Return, false, true, true, false}, false, true, std::nullopt},
+        {"tab", {Qt::Key_Tab, false, false, true, false}, true, Command::nextField},
+        {"shift+tab arrives as backtab", {Qt::Key_Backtab, true, false, true, false}, true, Command::prevField},
+        {"ctrl+tab passes", {Qt::Key_Tab, false, true, true, false}, true, std::nullopt},
+        {"tab in another window", {Qt::Key_Tab, false, false, false, false}, true, std::nullopt},
+        {"tab while composing", {Qt::Key_Tab, false, false, true, true}, true, std::nullopt},
+        // Every editor has controls besides its fields (Cancel, Save): Tab stays in it without a condition field.
+        {"tab without condition fields", {Qt::Key_Tab, false, false, true, false}, false, Command::nextField},
+        {"shift+down passes", {Qt::Key_Down, true, false, true, false}, true, std::nullopt},
+        {"return on the name", {Qt::Key_Return, false, false, true, false}, true, Command::submit},
+        {"ctrl+return passes", {Qt::Key_Return, false, true, true, false}, true, std::nullopt},
     };
     for (const FilterCase& c : cases) {
         EditorNav nav;
         nav.focus = EditorField::name();
-        nav.conditionsOnly = c.conditionsOnly;
-        if (c.conditionsOnly) {
-            nav.kind = CollectionKind::smart;
-            nav.isAdvanced = true;
-            nav.focus = std::nullopt;
-        }
         if (c.withFields)
             nav.conditionFields = {EditorField::condition(QUuid::createUuid())};
         EXPECT_EQ(nav.filter(c.press), c.posted.has_value()) << c.name;
@@ -102,27 +102,23 @@ TEST(EditorNav, FilterDecidesTabModifiersWindowAndInputMethod)
 
 TEST(EditorNav, NeighborWrapsAndStartsAtTheEnds)
 {
-    const EditorField a = EditorField::name(), b = EditorField::rule(), c = EditorField::condition(QUuid::createUuid());
-    const QList<EditorField> list {a, b, c};
-    EXPECT_EQ(EditorNav::neighbor(std::nullopt, list, 1), a);
-    EXPECT_EQ(EditorNav::neighbor(std::nullopt, list, -1), c);
-    EXPECT_EQ(EditorNav::neighbor(c, list, 1), a);
-    EXPECT_EQ(EditorNav::neighbor(a, list, -1), c);
-    EXPECT_EQ(EditorNav::neighbor(a, list, 1), b);
-    EXPECT_EQ(EditorNav::neighbor(EditorField::condition(QUuid::createUuid()), list, -1), c);
-    EXPECT_EQ(EditorNav::neighbor(a, {}, 1), std::nullopt);
+    EXPECT_EQ(EditorNav::neighbor(-1, 3, 1), 0);
+    EXPECT_EQ(EditorNav::neighbor(-1, 3, -1), 2);
+    EXPECT_EQ(EditorNav::neighbor(2, 3, 1), 0);
+    EXPECT_EQ(EditorNav::neighbor(0, 3, -1), 2);
+    EXPECT_EQ(EditorNav::neighbor(0, 3, 1), 1);
+    EXPECT_EQ(EditorNav::neighbor(5, 3, -1), 2) << "an entry no longer listed counts as none";
+    EXPECT_EQ(EditorNav::neighbor(0, 0, 1), std::nullopt);
 }
 
-TEST(EditorNav, OrdersAndRepeatedCommands)
+TEST(EditorNav, FixedFieldsAndRepeatedCommands)
 {
     EditorNav nav;
-    const EditorField condition = EditorField::condition(QUuid::createUuid());
-    nav.conditionFields = {condition};
-    EXPECT_EQ(nav.focusOrder(), QList<EditorField> {EditorField::name()});
+    EXPECT_EQ(nav.fieldOrder(), QList<EditorField> {EditorField::name()});
     nav.kind = CollectionKind::smart;
-    EXPECT_EQ(nav.focusOrder(), (QList<EditorField> {EditorField::name(), EditorField::rule()}));
+    EXPECT_EQ(nav.fieldOrder(), (QList<EditorField> {EditorField::name(), EditorField::rule()}));
     nav.isAdvanced = true;
-    EXPECT_EQ(nav.focusOrder(), (QList<EditorField> {EditorField::name(), condition}));
+    EXPECT_EQ(nav.fieldOrder(), QList<EditorField> {EditorField::name()});
 
     QList<Command> performed;
     QObject::connect(&nav, &EditorNav::commandPosted, [&](Command command) { performed.append(command); });

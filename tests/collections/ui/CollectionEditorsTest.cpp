@@ -1,4 +1,5 @@
 #include "UiEvents.h"
+#include "collections/ui/CollectionColorPicker.h"
 #include "collections/ui/CollectionEditor.h"
 #include "collections/ui/ConditionRow.h"
 #include "collections/ui/ContextEditor.h"
@@ -6,11 +7,13 @@
 #include "collections/ui/RuleBuilderSection.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
+#include "ui/controls/SegmentedControl.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -103,7 +106,75 @@ TEST_F(CollectionEditorsTest, ReturnSavesAManualCollectionAndWalksAnAutoOne)
     EXPECT_EQ(savedCollections[1].kind, CollectionKind::manual);
 }
 
-TEST_F(CollectionEditorsTest, TabCyclesTheConditionFieldsAndOtherKeysPass)
+// Where the keyboard is, and the controls Tab passes through from there until it is back.
+QList<QWidget*> tabWalk(QWidget* from, int key, Qt::KeyboardModifiers modifiers, int steps)
+{
+    QList<QWidget*> visited;
+    QWidget* at = from;
+    for (int i = 0; i < steps; ++i) {
+        sendKey(at, key, modifiers);
+        at = QApplication::focusWidget();
+        visited.append(at);
+    }
+    return visited;
+}
+
+// A new collection: Tab and Shift+Tab reach every control in reading order (Cancel, the kind tabs, the name, each
+// colour, Create) and come back round, never leaving the card; a focused control takes the keys it presses with.
+TEST_F(CollectionEditorsTest, TabWalksEveryControlOfANewCollectionInReadingOrder)
+{
+    auto editor = collectionEditor(true, newSeed());
+    QWidget* name = editor->nameField();
+    ASSERT_TRUE(name->hasFocus());
+    type(editor->nameField(), QStringLiteral("Work")); // Create is enabled, so Tab reaches it
+    const QList<QWidget*> chain = editor->focusChain();
+    for (QWidget* control : {static_cast<QWidget*>(editor->kindTabs()->segment(0)),
+             static_cast<QWidget*>(editor->kindTabs()->segment(1)), name, static_cast<QWidget*>(editor->saveButton())})
+        EXPECT_TRUE(chain.contains(control)) << control->objectName().toStdString();
+    const QList<QWidget*> swatches
+        = editor->colorPicker()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^colorPicker\\.dot\\.")));
+    ASSERT_FALSE(swatches.isEmpty());
+    for (QWidget* swatch : swatches)
+        EXPECT_TRUE(chain.contains(swatch)) << swatch->objectName().toStdString();
+    // Reading order: each control starts no higher than the one before it, or beside it on its line.
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect before(chain[i - 1]->mapTo(editor.get(), QPoint()), chain[i - 1]->size());
+        const QRect after(chain[i]->mapTo(editor.get(), QPoint()), chain[i]->size());
+        EXPECT_TRUE(
+            after.top() >= before.center().y() || (after.left() > before.left() && after.top() < before.bottom()))
+            << i;
+    }
+
+    const qsizetype at = chain.indexOf(name);
+    const QList<QWidget*> forward = tabWalk(name, Qt::Key_Tab, Qt::NoModifier, int(chain.size()));
+    for (qsizetype i = 0; i < chain.size(); ++i)
+        EXPECT_EQ(forward[i], chain[(at + 1 + i) % chain.size()]) << i;
+    const QList<QWidget*> back = tabWalk(name, Qt::Key_Backtab, Qt::ShiftModifier, int(chain.size()));
+    for (qsizetype i = 0; i < chain.size(); ++i)
+        EXPECT_EQ(back[i], chain[(at - 1 - i + 2 * chain.size()) % chain.size()]) << i;
+
+    // On the Auto Collection tab the arrows do not switch kinds behind it, Space chooses it; Return on Create creates.
+    TovanelButton* autoTab = editor->kindTabs()->segment(1);
+    autoTab->setFocus(Qt::TabFocusReason);
+    sendKey(autoTab, Qt::Key_Left);
+    EXPECT_EQ(editor->state().kind, CollectionKind::manual);
+    autoTab->setFocus(Qt::TabFocusReason);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(autoTab, &space);
+    QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(autoTab, &spaceUp);
+    EXPECT_EQ(editor->state().kind, CollectionKind::smart);
+    EXPECT_TRUE(name->hasFocus()) << "choosing a kind puts the keyboard back on the name";
+    editor->selectKind(CollectionKind::manual);
+    editor->saveButton()->setFocus(Qt::TabFocusReason);
+    sendKey(editor->saveButton(), Qt::Key_Return);
+    ASSERT_EQ(savedCollections.size(), 1);
+    EXPECT_EQ(savedCollections[0].name, QStringLiteral("Work"));
+}
+
+// An auto collection's conditions: Tab goes through their fields and pickers in reading order among the other
+// controls, and keys that are not the editor's pass.
+TEST_F(CollectionEditorsTest, TabReachesTheConditionsAndOtherKeysPass)
 {
     SmartCollection seed = newSeed();
     seed.kind = CollectionKind::smart;
@@ -117,15 +188,17 @@ TEST_F(CollectionEditorsTest, TabCyclesTheConditionFieldsAndOtherKeysPass)
     ASSERT_NE(builder, nullptr);
     QLineEdit* first = builder->rows()[0]->valueField();
     QLineEdit* third = builder->rows()[2]->valueField();
-
-    sendKey(editor->nameField(), Qt::Key_Tab);
+    const QList<QWidget*> chain = editor->focusChain();
+    const qsizetype name = chain.indexOf(editor->nameField());
+    ASSERT_GE(name, 0);
+    EXPECT_LT(name, chain.indexOf(first));
+    EXPECT_LT(chain.indexOf(first), chain.indexOf(third));
+    EXPECT_LT(chain.indexOf(third), chain.indexOf(editor->saveButton()));
+    const QList<QWidget*> forward
+        = tabWalk(editor->nameField(), Qt::Key_Tab, Qt::NoModifier, int(chain.indexOf(first) - name));
+    EXPECT_EQ(forward.last(), first);
     EXPECT_TRUE(first->hasFocus());
-    sendKey(first, Qt::Key_Tab);
-    EXPECT_TRUE(third->hasFocus());
-    sendKey(third, Qt::Key_Tab);
-    EXPECT_TRUE(editor->nameField()->hasFocus());
-    sendKey(editor->nameField(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(third->hasFocus());
+    third->setFocus(Qt::TabFocusReason);
 
     // Ctrl+Tab, and Tab while an input method composes, are not the editor's.
     const qint64 seq = editor->nav().commandSeq();
@@ -246,8 +319,14 @@ TEST_F(ContextEditorTest, RevealingTheConditionsFocusesTheFirstAndStays)
     EXPECT_EQ(editor->removeButton(), nullptr);
     ASSERT_NE(editor->revealButton(), nullptr);
     EXPECT_EQ(editor->ruleBuilder(), nullptr);
-    sendKey(editor.get(), Qt::Key_Tab); // nothing to walk yet: Tab is not the editor's
-    EXPECT_EQ(editor->nav().commandSeq(), 0);
+    // No condition yet: Tab still walks the card's controls (the reveal button among them) and stays in the card.
+    const QList<QWidget*> chain = editor->focusChain();
+    EXPECT_TRUE(chain.contains(editor->revealButton()));
+    QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : editor.get();
+    const qsizetype at = chain.indexOf(from);
+    sendKey(from, Qt::Key_Tab);
+    EXPECT_EQ(editor->nav().commandSeq(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), chain.at(at < 0 ? 0 : (at + 1) % chain.size()));
 
     editor->revealButton()->click();
     ASSERT_NE(editor->ruleBuilder(), nullptr);

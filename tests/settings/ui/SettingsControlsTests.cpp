@@ -9,6 +9,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QScrollArea>
@@ -46,7 +47,6 @@ TEST(SettingsControls, ToggleWritesTheNegationAndFollowsOutsideChanges)
     EXPECT_EQ(writes, 1);
     EXPECT_TRUE(toggle.isOn());
     EXPECT_EQ(toggle.knobPosition(), 1.0);
-    EXPECT_EQ(toggle.accessibleDescription(), QStringLiteral("On"));
 
     value = false; // changed elsewhere
     toggle.valueChanged();
@@ -77,6 +77,29 @@ TEST(SettingsControls, ToggleSpeaksItsLabelElseTheRowsTitle)
 
     TovanelToggle outside(binding);
     EXPECT_EQ(outside.accessibleName(), QString());
+}
+
+// Screen readers meet a switch as a check box with its checked state, named by its row's title, and it toggles when
+// asked; nothing is left to read from a description.
+TEST(SettingsControls, ToggleIsACheckBoxNamedByItsRow)
+{
+    bool value = false;
+    auto* toggle = new TovanelToggle({[&] { return value; }, [&](bool on) { value = on; }});
+    SettingRow row(QStringLiteral("Launch at login"), std::nullopt, toggle);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(toggle);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::CheckBox);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Launch at login"));
+    EXPECT_TRUE(element->state().checkable);
+    EXPECT_FALSE(element->state().checked);
+    EXPECT_TRUE(element->text(QAccessible::Description).isEmpty());
+    ASSERT_NE(element->actionInterface(), nullptr);
+    element->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(value);
+    EXPECT_TRUE(element->state().checked);
+    value = false; // changed elsewhere
+    toggle->valueChanged();
+    EXPECT_FALSE(element->state().checked);
 }
 
 TEST(SettingsControls, SubtitleIsLiteralWithKeyTokensInTheDesktopsWordsAndWraps)

@@ -41,14 +41,19 @@ public:
     {
         show();
         QApplication::processEvents();
+        // The window's first focus would ring the first button: these pictures read fills, the ring its own test.
+        if (QWidget* focused = focusWidget(); focused && !m_keepFocus)
+            focused->clearFocus();
         return grab().toImage().convertToFormat(QImage::Format_ARGB32);
     }
+    void keepFocus() { m_keepFocus = true; }
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
 
 private:
     QColor m_colour;
+    bool m_keepFocus = false;
 };
 
 QColor backdropFor(ColorScheme scheme)
@@ -82,6 +87,45 @@ PaintedView* emptyLabel(QSizeF size)
 }
 
 } // namespace
+
+// The keyboard's ring runs along a focused button's edge over its label, so that a label filling the whole button (a
+// switch's track, an accent-filled action) cannot hide it; it shows for every way the keyboard gets there but a click.
+TEST(ControlPixels, FocusRingShowsOverALabelThatFillsTheButton)
+{
+    struct Case {
+        const char* name;
+        Qt::FocusReason reason;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"tab", Qt::TabFocusReason, true},
+        {"the window's first focus", Qt::ActiveWindowFocusReason, true},
+        {"set by the window", Qt::OtherFocusReason, true},
+        {"a click", Qt::MouseFocusReason, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QColor bg = backdropFor(ColorScheme::light);
+        Backdrop panel(ColorScheme::light, 1.0, bg);
+        panel.resize(200, 80);
+        auto* button = new TovanelButton(ButtonStyle::bare(), &panel);
+        button->setContent(new PaintedView([](const ViewEnvironment&) { return QSizeF(100, 30); },
+            [](QPainter& painter, const QRectF& rect, const ViewEnvironment&) { painter.fillRect(rect, Qt::red); }));
+        button->setGeometry(50, 25, 100, 30);
+        panel.keepFocus();
+        panel.show();
+        QApplication::processEvents();
+        button->clearFocus();
+        button->setFocus(c.reason);
+        ASSERT_TRUE(button->hasFocus());
+        const QImage image = panel.grabbed();
+        const QColor accent = ViewEnvironment::of(button).resolve(ViewEnvironment::of(button).accent.base);
+        EXPECT_EQ(button->showsFocusRing(), c.ring);
+        EXPECT_TRUE(near(image.pixelColor(51, 40), c.ring ? accent : QColor(Qt::red), 24)) << "the left edge";
+        EXPECT_TRUE(near(image.pixelColor(100, 53), c.ring ? accent : QColor(Qt::red), 24)) << "the bottom edge";
+        EXPECT_TRUE(near(image.pixelColor(100, 40), Qt::red)) << "the label inside the ring is untouched";
+    }
+}
 
 // A hovered segment shows the primary ink at 0.07 in a rounded rectangle of radius 7 at full size; a pressed one
 // shows it at 0.12, darkened by 0.05 and shrunk to 97 % about its centre.

@@ -113,10 +113,20 @@ TEST(SegmentedControl, AccessibleNamesFallBackToTheRowLabel)
     EXPECT_EQ(f.control->accessibleName(), QStringLiteral("Appearance"));
     f.control->setAccessibilityLabel(QStringLiteral("Colour scheme"));
     EXPECT_EQ(f.control->accessibleName(), QStringLiteral("Colour scheme"));
+    // Screen readers meet a group named by that label, of radio buttons checked while chosen.
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(f.control);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Colour scheme"));
+    EXPECT_EQ(group->childCount(), f.control->count());
     QAccessibleInterface* segment = QAccessible::queryAccessibleInterface(f.control->segment(1));
+    EXPECT_EQ(segment->role(), QAccessible::RadioButton);
     EXPECT_EQ(segment->text(QAccessible::Name), QStringLiteral("Light"));
-    EXPECT_TRUE(segment->state().selected);
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(f.control->segment(0))->state().selected);
+    EXPECT_TRUE(segment->state().checkable);
+    EXPECT_TRUE(segment->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(f.control->segment(0))->state().checked);
+    f.control->segment(0)->click();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(f.control->segment(0))->state().checked);
+    EXPECT_FALSE(segment->state().checked);
 }
 
 TEST(SegmentedControl, SpaceOnASegmentChoosesIt)

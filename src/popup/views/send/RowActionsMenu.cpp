@@ -13,6 +13,7 @@
 #include "popup/views/send/ShareCommand.h"
 #include "popup/views/send/WebCommand.h"
 #include "settings/AppSettings.h"
+#include "ui/AccessibleTree.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -249,6 +250,8 @@ void RowActionsMenu::presentRowActionsMenu(const ClipboardEntry& acting, PopupPa
     // The one conversion to Qt's coordinates; Qt may still nudge the menu to keep it on its screen.
     const QPoint topLeft = ScreenGeometry::pointFromYDown(point, QtScreenLayout::primaryBottom()).toPoint();
     Q_EMIT menuPlaced(topLeft, point, resolution);
+    // The search field lets go of the keyboard while the menu is up: the menu holds it, for screen readers too.
+    focusMenuWhenShown(menu.get());
     if (m_runMenu)
         m_runMenu(*menu, topLeft);
     handKeyboardBack();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAccessible>
+
+class QMenu;
+class QWidget;
+
+namespace tovanel {
+
+// What screen readers meet beyond what each control says of itself:
+// - every top-level window that is a plain widget (the popup, the settings and welcome windows, the cheat sheet) is a
+//   window named by its title, not an anonymous filler;
+// - the application lists the menus that are open (Qt leaves pop-up windows out of its children, so an open menu and
+//   its items could be heard only by their focus events, never found in the tree);
+// - a container marked with a role (a segmented control's group, the settings tabs' tab list) takes it.
+// `install` is idempotent and must run after the application object exists and before the first window is shown
+// (main does it first thing); an application element made before it is replaced.
+namespace AccessibleTree {
+void install();
+} // namespace AccessibleTree
+
+// Gives a container widget (not a button: those have their own element) its role for screen readers; call it before
+// the widget is first read, in its constructor.
+void setAccessibleContainerRole(QWidget* widget, QAccessible::Role role);
+
+// A menu opened from the keyboard takes the keyboard focus as it shows, and screen readers hear it (Qt announces a
+// menu's focus only through its highlighted item); no item is highlighted, so the first Down still reaches the first
+// item. When it closes the window under it gets its focus back as after any menu.
+void focusMenuWhenShown(QMenu* menu);
+
+} // namespace tovanel
