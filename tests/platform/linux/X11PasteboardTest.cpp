@@ -293,6 +293,27 @@ TEST(X11PasteboardQueueLimitTest, AFullQueueGivesUpItsOldestCopyWithAnErrorAndCo
     EXPECT_EQ(seen, (QList<QByteArray> {"one", "four", "five"}));
 }
 
+// A file written as a file list reaches another client under each target it asks for: the URI list (percent-encoded,
+// CR LF lines) and GNOME's copied-files form for file managers, the path itself for editors and terminals.
+TEST_F(X11PasteboardTest, ServesAFileListToFileManagersAndItsPathToEditors)
+{
+    const QString path = QStringLiteral("/tmp/Q3 #1 \u00e9t\u00e9 100%.txt");
+    const QByteArray uri = "file:///tmp/Q3%20%231%20%C3%A9t%C3%A9%20100%25.txt";
+    pasteboard->writeFileUrls({QUrl::fromLocalFile(path)});
+    const QList<std::pair<const char*, QByteArray>> expected {
+        {"text/uri-list", uri + "\r\n"},
+        {"x-special/gnome-copied-files", "copy\n" + uri},
+        {"UTF8_STRING", path.toUtf8()},
+        {"text/plain;charset=utf-8", path.toUtf8()},
+        {"text/plain", path.toUtf8()},
+    };
+    for (const auto& [target, bytes] : expected) {
+        bool ok = false;
+        EXPECT_EQ(xclipRead(QString::fromLatin1(target), &ok), bytes) << target;
+        EXPECT_TRUE(ok) << target;
+    }
+}
+
 TEST_F(X11PasteboardTest, ServesLargeDataIncrementally)
 {
     const QByteArray png = noisePng(800, 800);
