@@ -4,12 +4,9 @@
 #include "E2eCapture.h"
 #include "E2eSupport.h"
 #include "core/ClipboardContentType.h"
+#include "support/NoiseImage.h"
 
-#include <QBuffer>
 #include <QDeadlineTimer>
-#include <QImage>
-#include <QImageWriter>
-#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 #include <list>
@@ -26,26 +23,6 @@ protected:
         }
     }
 };
-
-// A photograph's worth of JPEG: noise, which its PNG cannot make smaller, so that the history keeps the JPEG itself.
-QByteArray photoJpeg(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(42);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = random.generate() | 0xFF000000u;
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(92);
-    writer.write(image);
-    return bytes;
-}
 
 struct Expected {
     ClipboardContentType kind;
@@ -162,7 +139,8 @@ TEST_F(CaptureEndToEnd, AJpegOfferedAloneIsStoredAsAnImageOfItsOwnBytes)
     TovanelProcess tovanel(home);
     QString why;
     ASSERT_TRUE(launchUntilCapturing(tovanel, permitted, &why)) << why.toStdString();
-    const QByteArray jpeg = photoJpeg(1400, 1050);
+    // Noise: its PNG is larger, as a photograph's is.
+    const QByteArray jpeg = testing::encodedNoise("jpeg", 1400, 1050, 92);
     ASSERT_GT(jpeg.size(), 1024 * 1024);
     std::optional<XclipCopy> copy;
     EXPECT_EQ(copyVerdict(tovanel, [&] { copy.emplace(jpeg, QStringLiteral("image/jpeg")); }),

@@ -11,9 +11,8 @@
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "storage/ImageArtefacts.h"
+#include "support/NoiseImage.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
@@ -26,6 +25,7 @@
 namespace tovanel {
 namespace {
 
+using testing::encodedNoise;
 using testing::hasDisplay;
 using testing::pumpFor;
 using testing::ScriptedOwner;
@@ -35,30 +35,6 @@ namespace type = pasteboard_type;
 
 constexpr qint64 kKiB = 1024;
 constexpr qint64 kMiB = 1024 * kKiB;
-
-// Pixels that no encoder can squeeze, so that the size of an encoding follows from the picture's size.
-QImage noise(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(width * 7919 + height);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = random.generate() | 0xFF000000u;
-        }
-    }
-    return image;
-}
-
-QByteArray encodedNoise(const char* format, int width, int height)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(95);
-    return writer.write(noise(width, height)) ? bytes : QByteArray();
-}
 
 // Qt reads GIF but does not write it: a GIF of 128 grey levels whose codes never grow past 8 bits (a clear code
 // after every 100 pixels), so each pixel is one byte of its picture data.

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "DesktopTestSupport.h"
+#include "support/NoiseImage.h"
 #include "ScriptedClipboardOwner.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11SelectionReader.h"
 #include "platform/testing/LogCapture.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QRandomGenerator>
 
 #include <X11/Xatom.h>
 #include <atomic>
@@ -24,6 +21,7 @@
 namespace tovanel {
 namespace {
 
+using testing::encodedNoise;
 using testing::hasDisplay;
 using testing::pumpFor;
 using testing::ScriptedOwner;
@@ -31,23 +29,6 @@ using testing::waitUntil;
 using testing::XclipOwner;
 using testing::xclipRead;
 namespace type = pasteboard_type;
-
-QByteArray noisePng(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = random.generate();
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A pasteboard that gives up on an owner's answer after 300 ms, past its first events: for owners that hold their
 // data back.
@@ -147,7 +128,7 @@ TEST_F(X11PasteboardTest, ReadsFileListsAsFileUrls)
 
 TEST_F(X11PasteboardTest, ReadsLargeImagesWhole)
 {
-    const QByteArray png = noisePng(1100, 1000); // about 4 MiB: more than one request can carry
+    const QByteArray png = encodedNoise("png", 1100, 1000); // about 4 MiB: more than one request can carry
     ASSERT_GT(png.size(), 3 * 1024 * 1024);
     const qint64 before = pasteboard->changeCount();
     XclipOwner xclip(QStringLiteral("image/png"), png);
@@ -316,7 +297,7 @@ TEST_F(X11PasteboardTest, ServesAFileListToFileManagersAndItsPathToEditors)
 
 TEST_F(X11PasteboardTest, ServesLargeDataIncrementally)
 {
-    const QByteArray png = noisePng(800, 800);
+    const QByteArray png = encodedNoise("png", 800, 800);
     ASSERT_GT(png.size(), 1024 * 1024);
     pasteboard->writeItems({PasteboardItemData {{QString(type::kPNG), png}}});
     EXPECT_EQ(xclipRead(QStringLiteral("image/png")), png);
