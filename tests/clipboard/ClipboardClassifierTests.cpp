@@ -264,7 +264,8 @@ TEST(ClipboardClassifier, EveryImageEncodingIsAnImageAloneAndTheFirstThatMeasure
     const QByteArray png = encoded("png");
     const QByteArray jpeg = encoded("jpeg");
     // Qt writes no GIF: a 1 by 1 one, by hand.
-    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ffffff0000002c00000000010001000002024401003b");
+    const QByteArray gif
+        = QByteArray::fromHex("47494638396101000100800000ffffff0000002c00000000010001000002024401003b");
     const QByteArray tiff("II*\0", 4);
     struct Case {
         const char* name;
