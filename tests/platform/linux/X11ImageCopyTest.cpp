@@ -17,6 +17,8 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 
+#include <cstdio>
+
 // Xlib last: its macros (None, KeyPress) would break Qt's headers.
 #include "ScriptedClipboardOwner.h"
 #include "platform/linux/X11Connection.h"
