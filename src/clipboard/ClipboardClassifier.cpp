@@ -5,6 +5,7 @@
 #include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
 
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -116,6 +117,21 @@ qsizetype utf8Length(const QString& text)
     return length;
 }
 
+// The short name of an image type's format, as items show it.
+QString imageFormatName(const QString& type)
+{
+    using namespace pasteboard_type;
+    static const QHash<QString, QString> names {
+        {QString(kPNG), QStringLiteral("PNG")},
+        {QString(kTIFF), QStringLiteral("TIFF")},
+        {QString(kJPEG), QStringLiteral("JPEG")},
+        {QString(kGIF), QStringLiteral("GIF")},
+        {QString(kHEIC), QStringLiteral("HEIC")},
+        {QString(kHEIF), QStringLiteral("HEIF")},
+    };
+    return names.value(type);
+}
+
 ClassifiedContent content(ClipboardContentType kind, QString text)
 {
     ClassifiedContent result;
@@ -142,9 +158,13 @@ const QSet<QString>& ClipboardClassifier::imageFileExtensions()
 
 const QSet<QString>& ClipboardClassifier::imagePasteboardTypes()
 {
-    static const QSet<QString> types {QString(pasteboard_type::kPNG), QString(pasteboard_type::kTIFF),
-        QString(pasteboard_type::kJPEG), QString(pasteboard_type::kHEIC), QString(pasteboard_type::kHEIF),
-        QString(pasteboard_type::kGIF)};
+    static const QSet<QString> types = [] {
+        QSet<QString> all;
+        for (const QLatin1StringView type : pasteboard_type::kCapturedImageTypes) {
+            all.insert(QString(type));
+        }
+        return all;
+    }();
     return types;
 }
 
@@ -335,31 +355,30 @@ bool ClipboardClassifier::isImageFile(const ClassifiedContent& result)
 
 std::optional<ClassifiedContent> ClipboardClassifier::classifyImage(const PasteboardReader& pasteboard) const
 {
-    QByteArray data;
-    QString format;
-    if (std::optional<QByteArray> png = pasteboard.data(QString(pasteboard_type::kPNG))) {
-        data = *png;
-        format = QStringLiteral("PNG");
-    } else if (std::optional<QByteArray> tiff = pasteboard.data(QString(pasteboard_type::kTIFF))) {
-        data = *tiff;
-        format = QStringLiteral("TIFF");
-    } else {
-        return std::nullopt;
-    }
     if (!m_measureImage) {
         return std::nullopt;
     }
-    const std::optional<std::pair<qint64, qint64>> size = m_measureImage(data);
-    if (!size) {
-        return std::nullopt;
+    // Nothing on X11 converts one encoding into another, so every encoding capture takes is looked at in turn,
+    // not only PNG and TIFF: a program that offers only its JPEG is captured as that JPEG. An encoding whose data
+    // does not measure (no decoder for it, or damaged) gives way to the next one offered.
+    for (const QLatin1StringView type : pasteboard_type::kCapturedImageTypes) {
+        const std::optional<QByteArray> data = pasteboard.data(QString(type));
+        if (!data) {
+            continue;
+        }
+        const std::optional<std::pair<qint64, qint64>> size = m_measureImage(*data);
+        if (!size) {
+            continue;
+        }
+        ClassifiedContent result = content(ClipboardContentType::Image, QString());
+        result.title = QStringLiteral("Image");
+        result.imageData = *data;
+        result.pixelWidth = size->first;
+        result.pixelHeight = size->second;
+        result.imageFormat = imageFormatName(QString(type));
+        return result;
     }
-    ClassifiedContent result = content(ClipboardContentType::Image, QString());
-    result.title = QStringLiteral("Image");
-    result.imageData = data;
-    result.pixelWidth = size->first;
-    result.pixelHeight = size->second;
-    result.imageFormat = format;
-    return result;
+    return std::nullopt;
 }
 
 // --- colours ---

@@ -256,6 +256,53 @@ TEST(ClipboardClassifier, FilesAndImages)
     EXPECT_FALSE(classifyText(QStringLiteral(" \t\n")));
 }
 
+// Every encoding capture takes counts alone, as a program that offers only its own JPEG or GIF puts it: the bytes as
+// copied, with their format's name. Offered together, the first in PNG, TIFF, JPEG, GIF, HEIC, HEIF order that
+// measures wins. (Qt here may lack a HEIC decoder: the HEIC and HEIF cases carry PNG bytes, which the measure reads.)
+TEST(ClipboardClassifier, EveryImageEncodingIsAnImageAloneAndTheFirstThatMeasuresWins)
+{
+    const QByteArray png = encoded("png");
+    const QByteArray jpeg = encoded("jpeg");
+    // Qt writes no GIF: a 1 by 1 one, by hand.
+    const QByteArray gif
+        = QByteArray::fromHex("47494638396101000100800000ffffff0000002c00000000010001000002024401003b");
+    const QByteArray tiff("II*\0", 4);
+    struct Case {
+        const char* name;
+        QList<PasteboardRepresentation> offered;
+        QByteArray data;
+        QString format;
+    };
+    const QList<Case> cases {
+        {"PNG alone", {rep(pasteboard_type::kPNG, png)}, png, QStringLiteral("PNG")},
+        {"TIFF alone", {rep(pasteboard_type::kTIFF, tiff)}, tiff, QStringLiteral("TIFF")},
+        {"JPEG alone", {rep(pasteboard_type::kJPEG, jpeg)}, jpeg, QStringLiteral("JPEG")},
+        {"GIF alone", {rep(pasteboard_type::kGIF, gif)}, gif, QStringLiteral("GIF")},
+        {"HEIC alone", {rep(pasteboard_type::kHEIC, png)}, png, QStringLiteral("HEIC")},
+        {"HEIF alone", {rep(pasteboard_type::kHEIF, png)}, png, QStringLiteral("HEIF")},
+        {"GIF and JPEG", {rep(pasteboard_type::kGIF, gif), rep(pasteboard_type::kJPEG, jpeg)}, jpeg,
+            QStringLiteral("JPEG")},
+        {"JPEG and PNG", {rep(pasteboard_type::kJPEG, jpeg), rep(pasteboard_type::kPNG, png)}, png,
+            QStringLiteral("PNG")},
+        {"a PNG that does not measure, and a JPEG",
+            {rep(pasteboard_type::kPNG, "not a png"), rep(pasteboard_type::kJPEG, jpeg)}, jpeg, QStringLiteral("JPEG")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ClassifiedContent> result
+            = classifier.classify(PasteboardContents::singleItem(c.offered), true);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->kind, ClipboardContentType::Image);
+        EXPECT_EQ(result->imageData, c.data);
+        EXPECT_EQ(result->imageFormat, c.format);
+        EXPECT_EQ(result->title, QStringLiteral("Image"));
+        EXPECT_GT(result->pixelWidth.value_or(0), 0);
+    }
+    // A JPEG that does not measure is no image.
+    EXPECT_FALSE(
+        classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::kJPEG, "\xff\xd8 cut")}), true));
+}
+
 TEST(ClipboardClassifier, EditedTextsGoThroughTheTextRules)
 {
     EXPECT_EQ(ClipboardClassifier::classifyText(QStringLiteral(" #fff ")).kind, ClipboardContentType::Color);

@@ -413,6 +413,47 @@ XclipCopy::~XclipCopy()
 
 // --- Reading the history back ---
 
+namespace {
+
+struct SessionStorageKeys {
+    QByteArray atRest;
+    QByteArray file;
+};
+
+// The same keys as tovanel: the session's key store.
+std::optional<SessionStorageKeys> sessionStorageKeys(QString* why)
+{
+    LibsecretSecretStore secrets;
+    if (storageKeyItemMissing(secrets, QString::fromLatin1(kAtRestKeyAccount))
+        || storageKeyItemMissing(secrets, QString::fromLatin1(kDatabaseFileKeyAccount))) {
+        *why = QStringLiteral("the storage keys are not in the key store");
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> atRest = storageKey(secrets, QString::fromLatin1(kAtRestKeyAccount));
+    const std::optional<QByteArray> file = storageKey(secrets, QString::fromLatin1(kDatabaseFileKeyAccount));
+    if (!atRest || !file) {
+        *why = QStringLiteral("the storage keys cannot be read");
+        return std::nullopt;
+    }
+    return SessionStorageKeys {*atRest, *file};
+}
+
+} // namespace
+
+std::optional<QByteArray> readBlob(const TovanelHome& home, const QString& name, StoreChoice choice)
+{
+    std::optional<QByteArray> atRestKey;
+    if (choice.atRest) {
+        QString why;
+        const std::optional<SessionStorageKeys> keys = sessionStorageKeys(&why);
+        if (!keys) {
+            return std::nullopt;
+        }
+        atRestKey = keys->atRest;
+    }
+    return BlobStore(home.dataDirectory() + QStringLiteral("/blobs"), atRestKey).read(name);
+}
+
 std::optional<QList<ClipboardEntry>> readHistory(const TovanelHome& home, QString* error, StoreChoice choice)
 {
     auto fail = [&](const QString& why) -> std::optional<QList<ClipboardEntry>> {
@@ -425,20 +466,16 @@ std::optional<QList<ClipboardEntry>> readHistory(const TovanelHome& home, QStrin
     if (!QFileInfo::exists(path)) {
         return fail(QStringLiteral("no history at ") + path);
     }
-    // The same keys as tovanel: the session's key store.
     std::optional<QByteArray> atRestKey;
     std::optional<QByteArray> fileKey;
     if (choice.atRest) {
-        LibsecretSecretStore secrets;
-        if (storageKeyItemMissing(secrets, QString::fromLatin1(kAtRestKeyAccount))
-            || storageKeyItemMissing(secrets, QString::fromLatin1(kDatabaseFileKeyAccount))) {
-            return fail(QStringLiteral("the storage keys are not in the key store"));
+        QString why;
+        const std::optional<SessionStorageKeys> keys = sessionStorageKeys(&why);
+        if (!keys) {
+            return fail(why);
         }
-        atRestKey = storageKey(secrets, QString::fromLatin1(kAtRestKeyAccount));
-        fileKey = storageKey(secrets, QString::fromLatin1(kDatabaseFileKeyAccount));
-        if (!atRestKey || !fileKey) {
-            return fail(QStringLiteral("the storage keys cannot be read"));
-        }
+        atRestKey = keys->atRest;
+        fileKey = keys->file;
     }
     QList<ClipboardEntry> entries;
     if (choice.sqlite) {

@@ -139,6 +139,8 @@ struct StoreChoice {
 // `error`) when it cannot be read.
 std::optional<QList<ClipboardEntry>> readHistory(
     const TovanelHome& home, QString* error = nullptr, StoreChoice choice = {});
+// The bytes of an item's blob, opened with the same keys; absent when it cannot be read.
+std::optional<QByteArray> readBlob(const TovanelHome& home, const QString& name, StoreChoice choice = {});
 
 // Writes items into the home's plain database, oldest first, a second apart and a minute old (each given a fresh id
 // and those times), where the next launch reads its history. False when any could not be written.

@@ -648,11 +648,11 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
     {
         std::lock_guard lock(m_preparing->mutex);
         QString preferredImage;
-        for (const QString& candidate : {QString(pasteboard_type::kPNG), QString(pasteboard_type::kTIFF)}) {
+        for (const QLatin1StringView candidate : pasteboard_type::kCapturedImageTypes) {
             if (preferredImage.isEmpty() && std::any_of(offered.cbegin(), offered.cend(), [&](const OfferedType& type) {
                     return type.type == candidate;
                 })) {
-                preferredImage = candidate;
+                preferredImage = QString(candidate);
             }
         }
         for (const OfferedType& type : offered) {
