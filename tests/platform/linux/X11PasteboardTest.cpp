@@ -26,6 +26,7 @@ using testing::hasDisplay;
 using testing::pumpFor;
 using testing::ScriptedOwner;
 using testing::waitUntil;
+using testing::waitUntilOffered;
 using testing::XclipOwner;
 using testing::xclipRead;
 namespace type = pasteboard_type;
@@ -166,6 +167,7 @@ TEST_F(X11PasteboardTest, OwnWritesReadBackAtOnceAndAreServedToOthers)
         (QStringList {QString(type::kString), QString(type::kHTML), QStringLiteral("com.example.private")}));
     EXPECT_EQ(pasteboard->data(QString(type::kHTML)).value(), html);
 
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("text/html")));
     bool ok = false;
     EXPECT_EQ(xclipRead(QString(), &ok), "Hello there");
     EXPECT_TRUE(ok);
@@ -281,6 +283,7 @@ TEST_F(X11PasteboardTest, ServesAFileListToFileManagersAndItsPathToEditors)
     const QString path = QStringLiteral("/tmp/Q3 #1 \u00e9t\u00e9 100%.txt");
     const QByteArray uri = "file:///tmp/Q3%20%231%20%C3%A9t%C3%A9%20100%25.txt";
     pasteboard->writeFileUrls({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("text/uri-list")));
     const QList<std::pair<const char*, QByteArray>> expected {
         {"text/uri-list", uri + "\r\n"},
         {"x-special/gnome-copied-files", "copy\n" + uri},
@@ -300,6 +303,7 @@ TEST_F(X11PasteboardTest, ServesLargeDataIncrementally)
     const QByteArray png = encodedNoise("png", 800, 800);
     ASSERT_GT(png.size(), 1024 * 1024);
     pasteboard->writeItems({PasteboardItemData {{QString(type::kPNG), png}}});
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("image/png")));
     EXPECT_EQ(xclipRead(QStringLiteral("image/png")), png);
 }
 
