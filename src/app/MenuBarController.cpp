@@ -579,6 +579,7 @@ QWidget* MenuBarController::makeAboutSettingsView()
         QCoreApplication::applicationVersion(), QCoreApplication::instance()->property("buildNumber").toString());
     about.websiteHost = QString::fromLatin1(ProductInfo::kWebsiteHost);
     about.supportAddress = QString::fromLatin1(ProductInfo::kSupportAddress);
+    about.updatesConfigured = [updater] { return updater && updater->feedConfigured(); };
     about.automaticChecks = [updater] { return updater && updater->automaticallyChecksForUpdates(); };
     about.setAutomaticChecks = [updater](bool on) {
         if (updater)

@@ -52,9 +52,10 @@ bool save(QWidget& widget, const Variant&, const QString& path)
     return ok;
 }
 
-AboutSettingsServices aboutServices(std::optional<Timestamp> lastCheck)
+AboutSettingsServices aboutServices(std::optional<Timestamp> lastCheck, bool feed)
 {
     AboutSettingsServices s;
+    s.updatesConfigured = [feed] { return feed; };
     s.versionText = QStringLiteral("1.0.0 (build 42)");
     s.websiteHost = QStringLiteral("tovanel.io");
     s.supportAddress = QStringLiteral("support@tovanel.io");
@@ -89,19 +90,24 @@ int main(int argc, char** argv)
             const char* name;
             std::optional<Timestamp> lastCheck;
             bool copied;
+            bool feed = true;
         } abouts[] = {
             {"about-before-check", std::nullopt, false},
             {"about-checked-yesterday", Timestamp::fromReferenceSeconds(800000000 - 86400), false},
             {"about-copied", std::nullopt, true},
+            {"about-no-feed", std::nullopt, false, false},
         };
         for (const auto& state : abouts) {
             // In the settings window's root, over its backdrop, with the General pill beside it.
             SettingsNavigation navigation;
             navigation.setTab(SettingsTab::about);
             const std::optional<Timestamp> lastCheck = state.lastCheck;
+            const bool feed = state.feed;
             SettingsView window(settings, navigation,
-                {{SettingsTab::general, [] { return new QWidget; }},
-                    {SettingsTab::about, [lastCheck] { return new AboutSettingsView(aboutServices(lastCheck)); }}});
+                {{SettingsTab::general, [] { return new QWidget; }}, {SettingsTab::about, [lastCheck, feed] {
+                                                                          return new AboutSettingsView(
+                                                                              aboutServices(lastCheck, feed));
+                                                                      }}});
             environmentFor(&window, variant);
             window.resize(560, 720);
             window.show();
