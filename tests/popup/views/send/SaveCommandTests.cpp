@@ -123,7 +123,9 @@ TEST_F(SaveCommandTest, SingleSaveThroughTheDialog)
     EXPECT_TRUE(dialogs.asked.first().startsWith("save:Note ")) << dialogs.asked.first().toStdString();
     EXPECT_EQ(dialogs.parents.first(), panel.get()) << "the dialog stays above the panel";
     EXPECT_EQ(readAll(target), "hello");
-    EXPECT_EQ(toast(), std::nullopt);
+    // The toast says where the file went: the dialog that showed it is gone.
+    EXPECT_EQ(toastText(), QStringLiteral("Saved to ") + QDir::cleanPath(target));
+    EXPECT_EQ(toast()->systemImage, "square.and.arrow.down");
 
     // One marked clip that is the active one also goes through the save dialog; it replaces the file.
     model->actionTargets().clearMarks();
@@ -133,6 +135,7 @@ TEST_F(SaveCommandTest, SingleSaveThroughTheDialog)
     EXPECT_EQ(readAll(target), "marked");
 
     // Cancelled: no toast, no log line, nothing written.
+    model->toasts().dismissToast();
     LogCapture logs;
     dialogs.fileAnswer.reset();
     save(text);
