@@ -38,6 +38,7 @@
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/LinuxComputerName.h"
 #include "platform/linux/LogindWakeMonitor.h"
+#include "platform/linux/X11AnimationSetting.h"
 #include "platform/linux/X11DisplayOpener.h"
 #include "platform/linux/X11FrontmostApplication.h"
 #include "platform/linux/X11HotKeyGrabber.h"
@@ -54,6 +55,7 @@
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
 #include "storage/StorageKeys.h"
+#include "ui/DesktopMotionSetting.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -75,8 +77,10 @@ namespace {
 constexpr int kKeyStoreTimeLimitMs = 3500;
 
 // The X connections main's components open, one each: the clipboard, the primary selection, the application in
-// front, the hot keys, the window focus, the outside clicks, the pointer, the key strokes and the running applications.
-constexpr int kX11Connections = 9;
+// front, the hot keys, the window focus, the outside clicks, the pointer, the key strokes and the running applications;
+// and one for the desktop's XSETTINGS, which only a desktop without the settings portal needs (it is closed unused
+// when the portal answers first, and opened on the pool when it answers later).
+constexpr int kX11Connections = 10;
 
 // How long the quit waits for the pool's work to end before it leaves without it.
 constexpr std::chrono::milliseconds kQuitPoolWait {10'000};
@@ -186,6 +190,9 @@ int main(int argc, char** argv)
     ArchiveWorkspace::removeLeftovers(StoragePaths::dataDirectory());
 
     const bool sessionBus = sessionBusAhead.get();
+    // Once the session bus is there (the motion setting asks its portal first): where no portal answers, the reduce
+    // motion setting comes from the desktop's XSETTINGS.
+    DesktopMotionSetting::shared().setFallbackSource([] { return std::make_unique<X11AnimationSetting>(); });
     // The storage keys (read ahead since the start), the database and its first page are asked for now, while the X
     // connections, the tray and the popup are built, instead of once the controller exists.
     StoragePrefetch storagePrefetch(
