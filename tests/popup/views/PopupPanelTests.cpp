@@ -6,10 +6,14 @@
 #include "popup/views/PanelEdgeResize.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/PopupSearchContent.h"
+#include "ui/hover/HoverArbiter.h"
+#include "ui/hover/QtHoverPlatform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,44 @@ TEST(PanelEdgeResizeTest, ADragMovesTheGrabbedEdgesWithinTheMinimumAndTheScreen)
         EXPECT_EQ(PanelEdgeResize::resizedFrame(start, c.edges, c.delta, minimum, screen), c.frame)
             << int(c.edges) << " by " << c.delta.x() << "," << c.delta.y();
     }
+}
+
+// A press on an edge starts a live resize for hover's arbiter, as a window manager's resize would, and the release ends
+// it: hover and cursor changes hold still in between.
+TEST(PanelEdgeResizeTest, AnEdgeDragIsALiveResizeForHover)
+{
+    QWidget panel(nullptr, Qt::FramelessWindowHint);
+    panel.setMinimumSize(200, 200);
+    panel.setGeometry(100, 100, 400, 300);
+    PanelEdgeResize resize(&panel);
+    panel.show();
+    QWindow* window = panel.windowHandle();
+    ASSERT_NE(window, nullptr);
+    const HoverWindowId id = QtHoverPlatform::idOf(&panel);
+    HoverArbiter& arbiter = HoverArbiter::shared();
+    ASSERT_FALSE(arbiter.windowInLiveResize(id));
+
+    const QPointF edge(399, 150);
+    QMouseEvent down(
+        QEvent::MouseButtonPress, edge, window->mapToGlobal(edge), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &down);
+    EXPECT_TRUE(arbiter.windowInLiveResize(id));
+    const QPointF further(449, 150);
+    QMouseEvent drag(
+        QEvent::MouseMove, further, window->mapToGlobal(further), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drag);
+    EXPECT_TRUE(arbiter.windowInLiveResize(id));
+    QMouseEvent up(QEvent::MouseButtonRelease, further, window->mapToGlobal(further), Qt::LeftButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(window, &up);
+    EXPECT_FALSE(arbiter.windowInLiveResize(id));
+
+    // A press inside starts none.
+    const QPointF inside(200, 150);
+    QMouseEvent inner(
+        QEvent::MouseButtonPress, inside, window->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &inner);
+    EXPECT_FALSE(arbiter.windowInLiveResize(id));
 }
 
 } // namespace

@@ -434,3 +434,32 @@ TEST_F(HoverArbiterTest, AHandProbeTakingOwnershipSetsTheHandAndLiveResizeRefuse
     EXPECT_FALSE(arbiter->claimCursor(CursorKind::iBeam));
     EXPECT_TRUE(logs.contains("cursor", "suppressed cursor stomp [live-resize]: would have set i-beam over arrow"));
 }
+
+TEST_F(HoverArbiterTest, AResizeTheWindowReportsItselfHoldsHoverAndCursorsUntilItEnds)
+{
+    tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);
+    FakeProbe button("button", kPopup, QRectF(0, 0, 40, 40), &journal, true);
+    arbiter->registerProbe(&button);
+    settle();
+    pointAt(10, 10);
+    arbiter->tick();
+    ASSERT_TRUE(button.hovered);
+
+    // The desktop says nothing of the resize (the platform never reports one); the window does.
+    arbiter->windowWillStartLiveResize(kPopup);
+    EXPECT_TRUE(arbiter->windowInLiveResize(kPopup));
+    EXPECT_FALSE(arbiter->windowInLiveResize(kOther));
+    EXPECT_FALSE(button.hovered) << "hover is off while the window resizes";
+    platform->cursor = CursorKind::arrow;
+    EXPECT_FALSE(arbiter->claimCursor(CursorKind::pointingHand));
+    EXPECT_TRUE(
+        logs.contains("cursor", "suppressed cursor stomp [live-resize]: would have set pointing-hand over arrow"));
+    arbiter->tick();
+    EXPECT_FALSE(button.hovered);
+
+    arbiter->windowDidEndLiveResize();
+    EXPECT_FALSE(arbiter->windowInLiveResize(kPopup));
+    EXPECT_TRUE(arbiter->claimCursor(CursorKind::pointingHand));
+    arbiter->tick();
+    EXPECT_TRUE(button.hovered) << "the probe under the resting pointer lights again";
+}
