@@ -35,6 +35,12 @@ public:
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
 
+    // An opacity on top of the look's own (a locked control fades further than a disabled one). It goes through the
+    // button's own effect: a graphics effect on a widget around the button would nest two effects, which Qt cannot
+    // paint (the inner one's painter fails to begin, and the button vanishes).
+    void setFade(double opacity);
+    double fade() const { return m_fade; }
+
     // The accessible "selected" state (segments of a segmented control).
     void setAccessibleSelected(bool selected);
     bool isAccessibleSelected() const { return m_accessibleSelected; }
@@ -72,6 +78,7 @@ private:
     bool m_lastPressed = false;
     bool m_accessibleSelected = false;
     bool m_keyboardFocus = false;
+    double m_fade = 1;
     ButtonLook m_current;
     ButtonLook m_from;
     ButtonLook m_target;
