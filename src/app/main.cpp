@@ -289,6 +289,9 @@ int main(int argc, char** argv)
     services.runningApplications = &runningApplications;
     services.updater = &updater;
     services.storagePrefetch = &storagePrefetch;
+    // Without a session bus only the X server's tray is asked; the bus is not tried again.
+    services.trayProbes = TrayAvailability::desktopProbes(
+        sessionBus ? QDBusConnection::sessionBus() : QDBusConnection(QStringLiteral("tovanel-no-session-bus")));
     controller = std::make_unique<MenuBarController>(std::move(services));
     // Every X component is built: a connection opened ahead that none took is not kept open for the run.
     X11DisplayOpener::closeUntaken();
@@ -300,6 +303,8 @@ int main(int argc, char** argv)
     QObject::connect(
         &termination, &TerminationSignals::terminationRequested, &application, [] { QCoreApplication::quit(); });
     QObject::connect(&instance, &SingleInstance::filesReceived, &controller->backups(), &BackupWiring::openFiles);
+    QObject::connect(
+        &instance, &SingleInstance::startedAgain, controller.get(), &MenuBarController::secondStartRequested);
     controller->backups().openFiles(files);
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({

@@ -59,6 +59,7 @@ OnboardingCard::OnboardingCard(QWidget* parent)
         });
     m_row->addWidget(m_icon, 0, Qt::AlignVCenter);
     auto* text = new QVBoxLayout;
+    m_text = text;
     text->setSpacing(2);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(uiFont(13, QFont::DemiBold));
@@ -102,6 +103,16 @@ void OnboardingCard::setTrailing(QWidget* trailing)
     m_trailing = trailing;
     if (m_trailing)
         m_row->addWidget(m_trailing, 0, Qt::AlignVCenter);
+}
+
+void OnboardingCard::setNote(QWidget* note)
+{
+    if (m_note == note)
+        return;
+    delete m_note;
+    m_note = note;
+    if (m_note)
+        m_text->addWidget(m_note);
 }
 
 QString OnboardingCard::title() const

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 
 namespace tovanel {
@@ -25,6 +26,8 @@ public:
     void crossfadeContent(const MotionCurve& curve);
     // Replaces the trailing control (the old one is deleted); none removes it.
     void setTrailing(QWidget* trailing);
+    // A line under the subtitle (a warning), shown while the widget is; replaces the old one (deleted).
+    void setNote(QWidget* note);
     QWidget* trailing() const { return m_trailing; }
     QString title() const;
     QString subtitle() const;
@@ -48,7 +51,9 @@ private:
     QLabel* m_title;
     QLabel* m_subtitle;
     QHBoxLayout* m_row;
+    QVBoxLayout* m_text;
     QWidget* m_trailing = nullptr;
+    QWidget* m_note = nullptr;
 };
 
 // A plain rounded card-fill backing for any content (the launch-at-login row).
