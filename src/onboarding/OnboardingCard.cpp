@@ -83,6 +83,7 @@ void OnboardingCard::setContent(
     m_iconColor = iconColor;
     m_title->setText(title);
     m_subtitle->setText(subtitle);
+    m_subtitle->setVisible(!subtitle.isEmpty());
     m_icon->update();
 }
 

@@ -21,6 +21,7 @@ class OnboardingCard final : public QWidget {
 public:
     explicit OnboardingCard(QWidget* parent = nullptr);
 
+    // An empty subtitle takes no room.
     void setContent(const QString& symbol, const SchemeColor& iconColor, const QString& title, const QString& subtitle);
     // Lets the icon, title and subtitle drawn now fade out over whatever setContent shows next, on the curve.
     void crossfadeContent(const MotionCurve& curve);

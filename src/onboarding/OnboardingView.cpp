@@ -199,17 +199,26 @@ QWidget* OnboardingView::hotKeyCaps() const
 
 void OnboardingView::applyHotKeyState()
 {
-    // Without a tray the hot key is the way in: the card says so, and what else opens Tovanel.
-    const QString subtitle = m_settings.trayUnavailable()
+    // A taken hot key is not offered as the way in: the warning beside the recorder says what to do. Without a tray
+    // the hot key is the way in, and the card says what else opens Tovanel.
+    const bool taken = m_settings.hotKeyUnavailable();
+    QString subtitle;
+    if (m_settings.trayUnavailable() && taken) {
+        //: Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken;
+        //: "tovanel" is the command that starts Tovanel
+        subtitle = tr("This desktop has no tray: running tovanel again opens Tovanel.");
+    } else if (m_settings.trayUnavailable()) {
         //: Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command
-        ? tr("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to "
-             "pick your own.")
+        subtitle = tr("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
+                      "it to pick your own.");
+    } else if (!taken) {
         //: Welcome window: the hot-key card's subtitle
-        : tr("Press this hotkey to open Tovanel — click it to pick your own.");
+        subtitle = tr("Press this hotkey to open Tovanel — click it to pick your own.");
+    }
     //: Welcome window: the hot-key card's title
     m_hotKeyCard->setContent(
         QStringLiteral("command"), SchemeColor::same(Qt::black), tr("Open your history anywhere"), subtitle);
-    m_hotKeyNote->setVisible(m_settings.hotKeyUnavailable());
+    m_hotKeyNote->setVisible(taken);
 }
 
 void OnboardingView::setHotKeyRecorder(QWidget* recorder)

@@ -234,15 +234,19 @@ TEST(OnboardingWindowTests, TheHotKeyCardSaysWhenTheHotKeyIsTakenAndWhenThereIsN
     EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
     EXPECT_FALSE(view.hotKeyNote()->isVisible());
 
+    // Taken: no "Press this hotkey", the warning beside the recorder instead.
     f.settings.setHotKeyUnavailable(true);
     EXPECT_TRUE(view.hotKeyNote()->isVisible());
+    EXPECT_TRUE(view.hotKeyCard()->subtitle().isEmpty());
     EXPECT_EQ(view.hotKeyCard()->trailing(), recorder);
     f.settings.setTrayUnavailable(true);
     EXPECT_EQ(view.hotKeyCard()->subtitle(),
-        QStringLiteral("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
-                       "it to pick your own."));
+        QStringLiteral("This desktop has no tray: running tovanel again opens Tovanel."));
     f.settings.setHotKeyUnavailable(false);
     EXPECT_FALSE(view.hotKeyNote()->isVisible());
+    EXPECT_EQ(view.hotKeyCard()->subtitle(),
+        QStringLiteral("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
+                       "it to pick your own."));
     f.settings.setTrayUnavailable(false);
     EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
 }

@@ -1,6 +1,7 @@
-// Writes the About tab, the welcome window and the logos as PNG files into the folder given as the first argument
-// (default: a new temporary folder), one file per state and scheme. Run with QT_QPA_PLATFORM=offscreen, and again
-// with QT_SCALE_FACTOR=1.25 for the pictures at that scale.
+// Writes the About tab (also in a build without an update feed), the welcome window (also with a taken hot key and on
+// a desktop without a tray) and the logos as PNG files into the folder given as the first argument (default: a new
+// temporary folder), one file per state and scheme. Run with QT_QPA_PLATFORM=offscreen, and again with
+// QT_SCALE_FACTOR=1.25 for the pictures at that scale.
 
 #include "GalleryPanel.h"
 #include "onboarding/OnboardingView.h"
@@ -10,6 +11,7 @@
 #include "settings/SettingsNavigation.h"
 #include "settings/ThemeTokens.h"
 #include "settings/ui/AboutSettingsView.h"
+#include "settings/ui/HotKeyRecorder.h"
 #include "settings/ui/SettingsLinkButton.h"
 #include "settings/ui/SettingsView.h"
 #include "ui/BrandLockup.h"
@@ -124,6 +126,27 @@ int main(int argc, char** argv)
                 folder + (trusted ? QStringLiteral("/welcome-trusted-") : QStringLiteral("/welcome-untrusted-"))
                     + suffix);
         }
+        // The hot-key card with the recorder, as the application shows it: the hot key taken by another program, and
+        // a desktop without a tray (both together last).
+        const struct {
+            const char* name;
+            bool taken;
+            bool noTray;
+        } hotKeyStates[]
+            = {{"hotkey-taken", true, false}, {"no-tray", false, true}, {"hotkey-taken-no-tray", true, true}};
+        for (const auto& state : hotKeyStates) {
+            settings.setHotKeyUnavailable(state.taken);
+            settings.setTrayUnavailable(state.noTray);
+            OnboardingView welcome(settings, {[] { return true; }, {}}, {});
+            welcome.setHotKeyRecorder(HotKeyRecorder::forSettings(settings));
+            environmentFor(&welcome, variant);
+            welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
+            welcome.show();
+            ok &= save(
+                welcome, variant, folder + QStringLiteral("/welcome-%1-").arg(QLatin1String(state.name)) + suffix);
+        }
+        settings.setHotKeyUnavailable(false);
+        settings.setTrayUnavailable(false);
         {
             // Halfway through the change to pasting working: the card and the final button fading from old to new,
             // the grant button leaving.
