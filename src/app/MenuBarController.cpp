@@ -465,7 +465,7 @@ PrivacySettingsServices privacySettingsServices()
 {
     PrivacySettingsServices services;
     services.browse = [](QWidget* parent, std::function<void(std::optional<ContextAppSource>)> chosen) {
-        browseForApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
+        chooseApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
     };
     services.loadNames = [](QObject* receiver, std::function<void(PrivacySettingsServices::NameLookup)> ready) {
         // Reading the desktop entries is disk work: once per tab, on the pool, names handed back to the GUI thread.
@@ -554,7 +554,7 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
     };
     followApp.ownIdentity = FrontmostApplication::ownBundleIdentifier();
     followApp.browse = [](QWidget* parent, std::function<void(std::optional<ContextAppSource>)> chosen) {
-        browseForApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
+        chooseApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
     };
 
     SettingsWindowController::Services services {

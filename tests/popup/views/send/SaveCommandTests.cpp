@@ -3,6 +3,7 @@
 #include "platform/testing/LogCapture.h"
 #include "popup/views/send/SaveCommand.h"
 #include "popup/views/send/SaveDialogs.h"
+#include "ui/FileDialogPlaces.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -331,6 +332,22 @@ TEST_F(SaveCommandTest, TheDialogsStartInDownloadsElseHome)
         qputenv("XDG_CONFIG_HOME", oldConfig);
     EXPECT_EQ(startNoDownloads, QDir(home.path()).absolutePath());
     EXPECT_EQ(startWithDownloads, QDir(home.path() + "/Downloads").absolutePath());
+}
+
+// A save opens where the last save went, whatever dialog of another kind came between (an application chosen from
+// elsewhere), and both the single save and the folder save count as saves.
+TEST_F(SaveCommandTest, TheDialogsOpenWhereTheLastSaveWent)
+{
+    FileDialogPlaces::forgetAll();
+    QTemporaryDir lastSave;
+    QTemporaryDir applications;
+    FileDialogPlaces::remember(FileDialogPlaces::kClipSave, lastSave.path());
+    FileDialogPlaces::remember(FileDialogPlaces::kApplication, applications.path());
+    std::unique_ptr<QFileDialog> single(QtSaveDialogs::makeSaveDialog(panel.get(), "Note.txt"));
+    std::unique_ptr<QFileDialog> folder(QtSaveDialogs::makeFolderDialog(panel.get(), 2));
+    EXPECT_EQ(single->directory().absolutePath(), QDir(lastSave.path()).absolutePath());
+    EXPECT_EQ(folder->directory().absolutePath(), QDir(lastSave.path()).absolutePath());
+    FileDialogPlaces::forgetAll();
 }
 
 } // namespace
