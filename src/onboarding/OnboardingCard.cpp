@@ -26,6 +26,17 @@ void paintFill(QWidget* widget)
     painter.fillPath(path, ViewEnvironment::of(widget).resolve(OnboardingCard::fill()));
 }
 
+// Puts `widget` in the slot's place in the layout; the old one is deleted.
+void replacePart(QWidget*& slot, QWidget* widget, QBoxLayout* layout, Qt::Alignment alignment)
+{
+    if (slot == widget)
+        return;
+    delete slot;
+    slot = widget;
+    if (slot)
+        layout->addWidget(slot, 0, alignment);
+}
+
 } // namespace
 
 SchemeColor OnboardingCard::fill()
@@ -98,22 +109,12 @@ void OnboardingCard::crossfadeContent(const MotionCurve& curve)
 
 void OnboardingCard::setTrailing(QWidget* trailing)
 {
-    if (m_trailing == trailing)
-        return;
-    delete m_trailing;
-    m_trailing = trailing;
-    if (m_trailing)
-        m_row->addWidget(m_trailing, 0, Qt::AlignVCenter);
+    replacePart(m_trailing, trailing, m_row, Qt::AlignVCenter);
 }
 
 void OnboardingCard::setNote(QWidget* note)
 {
-    if (m_note == note)
-        return;
-    delete m_note;
-    m_note = note;
-    if (m_note)
-        m_text->addWidget(m_note);
+    replacePart(m_note, note, m_text, {});
 }
 
 QString OnboardingCard::title() const

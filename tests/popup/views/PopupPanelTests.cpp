@@ -191,26 +191,19 @@ TEST(PanelEdgeResizeTest, AnEdgeDragIsALiveResizeForHover)
     HoverArbiter& arbiter = HoverArbiter::shared();
     ASSERT_FALSE(arbiter.windowInLiveResize(id));
 
-    const QPointF edge(399, 150);
-    QMouseEvent down(
-        QEvent::MouseButtonPress, edge, window->mapToGlobal(edge), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &down);
+    const auto mouse = [window](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    };
+    mouse(QEvent::MouseButtonPress, QPointF(399, 150), Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(arbiter.windowInLiveResize(id));
-    const QPointF further(449, 150);
-    QMouseEvent drag(
-        QEvent::MouseMove, further, window->mapToGlobal(further), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drag);
+    mouse(QEvent::MouseMove, QPointF(449, 150), Qt::NoButton, Qt::LeftButton);
     EXPECT_TRUE(arbiter.windowInLiveResize(id));
-    QMouseEvent up(QEvent::MouseButtonRelease, further, window->mapToGlobal(further), Qt::LeftButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(window, &up);
+    mouse(QEvent::MouseButtonRelease, QPointF(449, 150), Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(arbiter.windowInLiveResize(id));
 
     // A press inside starts none.
-    const QPointF inside(200, 150);
-    QMouseEvent inner(
-        QEvent::MouseButtonPress, inside, window->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &inner);
+    mouse(QEvent::MouseButtonPress, QPointF(200, 150), Qt::LeftButton, Qt::LeftButton);
     EXPECT_FALSE(arbiter.windowInLiveResize(id));
 }
 
