@@ -15,7 +15,8 @@ namespace tovanel {
 // Tovanel must not close the browser it started. Main thread only.
 class DesktopOpener {
 public:
-    static constexpr int kDefaultGraceMs = 2500;
+    // xdg-open that finds no application ends within a few tenths of a second, even on a busy machine.
+    static constexpr int kDefaultGraceMs = 1500;
 
     explicit DesktopOpener(QString program = QStringLiteral("xdg-open"), int graceMs = kDefaultGraceMs);
 
