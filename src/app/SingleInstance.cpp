@@ -97,6 +97,8 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths)
         const QStringList received = decodePaths(message);
         if (!received.isEmpty())
             Q_EMIT filesReceived(received);
+        else if (message.isEmpty())
+            Q_EMIT startedAgain();
     });
     return Role::primary;
 }

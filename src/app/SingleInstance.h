@@ -15,7 +15,7 @@ class UnixMessageServer;
 // One running Tovanel per history. The first start holds a lock file and listens on a local socket, both in the
 // private runtime folder and named after the data directory; a later start for the same data directory hands its
 // file arguments (absolute paths, one a line) to the running one and exits. The running one raises `filesReceived`
-// with them. Main thread only.
+// with them, or `startedAgain` when a later start brought none. Main thread only.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -47,6 +47,8 @@ public:
 
 Q_SIGNALS:
     void filesReceived(const QStringList& paths);
+    // A later start without file arguments.
+    void startedAgain();
 
 private:
     bool forward(const QStringList& paths) const;

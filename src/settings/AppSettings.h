@@ -63,6 +63,9 @@ class AppSettings final : public QObject {
     Q_PROPERTY(qint64 hotKeyModifiers READ hotKeyModifiers WRITE setHotKeyModifiers NOTIFY hotKeyModifiersChanged)
     Q_PROPERTY(QString hotKeyLabel READ hotKeyLabel WRITE setHotKeyLabel NOTIFY hotKeyLabelChanged)
     Q_PROPERTY(bool hotKeyUnavailable READ hotKeyUnavailable WRITE setHotKeyUnavailable NOTIFY hotKeyUnavailableChanged)
+    // Not stored: the desktop was asked and has no tray (no StatusNotifier host, no XEmbed tray), so the tray icon
+    // is no way to the popup.
+    Q_PROPERTY(bool trayUnavailable READ trayUnavailable WRITE setTrayUnavailable NOTIFY trayUnavailableChanged)
     Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY
             hasCompletedOnboardingChanged)
     Q_PROPERTY(bool restoreClipboardAfterPaste READ restoreClipboardAfterPaste WRITE setRestoreClipboardAfterPaste
@@ -136,6 +139,7 @@ public:
     qint64 hotKeyModifiers() const { return m_hotKeyModifiers; }
     const QString& hotKeyLabel() const { return m_hotKeyLabel; }
     bool hotKeyUnavailable() const { return m_hotKeyUnavailable; }
+    bool trayUnavailable() const { return m_trayUnavailable; }
     const PopupBindings& popupBindings() const { return m_popupBindings; }
     WebSearchEngine webSearchEngine() const { return m_webSearchEngine; }
     ListTextWeight listTextWeight() const { return m_listTextWeight; }
@@ -188,6 +192,7 @@ public:
     void setHotKeyModifiers(qint64 value);
     void setHotKeyLabel(const QString& value);
     void setHotKeyUnavailable(bool value);
+    void setTrayUnavailable(bool value);
     void setPopupBindings(const PopupBindings& value);
     void setWebSearchEngine(WebSearchEngine value);
     void setListTextWeight(ListTextWeight value);
@@ -261,6 +266,8 @@ public:
 
     // The combination of the three stored hot-key values; an empty label when they do not fit 32 bits.
     HotKeyCombo hotKeyCombo() const;
+    // The hot key of a fresh install: Alt+Space.
+    static HotKeyCombo defaultHotKeyCombo();
     // Three assignments, each stored and announced: code, modifiers, label.
     void setHotKeyCombo(const HotKeyCombo& combo);
 
@@ -303,6 +310,7 @@ Q_SIGNALS:
     void hotKeyModifiersChanged();
     void hotKeyLabelChanged();
     void hotKeyUnavailableChanged();
+    void trayUnavailableChanged();
     void popupBindingsChanged();
     void webSearchEngineChanged();
     void listTextWeightChanged();
@@ -374,6 +382,7 @@ private:
     qint64 m_hotKeyModifiers {};
     QString m_hotKeyLabel {};
     bool m_hotKeyUnavailable = false;
+    bool m_trayUnavailable = false;
     PopupBindings m_popupBindings {};
     WebSearchEngine m_webSearchEngine {};
     ListTextWeight m_listTextWeight {};

@@ -29,8 +29,12 @@ SharePicker::SharePicker(ShareBundle bundle, QList<std::shared_ptr<ShareService>
 {
     m_menu->setObjectName(QStringLiteral("sharePicker"));
     for (const std::shared_ptr<ShareService>& service : m_services) {
-        if (!service->isAvailable(m_bundle))
+        if (!service->isAvailable(m_bundle)) {
+            // A way of sharing this desktop lacks is named with what it needs, not left out without a word.
+            if (const QString note = service->unavailableNote(m_bundle); !note.isEmpty())
+                m_menu->addAction(note)->setEnabled(false);
             continue;
+        }
         QAction* action = m_menu->addAction(service->title());
         ShareService* raw = service.get();
         connect(action, &QAction::triggered, this, [this, raw] { m_chosen = raw; });

@@ -33,6 +33,9 @@ public:
     virtual QString title() const = 0;
     // Whether the picker lists the service for these items on this desktop.
     virtual bool isAvailable(const ShareBundle& bundle) const = 0;
+    // When the service is not available: what the picker says in its place, as an entry that cannot be chosen (none:
+    // the picker leaves it out).
+    virtual QString unavailableNote(const ShareBundle&) const { return {}; }
     virtual void perform(const ShareBundle& bundle, QWidget* sourceWindow, SharePresenter& delegate) = 0;
 };
 
