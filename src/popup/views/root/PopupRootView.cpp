@@ -247,6 +247,27 @@ void PopupRootView::buildBands()
 
 ListCallbacks PopupRootView::listCallbacks()
 {
+    ListCallbacks callbacks = itemCallbacks();
+    callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
+    callbacks.onSelectedRowMenuAnchor = [this](std::optional<QRectF> rect) {
+        m_state.rowAnchor.reportSelectedRow(rect, m_model.selection().selectedID());
+    };
+    callbacks.onRowTruncation
+        = [this](const QUuid& id, bool truncated) { m_model.selection().setPreviewRowTruncation(id, truncated); };
+    return callbacks;
+}
+
+ListCallbacks PopupRootView::gridCallbacks()
+{
+    ListCallbacks callbacks = itemCallbacks();
+    callbacks.onSelectedCellAnchor = [this](std::optional<QRectF> rect) {
+        m_state.rowAnchor.reportSelectedTile(rect, m_model.selection().selectedID());
+    };
+    return callbacks;
+}
+
+ListCallbacks PopupRootView::itemCallbacks()
+{
     ListCallbacks callbacks;
     callbacks.onActivate = [this](const ClipboardEntry& entry) { m_dispatch->activate(entry); };
     callbacks.onPasteEntry = [this](const ClipboardEntry& entry) {
@@ -267,12 +288,6 @@ ListCallbacks PopupRootView::listCallbacks()
             m_callbacks.onPaste(entry);
     };
     callbacks.onShare = [this](const ClipboardEntry&) { m_context.actions->shareActiveEntry(); };
-    callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
-    callbacks.onSelectedRowMenuAnchor = [this](std::optional<QRectF> rect) {
-        m_state.rowAnchor.reportSelectedRow(rect, m_model.selection().selectedID());
-    };
-    callbacks.onRowTruncation
-        = [this](const QUuid& id, bool truncated) { m_model.selection().setPreviewRowTruncation(id, truncated); };
     return callbacks;
 }
 
