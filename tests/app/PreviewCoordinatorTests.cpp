@@ -56,6 +56,7 @@ protected:
         };
         host.returnKeyboard = [this] { ++keyboardReturns; };
         host.lightboxClosed = [this] { ++lightboxCloses; };
+        host.settingsIsOpen = [this] { return settingsOpen; };
         coordinator = std::make_unique<PreviewCoordinator>(std::move(host));
         model.layers().setRoute(PopupRoute::detail(entry.id));
     }
@@ -75,6 +76,7 @@ protected:
     quint64 generation = 1;
     int keyboardReturns = 0;
     int lightboxCloses = 0;
+    bool settingsOpen = false;
     std::unique_ptr<PreviewCoordinator> coordinator;
 };
 
@@ -189,6 +191,29 @@ TEST_F(PreviewCoordinatorTest, TheImageWindowGoingWhileThePopupStaysUpGivesThePo
     coordinator->updateLightbox(std::nullopt);
     EXPECT_FALSE(coordinator->lightbox().visible());
     EXPECT_EQ(lightboxCloses, 1);
+}
+
+// A click or Space on an image while the settings window is open: the image window stays closed and the popup does
+// not hold it for open, so the same request once the settings window has closed opens it.
+TEST_F(PreviewCoordinatorTest, WhileTheSettingsWindowIsOpenTheImageWindowStaysClosed)
+{
+    ClipboardEntry image;
+    image.id = QUuid::createUuid();
+    image.kind = ClipboardContentType::Image;
+    image.pixelWidth = 64;
+    image.pixelHeight = 48;
+    image.imageFormat = QStringLiteral("png");
+    panel.show();
+    settingsOpen = true;
+    model.layers().setLightboxOpen(true);
+    coordinator->updateLightbox(image);
+    EXPECT_FALSE(coordinator->lightbox().visible());
+    EXPECT_FALSE(model.layers().lightboxOpen());
+    EXPECT_EQ(lightboxCloses, 0);
+
+    settingsOpen = false;
+    coordinator->updateLightbox(image);
+    EXPECT_TRUE(coordinator->lightbox().visible());
 }
 
 } // namespace
