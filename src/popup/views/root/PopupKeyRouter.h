@@ -32,6 +32,9 @@ struct RoutedKeyPress {
     // What the press says about itself in the stored terms: the virtual key code of its X key code (0 when it has
     // none), the characters and ⌘ ⌥ ⌃ ⇧ (Ctrl, Alt, Super, Shift).
     KeyIdentity::KeyEventFacts facts() const;
+    // A modifier or lock key pressed on its own. The window system reports it as a key press, but it only starts a
+    // chord (Ctrl before the "?" that cycles the cheat sheet, before a Ctrl-click that marks a row): it never acts.
+    bool isModifierKey() const;
 };
 
 // What the routing asks of the root view around it.

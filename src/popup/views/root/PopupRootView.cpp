@@ -3,6 +3,7 @@
 #include "history/ClipboardStore.h"
 #include "paste/PasteTargetTracker.h"
 #include "platform/Diagnostics.h"
+#include "platform/Log.h"
 #include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupKeyResolver.h"
 #include "popup/model/PopupModel.h"
@@ -21,6 +22,7 @@
 #include "popup/views/root/PageMotion.h"
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
+#include "popup/views/root/PopupKeyTrace.h"
 #include "popup/views/root/PopupModelPort.h"
 #include "popup/views/root/PopupModelReactions.h"
 #include "popup/views/root/PopupPointerHandler.h"
@@ -598,6 +600,10 @@ void PopupRootView::resizeEvent(QResizeEvent* event)
 void PopupRootView::perform(const PopupKeyAction& action)
 {
     m_dispatch->perform(action);
+    if (diagnosticsEnabled()) {
+        static const log::Logger logger(QStringLiteral("keys"));
+        logger.info(popupKeyTraceLine(action, m_model, showsGrid(), m_context.actions->filterMenuOpen()));
+    }
 }
 
 bool PopupRootView::showsGrid() const
@@ -617,6 +623,7 @@ PopupKeyState PopupRootView::keyState()
     facts.keyWindowComposing = m_composition->composing();
     // Approximation: Qt tells whether the input method's panel shows, not which window it serves.
     facts.inputMethodPanelVisible = QGuiApplication::inputMethod()->isVisible();
+    facts.searchTextSelected = m_context.searchField && m_context.searchField->hasSelectedText();
     return popupRootKeyState(m_model, facts);
 }
 
@@ -660,8 +667,9 @@ void PopupRootView::keyPressEvent(QKeyEvent* event)
     press.modifiers = event->modifiers();
     press.text = event->text();
     press.nativeScanCode = event->nativeScanCode();
-    const std::optional<PopupKeyAction> action
-        = resolvePopupKeyAction(press.chord(), keyState(), m_settings.popupBindings());
+    const std::optional<PopupKeyAction> action = press.isModifierKey()
+        ? std::nullopt
+        : resolvePopupKeyAction(press.chord(), keyState(), m_settings.popupBindings());
     if (!action) {
         event->ignore();
         return;
