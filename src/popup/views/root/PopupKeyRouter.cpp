@@ -284,11 +284,15 @@ bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
 
 bool PopupKeyRouter::passOn(const PopupKeyState& state)
 {
-    // The first key the popup does not claim after coming back from a detail page takes the pending refocus.
+    // The first key the popup does not claim after coming back from a detail page takes the pending refocus. The key
+    // itself goes to the field, as if the field had had the keyboard: typed text lands there, and a chord the field
+    // leaves alone comes back up to the popup (which had no control to send it up from).
     if (m_state.pendingBackRefocus && state.isList) {
         m_state.pendingBackRefocus = false;
-        if (m_actions.searchRefocusAllowed())
+        if (m_actions.searchRefocusAllowed()) {
             m_actions.refocusSearch();
+            m_host.focusSearchFieldNow();
+        }
     }
     return false;
 }

@@ -50,6 +50,8 @@ public:
     virtual bool readOnlyTextHasSelection() const = 0;
     // Copies the selection of the focused read-only text view.
     virtual void copyReadOnlySelection() = 0;
+    // The search field takes the keyboard before the key being routed is delivered, so that the key reaches it.
+    virtual void focusSearchFieldNow() = 0;
 };
 
 // Decides for every key press of the application while the popup shows whether the popup claims it (resolves and

@@ -33,7 +33,7 @@ QString editorName(PopupModel& model)
 
 } // namespace
 
-QString popupKeyTraceLine(const PopupKeyAction& action, PopupModel& model, bool showsGrid, bool filterMenuOpen)
+QString popupKeyTraceLine(const PopupKeyAction& action, PopupModel& model, const PopupKeyTraceViews& views)
 {
     const PopupRows rows = model.results().filteredEntries();
     const std::optional<qsizetype> selected = model.selection().indexOfSelection(rows);
@@ -42,7 +42,7 @@ QString popupKeyTraceLine(const PopupKeyAction& action, PopupModel& model, bool 
     const QStringList facts {
         QStringLiteral("route=%1")
             .arg(model.layers().route().isList() ? QStringLiteral("list") : QStringLiteral("page")),
-        QStringLiteral("view=%1").arg(showsGrid ? QStringLiteral("grid") : QStringLiteral("list")),
+        QStringLiteral("view=%1").arg(views.showsGrid ? QStringLiteral("grid") : QStringLiteral("list")),
         QStringLiteral("rows=%1").arg(rows.size()),
         QStringLiteral("selected=%1").arg(selected ? QString::number(*selected) : QStringLiteral("-")),
         QStringLiteral("pinned=%1").arg(flag(entry && entry->isPinned)),
@@ -53,12 +53,13 @@ QString popupKeyTraceLine(const PopupKeyAction& action, PopupModel& model, bool 
         QStringLiteral("query=%1").arg(model.search().query().size()),
         QStringLiteral("note=%1").arg(flag(model.layers().editingNoteID().has_value())),
         QStringLiteral("editor=%1").arg(editorName(model)),
-        QStringLiteral("menu=%1").arg(flag(filterMenuOpen)),
+        QStringLiteral("menu=%1").arg(flag(views.filterMenuOpen)),
         QStringLiteral("picker=%1").arg(flag(model.layers().addPickerOpen())),
         QStringLiteral("sheet=%1").arg(tierName(model)),
         QStringLiteral("find=%1").arg(flag(model.layers().detailFindQuery().has_value())),
         QStringLiteral("lightbox=%1").arg(flag(model.layers().lightboxOpen())),
         QStringLiteral("keepOnTop=%1").arg(flag(model.layers().keepWindowOpen())),
+        QStringLiteral("focus=%1").arg(views.focus),
     };
     return QStringLiteral("key %1: %2").arg(action.description(), facts.join(u' '));
 }

@@ -602,7 +602,16 @@ void PopupRootView::perform(const PopupKeyAction& action)
     m_dispatch->perform(action);
     if (diagnosticsEnabled()) {
         static const log::Logger logger(QStringLiteral("keys"));
-        logger.info(popupKeyTraceLine(action, m_model, showsGrid(), m_context.actions->filterMenuOpen()));
+        PopupKeyTraceViews views {showsGrid(), m_context.actions->filterMenuOpen(), QStringLiteral("other")};
+        if (m_context.searchField && m_context.searchField->hasFocus())
+            views.focus = QStringLiteral("search");
+        else if (m_state.detailNoteFieldFocused)
+            views.focus = QStringLiteral("note");
+        else if (m_state.detailFindFocused)
+            views.focus = QStringLiteral("find");
+        else if (textEditorHasFocus())
+            views.focus = QStringLiteral("editor");
+        logger.info(popupKeyTraceLine(action, m_model, views));
     }
 }
 
@@ -651,6 +660,12 @@ const PopupBindings& PopupRootView::bindings() const
 void PopupRootView::copyReadOnlySelection()
 {
     copyTextViewSelection(QApplication::focusWidget());
+}
+
+void PopupRootView::focusSearchFieldNow()
+{
+    if (m_context.searchField && !m_context.searchField->hasFocus())
+        m_context.searchField->setFocus(Qt::OtherFocusReason);
 }
 
 void PopupRootView::keyboardTakesOverFromPointer()

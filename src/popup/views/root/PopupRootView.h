@@ -167,6 +167,7 @@ private:
     const PopupBindings& bindings() const override;
     void keyboardTakesOverFromPointer() override;
     void copyReadOnlySelection() override;
+    void focusSearchFieldNow() override;
 
     void buildBands();
     // The actions on an item that the list's rows and the grid's tiles share.

@@ -342,17 +342,38 @@ TEST_F(KeyRoutingTest, CtrlCWithSearchTextCopiesTheItemUnlessTextIsSelectedInThe
     EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(u'|').toStdString();
 }
 
+// Back on the list no control has the keyboard until the refocus, which waits for the page's transition: the first
+// key the popup does not claim takes the refocus, and reaches the field itself.
 TEST_F(KeyRoutingTest, TheFirstUnclaimedKeyTakesThePendingBackRefocus)
 {
     show();
-    root->searchField()->clearFocus();
-    root->state().pendingBackRefocus = true;
-    key(Qt::Key_Down);
-    EXPECT_TRUE(root->state().pendingBackRefocus) << "a claimed key leaves it";
-    key(Qt::Key_X, Qt::NoModifier, "x");
-    EXPECT_FALSE(root->state().pendingBackRefocus);
-    drainMainThread();
-    EXPECT_TRUE(root->searchField()->hasFocus());
+    const struct {
+        const char* name;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        QString typed;
+        ClipboardFilter filter;
+    } cases[] {
+        {"a letter types", Qt::Key_X, Qt::NoModifier, "x", "x", ClipboardFilter::all()},
+        {"a chord the field leaves alone acts", Qt::Key_T, Qt::ControlModifier, "\x14", "",
+            ClipboardFilter::ofKind(ClipboardContentType::Text)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->search().changeFilter(ClipboardFilter::all());
+        root->searchField()->clear();
+        root->searchField()->clearFocus();
+        root->state().pendingBackRefocus = true;
+        key(Qt::Key_Down);
+        EXPECT_TRUE(root->state().pendingBackRefocus) << "a claimed key leaves it";
+        key(c.qtKey, c.modifiers, c.text);
+        EXPECT_FALSE(root->state().pendingBackRefocus);
+        EXPECT_EQ(root->searchField()->text(), c.typed);
+        EXPECT_EQ(model->search().filter(), c.filter);
+        drainMainThread();
+        EXPECT_TRUE(root->searchField()->hasFocus());
+    }
 }
 
 TEST_F(KeyRoutingTest, InputMethodCompositionKeepsTheKeys)
@@ -433,6 +454,7 @@ public:
     void keyboardTakesOverFromPointer() override { takeovers += 1; }
     bool readOnlyTextHasSelection() const override { return false; }
     void copyReadOnlySelection() override { }
+    void focusSearchFieldNow() override { }
 };
 
 TEST(PopupKeyRouterTest, AReservedChordIsNotTriedAgainWithTheTypedCharacter)

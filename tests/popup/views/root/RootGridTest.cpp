@@ -1,8 +1,9 @@
-// Where the keyboard's item menu and share picker open while the grid shows, over the real root view and the real
-// grid wired as the program wires it: at the selected tile, not at the popup's edge.
+// The grid over the real root view, wired as the program wires it: the footer names the details chord, and the
+// keyboard's item menu and share picker open at the selected tile, not at the popup's edge.
 
 #include "RootViewTestSupport.h"
 #include "popup/views/grid/EntryGrid.h"
+#include "popup/views/header/FooterBar.h"
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/send/PopupSendingOut.h"
 #include "popup/views/send/RowActionsMenu.h"
@@ -16,9 +17,9 @@
 namespace tovanel::testing {
 namespace {
 
-class GridAnchorsTest : public RootViewFixture {
+class RootGridTest : public RootViewFixture {
 protected:
-    GridAnchorsTest()
+    RootGridTest()
     {
         grid = new EntryGrid(model.get(), &settings);
         grid->setCallbacks(root->gridCallbacks());
@@ -41,7 +42,25 @@ protected:
     EntryGrid* grid = nullptr;
 };
 
-TEST_F(GridAnchorsTest, TheItemMenuHangsFromTheSelectedTile)
+// On the list → opens an item's page; in the grid → moves along the row, so the footer names the chord instead, as
+// soon as the grid shows and whenever the chord is rebound.
+TEST_F(RootGridTest, TheFooterNamesTheDetailsChordWhileTheGridShows)
+{
+    show();
+    settings.setGridViewEnabled(false);
+    drainMainThread();
+    EXPECT_EQ(root->footerBar()->inputs().detailsKeyLabel, "→");
+    settings.setGridViewEnabled(true);
+    drainMainThread();
+    EXPECT_EQ(root->footerBar()->inputs().detailsKeyLabel, "⌘D");
+    PopupBindings bindings = settings.popupBindings();
+    bindings.setOverride(PopupChord {QStringLiteral("j"), true, true, false, false}, PopupShortcut::openDetails);
+    settings.setPopupBindings(bindings);
+    drainMainThread();
+    EXPECT_EQ(root->footerBar()->inputs().detailsKeyLabel, "⌥⌘J");
+}
+
+TEST_F(RootGridTest, TheItemMenuHangsFromTheSelectedTile)
 {
     show();
     ASSERT_TRUE(grid->isVisible());
@@ -65,7 +84,7 @@ TEST_F(GridAnchorsTest, TheItemMenuHangsFromTheSelectedTile)
         << menuAt->y() << " for a tile from " << tile.top() << " to " << tile.top() + tile.height();
 }
 
-TEST_F(GridAnchorsTest, TheSharePickerPointsAtTheSelectedTilesLeftEdgeHalfwayDown)
+TEST_F(RootGridTest, TheSharePickerPointsAtTheSelectedTilesLeftEdgeHalfwayDown)
 {
     show();
     key(Qt::Key_Right);
