@@ -250,5 +250,39 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
     EXPECT_TRUE(corrected) << tovanel.logText().toStdString();
 }
 
+// A click on the picture opens the full-size window, but not while the settings window is open (opened from the
+// popup's footer, which stays up behind it).
+TEST_F(DetailFindEndToEnd, WhileTheSettingsWindowIsOpenAClickOnThePictureOpensNoWindow)
+{
+    ASSERT_TRUE(seedHistory(home));
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("Right"), kKeySettleMs);
+    const std::optional<QPoint> picture = wordOnScreen(*panel, QStringLiteral("HELLO"));
+    ASSERT_TRUE(picture) << windowWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show "), [&] { click(*picture); }))
+        << "a click on the picture opens it";
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox hide"), [] { pressKeys(QStringLiteral("space"), 0); }));
+
+    // The footer's gear: the settings window, with the popup behind it.
+    const std::optional<QRect> frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+    const QList<quint64> before = visibleWindowsOf(tovanel.pid());
+    click(QPoint(frame->right() - 10 - 12, frame->bottom() - 19));
+    const std::optional<quint64> settings = waitForNewWindow(tovanel.pid(), before, kWindowMs);
+    ASSERT_TRUE(settings) << "no settings window";
+    QThread::msleep(600);
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays behind the settings window";
+
+    const QList<quint64> withSettings = visibleWindowsOf(tovanel.pid());
+    EXPECT_FALSE(logGains(
+        tovanel, QStringLiteral("lightbox show "), [&] { click(*picture); }, 3000))
+        << "the image window opened over the settings window";
+    EXPECT_FALSE(waitForNewWindow(tovanel.pid(), withSettings, 1000));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 } // namespace
 } // namespace tovanel::e2e

@@ -336,5 +336,37 @@ TEST_F(PopupChordsEndToEnd, EveryBuiltInChordActsThroughTheXKeyPath)
     EXPECT_TRUE(tovanel.terminate());
 }
 
+// Users search, then copy: Ctrl+C after typing copies the item found. Text selected in the search field is copied
+// by the field; Ctrl+X and Ctrl+A stay with it.
+TEST_F(PopupChordsEndToEnd, CtrlCAfterTypingCopiesTheItemFoundAndSelectedSearchTextStaysTheFields)
+{
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchOverField(tovanel, field)) << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    typeText(QStringLiteral("zebra"), 600);
+
+    step(tovanel, {QStringLiteral("ctrl+c"), QStringLiteral("copy")});
+    EXPECT_TRUE(waitUntil([] { return clipboardText() == "zebra eel crossing"; }, 10000))
+        << clipboardText().toStdString();
+
+    // The field's own: select all, copy the typed text, cut it. None of it reaches the popup's actions.
+    const int from = static_cast<int>(tovanel.lines().size());
+    pressKeys(QStringLiteral("ctrl+a"), 300);
+    pressKeys(QStringLiteral("ctrl+c"), 300);
+    EXPECT_TRUE(waitUntil([] { return clipboardText() == "zebra"; }, 10000)) << clipboardText().toStdString();
+    pressKeys(QStringLiteral("ctrl+x"), 600);
+    step(tovanel, {QStringLiteral("super+n"), QStringLiteral("selectNext")});
+    const std::optional<Trace> trace = traceAfter(tovanel, from);
+    ASSERT_TRUE(trace);
+    EXPECT_EQ(trace->action, "selectNext") << trace->line.toStdString();
+    EXPECT_EQ(trace->facts.value("query"), "0") << "the field cut its text";
+    // The copied search text may already be in the history as an item of its own; no item was cut.
+    EXPECT_TRUE(trace->facts.value("rows") == "16" || trace->facts.value("rows") == "17") << trace->line.toStdString();
+    EXPECT_EQ(trace->facts.value("marks"), "0") << "Ctrl+A selected the text, not the items";
+    EXPECT_EQ(clipboardText(), "zebra");
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 } // namespace
 } // namespace tovanel::e2e
