@@ -273,8 +273,18 @@ TEST_F(DetailFindEndToEnd, WhileTheSettingsWindowIsOpenAClickOnThePictureOpensNo
     click(QPoint(frame->right() - 10 - 12, frame->bottom() - 19));
     const std::optional<quint64> settings = waitForNewWindow(tovanel.pid(), before, kWindowMs);
     ASSERT_TRUE(settings) << "no settings window";
-    QThread::msleep(600);
+    ASSERT_TRUE(waitUntilWindowPlaced(*settings));
     ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays behind the settings window";
+    // Out of the way, so that the click lands on the popup's picture, not on the settings window.
+    xdotool({QStringLiteral("windowmove"), QString::number(*settings), QStringLiteral("0"), QStringLiteral("0")});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> placed = windowGeometry(*settings);
+            return placed && !placed->adjusted(-8, -40, 8, 8).contains(*picture);
+        },
+        kWindowMs))
+        << "the settings window still covers the picture";
+    QThread::msleep(400);
 
     const QList<quint64> withSettings = visibleWindowsOf(tovanel.pid());
     EXPECT_FALSE(logGains(
