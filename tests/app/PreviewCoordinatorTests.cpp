@@ -63,6 +63,17 @@ protected:
 
     FilePreviewWindow* window() { return coordinator->fileQuickLook().window(); }
     bool windowUp() { return window() && window()->isVisible(); }
+    // An image item the image window can show.
+    static ClipboardEntry picture()
+    {
+        ClipboardEntry image;
+        image.id = QUuid::createUuid();
+        image.kind = ClipboardContentType::Image;
+        image.pixelWidth = 64;
+        image.pixelHeight = 48;
+        image.imageFormat = QStringLiteral("png");
+        return image;
+    }
 
     QTemporaryDir dir;
     QString path;
@@ -169,12 +180,7 @@ TEST_F(PreviewCoordinatorTest, TheDetailPagesFileIsWarmedAndDroppedWhenThePopupH
 
 TEST_F(PreviewCoordinatorTest, TheImageWindowGoingWhileThePopupStaysUpGivesThePopupTheKeyboard)
 {
-    ClipboardEntry image;
-    image.id = QUuid::createUuid();
-    image.kind = ClipboardContentType::Image;
-    image.pixelWidth = 64;
-    image.pixelHeight = 48;
-    image.imageFormat = QStringLiteral("png");
+    const ClipboardEntry image = picture();
     panel.show();
     coordinator->updateLightbox(image);
     ASSERT_TRUE(coordinator->lightbox().visible());
@@ -197,12 +203,7 @@ TEST_F(PreviewCoordinatorTest, TheImageWindowGoingWhileThePopupStaysUpGivesThePo
 // not hold it for open, so the same request once the settings window has closed opens it.
 TEST_F(PreviewCoordinatorTest, WhileTheSettingsWindowIsOpenTheImageWindowStaysClosed)
 {
-    ClipboardEntry image;
-    image.id = QUuid::createUuid();
-    image.kind = ClipboardContentType::Image;
-    image.pixelWidth = 64;
-    image.pixelHeight = 48;
-    image.imageFormat = QStringLiteral("png");
+    const ClipboardEntry image = picture();
     panel.show();
     settingsOpen = true;
     model.layers().setLightboxOpen(true);

@@ -124,20 +124,28 @@ protected:
             QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
+    // tovanel over the text field with the image and the text, the popup on the image's page: the popup's window.
+    std::optional<quint64> openImagesPage(TovanelProcess& tovanel)
+    {
+        if (!seedHistory(home) || !launchOverField(tovanel, field, 30000, 3))
+            return std::nullopt;
+        const std::optional<quint64> panel = openPopup(tovanel);
+        if (panel)
+            pressKeys(QStringLiteral("Right"), kKeySettleMs);
+        return panel;
+    }
+
     TovanelHome home;
     TextField field;
 };
 
 TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
 {
-    ASSERT_TRUE(seedHistory(home));
     TovanelProcess tovanel(home, kPlainDiagnostics);
-    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
-    std::optional<quint64> panel = openPopup(tovanel);
+    const std::optional<quint64> panel = openImagesPage(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
 
     // The image's page: "Recognize text" fills the panel with the words in the picture.
-    pressKeys(QStringLiteral("Right"), kKeySettleMs);
     const std::optional<QPoint> recognize = wordOnScreen(*panel, QStringLiteral("Recognize"));
     ASSERT_TRUE(recognize) << windowWords(*panel).join(' ').toStdString();
     click(*recognize);
@@ -254,12 +262,9 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
 // popup's footer, which stays up behind it).
 TEST_F(DetailFindEndToEnd, WhileTheSettingsWindowIsOpenAClickOnThePictureOpensNoWindow)
 {
-    ASSERT_TRUE(seedHistory(home));
     TovanelProcess tovanel(home, kPlainDiagnostics);
-    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
-    std::optional<quint64> panel = openPopup(tovanel);
+    const std::optional<quint64> panel = openImagesPage(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    pressKeys(QStringLiteral("Right"), kKeySettleMs);
     const std::optional<QPoint> picture = wordOnScreen(*panel, QStringLiteral("HELLO"));
     ASSERT_TRUE(picture) << windowWords(*panel).join(' ').toStdString();
     ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show "), [&] { click(*picture); }))
