@@ -243,7 +243,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     root->setCompositingAvailable(m_compositingAvailable);
     // The grid takes the list's place while it is on; its tiles act on items as the list's rows do.
     auto* grid = new EntryGrid(&popupModel(), &m_services.settings);
-    grid->setCallbacks(root->listCallbacks());
+    grid->setCallbacks(root->gridCallbacks());
     root->setGrid(grid);
     const auto perfMark = [](const QString& stage) {
         if (stage == u"first-frame")

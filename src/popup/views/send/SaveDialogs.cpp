@@ -29,7 +29,13 @@ void configure(QFileDialog& dialog)
 std::optional<QString> run(QFileDialog* dialog, bool choosesFolder)
 {
     std::unique_ptr<QFileDialog> owned(dialog);
-    if (owned->exec() != QDialog::Accepted)
+    const int result = owned->exec();
+    // The window manager hands the keyboard to whatever window it finds once the dialog has gone, often the
+    // application behind the popup: the popup that stays up takes it back, as it had it before.
+    QWidget* window = owned->parentWidget() ? owned->parentWidget()->window() : nullptr;
+    if (window && window->isVisible())
+        window->activateWindow();
+    if (result != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = owned->selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())

@@ -3,6 +3,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -139,12 +140,24 @@ ShareAnchorView::ShareAnchorView(ShareAnchorStore& store, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     m_store.view = this;
+    if (parent) {
+        setGeometry(parent->rect());
+        lower();
+        parent->installEventFilter(this);
+    }
 }
 
 void ShareAnchorView::showEvent(QShowEvent* event)
 {
     m_store.view = this;
     QWidget::showEvent(event);
+}
+
+bool ShareAnchorView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace tovanel

@@ -112,13 +112,15 @@ public:
 };
 
 // An invisible widget that registers itself in the store while it exists and lets every click through to what is
-// beneath it.
+// beneath it. Given a parent it lies behind the parent's content and keeps its size, so the picker anchors at the
+// parent (the detail page's Share button).
 class ShareAnchorView final : public QWidget {
 public:
     explicit ShareAnchorView(ShareAnchorStore& store, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ShareAnchorStore& m_store;
