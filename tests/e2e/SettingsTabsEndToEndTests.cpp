@@ -214,7 +214,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
         0)
         << tovanel.logText().toStdString();
     EXPECT_EQ(storedChord(PopupShortcut::saveToFile), PopupBindings().chord(PopupShortcut::saveToFile));
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    // The refusal ends the recording by itself; an Escape now would close the settings window.
     ASSERT_TRUE(waitUntil(
         [&] {
             return !phraseAt(readScreenWords(*area), {QStringLiteral("Press"), QStringLiteral("keys")});
