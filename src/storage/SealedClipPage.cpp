@@ -552,6 +552,19 @@ SealedClipPage SealedClipPage::mergedInPageOrder(std::vector<SealedClipPage> par
         merged.m_anyPlaintext = merged.m_anyPlaintext || part.m_anyPlaintext;
     }
     merged.m_segments.emplace_back(); // later rows go after the pages taken over
+    // Items decoded ahead come along when every part has them, their indexes counted across the parts.
+    const bool ahead
+        = std::all_of(parts.begin(), parts.end(), [](const SealedClipPage& part) { return part.m_ahead.size() == 1; });
+    if (ahead) {
+        quint32 base = 0;
+        for (SealedClipPage& part : parts) {
+            for (Row& row : part.m_rows) {
+                row.ahead += base;
+            }
+            base += static_cast<quint32>(part.m_ahead.front().size());
+            merged.m_ahead.push_back(std::move(part.m_ahead.front()));
+        }
+    }
     merged.m_rows.resize(total); // unwritten: each stretch writes its own records
 
     // The merge is the one step of a large read that no other thread shares unless it is cut: the result is cut in
@@ -667,6 +680,54 @@ ClipboardEntry SealedClipPage::entry(
         entry.thumbnailData = openThumbnail(thumbnail, key); // an item with a blob file gets no thumbnail data
     }
     return entry;
+}
+
+void SealedClipPage::decodeAhead(const std::optional<QByteArray>& key)
+{
+    std::vector<ClipboardEntry> items;
+    items.reserve(m_rows.size());
+    TextInterner repeatedTexts;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        items.push_back(entry(static_cast<qsizetype>(i), key, repeatedTexts));
+        m_rows[i].ahead = static_cast<quint32>(i);
+    }
+    m_ahead.clear();
+    m_ahead.push_back(std::move(items));
+}
+
+QList<ClipboardEntry> SealedClipPage::takeEntries(
+    const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize)
+{
+    if (m_ahead.empty()) {
+        return entries(key, parallelThreshold, chunkSize);
+    }
+    // Where each part's items begin in the count across the parts.
+    std::vector<quint32> bases;
+    quint32 base = 0;
+    for (const std::vector<ClipboardEntry>& part : m_ahead) {
+        bases.push_back(base);
+        base += static_cast<quint32>(part.size());
+    }
+    const qsizetype count = size();
+    QList<ClipboardEntry> items = entryListWithRoomInFront(count, [&](ClipboardEntry* slots) {
+        const qsizetype chunkCount = (count + chunkSize - 1) / std::max<qsizetype>(chunkSize, 1);
+        ConcurrentPool& pool = ConcurrentPool::shared();
+        pool.parallelForInSteps(
+            static_cast<int>(chunkCount), pool.threadCount(),
+            [&](int chunk) {
+                const qsizetype start = chunk * chunkSize;
+                const qsizetype end = std::min(count, start + chunkSize);
+                for (qsizetype i = start; i < end; ++i) {
+                    const quint32 at = m_rows[static_cast<size_t>(i)].ahead;
+                    const auto part
+                        = static_cast<size_t>(std::upper_bound(bases.begin(), bases.end(), at) - bases.begin() - 1);
+                    new (slots + i) ClipboardEntry(std::move(m_ahead[part][at - bases[part]]));
+                }
+            },
+            Priority::Utility);
+    });
+    m_ahead.clear();
+    return items;
 }
 
 QList<ClipboardEntry> SealedClipPage::entries(
