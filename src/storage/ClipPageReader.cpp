@@ -27,6 +27,36 @@ constexpr qint64 kRangesPerThread = 4;
 // Chosen rows at most this many rowids apart are read as one span, the rows between them passed over.
 constexpr qint64 kChosenRowGap = 32;
 
+using Part = std::optional<StorageResult<SealedClipPage>>;
+
+// A part read on its own thread, put in page order there and, when asked, decoded there too: what is left for one
+// thread is a merge.
+void settle(Part& part, const ClipPageReader::AheadDecoding* ahead)
+{
+    if (*part) {
+        part->value().sortInPageOrder();
+        if (ahead) {
+            part->value().decodeAhead(ahead->key);
+        }
+    }
+}
+
+// The parts' pages, and the rows they hold; the first part's failure.
+StorageResult<std::vector<SealedClipPage>> pagesOf(std::vector<Part>& parts, qsizetype& rows)
+{
+    std::vector<SealedClipPage> pages;
+    pages.reserve(parts.size());
+    rows = 0;
+    for (Part& part : parts) {
+        if (!*part) {
+            return part->error();
+        }
+        rows += part->value().size();
+        pages.push_back(std::move(*part).value());
+    }
+    return pages;
+}
+
 } // namespace
 
 StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRanges(
@@ -87,7 +117,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
 
         // Equal rowid spans; the last range ends at the greatest rowid.
         const quint64 span = static_cast<quint64>(last.value()) - static_cast<quint64>(first.value());
-        std::vector<std::optional<StorageResult<SealedClipPage>>> parts(static_cast<size_t>(ranges));
+        std::vector<Part> parts(static_cast<size_t>(ranges));
         threads.parallelForInSteps(
             ranges, workers,
             [&](int range) {
@@ -99,14 +129,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
                 auto& part = parts[static_cast<size_t>(range)];
                 part = pool.readSync(
                     [&](DatabaseConnection& db) { return readRowidRange(db, from, to, rows / ranges); });
-                // Each range is put in page order on its own thread, and decoded there; what is left for one thread is
-                // a merge.
-                if (*part) {
-                    part->value().sortInPageOrder();
-                    if (ahead) {
-                        part->value().decodeAhead(ahead->key);
-                    }
-                }
+                settle(part, ahead);
             },
             Priority::Utility);
 
@@ -117,20 +140,15 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         if (after.value() != before.value()) {
             return std::optional<SealedClipPage>(); // a write committed meanwhile
         }
-        std::vector<SealedClipPage> sorted;
-        sorted.reserve(parts.size());
         qsizetype read = 0;
-        for (auto& part : parts) {
-            if (!*part) {
-                return part->error();
-            }
-            read += part->value().size();
-            sorted.push_back(std::move(*part).value());
+        auto sorted = pagesOf(parts, read);
+        if (!sorted) {
+            return sorted.error();
         }
         if (read != rows) {
             return std::optional<SealedClipPage>();
         }
-        SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted));
+        SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted).value());
         merged.setTableRows(rows);
         return std::optional<SealedClipPage>(std::move(merged));
     });
@@ -150,7 +168,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readChosenRows(
     const auto total = static_cast<qint64>(rows.size());
     const int slices = static_cast<int>(
         std::clamp<qint64>(total / kRowsPerRangeRead, 1, static_cast<qint64>(workers) * kRangesPerThread));
-    std::vector<std::optional<StorageResult<SealedClipPage>>> parts(static_cast<size_t>(slices));
+    std::vector<Part> parts(static_cast<size_t>(slices));
     std::atomic<bool> exact {true};
     threads.parallelForInSteps(
         slices, workers,
@@ -170,28 +188,18 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readChosenRows(
                 }
                 return page;
             });
-            if (*part) {
-                part->value().sortInPageOrder();
-                if (ahead) {
-                    part->value().decodeAhead(ahead->key);
-                }
-            }
+            settle(part, ahead);
         },
         Priority::Utility);
-    std::vector<SealedClipPage> sorted;
-    sorted.reserve(parts.size());
     qsizetype read = 0;
-    for (auto& part : parts) {
-        if (!*part) {
-            return part->error();
-        }
-        read += part->value().size();
-        sorted.push_back(std::move(*part).value());
+    auto sorted = pagesOf(parts, read);
+    if (!sorted) {
+        return sorted.error();
     }
     if (!exact || read != total) {
         return Outcome(std::nullopt); // a row chosen by its copy time is not at sortOrder 0, or one went meanwhile
     }
-    SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted));
+    SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted).value());
     merged.keepFirst(limit); // pinned rows beyond the page
     return Outcome(std::move(merged));
 }

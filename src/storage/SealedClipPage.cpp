@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 
 namespace tovanel {
@@ -272,6 +273,21 @@ int classRank(Type type)
         return 3;
     }
     return 0;
+}
+
+// Consecutive chunks of `count` rows, each a utility item of its own on the pool.
+void inChunks(qsizetype count, qsizetype chunkSize, const std::function<void(qsizetype start, qsizetype end)>& body)
+{
+    chunkSize = std::max<qsizetype>(chunkSize, 1);
+    const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
+    ConcurrentPool& pool = ConcurrentPool::shared();
+    pool.parallelForInSteps(
+        static_cast<int>(chunkCount), pool.threadCount(),
+        [&](int chunk) {
+            const qsizetype start = chunk * chunkSize;
+            body(start, std::min(count, start + chunkSize));
+        },
+        Priority::Utility);
 }
 
 } // namespace
@@ -708,23 +724,15 @@ QList<ClipboardEntry> SealedClipPage::takeEntries(
         bases.push_back(base);
         base += static_cast<quint32>(part.size());
     }
-    const qsizetype count = size();
-    QList<ClipboardEntry> items = entryListWithRoomInFront(count, [&](ClipboardEntry* slots) {
-        const qsizetype chunkCount = (count + chunkSize - 1) / std::max<qsizetype>(chunkSize, 1);
-        ConcurrentPool& pool = ConcurrentPool::shared();
-        pool.parallelForInSteps(
-            static_cast<int>(chunkCount), pool.threadCount(),
-            [&](int chunk) {
-                const qsizetype start = chunk * chunkSize;
-                const qsizetype end = std::min(count, start + chunkSize);
-                for (qsizetype i = start; i < end; ++i) {
-                    const quint32 at = m_rows[static_cast<size_t>(i)].ahead;
-                    const auto part
-                        = static_cast<size_t>(std::upper_bound(bases.begin(), bases.end(), at) - bases.begin() - 1);
-                    new (slots + i) ClipboardEntry(std::move(m_ahead[part][at - bases[part]]));
-                }
-            },
-            Priority::Utility);
+    QList<ClipboardEntry> items = entryListWithRoomInFront(size(), [&](ClipboardEntry* slots) {
+        inChunks(size(), chunkSize, [&](qsizetype start, qsizetype end) {
+            for (qsizetype i = start; i < end; ++i) {
+                const quint32 at = m_rows[static_cast<size_t>(i)].ahead;
+                const auto part
+                    = static_cast<size_t>(std::upper_bound(bases.begin(), bases.end(), at) - bases.begin() - 1);
+                new (slots + i) ClipboardEntry(std::move(m_ahead[part][at - bases[part]]));
+            }
+        });
     });
     m_ahead.clear();
     return items;
@@ -747,19 +755,12 @@ QList<ClipboardEntry> SealedClipPage::entries(
         // The launch decodes its rows while the rest of the start-up runs its own short tasks on the pool: each chunk
         // is a utility item of its own, so those tasks wait at most for a chunk, and every thread they leave free
         // decodes.
-        const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
-        ConcurrentPool& pool = ConcurrentPool::shared();
-        pool.parallelForInSteps(
-            static_cast<int>(chunkCount), pool.threadCount(),
-            [&](int chunk) {
-                const qsizetype start = chunk * chunkSize;
-                const qsizetype end = std::min(count, start + chunkSize);
-                TextInterner repeatedTexts;
-                for (qsizetype i = start; i < end; ++i) {
-                    new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
-                }
-            },
-            Priority::Utility);
+        inChunks(count, chunkSize, [&](qsizetype start, qsizetype end) {
+            TextInterner repeatedTexts;
+            for (qsizetype i = start; i < end; ++i) {
+                new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
+            }
+        });
     });
 }
 

@@ -28,6 +28,18 @@ protected:
             .readSync([&](DatabaseConnection& db) { return db.fetchValue(sql, arguments); })
             .valueOr({});
     }
+    // The first rows in page order, as the ordered statement gives them.
+    QList<ClipboardEntry> orderedEntries(qint64 limit, const QByteArray& key)
+    {
+        auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
+            return ClipQueries(db).sealedRows(
+                QStringLiteral("SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC "
+                               "LIMIT ?"),
+                {limit});
+        });
+        EXPECT_TRUE(sealed);
+        return sealed ? decodedEntries(sealed.value(), key) : QList<ClipboardEntry>();
+    }
     void insertLegacyRow(const QString& id, const QString& text, const QString& hash)
     {
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, firstCopiedAt, "
@@ -315,16 +327,7 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
             {*sealData("other key", testing::testKey('o')), *sealData("title", key)});
     }));
     const qint64 rows = 20023;
-    const auto ordered = [&](qint64 limit) {
-        auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
-            return ClipQueries(db).sealedRows(
-                QStringLiteral("SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC "
-                               "LIMIT ?"),
-                {limit});
-        });
-        EXPECT_TRUE(sealed);
-        return decodedEntries(sealed.value(), key);
-    };
+    const auto ordered = [&](qint64 limit) { return orderedEntries(limit, key); };
     const QList<ClipboardEntry> expected = ordered(rows);
     ASSERT_EQ(expected.size(), rows);
     EXPECT_EQ(expected.first().text, QStringLiteral("odd 6")); // isPinned 'yes' (text) sorts above every number
@@ -371,16 +374,7 @@ TEST_F(StoreReadingTest, PagesOfPartOfTheTableMatchTheOrderedStatement)
         }
         return {};
     }));
-    const auto ordered = [&](qint64 limit) {
-        auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
-            return ClipQueries(db).sealedRows(
-                QStringLiteral("SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC "
-                               "LIMIT ?"),
-                {limit});
-        });
-        EXPECT_TRUE(sealed);
-        return decodedEntries(sealed.value(), key);
-    };
+    const auto ordered = [&](qint64 limit) { return orderedEntries(limit, key); };
     const auto throughIndexes
         = [&](int limit) { return ClipPageReader::readWholeTableInRanges(m_store->database().pool(), limit); };
     // Most of the table, a page of pinned rows and a few more, and fewer rows than are pinned.
