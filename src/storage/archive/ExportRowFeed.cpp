@@ -50,35 +50,57 @@ bool blankedWhenMetadataOnly(ClipColumn column)
 
 } // namespace
 
+struct ExportRowFeed::Shared {
+    explicit Shared(std::optional<QByteArray> atRestKey)
+        : key(std::move(atRestKey))
+    { }
+
+    const std::optional<QByteArray> key;
+    // The columns of a batch row that the opening works on, by position: the sealable ones it opens and, for a
+    // metadata-only export, those it blanks unread ('' or NULL), each with what it holds. Set before the first batch.
+    enum class Holds { RequiredText, OptionalText, Data };
+    struct Column {
+        int at = -1;
+        Holds holds = Holds::OptionalText;
+    };
+    int kindColumn = -1;
+    std::vector<Column> opened;
+    std::vector<Column> blanked;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int piecesOpening = 0; // across the queue: the rows are over only once none is
+    // The rows whose sealed values did not all open, and their kinds.
+    qint64 unopenable = 0;
+    QSet<QString> unopenableKinds;
+};
+
 ExportRowFeed::ExportRowFeed(
     DatabasePool& live, const ExportFilter& filter, bool metadataOnly, std::optional<QByteArray> atRestKey)
     : m_live(live)
     , m_filter(filter)
     , m_metadataOnly(metadataOnly)
-    , m_key(std::move(atRestKey))
+    , m_shared(std::make_shared<Shared>(std::move(atRestKey)))
     , m_reader([this] {
         auto outcome = m_live.readSync([this](DatabaseConnection& db) { return this->read(db); });
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_shared->mutex);
         if (!outcome && !m_stopping) {
             m_failure = outcome.error();
         }
         m_schemaSettled = true;
         m_finished = true;
-        m_changed.notify_all();
+        m_shared->changed.notify_all();
     })
 { }
 
 ExportRowFeed::~ExportRowFeed()
 {
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_shared->mutex);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_shared->changed.notify_all();
     m_reader.join();
-    // The pool's tasks open pieces of the queued batches in place.
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_piecesOpening == 0; });
 }
 
 StorageResult<ExportRowFeed::Schema> ExportRowFeed::readSchema(DatabaseConnection& db)
@@ -144,13 +166,13 @@ StorageResult<std::vector<qint64>> ExportRowFeed::readExceptions(DatabaseConnect
 
 void ExportRowFeed::publishSchema(std::optional<Schema> schema, std::optional<StorageError> failure)
 {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_shared->mutex);
     m_schema = std::move(schema);
     if (failure) {
         m_failure = std::move(failure);
     }
     m_schemaSettled = true;
-    m_changed.notify_all();
+    m_shared->changed.notify_all();
 }
 
 StorageResult<void> ExportRowFeed::read(DatabaseConnection& db)
@@ -183,9 +205,10 @@ StorageResult<void> ExportRowFeed::read(DatabaseConnection& db)
     for (int i = 0; i < columns; ++i) {
         schema.value().clipColumns.append(s.columnName(i));
     }
-    m_kindColumn = reader.index(ClipColumn::Kind);
+    using Holds = Shared::Holds;
+    m_shared->kindColumn = reader.index(ClipColumn::Kind);
     for (const ClipColumnInfo& info : kClipColumns) {
-        const Column column {reader.index(info.column),
+        const Shared::Column column {reader.index(info.column),
             info.column == ClipColumn::ThumbnailData ? Holds::Data
                 : info.required                      ? Holds::RequiredText
                                                      : Holds::OptionalText};
@@ -193,9 +216,9 @@ StorageResult<void> ExportRowFeed::read(DatabaseConnection& db)
             continue; // the first row's check fails the export
         }
         if (m_metadataOnly && blankedWhenMetadataOnly(info.column)) {
-            m_blanked.push_back(column);
+            m_shared->blanked.push_back(column);
         } else if (info.sealable) {
-            m_opened.push_back(column);
+            m_shared->opened.push_back(column);
         }
     }
     publishSchema(std::move(schema).value(), std::nullopt);
@@ -204,7 +227,7 @@ StorageResult<void> ExportRowFeed::read(DatabaseConnection& db)
     size_t rows = 0;
     const auto begin = [&] {
         {
-            std::lock_guard lock(m_mutex);
+            std::lock_guard lock(m_shared->mutex);
             if (!m_spare.empty()) {
                 batch = std::move(m_spare.back());
                 m_spare.pop_back();
@@ -281,8 +304,9 @@ StorageResult<void> ExportRowFeed::read(DatabaseConnection& db)
     return {};
 }
 
-void ExportRowFeed::openPiece(RowBatch& batch, size_t piece)
+void ExportRowFeed::openPiece(Shared& shared, RowBatch& batch, size_t piece)
 {
+    using Holds = Shared::Holds;
     const auto openedPiece = static_cast<quint16>(kPiecesPerBatch + piece);
     batch.pieces[openedPiece].resize(0);
     QByteArray opened; // each sealed value's plaintext in turn
@@ -308,15 +332,15 @@ void ExportRowFeed::openPiece(RowBatch& batch, size_t piece)
     for (size_t row = piece * kPieceRows; row < end; ++row) {
         Value* values = batch.row(row);
         bool failed = false;
-        for (const Column& column : m_blanked) {
+        for (const Shared::Column& column : shared.blanked) {
             clear(values[column.at], column.holds);
         }
-        for (const Column& column : m_opened) {
+        for (const Shared::Column& column : shared.opened) {
             Value& value = values[column.at];
             if (value.type == Type::Blob) {
                 const QByteArrayView stored = batch.bytes(value);
                 if (isSealedData(stored)) {
-                    if (!openSealedDataInto(stored, m_key, opened)) {
+                    if (!openSealedDataInto(stored, shared.key, opened)) {
                         failed = true;
                         clear(value, column.holds);
                         continue;
@@ -340,47 +364,67 @@ void ExportRowFeed::openPiece(RowBatch& batch, size_t piece)
         }
         if (failed) {
             ++unopenable;
-            const Value& kind = values[m_kindColumn];
+            const Value& kind = values[shared.kindColumn];
             kinds.insert(kind.type == Type::Text ? QString::fromUtf8(batch.bytes(kind)) : QString());
         }
     }
     if (unopenable > 0) {
-        std::lock_guard lock(m_mutex);
-        m_unopenable += unopenable;
-        m_unopenableKinds.unite(kinds);
+        std::lock_guard lock(shared.mutex);
+        shared.unopenable += unopenable;
+        shared.unopenableKinds.unite(kinds);
     }
 }
 
 bool ExportRowFeed::open(RowBatch&& batch)
 {
-    const int pieces = static_cast<int>((batch.rowCount() + kPieceRows - 1) / kPieceRows);
-    Pending* pending = nullptr;
+    auto pending = std::make_shared<Pending>();
+    pending->pieces = static_cast<int>((batch.rowCount() + kPieceRows - 1) / kPieceRows);
+    pending->piecesLeft = pending->pieces;
+    pending->batch = std::move(batch);
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_stopping || m_ready.size() < kBatchesAhead; });
+        std::unique_lock lock(m_shared->mutex);
+        m_shared->changed.wait(lock, [&] { return m_stopping || m_ready.size() < kBatchesAhead; });
         if (m_stopping) {
             return false;
         }
-        // A deque keeps its elements where they are as others come and go at its ends.
-        pending = &m_ready.emplace_back(Pending {std::move(batch), pieces});
-        m_piecesOpening += pieces;
+        m_ready.push_back(pending);
+        m_shared->piecesOpening += pending->pieces;
     }
-    for (int piece = 0; piece < pieces; ++piece) {
-        ConcurrentPool::shared().post(Priority::UserInitiated, [this, pending, piece] {
-            openPiece(pending->batch, static_cast<size_t>(piece));
-            std::lock_guard lock(m_mutex);
-            --pending->piecesLeft;
-            --m_piecesOpening;
-            m_changed.notify_all();
-        });
+    m_shared->changed.notify_all();
+    for (int task = 0; task < pending->pieces; ++task) {
+        ConcurrentPool::shared().post(
+            Priority::UserInitiated, [shared = m_shared, pending] { openClaimed(*shared, *pending); });
     }
     return true;
 }
 
+void ExportRowFeed::openClaimed(Shared& shared, Pending& pending)
+{
+    for (int piece = pending.nextPiece.fetch_add(1); piece < pending.pieces; piece = pending.nextPiece.fetch_add(1)) {
+        openPiece(shared, pending.batch, static_cast<size_t>(piece));
+        std::lock_guard lock(shared.mutex);
+        --pending.piecesLeft;
+        --shared.piecesOpening;
+        shared.changed.notify_all();
+    }
+}
+
+qint64 ExportRowFeed::unopenableRows() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->unopenable;
+}
+
+QSet<QString> ExportRowFeed::unopenableKinds() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->unopenableKinds;
+}
+
 StorageResult<const ExportRowFeed::Schema*> ExportRowFeed::schema()
 {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_schemaSettled; });
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->changed.wait(lock, [&] { return m_schemaSettled; });
     if (m_schema) {
         return &*m_schema;
     }
@@ -389,22 +433,34 @@ StorageResult<const ExportRowFeed::Schema*> ExportRowFeed::schema()
 
 StorageResult<const RowBatch*> ExportRowFeed::next()
 {
-    std::unique_lock lock(m_mutex);
+    std::unique_lock lock(m_shared->mutex);
     if (!m_current.values.empty()) {
         m_spare.push_back(std::move(m_current));
         m_current = RowBatch();
     }
     for (;;) {
-        m_changed.wait(lock, [&] {
-            return (!m_ready.empty() && m_ready.front().piecesLeft == 0) || (m_finished && m_piecesOpening == 0);
+        // The next batch's pieces that no task has claimed yet are opened here, so that it is opened whatever keeps
+        // the pool's threads.
+        const auto unclaimed
+            = [&] { return !m_ready.empty() && m_ready.front()->nextPiece.load() < m_ready.front()->pieces; };
+        m_shared->changed.wait(lock, [&] {
+            return unclaimed() || (!m_ready.empty() && m_ready.front()->piecesLeft == 0)
+                || (m_finished && m_shared->piecesOpening == 0);
         });
+        if (unclaimed()) {
+            const std::shared_ptr<Pending> front = m_ready.front();
+            lock.unlock();
+            openClaimed(*m_shared, *front);
+            lock.lock();
+            continue;
+        }
         if (m_ready.empty()) {
             break;
         }
-        m_current = std::move(m_ready.front().batch);
+        m_current = std::move(m_ready.front()->batch);
         m_ready.pop_front();
-        m_changed.notify_all();
-        if (m_unopenable == 0) {
+        m_shared->changed.notify_all();
+        if (m_shared->unopenable == 0) {
             return &m_current;
         }
         // The export fails: the rest of the rows are only counted, and the writer is handed none of them.

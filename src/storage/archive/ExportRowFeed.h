@@ -9,8 +9,10 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -61,49 +63,42 @@ public:
     // the rest are only counted.
     StorageResult<const RowBatch*> next();
     // The rows whose sealed values did not all open, and their kinds: complete once next() gave null.
-    qint64 unopenableRows() const { return m_unopenable; }
-    const QSet<QString>& unopenableKinds() const { return m_unopenableKinds; }
+    qint64 unopenableRows() const;
+    QSet<QString> unopenableKinds() const;
 
 private:
     StorageResult<void> read(DatabaseConnection& db);
     StorageResult<Schema> readSchema(DatabaseConnection& db);
     StorageResult<std::vector<qint64>> readExceptions(DatabaseConnection& db);
-    // A batch handed to the pool for its opening, and how many of its pieces are still being opened.
+    // A batch being opened: its pieces are claimed one at a time, by the pool's tasks and by the writer waiting for
+    // the batch, so that it is opened whether or not the pool has a thread for it.
     struct Pending {
         RowBatch batch;
-        int piecesLeft = 0;
+        int pieces = 0;
+        std::atomic<int> nextPiece {0};
+        int piecesLeft = 0; // under the mutex
     };
+    // What the opening of a piece works with, shared with the pool's tasks: a task that runs after the feed is gone
+    // (every piece was opened by then) finds nothing to claim and touches only this.
+    struct Shared;
     // Queues the batch and has its pieces opened on the pool; false when the feed is stopping.
     bool open(RowBatch&& batch);
-    void openPiece(RowBatch& batch, size_t piece);
+    // Opens pieces of the batch until none is left to claim.
+    static void openClaimed(Shared& shared, Pending& pending);
+    static void openPiece(Shared& shared, RowBatch& batch, size_t piece);
     // Hands over the schema, or the failure that ends the reading.
     void publishSchema(std::optional<Schema> schema, std::optional<StorageError> failure);
 
     DatabasePool& m_live;
     const ExportFilter m_filter;
     const bool m_metadataOnly;
-    const std::optional<QByteArray> m_key;
 
-    // The columns of a batch row that the opening works on, by position: the sealable ones it opens and, for a
-    // metadata-only export, those it blanks unread ('' or NULL), each with what it holds.
-    enum class Holds { RequiredText, OptionalText, Data };
-    struct Column {
-        int at = -1;
-        Holds holds = Holds::OptionalText;
-    };
-    int m_kindColumn = -1;
-    std::vector<Column> m_opened;
-    std::vector<Column> m_blanked;
-    // Counted by the pieces of a batch as it is opened (under the mutex), read by the writer once the rows are over.
-    qint64 m_unopenable = 0;
-    QSet<QString> m_unopenableKinds;
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::shared_ptr<Shared> m_shared; // its mutex and condition guard the members below too
     std::optional<Schema> m_schema;
     bool m_schemaSettled = false;
-    std::deque<Pending> m_ready; // in row order; the front is handed over once all its pieces are opened
-    int m_piecesOpening = 0; // across the queue: the feed ends only once none is
+    // In row order; the front is handed over once all its pieces are opened. Shared with the pool's tasks, which may
+    // run after the writer has opened every piece itself.
+    std::deque<std::shared_ptr<Pending>> m_ready;
     std::vector<RowBatch> m_spare;
     RowBatch m_current;
     bool m_finished = false;

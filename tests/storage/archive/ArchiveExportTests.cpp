@@ -1,14 +1,19 @@
 #include "ArchiveTestSupport.h"
+#include "platform/ConcurrentPool.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/Sealing.h"
 #include "storage/StoreTestSupport.h"
 #include "storage/archive/ArchiveJobs.h"
 #include "storage/archive/ArchiveManifest.h"
+#include "storage/archive/ExportSnapshot.h"
 #include "storage/archive/ExportStatements.h"
 
 #include <QDir>
 #include <QLocale>
+
+#include <chrono>
+#include <future>
 
 namespace tovanel {
 namespace {
@@ -352,6 +357,38 @@ TEST_F(ArchiveExportTest, SnapshotTextsAreWhatTheHistoryReads)
         EXPECT_EQ(db->fetchValue(QStringLiteral("SELECT contentText FROM clip")).value().toText(), c.read);
         EXPECT_EQ(db->fetchValue(QStringLiteral("SELECT note FROM clip")).value().toText(), c.read);
     }
+}
+
+// The snapshot's sealed values are opened on the shared pool, whose threads may all be held by other work (an export
+// runs there itself): the snapshot is written all the same, its writer opening what no thread of the pool takes up.
+TEST_F(ArchiveExportTest, SnapshotsAreWrittenWhileEveryThreadOfThePoolIsHeld)
+{
+    auto store = openStore(testing::testKey('a'));
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_TRUE(await(store->recordCopy(textClip(QStringLiteral("held %1").arg(i), 100.0 + i))).ok());
+    }
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ConcurrentPool& pool = ConcurrentPool::shared();
+    for (int i = 0; i < pool.threadCount(); ++i) {
+        pool.post(Priority::UserInitiated, [released] { released.wait(); });
+    }
+    const QString snapshot = m_outside.path() + QStringLiteral("/held.sqlite");
+    auto writing = std::async(std::launch::async, [&] {
+        return ExportSnapshot::write(
+            store->database().pool(), snapshot, ExportFilter::everything(), false, store->sealer().key());
+    });
+    const bool written = writing.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(written);
+    const auto prepared = writing.get();
+    ASSERT_TRUE(prepared.ok()) << prepared.error().description().toStdString();
+    EXPECT_EQ(prepared.value().clipCount, 3000);
+    auto db = DatabaseConnection::open(snapshot, DatabaseConnection::Mode::ReadOnly);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(
+        db.value()->fetchValue(QStringLiteral("SELECT contentText FROM clip WHERE rowid = 3000")).value().toText(),
+        QStringLiteral("held 2999"));
 }
 
 TEST(ExportStatementsTest, KeepPredicateAndExceptions)
