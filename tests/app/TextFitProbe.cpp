@@ -148,8 +148,6 @@ public:
         QRectF ink = text.trimmed().isEmpty()
             ? QRectF(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent())
             : metrics.tightBoundingRect(text).translated(origin);
-        if (text.trimmed().isEmpty() && text.size() > 0)
-            return;
         TextRun run;
         run.widget = painting;
         run.text = text;
@@ -268,7 +266,8 @@ void checkRuns(const QList<TextRun>& runs, QWidget* window, const TextCatalogue&
     // Cut: the glyphs reach beyond what shows.
     QSet<QString> reported;
     for (const TextRun& run : runs) {
-        if (!run.widget)
+        // Spaces have no glyphs to cut (a run of glyphs without their characters has no text at all).
+        if (!run.widget || (run.text.trimmed().isEmpty() && !run.text.isEmpty()))
             continue;
         QRectF across = visibleRect(run.widget, window);
         QRectF own(run.widget->mapTo(window, QPoint(0, 0)), QSizeF(run.widget->size()));

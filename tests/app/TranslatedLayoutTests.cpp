@@ -1,7 +1,7 @@
 // Every view that shows interface texts, drawn offscreen in each shipped language: no label's text may be wider than
 // its label (cut or elided).
 
-#include "TextFitProbe.h"
+#include "TranslatedLayout.h"
 #include "onboarding/CheatSheetCard.h"
 #include "platform/ShippedTranslations.h"
 #include "settings/ThemeTokens.h"
@@ -26,69 +26,16 @@ using namespace tovanel::testing;
 
 namespace {
 
-const QStringList& languages()
+QList<LayoutScene> cheatSheetScenes()
 {
-    static const QStringList codes = ShippedTranslations::codes();
-    return codes;
-}
-
-// The application in one language while it lives, as main installs it; English again after.
-class InterfaceLanguage {
-public:
-    explicit InterfaceLanguage(const QString& code)
-        : m_before(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
-    {
-        ShippedTranslations::installForApplication({code});
-    }
-    ~InterfaceLanguage()
-    {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
-            if (m_before.contains(translator))
-                continue;
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
-
-private:
-    QList<QTranslator*> m_before;
-};
-
-void settle()
-{
-    for (int i = 0; i < 6; ++i)
-        QApplication::processEvents();
-}
-
-// A window standing for the panel or window a view shows in, in the light scheme at an interface scale.
-std::unique_ptr<QWidget> host(double scale = 1)
-{
-    auto window = std::make_unique<QWidget>();
-    ViewEnvironment::setOverride(window.get(), [scale](ViewEnvironment& e) {
-        e.colorScheme = ColorScheme::light;
-        e.theme = ThemeTokens::resolve(ThemeID::graphite, ColorScheme::light);
-        e.reduceMotion = true;
-        e.uiScale = scale;
-    });
-    return window;
-}
-
-// One view to look at: a name for the failure message and a function that builds it in a window, shown.
-struct Scene {
-    QString name;
-    std::function<std::unique_ptr<QWidget>()> make;
-};
-
-QList<Scene> cheatSheetScenes()
-{
-    QList<Scene> scenes;
+    QList<LayoutScene> scenes;
     for (const double scale : {1.0, 1.25}) {
         for (const CheatSheetTier tier : {CheatSheetTier::Essentials, CheatSheetTier::Full}) {
             scenes.append({QStringLiteral("cheat sheet %1 at %2")
                                .arg(tier == CheatSheetTier::Essentials ? "essentials" : "full")
                                .arg(scale),
                 [scale, tier] {
-                    auto window = host();
+                    auto window = themedWindow();
                     CheatSheetCardInputs inputs;
                     inputs.tier = tier;
                     inputs.maxHeight = 1200;
@@ -105,35 +52,6 @@ QList<Scene> cheatSheetScenes()
     return scenes;
 }
 
-class TranslatedLayout : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
-        DesktopMotionSetting::disableForTesting();
-    }
-    static void TearDownTestSuite() { pinFontFamilies({}, {}); }
-
-    // Draws each scene in each language and names every text that does not fit.
-    static void expectEverythingFits(const QList<Scene>& scenes)
-    {
-        for (const QString& code : languages()) {
-            InterfaceLanguage language(code);
-            const TextCatalogue catalogue = TextCatalogue::forLanguage(code);
-            ASSERT_GT(catalogue.size(), 500) << code.toStdString();
-            for (const Scene& scene : scenes) {
-                std::unique_ptr<QWidget> window = scene.make();
-                window->adjustSize();
-                window->show();
-                settle();
-                const QList<TextFitProblem> problems = textFitProblems(window.get(), catalogue);
-                EXPECT_TRUE(problems.isEmpty()) << code.toStdString() << ", " << scene.name.toStdString() << ":\n"
-                                                << describe(problems).toStdString();
-            }
-        }
-    }
-};
-
 // The probe itself, on labels made to fail: a one-line label narrower than its text, a painted text elided to its
 // width, a wrapping label shorter than its lines; and the same labels given their room.
 TEST_F(TranslatedLayout, TheProbeFindsCutAndElidedLabels)
@@ -141,7 +59,7 @@ TEST_F(TranslatedLayout, TheProbeFindsCutAndElidedLabels)
     const TextCatalogue catalogue = TextCatalogue::forLanguage(QStringLiteral("en"));
     const QString longText = QStringLiteral("Press any key to close");
     for (const bool room : {false, true}) {
-        auto window = host();
+        auto window = themedWindow();
         window->resize(300, 200);
         auto* label = new QLabel(longText, window.get());
         label->setGeometry(0, 0, room ? label->sizeHint().width() : 60, 20);
@@ -158,7 +76,7 @@ TEST_F(TranslatedLayout, TheProbeFindsCutAndElidedLabels)
             window.get());
         painted->setGeometry(0, 100, room ? 200 : 70, 20);
         window->show();
-        settle();
+        settleViews();
         const QList<TextFitProblem> problems = textFitProblems(window.get(), catalogue);
         if (room) {
             EXPECT_TRUE(problems.isEmpty()) << describe(problems).toStdString();

@@ -1,0 +1,103 @@
+#include "TranslatedLayout.h"
+
+#include "platform/MainThread.h"
+#include "platform/ShippedTranslations.h"
+#include "settings/ThemeTokens.h"
+#include "ui/DesktopMotionSetting.h"
+#include "ui/UiFont.h"
+#include "ui/ViewEnvironment.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTranslator>
+
+namespace tovanel::testing {
+
+namespace {
+
+// The application in one language while it lives, as main installs it; English again after.
+class InterfaceLanguage {
+public:
+    explicit InterfaceLanguage(const QString& code)
+        : m_before(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+    {
+        ShippedTranslations::installForApplication({code});
+    }
+    ~InterfaceLanguage()
+    {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            if (m_before.contains(translator))
+                continue;
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+private:
+    QList<QTranslator*> m_before;
+};
+
+} // namespace
+
+void settleViews()
+{
+    for (int i = 0; i < 6; ++i) {
+        QApplication::processEvents();
+        drainMainThread(5);
+    }
+}
+
+std::unique_ptr<QWidget> themedWindow(double scale)
+{
+    auto window = std::make_unique<QWidget>();
+    ViewEnvironment::setOverride(window.get(), [scale](ViewEnvironment& e) {
+        e.colorScheme = ColorScheme::light;
+        e.theme = ThemeTokens::resolve(ThemeID::graphite, ColorScheme::light);
+        e.reduceMotion = true;
+        e.animationsArmed = false;
+        e.uiScale = scale;
+    });
+    return window;
+}
+
+void TranslatedLayout::SetUpTestSuite()
+{
+    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
+    DesktopMotionSetting::disableForTesting();
+}
+
+void TranslatedLayout::TearDownTestSuite()
+{
+    pinFontFamilies({}, {});
+}
+
+void TranslatedLayout::expectEverythingFits(const QList<LayoutScene>& scenes)
+{
+    for (const QString& code : ShippedTranslations::codes()) {
+        InterfaceLanguage language(code);
+        const TextCatalogue catalogue = TextCatalogue::forLanguage(code);
+        ASSERT_GT(catalogue.size(), 500) << code.toStdString();
+        for (const LayoutScene& scene : scenes) {
+            std::unique_ptr<QWidget> window = scene.make();
+            if (window->size().isEmpty() || !window->testAttribute(Qt::WA_Resized))
+                window->adjustSize();
+            window->show();
+            settleViews();
+            QList<QPointer<QWidget>> windows {window.get()};
+            if (scene.extraWindows) {
+                for (QWidget* extra : scene.extraWindows())
+                    windows.append(extra);
+                settleViews();
+            }
+            for (const QPointer<QWidget>& shown : windows) {
+                if (!shown)
+                    continue;
+                const QList<TextFitProblem> problems = textFitProblems(shown, catalogue);
+                EXPECT_TRUE(problems.isEmpty()) << code.toStdString() << ", " << scene.name.toStdString() << ":\n"
+                                                << describe(problems).toStdString();
+            }
+        }
+    }
+}
+
+} // namespace tovanel::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the layout tests in every shipped language share: the language switch, a themed window to draw a view in,
+// and the check that draws each scene in each language and names every text that does not fit.
+
+#include "TextFitProbe.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tovanel::testing {
+
+// Turns the event loop a few times, so layouts settle and queued work lands.
+void settleViews();
+
+// A window standing for the panel or window a view shows in: the light scheme at an interface scale, no motion.
+std::unique_ptr<QWidget> themedWindow(double scale = 1);
+
+// One view to look at: a name for the failure message and what builds it. `make` returns the window the view
+// shows in; `extraWindows`, when given, returns the other windows it opened (a menu, a message box), each looked at
+// too.
+struct LayoutScene {
+    QString name;
+    std::function<std::unique_ptr<QWidget>()> make;
+    std::function<QList<QWidget*>()> extraWindows = {};
+};
+
+class TranslatedLayout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+    // Draws each scene in each shipped language and names every text that does not fit.
+    static void expectEverythingFits(const QList<LayoutScene>& scenes);
+};
+
+} // namespace tovanel::testing
