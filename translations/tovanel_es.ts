@@ -1670,7 +1670,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>Detalles del clip</translation>
+            <translation>Detalles</translation>
         </message>
     </context>
     <context>

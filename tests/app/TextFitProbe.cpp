@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTextItem>
 #include <QWidget>
@@ -93,6 +94,9 @@ QString withoutAccelerator(QString text)
     return text;
 }
 
+constexpr double kTolerance = 1.5;
+constexpr double kAcrossTolerance = 1;
+
 // --- The recording device ---
 
 struct TextRun {
@@ -143,11 +147,15 @@ public:
         const QTransform device = p->worldTransform() * QTransform::fromTranslate(offset.x(), offset.y());
         const QString text = item.text();
         const QFontMetricsF metrics(item.font());
-        // The glyphs' own extent (a label as wide as its text's advance holds its ink); a run of glyphs without
-        // their characters has only its advance.
-        QRectF ink = text.trimmed().isEmpty()
-            ? QRectF(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent())
-            : metrics.tightBoundingRect(text).translated(origin);
+        // Across, the run's advance, which is what layouts give a text room for; up and down, its glyphs' own
+        // extent (a label as tall as its font's ascent and descent holds its ink). A run of glyphs without their
+        // characters has only its advance and the font's height.
+        QRectF ink(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        if (!text.trimmed().isEmpty()) {
+            const QRectF glyphs = metrics.tightBoundingRect(text).translated(origin);
+            ink.setTop(glyphs.top());
+            ink.setBottom(glyphs.bottom());
+        }
         TextRun run;
         run.widget = painting;
         run.text = text;
@@ -231,10 +239,26 @@ QRectF visibleRect(const QWidget* widget, const QWidget* window)
     return shown;
 }
 
+// A viewport whose content scrolls up and down: a row half out of view there is scrolled, not cut. One that cannot
+// scroll (a field that grows to its text) cuts what passes its edge.
 bool isScrollingViewport(const QWidget* widget)
 {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
-    return area && area->viewport() == widget;
+    return area && area->viewport() == widget && area->verticalScrollBar()->maximum() > 0;
+}
+
+// Whether the glyphs reach past the edge of a viewport that scrolls, the widget's own or an ancestor's: scrolled
+// out of view, not cut.
+bool isScrolledOut(const QRectF& ink, const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        if (!isScrollingViewport(w))
+            continue;
+        const QRectF shown = visibleRect(w, window);
+        if (ink.top() < shown.top() - kTolerance || ink.bottom() > shown.bottom() + kTolerance)
+            return true;
+    }
+    return false;
 }
 
 // Records which widget paints while the window draws into the recording device.
@@ -259,8 +283,6 @@ private:
     RecordingEngine& m_engine;
 };
 
-constexpr double kTolerance = 1.5;
-
 void checkRuns(const QList<TextRun>& runs, QWidget* window, const TextCatalogue& catalogue, QList<TextFitProblem>& out)
 {
     // Cut: the glyphs reach beyond what shows.
@@ -275,9 +297,11 @@ void checkRuns(const QList<TextRun>& runs, QWidget* window, const TextCatalogue&
             across &= run.clip;
             own &= run.clip;
         }
+        // A pixel's grace across (a text laid out to the pixel it ends in); a little more up and down, where the
+        // glyphs' extent is rounded to whole pixels.
         const bool horizontal
-            = run.ink.left() < across.left() - kTolerance || run.ink.right() > across.right() + kTolerance;
-        const bool vertical = !isScrollingViewport(run.widget)
+            = run.ink.left() < across.left() - kAcrossTolerance || run.ink.right() > across.right() + kAcrossTolerance;
+        const bool vertical = !isScrolledOut(run.ink, run.widget, window)
             && (run.ink.top() < own.top() - kTolerance || run.ink.bottom() > own.bottom() + kTolerance);
         if (horizontal || vertical) {
             const QString key = pathOf(run.widget) + run.text;

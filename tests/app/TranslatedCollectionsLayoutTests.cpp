@@ -1,7 +1,6 @@
 // The collections menus and editors in every shipped language: no text wider than its label.
 
 #include "TranslatedLayout.h"
-
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "collections/ui/AddToCollectionPicker.h"
@@ -136,24 +135,23 @@ LayoutScene collectionEditorScene(const QString& name, int width, bool isNew, Sm
 
 LayoutScene contextEditorScene(const QString& name, AppContext seed, bool isNew)
 {
-    return {QStringLiteral("context editor, %1").arg(name), [seed, isNew]() -> std::unique_ptr<QWidget> {
-                auto stage = std::make_unique<CollectionsStage>();
-                stage->resize(480, 600);
-                ContextEditor::Inputs inputs;
-                inputs.seed = seed;
-                inputs.isNew = isNew;
-                inputs.allCollections = stage->collections->collections();
-                inputs.knownApps = kApps;
-                inputs.historyAppTallies = [] {
-                    return QList<SourceAppTally> {{{"org.mozilla.firefox", "Firefox"}, 42}};
-                };
-                ContextEditor::Callbacks callbacks;
-                callbacks.onDelete = [] {};
-                auto* editor = new ContextEditor(std::move(inputs), std::move(callbacks));
-                editor->setParent(stage.get());
-                editor->setGeometry(stage->rect());
-                return stage;
-            }};
+    return {
+        QStringLiteral("context editor, %1").arg(name), [seed, isNew]() -> std::unique_ptr<QWidget> {
+            auto stage = std::make_unique<CollectionsStage>();
+            stage->resize(480, 600);
+            ContextEditor::Inputs inputs;
+            inputs.seed = seed;
+            inputs.isNew = isNew;
+            inputs.allCollections = stage->collections->collections();
+            inputs.knownApps = kApps;
+            inputs.historyAppTallies = [] { return QList<SourceAppTally> {{{"org.mozilla.firefox", "Firefox"}, 42}}; };
+            ContextEditor::Callbacks callbacks;
+            callbacks.onDelete = [] {};
+            auto* editor = new ContextEditor(std::move(inputs), std::move(callbacks));
+            editor->setParent(stage.get());
+            editor->setGeometry(stage->rect());
+            return stage;
+        }};
 }
 
 SmartCollection collection(const QString& name, CollectionKind kind, CollectionRule rule)

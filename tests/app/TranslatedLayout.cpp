@@ -92,6 +92,9 @@ void TranslatedLayout::expectEverythingFits(const QList<LayoutScene>& scenes)
             for (const QPointer<QWidget>& shown : windows) {
                 if (!shown)
                     continue;
+                // Pictures of every scene to look at, when asked for (a folder).
+                if (const QString folder = qEnvironmentVariable("TOVANEL_LAYOUT_SHOTS"); !folder.isEmpty())
+                    shown->grab().save(folder + QStringLiteral("/%1-%2.png").arg(code, scene.name).replace(' ', '_'));
                 const QList<TextFitProblem> problems = textFitProblems(shown, catalogue);
                 EXPECT_TRUE(problems.isEmpty()) << code.toStdString() << ", " << scene.name.toStdString() << ":\n"
                                                 << describe(problems).toStdString();

@@ -8,9 +8,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace tovanel::testing {
@@ -35,7 +34,8 @@ protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
 
-    // Draws each scene in each shipped language and names every text that does not fit.
+    // Draws each scene in each shipped language and names every text that does not fit. With TOVANEL_LAYOUT_SHOTS
+    // naming a folder, each scene's picture goes there too.
     static void expectEverythingFits(const QList<LayoutScene>& scenes);
 };
 
