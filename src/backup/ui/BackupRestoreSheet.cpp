@@ -106,7 +106,7 @@ BackupRestoreSheet::BackupRestoreSheet(
         modeBlock);
     //: VoiceOver label for the backup restore import-mode segmented control
     m_modeControl->setAccessibilityLabel(tr("Import mode"));
-    m_modeControl->setFixedWidth(220);
+    m_modeControl->setPreferredWidth(220);
     modeColumn->addWidget(m_modeControl);
     m_modeSubtitle = makeCaption(QString(), Palette::textTertiary());
     m_modeSubtitle->setObjectName(QStringLiteral("backup.modeSubtitle"));

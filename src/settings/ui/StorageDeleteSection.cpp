@@ -164,7 +164,7 @@ StorageDeleteSection::StorageDeleteSection(
             },
         });
     m_kindControl->setObjectName(QStringLiteral("settings.deleteKindScope"));
-    m_kindControl->setFixedWidth(300);
+    m_kindControl->setPreferredWidth(300);
     //: Delete clips: row title of the kind group choice
     column->addWidget(new SettingRow(tr("Only delete"), std::nullopt, m_kindControl));
     m_breakdown = new InkLabel(SettingsInk::faint(), this);
