@@ -8,12 +8,16 @@
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTranslator>
 
 namespace tovanel::testing {
 
 namespace {
+
+// What a title bar's icon and buttons take at least, beside the title.
+constexpr int kTitleBarControls = 100;
 
 // The application in one language while it lives, as main installs it; English again after.
 class InterfaceLanguage {
@@ -85,8 +89,11 @@ void TranslatedLayout::expectEverythingFits(const QList<LayoutScene>& scenes)
             settleViews();
             QList<QPointer<QWidget>> windows {window.get()};
             if (scene.extraWindows) {
-                for (QWidget* extra : scene.extraWindows())
+                for (QWidget* extra : scene.extraWindows()) {
+                    EXPECT_NE(extra, nullptr) << code.toStdString() << ", " << scene.name.toStdString()
+                                              << ": the window it opens did not open";
                     windows.append(extra);
+                }
                 settleViews();
             }
             for (const QPointer<QWidget>& shown : windows) {
@@ -95,7 +102,16 @@ void TranslatedLayout::expectEverythingFits(const QList<LayoutScene>& scenes)
                 // Pictures of every scene to look at, when asked for (a folder).
                 if (const QString folder = qEnvironmentVariable("TOVANEL_LAYOUT_SHOTS"); !folder.isEmpty())
                     shown->grab().save(folder + QStringLiteral("/%1-%2.png").arg(code, scene.name).replace(' ', '_'));
-                const QList<TextFitProblem> problems = textFitProblems(shown, catalogue);
+                QList<TextFitProblem> problems = textFitProblems(shown, catalogue);
+                // The window manager draws the title beside its icon and buttons, and cuts it when the window is
+                // narrower than that.
+                QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+                titleFont.setBold(true);
+                if (!shown->windowTitle().isEmpty()
+                    && shown->width()
+                        < QFontMetrics(titleFont).horizontalAdvance(shown->windowTitle()) + kTitleBarControls)
+                    problems.append({QString::fromLatin1(shown->metaObject()->className()), shown->windowTitle(),
+                        QStringLiteral("title cut"), QStringLiteral("window %1 wide").arg(shown->width())});
                 EXPECT_TRUE(problems.isEmpty()) << code.toStdString() << ", " << scene.name.toStdString() << ":\n"
                                                 << describe(problems).toStdString();
             }

@@ -1,5 +1,6 @@
 // The settings window's tabs and the backup sheets in every shipped language: no text wider than its label.
 
+#include "AppTestSupport.h"
 #include "TranslatedLayout.h"
 #include "app/SettingsWindowController.h"
 #include "backup/BackupArchiveName.h"
@@ -29,13 +30,20 @@
 #include "settings/ui/GeneralSettingsView.h"
 #include "settings/ui/PasteSettingsView.h"
 #include "settings/ui/PrivacySettingsView.h"
+#include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/ShortcutsSettingsView.h"
+#include "settings/ui/StorageDeleteSection.h"
 #include "settings/ui/StorageSettingsView.h"
+#include "settings/ui/TovanelToggle.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/TovanelButton.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPromise>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -57,6 +65,21 @@ void applyLook(QWidget* window)
     });
 }
 
+QList<ClipboardEntry> sampleEntries()
+{
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 12; ++i) {
+        ClipboardEntry entry;
+        entry.id = QUuid::createUuid();
+        entry.kind = ClipboardContentType::Text;
+        entry.text = QStringLiteral("Clip %1").arg(i);
+        entry.copiedAt = kNow.addingSeconds(-600.0 * (i + 1));
+        entry.createdAt = entry.copiedAt;
+        entries.append(entry);
+    }
+    return entries;
+}
+
 // The settings window's world: the settings, a history with a few items and collections, the automatic backups over
 // fakes. It goes when the window goes.
 struct SettingsWorld {
@@ -65,7 +88,7 @@ struct SettingsWorld {
     AppSettings settings {defaults, {}};
     SettingsNavigation navigation;
     ManualClock clock {kNow};
-    ClipboardStore store {{}, clock};
+    ClipboardStore store {sampleEntries(), clock};
     std::unique_ptr<CollectionStore> collections;
     FakeSecretStore secrets;
     FakeBackupTarget target;
@@ -74,18 +97,10 @@ struct SettingsWorld {
 
     SettingsWorld()
     {
-        QList<ClipboardEntry> entries;
-        for (int i = 0; i < 12; ++i) {
-            ClipboardEntry entry;
-            entry.id = QUuid::createUuid();
-            entry.text = QStringLiteral("Clip %1").arg(i);
-            entry.copiedAt = kNow.addingSeconds(-600.0 * i);
-            entries.append(entry);
-        }
-        store.setEntries(entries);
         SmartCollection work;
         work.id = QUuid::createUuid();
         work.name = QStringLiteral("Work");
+        work.kind = CollectionKind::manual;
         collections = std::make_unique<CollectionStore>(&store, QList<SmartCollection> {work}, nullptr);
         scheduler = std::make_unique<BackupScheduler>(
             BackupScheduler::Environment {defaults, secrets, clock, data.path(), [] { return QStringLiteral("Desk"); }},
@@ -216,6 +231,30 @@ QList<LayoutScene> backupSheetScenes()
                     return sheet;
                 }));
     }
+    {
+        // The restore's Replace, confirmed.
+        auto restore = std::make_shared<QPointer<BackupRestoreSheet>>();
+        LayoutScene scene
+            = sheetScene(QStringLiteral("replace confirmation"), [restore](SettingsWorld&, QWidget* host) -> QWidget* {
+                  BackupRestoreServices services;
+                  services.restoreBackup
+                      = [](QString, ImportMode, ArchiveKey) { return pending<HistoryBackups::RestoreResult>(); };
+                  auto* sheet = new BackupRestoreSheet(
+                      QStringLiteral("/home/me/Backups/Tovanel Manual Backup.tovanelbak"), services, [] {}, host);
+                  sheet->applyKeyPlan({RestoreKeyPlan::Kind::promptFree, ArchiveKey::none()});
+                  sheet->open();
+                  sheet->setMode(ImportMode::Replace);
+                  *restore = sheet;
+                  return sheet;
+              });
+        scene.extraWindows = [restore]() -> QList<QWidget*> {
+            if (!*restore)
+                return {nullptr};
+            (*restore)->primaryAction();
+            return {(*restore)->replaceConfirmation()};
+        };
+        scenes.append(scene);
+    }
     for (const BackupDestinationMode mode : {BackupDestinationMode::AppManaged, BackupDestinationMode::CustomFolder}) {
         scenes.append(sheetScene(QStringLiteral("destination sheet, %1")
                                      .arg(mode == BackupDestinationMode::AppManaged ? "managed" : "folder"),
@@ -271,6 +310,28 @@ QList<LayoutScene> backupSheetScenes()
     return scenes;
 }
 
+// The tab with its confirmation open: `open` asks for it and hands it back.
+LayoutScene confirmationScene(const QString& name, SettingsTab tab, std::function<QMessageBox*(SettingsView&)> open)
+{
+    auto view = std::make_shared<QPointer<SettingsView>>();
+    return {QStringLiteral("%1 confirmation").arg(name),
+        [tab, view]() -> std::unique_ptr<QWidget> {
+            auto* world = new SettingsWorld;
+            world->navigation.setTab(tab);
+            auto made = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
+            QObject::connect(made.get(), &QObject::destroyed, [world] { delete world; });
+            applyLook(made.get());
+            made->resize(560, 560);
+            *view = made.get();
+            return made;
+        },
+        [open, view]() -> QList<QWidget*> {
+            if (!*view)
+                return {nullptr};
+            return {open(**view)};
+        }};
+}
+
 } // namespace
 
 TEST_F(TranslatedLayout, EverySettingsTab)
@@ -286,4 +347,41 @@ TEST_F(TranslatedLayout, EverySettingsTab)
 TEST_F(TranslatedLayout, BackupSheets)
 {
     expectEverythingFits(backupSheetScenes());
+}
+
+// The confirmations of the settings window: their texts fit, and each box leaves its title bar room for the whole
+// question (a box sized to its body had "Delete 12 clips?" cut to "Delet… lips?").
+TEST_F(TranslatedLayout, ConfirmationsLeaveRoomForTheirTitles)
+{
+    const auto find = [](QWidget& view, const QString& name) { return view.findChild<QWidget*>(name); };
+    const QList<LayoutScene> scenes {
+        confirmationScene(QStringLiteral("clear all"), SettingsTab::storage,
+            [](SettingsView& view) {
+                auto* storage = view.findChild<StorageSettingsView*>();
+                storage->requestClearAll();
+                return storage->clearConfirmation();
+            }),
+        confirmationScene(QStringLiteral("delete clips"), SettingsTab::storage,
+            [](SettingsView& view) {
+                StorageDeleteSection* section = view.findChild<StorageSettingsView*>()->deleteSection();
+                section->presetPicker()->choose(static_cast<int>(DeleteRangePreset::Everything));
+                // The keep rules are matched on the pool first.
+                waitUntil([section] { return section->deleteButton()->isEnabled(); }, 5000);
+                section->requestDelete();
+                return section->confirmation();
+            }),
+        confirmationScene(QStringLiteral("lock wipe"), SettingsTab::privacy,
+            [](SettingsView& view) {
+                auto* privacy = view.findChild<PrivacySettingsView*>();
+                privacy->clearOnLockToggle()->click();
+                return privacy->clearOnLockConfirmation();
+            }),
+        confirmationScene(QStringLiteral("reset shortcuts"), SettingsTab::shortcuts,
+            [find](SettingsView& view) {
+                if (auto* reset = qobject_cast<QAbstractButton*>(find(view, QStringLiteral("settings.resetShortcuts"))))
+                    reset->click();
+                return view.findChild<QMessageBox*>(QStringLiteral("settings.resetShortcutsConfirmation"));
+            }),
+    };
+    expectEverythingFits(scenes);
 }

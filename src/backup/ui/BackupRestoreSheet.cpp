@@ -10,6 +10,7 @@
 #include "platform/Diagnostics.h"
 #include "settings/ThemePalette.h"
 #include "storage/archive/ArchiveEnvelope.h"
+#include "ui/MessageBoxTitleRoom.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/controls/SegmentedControl.h"
@@ -239,6 +240,7 @@ void BackupRestoreSheet::primaryAction()
         if (self && box->clickedButton() == replace)
             self->startRestore();
     });
+    MessageBoxTitleRoom::keep(box);
     box->open();
 }
 

@@ -16,6 +16,7 @@
 #include "settings/ui/StorageKeepCollectionsList.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/EasedFlag.h"
+#include "ui/MessageBoxTitleRoom.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -520,6 +521,8 @@ void StorageDeleteSection::requestDelete()
             performDelete();
     });
     m_confirmation = box;
+    // Its title is the question, with a count a longer language makes long.
+    MessageBoxTitleRoom::keep(box);
     updateConfirmation();
     box->open();
 }
