@@ -3,6 +3,7 @@
 #include "app/SettingsWindowPlacement.h"
 #include "platform/UserDefaults.h"
 #include "popup/views/QtScreenLayout.h"
+#include "ui/ScreenFit.h"
 #include "ui/UiFont.h"
 
 #include <QApplication>
@@ -91,6 +92,8 @@ void SettingsWindowController::show(std::optional<SettingsTab> tab, QScreen* scr
             = SettingsWindowPlacement::movedOnto(QRectF(m_window->geometry()), screenFrames(), target))
             m_window->move(origin->toPoint());
     }
+    // Never larger than the screen it shows on, so its title bar stays in reach; its tabs scroll.
+    ScreenFit::fitWindow(m_window, screen ? screen : m_window->screen());
     m_window->show();
     bringToFront();
 }
