@@ -20,6 +20,25 @@ QString& pinnedMonospacedFamily()
     return family;
 }
 
+QStringList& interfaceUiFamilies()
+{
+    static QStringList families;
+    return families;
+}
+
+QStringList& interfaceMonospacedFamilies()
+{
+    static QStringList families;
+    return families;
+}
+
+QFont withFamilies(QFont font, const QStringList& families)
+{
+    if (!families.isEmpty())
+        font.setFamilies(families);
+    return font;
+}
+
 QFont sized(QFont font, double size, QFont::Weight weight)
 {
     font.setPointSizeF(qtPointSizeForLogicalPixels(size));
@@ -39,17 +58,25 @@ double qtPointSizeForLogicalPixels(double size)
 
 QFont uiFont(double size, QFont::Weight weight)
 {
-    QFont font
-        = pinnedUiFamily().isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(pinnedUiFamily());
+    QFont font = pinnedUiFamily().isEmpty()
+        ? withFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont), interfaceUiFamilies())
+        : QFont(pinnedUiFamily());
     return sized(font, size, weight);
 }
 
 QFont monospacedFont(double size, QFont::Weight weight)
 {
-    QFont font = pinnedMonospacedFamily().isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                                                    : QFont(pinnedMonospacedFamily());
+    QFont font = pinnedMonospacedFamily().isEmpty()
+        ? withFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont), interfaceMonospacedFamilies())
+        : QFont(pinnedMonospacedFamily());
     font.setStyleHint(QFont::Monospace);
     return sized(font, size, weight);
+}
+
+void setInterfaceFamilies(const QStringList& uiFamilies, const QStringList& monospacedFamilies)
+{
+    interfaceUiFamilies() = uiFamilies;
+    interfaceMonospacedFamilies() = monospacedFamilies;
 }
 
 void pinFontFamilies(const QString& uiFamily, const QString& monospacedFamily)
