@@ -13,8 +13,8 @@
 #include "collections/ContextStore.h"
 #include "collections/ui/CollectionEditors.h"
 #include "collections/ui/CollectionMenus.h"
+#include "core/keys/DesktopText.h"
 #include "core/keys/HotKeyCombo.h"
-#include "core/keys/KeyDisplay.h"
 #include "detail/DetailPage.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
@@ -48,18 +48,6 @@
 #include <utility>
 
 namespace tovanel {
-
-namespace {
-
-// The words of the other desktop in a sentence, as users read them here.
-QString onThisDesktop(QString text)
-{
-    text.replace(QStringLiteral("macOS"), QStringLiteral("the desktop"));
-    text.replace(QStringLiteral("menu bar icon"), QStringLiteral("tray icon"));
-    return displayKeyText(text);
-}
-
-} // namespace
 
 PopupHost::PopupHost(Services services, QObject* parent)
     : QObject(parent)
@@ -407,10 +395,10 @@ QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCo
     box.setText(tr("Tovanel’s shortcut is unavailable"));
     //: Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting
     //: shortcut combo, e.g. ⌥Space
-    box.setInformativeText(onThisDesktop(tr("Another app or macOS is already using %1. Until you record a different "
-                                            "shortcut, Tovanel has no global shortcut — the menu bar icon still "
-                                            "opens it.")
-                                             .arg(combo.displayGlyphs().join(QString()))));
+    box.setInformativeText(desktopText(tr("Another app or macOS is already using %1. Until you record a different "
+                                          "shortcut, Tovanel has no global shortcut — the menu bar icon still "
+                                          "opens it.")
+                                           .arg(combo.displayGlyphs().join(QString()))));
     //: Alert button (launch hotkey conflict): jump to Settings → Shortcuts to rebind
     QPushButton* record = box.addButton(tr("Record New Shortcut…"), QMessageBox::AcceptRole);
     //: Alert button (launch hotkey conflict): dismiss without recording a new shortcut
@@ -433,7 +421,7 @@ void PopupHost::presentHotKeyRebindRejectedAlert()
     box.setText(tr("That shortcut is unavailable"));
     //: Alert (hotkey rebind rejected): informative text — the new combo was taken, so the old one was restored
     box.setInformativeText(
-        onThisDesktop(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
+        desktopText(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
     //: Alert button: acknowledge the hotkey-unavailable notice
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.exec();
