@@ -7,6 +7,7 @@
 #include "collections/ui/CollectionEditor.h"
 #include "collections/ui/CollectionMenu.h"
 #include "collections/ui/ContextEditor.h"
+#include "collections/ui/RuleBuilderSection.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -117,10 +118,11 @@ RuleCondition condition(ConditionTest test, bool negated = false)
 
 const QList<SourceAppOption> kApps {{"org.mozilla.firefox", "Firefox"}, {"org.gnome.TextEditor", "Text Editor"}};
 
-LayoutScene collectionEditorScene(const QString& name, int width, bool isNew, SmartCollection seed)
+LayoutScene collectionEditorScene(const QString& name, int width, bool isNew, SmartCollection seed,
+    std::function<void(CollectionEditor&)> prepare = {})
 {
     return {QStringLiteral("collection editor, %1, %2 wide").arg(name).arg(width),
-        [width, isNew, seed]() -> std::unique_ptr<QWidget> {
+        [width, isNew, seed, prepare]() -> std::unique_ptr<QWidget> {
             auto stage = std::make_unique<CollectionsStage>();
             stage->resize(width, 600);
             CollectionEditor::Callbacks callbacks;
@@ -129,6 +131,11 @@ LayoutScene collectionEditorScene(const QString& name, int width, bool isNew, Sm
             auto* editor = new CollectionEditor(isNew, seed, kApps, stage->settings, std::move(callbacks));
             editor->setParent(stage.get());
             editor->setGeometry(stage->rect());
+            if (prepare) {
+                stage->show();
+                settleViews();
+                prepare(*editor);
+            }
             return stage;
         }};
 }
@@ -205,6 +212,16 @@ TEST_F(TranslatedLayout, CollectionAndContextEditors)
         collectionEditorScene(QStringLiteral("simple rule"), 480, false, simple),
         collectionEditorScene(QStringLiteral("three conditions"), 480, false, advanced),
         collectionEditorScene(QStringLiteral("three conditions"), 360, false, advanced),
+        collectionEditorScene(QStringLiteral("new, its rule opened to advanced"), 480, true, fresh,
+            [](CollectionEditor& editor) {
+                editor.selectKind(CollectionKind::smart);
+                editor.toggleAdvanced();
+            }),
+        collectionEditorScene(QStringLiteral("two conditions added"), 480, false, advanced,
+            [](CollectionEditor& editor) {
+                editor.ruleBuilder()->addCondition();
+                editor.ruleBuilder()->addCondition();
+            }),
         contextEditorScene(QStringLiteral("new"), contextSeed(), true),
         contextEditorScene(QStringLiteral("existing"), existing, false)});
 }

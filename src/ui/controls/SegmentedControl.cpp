@@ -74,7 +74,8 @@ SegmentedControl::SegmentedControl(
     , m_binding(std::move(binding))
     , m_slide(new QVariantAnimation(this))
 {
-    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // Without a preferred width it fills its row as any widget does; with one it takes that (setPreferredWidth).
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     for (int index = 0; index < m_options.size(); ++index) {
@@ -206,6 +207,9 @@ QRectF SegmentedControl::pillRect() const
 void SegmentedControl::setPreferredWidth(int width)
 {
     m_preferredWidth = width;
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(width > 0 ? QSizePolicy::Maximum : QSizePolicy::Preferred);
+    setSizePolicy(policy);
     updateGeometry();
 }
 
