@@ -219,7 +219,9 @@ void SearchField::paintEvent(QPaintEvent*)
     if (m_pip->value() > 0) {
         const double pip = kPipSize * s;
         painter.setOpacity(m_pip->value());
-        const double cx = kBarInset - kPipSlot + kPipSlot / 2;
+        // Within its slot, held off the glyph: centred, it came within two points of the glass, whose symbol fills its
+        // square here, and seemed to touch it.
+        const double cx = std::max(kBarInset - kPipSlot + pip / 2, kBarInset - kPipGlyphGap * s - pip / 2);
         painter.setPen(Qt::NoPen);
         painter.setBrush(env.resolve(env.accent.base));
         painter.drawEllipse(QPointF(cx, midY), pip / 2, pip / 2);

@@ -28,6 +28,7 @@ public:
     static constexpr double kBarInset = 16;
     static constexpr double kPipSlot = 10;
     static constexpr double kPipSize = 5;
+    static constexpr double kPipGlyphGap = 4; // between the pip and the glyph's square
     static constexpr double kGlyphSize = 15;
     static constexpr double kSpacing = 10;
 
