@@ -40,6 +40,8 @@ PACKAGES=(
   xcompmgr
   # the running application's desktop pieces, and the databases its installed file type and entry go into
   qt6-qpa-plugins fonts-dejavu-core shared-mime-info desktop-file-utils
+  # an icon theme with the files' type icons, behind a desktop whose own theme has none
+  adwaita-icon-theme
   # fonts the views pin in tests and screenshots, and the icon font of the named symbols
   fonts-inter fonts-material-design-icons-iconfont
   # the Japanese, Chinese and Korean texts of the translations (the desktop falls back to them; none is asked for by
