@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovanel {
@@ -68,10 +69,15 @@ SettingsWindowController::~SettingsWindowController()
 double SettingsWindowController::minimumWidth()
 {
     const QFontMetricsF metrics(uiFont(12, QFont::DemiBold));
+    const QFontMetricsF pill(uiFont(10.5, QFont::DemiBold));
     QList<double> widths;
-    for (const SettingsTab tab : allSettingsTabs())
+    double widest = 0;
+    for (const SettingsTab tab : allSettingsTabs()) {
         widths.append(metrics.horizontalAdvance(settingsTabTitle(tab)));
-    return settingsMinimumWidth(widths);
+        widest = std::max(widest, pill.horizontalAdvance(settingsTabTitle(tab)));
+    }
+    return std::max(settingsMinimumWidth(widths),
+        settingsMinimumWidthForEqualPills(widest, static_cast<int>(allSettingsTabs().size())));
 }
 
 bool SettingsWindowController::isVisible() const

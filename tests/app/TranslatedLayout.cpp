@@ -66,7 +66,9 @@ std::unique_ptr<QWidget> themedWindow(double scale)
 
 void TranslatedLayout::SetUpTestSuite()
 {
-    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
+    // Inter, as every picture and test; TOVANEL_LAYOUT_FONT names another to try the views with (a desktop's own).
+    pinFontFamilies(
+        qEnvironmentVariable("TOVANEL_LAYOUT_FONT", QStringLiteral("Inter")), QStringLiteral("DejaVu Sans Mono"));
     DesktopMotionSetting::disableForTesting();
 }
 

@@ -171,7 +171,9 @@ LayoutScene tabScene(SettingsTab tab, int width)
             auto view = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
             QObject::connect(view.get(), &QObject::destroyed, [world] { delete world; });
             applyLook(view.get());
-            view->resize(width ? width : int(std::ceil(SettingsWindowController::minimumWidth())), 2400);
+            // As the window opens at that width: never narrower than its minimum for the language.
+            const int narrowest = int(std::ceil(SettingsWindowController::minimumWidth()));
+            view->resize(std::max(width, narrowest), 2400);
             return view;
         }};
 }
@@ -321,7 +323,7 @@ LayoutScene confirmationScene(const QString& name, SettingsTab tab, std::functio
             auto made = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
             QObject::connect(made.get(), &QObject::destroyed, [world] { delete world; });
             applyLook(made.get());
-            made->resize(560, 560);
+            made->resize(std::max(560, int(std::ceil(SettingsWindowController::minimumWidth()))), 560);
             *view = made.get();
             return made;
         },
