@@ -3,7 +3,10 @@
 
 #include "TranslatedLayout.h"
 #include "onboarding/CheatSheetCard.h"
+#include "onboarding/OnboardingWindowController.h"
 #include "platform/ShippedTranslations.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "settings/AppSettings.h"
 #include "settings/ThemeTokens.h"
 #include "ui/DesktopMotionSetting.h"
 #include "ui/PaintedView.h"
@@ -14,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -96,3 +100,36 @@ TEST_F(TranslatedLayout, CheatSheet)
 }
 
 } // namespace
+
+// The welcome window as it opens, with pasting available and not, and a long hot key in its card.
+TEST_F(TranslatedLayout, WelcomeWindow)
+{
+    QList<LayoutScene> scenes;
+    for (const bool trusted : {true, false}) {
+        // The controller makes and owns the window; the scene's own window only holds it.
+        auto welcome = std::make_shared<QPointer<OnboardingWindowController>>();
+        scenes.append({QStringLiteral("welcome window, pasting %1").arg(trusted ? "works" : "unavailable"),
+            [trusted, welcome]() -> std::unique_ptr<QWidget> {
+                struct Holder final : QWidget {
+                    InMemoryUserDefaults defaults;
+                    AppSettings settings {defaults, {}};
+                };
+                auto holder = std::make_unique<Holder>();
+                holder->resize(10, 10);
+                holder->settings.setHotKeyCombo(
+                    {40, HotKeyCombo::kCommand | HotKeyCombo::kOption | HotKeyCombo::kShift | HotKeyCombo::kControl,
+                        QStringLiteral("K")});
+                *welcome = new OnboardingWindowController(
+                    {holder->settings, {[trusted] { return trusted; }, [] {}}, {}, [](QWidget*) {}, {}}, holder.get());
+                return holder;
+            },
+            [welcome]() -> QList<QWidget*> {
+                if (!*welcome)
+                    return {nullptr};
+                (*welcome)->show();
+                ViewEnvironment::setOverride((*welcome)->window(), [](ViewEnvironment& e) { e.reduceMotion = true; });
+                return {(*welcome)->window()};
+            }});
+    }
+    expectEverythingFits(scenes);
+}
