@@ -28,7 +28,9 @@
 #include "settings/ThemeTokens.h"
 #include "settings/ui/AboutSettingsView.h"
 #include "settings/ui/GeneralSettingsView.h"
+#include "settings/ui/HotKeyRecorder.h"
 #include "settings/ui/PasteSettingsView.h"
+#include "settings/ui/PopupShortcutRecorder.h"
 #include "settings/ui/PrivacySettingsView.h"
 #include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsView.h"
@@ -188,6 +190,27 @@ template<typename T> StorageFuture<T> pending()
     return promise->future();
 }
 
+// The Shortcuts tab with its hot-key recorder and a popup shortcut's recorder armed: their faces say what to press.
+LayoutScene armedRecordersScene()
+{
+    return {QStringLiteral("Shortcuts tab, recorders armed"), []() -> std::unique_ptr<QWidget> {
+                auto* world = new SettingsWorld;
+                world->navigation.setTab(SettingsTab::shortcuts);
+                auto view = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
+                QObject::connect(view.get(), &QObject::destroyed, [world] { delete world; });
+                applyLook(view.get());
+                view->resize(std::max(560, int(std::ceil(SettingsWindowController::minimumWidth()))), 2400);
+                view->show();
+                settleViews();
+                if (auto* shortcuts = view->findChild<ShortcutsSettingsView*>()) {
+                    shortcuts->hotKeyRecorder()->start();
+                    if (!shortcuts->recorders().isEmpty())
+                        shortcuts->recorders().first()->start();
+                }
+                return view;
+            }};
+}
+
 // A sheet over a window of the settings window's size, the sheet being the window looked at.
 LayoutScene sheetScene(const QString& name, std::function<QWidget*(SettingsWorld&, QWidget* host)> makeSheet)
 {
@@ -343,6 +366,7 @@ TEST_F(TranslatedLayout, EverySettingsTab)
         scenes.append(tabScene(tab, 0));
         scenes.append(tabScene(tab, 560));
     }
+    scenes.append(armedRecordersScene());
     expectEverythingFits(scenes);
 }
 
