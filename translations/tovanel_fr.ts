@@ -2377,7 +2377,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Search clipboard…</source>
             <extracomment>Placeholder of the popup's search field; the panel finds the field by this text</extracomment>
-            <translation>Rechercher dans l’historique…</translation>
+            <translation>Rechercher un élément…</translation>
         </message>
     </context>
     <context>

@@ -27,16 +27,6 @@ using namespace tovanel::testing;
 
 namespace {
 
-// The history, stores and model behind a popup; it goes when the popup's panel goes.
-struct PopupWorld {
-    ClipboardStore history;
-    InMemoryUserDefaults defaults;
-    AppSettings settings {defaults, {}};
-    CollectionStore collections {&history, {}, nullptr};
-    ContextStore contexts {&history, &collections, {}, nullptr};
-    std::unique_ptr<PopupModel> model;
-};
-
 ClipboardEntry clip(ClipboardContentType kind, const QString& text, int minutesAgo)
 {
     ClipboardEntry entry;

@@ -4,6 +4,12 @@
 // and the check that draws each scene in each language and names every text that does not fit.
 
 #include "TextFitProbe.h"
+#include "collections/CollectionStore.h"
+#include "collections/ContextStore.h"
+#include "history/ClipboardStore.h"
+#include "platform/testing/InMemoryUserDefaults.h"
+#include "popup/model/PopupModel.h"
+#include "settings/AppSettings.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,6 +33,16 @@ struct LayoutScene {
     QString name;
     std::function<std::unique_ptr<QWidget>()> make;
     std::function<QList<QWidget*>()> extraWindows = {};
+};
+
+// The history, stores and model behind a popup; it goes when the popup's panel goes.
+struct PopupWorld {
+    ClipboardStore history;
+    InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    CollectionStore collections {&history, {}, nullptr};
+    ContextStore contexts {&history, &collections, {}, nullptr};
+    std::unique_ptr<PopupModel> model;
 };
 
 class TranslatedLayout : public ::testing::Test {

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -90,6 +91,15 @@ bool SearchField::activeIndicatorVisible(bool keepOnTop, bool panelIsKey)
 double SearchField::textOffset(bool focused, double uiScale)
 {
     return !focused && uiScale < 1.1 ? -1 : 0;
+}
+
+double SearchField::placeholderRoom(double uiScale)
+{
+    const double s = uiScale;
+    QFont font = uiFont(kInputSize * s);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.01 * kInputSize * s);
+    // The insets on both sides, the glyph and its spacing, and the line edit's own margins around its text.
+    return 2 * kBarInset + kGlyphSize * s + kSpacing + QFontMetricsF(font).horizontalAdvance(placeholder()) + 6;
 }
 
 QString SearchField::placeholder()

@@ -40,6 +40,8 @@ public:
     static double textOffset(bool focused, double uiScale);
     // The placeholder the panel looks for.
     static QString placeholder();
+    // The width the field needs to show its placeholder whole, the pip's slot and the glyph before it, at a scale.
+    static double placeholderRoom(double uiScale);
 
     QLineEdit* lineEdit() const { return m_edit; }
     TovanelButton* clearButton() const { return m_clear; }

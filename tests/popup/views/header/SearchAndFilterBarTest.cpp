@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include <cmath>
+
 using namespace tovanel;
 using namespace tovanel::testing;
 
@@ -251,10 +253,13 @@ TEST_F(FilterBarTest, ActiveCollectionsAreNamedCutAndGiveWayWhenNarrow)
     EXPECT_LE(dropdownLabelWidth(1.0)(shown), 130);
     EXPECT_EQ(bar->collectionsButton()->face().tooltip, "Collection: " + longName);
 
-    bar->resize(400, 46);
+    // The search field keeps its placeholder's room: the label shows beside an icon-only Types button only where both
+    // fit past it.
+    const int roomy = int(std::ceil(SearchField::placeholderRoom(1.0) + 16 + 8 + 130 + 47 + 28)) + 2;
+    bar->resize(roomy, 46);
     EXPECT_TRUE(bar->collectionsButton()->face().showLabel);
     EXPECT_FALSE(bar->typesButton()->face().showLabel);
-    bar->resize(380, 46);
+    bar->resize(roomy - 6, 46);
     EXPECT_FALSE(bar->collectionsButton()->face().showLabel);
 }
 
