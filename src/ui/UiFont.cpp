@@ -8,28 +8,18 @@ namespace tovanel {
 
 namespace {
 
-QString& pinnedUiFamily()
-{
-    static QString family;
-    return family;
-}
+// The families the views draw with: pinned ones (tests, pictures), else the interface's order of the desktop's.
+struct Families {
+    QString pinnedUi;
+    QString pinnedMonospaced;
+    QStringList interfaceUi;
+    QStringList interfaceMonospaced;
+};
 
-QString& pinnedMonospacedFamily()
+Families& families()
 {
-    static QString family;
-    return family;
-}
-
-QStringList& interfaceUiFamilies()
-{
-    static QStringList families;
-    return families;
-}
-
-QStringList& interfaceMonospacedFamilies()
-{
-    static QStringList families;
-    return families;
+    static Families chosen;
+    return chosen;
 }
 
 QFont withFamilies(QFont font, const QStringList& families)
@@ -58,31 +48,31 @@ double qtPointSizeForLogicalPixels(double size)
 
 QFont uiFont(double size, QFont::Weight weight)
 {
-    QFont font = pinnedUiFamily().isEmpty()
-        ? withFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont), interfaceUiFamilies())
-        : QFont(pinnedUiFamily());
+    QFont font = families().pinnedUi.isEmpty()
+        ? withFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont), families().interfaceUi)
+        : QFont(families().pinnedUi);
     return sized(font, size, weight);
 }
 
 QFont monospacedFont(double size, QFont::Weight weight)
 {
-    QFont font = pinnedMonospacedFamily().isEmpty()
-        ? withFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont), interfaceMonospacedFamilies())
-        : QFont(pinnedMonospacedFamily());
+    QFont font = families().pinnedMonospaced.isEmpty()
+        ? withFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont), families().interfaceMonospaced)
+        : QFont(families().pinnedMonospaced);
     font.setStyleHint(QFont::Monospace);
     return sized(font, size, weight);
 }
 
 void setInterfaceFamilies(const QStringList& uiFamilies, const QStringList& monospacedFamilies)
 {
-    interfaceUiFamilies() = uiFamilies;
-    interfaceMonospacedFamilies() = monospacedFamilies;
+    families().interfaceUi = uiFamilies;
+    families().interfaceMonospaced = monospacedFamilies;
 }
 
 void pinFontFamilies(const QString& uiFamily, const QString& monospacedFamily)
 {
-    pinnedUiFamily() = uiFamily;
-    pinnedMonospacedFamily() = monospacedFamily;
+    families().pinnedUi = uiFamily;
+    families().pinnedMonospaced = monospacedFamily;
 }
 
 } // namespace tovanel

@@ -27,19 +27,6 @@ using namespace tovanel::testing;
 
 namespace {
 
-ClipboardEntry clip(ClipboardContentType kind, const QString& text, int minutesAgo)
-{
-    ClipboardEntry entry;
-    entry.id = QUuid::createUuidV5(QUuid(), text + QString::number(int(kind)));
-    entry.kind = kind;
-    entry.text = text;
-    entry.copiedAt = Timestamp::fromDateTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
-    entry.createdAt = entry.copiedAt;
-    entry.sourceApp = QStringLiteral("Text Editor");
-    entry.sourceAppBundleID = QStringLiteral("org.gnome.TextEditor");
-    return entry;
-}
-
 QByteArray picture()
 {
     QImage image(320, 200, QImage::Format_RGB32);
@@ -53,24 +40,24 @@ QByteArray picture()
 
 QList<ClipboardEntry> pageItems()
 {
-    ClipboardEntry text = clip(ClipboardContentType::Text,
+    ClipboardEntry text = layoutClip(ClipboardContentType::Text,
         QStringLiteral("Meeting notes for Thursday\n\n- ship the detail page\n- check the footer"), 12);
-    ClipboardEntry noted = clip(ClipboardContentType::Text, QStringLiteral("Bring the agenda"), 13);
+    ClipboardEntry noted = layoutClip(ClipboardContentType::Text, QStringLiteral("Bring the agenda"), 13);
     noted.note = QStringLiteral("Printed, two copies");
-    ClipboardEntry link = clip(ClipboardContentType::Link, QStringLiteral("https://example.org/guides/start"), 3);
+    ClipboardEntry link = layoutClip(ClipboardContentType::Link, QStringLiteral("https://example.org/guides/start"), 3);
     link.linkDomain = QStringLiteral("example.org");
     ClipboardEntry code
-        = clip(ClipboardContentType::Code, QStringLiteral("for (auto& row : rows)\n    row.pin();"), 40);
+        = layoutClip(ClipboardContentType::Code, QStringLiteral("for (auto& row : rows)\n    row.pin();"), 40);
     code.codeLanguage = QStringLiteral("C++");
-    ClipboardEntry image = clip(ClipboardContentType::Image, QString(), 90);
+    ClipboardEntry image = layoutClip(ClipboardContentType::Image, QString(), 90);
     image.thumbnailData = picture();
     image.pixelWidth = 1920;
     image.pixelHeight = 1080;
     image.imageFormat = QStringLiteral("PNG");
     image.byteSize = 812'000;
-    ClipboardEntry color = clip(ClipboardContentType::Color, QStringLiteral("#3A7BD5"), 200);
+    ClipboardEntry color = layoutClip(ClipboardContentType::Color, QStringLiteral("#3A7BD5"), 200);
     ClipboardEntry file
-        = clip(ClipboardContentType::File, QStringLiteral("/home/dana/Documents/Release plan.pdf"), 300);
+        = layoutClip(ClipboardContentType::File, QStringLiteral("/home/dana/Documents/Release plan.pdf"), 300);
     return {text, noted, link, code, image, color, file};
 }
 

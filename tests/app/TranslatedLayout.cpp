@@ -8,6 +8,7 @@
 #include "ui/ViewEnvironment.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTranslator>
@@ -42,6 +43,19 @@ private:
 };
 
 } // namespace
+
+ClipboardEntry layoutClip(ClipboardContentType kind, const QString& text, int minutesAgo)
+{
+    ClipboardEntry entry;
+    entry.id = QUuid::createUuidV5(QUuid(), text + QString::number(int(kind)));
+    entry.kind = kind;
+    entry.text = text;
+    entry.copiedAt = Timestamp::fromDateTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
+    entry.createdAt = entry.copiedAt;
+    entry.sourceApp = QStringLiteral("Text Editor");
+    entry.sourceAppBundleID = QStringLiteral("org.gnome.TextEditor");
+    return entry;
+}
 
 void settleViews()
 {

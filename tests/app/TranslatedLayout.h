@@ -45,6 +45,9 @@ struct PopupWorld {
     std::unique_ptr<PopupModel> model;
 };
 
+// An item of a kind and text copied the given minutes ago in a text editor; its id follows from the text and kind.
+ClipboardEntry layoutClip(ClipboardContentType kind, const QString& text, int minutesAgo);
+
 class TranslatedLayout : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -14,27 +14,14 @@ using namespace tovanel::testing;
 
 namespace {
 
-ClipboardEntry clip(ClipboardContentType kind, const QString& text, int minutesAgo)
-{
-    ClipboardEntry entry;
-    entry.id = QUuid::createUuidV5(QUuid(), text + QString::number(int(kind)));
-    entry.kind = kind;
-    entry.text = text;
-    entry.copiedAt = Timestamp::fromDateTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
-    entry.createdAt = entry.copiedAt;
-    entry.sourceApp = QStringLiteral("Text Editor");
-    entry.sourceAppBundleID = QStringLiteral("org.gnome.TextEditor");
-    return entry;
-}
-
 QList<ClipboardEntry> items()
 {
-    ClipboardEntry pinned = clip(ClipboardContentType::Text, QStringLiteral("Meeting notes for Thursday"), 3);
+    ClipboardEntry pinned = layoutClip(ClipboardContentType::Text, QStringLiteral("Meeting notes for Thursday"), 3);
     pinned.isPinned = true;
-    ClipboardEntry noted = clip(ClipboardContentType::Link, QStringLiteral("https://example.org/guides"), 30);
+    ClipboardEntry noted = layoutClip(ClipboardContentType::Link, QStringLiteral("https://example.org/guides"), 30);
     noted.note = QStringLiteral("the guide");
-    return {clip(ClipboardContentType::Text, QStringLiteral("Bring the agenda"), 1), pinned, noted,
-        clip(ClipboardContentType::Color, QStringLiteral("#3A7BD5"), 200)};
+    return {layoutClip(ClipboardContentType::Text, QStringLiteral("Bring the agenda"), 1), pinned, noted,
+        layoutClip(ClipboardContentType::Color, QStringLiteral("#3A7BD5"), 200)};
 }
 
 // The popup at a size over a history; `prepare` may then act on the model.

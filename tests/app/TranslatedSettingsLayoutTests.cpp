@@ -162,22 +162,25 @@ QString tabName(SettingsTab tab)
     return {};
 }
 
+// The settings window's view on a tab at a width and height, over a world of its own that goes with it. As the
+// window opens: never narrower than its minimum for the language.
+std::unique_ptr<SettingsView> settingsView(SettingsTab tab, int width, int height)
+{
+    auto* world = new SettingsWorld;
+    world->navigation.setTab(tab);
+    auto view = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
+    QObject::connect(view.get(), &QObject::destroyed, [world] { delete world; });
+    applyLook(view.get());
+    view->resize(std::max(width, int(std::ceil(SettingsWindowController::minimumWidth()))), height);
+    return view;
+}
+
 // The window at a width (0: its minimum for the language), tall enough that the tab shows whole.
 LayoutScene tabScene(SettingsTab tab, int width)
 {
     return {
         QStringLiteral("%1 tab, %2").arg(tabName(tab), width ? QString::number(width) : QStringLiteral("narrowest")),
-        [tab, width]() -> std::unique_ptr<QWidget> {
-            auto* world = new SettingsWorld;
-            world->navigation.setTab(tab);
-            auto view = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
-            QObject::connect(view.get(), &QObject::destroyed, [world] { delete world; });
-            applyLook(view.get());
-            // As the window opens at that width: never narrower than its minimum for the language.
-            const int narrowest = int(std::ceil(SettingsWindowController::minimumWidth()));
-            view->resize(std::max(width, narrowest), 2400);
-            return view;
-        }};
+        [tab, width]() -> std::unique_ptr<QWidget> { return settingsView(tab, width, 2400); }};
 }
 
 template<typename T> StorageFuture<T> pending()
@@ -194,12 +197,7 @@ template<typename T> StorageFuture<T> pending()
 LayoutScene armedRecordersScene()
 {
     return {QStringLiteral("Shortcuts tab, recorders armed"), []() -> std::unique_ptr<QWidget> {
-                auto* world = new SettingsWorld;
-                world->navigation.setTab(SettingsTab::shortcuts);
-                auto view = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
-                QObject::connect(view.get(), &QObject::destroyed, [world] { delete world; });
-                applyLook(view.get());
-                view->resize(std::max(560, int(std::ceil(SettingsWindowController::minimumWidth()))), 2400);
+                std::unique_ptr<SettingsView> view = settingsView(SettingsTab::shortcuts, 560, 2400);
                 view->show();
                 settleViews();
                 if (auto* shortcuts = view->findChild<ShortcutsSettingsView*>()) {
@@ -341,12 +339,7 @@ LayoutScene confirmationScene(const QString& name, SettingsTab tab, std::functio
     auto view = std::make_shared<QPointer<SettingsView>>();
     return {QStringLiteral("%1 confirmation").arg(name),
         [tab, view]() -> std::unique_ptr<QWidget> {
-            auto* world = new SettingsWorld;
-            world->navigation.setTab(tab);
-            auto made = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
-            QObject::connect(made.get(), &QObject::destroyed, [world] { delete world; });
-            applyLook(made.get());
-            made->resize(std::max(560, int(std::ceil(SettingsWindowController::minimumWidth()))), 560);
+            std::unique_ptr<SettingsView> made = settingsView(tab, 560, 560);
             *view = made.get();
             return made;
         },
