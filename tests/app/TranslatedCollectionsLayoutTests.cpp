@@ -50,6 +50,7 @@ public:
         model = std::make_unique<PopupModel>(history, collections.get(), contexts.get());
         add(QStringLiteral("Work"), QStringLiteral("blue"), CollectionKind::manual, {items[0].id});
         add(QStringLiteral("Notes"), std::nullopt, CollectionKind::smart);
+        add(QStringLiteral("Colours and textures"), QStringLiteral("amber"), CollectionKind::manual, {items[1].id});
         collections->refreshStaleResults(Priority::UserInitiated);
         for (int i = 0; i < 50; ++i)
             drainMainThread(5);
