@@ -91,6 +91,18 @@ void ClipboardMonitor::onApplicationActivated(const RunningApplication& applicat
 {
     m_previousFrontmostApp = m_trackedFrontmostApp;
     m_trackedFrontmostApp = application;
+    m_switchSeenAt = m_services.clock.continuousSeconds();
+    m_switchedAt = m_services.frontmost.activationTime();
+}
+
+bool ClipboardMonitor::previousAppTakesPart() const
+{
+    if (!m_previousFrontmostApp || !m_lastChangeAt)
+        return false;
+    // A copy made before the switch waits at most one slow interval for its poll.
+    constexpr double window = slowPollIntervalMs / 1000.0;
+    return CaptureGates::changeMadeBeforeSwitch(
+        m_services.pasteboard.changeTime(), m_switchedAt, *m_lastChangeAt - m_switchSeenAt, window);
 }
 
 void ClipboardMonitor::diagnostic(const QString& message) const
@@ -217,20 +229,25 @@ void ClipboardMonitor::pollOnce(Done done)
     auto identifierOf = [](const std::optional<RunningApplication>& application) -> std::optional<QString> {
         return application ? application->bundleIdentifier : std::nullopt;
     };
-    QStringList candidates = CaptureGates::gateCandidates(
-        identifierOf(m_trackedFrontmostApp), identifierOf(m_previousFrontmostApp), identifierOf(sampled));
-    // The application active before the last switch counts for the first change with content after the switch only.
-    if (m_previousFrontmostApp && !types.isEmpty())
+    // The application the user left counts for a change made before the switch (a copy made there just before
+    // leaving it) and for no later one: a copy made afterwards is judged by the application in front. The first
+    // change with content made after the switch shows that no copy of the left application is still to come.
+    const bool previousTakesPart = previousAppTakesPart();
+    QStringList candidates = CaptureGates::gateCandidates(identifierOf(m_trackedFrontmostApp),
+        previousTakesPart ? identifierOf(m_previousFrontmostApp) : std::nullopt, identifierOf(sampled));
+    if (m_previousFrontmostApp && !previousTakesPart && !types.isEmpty())
         m_previousFrontmostApp.reset();
 
     const bool frozen = retryPendingFor(changeCount);
     if (frozen)
         candidates = *m_unreadableRetry.frozenGateCandidates;
 
-    if (captureIsGated(candidates)) {
+    if (const std::optional<QString> reason = captureIsGated(candidates)) {
         if (frozen)
             resetUnreadableRetry();
-        diagnostic(QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip").arg(changeCount));
+        diagnostic(QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip: %2 (candidates: %3)")
+                       .arg(changeCount)
+                       .arg(*reason, candidates.join(QStringLiteral(", "))));
         done(false);
         return;
     }
@@ -290,14 +307,14 @@ void ClipboardMonitor::capture(
 
 // --- Gates and re-reads of a copy still being written ---
 
-bool ClipboardMonitor::captureIsGated(const QStringList& candidates) const
+std::optional<QString> ClipboardMonitor::captureIsGated(const QStringList& candidates) const
 {
     if (!m_services.settings.captureEnabled())
-        return true;
+        return QStringLiteral("capture paused");
     const QStringList types = m_services.pasteboard.types();
     const QStringList excluded = m_services.settings.excludedAppBundleIDs();
     const bool ignorePasswordManagers = m_services.settings.ignorePasswordManagers();
-    return !CaptureGates::pasteboardTypesAllowCapture(types, candidates, excluded, ignorePasswordManagers);
+    return CaptureGates::gateReason(types, candidates, excluded, ignorePasswordManagers);
 }
 
 bool ClipboardMonitor::isWhitespaceOnly() const

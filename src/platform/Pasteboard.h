@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DisplayTime.h"
 #include "platform/Result.h"
 
 #include <QByteArray>
@@ -63,6 +64,9 @@ public:
     // The next pollChangeCount shows a copy kept for the poll: the poll should come at once rather than at its
     // interval, or kept copies pile up while they come faster than the interval.
     virtual bool hasCopyWaitingForPoll() const { return false; }
+    // When the contents shown now were put on the pasteboard, on the display server's clock (X11: the time their
+    // owner took the selection); absent when not known (our own writes, an empty pasteboard, no display server).
+    virtual std::optional<DisplayTime> changeTime() const { return std::nullopt; }
     // How many copies were given up since start because they came while the copies kept for the poll filled its
     // queue (for diagnostics); a pasteboard that keeps none gives up none.
     virtual qint64 copiesGivenUp() const { return 0; }

@@ -421,19 +421,31 @@ TEST(ClipboardMonitor, GatesPausedExcludedAndMarkedCopies)
     f.pasteboard.clearReadErrors();
     f.captureEnabled = true;
 
+    const QString gated = QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip: %2 (candidates: %3)");
+    EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
+        gated.arg(f.pasteboard.changeCount())
+            .arg(QStringLiteral("capture paused"), QStringLiteral("org.example.Editor"))));
+
     // Copied in the excluded application, which the user leaves before the poll: still its copy.
     f.activate(QStringLiteral("com.example.Vault"));
     f.activate(QStringLiteral("org.example.Notes"));
     f.copyText(QStringLiteral("secret"));
     EXPECT_FALSE(poll(*f.monitor));
     EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
-        QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip").arg(f.pasteboard.changeCount())));
-    EXPECT_FALSE(f.monitor->previousFrontmostApp()); // consumed by the first change with content
+        gated.arg(f.pasteboard.changeCount())
+            .arg(QStringLiteral("excluded application com.example.Vault"),
+                QStringLiteral("org.example.Notes, com.example.Vault"))));
+    EXPECT_TRUE(f.monitor->previousFrontmostApp()); // another copy made before the switch may follow
+    f.clock.advance(1.0);
     f.copyText(QStringLiteral("ordinary"));
     EXPECT_TRUE(poll(*f.monitor));
+    EXPECT_FALSE(f.monitor->previousFrontmostApp()); // consumed by the first change with content made after the switch
 
     f.pasteboard.simulateCopy(PasteboardItemData {{kString, "pw"}, {QString(pasteboard_type::kConcealed), ""}});
     EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
+        gated.arg(f.pasteboard.changeCount())
+            .arg(QStringLiteral("concealed marker"), QStringLiteral("org.example.Notes"))));
     f.ignorePasswordManagers = false;
     f.pasteboard.simulateCopy(PasteboardItemData {{kString, "pw"}, {QString(pasteboard_type::kConcealed), ""}});
     EXPECT_TRUE(poll(*f.monitor));
@@ -443,6 +455,74 @@ TEST(ClipboardMonitor, GatesPausedExcludedAndMarkedCopies)
     ASSERT_EQ(f.history.inserted.size(), 2);
     EXPECT_EQ(f.history.inserted[0].text, QStringLiteral("ordinary"));
     EXPECT_EQ(f.history.inserted[1].text, QStringLiteral("pw"));
+}
+
+TEST(ClipboardMonitor, TheApplicationLeftAtASwitchGatesOnlyTheCopiesMadeBeforeTheSwitch)
+{
+    // The user copies in the excluded application (at server time 100), switches to another (at 200) and copies
+    // there: each copy is judged by when it was made, however soon after the switch the poll sees it.
+    struct Copy {
+        std::optional<DisplayTime> madeAt;
+        double secondsAfterSwitch; // when the poll sees it
+        bool captured;
+    };
+    struct Case {
+        const char* name;
+        std::optional<DisplayTime> switchedAt;
+        QList<Copy> copies;
+    };
+    const QList<Case> cases {
+        {"server clock: copies made after the switch, seen at once", DisplayTime {200},
+            {{DisplayTime {201}, 0.0, true}, {DisplayTime {202}, 0.0, true}}},
+        {"server clock: two copies made before the switch, seen late", DisplayTime {200},
+            {{DisplayTime {150}, 0.5, false}, {DisplayTime {180}, 0.5, false}, {DisplayTime {201}, 0.5, true}}},
+        {"no server clock: a copy seen after one poll interval", std::nullopt,
+            {{std::nullopt, 0.5, true}, {std::nullopt, 0.6, true}}},
+        {"no server clock: copies seen within one poll interval", std::nullopt,
+            {{std::nullopt, 0.0, false}, {std::nullopt, 0.15, false}, {std::nullopt, 0.5, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.excluded = {QStringLiteral("com.example.Vault")};
+        f.frontmost.activate(
+            FakeFrontmostApplication::application(QStringLiteral("com.example.Vault"), QStringLiteral("Vault")),
+            DisplayTime {50});
+        f.monitor->requestMonitoring();
+        pumpEvents();
+        LogCapture logs;
+        f.pasteboard.setChangeTime(DisplayTime {100});
+        f.copyText(QStringLiteral("in the vault"));
+        EXPECT_FALSE(poll(*f.monitor));
+
+        f.frontmost.activate(
+            FakeFrontmostApplication::application(QStringLiteral("org.example.Notes"), QStringLiteral("Notes")),
+            c.switchedAt);
+        const double switchSeenAt = f.clock.continuousSeconds();
+        QStringList expected;
+        for (int index = 0; index < c.copies.size(); ++index) {
+            const Copy& copy = c.copies.at(index);
+            f.clock.setContinuousSeconds(switchSeenAt + copy.secondsAfterSwitch);
+            f.pasteboard.setChangeTime(copy.madeAt);
+            const QString text = QStringLiteral("copy %1").arg(index);
+            f.copyText(text);
+            EXPECT_EQ(poll(*f.monitor), copy.captured) << index;
+            if (copy.captured)
+                expected.append(text);
+            else
+                EXPECT_TRUE(logs.containsFragment(QStringLiteral("capture"),
+                    QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip: excluded application "
+                                   "com.example.Vault")
+                        .arg(f.pasteboard.changeCount())))
+                    << index;
+        }
+        QStringList stored;
+        for (const ClipboardEntry& entry : f.history.inserted)
+            stored.append(entry.text);
+        EXPECT_EQ(stored, expected);
+        ASSERT_FALSE(f.history.inserted.isEmpty());
+        EXPECT_EQ(f.history.inserted.first().sourceAppBundleID, QStringLiteral("org.example.Notes"));
+    }
 }
 
 TEST(ClipboardMonitor, WhitespaceIsSkippedWithoutReReading)

@@ -439,6 +439,7 @@ void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
 {
     supersedePreparing(true);
     m_preparing = std::make_shared<X11SelectionSnapshot>(m_nextSerial++);
+    m_preparing->ownedSince = static_cast<quint32>(since);
     m_preparingEpoch = m_epoch;
     m_preparingInitial = initial;
     m_preparingPublished = false;

@@ -104,6 +104,14 @@ bool X11Pasteboard::isConnected() const
     return m_connection->isOpen();
 }
 
+std::optional<DisplayTime> X11Pasteboard::changeTime() const
+{
+    if (m_current->ownedSince == 0) {
+        return std::nullopt;
+    }
+    return DisplayTime {m_current->ownedSince};
+}
+
 int X11Pasteboard::itemCount() const
 {
     std::lock_guard lock(m_current->mutex);

@@ -64,6 +64,7 @@ public:
     qint64 pollChangeCount() override;
     void dropQueuedChanges() override;
     bool hasCopyWaitingForPoll() const override { return m_shownCopyPolled && !m_queued.empty(); }
+    std::optional<DisplayTime> changeTime() const override;
     qint64 copiesGivenUp() const override { return m_copiesGivenUp; }
     qint64 copiesReplacedWhileRead() const override { return m_copiesReplacedWhileRead; }
     int itemCount() const override;

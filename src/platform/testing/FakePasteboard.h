@@ -34,6 +34,10 @@ public:
         m_copiesReplacedWhileRead = replacedWhileRead;
     }
 
+    // What changeTime answers, until set again.
+    void setChangeTime(std::optional<DisplayTime> time) { m_changeTime = time; }
+    std::optional<DisplayTime> changeTime() const override { return m_changeTime; }
+
     // What hasCopyWaitingForPoll answers.
     void setCopyWaitingForPoll(bool waiting) { m_copyWaitingForPoll = waiting; }
     bool hasCopyWaitingForPoll() const override { return m_copyWaitingForPoll; }
@@ -56,6 +60,7 @@ private:
     qint64 m_copiesGivenUp = 0;
     qint64 m_copiesReplacedWhileRead = 0;
     bool m_copyWaitingForPoll = false;
+    std::optional<DisplayTime> m_changeTime;
 };
 
 } // namespace tovanel
