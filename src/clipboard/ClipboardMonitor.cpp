@@ -44,9 +44,13 @@ void ClipboardMonitor::requestMonitoring()
 void ClipboardMonitor::start(bool resetChangeCount)
 {
     m_pollLoop.cancel();
-    if (resetChangeCount)
+    if (resetChangeCount) {
+        // A copy still being re-read when capture was switched off is not captured later either.
+        resetUnreadableRetry();
         adoptCurrentChangeCount();
+    }
     installFrontmostAppObserver();
+    m_services.pasteboard.setPollRunning(true);
     m_pollLoop.start();
 }
 
@@ -55,6 +59,7 @@ void ClipboardMonitor::stop()
     m_monitoringRequested = false;
     m_resetPasteboardOnResume = false;
     m_pollLoop.cancel();
+    m_services.pasteboard.setPollRunning(false);
     if (m_frontmostAppObserver) {
         disconnect(*m_frontmostAppObserver);
         m_frontmostAppObserver.reset();
@@ -218,6 +223,7 @@ void ClipboardMonitor::pollOnce(Done done)
         done(false);
         return;
     }
+    noteReplacedWhileReRead(changeCount);
     m_lastChangeCount = changeCount;
     m_lastChangeAt = m_services.clock.continuousSeconds();
 
@@ -325,6 +331,18 @@ bool ClipboardMonitor::isWhitespaceOnly() const
     return whitespace && !reader.sawUnreadableData();
 }
 
+void ClipboardMonitor::noteReplacedWhileReRead(qint64 changeCount)
+{
+    const UnreadableRetry& pending = m_unreadableRetry;
+    if (!pending.frozenGateCandidates || pending.changeCount == changeCount || pending.empty)
+        return;
+    log::Logger(QStringLiteral("capture"))
+        .error(QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED")
+                   .arg(pending.changeCount)
+                   .arg(changeCount));
+    resetUnreadableRetry();
+}
+
 bool ClipboardMonitor::retryPendingFor(qint64 changeCount) const
 {
     return m_unreadableRetry.frozenGateCandidates.has_value() && m_unreadableRetry.changeCount == changeCount;
@@ -343,7 +361,7 @@ void ClipboardMonitor::handleEmpty(qint64 changeCount, const QStringList& candid
         diagnostic(QStringLiteral("cc=%1 → empty past %2 re-reads — cleared").arg(changeCount).arg(emptyRetryLimit));
         return;
     }
-    m_unreadableRetry = {changeCount, attempts + 1, candidates};
+    m_unreadableRetry = {changeCount, attempts + 1, candidates, true};
     m_lastChangeCount = changeCount - 1;
     diagnostic(QStringLiteral("cc=%1 → empty, re-reading for a mid-write %2/%3")
                    .arg(changeCount)

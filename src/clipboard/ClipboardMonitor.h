@@ -64,6 +64,8 @@ public:
         qint64 changeCount = 0;
         qint64 attempts = 0;
         std::optional<QStringList> frozenGateCandidates;
+        // The change had no types yet (an owner still writing, or one that left): no copy is lost if it is given up.
+        bool empty = false;
         bool operator==(const UnreadableRetry&) const = default;
     };
 
@@ -135,6 +137,8 @@ private:
     qint64 pendingAttempts(qint64 changeCount) const;
     bool retryPendingFor(qint64 changeCount) const;
     void resetUnreadableRetry() { m_unreadableRetry = {}; }
+    // A pending re-read of a copy whose place a later change took: that copy can no longer be read.
+    void noteReplacedWhileReRead(qint64 changeCount);
 
     // Capture step
     void capture(

@@ -58,6 +58,10 @@ public:
     // (X11: the data leaves with its owner) may keep copies that came faster than they were polled, and shows the
     // next of them here once the poll has had the shown one in full; the others simply return the change count.
     virtual qint64 pollChangeCount() { return changeCount(); }
+    // The capture poll runs from now on (capture switched on), or no longer does. While it runs, copies that come
+    // faster than it reads them are kept for it, however long one poll takes (storing a copy can hold it up); a
+    // pasteboard that keeps no copies has nothing to do.
+    virtual void setPollRunning(bool running) { Q_UNUSED(running); }
     // Forgets copies kept for the poll but not shown yet, so that the change count stands for what is on the
     // pasteboard now: for callers that adopt the current count (capture switched on, own writes, a wipe).
     virtual void dropQueuedChanges() { }

@@ -255,9 +255,12 @@ TEST(ClipboardMonitor, PollsFastForTwoSecondsAfterAChangeAndSlowlyOtherwise)
     f.clock.advance(0.001);
     EXPECT_EQ(f.monitor->currentPollIntervalMs(), 200);
 
+    // The pasteboard keeps copies for the poll while it runs, however long a cycle takes.
+    EXPECT_TRUE(f.pasteboard.pollRunning());
     f.monitor->stop();
     EXPECT_FALSE(f.monitor->isPolling());
     EXPECT_FALSE(f.monitor->scheduledPollIntervalMs());
+    EXPECT_FALSE(f.pasteboard.pollRunning());
 }
 
 TEST(ClipboardMonitor, OwnWritesAndCopiesMadeWhileOffAreNotCaptured)
@@ -322,6 +325,42 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
         EXPECT_EQ(logs.recordsAtLeast(log::Level::Error).size(), c.errors ? 2 : 0) << c.name;
         EXPECT_FALSE(poll(*f.monitor)) << c.name; // given up: no further read
         EXPECT_TRUE(f.history.inserted.isEmpty()) << c.name;
+    }
+}
+
+TEST(ClipboardMonitor, ACopyReplacedWhileItIsReadAgainIsDroppedWithAnError)
+{
+    struct Case {
+        const char* name;
+        PasteboardItemData item;
+        bool dropped;
+    };
+    const QList<Case> cases {
+        {"plain string still being transferred", {{kString, "late"}}, true},
+        {"rich text without a plain string", {{kHTML, "<b>x</b>"}}, true},
+        {"empty pasteboard", {}, false}, // an owner still writing, or gone: no copy to lose
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.monitor->requestMonitoring();
+        LogCapture logs(LogCapture::Stderr::Silence);
+        f.pasteboard.simulateCopy(QList<PasteboardItemData> {c.item});
+        f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
+        const qint64 cc = f.pasteboard.changeCount();
+        EXPECT_FALSE(poll(*f.monitor)) << c.name;
+        EXPECT_FALSE(poll(*f.monitor)) << c.name;
+        f.pasteboard.clearReadErrors();
+        f.copyText(QStringLiteral("the next copy"));
+        EXPECT_TRUE(poll(*f.monitor)) << c.name;
+        QStringList errors;
+        for (const log::Record& record : logs.recordsAtLeast(log::Level::Error))
+            errors.append(record.message);
+        EXPECT_EQ(errors,
+            c.dropped ? QStringList {QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED")
+                                         .arg(cc)
+                                         .arg(cc + 1)}
+                      : QStringList {})
+            << c.name;
     }
 }
 

@@ -453,6 +453,10 @@ void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
         return;
     }
     m_jobs.push_back(Job {m_preparing, QString(), false});
+    // The plain text is asked for beside the types: an owner answers both at one turn, so a copy that stays on the
+    // clipboard only until the next replaces it is read in full at its owner's first answer. An owner without it
+    // refuses, and nothing is kept of the guess unless the types list it in that target.
+    m_jobs.push_back(Job {m_preparing, QString(pasteboard_type::kString), false, QStringLiteral("UTF8_STRING")});
     pump();
 }
 
@@ -485,7 +489,9 @@ void X11ClipboardWorker::pump()
             continue;
         }
         Atom target = m_targetsAtom;
-        if (!job.type.isEmpty()) {
+        if (!job.guessedTarget.isEmpty()) {
+            target = m_atoms->atom(job.guessedTarget);
+        } else if (!job.type.isEmpty()) {
             QString targetName;
             {
                 std::lock_guard lock(job.snapshot->mutex);
@@ -550,6 +556,9 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
             targetsKnown(outcome);
         }
         return; // the types of a replaced copy: its data can no longer be asked for
+    }
+    if (!job.guessedTarget.isEmpty() && !job.readAhead) {
+        return; // a guess the types did not confirm
     }
     using Kind = X11SelectionReader::Outcome::Kind;
     // A replaced copy's owner refuses what it is asked after it moved on (the request names the time it took the
@@ -635,10 +644,14 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
 void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome)
 {
     if (outcome.kind != X11SelectionReader::Outcome::Kind::Ready || outcome.format != 32) {
-        if (outcome.kind == X11SelectionReader::Outcome::Kind::Unreadable) {
-            logger().notice(QStringLiteral("clipboard TARGETS read failed: %1").arg(outcome.reason));
+        // Without its types nothing of the copy can be asked for: it reads as an empty clipboard, and is lost.
+        if (!m_preparingInitial) {
+            const QString why = outcome.kind == X11SelectionReader::Outcome::Kind::Unreadable
+                ? outcome.reason
+                : QStringLiteral("the owner did not list them");
+            logger().error(QStringLiteral("a copy was lost: its types could not be read (%1)").arg(why));
         }
-        publishTypes(); // no types: the change reads as an empty clipboard
+        publishTypes();
         settle(m_preparing);
         return;
     }
@@ -700,6 +713,19 @@ void X11ClipboardWorker::publishTypes()
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     m_readAheadLeft = static_cast<int>(order.size());
+    const QString guessedType(pasteboard_type::kString);
+    QString guessedTypeTarget;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        for (const X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.type == guessedType && entry.queued) {
+                guessedTypeTarget = entry.form.target;
+            }
+        }
+    }
+    if (adoptGuessedRead(snapshot, guessedType, guessedTypeTarget)) {
+        order.removeIf([&](const auto& ranked) { return ranked.second == guessedType; });
+    }
     for (const auto& [rank, type] : order) {
         m_jobs.push_back(Job {snapshot, type, true});
     }
@@ -708,6 +734,29 @@ void X11ClipboardWorker::publishTypes()
         return;
     }
     pump();
+}
+
+bool X11ClipboardWorker::adoptGuessedRead(
+    const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type, const QString& target)
+{
+    auto isGuess = [&](const Job& job) { return job.snapshot == snapshot && !job.guessedTarget.isEmpty(); };
+    auto takes = [&](Job& job) {
+        if (!isGuess(job) || job.type != type || job.guessedTarget != target) {
+            return false;
+        }
+        job.readAhead = true;
+        return true;
+    };
+    bool adopted = false;
+    for (Running& running : m_running) {
+        adopted = adopted || takes(running.job);
+    }
+    for (Job& queued : m_jobs) {
+        adopted = adopted || takes(queued);
+    }
+    // A guess not taken is not asked for at all if it has not gone out yet.
+    std::erase_if(m_jobs, [&](const Job& queued) { return isGuess(queued) && !queued.readAhead; });
+    return adopted;
 }
 
 void X11ClipboardWorker::readAheadEnded(const Job& job)

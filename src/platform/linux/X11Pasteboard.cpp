@@ -17,8 +17,6 @@ namespace tovanel {
 
 namespace {
 
-// A poll that read the count this recently is taken to be running: copies wait for it rather than replace each other.
-constexpr qint64 kPollRunningMs = 2000;
 // The queue's bound in bytes (its bound in copies is an option); beyond it the oldest waiting copy is given up.
 constexpr qint64 kMaxQueuedBytes = 64 * 1024 * 1024;
 
@@ -280,7 +278,7 @@ void X11Pasteboard::enqueue(std::shared_ptr<X11SelectionSnapshot> snapshot)
 
 bool X11Pasteboard::pollIsRunning() const
 {
-    return m_lastPoll.isValid() && m_lastPoll.elapsed() < kPollRunningMs;
+    return m_pollRunning || (m_lastPoll.isValid() && m_lastPoll.elapsed() < m_options.pollRecentMs);
 }
 
 qint64 X11Pasteboard::pollChangeCount()
