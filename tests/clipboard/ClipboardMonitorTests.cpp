@@ -278,7 +278,7 @@ TEST(ClipboardMonitor, OwnWritesAndCopiesMadeWhileOffAreNotCaptured)
     EXPECT_TRUE(f.history.inserted.isEmpty());
 }
 
-TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
+TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimitsOrWhenALaterChangeReplacesTheCopy)
 {
     struct Case {
         const char* name;
@@ -298,70 +298,51 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
             QStringLiteral("cc=%1 → unreadable, retry 1/125"),
             QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED"), true},
     };
-    for (const Case& c : cases) {
-        Fixture f;
-        f.monitor->requestMonitoring();
-        LogCapture logs(LogCapture::Stderr::Silence);
-        f.pasteboard.simulateCopy(QList<PasteboardItemData> {c.item});
-        f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
-        const qint64 cc = f.pasteboard.changeCount();
-        for (int read = 1; read < c.reads; ++read) {
-            EXPECT_FALSE(poll(*f.monitor)) << c.name;
-            EXPECT_EQ(f.monitor->unreadableRetry().attempts, read) << c.name;
-            EXPECT_EQ(f.monitor->lastChangeCount(), cc - 1) << c.name;
-            if (read == 1) {
-                EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.firstLine.arg(cc)) << c.name;
+    for (const bool replaced : {false, true})
+        for (const Case& c : cases) {
+            Fixture f;
+            f.monitor->requestMonitoring();
+            LogCapture logs(LogCapture::Stderr::Silence);
+            f.pasteboard.simulateCopy(QList<PasteboardItemData> {c.item});
+            f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
+            const qint64 cc = f.pasteboard.changeCount();
+            if (replaced) {
+                // A later change takes the copy's place while it is read again: the copy cannot be read any more, and
+                // the loss is said as loudly as at the limit.
+                EXPECT_FALSE(poll(*f.monitor)) << c.name;
+                EXPECT_FALSE(poll(*f.monitor)) << c.name;
+                f.pasteboard.clearReadErrors();
+                f.copyText(QStringLiteral("the next copy"));
+                EXPECT_TRUE(poll(*f.monitor)) << c.name;
+                QStringList errors;
+                for (const log::Record& record : logs.recordsAtLeast(log::Level::Error))
+                    errors.append(record.message);
+                const QString dropped
+                    = QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED");
+                EXPECT_EQ(errors, c.errors ? QStringList {dropped.arg(cc).arg(cc + 1)} : QStringList {}) << c.name;
+                continue;
             }
+            for (int read = 1; read < c.reads; ++read) {
+                EXPECT_FALSE(poll(*f.monitor)) << c.name;
+                EXPECT_EQ(f.monitor->unreadableRetry().attempts, read) << c.name;
+                EXPECT_EQ(f.monitor->lastChangeCount(), cc - 1) << c.name;
+                if (read == 1) {
+                    EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.firstLine.arg(cc)) << c.name;
+                }
+            }
+            EXPECT_FALSE(poll(*f.monitor)) << c.name;
+            EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {}) << c.name;
+            EXPECT_EQ(f.monitor->lastChangeCount(), cc) << c.name;
+            EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.lastLine.arg(cc)) << c.name;
+            EXPECT_EQ(logs.contains(QStringLiteral("storage"),
+                          QStringLiteral("capture: pasteboard change %1 unreadable after 125 retries — copy skipped")
+                              .arg(cc)),
+                c.errors)
+                << c.name;
+            EXPECT_EQ(logs.recordsAtLeast(log::Level::Error).size(), c.errors ? 2 : 0) << c.name;
+            EXPECT_FALSE(poll(*f.monitor)) << c.name; // given up: no further read
+            EXPECT_TRUE(f.history.inserted.isEmpty()) << c.name;
         }
-        EXPECT_FALSE(poll(*f.monitor)) << c.name;
-        EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {}) << c.name;
-        EXPECT_EQ(f.monitor->lastChangeCount(), cc) << c.name;
-        EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.lastLine.arg(cc)) << c.name;
-        EXPECT_EQ(
-            logs.contains(QStringLiteral("storage"),
-                QStringLiteral("capture: pasteboard change %1 unreadable after 125 retries — copy skipped").arg(cc)),
-            c.errors)
-            << c.name;
-        EXPECT_EQ(logs.recordsAtLeast(log::Level::Error).size(), c.errors ? 2 : 0) << c.name;
-        EXPECT_FALSE(poll(*f.monitor)) << c.name; // given up: no further read
-        EXPECT_TRUE(f.history.inserted.isEmpty()) << c.name;
-    }
-}
-
-TEST(ClipboardMonitor, ACopyReplacedWhileItIsReadAgainIsDroppedWithAnError)
-{
-    struct Case {
-        const char* name;
-        PasteboardItemData item;
-        bool dropped;
-    };
-    const QList<Case> cases {
-        {"plain string still being transferred", {{kString, "late"}}, true},
-        {"rich text without a plain string", {{kHTML, "<b>x</b>"}}, true},
-        {"empty pasteboard", {}, false}, // an owner still writing, or gone: no copy to lose
-    };
-    for (const Case& c : cases) {
-        Fixture f;
-        f.monitor->requestMonitoring();
-        LogCapture logs(LogCapture::Stderr::Silence);
-        f.pasteboard.simulateCopy(QList<PasteboardItemData> {c.item});
-        f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
-        const qint64 cc = f.pasteboard.changeCount();
-        EXPECT_FALSE(poll(*f.monitor)) << c.name;
-        EXPECT_FALSE(poll(*f.monitor)) << c.name;
-        f.pasteboard.clearReadErrors();
-        f.copyText(QStringLiteral("the next copy"));
-        EXPECT_TRUE(poll(*f.monitor)) << c.name;
-        QStringList errors;
-        for (const log::Record& record : logs.recordsAtLeast(log::Level::Error))
-            errors.append(record.message);
-        EXPECT_EQ(errors,
-            c.dropped ? QStringList {QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED")
-                                         .arg(cc)
-                                         .arg(cc + 1)}
-                      : QStringList {})
-            << c.name;
-    }
 }
 
 TEST(ClipboardMonitor, CopiesThePasteboardLostAreReportedOnceEachTimeTheirCountMoves)
