@@ -20,6 +20,10 @@ void setStderrEnabled(bool enabled);
 // Whether stderr carries every record (the default, and what diagnostics ask for) or only the console lines and
 // faults, so that a terminal shows a user what concerns them while the journal keeps the rest.
 void setStderrVerbose(bool verbose);
+// Writes the lines stderr did not take while its reader was not reading, waiting at most that long for it: before the
+// process leaves. Lines never wait for stderr otherwise (see Log.cpp).
+void flushStderr(int timeoutMs);
+
 // Keeps what would go to stderr until the next setStderrVerbose, which writes it by the verbosity it sets: start-up
 // logs before it knows whether diagnostics are on. The other sinks get every record at once.
 void holdStderr();
