@@ -5,75 +5,64 @@
 
 #include <QDateTime>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
-#include <poll.h>
+#include <pthread.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace tovanel::log {
 namespace {
 
-// What stderr has not taken yet. Its reader (a terminal, a pager, the program that started us) may stop reading for
-// a while, or for good: a line written then would block the thread that logs, and with the table's lock held every
-// other thread that logs after it, the GUI thread (and with it the capture) among them. A line waits here instead, and
-// past the bound it is dropped and counted; the count is written once stderr takes lines again.
-class StderrBacklog {
+// stderr's own thread. The reader of stderr (a terminal, a pager, the program that started us) may stop reading for a
+// while, or for good; a line written then blocks, and with the log's lock held, every thread that logs after it would
+// block too: the GUI thread (and with it the capture), the clipboard's X thread, the quit. Lines are handed to this
+// thread instead, which writes them in order and is the only one to wait. What it holds is bounded; a line past the
+// bound is dropped and counted, and a line says how many where they are missing.
+class StderrWriter {
 public:
-    static constexpr qsizetype kMaxBytes = 1024 * 1024;
+    static constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
+
+    // Never destroyed: its thread may still be writing while the process ends.
+    static StderrWriter& shared()
+    {
+        static StderrWriter* const writer = new StderrWriter;
+        return *writer;
+    }
 
     void write(QByteArray line)
     {
-        if (m_lines.empty()) {
-            writeNow(line);
-            if (line.isEmpty()) {
-                return;
-            }
-        }
+        std::lock_guard lock(m_mutex);
         if (m_bytes + line.size() > kMaxBytes) {
             ++m_dropped;
-        } else {
-            noteDropped();
-            m_bytes += line.size();
-            m_lines.push_back(std::move(line));
+            return;
         }
-        drain(0);
+        noteDropped();
+        m_bytes += line.size();
+        m_lines.push_back(std::move(line));
+        if (!m_started) {
+            m_started = true;
+            std::thread(&StderrWriter::run, this).detach();
+        }
+        m_wake.notify_one();
     }
 
-    // Writes what stderr takes within the time, in order.
-    void drain(int timeoutMs)
+    // Waits, at most that long, until every line handed over has been written.
+    void flush(int timeoutMs)
     {
-        for (;;) {
-            if (m_lines.empty()) {
-                noteDropped();
-            }
-            if (m_lines.empty()) {
-                return;
-            }
-            QByteArray& front = m_lines.front();
-            const qsizetype before = front.size();
-            if (!writable(timeoutMs)) {
-                return;
-            }
-            writeNow(front);
-            m_bytes -= before - front.size();
-            if (!front.isEmpty()) {
-                return;
-            }
-            m_lines.pop_front();
-        }
+        std::unique_lock lock(m_mutex);
+        m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_lines.empty() && !m_writing; });
     }
 
 private:
-    enum class Readiness { Writable, Full, Gone };
+    StderrWriter() = default;
 
-    // The lines dropped since the last note, said where they are missing.
     void noteDropped()
     {
         if (m_dropped == 0) {
@@ -85,58 +74,57 @@ private:
         m_dropped = 0;
     }
 
-    static Readiness readiness(int timeoutMs)
+    void run()
     {
-        pollfd descriptor {STDERR_FILENO, POLLOUT, 0};
-        int ready = 0;
-        do {
-            ready = ::poll(&descriptor, 1, timeoutMs);
-        } while (ready < 0 && errno == EINTR);
-        if (ready <= 0) {
-            return ready == 0 ? Readiness::Full : Readiness::Gone;
-        }
-        if ((descriptor.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
-            return Readiness::Gone;
-        }
-        return Readiness::Writable;
-    }
-
-    bool writable(int timeoutMs)
-    {
-        const Readiness now = readiness(timeoutMs);
-        if (now == Readiness::Gone) {
-            // Nobody will ever read these: they go, as a failed write always let them go.
-            m_lines.clear();
-            m_bytes = 0;
-            m_dropped = 0;
-        }
-        return now == Readiness::Writable;
-    }
-
-    // Writes from the start of the line while stderr takes it at once, and leaves in it what was not written. A chunk
-    // of at most PIPE_BUF bytes fits into a pipe that polls writable, so no write waits.
-    static void writeNow(QByteArray& line)
-    {
-        while (!line.isEmpty()) {
-            if (readiness(0) != Readiness::Writable) {
-                return;
+        pthread_setname_np(pthread_self(), "tovanel-log");
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return !m_lines.empty(); });
+            std::deque<QByteArray> batch;
+            batch.swap(m_lines);
+            m_writing = true;
+            lock.unlock();
+            qsizetype written = 0;
+            for (const QByteArray& line : batch) {
+                writeWhole(line);
+                written += line.size();
             }
-            const auto chunk = static_cast<size_t>(std::min<qsizetype>(line.size(), PIPE_BUF));
-            const ssize_t written = ::write(STDERR_FILENO, line.constData(), chunk);
+            lock.lock();
+            m_bytes -= written;
+            m_writing = false;
+            if (m_lines.empty()) {
+                noteDropped();
+            }
+            if (m_lines.empty()) {
+                m_idle.notify_all();
+            }
+        }
+    }
+
+    static void writeWhole(const QByteArray& line)
+    {
+        qsizetype offset = 0;
+        while (offset < line.size()) {
+            const ssize_t written
+                = ::write(STDERR_FILENO, line.constData() + offset, static_cast<size_t>(line.size() - offset));
             if (written < 0 && errno == EINTR) {
                 continue;
             }
             if (written <= 0) {
-                line.clear(); // a failing stderr: the line goes, as before
-                return;
+                return; // a stderr that fails takes the line with it, as it always did
             }
-            line.remove(0, written);
+            offset += written;
         }
     }
 
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::deque<QByteArray> m_lines;
     qsizetype m_bytes = 0;
     qint64 m_dropped = 0;
+    bool m_started = false;
+    bool m_writing = false;
 };
 
 struct SinkTable {
@@ -149,7 +137,6 @@ struct SinkTable {
     // Held lines wait, with the time they were written, until the terminal's verbosity is known.
     bool stderrHeld = false;
     std::vector<std::pair<QDateTime, Record>> held;
-    StderrBacklog backlog;
 };
 
 SinkTable& table()
@@ -166,19 +153,20 @@ bool isConsoleLine(const Record& record)
     return record.category == QLatin1String(kConsoleCategory);
 }
 
-void writeToStderr(StderrBacklog& backlog, const Record& record, bool withDebug, bool verbose, const QDateTime& at)
+void writeToStderr(const Record& record, bool withDebug, bool verbose, const QDateTime& at)
 {
+    StderrWriter& writer = StderrWriter::shared();
     if (record.level == Level::Debug && !withDebug) {
         return;
     }
     if (isConsoleLine(record)) {
-        backlog.write(record.message.toUtf8() + '\n');
+        writer.write(record.message.toUtf8() + '\n');
         return;
     }
     if (!verbose && record.level != Level::Fault) {
         return;
     }
-    backlog.write(at.toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' ' + subsystem().toUtf8() + " ["
+    writer.write(at.toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' ' + subsystem().toUtf8() + " ["
         + record.category.toUtf8() + "] " + levelName(record.level).toUtf8() + ": " + record.message.toUtf8() + '\n');
 }
 
@@ -215,8 +203,7 @@ void write(Level level, const QString& category, const QString& message)
         if (t.stderrHeld)
             t.held.emplace_back(QDateTime::currentDateTime(), record);
         else
-            writeToStderr(
-                t.backlog, record, t.stderrDebug, t.stderrVerbose || t.stderrDebug, QDateTime::currentDateTime());
+            writeToStderr(record, t.stderrDebug, t.stderrVerbose || t.stderrDebug, QDateTime::currentDateTime());
     }
     for (const auto& [handle, sink] : t.sinks) {
         sink(record);
@@ -265,15 +252,13 @@ void setStderrVerbose(bool verbose)
     t.stderrVerbose = verbose;
     t.stderrHeld = false;
     for (const auto& [at, record] : t.held)
-        writeToStderr(t.backlog, record, t.stderrDebug, t.stderrVerbose || t.stderrDebug, at);
+        writeToStderr(record, t.stderrDebug, t.stderrVerbose || t.stderrDebug, at);
     t.held.clear();
 }
 
 void flushStderr(int timeoutMs)
 {
-    auto& t = table();
-    std::lock_guard lock(t.mutex);
-    t.backlog.drain(timeoutMs);
+    StderrWriter::shared().flush(timeoutMs);
 }
 
 } // namespace tovanel::log

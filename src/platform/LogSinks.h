@@ -20,8 +20,8 @@ void setStderrEnabled(bool enabled);
 // Whether stderr carries every record (the default, and what diagnostics ask for) or only the console lines and
 // faults, so that a terminal shows a user what concerns them while the journal keeps the rest.
 void setStderrVerbose(bool verbose);
-// Writes the lines stderr did not take while its reader was not reading, waiting at most that long for it: before the
-// process leaves. Lines never wait for stderr otherwise (see Log.cpp).
+// Waits, at most that long, until the lines logged so far have reached stderr: before the process leaves. They are
+// written by a thread of their own, the only one that waits for a reader that does not read (see Log.cpp).
 void flushStderr(int timeoutMs);
 
 // Keeps what would go to stderr until the next setStderrVerbose, which writes it by the verbosity it sets: start-up

@@ -138,15 +138,15 @@ TEST(LogCapture, StopsCollectingWhenDestroyedAndCollectsFromThreads)
 TEST(StderrLog, AReaderThatStopsReadingNeverHoldsUpTheThreadsThatLog)
 {
     // stderr becomes a pipe nobody reads for a while: a terminal whose output is paused, a program that started us
-    // and is busy. Far more is logged than the pipe holds.
+    // and is busy. Far more is logged than the pipe holds, and than the log keeps for it.
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
     std::fflush(stderr);
     const int savedStderr = ::dup(STDERR_FILENO);
     ::dup2(pipeEnds[1], STDERR_FILENO);
     log::setStderrEnabled(true);
-    constexpr int kLines = 8000;
-    const QString padding(200, QLatin1Char('x'));
+    constexpr int kLines = 40000;
+    const QString padding(1000, QLatin1Char('x'));
     std::atomic<bool> done {false};
     std::thread writer([&] {
         for (int line = 0; line < kLines; ++line)
@@ -174,7 +174,7 @@ TEST(StderrLog, AReaderThatStopsReadingNeverHoldsUpTheThreadsThatLog)
         }
     });
     writer.join();
-    log::flushStderr(2000);
+    log::flushStderr(20000);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     reading = false;
     reader.join();
