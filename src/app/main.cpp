@@ -362,6 +362,7 @@ int main(int argc, char** argv)
         log::Logger(QStringLiteral("app"))
             .error(QStringLiteral("quit: background work still running after %1 s; leaving without it")
                        .arg(std::chrono::duration_cast<std::chrono::seconds>(kQuitPoolWait).count()));
+        log::flushStderr(200);
         std::_Exit(status);
     }
     KeyIdentity::setLayoutCharacterProvider({});
