@@ -39,6 +39,12 @@ struct HeifFile {
     heif_context* context = nullptr;
     heif_image_handle* primary = nullptr;
 
+    // The picture as shown: libheif gives the size after the file's rotation.
+    QSize shownSize() const
+    {
+        return QSize(heif->heif_image_handle_get_width(primary), heif->heif_image_handle_get_height(primary));
+    }
+
     ~HeifFile()
     {
         if (primary != nullptr) {
@@ -78,12 +84,12 @@ bool HeifImageHandler::parse() const
     if (!canRead(source)) {
         return false;
     }
-    if (!source->isSequential() && source->size() - source->pos() > kLargestFileBytes) {
-        noteFailure(QStringLiteral("the file is larger than %1 bytes").arg(kLargestFileBytes));
-        return false;
+    // A device that tells its size is not read at all when it is too large; another is read one byte past the bound.
+    const bool tooLarge = !source->isSequential() && source->size() - source->pos() > kLargestFileBytes;
+    if (!tooLarge) {
+        m_bytes = source->read(kLargestFileBytes + 1);
     }
-    m_bytes = source->read(kLargestFileBytes + 1);
-    if (m_bytes.size() > kLargestFileBytes) {
+    if (tooLarge || m_bytes.size() > kLargestFileBytes) {
         m_bytes.clear();
         noteFailure(QStringLiteral("the file is larger than %1 bytes").arg(kLargestFileBytes));
         return false;
@@ -111,9 +117,7 @@ QVariant HeifImageHandler::option(ImageOption option) const
     if (option != Size || !parse()) {
         return {};
     }
-    // The picture as shown: libheif gives the size after the file's rotation.
-    const HeifFunctions& heif = *m_file->heif;
-    return QSize(heif.heif_image_handle_get_width(m_file->primary), heif.heif_image_handle_get_height(m_file->primary));
+    return m_file->shownSize();
 }
 
 bool HeifImageHandler::supportsOption(ImageOption option) const
@@ -129,13 +133,13 @@ bool HeifImageHandler::read(QImage* image)
     m_state = State::done;
     const HeifFunctions& heif = *m_file->heif;
     const bool alpha = heif.heif_image_handle_has_alpha_channel(m_file->primary) != 0;
-    const QImage::Format format = !alpha                                      ? QImage::Format_RGB888
-        : heif.heif_image_handle_is_premultiplied_alpha(m_file->primary) != 0 ? QImage::Format_RGBA8888_Premultiplied
-                                                                              : QImage::Format_RGBA8888;
+    const bool premultiplied = alpha && heif.heif_image_handle_is_premultiplied_alpha(m_file->primary) != 0;
+    const QImage::Format format = premultiplied ? QImage::Format_RGBA8888_Premultiplied
+        : alpha                                 ? QImage::Format_RGBA8888
+                                                : QImage::Format_RGB888;
     // Refused before decoding when the reader's allocation limit does not allow the picture.
     QImage result;
-    const QSize shown(
-        heif.heif_image_handle_get_width(m_file->primary), heif.heif_image_handle_get_height(m_file->primary));
+    const QSize shown = m_file->shownSize();
     if (!QImageIOHandler::allocateImage(shown, format, &result)) {
         noteFailure(QStringLiteral("no room for a picture of %1 × %2").arg(shown.width()).arg(shown.height()));
         return false;

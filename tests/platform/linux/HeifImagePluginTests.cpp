@@ -156,6 +156,44 @@ TEST(HeifImagePlugin, ReadsHeifOfHevcPicturesOnly)
     }
 }
 
+// A device that claims 300 MiB and holds a HEIC file's first bytes, then zeros; it counts what is read from it.
+class ClaimedSizeDevice final : public QIODevice {
+public:
+    explicit ClaimedSizeDevice(QByteArray head)
+        : m_head(std::move(head))
+    { }
+    qint64 size() const override { return qint64(300) << 20; }
+    qint64 bytesRead() const { return m_read; }
+
+protected:
+    qint64 readData(char* data, qint64 length) override
+    {
+        const qint64 count = std::min(length, size() - pos());
+        for (qint64 index = 0; index < count; ++index) {
+            const qint64 at = pos() + index;
+            data[index] = at < m_head.size() ? m_head[at] : '\0';
+        }
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    qint64 m_read = 0;
+};
+
+// libheif reads from memory, so a file is read whole: one larger than any photograph is refused before it is read.
+TEST(HeifImagePlugin, RefusesAFileLargerThanAnyPhotographUnread)
+{
+    ClaimedSizeDevice device(encodedHeic(quarters()).left(64));
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    QImageReader reader(&device);
+    EXPECT_EQ(reader.format(), "heic");
+    EXPECT_TRUE(reader.read().isNull());
+    EXPECT_LT(device.bytesRead(), qint64(1) << 20);
+}
+
 // File previews read a copied file by its path: a .heic file by its name, and a file named .heic that is not one by
 // its bytes.
 TEST(HeifImagePlugin, ReadsFilesByNameAndMisnamedOnesByTheirBytes)
