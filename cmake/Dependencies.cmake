@@ -21,6 +21,9 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # of PDF files in the file preview window (libpoppler-qt6-dev).
 pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 pkg_check_modules(POPPLER REQUIRED IMPORTED_TARGET poppler-qt6)
+# HEIF pictures (.heic, .heif: libheif-dev, with libheif1 and its HEVC decoder libde265 at run time). The program
+# reads libheif's header only and opens the library when it first reads such a picture (platform/linux/HeifFunctions).
+pkg_check_modules(LIBHEIF REQUIRED IMPORTED_TARGET libheif)
 find_package(Threads REQUIRED)
 
 if(TOVANEL_BUILD_TESTS)

@@ -30,9 +30,10 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins qt6-multimedia-dev libgl-dev
   libsodium-dev libssl-dev libicu-dev libtesseract-dev tesseract-ocr-eng
   libx11-dev libxfixes-dev libxtst-dev libxi-dev libxkbcommon-x11-dev libsecret-1-dev libsystemd-dev libfontconfig-dev
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libpoppler-qt6-dev
-  # (the program opens the text recognition engine and the movie libraries at run time, and its modules link poppler
-  # and Qt Multimedia: the -dev packages above bring those runtime libraries along)
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libpoppler-qt6-dev libheif-dev
+  # (the program opens the text recognition engine, the movie libraries and libheif at run time, and its modules link
+  # poppler and Qt Multimedia: the -dev packages above bring those runtime libraries along, libheif1 with its HEVC
+  # decoder libde265 and the x265 encoder the tests make HEIC pictures with)
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xclip xdotool xterm rxvt-unicode openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools xdg-utils x11-utils

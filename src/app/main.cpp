@@ -34,6 +34,7 @@
 #include "platform/linux/CoreDumpOptOut.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/HanGlyphLanguage.h"
+#include "platform/linux/HeifImagePlugin.h"
 #include "platform/linux/InterfaceFontFamilies.h"
 #include "platform/linux/JournalLogSink.h"
 #include "platform/linux/JsonFileUserDefaults.h"
@@ -169,6 +170,8 @@ int main(int argc, char** argv)
         keyFetchStore = keyReadAhead;
     }
 
+    // Copied HEIC and HEIF pictures are read like any other (libheif itself is opened at the first one).
+    registerHeifImagePlugin();
     QApplication application(argc, argv);
     // Connecting to the session bus is a round trip the GUI thread need not wait for until the key store is asked.
     std::future<bool> sessionBusAhead

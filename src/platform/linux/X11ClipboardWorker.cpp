@@ -1,8 +1,10 @@
 #include "platform/linux/X11ClipboardWorker.h"
 
+#include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
+#include "platform/linux/HeifFunctions.h"
 #include "platform/linux/X11ErrorTrap.h"
 #include "platform/linux/X11WindowProperties.h"
 
@@ -705,6 +707,11 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
             entry.prefetch = type.type == preferredImage || !target_table::isImageTarget(type.form.target);
             hasHint = hasHint || type.type == pasteboard_type::kKdePasswordManagerHint;
             m_preparing->entries.append(entry);
+        }
+        // libheif is opened on the pool while the picture is read, rather than on the GUI thread by the poll that
+        // measures it (the first HEIF picture of a run opens it).
+        if (preferredImage == pasteboard_type::kHEIC || preferredImage == pasteboard_type::kHEIF) {
+            ConcurrentPool::shared().post(Priority::Utility, [] { HeifFunctions::get(); });
         }
     }
     if (hasHint) {
