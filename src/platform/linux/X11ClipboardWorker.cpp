@@ -3,6 +3,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
+#include "platform/linux/SelectionReadAhead.h"
 #include "platform/linux/X11ErrorTrap.h"
 #include "platform/linux/X11WindowProperties.h"
 
@@ -30,33 +31,6 @@ constexpr int kReadsInFlight = 8;
 // Replaced copies whose reads may still end; past that the oldest is given up.
 constexpr std::size_t kMaxRetiring = 4;
 
-// Types every capture reads; they are read ahead whatever their size.
-bool isEssential(const QString& type)
-{
-    using namespace pasteboard_type;
-    return type == kString || type == kFileURL || type == kKdePasswordManagerHint
-        || type.startsWith(QLatin1String("org.nspasteboard."));
-}
-
-// Order of the read-ahead: what the gates and the classification need first, then the rest as offered.
-int readAheadRank(const QString& type, const QString& preferredImage)
-{
-    using namespace pasteboard_type;
-    if (type.startsWith(QLatin1String("org.nspasteboard.")) || type == kKdePasswordManagerHint) {
-        return 0;
-    }
-    if (type == kString) {
-        return 1;
-    }
-    if (type == kFileURL) {
-        return 2;
-    }
-    if (type == preferredImage) {
-        return 3;
-    }
-    return 4;
-}
-
 // The offered targets that are considered, each once, in the owner's order: every target capture knows, then the
 // others as long as there is room within the limit. Meta targets are left out here already.
 QList<Atom> consideredTargets(
@@ -71,23 +45,8 @@ QList<Atom> consideredTargets(
             unique.append(atom);
         }
     }
-    qsizetype room
-        = limit - std::count_if(unique.cbegin(), unique.cend(), [&](Atom atom) { return known.contains(atom); });
-    QList<Atom> kept;
-    for (const Atom atom : unique) {
-        if (known.contains(atom)) {
-            kept.append(atom);
-        } else if (room > 0) {
-            kept.append(atom);
-            --room;
-        }
-    }
-    if (kept.size() < unique.size()) {
-        logger().info(QStringLiteral("the clipboard offers %1 targets; %2 of them are considered")
-                          .arg(unique.size())
-                          .arg(kept.size()));
-    }
-    return kept;
+    return selection_read_ahead::withinLimit<Atom>(
+        unique, [&](const Atom& atom) { return known.contains(atom); }, limit);
 }
 
 } // namespace
@@ -227,13 +186,13 @@ void X11ClipboardWorker::own(const PasteboardItemData& item, quint64 epoch)
     m_owner->serve(item, time);
 }
 
-void X11ClipboardWorker::fetch(const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type)
+void X11ClipboardWorker::fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)
 {
     if (snapshot != m_preparing) {
         std::lock_guard lock(snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.type == type && entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.state = X11SelectionSnapshot::State::Unreadable;
+        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.type == type && entry.state == SelectionSnapshot::State::Pending) {
+                entry.state = SelectionSnapshot::State::Unreadable;
             }
             if (entry.type == type) {
                 entry.queued = false;
@@ -342,7 +301,7 @@ void X11ClipboardWorker::supersedePreparing(bool lossCounts)
     m_preparing.reset();
 }
 
-int X11ClipboardWorker::runningFor(const std::shared_ptr<X11SelectionSnapshot>& snapshot) const
+int X11ClipboardWorker::runningFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const
 {
     return static_cast<int>(std::count_if(m_running.cbegin(), m_running.cend(),
         [&](const Running& running) { return running.job.snapshot == snapshot; }));
@@ -350,20 +309,20 @@ int X11ClipboardWorker::runningFor(const std::shared_ptr<X11SelectionSnapshot>& 
 
 void X11ClipboardWorker::retire(Retiring retiring)
 {
-    const std::shared_ptr<X11SelectionSnapshot>& snapshot = retiring.snapshot;
+    const std::shared_ptr<SelectionSnapshot>& snapshot = retiring.snapshot;
     {
         // What is not on its way now is never read: its owner has handed the clipboard on.
         std::lock_guard lock(snapshot->mutex);
         snapshot->superseded = true;
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
             const bool onItsWay = std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
                 return running.job.snapshot == snapshot && running.job.type == entry.type;
             });
             if (onItsWay) {
                 continue;
             }
-            if (entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.state = X11SelectionSnapshot::State::Unreadable;
+            if (entry.state == SelectionSnapshot::State::Pending) {
+                entry.state = SelectionSnapshot::State::Unreadable;
             }
             entry.queued = false;
         }
@@ -388,7 +347,7 @@ void X11ClipboardWorker::retire(Retiring retiring)
     }
 }
 
-void X11ClipboardWorker::retiredReadEnded(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
+void X11ClipboardWorker::retiredReadEnded(const std::shared_ptr<SelectionSnapshot>& snapshot)
 {
     if (runningFor(snapshot) > 0) {
         return;
@@ -405,14 +364,14 @@ void X11ClipboardWorker::retiredReadEnded(const std::shared_ptr<X11SelectionSnap
 
 void X11ClipboardWorker::finishRetired(const Retiring& retiring)
 {
-    using State = X11SelectionSnapshot::State;
-    const std::shared_ptr<X11SelectionSnapshot>& snapshot = retiring.snapshot;
+    using State = SelectionSnapshot::State;
+    const std::shared_ptr<SelectionSnapshot>& snapshot = retiring.snapshot;
     bool wasSettled = false;
     bool readInFull = retiring.published;
     {
         std::lock_guard lock(snapshot->mutex);
         wasSettled = snapshot->settled;
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
             if (entry.state == State::Pending) {
                 entry.state = State::Unreadable;
             }
@@ -438,7 +397,7 @@ void X11ClipboardWorker::finishRetired(const Retiring& retiring)
 void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
 {
     supersedePreparing(true);
-    m_preparing = std::make_shared<X11SelectionSnapshot>(m_nextSerial++);
+    m_preparing = std::make_shared<SelectionSnapshot>(m_nextSerial++);
     m_preparingEpoch = m_epoch;
     m_preparingInitial = initial;
     m_preparingPublished = false;
@@ -461,11 +420,11 @@ bool X11ClipboardWorker::mayStart(const Job& job) const
         || runningFor(job.snapshot) >= kReadsInFlight) {
         return false;
     }
-    if (!job.readAhead || isEssential(job.type)) {
+    if (!job.readAhead || selection_read_ahead::isEssential(job.type)) {
         return true;
     }
     return std::none_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-        return running.job.snapshot == job.snapshot && running.job.readAhead && !isEssential(running.job.type);
+        return running.job.snapshot == job.snapshot && running.job.readAhead && !selection_read_ahead::isEssential(running.job.type);
     });
 }
 
@@ -489,8 +448,8 @@ void X11ClipboardWorker::pump()
             {
                 std::lock_guard lock(job.snapshot->mutex);
                 const auto entry = std::find_if(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
-                    [&](const X11SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
-                if (entry != job.snapshot->entries.cend() && entry->state != X11SelectionSnapshot::State::Ready) {
+                    [&](const SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
+                if (entry != job.snapshot->entries.cend() && entry->state != SelectionSnapshot::State::Ready) {
                     targetName = entry->form.target;
                 }
             }
@@ -527,14 +486,14 @@ void X11ClipboardWorker::pump()
 
 bool X11ClipboardWorker::skipOverBudget(const Job& job)
 {
-    if (isEssential(job.type)) {
+    if (selection_read_ahead::isEssential(job.type)) {
         return false;
     }
     std::lock_guard lock(job.snapshot->mutex);
     if (job.snapshot->bytesRead <= m_options.readAheadBudget) {
         return false;
     }
-    for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
+    for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
         if (entry.type == job.type) {
             entry.prefetch = false; // read when asked for
         }
@@ -557,7 +516,7 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
     bool ownerUnresponsive = false;
     {
         std::lock_guard lock(job.snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
+        for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
             if (entry.type != job.type) {
                 continue;
             }
@@ -565,15 +524,15 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
             switch (kind) {
             case Kind::Ready:
                 entry.data = target_table::toTypeBytes(entry.form.encoding, outcome.data);
-                entry.state = X11SelectionSnapshot::State::Ready;
+                entry.state = SelectionSnapshot::State::Ready;
                 job.snapshot->bytesRead += outcome.data.size();
                 break;
             case Kind::NoData:
             case Kind::TooLarge: // never asked for again: the owner would send as much once more
-                entry.state = X11SelectionSnapshot::State::NoData;
+                entry.state = SelectionSnapshot::State::NoData;
                 break;
             case Kind::Unreadable:
-                entry.state = X11SelectionSnapshot::State::Unreadable;
+                entry.state = SelectionSnapshot::State::Unreadable;
                 ownerUnresponsive = true;
                 break;
             }
@@ -590,17 +549,7 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
         m_kdeHintPending = false;
         {
             std::lock_guard lock(job.snapshot->mutex);
-            const bool secret = outcome.kind == Kind::Ready && outcome.data.trimmed() == "secret";
-            const bool listed = std::any_of(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
-                [](const X11SelectionSnapshot::Entry& entry) { return entry.type == pasteboard_type::kConcealed; });
-            if (secret && !listed) {
-                X11SelectionSnapshot::Entry concealed;
-                concealed.type = QString(pasteboard_type::kConcealed);
-                concealed.form = TargetForm {concealed.type, TargetEncoding::Bytes};
-                concealed.state = X11SelectionSnapshot::State::Ready;
-                concealed.prefetch = false;
-                job.snapshot->entries.append(concealed);
-            }
+            selection_read_ahead::applyKdeHint(job.snapshot->entries, outcome.kind == Kind::Ready, outcome.data);
         }
         publishTypes();
         return;
@@ -614,11 +563,11 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
                 return false;
             }
             std::lock_guard lock(queued.snapshot->mutex);
-            for (X11SelectionSnapshot::Entry& entry : queued.snapshot->entries) {
+            for (SelectionSnapshot::Entry& entry : queued.snapshot->entries) {
                 if (entry.type == queued.type) {
                     entry.queued = false;
-                    if (entry.state == X11SelectionSnapshot::State::Pending) {
-                        entry.state = X11SelectionSnapshot::State::Unreadable;
+                    if (entry.state == SelectionSnapshot::State::Pending) {
+                        entry.state = SelectionSnapshot::State::Unreadable;
                     }
                 }
             }
@@ -647,23 +596,8 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
     bool hasHint = false;
     {
         std::lock_guard lock(m_preparing->mutex);
-        QString preferredImage;
-        for (const QString& candidate : {QString(pasteboard_type::kPNG), QString(pasteboard_type::kTIFF)}) {
-            if (preferredImage.isEmpty() && std::any_of(offered.cbegin(), offered.cend(), [&](const OfferedType& type) {
-                    return type.type == candidate;
-                })) {
-                preferredImage = candidate;
-            }
-        }
-        for (const OfferedType& type : offered) {
-            X11SelectionSnapshot::Entry entry;
-            entry.type = type.type;
-            entry.form = type.form;
-            // Each image encoding costs the owner a conversion: only the one capture reads is read ahead.
-            entry.prefetch = type.type == preferredImage || !target_table::isImageTarget(type.form.target);
-            hasHint = hasHint || type.type == pasteboard_type::kKdePasswordManagerHint;
-            m_preparing->entries.append(entry);
-        }
+        m_preparing->entries = selection_read_ahead::entriesFor(offered);
+        hasHint = selection_read_ahead::hasKdeHint(m_preparing->entries);
     }
     if (hasHint) {
         // The hint decides whether the copy is concealed, which must be known with the types.
@@ -676,30 +610,17 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
 
 void X11ClipboardWorker::publishTypes()
 {
-    const std::shared_ptr<X11SelectionSnapshot> snapshot = m_preparing;
+    const std::shared_ptr<SelectionSnapshot> snapshot = m_preparing;
     m_preparingPublished = true;
     m_callbacks.typesKnown(snapshot, m_preparingEpoch, m_preparingInitial);
 
-    QString preferredImage;
-    QList<std::pair<int, QString>> order;
+    QStringList order;
     {
         std::lock_guard lock(snapshot->mutex);
-        for (const X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.prefetch && entry.state == X11SelectionSnapshot::State::Pending
-                && target_table::isImageTarget(entry.form.target)) {
-                preferredImage = entry.type;
-            }
-        }
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.prefetch && entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.queued = true;
-                order.append({readAheadRank(entry.type, preferredImage), entry.type});
-            }
-        }
+        order = selection_read_ahead::order(snapshot->entries);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     m_readAheadLeft = static_cast<int>(order.size());
-    for (const auto& [rank, type] : order) {
+    for (const QString& type : order) {
         m_jobs.push_back(Job {snapshot, type, true});
     }
     if (m_readAheadLeft == 0) {
@@ -716,8 +637,8 @@ void X11ClipboardWorker::readAheadEnded(const Job& job)
     }
     {
         std::lock_guard lock(job.snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type == job.type && entry.state == X11SelectionSnapshot::State::Pending) {
+        for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
+            if (entry.type == job.type && entry.state == SelectionSnapshot::State::Pending) {
                 entry.queued = false;
             }
         }
@@ -728,7 +649,7 @@ void X11ClipboardWorker::readAheadEnded(const Job& job)
     }
 }
 
-void X11ClipboardWorker::settle(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
+void X11ClipboardWorker::settle(const std::shared_ptr<SelectionSnapshot>& snapshot)
 {
     {
         std::lock_guard lock(snapshot->mutex);
