@@ -127,6 +127,8 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
             if (self)
                 self->openSettings(tab);
         },
+        m_services.shortcutsPortal,
+        m_services.toggleCommand,
     });
     m_settings->migrateKeepOpenChordToBinding();
 
@@ -361,6 +363,11 @@ bool MenuBarController::restoreInFlight() const
 void MenuBarController::showPopup()
 {
     m_popupHost->showPopup();
+}
+
+void MenuBarController::togglePopupFromCommand()
+{
+    m_popupHost->handleHotKeyPress(PopupHost::HotKeyRoad::desktop);
 }
 
 void MenuBarController::openSettings(std::optional<SettingsTab> tab)

@@ -18,6 +18,7 @@ class BackupWiring;
 class CaptureControl;
 class Clock;
 class FrontmostApplication;
+class GlobalShortcutsPortal;
 class HistoryUpkeep;
 class KeyStrokeSink;
 class LoginItemService;
@@ -99,6 +100,10 @@ public:
         // The storage keys and the history database, asked for since the launch won the history (none: asked by the
         // start-up itself).
         StoragePrefetch* storagePrefetch = nullptr;
+        // A Wayland session: the desktop's global-shortcuts portal (null: none offered) and the toggle command the
+        // user may bind instead (absent: an X11 session).
+        GlobalShortcutsPortal* shortcutsPortal = nullptr;
+        std::optional<QString> toggleCommand = std::nullopt;
     };
 
     explicit MenuBarController(Services services, QObject* parent = nullptr);
@@ -122,6 +127,8 @@ public:
     StorageSheetArbiter& storageSheets() const { return *m_storageSheets; }
 
     void showPopup();
+    // A later start's `--toggle`: as a press of the hot key that the desktop heard.
+    void togglePopupFromCommand();
     // Brings up the settings window, on the tab when one is given: the popup's panel leaves the floating layer (still
     // mapped) so the window comes in front of it, and the window opens on the panel's screen while the panel is
     // visible, else on the screen under the pointer.

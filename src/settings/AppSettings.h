@@ -7,6 +7,7 @@
 #include "platform/DefaultsValue.h"
 #include "platform/UserDefaults.h"
 #include "settings/AccentPalette.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/LoginItemService.h"
 #include "settings/SettingsValueTypes.h"
 
@@ -136,6 +137,8 @@ public:
     qint64 hotKeyModifiers() const { return m_hotKeyModifiers; }
     const QString& hotKeyLabel() const { return m_hotKeyLabel; }
     bool hotKeyUnavailable() const { return m_hotKeyUnavailable; }
+    // How the hot key reaches us in this session (not stored: the launch finds it out).
+    const HotKeyRoute& hotKeyRoute() const { return m_hotKeyRoute; }
     const PopupBindings& popupBindings() const { return m_popupBindings; }
     WebSearchEngine webSearchEngine() const { return m_webSearchEngine; }
     ListTextWeight listTextWeight() const { return m_listTextWeight; }
@@ -188,6 +191,7 @@ public:
     void setHotKeyModifiers(qint64 value);
     void setHotKeyLabel(const QString& value);
     void setHotKeyUnavailable(bool value);
+    void setHotKeyRoute(const HotKeyRoute& route);
     void setPopupBindings(const PopupBindings& value);
     void setWebSearchEngine(WebSearchEngine value);
     void setListTextWeight(ListTextWeight value);
@@ -303,6 +307,7 @@ Q_SIGNALS:
     void hotKeyModifiersChanged();
     void hotKeyLabelChanged();
     void hotKeyUnavailableChanged();
+    void hotKeyRouteChanged();
     void popupBindingsChanged();
     void webSearchEngineChanged();
     void listTextWeightChanged();
@@ -374,6 +379,7 @@ private:
     qint64 m_hotKeyModifiers {};
     QString m_hotKeyLabel {};
     bool m_hotKeyUnavailable = false;
+    HotKeyRoute m_hotKeyRoute;
     PopupBindings m_popupBindings {};
     WebSearchEngine m_webSearchEngine {};
     ListTextWeight m_listTextWeight {};

@@ -43,7 +43,8 @@ bool isEssential(const QString& type)
 void logCut(qsizetype offered, qsizetype considered)
 {
     log::Logger(QStringLiteral("pasteboard"))
-        .info(QStringLiteral("the clipboard offers %1 targets; %2 of them are considered").arg(offered).arg(considered));
+        .info(
+            QStringLiteral("the clipboard offers %1 targets; %2 of them are considered").arg(offered).arg(considered));
 }
 
 QList<SelectionSnapshot::Entry> entriesFor(const QList<OfferedType>& offered)
@@ -69,9 +70,8 @@ QList<SelectionSnapshot::Entry> entriesFor(const QList<OfferedType>& offered)
 
 bool hasKdeHint(const QList<SelectionSnapshot::Entry>& entries)
 {
-    return std::any_of(entries.cbegin(), entries.cend(), [](const SelectionSnapshot::Entry& entry) {
-        return entry.type == pasteboard_type::kKdePasswordManagerHint;
-    });
+    return std::any_of(entries.cbegin(), entries.cend(),
+        [](const SelectionSnapshot::Entry& entry) { return entry.type == pasteboard_type::kKdePasswordManagerHint; });
 }
 
 void applyKdeHint(QList<SelectionSnapshot::Entry>& entries, bool read, const QByteArray& hint)

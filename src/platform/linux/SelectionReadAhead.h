@@ -21,7 +21,7 @@ bool isEssential(const QString& type);
 
 // The offered targets that are considered, in the owner's order: every target capture knows, then the others as long
 // as there is room within the limit (`unique` holds each target once, meta targets left out). Logs the cut.
-template <typename Target>
+template<typename Target>
 QList<Target> withinLimit(const QList<Target>& unique, const std::function<bool(const Target&)>& known, int limit);
 
 // The entries of a new snapshot for the offered types, with what is read ahead marked.
@@ -37,7 +37,7 @@ QStringList order(QList<SelectionSnapshot::Entry>& entries);
 
 void logCut(qsizetype offered, qsizetype considered);
 
-template <typename Target>
+template<typename Target>
 QList<Target> withinLimit(const QList<Target>& unique, const std::function<bool(const Target&)>& known, int limit)
 {
     qsizetype room = limit;

@@ -14,8 +14,8 @@
 namespace tovanel {
 
 // The clipboard contents of one owner generation, shared between the GUI thread (which reads it) and the thread of
-// the display connection (X11 or Wayland), which fills it in as the data arrives. The list of types is fixed before the GUI thread first sees it; only the
-// states and bytes of its entries change afterwards, under the mutex.
+// the display connection (X11 or Wayland), which fills it in as the data arrives. The list of types is fixed before the
+// GUI thread first sees it; only the states and bytes of its entries change afterwards, under the mutex.
 struct SelectionSnapshot {
     enum class State {
         Pending, // not read yet

@@ -424,7 +424,8 @@ bool X11ClipboardWorker::mayStart(const Job& job) const
         return true;
     }
     return std::none_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-        return running.job.snapshot == job.snapshot && running.job.readAhead && !selection_read_ahead::isEssential(running.job.type);
+        return running.job.snapshot == job.snapshot && running.job.readAhead
+            && !selection_read_ahead::isEssential(running.job.type);
     });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
+#include "platform/linux/SelectionSnapshot.h"
 #include "platform/linux/X11Atoms.h"
 #include "platform/linux/X11ClipboardOptions.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11SelectionOwner.h"
 #include "platform/linux/X11SelectionReader.h"
-#include "platform/linux/SelectionSnapshot.h"
 
 #include <QSet>
 

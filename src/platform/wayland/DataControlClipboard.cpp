@@ -331,8 +331,8 @@ void DataControlClipboard::supersedeCopy(bool lossCounts)
 
 int DataControlClipboard::readsFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const
 {
-    return static_cast<int>(
-        std::count_if(m_reads.cbegin(), m_reads.cend(), [&](const Read& read) { return read.job.snapshot == snapshot; }));
+    return static_cast<int>(std::count_if(
+        m_reads.cbegin(), m_reads.cend(), [&](const Read& read) { return read.job.snapshot == snapshot; }));
 }
 
 void DataControlClipboard::retire(Retiring retiring)
@@ -494,9 +494,9 @@ void DataControlClipboard::startRead(Job job, const QString& target)
 {
     int fds[2] = {-1, -1};
     if (job.snapshot != m_copy || m_selectionOffer == nullptr || pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        jobDone(job, Outcome::Unreadable,
-            {}, job.snapshot != m_copy || m_selectionOffer == nullptr ? QStringLiteral("the copy was replaced")
-                                                                      : QStringLiteral("pipe: %1").arg(errnoText()));
+        jobDone(job, Outcome::Unreadable, {},
+            job.snapshot != m_copy || m_selectionOffer == nullptr ? QStringLiteral("the copy was replaced")
+                                                                  : QStringLiteral("pipe: %1").arg(errnoText()));
         return;
     }
     // libwayland passes a duplicate of the descriptor with the request: ours goes at once, so that the source's
@@ -504,7 +504,8 @@ void DataControlClipboard::startRead(Job job, const QString& target)
     m_protocol.receive(m_selectionOffer, target.toUtf8().constData(), fds[1]);
     close(fds[1]);
     const int fd = fds[0];
-    m_reads.push_back(Read {std::move(job), fd, {}, Clock::now() + std::chrono::milliseconds(m_options.responseTimeoutMs)});
+    m_reads.push_back(
+        Read {std::move(job), fd, {}, Clock::now() + std::chrono::milliseconds(m_options.responseTimeoutMs)});
     m_connection->watch(fd, POLLIN, [this, fd](short) { readReady(fd); });
 }
 
@@ -519,8 +520,7 @@ void DataControlClipboard::readReady(int fd)
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count > 0) {
             if (found->data.size() + count > m_options.maxTransferBytes) {
-                endRead(fd, Outcome::TooLarge,
-                    QStringLiteral("more than %1 bytes").arg(m_options.maxTransferBytes));
+                endRead(fd, Outcome::TooLarge, QStringLiteral("more than %1 bytes").arg(m_options.maxTransferBytes));
                 return;
             }
             found->data.append(buffer, count);
@@ -652,8 +652,7 @@ void DataControlClipboard::handleDeadline(Clock::time_point now)
         }
     }
     for (const int fd : lateReads) {
-        endRead(fd, Outcome::Unreadable,
-            QStringLiteral("no data within %1 ms").arg(m_options.responseTimeoutMs));
+        endRead(fd, Outcome::Unreadable, QStringLiteral("no data within %1 ms").arg(m_options.responseTimeoutMs));
     }
     QList<int> lateServes;
     for (const Serve& serve : m_serving) {
@@ -662,8 +661,8 @@ void DataControlClipboard::handleDeadline(Clock::time_point now)
         }
     }
     for (const int fd : lateServes) {
-        logger().notice(QStringLiteral("a client did not take our clipboard data within %1 ms")
-                            .arg(m_options.transferTimeoutMs));
+        logger().notice(
+            QStringLiteral("a client did not take our clipboard data within %1 ms").arg(m_options.transferTimeoutMs));
         endServe(fd, false);
     }
 }
@@ -747,7 +746,8 @@ void DataControlClipboard::onSend(void* data, wl_proxy* source, const char* mime
 
 void DataControlClipboard::serveReady(int fd)
 {
-    const auto found = std::find_if(m_serving.begin(), m_serving.end(), [fd](const Serve& serve) { return serve.fd == fd; });
+    const auto found
+        = std::find_if(m_serving.begin(), m_serving.end(), [fd](const Serve& serve) { return serve.fd == fd; });
     if (found == m_serving.end()) {
         return;
     }
@@ -774,7 +774,8 @@ void DataControlClipboard::serveReady(int fd)
 
 void DataControlClipboard::endServe(int fd, bool complete)
 {
-    const auto found = std::find_if(m_serving.begin(), m_serving.end(), [fd](const Serve& serve) { return serve.fd == fd; });
+    const auto found
+        = std::find_if(m_serving.begin(), m_serving.end(), [fd](const Serve& serve) { return serve.fd == fd; });
     if (found == m_serving.end()) {
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
-#include "platform/linux/X11ClipboardOptions.h"
 #include "platform/linux/SelectionSnapshot.h"
+#include "platform/linux/X11ClipboardOptions.h"
 #include "platform/wayland/DataControlProtocol.h"
 #include "platform/wayland/WaylandConnection.h"
 

@@ -11,7 +11,7 @@ namespace tovanel {
 namespace {
 
 // The listeners are handed to libwayland as the generated ones would be: same members, same order.
-template <typename Ours, typename Generated> constexpr bool sameLayout()
+template<typename Ours, typename Generated> constexpr bool sameLayout()
 {
     return sizeof(Ours) == sizeof(Generated) && std::is_standard_layout_v<Ours>;
 }
@@ -26,12 +26,12 @@ static_assert(offsetof(ext_data_control_device_v1_listener, primary_selection)
 static_assert(offsetof(zwlr_data_control_device_v1_listener, primary_selection)
     == offsetof(DataControlProtocol::DeviceListener, primarySelection));
 
-template <typename T> T* as(wl_proxy* proxy)
+template<typename T> T* as(wl_proxy* proxy)
 {
     return reinterpret_cast<T*>(proxy);
 }
 
-template <typename T> wl_proxy* proxy(T* object)
+template<typename T> wl_proxy* proxy(T* object)
 {
     return reinterpret_cast<wl_proxy*>(object);
 }

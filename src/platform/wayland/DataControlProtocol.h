@@ -42,7 +42,7 @@ struct DataControlProtocol {
     };
 
     // Adds one of the listeners above to a proxy of either family, as the generated add_listener functions do.
-    template <typename Listener> static void listen(wl_proxy* proxy, const Listener& listener, void* data)
+    template<typename Listener> static void listen(wl_proxy* proxy, const Listener& listener, void* data)
     {
         addListener(proxy, reinterpret_cast<void (**)(void)>(const_cast<Listener*>(&listener)), data);
     }

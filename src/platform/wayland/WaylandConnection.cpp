@@ -83,7 +83,8 @@ QString WaylandConnection::connect()
     m_display = wl_display_connect(m_displayName.isEmpty() ? nullptr : m_displayName.constData());
     if (m_display == nullptr) {
         return QStringLiteral("no Wayland compositor answers at %1 (%2)")
-            .arg(m_displayName.isEmpty() ? qEnvironmentVariable("WAYLAND_DISPLAY") : QString::fromLocal8Bit(m_displayName),
+            .arg(m_displayName.isEmpty() ? qEnvironmentVariable("WAYLAND_DISPLAY")
+                                         : QString::fromLocal8Bit(m_displayName),
                 errnoText(errno));
     }
     m_registry = wl_display_get_registry(m_display);

@@ -13,9 +13,8 @@ WaylandPasteboard::WaylandPasteboard(
     const DataControlProtocol& protocol = roads.clipboard == WaylandRoads::Clipboard::extDataControl
         ? DataControlProtocol::ext()
         : DataControlProtocol::wlr();
-    m_clipboard = std::make_unique<DataControlClipboard>(
-        protocol, roads.dataControl.value_or(WaylandGlobal {}), roads.seat.value_or(WaylandGlobal {}), options.transfers,
-        workerCallbacks());
+    m_clipboard = std::make_unique<DataControlClipboard>(protocol, roads.dataControl.value_or(WaylandGlobal {}),
+        roads.seat.value_or(WaylandGlobal {}), options.transfers, workerCallbacks());
     m_connection.attach(m_clipboard.get());
 }
 
