@@ -3,6 +3,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "onboarding/OnboardingCard.h"
 #include "settings/AppSettings.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/SettingRow.h"
 #include "settings/ui/TovanelToggle.h"
@@ -123,8 +124,13 @@ OnboardingView::OnboardingView(
 
     //: Welcome window: the hot-key card's title
     m_hotKeyCard->setContent(QStringLiteral("command"), SchemeColor::same(Qt::black), tr("Open your history anywhere"),
-        //: Welcome window: the hot-key card's subtitle
-        tr("Press this hotkey to open Tovanel — click it to pick your own."));
+        onboardingHotKeySubtitle(m_settings.hotKeyRoute()));
+    // A Wayland desktop's portal answers after the window may be up: the card says which road the key takes once
+    // known.
+    connect(store, &AppSettings::hotKeyRouteChanged, this, [this] {
+        m_hotKeyCard->setContent(m_hotKeyCard->symbol(), m_settings.accentPalette().base, m_hotKeyCard->title(),
+            onboardingHotKeySubtitle(m_settings.hotKeyRoute()));
+    });
     applyAccent();
     connect(store, &AppSettings::accentHexChanged, this, &OnboardingView::applyAccent);
     for (auto changed :

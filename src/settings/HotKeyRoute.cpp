@@ -43,7 +43,7 @@ QString onboardingHotKeySubtitle(const HotKeyRoute& route)
             "Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key");
     case HotKeyRoute::Kind::xwaylandOnly:
         return Tr::tr(
-            "This hotkey works over X11 windows. To open Tovanel anywhere, bind %1 to a key in your desktop’s "
+            "This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s "
             "keyboard settings.",
             "Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the "
             "command to bind, keep it verbatim")

@@ -118,6 +118,17 @@ int main(int argc, char** argv)
                 folder + (trusted ? QStringLiteral("/welcome-trusted-") : QStringLiteral("/welcome-untrusted-"))
                     + suffix);
         }
+        // A Wayland desktop: the hot key through its shortcuts portal, and without one the command to bind.
+        for (const auto& [state, kind] : {std::pair {"welcome-wayland-portal-", HotKeyRoute::Kind::portal},
+                 std::pair {"welcome-wayland-command-", HotKeyRoute::Kind::xwaylandOnly}}) {
+            settings.setHotKeyRoute(HotKeyRoute {kind, QStringLiteral("tovanel --toggle")});
+            OnboardingView welcome(settings, {[] { return true; }, {}}, {});
+            environmentFor(&welcome, variant);
+            welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
+            welcome.show();
+            ok &= save(welcome, variant, folder + QStringLiteral("/") + QLatin1String(state) + suffix);
+            settings.setHotKeyRoute(HotKeyRoute {});
+        }
         {
             // Halfway through the change to pasting working: the card and the final button fading from old to new,
             // the grant button leaving.
