@@ -493,7 +493,14 @@ void DataControlClipboard::pump()
 void DataControlClipboard::startRead(Job job, const QString& target)
 {
     int fds[2] = {-1, -1};
-    if (job.snapshot != m_copy || m_selectionOffer == nullptr || pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    // Only our end reads without blocking: the source writes to its end as it would to any pipe, and a source that
+    // met EAGAIN there would end the transfer cut short.
+    if (job.snapshot != m_copy || m_selectionOffer == nullptr || pipe2(fds, O_CLOEXEC) != 0
+        || fcntl(fds[0], F_SETFL, O_NONBLOCK) != 0) {
+        if (fds[0] >= 0) {
+            close(fds[0]);
+            close(fds[1]);
+        }
         jobDone(job, Outcome::Unreadable, {},
             job.snapshot != m_copy || m_selectionOffer == nullptr ? QStringLiteral("the copy was replaced")
                                                                   : QStringLiteral("pipe: %1").arg(errnoText()));
