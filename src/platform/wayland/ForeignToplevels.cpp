@@ -4,6 +4,8 @@
 #include "platform/linux/DesktopEntryIndex.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <wayland-client.h>
 
@@ -35,6 +37,12 @@ RunningApplication ForeignToplevels::resolve(const QString& appId, quint64 numbe
     application.window = kWindowTag | number;
     if (appId.isEmpty()) {
         return application; // a toplevel that names no application: known as a window only
+    }
+    if (appId == QCoreApplication::applicationName() || appId == FrontmostApplication::ownBundleIdentifier()) {
+        application.bundleIdentifier = FrontmostApplication::ownBundleIdentifier();
+        application.localizedName = QCoreApplication::applicationName();
+        application.processId = QCoreApplication::applicationPid();
+        return application;
     }
     std::optional<DesktopEntry> entry = index.byId(appId);
     if (!entry) {

@@ -42,7 +42,9 @@ public:
 
     static bool isToplevel(quint64 window) { return (window & kWindowTag) != 0; }
 
-    // The application behind an app id, by the identity rule of the frontmost application.
+    // The application behind an app id, by the identity rule of the frontmost application. Our own windows show
+    // among the toplevels too (XWayland's windows are toplevels of the compositor), under our X11 window class (the
+    // application's name) or our desktop file name: they are "io.tovanel.Tovanel", as on X11.
     static RunningApplication resolve(const QString& appId, quint64 number, const DesktopEntryIndex& index);
 
     // Asks the compositor to activate the toplevel; `done` hears (on the connection's thread) whether it reported

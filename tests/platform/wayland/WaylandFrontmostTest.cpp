@@ -7,6 +7,7 @@
 #include "platform/wayland/WaylandKeyStrokeSink.h"
 #include "platform/wayland/WaylandWindowFocus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,6 +160,29 @@ TEST_F(WaylandFrontmostTest, AnXWaylandWindowWithTheKeyboardComesBeforeTheNative
     // Our own window in front leaves the last other application as the target of a stroke.
     xwayland.setFront(xApplication(FrontmostApplication::ownBundleIdentifier(), 0x600001));
     ASSERT_TRUE(frontmost->lastOtherApplication());
+    EXPECT_EQ(frontmost->lastOtherApplication()->bundleIdentifier, QStringLiteral("org.example.Editor"));
+}
+
+TEST_F(WaylandFrontmostTest, OurOwnXWaylandWindowAmongTheToplevelsIsOursAndNoOtherApplication)
+{
+    const int editor = compositor->addToplevel(QStringLiteral("org.example.Editor"), true);
+    ASSERT_TRUE(frontIs(QStringLiteral("org.example.Editor")));
+    // Our popup opens on XWayland: X names it, and the compositor lists it among its toplevels under our window class.
+    xwayland.setFront(xApplication(FrontmostApplication::ownBundleIdentifier(), 0x600001));
+    const int popup = compositor->addToplevel(QCoreApplication::applicationName(), true);
+    testing::settleFor(50);
+    // It hides: X names no window before the compositor has told which toplevel has the keyboard now.
+    xwayland.setFront(std::nullopt);
+    EXPECT_EQ(frontmost->frontmost()->bundleIdentifier, FrontmostApplication::ownBundleIdentifier());
+    compositor->closeToplevel(popup);
+    compositor->activateToplevel(editor);
+    ASSERT_TRUE(frontIs(QStringLiteral("org.example.Editor")));
+    // The editor was never left for another application: the paste goes back to it.
+    for (const RunningApplication& application : announced) {
+        EXPECT_TRUE(application.bundleIdentifier == QStringLiteral("org.example.Editor")
+            || application.bundleIdentifier == FrontmostApplication::ownBundleIdentifier())
+            << application.bundleIdentifier.value_or(QStringLiteral("none")).toStdString();
+    }
     EXPECT_EQ(frontmost->lastOtherApplication()->bundleIdentifier, QStringLiteral("org.example.Editor"));
 }
 
