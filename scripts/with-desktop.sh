@@ -50,7 +50,6 @@ if [ "${TOVANEL_IN_DESKTOP:-}" != "1" ]; then
     cat >"$sway_root/config" <<SWAYCONFIG
 xwayland enable
 output HEADLESS-1 resolution 1280x800 position 0 0
-focus_on_window_activation focus
 exec sh -c 'xhost +si:localuser:root >/dev/null 2>&1; printf "%s\\n%s\\n" "\$WAYLAND_DISPLAY" "\$DISPLAY" >$sway_root/runtime/names.part && mv $sway_root/runtime/names.part $sway_root/runtime/names'
 SWAYCONFIG
     chmod 644 "$sway_root/config"
