@@ -51,7 +51,7 @@ QString onboardingHotKeySubtitle(const HotKeyRoute& route)
     }
     //: Welcome window: the hot-key card's subtitle
     return QCoreApplication::translate(
-        "OnboardingView", "Press this hotkey to open Tovanel — click it to pick your own.");
+        "tovanel::OnboardingView", "Press this hotkey to open Tovanel — click it to pick your own.");
 }
 
 } // namespace tovanel
