@@ -114,4 +114,147 @@ QStringList order(QList<SelectionSnapshot::Entry>& entries)
     return types;
 }
 
+void recordRead(SelectionSnapshot& snapshot, const QString& type, ReadOutcome outcome, const QByteArray& bytes,
+    const QString& reason)
+{
+    {
+        std::lock_guard lock(snapshot.mutex);
+        for (SelectionSnapshot::Entry& entry : snapshot.entries) {
+            if (entry.type != type) {
+                continue;
+            }
+            entry.queued = false;
+            switch (outcome) {
+            case ReadOutcome::ready:
+                entry.data = target_table::toTypeBytes(entry.form.encoding, bytes);
+                entry.state = SelectionSnapshot::State::Ready;
+                snapshot.bytesRead += bytes.size();
+                break;
+            case ReadOutcome::noData:
+            case ReadOutcome::tooLarge:
+                entry.state = SelectionSnapshot::State::NoData;
+                break;
+            case ReadOutcome::unreadable:
+                entry.state = SelectionSnapshot::State::Unreadable;
+                break;
+            }
+        }
+    }
+    snapshot.stateChanged.notify_all();
+    if (outcome == ReadOutcome::unreadable) {
+        log::Logger(QStringLiteral("pasteboard"))
+            .notice(QStringLiteral("clipboard read of %1 failed: %2").arg(type, reason));
+    } else if (outcome == ReadOutcome::tooLarge) {
+        log::Logger(QStringLiteral("pasteboard"))
+            .notice(QStringLiteral("clipboard read of %1 dropped: %2").arg(type, reason));
+    }
+}
+
+void failRead(SelectionSnapshot& snapshot, const QString& type)
+{
+    {
+        std::lock_guard lock(snapshot.mutex);
+        for (SelectionSnapshot::Entry& entry : snapshot.entries) {
+            if (entry.type != type) {
+                continue;
+            }
+            entry.queued = false;
+            if (entry.state == SelectionSnapshot::State::Pending) {
+                entry.state = SelectionSnapshot::State::Unreadable;
+            }
+        }
+    }
+    snapshot.stateChanged.notify_all();
+}
+
+bool overBudget(SelectionSnapshot& snapshot, const QString& type, qint64 budget)
+{
+    if (isEssential(type)) {
+        return false;
+    }
+    std::lock_guard lock(snapshot.mutex);
+    if (snapshot.bytesRead <= budget) {
+        return false;
+    }
+    for (SelectionSnapshot::Entry& entry : snapshot.entries) {
+        if (entry.type == type) {
+            entry.prefetch = false;
+        }
+    }
+    return true;
+}
+
+void unqueue(SelectionSnapshot& snapshot, const QString& type)
+{
+    std::lock_guard lock(snapshot.mutex);
+    for (SelectionSnapshot::Entry& entry : snapshot.entries) {
+        if (entry.type == type && entry.state == SelectionSnapshot::State::Pending) {
+            entry.queued = false;
+        }
+    }
+}
+
+bool settle(SelectionSnapshot& snapshot)
+{
+    {
+        std::lock_guard lock(snapshot.mutex);
+        if (snapshot.settled) {
+            return false;
+        }
+        snapshot.settled = true;
+    }
+    snapshot.stateChanged.notify_all();
+    return true;
+}
+
+void supersede(SelectionSnapshot& snapshot, const std::function<bool(const QString& type)>& onItsWay)
+{
+    {
+        std::lock_guard lock(snapshot.mutex);
+        snapshot.superseded = true;
+        for (SelectionSnapshot::Entry& entry : snapshot.entries) {
+            if (onItsWay(entry.type)) {
+                continue;
+            }
+            if (entry.state == SelectionSnapshot::State::Pending) {
+                entry.state = SelectionSnapshot::State::Unreadable;
+            }
+            entry.queued = false;
+        }
+    }
+    snapshot.stateChanged.notify_all();
+}
+
+void finishReplaced(const std::shared_ptr<SelectionSnapshot>& snapshot, bool published, bool lossCounts,
+    const SelectionWorkerCallbacks& callbacks)
+{
+    using State = SelectionSnapshot::State;
+    bool wasSettled = false;
+    bool readInFull = published;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        wasSettled = snapshot->settled;
+        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.state == State::Pending) {
+                entry.state = State::Unreadable;
+            }
+            entry.queued = false;
+            if (entry.prefetch && entry.state == State::Unreadable) {
+                readInFull = false;
+            }
+        }
+        snapshot->settled = true;
+    }
+    snapshot->stateChanged.notify_all();
+    if (wasSettled) {
+        return; // read before it was replaced
+    }
+    if (published) {
+        callbacks.settled(snapshot);
+    }
+    if (!readInFull && lossCounts && callbacks.copyLost) {
+        callbacks.copyLost(published ? snapshot : nullptr);
+    }
+}
+
 } // namespace tovanel::selection_read_ahead

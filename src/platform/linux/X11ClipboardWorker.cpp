@@ -189,16 +189,7 @@ void X11ClipboardWorker::own(const PasteboardItemData& item, quint64 epoch)
 void X11ClipboardWorker::fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)
 {
     if (snapshot != m_preparing) {
-        std::lock_guard lock(snapshot->mutex);
-        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.type == type && entry.state == SelectionSnapshot::State::Pending) {
-                entry.state = SelectionSnapshot::State::Unreadable;
-            }
-            if (entry.type == type) {
-                entry.queued = false;
-            }
-        }
-        snapshot->stateChanged.notify_all();
+        selection_read_ahead::failRead(*snapshot, type);
         return;
     }
     // Asked for by a waiting reader: ahead of the read-ahead.
@@ -310,24 +301,10 @@ int X11ClipboardWorker::runningFor(const std::shared_ptr<SelectionSnapshot>& sna
 void X11ClipboardWorker::retire(Retiring retiring)
 {
     const std::shared_ptr<SelectionSnapshot>& snapshot = retiring.snapshot;
-    {
-        // What is not on its way now is never read: its owner has handed the clipboard on.
-        std::lock_guard lock(snapshot->mutex);
-        snapshot->superseded = true;
-        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
-            const bool onItsWay = std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-                return running.job.snapshot == snapshot && running.job.type == entry.type;
-            });
-            if (onItsWay) {
-                continue;
-            }
-            if (entry.state == SelectionSnapshot::State::Pending) {
-                entry.state = SelectionSnapshot::State::Unreadable;
-            }
-            entry.queued = false;
-        }
-    }
-    snapshot->stateChanged.notify_all();
+    selection_read_ahead::supersede(*snapshot, [&](const QString& type) {
+        return std::any_of(m_running.cbegin(), m_running.cend(),
+            [&](const Running& running) { return running.job.snapshot == snapshot && running.job.type == type; });
+    });
     if (runningFor(snapshot) == 0) {
         finishRetired(retiring);
         return;
@@ -364,34 +341,7 @@ void X11ClipboardWorker::retiredReadEnded(const std::shared_ptr<SelectionSnapsho
 
 void X11ClipboardWorker::finishRetired(const Retiring& retiring)
 {
-    using State = SelectionSnapshot::State;
-    const std::shared_ptr<SelectionSnapshot>& snapshot = retiring.snapshot;
-    bool wasSettled = false;
-    bool readInFull = retiring.published;
-    {
-        std::lock_guard lock(snapshot->mutex);
-        wasSettled = snapshot->settled;
-        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.state == State::Pending) {
-                entry.state = State::Unreadable;
-            }
-            entry.queued = false;
-            if (entry.prefetch && entry.state == State::Unreadable) {
-                readInFull = false;
-            }
-        }
-        snapshot->settled = true;
-    }
-    snapshot->stateChanged.notify_all();
-    if (wasSettled) {
-        return; // read before it was replaced
-    }
-    if (retiring.published) {
-        m_callbacks.settled(snapshot);
-    }
-    if (!readInFull && retiring.lossCounts && m_callbacks.copyLost) {
-        m_callbacks.copyLost(retiring.published ? snapshot : nullptr);
-    }
+    selection_read_ahead::finishReplaced(retiring.snapshot, retiring.published, retiring.lossCounts, m_callbacks);
 }
 
 void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
@@ -487,19 +437,7 @@ void X11ClipboardWorker::pump()
 
 bool X11ClipboardWorker::skipOverBudget(const Job& job)
 {
-    if (selection_read_ahead::isEssential(job.type)) {
-        return false;
-    }
-    std::lock_guard lock(job.snapshot->mutex);
-    if (job.snapshot->bytesRead <= m_options.readAheadBudget) {
-        return false;
-    }
-    for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-        if (entry.type == job.type) {
-            entry.prefetch = false; // read when asked for
-        }
-    }
-    return true;
+    return selection_read_ahead::overBudget(*job.snapshot, job.type, m_options.readAheadBudget);
 }
 
 void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outcome& outcome)
@@ -514,37 +452,13 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
     // A replaced copy's owner refuses what it is asked after it moved on (the request names the time it took the
     // clipboard): that is data lost, not data the copy lacks.
     const Kind kind = job.snapshot != m_preparing && outcome.kind == Kind::NoData ? Kind::Unreadable : outcome.kind;
-    bool ownerUnresponsive = false;
-    {
-        std::lock_guard lock(job.snapshot->mutex);
-        for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type != job.type) {
-                continue;
-            }
-            entry.queued = false;
-            switch (kind) {
-            case Kind::Ready:
-                entry.data = target_table::toTypeBytes(entry.form.encoding, outcome.data);
-                entry.state = SelectionSnapshot::State::Ready;
-                job.snapshot->bytesRead += outcome.data.size();
-                break;
-            case Kind::NoData:
-            case Kind::TooLarge: // never asked for again: the owner would send as much once more
-                entry.state = SelectionSnapshot::State::NoData;
-                break;
-            case Kind::Unreadable:
-                entry.state = SelectionSnapshot::State::Unreadable;
-                ownerUnresponsive = true;
-                break;
-            }
-        }
-    }
-    job.snapshot->stateChanged.notify_all();
-    if (outcome.kind == Kind::Unreadable) {
-        logger().notice(QStringLiteral("clipboard read of %1 failed: %2").arg(job.type, outcome.reason));
-    } else if (outcome.kind == Kind::TooLarge) {
-        logger().notice(QStringLiteral("clipboard read of %1 dropped: %2").arg(job.type, outcome.reason));
-    }
+    using selection_read_ahead::ReadOutcome;
+    const ReadOutcome read = kind == Kind::Ready ? ReadOutcome::ready
+        : kind == Kind::NoData                   ? ReadOutcome::noData
+        : kind == Kind::TooLarge                 ? ReadOutcome::tooLarge
+                                                 : ReadOutcome::unreadable;
+    const bool ownerUnresponsive = read == ReadOutcome::unreadable;
+    selection_read_ahead::recordRead(*job.snapshot, job.type, read, outcome.data, outcome.reason);
 
     if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_preparing) {
         m_kdeHintPending = false;
@@ -563,15 +477,7 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
             if (queued.snapshot != job.snapshot || !queued.readAhead) {
                 return false;
             }
-            std::lock_guard lock(queued.snapshot->mutex);
-            for (SelectionSnapshot::Entry& entry : queued.snapshot->entries) {
-                if (entry.type == queued.type) {
-                    entry.queued = false;
-                    if (entry.state == SelectionSnapshot::State::Pending) {
-                        entry.state = SelectionSnapshot::State::Unreadable;
-                    }
-                }
-            }
+            selection_read_ahead::failRead(*queued.snapshot, queued.type);
             --m_readAheadLeft;
             return true;
         });
@@ -636,14 +542,7 @@ void X11ClipboardWorker::readAheadEnded(const Job& job)
     if (job.snapshot != m_preparing) {
         return;
     }
-    {
-        std::lock_guard lock(job.snapshot->mutex);
-        for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type == job.type && entry.state == SelectionSnapshot::State::Pending) {
-                entry.queued = false;
-            }
-        }
-    }
+    selection_read_ahead::unqueue(*job.snapshot, job.type);
     if (--m_readAheadLeft <= 0) {
         m_readAheadLeft = 0;
         settle(job.snapshot);
@@ -652,14 +551,9 @@ void X11ClipboardWorker::readAheadEnded(const Job& job)
 
 void X11ClipboardWorker::settle(const std::shared_ptr<SelectionSnapshot>& snapshot)
 {
-    {
-        std::lock_guard lock(snapshot->mutex);
-        if (snapshot->settled) {
-            return;
-        }
-        snapshot->settled = true;
+    if (!selection_read_ahead::settle(*snapshot)) {
+        return;
     }
-    snapshot->stateChanged.notify_all();
     if (m_diagnostics && snapshot == m_preparing) {
         const auto elapsed
             = std::chrono::duration<double, std::milli>(X11Connection::Clock::now() - m_preparingStarted);

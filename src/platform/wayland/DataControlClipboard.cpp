@@ -265,15 +265,9 @@ void DataControlClipboard::publishTypes()
 
 void DataControlClipboard::settle(const std::shared_ptr<SelectionSnapshot>& snapshot)
 {
-    {
-        std::lock_guard lock(snapshot->mutex);
-        if (snapshot->settled) {
-            return;
-        }
-        snapshot->settled = true;
+    if (selection_read_ahead::settle(*snapshot)) {
+        m_callbacks.settled(snapshot);
     }
-    snapshot->stateChanged.notify_all();
-    m_callbacks.settled(snapshot);
 }
 
 void DataControlClipboard::readAheadEnded(const Job& job)
@@ -281,14 +275,7 @@ void DataControlClipboard::readAheadEnded(const Job& job)
     if (job.snapshot != m_copy) {
         return;
     }
-    {
-        std::lock_guard lock(job.snapshot->mutex);
-        for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type == job.type && entry.state == SelectionSnapshot::State::Pending) {
-                entry.queued = false;
-            }
-        }
-    }
+    selection_read_ahead::unqueue(*job.snapshot, job.type);
     if (--m_readAheadLeft <= 0) {
         m_readAheadLeft = 0;
         settle(job.snapshot);
@@ -298,16 +285,7 @@ void DataControlClipboard::readAheadEnded(const Job& job)
 void DataControlClipboard::fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)
 {
     if (snapshot != m_copy || m_selectionOffer == nullptr) {
-        std::lock_guard lock(snapshot->mutex);
-        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.type == type && entry.state == SelectionSnapshot::State::Pending) {
-                entry.state = SelectionSnapshot::State::Unreadable;
-            }
-            if (entry.type == type) {
-                entry.queued = false;
-            }
-        }
-        snapshot->stateChanged.notify_all();
+        selection_read_ahead::failRead(*snapshot, type);
         return;
     }
     // Asked for by a waiting reader: ahead of the read-ahead.
@@ -338,23 +316,10 @@ int DataControlClipboard::readsFor(const std::shared_ptr<SelectionSnapshot>& sna
 void DataControlClipboard::retire(Retiring retiring)
 {
     const std::shared_ptr<SelectionSnapshot>& snapshot = retiring.snapshot;
-    {
-        // What is not on its way now is never read: the offer that could be asked is gone.
-        std::lock_guard lock(snapshot->mutex);
-        snapshot->superseded = true;
-        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
-            const bool onItsWay = std::any_of(m_reads.cbegin(), m_reads.cend(),
-                [&](const Read& read) { return read.job.snapshot == snapshot && read.job.type == entry.type; });
-            if (onItsWay) {
-                continue;
-            }
-            if (entry.state == SelectionSnapshot::State::Pending) {
-                entry.state = SelectionSnapshot::State::Unreadable;
-            }
-            entry.queued = false;
-        }
-    }
-    snapshot->stateChanged.notify_all();
+    selection_read_ahead::supersede(*snapshot, [&](const QString& type) {
+        return std::any_of(m_reads.cbegin(), m_reads.cend(),
+            [&](const Read& read) { return read.job.snapshot == snapshot && read.job.type == type; });
+    });
     if (readsFor(snapshot) == 0) {
         finishRetired(retiring);
         return;
@@ -392,34 +357,7 @@ void DataControlClipboard::retiredReadEnded(const std::shared_ptr<SelectionSnaps
 
 void DataControlClipboard::finishRetired(const Retiring& retiring)
 {
-    using State = SelectionSnapshot::State;
-    const std::shared_ptr<SelectionSnapshot>& snapshot = retiring.snapshot;
-    bool wasSettled = false;
-    bool readInFull = retiring.published;
-    {
-        std::lock_guard lock(snapshot->mutex);
-        wasSettled = snapshot->settled;
-        for (SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.state == State::Pending) {
-                entry.state = State::Unreadable;
-            }
-            entry.queued = false;
-            if (entry.prefetch && entry.state == State::Unreadable) {
-                readInFull = false;
-            }
-        }
-        snapshot->settled = true;
-    }
-    snapshot->stateChanged.notify_all();
-    if (wasSettled) {
-        return; // read before it was replaced
-    }
-    if (retiring.published) {
-        m_callbacks.settled(snapshot);
-    }
-    if (!readInFull && retiring.lossCounts && m_callbacks.copyLost) {
-        m_callbacks.copyLost(retiring.published ? snapshot : nullptr);
-    }
+    selection_read_ahead::finishReplaced(retiring.snapshot, retiring.published, retiring.lossCounts, m_callbacks);
 }
 
 // --- Reads ---
@@ -440,19 +378,7 @@ bool DataControlClipboard::mayStart(const Job& job) const
 
 bool DataControlClipboard::skipOverBudget(const Job& job)
 {
-    if (selection_read_ahead::isEssential(job.type)) {
-        return false;
-    }
-    std::lock_guard lock(job.snapshot->mutex);
-    if (job.snapshot->bytesRead <= m_options.readAheadBudget) {
-        return false;
-    }
-    for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-        if (entry.type == job.type) {
-            entry.prefetch = false; // read when asked for
-        }
-    }
-    return true;
+    return selection_read_ahead::overBudget(*job.snapshot, job.type, m_options.readAheadBudget);
 }
 
 void DataControlClipboard::pump()
@@ -501,7 +427,7 @@ void DataControlClipboard::startRead(Job job, const QString& target)
             close(fds[0]);
             close(fds[1]);
         }
-        jobDone(job, Outcome::Unreadable, {},
+        jobDone(job, selection_read_ahead::ReadOutcome::unreadable, {},
             job.snapshot != m_copy || m_selectionOffer == nullptr ? QStringLiteral("the copy was replaced")
                                                                   : QStringLiteral("pipe: %1").arg(errnoText()));
         return;
@@ -527,7 +453,8 @@ void DataControlClipboard::readReady(int fd)
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count > 0) {
             if (found->data.size() + count > m_options.maxTransferBytes) {
-                endRead(fd, Outcome::TooLarge, QStringLiteral("more than %1 bytes").arg(m_options.maxTransferBytes));
+                endRead(fd, selection_read_ahead::ReadOutcome::tooLarge,
+                    QStringLiteral("more than %1 bytes").arg(m_options.maxTransferBytes));
                 return;
             }
             found->data.append(buffer, count);
@@ -535,20 +462,20 @@ void DataControlClipboard::readReady(int fd)
             continue;
         }
         if (count == 0) {
-            endRead(fd, Outcome::Ready, {});
+            endRead(fd, selection_read_ahead::ReadOutcome::ready, {});
             return;
         }
         if (errno == EINTR) {
             continue;
         }
         if (errno != EAGAIN) {
-            endRead(fd, Outcome::Unreadable, QStringLiteral("read: %1").arg(errnoText()));
+            endRead(fd, selection_read_ahead::ReadOutcome::unreadable, QStringLiteral("read: %1").arg(errnoText()));
         }
         return;
     }
 }
 
-void DataControlClipboard::endRead(int fd, Outcome outcome, const QString& reason)
+void DataControlClipboard::endRead(int fd, selection_read_ahead::ReadOutcome outcome, const QString& reason)
 {
     const auto found = std::find_if(m_reads.begin(), m_reads.end(), [fd](const Read& read) { return read.fd == fd; });
     if (found == m_reads.end()) {
@@ -566,45 +493,18 @@ void DataControlClipboard::endRead(int fd, Outcome outcome, const QString& reaso
     pump();
 }
 
-void DataControlClipboard::jobDone(const Job& job, Outcome outcome, const QByteArray& data, const QString& reason)
+void DataControlClipboard::jobDone(
+    const Job& job, selection_read_ahead::ReadOutcome outcome, const QByteArray& data, const QString& reason)
 {
-    bool sourceUnresponsive = false;
-    {
-        std::lock_guard lock(job.snapshot->mutex);
-        for (SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type != job.type) {
-                continue;
-            }
-            entry.queued = false;
-            switch (outcome) {
-            case Outcome::Ready:
-                entry.data = target_table::toTypeBytes(entry.form.encoding, data);
-                entry.state = SelectionSnapshot::State::Ready;
-                job.snapshot->bytesRead += data.size();
-                break;
-            case Outcome::NoData:
-            case Outcome::TooLarge: // never asked for again: the source would send as much once more
-                entry.state = SelectionSnapshot::State::NoData;
-                break;
-            case Outcome::Unreadable:
-                entry.state = SelectionSnapshot::State::Unreadable;
-                sourceUnresponsive = true;
-                break;
-            }
-        }
-    }
-    job.snapshot->stateChanged.notify_all();
-    if (outcome == Outcome::Unreadable) {
-        logger().notice(QStringLiteral("clipboard read of %1 failed: %2").arg(job.type, reason));
-    } else if (outcome == Outcome::TooLarge) {
-        logger().notice(QStringLiteral("clipboard read of %1 dropped: %2").arg(job.type, reason));
-    }
+    using selection_read_ahead::ReadOutcome;
+    const bool sourceUnresponsive = outcome == ReadOutcome::unreadable;
+    selection_read_ahead::recordRead(*job.snapshot, job.type, outcome, data, reason);
 
     if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_copy) {
         m_kdeHintPending = false;
         {
             std::lock_guard lock(job.snapshot->mutex);
-            selection_read_ahead::applyKdeHint(job.snapshot->entries, outcome == Outcome::Ready, data);
+            selection_read_ahead::applyKdeHint(job.snapshot->entries, outcome == ReadOutcome::ready, data);
         }
         publishTypes();
         return;
@@ -616,15 +516,7 @@ void DataControlClipboard::jobDone(const Job& job, Outcome outcome, const QByteA
             if (queued.snapshot != job.snapshot || !queued.readAhead) {
                 return false;
             }
-            std::lock_guard lock(queued.snapshot->mutex);
-            for (SelectionSnapshot::Entry& entry : queued.snapshot->entries) {
-                if (entry.type == queued.type) {
-                    entry.queued = false;
-                    if (entry.state == SelectionSnapshot::State::Pending) {
-                        entry.state = SelectionSnapshot::State::Unreadable;
-                    }
-                }
-            }
+            selection_read_ahead::failRead(*queued.snapshot, queued.type);
             --m_readAheadLeft;
             return true;
         });
@@ -659,7 +551,8 @@ void DataControlClipboard::handleDeadline(Clock::time_point now)
         }
     }
     for (const int fd : lateReads) {
-        endRead(fd, Outcome::Unreadable, QStringLiteral("no data within %1 ms").arg(m_options.responseTimeoutMs));
+        endRead(fd, selection_read_ahead::ReadOutcome::unreadable,
+            QStringLiteral("no data within %1 ms").arg(m_options.responseTimeoutMs));
     }
     QList<int> lateServes;
     for (const Serve& serve : m_serving) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
+#include "platform/linux/SelectionReadAhead.h"
 #include "platform/linux/SelectionSnapshot.h"
 #include "platform/linux/X11ClipboardOptions.h"
 #include "platform/wayland/DataControlProtocol.h"
@@ -46,8 +47,6 @@ public:
 
 private:
     using Clock = WaylandConnection::Clock;
-
-    enum class Outcome { Ready, NoData, TooLarge, Unreadable };
 
     struct Job {
         std::shared_ptr<SelectionSnapshot> snapshot;
@@ -99,8 +98,9 @@ private:
     bool skipOverBudget(const Job& job);
     void startRead(Job job, const QString& target);
     void readReady(int fd);
-    void endRead(int fd, Outcome outcome, const QString& reason);
-    void jobDone(const Job& job, Outcome outcome, const QByteArray& data, const QString& reason);
+    void endRead(int fd, selection_read_ahead::ReadOutcome outcome, const QString& reason);
+    void jobDone(
+        const Job& job, selection_read_ahead::ReadOutcome outcome, const QByteArray& data, const QString& reason);
     void publishTypes();
     void readAheadEnded(const Job& job);
     void settle(const std::shared_ptr<SelectionSnapshot>& snapshot);
