@@ -1,6 +1,6 @@
 #include "platform/wayland/GlobalShortcutsPortal.h"
 
-#include "WaylandTestSupport.h"
+#include "app/AppTestSupport.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -157,11 +157,11 @@ TEST_F(GlobalShortcutsPortalTest, OnlyAPortalThatSpeaksAVersionOfGlobalShortcuts
         GlobalShortcutsPortal shortcuts(QDBusConnection::sessionBus(), portal.service());
         EXPECT_EQ(shortcuts.state(), State::checking);
         shortcuts.start();
-        ASSERT_TRUE(testing::waitFor([&] { return shortcuts.state() != State::checking; }));
+        ASSERT_TRUE(testing::waitUntil([&] { return shortcuts.state() != State::checking; }));
         EXPECT_EQ(shortcuts.state(), example.state);
         // Asked to bind, a portal that is not there binds nothing.
         shortcuts.bind(QStringLiteral("CTRL+SHIFT+v"), QStringLiteral("Show or hide Tovanel"));
-        testing::settleFor(50);
+        testing::spinFor(50);
         EXPECT_EQ(portal.bindings().isEmpty(), example.state == State::unavailable);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(GlobalShortcutsPortalTest, TheBoundShortcutsPressesComeThroughAndOnlyThos
     // Asked before the version is known: bound once it is.
     shortcuts.bind(QStringLiteral("CTRL+SHIFT+v"), QStringLiteral("Show or hide Tovanel"));
     shortcuts.start();
-    ASSERT_TRUE(testing::waitFor([&] { return shortcuts.state() == State::bound; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return shortcuts.state() == State::bound; }));
     ASSERT_EQ(portal.bindings().size(), 1);
     const PortalStandIn::Binding bound = portal.bindings().first();
     EXPECT_EQ(bound.id, QLatin1String(GlobalShortcutsPortal::kShortcutId));
@@ -183,22 +183,22 @@ TEST_F(GlobalShortcutsPortalTest, TheBoundShortcutsPressesComeThroughAndOnlyThos
     EXPECT_EQ(bound.description, QStringLiteral("Show or hide Tovanel"));
 
     portal.press(bound.session, bound.id);
-    ASSERT_TRUE(testing::waitFor([&] { return presses == 1; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return presses == 1; }));
     // Another shortcut, or another client's session, is not ours.
     portal.press(bound.session, QStringLiteral("something-else"));
     portal.press(QStringLiteral("/org/freedesktop/portal/desktop/session/other/s1"), bound.id);
-    testing::settleFor(100);
+    testing::spinFor(100);
     EXPECT_EQ(presses, 1);
 
     // A new combo: the old session is closed and the new one carries it.
     shortcuts.bind(QStringLiteral("ALT+space"), QStringLiteral("Show or hide Tovanel"));
-    ASSERT_TRUE(testing::waitFor([&] { return portal.bindings().size() == 2 && shortcuts.state() == State::bound; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return portal.bindings().size() == 2 && shortcuts.state() == State::bound; }));
     EXPECT_EQ(portal.closedSessions(), QStringList {bound.session});
     EXPECT_EQ(portal.bindings().last().trigger, QStringLiteral("ALT+space"));
     portal.press(bound.session, bound.id);
     portal.press(portal.bindings().last().session, bound.id);
-    ASSERT_TRUE(testing::waitFor([&] { return presses == 2; }));
-    testing::settleFor(100);
+    ASSERT_TRUE(testing::waitUntil([&] { return presses == 2; }));
+    testing::spinFor(100);
     EXPECT_EQ(presses, 2);
 }
 
@@ -209,7 +209,7 @@ TEST_F(GlobalShortcutsPortalTest, ABindingTheDesktopRefusesIsToldAsRefused)
     GlobalShortcutsPortal shortcuts(QDBusConnection::sessionBus(), portal.service());
     shortcuts.start();
     shortcuts.bind(QStringLiteral("CTRL+SHIFT+v"), QStringLiteral("Show or hide Tovanel"));
-    ASSERT_TRUE(testing::waitFor([&] { return shortcuts.state() == State::refused; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return shortcuts.state() == State::refused; }));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/wayland/VirtualKeyboard.h"
 
 #include "FakeCompositor.h"
-#include "WaylandTestSupport.h"
+#include "app/AppTestSupport.h"
 #include "paste/PasteService.h"
 #include "platform/wayland/PortalTrigger.h"
 #include "platform/wayland/WaylandConnection.h"
@@ -29,7 +29,7 @@ protected:
         const WaylandRoads roads = WaylandRoads::choose(connection->globals());
         ASSERT_TRUE(roads.virtualKeyboard);
         keyboard = std::make_unique<VirtualKeyboard>(*connection, *roads.virtualKeyboardManager, *roads.seat);
-        ASSERT_TRUE(testing::waitFor([&] { return keyboard->available() && compositor->keymap().has_value(); }));
+        ASSERT_TRUE(testing::waitUntil([&] { return keyboard->available() && compositor->keymap().has_value(); }));
     }
 
     void TearDown() override
@@ -96,7 +96,7 @@ TEST_F(VirtualKeyboardTest, EachTargetGetsTheSameChordAsOnX11)
     qsizetype seen = 0;
     for (const Case& example : cases) {
         ASSERT_TRUE(keyboard->post(PasteService::pasteStroke(example.literalControl, example.target))) << example.what;
-        ASSERT_TRUE(testing::waitFor([&] {
+        ASSERT_TRUE(testing::waitUntil([&] {
             return compositor->keyboardEvents().size() >= seen + example.events.size();
         })) << example.what;
         EXPECT_EQ(compositor->keyboardEvents().mid(seen), example.events) << example.what;

@@ -1,5 +1,5 @@
 #include "FakeCompositor.h"
-#include "WaylandTestSupport.h"
+#include "app/AppTestSupport.h"
 #include "platform/testing/FakeKeyStrokeSink.h"
 #include "platform/wayland/ForeignToplevels.h"
 #include "platform/wayland/WaylandConnection.h"
@@ -103,7 +103,7 @@ protected:
 
     bool frontIs(const QString& identifier)
     {
-        return testing::waitFor([&] {
+        return testing::waitUntil([&] {
             const std::optional<RunningApplication> front = frontmost->frontmost();
             return front && front->bundleIdentifier == identifier;
         });
@@ -170,7 +170,7 @@ TEST_F(WaylandFrontmostTest, OurOwnXWaylandWindowAmongTheToplevelsIsOursAndNoOth
     // Our popup opens on XWayland: X names it, and the compositor lists it among its toplevels under our window class.
     xwayland.setFront(xApplication(FrontmostApplication::ownBundleIdentifier(), 0x600001));
     const int popup = compositor->addToplevel(QCoreApplication::applicationName(), true);
-    testing::settleFor(50);
+    testing::spinFor(50);
     // It hides: X names no window before the compositor has told which toplevel has the keyboard now.
     xwayland.setFront(std::nullopt);
     EXPECT_EQ(frontmost->frontmost()->bundleIdentifier, FrontmostApplication::ownBundleIdentifier());
@@ -201,11 +201,11 @@ TEST_F(WaylandFrontmostTest, ANativeWindowIsActivatedThroughTheCompositorAndAnXW
 
     std::optional<FocusedWindow> read;
     focus.readFocusedWindow(target, [&](std::optional<FocusedWindow> window) { read = window; });
-    ASSERT_TRUE(testing::waitFor([&] { return read.has_value(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return read.has_value(); }));
     EXPECT_EQ(read->window, target.window);
     std::optional<bool> verified;
     focus.activate(read->window, 0, [&](bool done) { verified = done; });
-    ASSERT_TRUE(testing::waitFor([&] { return verified.has_value(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return verified.has_value(); }));
     EXPECT_TRUE(*verified);
     EXPECT_EQ(compositor->activationRequests(), QList<int> {editor});
     EXPECT_TRUE(frontIs(QStringLiteral("org.example.Editor")));
@@ -216,7 +216,7 @@ TEST_F(WaylandFrontmostTest, ANativeWindowIsActivatedThroughTheCompositorAndAnXW
     compositor->setGrantsActivation(false);
     verified.reset();
     focus.activate(target.window, 0, [&](bool done) { verified = done; });
-    ASSERT_TRUE(testing::waitFor([&] { return verified.has_value(); }, 3000));
+    ASSERT_TRUE(testing::waitUntil([&] { return verified.has_value(); }, 3000));
     EXPECT_FALSE(*verified);
 
     // A window that closed answers nothing.
@@ -227,7 +227,7 @@ TEST_F(WaylandFrontmostTest, ANativeWindowIsActivatedThroughTheCompositorAndAnXW
         read = window;
         answered = true;
     });
-    ASSERT_TRUE(testing::waitFor([&] { return answered; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return answered; }));
     EXPECT_FALSE(read.has_value());
 
     // X windows take the X road.
@@ -264,7 +264,7 @@ TEST_F(WaylandFrontmostTest, WithoutAVirtualKeyboardStrokesReachOnlyAnXWaylandTa
             [&] {
                 xwayland.setFront(std::nullopt);
                 compositor->closeToplevel(native);
-                ASSERT_TRUE(testing::waitFor([&] { return !frontmost->frontmost(); }));
+                ASSERT_TRUE(testing::waitUntil([&] { return !frontmost->frontmost(); }));
             },
             false},
     };

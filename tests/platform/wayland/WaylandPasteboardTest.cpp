@@ -1,7 +1,7 @@
 #include "platform/wayland/WaylandPasteboard.h"
 
 #include "FakeCompositor.h"
-#include "WaylandTestSupport.h"
+#include "app/AppTestSupport.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/wayland/WaylandConnection.h"
 
@@ -35,13 +35,13 @@ protected:
         ASSERT_EQ(roads.clipboard,
             GetParam() ? WaylandRoads::Clipboard::extDataControl : WaylandRoads::Clipboard::wlrDataControl);
         pasteboard = std::make_unique<WaylandPasteboard>(*connection, roads, options);
-        ASSERT_TRUE(testing::waitFor([&] { return pasteboard->isConnected() && compositor->dataDevices() == 1; }));
+        ASSERT_TRUE(testing::waitUntil([&] { return pasteboard->isConnected() && compositor->dataDevices() == 1; }));
     }
 
     // Waits until the copy with this text is shown, read ahead.
     bool shows(const QByteArray& text)
     {
-        return testing::waitFor([&] {
+        return testing::waitUntil([&] {
             const Pasteboard::ReadResult read = pasteboard->itemData(0, QString(kString));
             return read.ok() && read.value() == text;
         });
@@ -85,7 +85,7 @@ TEST_P(WaylandPasteboardTest, AnotherClientsCopyIsReadAheadAsTheTypesCaptureKnow
     // An empty selection is a change too, with nothing in it.
     const qint64 beforeClear = pasteboard->changeCount();
     compositor->clearSelection();
-    ASSERT_TRUE(testing::waitFor([&] { return pasteboard->changeCount() > beforeClear; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return pasteboard->changeCount() > beforeClear; }));
     EXPECT_EQ(pasteboard->itemCount(), 0);
 }
 
@@ -171,7 +171,7 @@ TEST_P(WaylandPasteboardTest, OurOwnWriteIsOfferedToOtherClientsAndNotCountedAga
     const qint64 before = pasteboard->changeCount();
     pasteboard->writeItems({{{QString(kString), "written by us"}, {QString(kHTML), "<i>written</i>"}}});
     EXPECT_EQ(pasteboard->changeCount(), before + 1);
-    ASSERT_TRUE(testing::waitFor([&] { return compositor->clientSelectionTypes().has_value(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return compositor->clientSelectionTypes().has_value(); }));
     const QStringList offered = *compositor->clientSelectionTypes();
     EXPECT_TRUE(offered.contains(QStringLiteral("text/plain;charset=utf-8")));
     EXPECT_TRUE(offered.contains(QStringLiteral("UTF8_STRING")));
@@ -179,9 +179,9 @@ TEST_P(WaylandPasteboardTest, OurOwnWriteIsOfferedToOtherClientsAndNotCountedAga
 
     EXPECT_EQ(compositor->readClientSelection(QStringLiteral("text/plain;charset=utf-8")), "written by us");
     EXPECT_EQ(compositor->readClientSelection(QStringLiteral("text/html")), "<i>written</i>");
-    ASSERT_TRUE(testing::waitFor([&] { return served == 2; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return served == 2; }));
     // The compositor's echo of our own selection is ours: no change, no announcement.
-    testing::settleFor(150);
+    testing::spinFor(150);
     EXPECT_EQ(pasteboard->changeCount(), before + 1);
     EXPECT_EQ(changed, 0);
 
@@ -200,10 +200,10 @@ TEST_P(WaylandPasteboardTest, ACopyReplacedBeforeItCouldBeReadInFullIsCountedLos
     compositor->offerCopy(
         {{QStringLiteral("text/plain"), "half"}, {QStringLiteral("text/html"), {}, Offer::Serving::stalls}});
     // Replaced while its HTML is still on its way (its source never sends it).
-    testing::settleFor(50);
+    testing::spinFor(50);
     compositor->offerCopy({{QStringLiteral("text/plain"), "the next one"}});
-    ASSERT_TRUE(testing::waitFor([&] { return pasteboard->copiesReplacedWhileRead() == 1; }));
-    ASSERT_TRUE(testing::waitFor([&] {
+    ASSERT_TRUE(testing::waitUntil([&] { return pasteboard->copiesReplacedWhileRead() == 1; }));
+    ASSERT_TRUE(testing::waitUntil([&] {
         pasteboard->pollChangeCount();
         const Pasteboard::ReadResult read = pasteboard->itemData(0, QString(kString));
         return read.ok() && read.value() == "the next one";
