@@ -4,6 +4,7 @@
 
 #include <linux/input-event-codes.h>
 #include <memory>
+#include <mutex>
 #include <xkbcommon/xkbcommon.h>
 
 namespace tovanel {
@@ -12,6 +13,32 @@ namespace {
 
 // The kernel's key numbers are X key codes less 8.
 constexpr quint32 kEvdevOffset = 8;
+
+// The US layout on a PC keyboard (evdev rules), compiled from the XKB data files once and kept for the run: the
+// virtual keyboard's keymap and the names of the portal's triggers. Read only afterwards, under the lock.
+struct UsLayout {
+    std::mutex mutex;
+    xkb_context* context = nullptr;
+    xkb_keymap* keymap = nullptr;
+    xkb_state* state = nullptr;
+};
+
+UsLayout& usLayout()
+{
+    static UsLayout* const layout = [] {
+        auto* made = new UsLayout;
+        made->context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+        const xkb_rule_names names {"evdev", "pc105", "us", "", ""};
+        if (made->context != nullptr) {
+            made->keymap = xkb_keymap_new_from_names(made->context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
+        }
+        if (made->keymap != nullptr) {
+            made->state = xkb_state_new(made->keymap);
+        }
+        return made;
+    }();
+    return *layout;
+}
 
 } // namespace
 
@@ -23,32 +50,41 @@ std::optional<VirtualKeymap> VirtualKeymap::make(QString* failure)
         }
         return std::nullopt;
     };
-    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
-        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES), &xkb_context_unref);
-    if (!context) {
-        return fail(QStringLiteral("no XKB context"));
-    }
-    const xkb_rule_names names {"evdev", "pc105", "us", "", ""};
-    const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
-        xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS), &xkb_keymap_unref);
-    if (!keymap) {
+    UsLayout& layout = usLayout();
+    std::lock_guard lock(layout.mutex);
+    if (layout.keymap == nullptr) {
         return fail(QStringLiteral("the US keymap could not be compiled from the XKB data files"));
     }
-    char* text = xkb_keymap_get_as_string(keymap.get(), XKB_KEYMAP_FORMAT_TEXT_V1);
+    char* text = xkb_keymap_get_as_string(layout.keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
     if (text == nullptr) {
         return fail(QStringLiteral("the keymap could not be written out"));
     }
     VirtualKeymap result;
     result.text = QByteArray(text);
     free(text);
-    const xkb_mod_index_t control = xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_CTRL);
-    const xkb_mod_index_t shift = xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_SHIFT);
+    const xkb_mod_index_t control = xkb_keymap_mod_get_index(layout.keymap, XKB_MOD_NAME_CTRL);
+    const xkb_mod_index_t shift = xkb_keymap_mod_get_index(layout.keymap, XKB_MOD_NAME_SHIFT);
     if (control == XKB_MOD_INVALID || shift == XKB_MOD_INVALID) {
         return fail(QStringLiteral("the keymap has no Control or Shift modifier"));
     }
     result.controlMask = quint32 {1} << control;
     result.shiftMask = quint32 {1} << shift;
     return result;
+}
+
+QString usLayoutKeysymName(quint32 xKeyCode)
+{
+    UsLayout& layout = usLayout();
+    std::lock_guard lock(layout.mutex);
+    if (layout.state == nullptr) {
+        return QString();
+    }
+    const xkb_keysym_t symbol = xkb_state_key_get_one_sym(layout.state, xKeyCode);
+    char name[64] = {};
+    if (symbol == XKB_KEY_NoSymbol || xkb_keysym_get_name(symbol, name, sizeof name) <= 0) {
+        return QString();
+    }
+    return QString::fromLatin1(name);
 }
 
 QList<VirtualKeyEvent> virtualKeyStrokeEvents(const KeyStroke& stroke, const VirtualKeymap& keymap)

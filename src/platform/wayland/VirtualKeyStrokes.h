@@ -30,9 +30,12 @@ struct VirtualKeymap {
     quint32 controlMask = 0;
     quint32 shiftMask = 0;
 
-    // Compiles it from the XKB data files; absent (with the reason) when they cannot be read.
+    // From the US layout (usLayout below); absent (with the reason) when the XKB data files cannot be read.
     static std::optional<VirtualKeymap> make(QString* failure = nullptr);
 };
+
+// The keysym name the US layout puts at an X key code ("v", "space", "F5"); empty for none.
+QString usLayoutKeysymName(quint32 xKeyCode);
 
 // The requests of one stroke on a fresh state: the modifiers go down in the stroke's order (Control, then Shift),
 // each followed by the modifiers it leaves depressed, the key goes down and up, and the modifiers come up in reverse
