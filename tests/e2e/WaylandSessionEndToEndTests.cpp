@@ -3,7 +3,7 @@
 // the paste stroke take the compositor's roads: copies made with wl-copy while a native window has the keyboard (and
 // no X window has it) are captured with that window's application, except from an excluded one; `tovanel --toggle`
 // shows and hides the popup; Return pastes into the native window through the virtual keyboard; what tovanel writes
-// is what wl-paste reads, and never comes back as a copy.
+// is what wl-paste reads, and never comes back as a copy. Without an X display it says so and stops.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -285,6 +285,19 @@ TEST_F(WaylandSessionEndToEnd, TheToggleCommandShowsAndHidesThePopupAndReturnPas
     const std::optional<QList<ClipboardEntry>> history = readHistory(home, nullptr, StoreChoice {true, false});
     ASSERT_TRUE(history.has_value());
     EXPECT_EQ(history->size(), 1);
+}
+
+TEST_F(WaylandSessionEndToEnd, WithoutAnXDisplayItSaysSoAndStops)
+{
+    TovanelHome home;
+    QMap<QString, QString> environment = session();
+    environment.insert(QStringLiteral("DISPLAY"), QString());
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 15000));
+    EXPECT_EQ(tovanel.exitCode(), 1);
+    EXPECT_FALSE(tovanel.lines().filter(QStringLiteral("this Wayland session has no X display")).isEmpty())
+        << tovanel.logText().toStdString();
 }
 
 } // namespace
