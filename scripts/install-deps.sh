@@ -49,8 +49,9 @@ PACKAGES=(
   at-spi2-core python3-pyatspi
   # the running application's desktop pieces, and the databases its installed file type and entry go into
   qt6-qpa-plugins fonts-dejavu-core shared-mime-info desktop-file-utils
-  # fonts the views pin in tests and screenshots, and the icon font of the named symbols
-  fonts-inter fonts-material-design-icons-iconfont
+  # fonts the views pin in tests and screenshots, the icon font of the named symbols, and the colour emoji font behind
+  # the interface font (emoji in clips are empty boxes without it)
+  fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji
   # the Japanese, Chinese and Korean texts of the translations (the desktop falls back to them; none is asked for by
   # name), and Qt's own translations for the few texts Qt draws itself
   fonts-noto-cjk qt6-translations-l10n

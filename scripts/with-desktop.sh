@@ -130,6 +130,12 @@ wm_pid=
 if [ "${TOVANEL_DESKTOP:-}" != sway ] && command -v openbox >/dev/null 2>&1; then
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
+  # Until it manages the screen a window that maps is left unmanaged and a click makes nothing active: the first test
+  # of a session would meet a desktop without one. It says it runs by naming its check window on the root.
+  for _ in $(seq 1 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
 fi
 status=0
 "$@" || status=$?

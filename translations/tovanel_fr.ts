@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · dernière vérification %2.</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · les mises à jour ne sont pas configurées pour cette version.</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>Langue du système</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>Programmes et entrées de bureau (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>Entrées de bureau (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -3068,6 +3086,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>Envoyer par e-mail…</translation>
         </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>L’e-mail nécessite un logiciel de messagerie</translation>
+        </message>
     </context>
     <context>
         <name>ShortcutsSettings</name>
@@ -4045,6 +4068,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>Choisir une app</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>Parcourir…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>Aucune app correspondante</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>Lecture des apps installées…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4235,9 +4290,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Sauvegarder…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>Sauvegarde enregistrée.</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>Sauvegarde enregistrée dans %1.</translation>
         </message>
     </context>
     <context>
@@ -5063,6 +5118,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>Continuer sans collage</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>Ce bureau n’a pas de zone de notification : relancer tovanel ouvre Tovanel.</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>Ce bureau n’a pas de zone de notification : ce raccourci ouvre Tovanel, tout comme relancer tovanel. Cliquez dessus pour choisir le vôtre.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5165,6 +5230,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>OK</source>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>Une autre app ou le bureau utilise déjà %1. Tant que vous n’enregistrez pas un autre raccourci, Tovanel n’a pas de raccourci global, et ce bureau n’a pas de zone de notification — relancez tovanel pour l’ouvrir.</translation>
         </message>
     </context>
     <context>
@@ -5273,6 +5343,11 @@ General settings: row title of the light/dark choice</extracomment>
                 <numerusform>%n fichier enregistré</numerusform>
                 <numerusform>%n fichiers enregistrés</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>Enregistré dans %1</translation>
         </message>
     </context>
     <context>
@@ -5697,6 +5772,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>Fichier introuvable</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>Aucune app n’a pu ouvrir le lien</translation>
         </message>
     </context>
 </TS>

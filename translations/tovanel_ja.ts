@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · 最終確認: %2。</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · このビルドではアップデートが設定されていません。</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>システムのデフォルト</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>プログラムとデスクトップエントリ (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>デスクトップエントリ (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -3046,6 +3064,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>メールで送信…</translation>
         </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>メールにはメールアプリが必要です</translation>
+        </message>
     </context>
     <context>
         <name>ShortcutsSettings</name>
@@ -4006,6 +4029,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>アプリを選択</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>検索</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>参照…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>一致するアプリはありません</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>インストール済みのアプリを読み込んでいます…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4196,9 +4251,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>バックアップ…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>バックアップを保存しました。</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>バックアップを %1 に保存しました。</translation>
         </message>
     </context>
     <context>
@@ -5022,6 +5077,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>貼り付けなしで続ける</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>このデスクトップにはトレイがありません。tovanel をもう一度実行すると Tovanel が開きます。</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>このデスクトップにはトレイがありません。このホットキーで Tovanel が開き、tovanel をもう一度実行しても開きます。クリックすると好きなキーに変更できます。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5121,6 +5186,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>OK</source>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>%1 はほかのアプリまたはデスクトップがすでに使用しています。別のショートカットを記録するまで Tovanel にはグローバルショートカットがなく、このデスクトップにはトレイもありません — tovanel をもう一度実行すると開きます。</translation>
         </message>
     </context>
     <context>
@@ -5226,6 +5296,11 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>
                 <numerusform>%n 個のファイルを保存しました</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>%1 に保存しました</translation>
         </message>
     </context>
     <context>
@@ -5650,6 +5725,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>ファイルが見つかりません</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>リンクを開けるアプリがありません</translation>
         </message>
     </context>
 </TS>

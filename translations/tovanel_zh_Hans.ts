@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · 上次检查：%2。</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · 此版本未设置更新。</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>跟随系统</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>程序和桌面项 (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>桌面项 (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -3046,6 +3064,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>通过电子邮件发送…</translation>
         </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>发送电子邮件需要邮件程序</translation>
+        </message>
     </context>
     <context>
         <name>ShortcutsSettings</name>
@@ -4006,6 +4029,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>选择应用</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>浏览…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>没有匹配的应用</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>正在读取已安装的应用…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4196,9 +4251,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>备份…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>备份已保存。</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>备份已保存到 %1。</translation>
         </message>
     </context>
     <context>
@@ -5022,6 +5077,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>不使用粘贴继续</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>此桌面没有托盘：再次运行 tovanel 即可打开 Tovanel。</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>此桌面没有托盘：按下此快捷键或再次运行 tovanel 都能打开 Tovanel。点击即可更改。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5121,6 +5186,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>OK</source>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>其他应用或桌面已在使用 %1。在你录制其他快捷键之前，Tovanel 没有全局快捷键，而此桌面也没有托盘——再次运行 tovanel 即可打开。</translation>
         </message>
     </context>
     <context>
@@ -5226,6 +5296,11 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>
                 <numerusform>已保存 %n 个文件</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>已保存到 %1</translation>
         </message>
     </context>
     <context>
@@ -5650,6 +5725,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>找不到该文件</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>没有应用能打开该链接</translation>
         </message>
     </context>
 </TS>

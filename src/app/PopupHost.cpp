@@ -29,7 +29,7 @@
 #include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/WindowFocus.h"
-#include "platform/linux/X11CompositingProbe.h"
+#include "platform/linux/X11SelectionProbe.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
@@ -253,7 +253,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     root->setCompositingAvailable(m_compositingAvailable);
     // The grid takes the list's place while it is on; its tiles act on items as the list's rows do.
     auto* grid = new EntryGrid(&popupModel(), &m_services.settings);
-    grid->setCallbacks(root->listCallbacks());
+    grid->setCallbacks(root->gridCallbacks());
     root->setGrid(grid);
     const auto perfMark = [](const QString& stage) {
         if (stage == u"first-frame")
@@ -394,15 +394,34 @@ void PopupHost::handleHotKeyPress(HotKeyRoad road)
 
 void PopupHost::noteStartupFinished()
 {
-    if (std::exchange(m_startupFinished, true) || !m_heldAlert)
+    if (std::exchange(m_startupFinished, true))
         return;
-    QTimer::singleShot(0, this, std::exchange(m_heldAlert, {}));
+    releaseHeldAlert();
+}
+
+bool PopupHost::setAlertHold(AlertHold hold, bool held)
+{
+    const auto bit = static_cast<unsigned>(hold);
+    m_alertHolds = held ? (m_alertHolds | bit) : (m_alertHolds & ~bit);
+    return !held && releaseHeldAlert();
+}
+
+bool PopupHost::releaseHeldAlert()
+{
+    if (!m_alertHeld || !m_startupFinished || m_alertHolds != 0)
+        return false;
+    m_alertHeld = false;
+    // A hot key that works by now (recorded in the welcome window, say) needs no alert.
+    if (!m_services.settings.hotKeyUnavailable() || m_services.settings.hotKeyCombo().isEmpty())
+        return false;
+    QTimer::singleShot(0, this, [this] { presentHotKeyConflictAlert(m_services.settings.hotKeyCombo()); });
+    return true;
 }
 
 void PopupHost::presentHotKeyConflictAlert(const HotKeyCombo& combo)
 {
-    if (!m_startupFinished) {
-        m_heldAlert = [this, combo] { presentHotKeyConflictAlert(combo); };
+    if (!m_startupFinished || m_alertHolds != 0) {
+        m_alertHeld = true;
         return;
     }
     if (m_services.presentHotKeyConflictAlert) {
@@ -410,25 +429,35 @@ void PopupHost::presentHotKeyConflictAlert(const HotKeyCombo& combo)
         return;
     }
     QMessageBox box;
-    QPushButton* record = fillHotKeyConflictAlert(box, combo);
+    QPushButton* record = fillHotKeyConflictAlert(box, combo, !m_services.settings.trayUnavailable());
     box.exec();
     if (box.clickedButton() == record) {
         m_services.openSettings(SettingsTab::shortcuts);
     }
 }
 
-QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo)
+QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo, bool trayAvailable)
 {
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QStringLiteral("Tovanel"));
     //: Alert title (launch hotkey conflict, no fallback): the saved global shortcut is taken
     box.setText(tr("Tovanel’s shortcut is unavailable"));
-    //: Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting
-    //: shortcut combo, e.g. ⌥Space
-    box.setInformativeText(onThisDesktop(tr("Another app or macOS is already using %1. Until you record a different "
-                                            "shortcut, Tovanel has no global shortcut — the menu bar icon still "
-                                            "opens it.")
-                                             .arg(combo.displayGlyphs().join(QString()))));
+    const QString glyphs = combo.displayGlyphs().join(QString());
+    if (trayAvailable) {
+        //: Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting
+        //: shortcut combo, e.g. ⌥Space
+        box.setInformativeText(onThisDesktop(tr("Another app or macOS is already using %1. Until you record a "
+                                                "different shortcut, Tovanel has no global shortcut — the menu bar "
+                                                "icon still opens it.")
+                                                 .arg(glyphs)));
+    } else {
+        //: Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting
+        //: shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is
+        box.setInformativeText(displayKeyText(tr("Another app or the desktop is already using %1. Until you record a "
+                                                 "different shortcut, Tovanel has no global shortcut, and this "
+                                                 "desktop has no tray — run tovanel again to open it.")
+                                                  .arg(glyphs)));
+    }
     //: Alert button (launch hotkey conflict): jump to Settings → Shortcuts to rebind
     QPushButton* record = box.addButton(tr("Record New Shortcut…"), QMessageBox::AcceptRole);
     //: Alert button (launch hotkey conflict): dismiss without recording a new shortcut

@@ -85,8 +85,19 @@ public:
     explicit PopupHost(Services services, QObject* parent = nullptr);
     ~PopupHost() override;
 
-    // Fills the alert shown when the saved hot key is taken at start; returns its "Record New Shortcut…" button.
-    static QPushButton* fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo);
+    // Fills the alert shown when the saved hot key is taken at start; returns its "Record New Shortcut…" button. On a
+    // desktop without a tray the alert says what opens Tovanel instead of the tray icon.
+    static QPushButton* fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo, bool trayAvailable = true);
+
+    // What the conflict alert waits for besides the end of the start-up: one window at a time, and the words that
+    // depend on the tray.
+    enum class AlertHold : unsigned {
+        welcomeWindow = 1, // the first-run window is up
+        trayAnswer = 2, // the desktop has not yet said whether it has a tray
+    };
+    // Holds the alert, or lets it go. Let go, a held alert shows after the current turn, and only when the hot key is
+    // still unavailable (a working one recorded meanwhile needs none); true when one will show.
+    bool setAlertHold(AlertHold hold, bool held);
 
     // The start-up has finished (capture is live) and the history's rows are in: an alert held until then is shown
     // now, after the current turn. Building and painting the alert's window takes the GUI thread long enough to hold
@@ -137,6 +148,8 @@ private:
     PopupRootView* makePopupRootView(WindowFocus& focus);
     void applyFollowAppScope(bool wasVisible);
     void presentHotKeyConflictAlert(const HotKeyCombo& combo);
+    // Lets a held alert go once nothing holds it; true when one will show.
+    bool releaseHeldAlert();
     void presentHotKeyRebindRejectedAlert();
 
     Services m_services;
@@ -157,8 +170,9 @@ private:
     QElapsedTimer m_lastHotKeyPress;
     HotKeyRoad m_lastHotKeyRoad = HotKeyRoad::grab;
     bool m_startupFinished = false;
-    // The conflict alert asked for before the start-up finished.
-    std::function<void()> m_heldAlert;
+    unsigned m_alertHolds = 0;
+    // The conflict alert asked for while something held it.
+    bool m_alertHeld = false;
     std::unique_ptr<UnfocusedPasteChords> m_unfocusedChords;
 };
 

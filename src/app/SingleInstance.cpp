@@ -140,6 +140,8 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths, std::option
             Q_EMIT filesReceived(received.paths);
         if (received.command)
             Q_EMIT commandReceived(*received.command);
+        else if (bytes.isEmpty())
+            Q_EMIT startedAgain();
     });
     return Role::primary;
 }

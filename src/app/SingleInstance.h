@@ -16,8 +16,9 @@ class UnixMessageServer;
 // One running Tovanel per history. The first start holds a lock file and listens on a local socket, both in the
 // private runtime folder and named after the data directory; a later start for the same data directory hands its
 // file arguments (absolute paths, one a line) and its command (`--toggle` or `--show`, a line of its own) to the
-// running one and exits. The running one raises `filesReceived` and `commandReceived` with them. The commands are what
-// a desktop's own keyboard settings bind where no other road brings the hot key's presses to us. Main thread only.
+// running one and exits. The running one raises `filesReceived` and `commandReceived` with them, or `startedAgain`
+// when a later start brought neither. The commands are what a desktop's own keyboard settings bind where no other road
+// brings the hot key's presses to us. Main thread only.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -68,6 +69,8 @@ public:
 Q_SIGNALS:
     void filesReceived(const QStringList& paths);
     void commandReceived(tovanel::SingleInstance::Command command);
+    // A later start without file arguments or command.
+    void startedAgain();
 
 private:
     bool forward(const QByteArray& message) const;

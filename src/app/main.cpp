@@ -39,6 +39,7 @@
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/LinuxComputerName.h"
 #include "platform/linux/LogindWakeMonitor.h"
+#include "platform/linux/X11AnimationSetting.h"
 #include "platform/linux/X11DisplayOpener.h"
 #include "platform/linux/X11FrontmostApplication.h"
 #include "platform/linux/X11HotKeyGrabber.h"
@@ -63,6 +64,7 @@
 #include "storage/DataDirectory.h"
 #include "storage/StorageKeys.h"
 #include "ui/AccessibleTree.h"
+#include "ui/DesktopMotionSetting.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -86,8 +88,10 @@ namespace {
 constexpr int kKeyStoreTimeLimitMs = 3500;
 
 // The X connections main's components open, one each: the clipboard, the primary selection, the application in
-// front, the hot keys, the window focus, the outside clicks, the pointer, the key strokes and the running applications.
-constexpr int kX11Connections = 9;
+// front, the hot keys, the window focus, the outside clicks, the pointer, the key strokes and the running applications;
+// and one for the desktop's XSETTINGS, which only a desktop without the settings portal needs (it is closed unused
+// when the portal answers first, and opened on the pool when it answers later).
+constexpr int kX11Connections = 10;
 
 // How long the quit waits for the pool's work to end before it leaves without it.
 constexpr std::chrono::milliseconds kQuitPoolWait {10'000};
@@ -242,6 +246,9 @@ int main(int argc, char** argv)
     ArchiveWorkspace::removeLeftovers(StoragePaths::dataDirectory());
 
     const bool sessionBus = sessionBusAhead.get();
+    // Once the session bus is there (the motion setting asks its portal first): where no portal answers, the reduce
+    // motion setting comes from the desktop's XSETTINGS.
+    DesktopMotionSetting::shared().setFallbackSource([] { return std::make_unique<X11AnimationSetting>(); });
     // The storage keys (read ahead since the start), the database and its first page are asked for now, while the X
     // connections, the tray and the popup are built, instead of once the controller exists.
     StoragePrefetch storagePrefetch(
@@ -395,6 +402,9 @@ int main(int argc, char** argv)
         services.shortcutsPortal = shortcutsPortal.get();
         services.toggleCommand = toggleCommand;
     }
+    // Without a session bus only the X server's tray is asked; the bus is not tried again.
+    services.trayProbes = TrayAvailability::desktopProbes(
+        sessionBus ? QDBusConnection::sessionBus() : QDBusConnection(QStringLiteral("tovanel-no-session-bus")));
     controller = std::make_unique<MenuBarController>(std::move(services));
     // A settings file that could not be read was reset before anything was shown, and a save that fails leaves no
     // trace but the log: both are told.
@@ -412,6 +422,8 @@ int main(int argc, char** argv)
     QObject::connect(
         &termination, &TerminationSignals::terminationRequested, &application, [] { QCoreApplication::quit(); });
     QObject::connect(&instance, &SingleInstance::filesReceived, &controller->backups(), &BackupWiring::openFiles);
+    QObject::connect(
+        &instance, &SingleInstance::startedAgain, controller.get(), &MenuBarController::secondStartRequested);
     controller->backups().openFiles(files);
     const auto runCommand = [&controller](SingleInstance::Command received) {
         if (received == SingleInstance::Command::toggle) {

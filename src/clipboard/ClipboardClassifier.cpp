@@ -5,6 +5,7 @@
 #include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
 
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,6 +18,39 @@
 namespace tovanel {
 
 namespace {
+
+bool isWordByte(char byte)
+{
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '_'
+        || byte == '#';
+}
+
+// A language marker occurs where it starts a word: "def " inside "#undef ", "func " inside "myfunc " and "elif "
+// inside "#elif " say nothing of Python or Swift. A marker that starts with a line break stands at the start of a
+// line, after its indentation (the first line included); one that starts with another sign occurs anywhere.
+bool languageMarkerOccurs(QByteArrayView text, QByteArrayView marker)
+{
+    const bool atLineStart = marker.startsWith('\n');
+    if (atLineStart)
+        marker = marker.sliced(1);
+    const bool atWordStart = !marker.isEmpty() && isWordByte(marker.front()) && marker.front() != '#';
+    for (qsizetype from = 0;;) {
+        const qsizetype found = text.indexOf(marker, from);
+        if (found < 0)
+            return false;
+        from = found + 1;
+        if (atLineStart) {
+            qsizetype before = found;
+            while (before > 0 && (text.at(before - 1) == ' ' || text.at(before - 1) == '\t'))
+                --before;
+            if (before == 0 || text.at(before - 1) == '\n')
+                return true;
+            continue;
+        }
+        if (!atWordStart || found == 0 || !isWordByte(text.at(found - 1)))
+            return true;
+    }
+}
 
 icu::UnicodeString aliasOf(const QString& text)
 {
@@ -116,6 +150,21 @@ qsizetype utf8Length(const QString& text)
     return length;
 }
 
+// The short name of an image type's format, as items show it.
+QString imageFormatName(const QString& type)
+{
+    using namespace pasteboard_type;
+    static const QHash<QString, QString> names {
+        {QString(kPNG), QStringLiteral("PNG")},
+        {QString(kTIFF), QStringLiteral("TIFF")},
+        {QString(kJPEG), QStringLiteral("JPEG")},
+        {QString(kGIF), QStringLiteral("GIF")},
+        {QString(kHEIC), QStringLiteral("HEIC")},
+        {QString(kHEIF), QStringLiteral("HEIF")},
+    };
+    return names.value(type);
+}
+
 ClassifiedContent content(ClipboardContentType kind, QString text)
 {
     ClassifiedContent result;
@@ -142,9 +191,13 @@ const QSet<QString>& ClipboardClassifier::imageFileExtensions()
 
 const QSet<QString>& ClipboardClassifier::imagePasteboardTypes()
 {
-    static const QSet<QString> types {QString(pasteboard_type::kPNG), QString(pasteboard_type::kTIFF),
-        QString(pasteboard_type::kJPEG), QString(pasteboard_type::kHEIC), QString(pasteboard_type::kHEIF),
-        QString(pasteboard_type::kGIF)};
+    static const QSet<QString> types = [] {
+        QSet<QString> all;
+        for (const QLatin1StringView type : pasteboard_type::kCapturedImageTypes) {
+            all.insert(QString(type));
+        }
+        return all;
+    }();
     return types;
 }
 
@@ -175,12 +228,17 @@ const QList<QByteArray>& ClipboardClassifier::codeMarkers()
 
 const QList<ClipboardClassifier::LanguageRow>& ClipboardClassifier::languageMarkers()
 {
+    // C and C++ come first: their code is full of the other rows' words ("const ", "func " as a name, "a </ b" and
+    // the ">" of an include), while "#include" and "std::" occur in no other language's code. Shell comes next, for
+    // its "elif" and "function" of its own.
     static const QList<LanguageRow> rows {
+        {QStringLiteral("C++"), {"#include", "std::"}, false},
+        {QStringLiteral("Shell"), {"#!/bin/", "#!/usr/bin/env bash", "#!/usr/bin/env sh", "; then", "; do", "\necho "},
+            false},
         {QStringLiteral("Swift"), {"func ", "@MainActor", "import SwiftUI"}, false},
         {QStringLiteral("Python"), {"def ", "elif ", "import numpy"}, false},
         {QStringLiteral("JavaScript"), {"function ", "=>", "const "}, false},
         {QStringLiteral("HTML"), {"</", ">"}, true},
-        {QStringLiteral("C++"), {"#include", "std::"}, false},
     };
     return rows;
 }
@@ -335,31 +393,30 @@ bool ClipboardClassifier::isImageFile(const ClassifiedContent& result)
 
 std::optional<ClassifiedContent> ClipboardClassifier::classifyImage(const PasteboardReader& pasteboard) const
 {
-    QByteArray data;
-    QString format;
-    if (std::optional<QByteArray> png = pasteboard.data(QString(pasteboard_type::kPNG))) {
-        data = *png;
-        format = QStringLiteral("PNG");
-    } else if (std::optional<QByteArray> tiff = pasteboard.data(QString(pasteboard_type::kTIFF))) {
-        data = *tiff;
-        format = QStringLiteral("TIFF");
-    } else {
-        return std::nullopt;
-    }
     if (!m_measureImage) {
         return std::nullopt;
     }
-    const std::optional<std::pair<qint64, qint64>> size = m_measureImage(data);
-    if (!size) {
-        return std::nullopt;
+    // Nothing on X11 converts one encoding into another, so every encoding capture takes is looked at in turn,
+    // not only PNG and TIFF: a program that offers only its JPEG is captured as that JPEG. An encoding whose data
+    // does not measure (no decoder for it, or damaged) gives way to the next one offered.
+    for (const QLatin1StringView type : pasteboard_type::kCapturedImageTypes) {
+        const std::optional<QByteArray> data = pasteboard.data(QString(type));
+        if (!data) {
+            continue;
+        }
+        const std::optional<std::pair<qint64, qint64>> size = m_measureImage(*data);
+        if (!size) {
+            continue;
+        }
+        ClassifiedContent result = content(ClipboardContentType::Image, QString());
+        result.title = QStringLiteral("Image");
+        result.imageData = *data;
+        result.pixelWidth = size->first;
+        result.pixelHeight = size->second;
+        result.imageFormat = imageFormatName(QString(type));
+        return result;
     }
-    ClassifiedContent result = content(ClipboardContentType::Image, QString());
-    result.title = QStringLiteral("Image");
-    result.imageData = data;
-    result.pixelWidth = size->first;
-    result.pixelHeight = size->second;
-    result.imageFormat = format;
-    return result;
+    return std::nullopt;
 }
 
 // --- colours ---
@@ -476,7 +533,7 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyCode(const QString
 std::optional<QString> ClipboardClassifier::detectLanguage(QByteArrayView utf8)
 {
     for (const LanguageRow& row : languageMarkers()) {
-        const auto occurs = [&](const QByteArray& marker) { return utf8.contains(marker); };
+        const auto occurs = [&](const QByteArray& marker) { return languageMarkerOccurs(utf8, marker); };
         const bool matches = row.requiresEveryMarker ? std::all_of(row.markers.begin(), row.markers.end(), occurs)
                                                      : std::any_of(row.markers.begin(), row.markers.end(), occurs);
         if (matches) {

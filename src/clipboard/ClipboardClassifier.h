@@ -31,7 +31,9 @@ public:
 
     // The first file URL on the pasteboard: text = its path, title = its last path component.
     static std::optional<ClassifiedContent> classifyFile(const PasteboardReader& pasteboard);
-    // PNG data, else TIFF data, that measures to a size: text empty, title "Image".
+    // The data of the first image encoding offered (pasteboard_type::kCapturedImageTypes: PNG, TIFF, JPEG, GIF, HEIC,
+    // HEIF) that measures to a size, as copied: text empty, title "Image", imageFormat "PNG", "TIFF", "JPEG", "GIF",
+    // "HEIC" or "HEIF".
     std::optional<ClassifiedContent> classifyImage(const PasteboardReader& pasteboard) const;
     // A file result whose path has an image file extension.
     static bool isImageFile(const ClassifiedContent& result);
@@ -44,7 +46,7 @@ public:
     static std::optional<ClassifiedContent> classifyLink(const QString& text);
     // A code result for an untrimmed text with enough code markers, or nothing.
     static std::optional<ClassifiedContent> classifyCode(const QString& text);
-    // "Swift", "Python", "JavaScript", "HTML" or "C++" from the markers in the bytes, or nothing.
+    // "C++", "Shell", "Swift", "Python", "JavaScript" or "HTML" from the markers in the bytes, or nothing.
     static std::optional<QString> detectLanguage(QByteArrayView utf8);
 
     // The text rules an edited text goes through: colour, link, code, else text (a blank text stays text). No rich

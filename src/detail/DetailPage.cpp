@@ -85,7 +85,7 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
 {
     PopupModel& model = root.model();
     m_topBar = new DetailTopBar([&model] { model.layers().setRoute(PopupRoute::list()); },
-        [this](const DetailActionSpec& action) { performAction(action); });
+        [this](const DetailActionSpec& action) { performAction(action); }, &root.actionsPort().detailShareAnchor());
 
     DetailBodyCallbacks callbacks;
     callbacks.commitEdit = [this](const ClipboardEntry& entry, const QString& text) { commitContentEdit(entry, text); };

@@ -3,6 +3,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "detail/DetailStyle.h"
 #include "popup/views/WindowDragHandle.h"
+#include "popup/views/send/SharePresenter.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -58,11 +59,12 @@ PaintedView* backLabel()
 
 } // namespace
 
-DetailTopBar::DetailTopBar(
-    std::function<void()> onBack, std::function<void(const DetailActionSpec&)> onAction, QWidget* parent)
+DetailTopBar::DetailTopBar(std::function<void()> onBack, std::function<void(const DetailActionSpec&)> onAction,
+    ShareAnchorStore* shareAnchor, QWidget* parent)
     : QWidget(parent)
     , m_onBack(std::move(onBack))
     , m_onAction(std::move(onAction))
+    , m_shareAnchor(shareAnchor)
     , m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("detail.topBar"));
@@ -142,6 +144,8 @@ void DetailTopBar::rebuildActions()
         button->setObjectName(spec.identifier);
         button->setAccessibleName(spec.label);
         button->setEnabled(!spec.disabled);
+        if (spec.shareAnchor && m_shareAnchor)
+            new ShareAnchorView(*m_shareAnchor, button);
         new HoverHint(button, displayKeyText(spec.help()));
         const DetailActionSpec captured = spec;
         connect(button, &QAbstractButton::clicked, this, [this, captured] {

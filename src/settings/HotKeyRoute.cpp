@@ -49,9 +49,7 @@ QString onboardingHotKeySubtitle(const HotKeyRoute& route)
             "command to bind, keep it verbatim")
             .arg(route.toggleCommand);
     }
-    //: Welcome window: the hot-key card's subtitle
-    return QCoreApplication::translate(
-        "tovanel::OnboardingView", "Press this hotkey to open Tovanel — click it to pick your own.");
+    return QString();
 }
 
 } // namespace tovanel

@@ -26,7 +26,8 @@ struct HotKeyRoute {
 // (on a line of its own). Empty on X11, where the key simply works.
 QString hotKeyRouteNote(const HotKeyRoute& route);
 
-// The welcome window's hot-key card subtitle for the route.
+// The welcome window's hot-key card subtitle for a Wayland route; empty on X11, where the card says what it always
+// says.
 QString onboardingHotKeySubtitle(const HotKeyRoute& route);
 
 } // namespace tovanel

@@ -6,7 +6,8 @@
 namespace tovanel {
 
 // Fonts of the views. Sizes are in points, which are logical pixels here, and keep their fractions (18.4 stays
-// 18.4): the family is the desktop's interface font (monospaced: its fixed font) unless pinned.
+// 18.4): the family is the desktop's interface font (monospaced: its fixed font) unless pinned, with the colour emoji
+// font (fonts-noto-color-emoji) behind it for the emoji in clips.
 QFont uiFont(double size, QFont::Weight weight = QFont::Normal);
 QFont monospacedFont(double size, QFont::Weight weight = QFont::Normal);
 

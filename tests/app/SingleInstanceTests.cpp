@@ -23,6 +23,8 @@ TEST(SingleInstanceTests, SecondStartForwardsItsAbsolutePathsToTheRunningOne)
     QList<QStringList> received;
     QObject::connect(
         &running, &SingleInstance::filesReceived, [&](const QStringList& paths) { received.append(paths); });
+    int startedAgain = 0;
+    QObject::connect(&running, &SingleInstance::startedAgain, [&] { ++startedAgain; });
 
     SingleInstance second(base);
     const QStringList paths {QStringLiteral("/home/user/Backups/one.tovanelbak"),
@@ -33,10 +35,13 @@ TEST(SingleInstanceTests, SecondStartForwardsItsAbsolutePathsToTheRunningOne)
     ASSERT_EQ(received.size(), 1);
     // Only absolute paths cross: the running process has another working directory.
     EXPECT_EQ(received.first(), paths.mid(0, 2));
+    EXPECT_EQ(startedAgain, 0) << "a start with files only hands them over";
 
-    // A start without files only finds the running one.
+    // A start without files finds the running one, which hears that it was started again.
     SingleInstance third(base);
     EXPECT_EQ(third.claim({}), SingleInstance::Role::forwarded);
+    ASSERT_TRUE(testing::waitUntil([&] { return startedAgain == 1; }));
+    EXPECT_EQ(received.size(), 1);
 }
 
 TEST(SingleInstanceTests, ALaterStartsToggleAndShowReachTheRunningOneBesideItsFiles)

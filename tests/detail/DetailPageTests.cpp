@@ -8,7 +8,11 @@
 #include "detail/StackedIdentityStrip.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/list/HistoryList.h"
+#include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/RootViewTestSupport.h"
+#include "popup/views/send/PopupSendingOut.h"
+#include "popup/views/send/ShareCommand.h"
+#include "popup/views/send/SharePresenter.h"
 #include "ui/FadeSnapshot.h"
 #include "ui/PopTransition.h"
 #include "ui/UiFont.h"
@@ -176,6 +180,58 @@ TEST_F(DetailPageTest, KeysScrollTheColumnInUseAndTabMovesToTheMetaColumn)
     const int value = content->verticalScrollBar()->value();
     key(Qt::Key_Up);
     EXPECT_EQ(content->verticalScrollBar()->value(), value) << "the meta column fits: nothing scrolls";
+}
+
+// Page Down and Page Up page the content as Alt+Down and Alt+Up do.
+TEST_F(DetailPageTest, PageDownAndPageUpPageTheContent)
+{
+    show();
+    root->state().reduceMotion = true;
+    model->notes().openDetail(idOf("line 0"));
+    drainMainThread();
+    QScrollBar* bar = page->body()->contentScroll()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2 * bar->pageStep());
+    key(Qt::Key_Down, Qt::AltModifier);
+    const int page = bar->value();
+    ASSERT_GT(page, 64) << "a page is more than a line";
+    key(Qt::Key_Up, Qt::AltModifier);
+    ASSERT_EQ(bar->value(), 0);
+
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), page);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 2 * page);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), page);
+    EXPECT_FALSE(model->layers().route().isList());
+}
+
+// The Share button of the top bar is the share picker's anchor: the picker hangs from it.
+TEST_F(DetailPageTest, TheSharePickerHangsFromTheTopBarsShareButton)
+{
+    show();
+    model->notes().openDetail(idOf("alpha"));
+    drainMainThread();
+    TovanelButton* button = page->topBar()->actionButton(QStringLiteral("detail.share"));
+    ASSERT_NE(button, nullptr);
+    std::optional<QPoint> pickerAt;
+    QObject::connect(&root->actionsPort().sending().share(), &ShareCommand::pickerShown,
+        [&](SharePicker*, QPoint topLeft) { pickerAt = topLeft; });
+
+    const QPoint bottomLeft = button->mapToGlobal(QPoint(0, button->height()));
+    for (const char* way : {"key", "click"}) {
+        SCOPED_TRACE(way);
+        pickerAt.reset();
+        if (way == std::string_view("key"))
+            key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "\x13");
+        else
+            button->click();
+        ASSERT_TRUE(waitUntil([&] { return pickerAt.has_value(); }));
+        EXPECT_EQ(*pickerAt, bottomLeft);
+        if (SharePicker* picker = root->actionsPort().sending().presenter().picker())
+            picker->finish(nullptr);
+        drainMainThread();
+    }
 }
 
 TEST_F(DetailPageTest, ANewItemRebuildsTheBodyAfterItsOpenNoteCommits)

@@ -4,6 +4,7 @@
 #include "E2eCapture.h"
 #include "E2eSupport.h"
 #include "core/ClipboardContentType.h"
+#include "support/NoiseImage.h"
 
 #include <QDeadlineTimer>
 
@@ -127,6 +128,47 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     ASSERT_TRUE(ocr.has_value());
     EXPECT_TRUE(ocr->contains(QStringLiteral("Printed words"), Qt::CaseInsensitive)) << ocr->toStdString();
     EXPECT_FALSE(history->at(2).ocrText.has_value()); // a plain image has nothing to read
+}
+
+// A JPEG copied by a program that offers nothing else (as `xclip -t image/jpeg` does) is an image item, kept as the
+// JPEG it was: its PNG would be larger.
+TEST_F(CaptureEndToEnd, AJpegOfferedAloneIsStoredAsAnImageOfItsOwnBytes)
+{
+    TovanelHome home;
+    SourceWindow permitted(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, permitted, &why)) << why.toStdString();
+    // Noise: its PNG is larger, as a photograph's is.
+    const QByteArray jpeg = testing::encodedNoise("jpeg", 1400, 1050, 92);
+    ASSERT_GT(jpeg.size(), 1024 * 1024);
+    std::optional<XclipCopy> copy;
+    EXPECT_EQ(copyVerdict(tovanel, [&] { copy.emplace(jpeg, QStringLiteral("image/jpeg")); }),
+        QStringLiteral("CAPTURED kind=image"))
+        << tovanel.logText().toStdString();
+    std::optional<QList<ClipboardEntry>> history;
+    QString readError;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            history = readHistory(home, &readError);
+            return history && !history->isEmpty() && history->last().blobFilename.has_value();
+        },
+        30000))
+        << readError.toStdString();
+    ASSERT_TRUE(tovanel.terminate()) << tovanel.logText().toStdString();
+    EXPECT_FALSE(tovanel.logText().contains(QStringLiteral("UNREADABLE")));
+
+    history = readHistory(home, &readError);
+    ASSERT_TRUE(history && history->size() == 1) << readError.toStdString();
+    const ClipboardEntry& image = history->first();
+    EXPECT_EQ(image.kind, ClipboardContentType::Image);
+    EXPECT_EQ(image.imageFormat, std::optional<QString>(QStringLiteral("JPEG")));
+    EXPECT_EQ(image.pixelWidth, std::optional<qint64>(1400));
+    EXPECT_EQ(image.pixelHeight, std::optional<qint64>(1050));
+    ASSERT_TRUE(image.blobFilename.has_value());
+    const std::optional<QByteArray> stored = readBlob(home, *image.blobFilename);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(*stored == jpeg) << stored->size() << " bytes stored of " << jpeg.size();
 }
 
 } // namespace

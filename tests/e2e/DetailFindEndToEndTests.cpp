@@ -124,20 +124,28 @@ protected:
             QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
+    // tovanel over the text field with the image and the text, the popup on the image's page: the popup's window.
+    std::optional<quint64> openImagesPage(TovanelProcess& tovanel)
+    {
+        if (!seedHistory(home) || !launchOverField(tovanel, field, 30000, 3))
+            return std::nullopt;
+        const std::optional<quint64> panel = openPopup(tovanel);
+        if (panel)
+            pressKeys(QStringLiteral("Right"), kKeySettleMs);
+        return panel;
+    }
+
     TovanelHome home;
     TextField field;
 };
 
 TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
 {
-    ASSERT_TRUE(seedHistory(home));
     TovanelProcess tovanel(home, kPlainDiagnostics);
-    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
-    std::optional<quint64> panel = openPopup(tovanel);
+    const std::optional<quint64> panel = openImagesPage(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
 
     // The image's page: "Recognize text" fills the panel with the words in the picture.
-    pressKeys(QStringLiteral("Right"), kKeySettleMs);
     const std::optional<QPoint> recognize = wordOnScreen(*panel, QStringLiteral("Recognize"));
     ASSERT_TRUE(recognize) << windowWords(*panel).join(' ').toStdString();
     click(*recognize);
@@ -248,6 +256,47 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
         if (entry.kind == ClipboardContentType::Image)
             corrected = entry.ocrText && entry.ocrText->endsWith(QStringLiteral(" AGAIN"));
     EXPECT_TRUE(corrected) << tovanel.logText().toStdString();
+}
+
+// A click on the picture opens the full-size window, but not while the settings window is open (opened from the
+// popup's footer, which stays up behind it).
+TEST_F(DetailFindEndToEnd, WhileTheSettingsWindowIsOpenAClickOnThePictureOpensNoWindow)
+{
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    const std::optional<quint64> panel = openImagesPage(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QPoint> picture = wordOnScreen(*panel, QStringLiteral("HELLO"));
+    ASSERT_TRUE(picture) << windowWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show "), [&] { click(*picture); }))
+        << "a click on the picture opens it";
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox hide"), [] { pressKeys(QStringLiteral("space"), 0); }));
+
+    // The footer's gear: the settings window, with the popup behind it.
+    const std::optional<QRect> frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+    const QList<quint64> before = visibleWindowsOf(tovanel.pid());
+    click(QPoint(frame->right() - 10 - 12, frame->bottom() - 19));
+    const std::optional<quint64> settings = waitForNewWindow(tovanel.pid(), before, kWindowMs);
+    ASSERT_TRUE(settings) << "no settings window";
+    ASSERT_TRUE(waitUntilWindowPlaced(*settings));
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays behind the settings window";
+    // Out of the way, so that the click lands on the popup's picture, not on the settings window.
+    xdotool({QStringLiteral("windowmove"), QString::number(*settings), QStringLiteral("0"), QStringLiteral("0")});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> placed = windowGeometry(*settings);
+            return placed && !placed->adjusted(-8, -40, 8, 8).contains(*picture);
+        },
+        kWindowMs))
+        << "the settings window still covers the picture";
+    QThread::msleep(400);
+
+    const QList<quint64> withSettings = visibleWindowsOf(tovanel.pid());
+    EXPECT_FALSE(logGains(
+        tovanel, QStringLiteral("lightbox show "), [&] { click(*picture); }, 3000))
+        << "the image window opened over the settings window";
+    EXPECT_FALSE(waitForNewWindow(tovanel.pid(), withSettings, 1000));
+    EXPECT_TRUE(tovanel.terminate());
 }
 
 } // namespace

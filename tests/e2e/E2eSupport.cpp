@@ -127,6 +127,49 @@ void TovanelHome::setDefault(const QString& key, const DefaultsValue& value)
     defaults.setValue(key, value);
 }
 
+namespace {
+
+void writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+} // namespace
+
+LinkRecorders::LinkRecorders(const TovanelHome& home)
+{
+    const QString apps = m_folder.filePath(QStringLiteral("data/applications"));
+    // xdg-open splits Exec= at blanks, so each recorder is a script of its own.
+    for (const char* scheme : {"https", "mailto"}) {
+        const QString log = m_folder.filePath(QStringLiteral("%1.log").arg(QLatin1String(scheme)));
+        const QString script = m_folder.filePath(QStringLiteral("record-%1.sh").arg(QLatin1String(scheme)));
+        writeWholeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(log).toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeWholeFile(apps + QStringLiteral("/record-%1.desktop").arg(QLatin1String(scheme)),
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1 %u\n"
+                           "MimeType=x-scheme-handler/%2;\n")
+                .arg(script, QLatin1String(scheme))
+                .toUtf8());
+    }
+    writeWholeFile(home.configHome() + QStringLiteral("/mimeapps.list"),
+        "[Default Applications]\nx-scheme-handler/https=record-https.desktop\n"
+        "x-scheme-handler/mailto=record-mailto.desktop\n");
+}
+
+QMap<QString, QString> LinkRecorders::environment() const
+{
+    return {{QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data"))}};
+}
+
+QString LinkRecorders::recorded(const QString& scheme) const
+{
+    QFile file(m_folder.filePath(scheme + QStringLiteral(".log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 void TovanelHome::removeDefault(const QString& key)
 {
     JsonFileUserDefaults defaults(configHome() + QStringLiteral("/tovanel"));
@@ -413,6 +456,47 @@ XclipCopy::~XclipCopy()
 
 // --- Reading the history back ---
 
+namespace {
+
+struct SessionStorageKeys {
+    QByteArray atRest;
+    QByteArray file;
+};
+
+// The same keys as tovanel: the session's key store.
+std::optional<SessionStorageKeys> sessionStorageKeys(QString* why)
+{
+    LibsecretSecretStore secrets;
+    if (storageKeyItemMissing(secrets, QString::fromLatin1(kAtRestKeyAccount))
+        || storageKeyItemMissing(secrets, QString::fromLatin1(kDatabaseFileKeyAccount))) {
+        *why = QStringLiteral("the storage keys are not in the key store");
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> atRest = storageKey(secrets, QString::fromLatin1(kAtRestKeyAccount));
+    const std::optional<QByteArray> file = storageKey(secrets, QString::fromLatin1(kDatabaseFileKeyAccount));
+    if (!atRest || !file) {
+        *why = QStringLiteral("the storage keys cannot be read");
+        return std::nullopt;
+    }
+    return SessionStorageKeys {*atRest, *file};
+}
+
+} // namespace
+
+std::optional<QByteArray> readBlob(const TovanelHome& home, const QString& name, StoreChoice choice)
+{
+    std::optional<QByteArray> atRestKey;
+    if (choice.atRest) {
+        QString why;
+        const std::optional<SessionStorageKeys> keys = sessionStorageKeys(&why);
+        if (!keys) {
+            return std::nullopt;
+        }
+        atRestKey = keys->atRest;
+    }
+    return BlobStore(home.dataDirectory() + QStringLiteral("/blobs"), atRestKey).read(name);
+}
+
 std::optional<QList<ClipboardEntry>> readHistory(const TovanelHome& home, QString* error, StoreChoice choice)
 {
     auto fail = [&](const QString& why) -> std::optional<QList<ClipboardEntry>> {
@@ -425,20 +509,16 @@ std::optional<QList<ClipboardEntry>> readHistory(const TovanelHome& home, QStrin
     if (!QFileInfo::exists(path)) {
         return fail(QStringLiteral("no history at ") + path);
     }
-    // The same keys as tovanel: the session's key store.
     std::optional<QByteArray> atRestKey;
     std::optional<QByteArray> fileKey;
     if (choice.atRest) {
-        LibsecretSecretStore secrets;
-        if (storageKeyItemMissing(secrets, QString::fromLatin1(kAtRestKeyAccount))
-            || storageKeyItemMissing(secrets, QString::fromLatin1(kDatabaseFileKeyAccount))) {
-            return fail(QStringLiteral("the storage keys are not in the key store"));
+        QString why;
+        const std::optional<SessionStorageKeys> keys = sessionStorageKeys(&why);
+        if (!keys) {
+            return fail(why);
         }
-        atRestKey = storageKey(secrets, QString::fromLatin1(kAtRestKeyAccount));
-        fileKey = storageKey(secrets, QString::fromLatin1(kDatabaseFileKeyAccount));
-        if (!atRestKey || !fileKey) {
-            return fail(QStringLiteral("the storage keys cannot be read"));
-        }
+        atRestKey = keys->atRest;
+        fileKey = keys->file;
     }
     QList<ClipboardEntry> entries;
     if (choice.sqlite) {

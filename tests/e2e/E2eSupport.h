@@ -134,11 +134,29 @@ struct StoreChoice {
     bool atRest = true;
 };
 
+// The desktop's handlers of https and mailto links while it lives: a recorder script per scheme, named in the home's
+// mimeapps.list, that writes each address it is handed as a line of <scheme>.log in its own folder. No browser or
+// mail program is ever started. A launch needs `environment()` (its data folder, where the handlers are listed).
+class LinkRecorders {
+public:
+    explicit LinkRecorders(const TovanelHome& home);
+
+    QMap<QString, QString> environment() const;
+    // The addresses recorded so far for the scheme ("https", "mailto").
+    QString recorded(const QString& scheme) const;
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 // The history stored in a data folder, in copy order (oldest first), read through our own storage library (the
 // database or "history.json") with the storage keys from the session's key store. Absent (with the reason in
 // `error`) when it cannot be read.
 std::optional<QList<ClipboardEntry>> readHistory(
     const TovanelHome& home, QString* error = nullptr, StoreChoice choice = {});
+// The bytes of an item's blob, opened with the same keys; absent when it cannot be read.
+std::optional<QByteArray> readBlob(const TovanelHome& home, const QString& name, StoreChoice choice = {});
 
 // Writes items into the home's plain database, oldest first, a second apart and a minute old (each given a fresh id
 // and those times), where the next launch reads its history. False when any could not be written.

@@ -78,6 +78,17 @@ public:
         return last;
     }
     bool received(const QString& chord) { return lines().contains(QStringLiteral("key ") + chord); }
+    // The file URLs the clipboard offered at each Ctrl+V, in order.
+    QStringList pastedUrls()
+    {
+        QStringList urls;
+        for (const QString& line : lines()) {
+            if (line.startsWith(QStringLiteral("pasted-url "))) {
+                urls << line.mid(11);
+            }
+        }
+        return urls;
+    }
 
     // Clicks into the field, so that its window has the keyboard.
     void clickInto()

@@ -206,6 +206,42 @@ TEST_F(PopupActionsEndToEnd, AMixedSetCopiesItsTextFileAndImage)
     EXPECT_TRUE(tovanel.terminate());
 }
 
+// A file item goes back as the file: Ctrl+C leaves it on the clipboard under every file-list target with its path as
+// the text, and Return pastes it into the window behind, which finds the file's URI under text/uri-list, as a file
+// manager asks for it.
+TEST_F(PopupActionsEndToEnd, AFileItemCopiesAndPastesAsTheFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/Q3 report #1 \u00e9t\u00e9.txt");
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.close();
+    ClipboardEntry file;
+    file.kind = ClipboardContentType::File;
+    file.text = path;
+    ASSERT_TRUE(seedEntries(home, {file}));
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
+    ASSERT_TRUE(uri.contains("%20") && uri.contains("%23") && uri.contains("%C3%A9")) << uri.toStdString();
+    const XclipCopy before("e2e before the copy"); // on the clipboard before the launch: never captured
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+
+    pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("text/uri-list"); }, 20000))
+        << tovanel.logText().toStdString();
+    EXPECT_EQ(clipboard(QStringLiteral("text/uri-list")), uri + "\r\n");
+    EXPECT_EQ(clipboard(QStringLiteral("x-special/gnome-copied-files")), "copy\n" + uri);
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")), path.toUtf8());
+    EXPECT_EQ(clipboard(QStringLiteral("text/plain")), path.toUtf8());
+
+    pressKeys(QStringLiteral("Return"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([&] { return !field.pastedUrls().isEmpty(); }, 20000)) << tovanel.logText().toStdString();
+    EXPECT_EQ(field.pastedUrls(), QStringList {QString::fromUtf8(uri)});
+    EXPECT_TRUE(waitUntil([&] { return field.text() == path; }, 20000)) << field.text().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 // The types menu from the keyboard once open: ↓ and Return list only that kind and close the menu, and typing then
 // lands in the search field.
 TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)

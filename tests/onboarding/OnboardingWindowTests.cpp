@@ -235,5 +235,36 @@ TEST(OnboardingWindowTests, TheHotKeyCardSaysWhichRoadTheKeyTakesOnAWaylandDeskt
     EXPECT_EQ(view.hotKeyCard()->title(), QStringLiteral("Open your history anywhere"));
 }
 
+// The hot-key card says when another program holds the hot key (beside the recorder, which stays) and, on a desktop
+// without a tray, that the hot key and a second start are the ways in.
+TEST(OnboardingWindowTests, TheHotKeyCardSaysWhenTheHotKeyIsTakenAndWhenThereIsNoTray)
+{
+    OnboardingFixture f;
+    OnboardingView view(f.settings, {[] { return false; }, {}}, {});
+    view.resize(520, 640);
+    view.show();
+    auto* recorder = new QWidget;
+    view.setHotKeyRecorder(recorder);
+    const QString usual = QStringLiteral("Press this hotkey to open Tovanel — click it to pick your own.");
+    EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
+    EXPECT_FALSE(view.hotKeyNote()->isVisible());
+
+    // Taken: no "Press this hotkey", the warning beside the recorder instead.
+    f.settings.setHotKeyUnavailable(true);
+    EXPECT_TRUE(view.hotKeyNote()->isVisible());
+    EXPECT_TRUE(view.hotKeyCard()->subtitle().isEmpty());
+    EXPECT_EQ(view.hotKeyCard()->trailing(), recorder);
+    f.settings.setTrayUnavailable(true);
+    EXPECT_EQ(view.hotKeyCard()->subtitle(),
+        QStringLiteral("This desktop has no tray: running tovanel again opens Tovanel."));
+    f.settings.setHotKeyUnavailable(false);
+    EXPECT_FALSE(view.hotKeyNote()->isVisible());
+    EXPECT_EQ(view.hotKeyCard()->subtitle(),
+        QStringLiteral("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
+                       "it to pick your own."));
+    f.settings.setTrayUnavailable(false);
+    EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
+}
+
 } // namespace
 } // namespace tovanel

@@ -209,6 +209,24 @@ TEST(Paths, ConfigDirectoryIsUnderXdgConfigHome)
 }
 
 // The folders that hold the history and the settings are the user's alone: made 0700, or narrowed to it with a line.
+TEST(Paths, DisplayPathsWriteTheHomeFolderAsATilde)
+{
+    const QString home = QDir::homePath();
+    const struct {
+        QString path;
+        QString shown;
+    } cases[] = {
+        {home + QStringLiteral("/Downloads/Note.txt"), QStringLiteral("~/Downloads/Note.txt")},
+        {home, QStringLiteral("~")},
+        {home + QStringLiteral("/a/../b/"), QStringLiteral("~/b")},
+        // A folder whose name only begins like the home folder's is not inside it.
+        {home + QStringLiteral("2/x"), home + QStringLiteral("2/x")},
+        {QStringLiteral("/tmp/x.txt"), QStringLiteral("/tmp/x.txt")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::displayPath(c.path), c.shown) << c.path.toStdString();
+}
+
 TEST(Paths, PrivateFoldersAreMadeOrNarrowedToTheOwner)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include "backup/ui/BackupSecureField.h"
 #include "backup/ui/BackupStatusRow.h"
 #include "clipboard/FutureCallbacks.h"
+#include "platform/Paths.h"
 #include "settings/ThemePalette.h"
 #include "ui/controls/DefaultButtonKey.h"
 #include "ui/controls/SegmentedControl.h"
@@ -185,17 +186,19 @@ void BackupExportSheet::exportArchive()
     QPointer<BackupExportSheet> self(this);
     // The export runs to its end even when the sheet is gone; only its report needs the sheet.
     m_services.exportBackup(filter, *destination, key)
-        .then(continuationContext(), [self](const StorageResult<void>& outcome) {
-            if (!self)
-                return;
-            if (outcome.ok()) {
-                //: Backup export sheet: status after the archive was written
-                self->setPhase(BackupPhase::success(tr("Backup saved.")));
-                self->m_closeAfterSuccess->start();
-            } else {
-                self->setPhase(BackupPhase::failure(backupFlowErrorMessage(outcome.error())));
-            }
-        });
+        .then(continuationContext(),
+            [self, where = paths::displayPath(*destination)](const StorageResult<void>& outcome) {
+                if (!self)
+                    return;
+                if (outcome.ok()) {
+                    // The save dialog that showed the place is gone: the status says where the archive went.
+                    //: Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~
+                    self->setPhase(BackupPhase::success(tr("Backup saved to %1.").arg(where)));
+                    self->m_closeAfterSuccess->start();
+                } else {
+                    self->setPhase(BackupPhase::failure(backupFlowErrorMessage(outcome.error())));
+                }
+            });
 }
 
 } // namespace tovanel

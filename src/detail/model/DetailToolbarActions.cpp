@@ -59,7 +59,7 @@ QList<DetailActionSpec> detailToolbarActions(const ClipboardEntry& entry, const 
         detailChordCaps(bindings, PopupShortcut::saveToFile), QStringLiteral("detail.saveAs")});
     actions.append({DetailActionVerb::share, QStringLiteral("square.and.arrow.up"),
         QCoreApplication::translate("DetailToolbar", "Share"), detailChordCaps(bindings, PopupShortcut::share),
-        QStringLiteral("detail.share")});
+        QStringLiteral("detail.share"), false, true});
     if (image)
         actions.append({DetailActionVerb::copyImage, QStringLiteral("photo.on.rectangle"),
             QCoreApplication::translate("DetailToolbar", "Copy image"), copyCaps, QStringLiteral("detail.copyImage")});

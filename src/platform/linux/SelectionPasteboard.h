@@ -16,8 +16,8 @@ namespace tovanel {
 // the selection. When another client takes it, that thread reads its types and publishes them (the change count
 // moves and `changed` is emitted), then reads the data ahead and publishes again when it has it all (`changed` once
 // more). Until then every read reports Unreadable, so a poll never sees half a copy; the monitor's re-reads bridge
-// the wait. Images are read ahead in one encoding only (PNG, else TIFF); other encodings, and data beyond the
-// read-ahead budget, are read when asked for, with a short wait on the GUI thread.
+// the wait. Images are read ahead in one encoding only, the first of pasteboard_type::kCapturedImageTypes offered;
+// other encodings, and data beyond the read-ahead budget, are read when asked for, with a short wait on the GUI thread.
 //
 // An owner's data leaves with it, so copies that follow each other faster than the capture poll reads them would be
 // lost. While a poll is running (pollChangeCount was called lately), a copy that arrives before the poll has had the

@@ -50,11 +50,11 @@ void logCut(qsizetype offered, qsizetype considered)
 QList<SelectionSnapshot::Entry> entriesFor(const QList<OfferedType>& offered)
 {
     QString preferredImage;
-    for (const QString& candidate : {QString(pasteboard_type::kPNG), QString(pasteboard_type::kTIFF)}) {
+    for (const QLatin1StringView candidate : pasteboard_type::kCapturedImageTypes) {
         if (preferredImage.isEmpty() && std::any_of(offered.cbegin(), offered.cend(), [&](const OfferedType& type) {
                 return type.type == candidate;
             })) {
-            preferredImage = candidate;
+            preferredImage = QString(candidate);
         }
     }
     QList<SelectionSnapshot::Entry> entries;

@@ -12,9 +12,9 @@
 namespace tovanel::selection_read_ahead {
 
 // What is read of a copy before the capture poll sees it, the same on every display server: the markers, the KDE
-// hint, the plain text and the file list whatever their size; one image encoding (PNG, else TIFF); the other types
+// hint, the plain text and the file list whatever their size; one image encoding; the other types
 // as offered while the read-ahead budget lasts. Each image encoding costs the owner a conversion, so only the one
-// capture reads is read ahead.
+// capture reads is read ahead: the first of pasteboard_type::kCapturedImageTypes offered.
 
 // Types every capture reads; they are read ahead whatever their size.
 bool isEssential(const QString& type);

@@ -142,13 +142,14 @@ void PopupLayers::setCheatSheetOpen(bool value)
     if (refusesOpening(PopupView::cheatSheet, value))
         return;
     const bool wasOpen = std::exchange(m_cheatSheetOpen, value);
+    // Opening picks the tier from the page, whatever it was when the sheet last closed; before the opening is
+    // announced, since the card is built on that announcement.
+    if (value && !wasOpen) {
+        const CheatSheetTier wanted = isShowingDetail() ? CheatSheetTier::Full : CheatSheetTier::Essentials;
+        if (m_cheatSheetTier != wanted)
+            setCheatSheetTier(wanted);
+    }
     Q_EMIT cheatSheetOpenChanged();
-    if (wasOpen || !value)
-        return;
-    // Opening picks the tier from the page, whatever it was when the sheet last closed.
-    const CheatSheetTier wanted = isShowingDetail() ? CheatSheetTier::Full : CheatSheetTier::Essentials;
-    if (m_cheatSheetTier != wanted)
-        setCheatSheetTier(wanted);
 }
 
 bool PopupLayers::shareFlowActive() const

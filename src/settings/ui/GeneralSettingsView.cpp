@@ -15,7 +15,6 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/SegmentedControl.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -338,15 +337,9 @@ QWidget* GeneralSettingsView::buildLaunchBehavior()
 
     m_trayIconToggle = toggle(&AppSettings::showMenuBarIcon, &AppSettings::setShowMenuBarIcon,
         &AppSettings::showMenuBarIconChanged, QStringLiteral("settings.trayIconToggle"));
-    // The lock fades the whole control on top of the switch's own disabled look.
-    auto* trayControl = new QWidget;
-    auto* trayLayout = new QHBoxLayout(trayControl);
-    trayLayout->setContentsMargins(0, 0, 0, 0);
-    trayLayout->addWidget(m_trayIconToggle);
-    trayControl->setGraphicsEffect(new QGraphicsOpacityEffect(trayControl));
     m_trayIconRow = new SettingRow(
         //: General settings: row title of the tray icon switch
-        tr("Show tray icon"), QString(), trayControl);
+        tr("Show tray icon"), QString(), m_trayIconToggle);
     section->addRow(m_trayIconRow);
     updateTrayIconLock();
     connect(settings, &AppSettings::hotKeyLabelChanged, this, &GeneralSettingsView::updateTrayIconLock);
@@ -414,9 +407,9 @@ void GeneralSettingsView::updateTrayIconLock()
 {
     const bool locked = GeneralSettingsRules::trayIconLocked(m_settings.hotKeyCombo());
     m_trayIconToggle->setEnabled(!locked);
+    // The lock fades the control on top of the switch's own disabled look.
+    m_trayIconToggle->setFade(locked ? 0.45 : 1.0);
     m_trayIconToggle->valueChanged();
-    if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_trayIconToggle->parentWidget()->graphicsEffect()))
-        effect->setOpacity(locked ? 0.45 : 1.0);
     m_trayIconRow->setSubtitle(GeneralSettingsRules::trayIconSubtitle(locked));
 }
 

@@ -9,8 +9,11 @@
 //   key <modifiers>+<key>  for each key the field receives while Ctrl, Alt or Super is held (e.g. "key ctrl+1")
 //   drop <formats>         for each drop on the field, its MIME types joined by ";" (text drops are then inserted)
 //   url <url>              for each URL of a drop, which the field accepts too
+//   pasted-url <url>       for each URL the clipboard offers as a file list (text/uri-list) when Ctrl+V reaches the
+//                          field, before the field pastes its text: what a file manager would paste
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -58,6 +61,11 @@ protected:
                 }
                 parts << QKeySequence(key->key()).toString().toLower();
                 say(QStringLiteral("key ") + parts.join(QLatin1Char('+')));
+            }
+            if (held == Qt::ControlModifier && key->key() == Qt::Key_V) {
+                for (const QUrl& url : QGuiApplication::clipboard()->mimeData()->urls()) {
+                    say(QStringLiteral("pasted-url ") + QString::fromUtf8(url.toEncoded()));
+                }
             }
         }
         return QObject::eventFilter(watched, event);

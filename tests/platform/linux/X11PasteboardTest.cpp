@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "DesktopTestSupport.h"
+#include "support/NoiseImage.h"
 #include "ScriptedClipboardOwner.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11SelectionReader.h"
 #include "platform/testing/LogCapture.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QRandomGenerator>
 
 #include <X11/Xatom.h>
 #include <atomic>
@@ -24,30 +21,15 @@
 namespace tovanel {
 namespace {
 
+using testing::encodedNoise;
 using testing::hasDisplay;
 using testing::pumpFor;
 using testing::ScriptedOwner;
 using testing::waitUntil;
+using testing::waitUntilOffered;
 using testing::XclipOwner;
 using testing::xclipRead;
 namespace type = pasteboard_type;
-
-QByteArray noisePng(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = random.generate();
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A pasteboard that gives up on an owner's answer after 300 ms, past its first events: for owners that hold their
 // data back.
@@ -147,7 +129,7 @@ TEST_F(X11PasteboardTest, ReadsFileListsAsFileUrls)
 
 TEST_F(X11PasteboardTest, ReadsLargeImagesWhole)
 {
-    const QByteArray png = noisePng(1100, 1000); // about 4 MiB: more than one request can carry
+    const QByteArray png = encodedNoise("png", 1100, 1000); // about 4 MiB: more than one request can carry
     ASSERT_GT(png.size(), 3 * 1024 * 1024);
     const qint64 before = pasteboard->changeCount();
     XclipOwner xclip(QStringLiteral("image/png"), png);
@@ -185,6 +167,7 @@ TEST_F(X11PasteboardTest, OwnWritesReadBackAtOnceAndAreServedToOthers)
         (QStringList {QString(type::kString), QString(type::kHTML), QStringLiteral("com.example.private")}));
     EXPECT_EQ(pasteboard->data(QString(type::kHTML)).value(), html);
 
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("text/html")));
     bool ok = false;
     EXPECT_EQ(xclipRead(QString(), &ok), "Hello there");
     EXPECT_TRUE(ok);
@@ -293,11 +276,34 @@ TEST(X11PasteboardQueueLimitTest, AFullQueueGivesUpItsOldestCopyWithAnErrorAndCo
     EXPECT_EQ(seen, (QList<QByteArray> {"one", "four", "five"}));
 }
 
+// A file written as a file list reaches another client under each target it asks for: the URI list (percent-encoded,
+// CR LF lines) and GNOME's copied-files form for file managers, the path itself for editors and terminals.
+TEST_F(X11PasteboardTest, ServesAFileListToFileManagersAndItsPathToEditors)
+{
+    const QString path = QStringLiteral("/tmp/Q3 #1 \u00e9t\u00e9 100%.txt");
+    const QByteArray uri = "file:///tmp/Q3%20%231%20%C3%A9t%C3%A9%20100%25.txt";
+    pasteboard->writeFileUrls({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("text/uri-list")));
+    const QList<std::pair<const char*, QByteArray>> expected {
+        {"text/uri-list", uri + "\r\n"},
+        {"x-special/gnome-copied-files", "copy\n" + uri},
+        {"UTF8_STRING", path.toUtf8()},
+        {"text/plain;charset=utf-8", path.toUtf8()},
+        {"text/plain", path.toUtf8()},
+    };
+    for (const auto& [target, bytes] : expected) {
+        bool ok = false;
+        EXPECT_EQ(xclipRead(QString::fromLatin1(target), &ok), bytes) << target;
+        EXPECT_TRUE(ok) << target;
+    }
+}
+
 TEST_F(X11PasteboardTest, ServesLargeDataIncrementally)
 {
-    const QByteArray png = noisePng(800, 800);
+    const QByteArray png = encodedNoise("png", 800, 800);
     ASSERT_GT(png.size(), 1024 * 1024);
     pasteboard->writeItems({PasteboardItemData {{QString(type::kPNG), png}}});
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("image/png")));
     EXPECT_EQ(xclipRead(QStringLiteral("image/png")), png);
 }
 

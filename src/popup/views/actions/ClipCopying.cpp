@@ -122,7 +122,7 @@ void ClipCopying::copyTargetsAsPlainText(const ClipboardEntry& entry)
 void ClipCopying::copyClip(const ClipboardEntry& entry)
 {
     if (!m_host.settings().preserveRichContent() || !entry.richBlobFilename) {
-        copyPlainTextOf(entry);
+        copyUnformatted(entry);
         return;
     }
     // The task finishes whatever happens to the popup meanwhile: the formatting is still written and the clip marked
@@ -133,7 +133,7 @@ void ClipCopying::copyClip(const ClipboardEntry& entry)
             return;
         const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(snapshot);
         if (items.isEmpty()) {
-            self->copyPlainTextOf(entry);
+            self->copyUnformatted(entry);
             return;
         }
         self->m_host.pasteboardWriteObjects(items);
@@ -143,6 +143,21 @@ void ClipCopying::copyClip(const ClipboardEntry& entry)
 
 void ClipCopying::copyClipAsPlainText(const ClipboardEntry& entry)
 {
+    copyPlainTextOf(entry);
+}
+
+void ClipCopying::copyUnformatted(const ClipboardEntry& entry)
+{
+    // A file that can be reached goes as the file, as a paste writes it: its URL, which a file manager pastes as the
+    // file, and its path as the text. The same rule as a copy of several clips, so that one reach test decides.
+    if (entry.kind == ClipboardContentType::File) {
+        const BulkPasteboardPayload payload = bulkObjects({BulkItem {entry, std::nullopt}});
+        if (!payload.objects.isEmpty()) {
+            m_host.pasteboardWriteAnyObjects(payload.objects);
+            finishClipCopy(entry);
+            return;
+        }
+    }
     copyPlainTextOf(entry);
 }
 

@@ -66,6 +66,8 @@ public:
 private:
     void loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done);
     BulkPasteboardPayload bulkObjects(const QList<BulkItem>& pairs) const;
+    // One clip without its stored formatting: a reachable file as the file, anything else as its plain text.
+    void copyUnformatted(const ClipboardEntry& entry);
     void copyPlainTextOf(const ClipboardEntry& entry);
     void finishClipCopy(const ClipboardEntry& entry);
     void finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks);

@@ -80,6 +80,50 @@ TEST_F(BulkCopyTest, AnUnmarkedClipIsCopiedAloneAndTheMarksStay)
     EXPECT_EQ(model->marks().markedIDs().size(), 3);
 }
 
+// One file clip copies as the file when its path is reachable (its URL, the form a file manager pastes), as its path
+// otherwise, and always as its path when copied as plain text.
+TEST_F(BulkCopyTest, AFileClipCopiesAsTheFileWhenItsPathIsReachable)
+{
+    const QString reachable = QStringLiteral("/tmp/Q3 report.pdf");
+    const ClipboardEntry file = fileItem(reachable);
+    const ClipboardEntry gone = fileItem(QStringLiteral("/gone/notes.txt"));
+    const ClipboardEntry newlined = fileItem(reachable + QStringLiteral("\n"));
+    reachablePaths.insert(reachable);
+    seed({file, gone, newlined});
+    struct Case {
+        const char* name;
+        std::function<void()> copy;
+        std::optional<QUrl> url; // else the path as a string
+        QString path;
+    };
+    const QList<Case> cases {
+        {"reachable", [&] { actions.copying().copyClip(file); }, QUrl::fromLocalFile(reachable), QString()},
+        {"with a trailing newline", [&] { actions.copying().copyClip(newlined); }, QUrl::fromLocalFile(reachable),
+            QString()},
+        {"unreachable", [&] { actions.copying().copyClip(gone); }, std::nullopt, QStringLiteral("/gone/notes.txt")},
+        {"as plain text", [&] { actions.copying().copyClipAsPlainText(file); }, std::nullopt, reachable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.writes.clear();
+        c.copy();
+        ASSERT_EQ(host.writes.size(), 1);
+        const RecordedWrite& write = host.writes.at(0);
+        if (c.url) {
+            ASSERT_EQ(write.kind, RecordedWrite::Kind::objects);
+            ASSERT_EQ(write.objects.size(), 1);
+            ASSERT_TRUE(std::holds_alternative<QUrl>(write.objects.at(0)));
+            EXPECT_EQ(std::get<QUrl>(write.objects.at(0)), *c.url);
+        } else {
+            const QString text = write.kind == RecordedWrite::Kind::string ? write.text
+                : write.objects.size() == 1                                ? stringOf(write.objects.at(0))
+                                                                           : QString();
+            EXPECT_EQ(text, c.path);
+        }
+        EXPECT_EQ(toastText(), QStringLiteral("Copied"));
+    }
+}
+
 // Text-like sets and every plain copy are written at once: no task, no image load, never formatting.
 TEST_F(BulkCopyTest, TextLikeSetsAndPlainCopiesAreWrittenAtOnce)
 {
