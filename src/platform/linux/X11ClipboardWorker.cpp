@@ -28,8 +28,6 @@ const log::Logger& logger()
 // Reads of the copy being read that may be on their way at once. The essential types are asked for together; the
 // others one at a time, so that the read-ahead budget is passed by one read at most.
 constexpr int kReadsInFlight = 8;
-// Replaced copies whose reads may still end; past that the oldest is given up.
-constexpr std::size_t kMaxRetiring = 4;
 
 // The offered targets that are considered, each once, in the owner's order: every target capture knows, then the
 // others as long as there is room within the limit. Meta targets are left out here already.
@@ -54,6 +52,24 @@ QList<Atom> consideredTargets(
 X11ClipboardWorker::X11ClipboardWorker(Options options, Callbacks callbacks)
     : m_options(options)
     , m_callbacks(std::move(callbacks))
+    , m_replaced(ReplacedCopies::Reads {
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { return runningFor(snapshot); },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type) {
+                         return std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
+                             return running.job.snapshot == snapshot && running.job.type == type;
+                         });
+                     },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) {
+                         std::erase_if(m_running, [&](const Running& running) {
+                             if (running.job.snapshot != snapshot) {
+                                 return false;
+                             }
+                             m_reader->abandon(running.request);
+                             return true;
+                         });
+                     },
+                 },
+          m_callbacks)
     , m_diagnostics(diagnosticsEnabled())
 { }
 
@@ -110,12 +126,8 @@ void X11ClipboardWorker::stopping()
     m_reader->abandon();
     m_running.clear();
     supersedePreparing(false);
-    std::vector<Retiring> retiring = std::move(m_retiring);
-    m_retiring.clear();
-    for (Retiring& left : retiring) {
-        left.lossCounts = false; // the application quits: nothing is lost to a faster copy
-        finishRetired(left);
-    }
+    // The application quits: nothing is lost to a faster copy.
+    m_replaced.finishAll();
     handOverToClipboardManager();
     if (m_window != None) {
         XDestroyWindow(m_display, m_window);
@@ -288,7 +300,7 @@ void X11ClipboardWorker::supersedePreparing(bool lossCounts)
     if (!m_preparing) {
         return;
     }
-    retire(Retiring {std::move(m_preparing), m_preparingPublished, lossCounts});
+    m_replaced.add(std::move(m_preparing), m_preparingPublished, lossCounts);
     m_preparing.reset();
 }
 
@@ -296,52 +308,6 @@ int X11ClipboardWorker::runningFor(const std::shared_ptr<SelectionSnapshot>& sna
 {
     return static_cast<int>(std::count_if(m_running.cbegin(), m_running.cend(),
         [&](const Running& running) { return running.job.snapshot == snapshot; }));
-}
-
-void X11ClipboardWorker::retire(Retiring retiring)
-{
-    const std::shared_ptr<SelectionSnapshot>& snapshot = retiring.snapshot;
-    selection_read_ahead::supersede(*snapshot, [&](const QString& type) {
-        return std::any_of(m_running.cbegin(), m_running.cend(),
-            [&](const Running& running) { return running.job.snapshot == snapshot && running.job.type == type; });
-    });
-    if (runningFor(snapshot) == 0) {
-        finishRetired(retiring);
-        return;
-    }
-    m_retiring.push_back(std::move(retiring));
-    if (m_retiring.size() > kMaxRetiring) {
-        const Retiring oldest = std::move(m_retiring.front());
-        m_retiring.erase(m_retiring.begin());
-        std::erase_if(m_running, [&](const Running& running) {
-            if (running.job.snapshot != oldest.snapshot) {
-                return false;
-            }
-            m_reader->abandon(running.request);
-            return true;
-        });
-        finishRetired(oldest);
-    }
-}
-
-void X11ClipboardWorker::retiredReadEnded(const std::shared_ptr<SelectionSnapshot>& snapshot)
-{
-    if (runningFor(snapshot) > 0) {
-        return;
-    }
-    const auto found = std::find_if(
-        m_retiring.begin(), m_retiring.end(), [&](const Retiring& retiring) { return retiring.snapshot == snapshot; });
-    if (found == m_retiring.end()) {
-        return;
-    }
-    const Retiring retiring = std::move(*found);
-    m_retiring.erase(found);
-    finishRetired(retiring);
-}
-
-void X11ClipboardWorker::finishRetired(const Retiring& retiring)
-{
-    selection_read_ahead::finishReplaced(retiring.snapshot, retiring.published, retiring.lossCounts, m_callbacks);
 }
 
 void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
@@ -426,7 +392,7 @@ void X11ClipboardWorker::pump()
                 m_running.erase(found);
                 jobDone(finished, outcome);
                 if (finished.snapshot != m_preparing) {
-                    retiredReadEnded(finished.snapshot);
+                    m_replaced.readEnded(finished.snapshot);
                 }
                 pump();
             },

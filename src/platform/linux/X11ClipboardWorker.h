@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
+#include "platform/linux/ReplacedCopies.h"
 #include "platform/linux/SelectionSnapshot.h"
 #include "platform/linux/X11Atoms.h"
 #include "platform/linux/X11ClipboardOptions.h"
@@ -46,15 +47,6 @@ private:
         bool readAhead = false;
     };
 
-    // A snapshot replaced while some of its reads were on their way: they still end in it, since its owner answers
-    // what it was asked before it learnt of the change.
-    struct Retiring {
-        std::shared_ptr<SelectionSnapshot> snapshot;
-        bool published = false;
-        // Replaced by another application's copy (not by an own write, nor at quit): if not read in full, a copy
-        // was lost.
-        bool lossCounts = true;
-    };
     struct Running {
         quint64 id = 0;
         quint64 request = 0; // the reader's number
@@ -65,9 +57,6 @@ private:
     bool laterOwnerEventQueued();
     void copySkipped();
     void supersedePreparing(bool lossCounts);
-    void retire(Retiring retiring);
-    void retiredReadEnded(const std::shared_ptr<SelectionSnapshot>& snapshot);
-    void finishRetired(const Retiring& retiring);
     int runningFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const;
     bool mayStart(const Job& job) const;
     void pump();
@@ -82,6 +71,7 @@ private:
 
     Options m_options;
     Callbacks m_callbacks;
+    ReplacedCopies m_replaced;
     Display* m_display = nullptr;
     Window m_window = None;
     Atom m_clipboard = None;
@@ -107,7 +97,6 @@ private:
     X11Connection::Clock::time_point m_preparingStarted;
     int m_preparingRequests = 0;
     bool m_diagnostics = false;
-    std::vector<Retiring> m_retiring;
     bool m_kdeHintPending = false;
     int m_readAheadLeft = 0;
     std::deque<Job> m_jobs;

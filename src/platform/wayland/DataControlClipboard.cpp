@@ -30,8 +30,6 @@ const log::Logger& logger()
 constexpr int kReadsInFlight = 8;
 // Transfers running at once, of all copies.
 constexpr std::size_t kMaxReads = 16;
-// Replaced copies whose reads may still end; past that the oldest is given up.
-constexpr std::size_t kMaxRetiring = 4;
 // What one read from a pipe takes at most.
 constexpr qsizetype kChunkBytes = 64 * 1024;
 
@@ -65,6 +63,24 @@ DataControlClipboard::DataControlClipboard(const DataControlProtocol& protocol, 
     , m_seatGlobal(std::move(seat))
     , m_options(options)
     , m_callbacks(std::move(callbacks))
+    , m_replaced(ReplacedCopies::Reads {
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { return readsFor(snapshot); },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type) {
+                         return std::any_of(m_reads.cbegin(), m_reads.cend(),
+                             [&](const Read& read) { return read.job.snapshot == snapshot && read.job.type == type; });
+                     },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) {
+                         std::erase_if(m_reads, [&](const Read& read) {
+                             if (read.job.snapshot != snapshot) {
+                                 return false;
+                             }
+                             m_connection->unwatch(read.fd);
+                             close(read.fd);
+                             return true;
+                         });
+                     },
+                 },
+          m_callbacks)
 { }
 
 DataControlClipboard::~DataControlClipboard() = default;
@@ -96,12 +112,8 @@ void DataControlClipboard::detaching()
     }
     m_reads.clear();
     supersedeCopy(false);
-    std::vector<Retiring> retiring = std::move(m_retiring);
-    m_retiring.clear();
-    for (Retiring& left : retiring) {
-        left.lossCounts = false; // the application quits: nothing is lost to a faster copy
-        finishRetired(left);
-    }
+    // The application quits: nothing is lost to a faster copy.
+    m_replaced.finishAll();
     for (const Serve& serve : m_serving) {
         m_connection->unwatch(serve.fd);
         close(serve.fd);
@@ -303,7 +315,7 @@ void DataControlClipboard::supersedeCopy(bool lossCounts)
     if (!m_copy) {
         return;
     }
-    retire(Retiring {std::move(m_copy), m_copyPublished, lossCounts});
+    m_replaced.add(std::move(m_copy), m_copyPublished, lossCounts);
     m_copy.reset();
 }
 
@@ -311,53 +323,6 @@ int DataControlClipboard::readsFor(const std::shared_ptr<SelectionSnapshot>& sna
 {
     return static_cast<int>(std::count_if(
         m_reads.cbegin(), m_reads.cend(), [&](const Read& read) { return read.job.snapshot == snapshot; }));
-}
-
-void DataControlClipboard::retire(Retiring retiring)
-{
-    const std::shared_ptr<SelectionSnapshot>& snapshot = retiring.snapshot;
-    selection_read_ahead::supersede(*snapshot, [&](const QString& type) {
-        return std::any_of(m_reads.cbegin(), m_reads.cend(),
-            [&](const Read& read) { return read.job.snapshot == snapshot && read.job.type == type; });
-    });
-    if (readsFor(snapshot) == 0) {
-        finishRetired(retiring);
-        return;
-    }
-    m_retiring.push_back(std::move(retiring));
-    if (m_retiring.size() > kMaxRetiring) {
-        const Retiring oldest = std::move(m_retiring.front());
-        m_retiring.erase(m_retiring.begin());
-        std::erase_if(m_reads, [&](const Read& read) {
-            if (read.job.snapshot != oldest.snapshot) {
-                return false;
-            }
-            m_connection->unwatch(read.fd);
-            close(read.fd);
-            return true;
-        });
-        finishRetired(oldest);
-    }
-}
-
-void DataControlClipboard::retiredReadEnded(const std::shared_ptr<SelectionSnapshot>& snapshot)
-{
-    if (readsFor(snapshot) > 0) {
-        return;
-    }
-    const auto found = std::find_if(
-        m_retiring.begin(), m_retiring.end(), [&](const Retiring& retiring) { return retiring.snapshot == snapshot; });
-    if (found == m_retiring.end()) {
-        return;
-    }
-    const Retiring retiring = std::move(*found);
-    m_retiring.erase(found);
-    finishRetired(retiring);
-}
-
-void DataControlClipboard::finishRetired(const Retiring& retiring)
-{
-    selection_read_ahead::finishReplaced(retiring.snapshot, retiring.published, retiring.lossCounts, m_callbacks);
 }
 
 // --- Reads ---
@@ -488,7 +453,7 @@ void DataControlClipboard::endRead(int fd, selection_read_ahead::ReadOutcome out
     m_reads.erase(found);
     jobDone(job, outcome, data, reason);
     if (job.snapshot != m_copy) {
-        retiredReadEnded(job.snapshot);
+        m_replaced.readEnded(job.snapshot);
     }
     pump();
 }

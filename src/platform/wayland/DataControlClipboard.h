@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
+#include "platform/linux/ReplacedCopies.h"
 #include "platform/linux/SelectionReadAhead.h"
 #include "platform/linux/SelectionSnapshot.h"
 #include "platform/linux/X11ClipboardOptions.h"
@@ -68,12 +69,6 @@ private:
         quint64 epoch = 0;
         Clock::time_point deadline;
     };
-    // A replaced copy whose reads may still end: its source already has their descriptors.
-    struct Retiring {
-        std::shared_ptr<SelectionSnapshot> snapshot;
-        bool published = false;
-        bool lossCounts = true;
-    };
 
     static void onDataOffer(void* data, wl_proxy* device, wl_proxy* offer);
     static void onSelection(void* data, wl_proxy* device, wl_proxy* offer);
@@ -89,9 +84,6 @@ private:
     void destroyOffer(wl_proxy*& offer);
     void destroySource();
     void supersedeCopy(bool lossCounts);
-    void retire(Retiring retiring);
-    void retiredReadEnded(const std::shared_ptr<SelectionSnapshot>& snapshot);
-    void finishRetired(const Retiring& retiring);
     int readsFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const;
     bool mayStart(const Job& job) const;
     void pump();
@@ -112,6 +104,7 @@ private:
     WaylandGlobal m_seatGlobal;
     Options m_options;
     SelectionWorkerCallbacks m_callbacks;
+    ReplacedCopies m_replaced;
     WaylandConnection* m_connection = nullptr;
     std::atomic<bool> m_available {false};
     wl_proxy* m_manager = nullptr;
@@ -141,7 +134,6 @@ private:
     bool m_kdeHintPending = false;
     int m_readAheadLeft = 0;
     quint64 m_nextSerial = 1;
-    std::vector<Retiring> m_retiring;
     std::deque<Job> m_jobs;
     std::vector<Read> m_reads;
     std::vector<Serve> m_serving;
