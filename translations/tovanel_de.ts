@@ -2105,6 +2105,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>Die globalen Tastenkürzel Ihrer Arbeitsumgebung übernehmen dieses Tastenkürzel, daher öffnet es Tovanel über jedem Fenster.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>In dieser Wayland-Arbeitsumgebung wirkt das Tastenkürzel, solange ein X11-Fenster vorne ist. Um Tovanel über jedem Fenster zu öffnen, legen Sie diesen Befehl in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>Drücken Sie dieses Tastenkürzel, um Tovanel zu öffnen – klicken Sie darauf, um ein eigenes zu wählen. Ihre Arbeitsumgebung fragt eventuell nach einer Bestätigung.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Dieses Tastenkürzel wirkt über X11-Fenstern. Um Tovanel überall zu öffnen, legen Sie „%1“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2379,6 +2404,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>Zum Einfügen ist eine X11-Sitzung mit der XTest-Erweiterung nötig. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Ctrl+V ein.</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Zum Einfügen in Wayland-Fenster ist eine Arbeitsumgebung nötig, die virtuelle Tastaturen anbietet. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Strg+V ein.</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2563,6 +2593,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>Tastenkürzel</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Tovanel ein- oder ausblenden</translation>
         </message>
     </context>
     <context>

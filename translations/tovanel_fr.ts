@@ -2105,6 +2105,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>Les raccourcis globaux de votre bureau prennent en charge ce raccourci : il ouvre donc Tovanel par-dessus n’importe quelle fenêtre.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Sur ce bureau Wayland, le raccourci fonctionne tant qu’une fenêtre X11 est au premier plan. Pour ouvrir Tovanel par-dessus n’importe quelle fenêtre, associez cette commande à une touche dans les réglages du clavier de votre bureau :
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>Appuyez sur ce raccourci pour ouvrir Tovanel — cliquez dessus pour choisir le vôtre. Votre bureau peut vous demander de le confirmer.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Ce raccourci fonctionne au-dessus des fenêtres X11. Pour ouvrir Tovanel partout, associez « %1 » à une touche dans les réglages du clavier de votre bureau.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2379,6 +2404,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>Le collage nécessite une session X11 avec l’extension XTest. L’élément est dans le presse-papiers : collez-le avec Ctrl+V.</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Le collage dans les fenêtres Wayland nécessite un bureau qui propose des claviers virtuels. L’élément est dans le presse-papiers : collez-le avec Ctrl+V.</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2563,6 +2593,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>Raccourcis clavier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Afficher ou masquer Tovanel</translation>
         </message>
     </context>
     <context>

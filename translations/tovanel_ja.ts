@@ -2093,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>このショートカットはデスクトップのグローバルショートカットが受け持つため、どのウィンドウの上でも Tovanel を開けます。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>この Wayland デスクトップでは、X11 のウィンドウが前面にあるときだけショートカットが働きます。どのウィンドウの上でも Tovanel を開くには、デスクトップのキーボード設定でこのコマンドをキーに割り当ててください:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>このホットキーで Tovanel が開きます。クリックすると好きなキーに変更できます。デスクトップから確認を求められることがあります。</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>このホットキーは X11 のウィンドウの上で働きます。どこでも Tovanel を開くには、デスクトップのキーボード設定で「%1」をキーに割り当ててください。</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2365,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>貼り付けには XTest 拡張を備えた X11 セッションが必要です。項目はクリップボードにあるので、Ctrl+V で貼り付けてください。</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Wayland のウィンドウへの貼り付けには、仮想キーボードを提供するデスクトップが必要です。項目はクリップボードにあるので、Ctrl+V で貼り付けてください。</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2549,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>キーボードショートカット</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Tovanel を表示または非表示</translation>
         </message>
     </context>
     <context>

@@ -2093,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>此快捷键由桌面的全局快捷键负责，因此可在任何窗口上打开 Tovanel。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>在此 Wayland 桌面上，只有 X11 窗口位于前台时快捷键才有效。若要在任何窗口上打开 Tovanel，请在桌面的键盘设置中将此命令绑定到某个按键：
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>按下此快捷键打开 Tovanel，点击即可更改。桌面可能会请你确认。</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>此快捷键在 X11 窗口上有效。若要在任何地方打开 Tovanel，请在桌面的键盘设置中将“%1”绑定到某个按键。</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2365,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>粘贴需要带有 XTest 扩展的 X11 会话。该条目已在剪贴板上：请按 Ctrl+V 粘贴。</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>粘贴到 Wayland 窗口需要提供虚拟键盘的桌面。该条目已在剪贴板上：请按 Ctrl+V 粘贴。</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2549,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>键盘快捷键</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>显示或隐藏 Tovanel</translation>
         </message>
     </context>
     <context>

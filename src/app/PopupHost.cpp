@@ -6,6 +6,7 @@
 #include "app/PerfLog.h"
 #include "app/PopupHotKeyBinding.h"
 #include "app/PopupPresenter.h"
+#include "app/PortalHotKeyBinding.h"
 #include "app/PreviewCoordinator.h"
 #include "app/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
@@ -80,6 +81,15 @@ void PopupHost::setUpHotKey()
     m_hotKeyBinding = std::make_unique<PopupHotKeyBinding>(m_services.settings, std::move(actions));
     m_hotKeyBinding->registerHotKey();
     m_hotKeyBinding->observeHotKeyCombo();
+    if (m_services.toggleCommand) {
+        m_portalHotKey = std::make_unique<PortalHotKeyBinding>(
+            m_services.settings, m_services.shortcutsPortal, *m_services.toggleCommand, [self] {
+                if (self) {
+                    self->handleHotKeyPress(HotKeyRoad::desktop);
+                }
+            });
+        m_portalHotKey->start();
+    }
 }
 
 void PopupHost::setUpWindow(WindowServices window)
@@ -357,9 +367,17 @@ void PopupHost::hidePopup(bool passive)
     m_popupPresenter->hidePopup(passive);
 }
 
-void PopupHost::handleHotKeyPress()
+void PopupHost::handleHotKeyPress(HotKeyRoad road)
 {
-    m_popupPresenter->handleHotKeyPress(GlobalHotKey::lastPressTime());
+    // The X grab and the desktop's shortcuts may both hear one press (an XWayland window in front of a desktop that
+    // lets the chord through): the second, on the other road, would undo the first.
+    constexpr qint64 kSamePressMs = 250;
+    if (road != m_lastHotKeyRoad && m_lastHotKeyPress.isValid() && m_lastHotKeyPress.elapsed() < kSamePressMs) {
+        return;
+    }
+    m_lastHotKeyRoad = road;
+    m_lastHotKeyPress.start();
+    m_popupPresenter->handleHotKeyPress(road == HotKeyRoad::grab ? GlobalHotKey::lastPressTime() : 0);
 }
 
 void PopupHost::noteStartupFinished()
@@ -501,6 +519,7 @@ void PopupHost::dropPopupModel()
 void PopupHost::closeWindow()
 {
     m_previews.reset();
+    m_portalHotKey.reset();
     m_hotKeyBinding.reset();
     m_popupPresenter.reset();
 }

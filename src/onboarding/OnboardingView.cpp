@@ -3,6 +3,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "onboarding/OnboardingCard.h"
 #include "settings/AppSettings.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/ShortcutsTabRows.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/SettingRow.h"
@@ -131,7 +132,10 @@ OnboardingView::OnboardingView(
     m_hotKeyNote->setObjectName(QStringLiteral("onboarding.hotKeyTaken"));
     m_hotKeyCard->setNote(m_hotKeyNote);
     applyHotKeyState();
-    for (auto changed : {&AppSettings::hotKeyUnavailableChanged, &AppSettings::trayUnavailableChanged})
+    // A Wayland desktop's shortcuts portal may answer while the window is up: the card then says which road the key
+    // takes.
+    for (auto changed : {&AppSettings::hotKeyUnavailableChanged, &AppSettings::trayUnavailableChanged,
+             &AppSettings::hotKeyRouteChanged})
         connect(store, changed, this, &OnboardingView::applyHotKeyState);
     applyAccent();
     connect(store, &AppSettings::accentHexChanged, this, &OnboardingView::applyAccent);
@@ -216,8 +220,9 @@ void OnboardingView::applyHotKeyState()
         subtitle = tr("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
                       "it to pick your own.");
     } else if (!taken) {
+        subtitle = onboardingHotKeySubtitle(m_settings.hotKeyRoute());
         //: Welcome window: the hot-key card's subtitle
-        subtitle = tr("Press this hotkey to open Tovanel — click it to pick your own.");
+        subtitle = subtitle.isEmpty() ? tr("Press this hotkey to open Tovanel — click it to pick your own.") : subtitle;
     }
     //: Welcome window: the hot-key card's title
     m_hotKeyCard->setContent(

@@ -55,6 +55,10 @@ public:
 Q_SIGNALS:
     // Another application became active (a window of the same application becoming active is not announced).
     void activated(const tovanel::RunningApplication& application);
+    // What frontmost() returns changed: another application, another window, or none (which `activated` does not
+    // tell). Emitted before `activated`. For a reader that combines it with another source; not every
+    // implementation emits it.
+    void frontmostChanged();
 };
 
 } // namespace tovanel

@@ -4,6 +4,7 @@
 #include "onboarding/OnboardingWindowController.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandMark.h"
@@ -220,6 +221,20 @@ TEST(OnboardingWindowTests, LaunchAtLoginAndTheHotKeySlot)
     auto* recorder = new QWidget;
     view.setHotKeyRecorder(recorder);
     EXPECT_EQ(view.hotKeyCard()->trailing(), recorder);
+}
+
+TEST(OnboardingWindowTests, TheHotKeyCardSaysWhichRoadTheKeyTakesOnAWaylandDesktop)
+{
+    OnboardingFixture f;
+    OnboardingView view(f.settings, {[] { return true; }, {}}, {});
+    const QString onX11 = view.hotKeyCard()->subtitle();
+    EXPECT_EQ(onX11, QStringLiteral("Press this hotkey to open Tovanel — click it to pick your own."));
+    // The portal's answer comes while the window may be up.
+    f.settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::xwaylandOnly, QStringLiteral("tovanel --toggle")});
+    EXPECT_TRUE(view.hotKeyCard()->subtitle().contains(QStringLiteral("bind “tovanel --toggle” to a key")));
+    f.settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::portal, QStringLiteral("tovanel --toggle")});
+    EXPECT_TRUE(view.hotKeyCard()->subtitle().contains(QStringLiteral("Your desktop may ask you to confirm it.")));
+    EXPECT_EQ(view.hotKeyCard()->title(), QStringLiteral("Open your history anywhere"));
 }
 
 // The hot-key card says when another program holds the hot key (beside the recorder, which stays) and, on a desktop

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/HeifFunctions.h"
+#include "platform/linux/SelectionReadAhead.h"
 #include "platform/linux/X11ErrorTrap.h"
 #include "platform/linux/X11WindowProperties.h"
 
@@ -29,35 +30,6 @@ const log::Logger& logger()
 // Reads of the copy being read that may be on their way at once. The essential types are asked for together; the
 // others one at a time, so that the read-ahead budget is passed by one read at most.
 constexpr int kReadsInFlight = 8;
-// Replaced copies whose reads may still end; past that the oldest is given up.
-constexpr std::size_t kMaxRetiring = 4;
-
-// Types every capture reads; they are read ahead whatever their size.
-bool isEssential(const QString& type)
-{
-    using namespace pasteboard_type;
-    return type == kString || type == kFileURL || type == kKdePasswordManagerHint
-        || type.startsWith(QLatin1String("org.nspasteboard."));
-}
-
-// Order of the read-ahead: what the gates and the classification need first, then the rest as offered.
-int readAheadRank(const QString& type, const QString& preferredImage)
-{
-    using namespace pasteboard_type;
-    if (type.startsWith(QLatin1String("org.nspasteboard.")) || type == kKdePasswordManagerHint) {
-        return 0;
-    }
-    if (type == kString) {
-        return 1;
-    }
-    if (type == kFileURL) {
-        return 2;
-    }
-    if (type == preferredImage) {
-        return 3;
-    }
-    return 4;
-}
 
 // The offered targets that are considered, each once, in the owner's order: every target capture knows, then the
 // others as long as there is room within the limit. Meta targets are left out here already.
@@ -73,23 +45,8 @@ QList<Atom> consideredTargets(
             unique.append(atom);
         }
     }
-    qsizetype room
-        = limit - std::count_if(unique.cbegin(), unique.cend(), [&](Atom atom) { return known.contains(atom); });
-    QList<Atom> kept;
-    for (const Atom atom : unique) {
-        if (known.contains(atom)) {
-            kept.append(atom);
-        } else if (room > 0) {
-            kept.append(atom);
-            --room;
-        }
-    }
-    if (kept.size() < unique.size()) {
-        logger().info(QStringLiteral("the clipboard offers %1 targets; %2 of them are considered")
-                          .arg(unique.size())
-                          .arg(kept.size()));
-    }
-    return kept;
+    return selection_read_ahead::withinLimit<Atom>(
+        unique, [&](const Atom& atom) { return known.contains(atom); }, limit);
 }
 
 } // namespace
@@ -97,6 +54,24 @@ QList<Atom> consideredTargets(
 X11ClipboardWorker::X11ClipboardWorker(Options options, Callbacks callbacks)
     : m_options(options)
     , m_callbacks(std::move(callbacks))
+    , m_replaced(ReplacedCopies::Reads {
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { return runningFor(snapshot); },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type) {
+                         return std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
+                             return running.job.snapshot == snapshot && running.job.type == type;
+                         });
+                     },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) {
+                         std::erase_if(m_running, [&](const Running& running) {
+                             if (running.job.snapshot != snapshot) {
+                                 return false;
+                             }
+                             readerFor(running.job).abandon(running.request);
+                             return true;
+                         });
+                     },
+                 },
+          m_callbacks)
     , m_diagnostics(diagnosticsEnabled())
 { }
 
@@ -158,12 +133,8 @@ void X11ClipboardWorker::stopping()
     m_guessReader->abandon();
     m_running.clear();
     supersedePreparing(false);
-    std::vector<Retiring> retiring = std::move(m_retiring);
-    m_retiring.clear();
-    for (Retiring& left : retiring) {
-        left.lossCounts = false; // the application quits: nothing is lost to a faster copy
-        finishRetired(left);
-    }
+    // The application quits: nothing is lost to a faster copy.
+    m_replaced.finishAll();
     handOverToClipboardManager();
     if (m_window != None) {
         XDestroyWindow(m_display, m_window);
@@ -243,19 +214,10 @@ void X11ClipboardWorker::own(const PasteboardItemData& item, quint64 epoch)
     m_owner->serve(item, time);
 }
 
-void X11ClipboardWorker::fetch(const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type)
+void X11ClipboardWorker::fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)
 {
     if (snapshot != m_preparing) {
-        std::lock_guard lock(snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.type == type && entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.state = X11SelectionSnapshot::State::Unreadable;
-            }
-            if (entry.type == type) {
-                entry.queued = false;
-            }
-        }
-        snapshot->stateChanged.notify_all();
+        selection_read_ahead::failRead(*snapshot, type);
         return;
     }
     // Asked for by a waiting reader: ahead of the read-ahead.
@@ -358,107 +320,20 @@ void X11ClipboardWorker::supersedePreparing(bool lossCounts)
     if (!m_preparing) {
         return;
     }
-    retire(Retiring {std::move(m_preparing), m_preparingPublished, lossCounts});
+    m_replaced.add(std::move(m_preparing), m_preparingPublished, lossCounts);
     m_preparing.reset();
 }
 
-int X11ClipboardWorker::runningFor(const std::shared_ptr<X11SelectionSnapshot>& snapshot) const
+int X11ClipboardWorker::runningFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const
 {
     return static_cast<int>(std::count_if(m_running.cbegin(), m_running.cend(),
         [&](const Running& running) { return running.job.snapshot == snapshot; }));
 }
 
-void X11ClipboardWorker::retire(Retiring retiring)
-{
-    const std::shared_ptr<X11SelectionSnapshot>& snapshot = retiring.snapshot;
-    {
-        // What is not on its way now is never read: its owner has handed the clipboard on.
-        std::lock_guard lock(snapshot->mutex);
-        snapshot->superseded = true;
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            const bool onItsWay = std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-                return running.job.snapshot == snapshot && running.job.type == entry.type;
-            });
-            if (onItsWay) {
-                continue;
-            }
-            if (entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.state = X11SelectionSnapshot::State::Unreadable;
-            }
-            entry.queued = false;
-        }
-    }
-    snapshot->stateChanged.notify_all();
-    if (runningFor(snapshot) == 0) {
-        finishRetired(retiring);
-        return;
-    }
-    m_retiring.push_back(std::move(retiring));
-    if (m_retiring.size() > kMaxRetiring) {
-        const Retiring oldest = std::move(m_retiring.front());
-        m_retiring.erase(m_retiring.begin());
-        std::erase_if(m_running, [&](const Running& running) {
-            if (running.job.snapshot != oldest.snapshot) {
-                return false;
-            }
-            readerFor(running.job).abandon(running.request);
-            return true;
-        });
-        finishRetired(oldest);
-    }
-}
-
-void X11ClipboardWorker::retiredReadEnded(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
-{
-    if (runningFor(snapshot) > 0) {
-        return;
-    }
-    const auto found = std::find_if(
-        m_retiring.begin(), m_retiring.end(), [&](const Retiring& retiring) { return retiring.snapshot == snapshot; });
-    if (found == m_retiring.end()) {
-        return;
-    }
-    const Retiring retiring = std::move(*found);
-    m_retiring.erase(found);
-    finishRetired(retiring);
-}
-
-void X11ClipboardWorker::finishRetired(const Retiring& retiring)
-{
-    using State = X11SelectionSnapshot::State;
-    const std::shared_ptr<X11SelectionSnapshot>& snapshot = retiring.snapshot;
-    bool wasSettled = false;
-    bool readInFull = retiring.published;
-    {
-        std::lock_guard lock(snapshot->mutex);
-        wasSettled = snapshot->settled;
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.state == State::Pending) {
-                entry.state = State::Unreadable;
-            }
-            entry.queued = false;
-            if (entry.prefetch && entry.state == State::Unreadable) {
-                readInFull = false;
-            }
-        }
-        snapshot->settled = true;
-    }
-    snapshot->stateChanged.notify_all();
-    if (wasSettled) {
-        return; // read before it was replaced
-    }
-    if (retiring.published) {
-        m_callbacks.settled(snapshot);
-    }
-    if (!readInFull && retiring.lossCounts && m_callbacks.copyLost) {
-        m_callbacks.copyLost(retiring.published ? snapshot : nullptr);
-    }
-}
-
 void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
 {
     supersedePreparing(true);
-    m_preparing = std::make_shared<X11SelectionSnapshot>(m_nextSerial++);
+    m_preparing = std::make_shared<SelectionSnapshot>(m_nextSerial++);
     m_preparing->ownedSince = static_cast<quint32>(since);
     m_preparingEpoch = m_epoch;
     m_preparingInitial = initial;
@@ -496,11 +371,12 @@ bool X11ClipboardWorker::mayStart(const Job& job) const
            })) {
         return false;
     }
-    if (!job.readAhead || isEssential(job.type)) {
+    if (!job.readAhead || selection_read_ahead::isEssential(job.type)) {
         return true;
     }
     return std::none_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-        return running.job.snapshot == job.snapshot && running.job.readAhead && !isEssential(running.job.type);
+        return running.job.snapshot == job.snapshot && running.job.readAhead
+            && !selection_read_ahead::isEssential(running.job.type);
     });
 }
 
@@ -526,8 +402,8 @@ void X11ClipboardWorker::pump()
             {
                 std::lock_guard lock(job.snapshot->mutex);
                 const auto entry = std::find_if(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
-                    [&](const X11SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
-                if (entry != job.snapshot->entries.cend() && entry->state != X11SelectionSnapshot::State::Ready) {
+                    [&](const SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
+                if (entry != job.snapshot->entries.cend() && entry->state != SelectionSnapshot::State::Ready) {
                     targetName = entry->form.target;
                 }
             }
@@ -553,7 +429,7 @@ void X11ClipboardWorker::pump()
                 m_running.erase(found);
                 jobDone(finished, outcome);
                 if (finished.snapshot != m_preparing) {
-                    retiredReadEnded(finished.snapshot);
+                    m_replaced.readEnded(finished.snapshot);
                 }
                 pump();
             },
@@ -564,19 +440,7 @@ void X11ClipboardWorker::pump()
 
 bool X11ClipboardWorker::skipOverBudget(const Job& job)
 {
-    if (isEssential(job.type)) {
-        return false;
-    }
-    std::lock_guard lock(job.snapshot->mutex);
-    if (job.snapshot->bytesRead <= m_options.readAheadBudget) {
-        return false;
-    }
-    for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-        if (entry.type == job.type) {
-            entry.prefetch = false; // read when asked for
-        }
-    }
-    return true;
+    return selection_read_ahead::overBudget(*job.snapshot, job.type, m_options.readAheadBudget);
 }
 
 void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outcome& outcome)
@@ -594,53 +458,19 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
     // A replaced copy's owner refuses what it is asked after it moved on (the request names the time it took the
     // clipboard): that is data lost, not data the copy lacks.
     const Kind kind = job.snapshot != m_preparing && outcome.kind == Kind::NoData ? Kind::Unreadable : outcome.kind;
-    bool ownerUnresponsive = false;
-    {
-        std::lock_guard lock(job.snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type != job.type) {
-                continue;
-            }
-            entry.queued = false;
-            switch (kind) {
-            case Kind::Ready:
-                entry.data = target_table::toTypeBytes(entry.form.encoding, outcome.data);
-                entry.state = X11SelectionSnapshot::State::Ready;
-                job.snapshot->bytesRead += outcome.data.size();
-                break;
-            case Kind::NoData:
-            case Kind::TooLarge: // never asked for again: the owner would send as much once more
-                entry.state = X11SelectionSnapshot::State::NoData;
-                break;
-            case Kind::Unreadable:
-                entry.state = X11SelectionSnapshot::State::Unreadable;
-                ownerUnresponsive = true;
-                break;
-            }
-        }
-    }
-    job.snapshot->stateChanged.notify_all();
-    if (outcome.kind == Kind::Unreadable) {
-        logger().notice(QStringLiteral("clipboard read of %1 failed: %2").arg(job.type, outcome.reason));
-    } else if (outcome.kind == Kind::TooLarge) {
-        logger().notice(QStringLiteral("clipboard read of %1 dropped: %2").arg(job.type, outcome.reason));
-    }
+    using selection_read_ahead::ReadOutcome;
+    const ReadOutcome read = kind == Kind::Ready ? ReadOutcome::ready
+        : kind == Kind::NoData                   ? ReadOutcome::noData
+        : kind == Kind::TooLarge                 ? ReadOutcome::tooLarge
+                                                 : ReadOutcome::unreadable;
+    const bool ownerUnresponsive = read == ReadOutcome::unreadable;
+    selection_read_ahead::recordRead(*job.snapshot, job.type, read, outcome.data, outcome.reason);
 
     if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_preparing) {
         m_kdeHintPending = false;
         {
             std::lock_guard lock(job.snapshot->mutex);
-            const bool secret = outcome.kind == Kind::Ready && outcome.data.trimmed() == "secret";
-            const bool listed = std::any_of(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
-                [](const X11SelectionSnapshot::Entry& entry) { return entry.type == pasteboard_type::kConcealed; });
-            if (secret && !listed) {
-                X11SelectionSnapshot::Entry concealed;
-                concealed.type = QString(pasteboard_type::kConcealed);
-                concealed.form = TargetForm {concealed.type, TargetEncoding::Bytes};
-                concealed.state = X11SelectionSnapshot::State::Ready;
-                concealed.prefetch = false;
-                job.snapshot->entries.append(concealed);
-            }
+            selection_read_ahead::applyKdeHint(job.snapshot->entries, outcome.kind == Kind::Ready, outcome.data);
         }
         publishTypes();
         return;
@@ -653,15 +483,7 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
             if (queued.snapshot != job.snapshot || !queued.readAhead) {
                 return false;
             }
-            std::lock_guard lock(queued.snapshot->mutex);
-            for (X11SelectionSnapshot::Entry& entry : queued.snapshot->entries) {
-                if (entry.type == queued.type) {
-                    entry.queued = false;
-                    if (entry.state == X11SelectionSnapshot::State::Pending) {
-                        entry.state = X11SelectionSnapshot::State::Unreadable;
-                    }
-                }
-            }
+            selection_read_ahead::failRead(*queued.snapshot, queued.type);
             --m_readAheadLeft;
             return true;
         });
@@ -691,26 +513,15 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
     bool hasHint = false;
     {
         std::lock_guard lock(m_preparing->mutex);
-        QString preferredImage;
-        for (const QLatin1StringView candidate : pasteboard_type::kCapturedImageTypes) {
-            if (preferredImage.isEmpty() && std::any_of(offered.cbegin(), offered.cend(), [&](const OfferedType& type) {
-                    return type.type == candidate;
-                })) {
-                preferredImage = QString(candidate);
-            }
-        }
-        for (const OfferedType& type : offered) {
-            X11SelectionSnapshot::Entry entry;
-            entry.type = type.type;
-            entry.form = type.form;
-            // Each image encoding costs the owner a conversion: only the one capture reads is read ahead.
-            entry.prefetch = type.type == preferredImage || !target_table::isImageTarget(type.form.target);
-            hasHint = hasHint || type.type == pasteboard_type::kKdePasswordManagerHint;
-            m_preparing->entries.append(entry);
-        }
+        m_preparing->entries = selection_read_ahead::entriesFor(offered);
+        hasHint = selection_read_ahead::hasKdeHint(m_preparing->entries);
         // libheif is opened on the pool while the picture is read, rather than on the GUI thread by the poll that
         // measures it (the first HEIF picture of a run opens it).
-        if (preferredImage == pasteboard_type::kHEIC || preferredImage == pasteboard_type::kHEIF) {
+        if (std::any_of(
+                m_preparing->entries.cbegin(), m_preparing->entries.cend(), [](const SelectionSnapshot::Entry& entry) {
+                    return entry.prefetch
+                        && (entry.type == pasteboard_type::kHEIC || entry.type == pasteboard_type::kHEIF);
+                })) {
             ConcurrentPool::shared().post(Priority::Utility, [] { HeifFunctions::get(); });
         }
     }
@@ -725,43 +536,30 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
 
 void X11ClipboardWorker::publishTypes()
 {
-    const std::shared_ptr<X11SelectionSnapshot> snapshot = m_preparing;
+    const std::shared_ptr<SelectionSnapshot> snapshot = m_preparing;
     m_preparingPublished = true;
     m_callbacks.typesKnown(snapshot, m_preparingEpoch, m_preparingInitial);
 
-    QString preferredImage;
-    QList<std::pair<int, QString>> order;
+    QStringList order;
     {
         std::lock_guard lock(snapshot->mutex);
-        for (const X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.prefetch && entry.state == X11SelectionSnapshot::State::Pending
-                && target_table::isImageTarget(entry.form.target)) {
-                preferredImage = entry.type;
-            }
-        }
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.prefetch && entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.queued = true;
-                order.append({readAheadRank(entry.type, preferredImage), entry.type});
-            }
-        }
+        order = selection_read_ahead::order(snapshot->entries);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     m_readAheadLeft = static_cast<int>(order.size());
     const QString guessedType(pasteboard_type::kString);
     QString guessedTypeTarget;
     {
         std::lock_guard lock(snapshot->mutex);
-        for (const X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+        for (const SelectionSnapshot::Entry& entry : snapshot->entries) {
             if (entry.type == guessedType && entry.queued) {
                 guessedTypeTarget = entry.form.target;
             }
         }
     }
     if (adoptGuessedRead(snapshot, guessedType, guessedTypeTarget)) {
-        order.removeIf([&](const auto& ranked) { return ranked.second == guessedType; });
+        order.removeAll(guessedType);
     }
-    for (const auto& [rank, type] : order) {
+    for (const QString& type : order) {
         m_jobs.push_back(Job {snapshot, type, true});
     }
     if (m_readAheadLeft == 0) {
@@ -772,7 +570,7 @@ void X11ClipboardWorker::publishTypes()
 }
 
 bool X11ClipboardWorker::adoptGuessedRead(
-    const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type, const QString& target)
+    const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type, const QString& target)
 {
     auto isGuess = [&](const Job& job) { return job.snapshot == snapshot && !job.guessedTarget.isEmpty(); };
     auto takes = [&](Job& job) {
@@ -799,30 +597,18 @@ void X11ClipboardWorker::readAheadEnded(const Job& job)
     if (job.snapshot != m_preparing) {
         return;
     }
-    {
-        std::lock_guard lock(job.snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type == job.type && entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.queued = false;
-            }
-        }
-    }
+    selection_read_ahead::unqueue(*job.snapshot, job.type);
     if (--m_readAheadLeft <= 0) {
         m_readAheadLeft = 0;
         settle(job.snapshot);
     }
 }
 
-void X11ClipboardWorker::settle(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
+void X11ClipboardWorker::settle(const std::shared_ptr<SelectionSnapshot>& snapshot)
 {
-    {
-        std::lock_guard lock(snapshot->mutex);
-        if (snapshot->settled) {
-            return;
-        }
-        snapshot->settled = true;
+    if (!selection_read_ahead::settle(*snapshot)) {
+        return;
     }
-    snapshot->stateChanged.notify_all();
     if (m_diagnostics && snapshot == m_preparing) {
         const auto elapsed
             = std::chrono::duration<double, std::milli>(X11Connection::Clock::now() - m_preparingStarted);

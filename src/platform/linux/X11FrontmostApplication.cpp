@@ -50,6 +50,7 @@ bool X11FrontmostApplication::isConnected() const
 void X11FrontmostApplication::adopt(const std::optional<RunningApplication>& application, DisplayTime changedAt)
 {
     m_frontmost = application;
+    Q_EMIT frontmostChanged();
     if (!application) {
         return; // no active window: nothing became active
     }

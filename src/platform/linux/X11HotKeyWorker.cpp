@@ -13,12 +13,6 @@ namespace tovanel {
 
 namespace {
 
-// Stored modifier bits (the ⌘ ⌥ ⌃ ⇧ mask of a hot-key combo).
-constexpr quint32 kCommand = 0x0100;
-constexpr quint32 kShift = 0x0200;
-constexpr quint32 kOption = 0x0800;
-constexpr quint32 kControl = 0x1000;
-
 // Keyboard maps change in bursts (a layout switch sends several notices): re-grab once they have settled.
 constexpr auto kRegrabDelay = std::chrono::milliseconds(50);
 
@@ -126,16 +120,16 @@ void X11HotKeyWorker::publishLayout()
 std::optional<unsigned int> X11HotKeyWorker::xModifiersOf(quint32 modifiers) const
 {
     unsigned int mask = 0;
-    if (modifiers & kCommand) {
+    if (modifiers & MacKeyCodeTable::kCommandMask) {
         mask |= ControlMask;
     }
-    if (modifiers & kOption) {
+    if (modifiers & MacKeyCodeTable::kOptionMask) {
         mask |= Mod1Mask;
     }
-    if (modifiers & kShift) {
+    if (modifiers & MacKeyCodeTable::kShiftMask) {
         mask |= ShiftMask;
     }
-    if (modifiers & kControl) {
+    if (modifiers & MacKeyCodeTable::kControlMask) {
         if (m_superMask == 0) {
             return std::nullopt; // this keyboard has no Super modifier
         }

@@ -75,6 +75,16 @@ QString SymbolCaption::text() const
     return m_label->text();
 }
 
+void SymbolCaption::setText(const QString& text)
+{
+    m_label->setText(displayKeyText(text));
+}
+
+void SymbolCaption::setTextSelectable(bool selectable)
+{
+    m_label->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
 QColor SymbolCaption::textColor() const
 {
     return m_ink(ViewEnvironment::of(this));

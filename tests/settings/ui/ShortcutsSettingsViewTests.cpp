@@ -2,6 +2,7 @@
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
 #include "settings/HotKeyRecordingLatch.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/SettingsNavigation.h"
 #include "settings/ui/HotKeyRecorder.h"
 #include "settings/ui/PopupShortcutRecorder.h"
@@ -232,6 +233,32 @@ TEST_F(ShortcutsSettingsViewTests, RowsFollowTheSettingsLive)
 
     // Left and right are unbound by default: their rows read "Not set".
     EXPECT_EQ(view->recorder(PopupShortcut::moveSelectionLeft)->shownText(), QStringLiteral("Not set"));
+}
+
+TEST_F(ShortcutsSettingsViewTests, TheHotKeysRoadOnAWaylandDesktopIsToldUnderIt)
+{
+    const auto window = makeWindow();
+    SymbolCaption* note = view->hotKeyRouteNote();
+    ASSERT_NE(note, nullptr);
+    struct Case {
+        HotKeyRoute::Kind kind;
+        bool shown;
+        const char* says;
+    };
+    const QList<Case> cases {
+        {HotKeyRoute::Kind::xwaylandOnly, true, "bind this command"},
+        {HotKeyRoute::Kind::portal, true, "global shortcuts carry this shortcut"},
+        // On X11 the key simply works: nothing is said.
+        {HotKeyRoute::Kind::x11, false, ""},
+    };
+    for (const Case& example : cases) {
+        settings.setHotKeyRoute(HotKeyRoute {example.kind, QStringLiteral("/opt/tovanel/bin/tovanel --toggle")});
+        EXPECT_EQ(note->isVisible(), example.shown) << example.says;
+        EXPECT_TRUE(note->text().contains(QLatin1String(example.says))) << note->text().toStdString();
+    }
+    settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::xwaylandOnly, QStringLiteral("tovanel --toggle")});
+    // The command stands on a line of its own, to be copied as it is.
+    EXPECT_TRUE(note->text().endsWith(QStringLiteral("\ntovanel --toggle")));
 }
 
 TEST_F(ShortcutsSettingsViewTests, SwitchingTabsDisarmsAndGivesTheGrabBack)
