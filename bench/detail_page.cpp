@@ -5,11 +5,19 @@
 //   sub-views go with the page;
 // - in the popup's window, from the route change to the first frame of what it shows: a 4,000 x 3,000 image's page
 //   under 30 ms, its picture taken from the cache (the "decodesOnGuiThread" counter stays 0), and back to the list
-//   under 16 ms (the list is kept, not rebuilt).
+//   under 16 ms (the list is kept, not rebuilt);
+// - in the same window, the page of a text of 5 MB and of 50 MB through the keys a user presses: the page opened (to
+//   its first frame and settled), Ctrl+F, a letter typed into the find field (until its counter shows the new count)
+//   and Return to the next match. Each step reports the GUI thread's time awake ("busy_ms"), its longest stretch
+//   without a return to the event loop ("stall_ms") and the wall time until it settled; at 5 MB the page settles
+//   under 100 ms of GUI time, Ctrl+F under 30 ms and a keystroke under 16 ms; at 50 MB no stretch passes 100 ms, and
+//   the resident memory the page and its find add ("rss_above_start_MB", against the moment before the page opened)
+//   stays under 4 x the text's size.
 
 #include "detail/DetailBody.h"
 #include "detail/DetailPage.h"
 #include "detail/DetailScroller.h"
+#include "detail/EditableClipPreview.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -17,17 +25,25 @@
 #include "popup/views/PopupPanel.h"
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
+#include "storage/BlobStore.h"
+#include "support/GuiBusyClock.h"
+#include "ui/images/BlobImage.h"
 #include "ui/images/ImageCache.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <map>
 
 using namespace tovanel;
 
@@ -45,17 +61,6 @@ DetailBodyInputs inputsFor(const QString& text)
     inputs.entry.id = QUuid::createUuid();
     inputs.entry.text = text;
     return inputs;
-}
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 void render(QWidget& widget)
@@ -113,7 +118,7 @@ void BM_OpenAndClose100Times(benchmark::State& state)
     body.setInputs(inputsFor(text));
     body.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const long before = residentKilobytes();
+    const long before = bench::residentKilobytes();
     for (auto _ : state) {
         for (int round = 0; round < 100; ++round) {
             body.setInputs(inputsFor(text));
@@ -122,7 +127,7 @@ void BM_OpenAndClose100Times(benchmark::State& state)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    state.counters["rss_growth_kb"] = double(residentKilobytes() - before);
+    state.counters["rss_growth_kb"] = double(bench::residentKilobytes() - before);
 }
 BENCHMARK(BM_OpenAndClose100Times)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -212,5 +217,236 @@ void BM_BackToTheListToFirstFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BackToTheListToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A photograph of 12 megapixels stored as a PNG blob (the shared blob folder of a temporary data folder), its page
+// opened with nothing cached: the first frame shows the placeholder, the picture follows when its decode lands.
+// "first_frame_ms" is from the route change to the page's first frame, "picture_ms" until the preview draws the
+// decoded picture; "decodesOnGuiThread" stays 0.
+struct UncachedPictureScene {
+    UncachedPictureScene()
+    {
+        BlobStore::configureShared(std::nullopt, folder.path());
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = qRgb((x * 7 + y) % 256, (y * 5 + x / 3) % 256, (x ^ y) % 256);
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        // One blob and item per round, so that no round finds what an earlier one decoded in the image cache.
+        QList<ClipboardEntry> items;
+        for (int round = 0; round < kRounds; ++round) {
+            const QString blob = QStringLiteral("bench-photo-%1.png").arg(round);
+            (void)BlobStore(folder.path()).write(png, blob);
+            ClipboardEntry picture;
+            picture.id = QUuid::createUuid();
+            picture.kind = ClipboardContentType::Image;
+            picture.blobFilename = blob;
+            picture.pixelWidth = photo.width();
+            picture.pixelHeight = photo.height();
+            picture.imageFormat = QStringLiteral("png");
+            picture.byteSize = png.size();
+            imageIDs.append(picture.id);
+            items.append(picture);
+        }
+        store.setEntries(items);
+        root = new PopupRootView(model, settings, nullptr, {});
+        DetailPageServices services;
+        services.perfOpen = [](const QString&) {};
+        services.perfFirstFrame = [this] { framedAt = clock.nsecsElapsed(); };
+        page = DetailPage::install(*root, services);
+        panel = std::make_unique<PopupPanel>(root);
+        panel->resize(720, 480);
+        panel->show();
+        drainMainThread();
+    }
+
+    BlobImage* picture() const
+    {
+        DetailBody* body = page->body();
+        return body ? body->findChild<BlobImage*>() : nullptr;
+    }
+
+    static constexpr int kRounds = 5;
+    QTemporaryDir folder;
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    ClipboardStore store;
+    PopupModel model {store, nullptr, nullptr};
+    PopupRootView* root = nullptr;
+    DetailPage* page = nullptr;
+    std::unique_ptr<PopupPanel> panel;
+    QList<QUuid> imageIDs;
+    QElapsedTimer clock;
+    qint64 framedAt = -1;
+};
+
+void BM_OpenUncachedPictureToFirstFrame(benchmark::State& state)
+{
+    UncachedPictureScene scene;
+    g_decodesOnMain = 0;
+    ImageCache::setDecodeObserverForTesting([](bool onMain) {
+        if (onMain)
+            ++g_decodesOnMain;
+    });
+    std::vector<double> frames;
+    std::vector<double> pictures;
+    int round = 0;
+    for (auto _ : state) {
+        scene.framedAt = -1;
+        scene.clock.start();
+        scene.model.notes().openDetail(scene.imageIDs.at(round++ % UncachedPictureScene::kRounds));
+        while (scene.framedAt < 0)
+            QCoreApplication::processEvents();
+        const double frame = double(scene.framedAt) / 1e6;
+        BlobImage* picture = scene.picture();
+        while (picture && !picture->displayImage())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // The next frame draws it.
+        if (picture)
+            picture->repaint();
+        pictures.push_back(double(scene.clock.nsecsElapsed()) / 1e6);
+        frames.push_back(frame);
+        state.SetIterationTime(frame / 1000.0);
+        state.PauseTiming();
+        scene.model.layers().setRoute(PopupRoute::list());
+        drainMainThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    std::sort(frames.begin(), frames.end());
+    std::sort(pictures.begin(), pictures.end());
+    state.counters["first_frame_ms"] = frames[frames.size() / 2];
+    state.counters["picture_ms"] = pictures[pictures.size() / 2];
+    state.counters["decodesOnGuiThread"] = g_decodesOnMain.load();
+    ImageCache::setDecodeObserverForTesting({});
+}
+BENCHMARK(BM_OpenUncachedPictureToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(UncachedPictureScene::kRounds);
+
+// --- The page of a large text in the popup's window ---
+
+struct LargeTextScene {
+    explicit LargeTextScene(qsizetype size)
+    {
+        ClipboardEntry text;
+        text.id = QUuid::createUuid();
+        text.text = asciiText(size);
+        textID = text.id;
+        store.setEntries({text});
+        root = new PopupRootView(model, settings, nullptr, {});
+        DetailPageServices services;
+        services.perfOpen = [](const QString&) {};
+        services.perfFirstFrame = [this] { framed = true; };
+        page = DetailPage::install(*root, services);
+        panel = std::make_unique<PopupPanel>(root);
+        panel->resize(720, 480);
+        panel->show();
+        panel->activateWindow();
+        QApplication::setActiveWindow(panel.get());
+        drainMainThread();
+    }
+
+    // A key press as the window system delivers it: to the window, which hands it to the focused widget.
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+    {
+        QKeyEvent down(QEvent::KeyPress, qtKey, modifiers, 0, 0, 0, text);
+        QApplication::sendEvent(panel->windowHandle(), &down);
+        QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers, 0, 0, 0, text);
+        QApplication::sendEvent(panel->windowHandle(), &up);
+    }
+    const std::optional<DetailFindStatus>& status() const { return root->state().detailFindStatus; }
+    // How many searches the page's content has run or taken from the pool.
+    int searches() const
+    {
+        const EditableClipPreview* preview = page && page->body() ? page->body()->preview() : nullptr;
+        return preview ? preview->findCache().computeCount() : 0;
+    }
+
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    ClipboardStore store;
+    PopupModel model {store, nullptr, nullptr};
+    PopupRootView* root = nullptr;
+    DetailPage* page = nullptr;
+    std::unique_ptr<PopupPanel> panel;
+    QUuid textID;
+    bool framed = false;
+};
+
+// The figures of every round, by name; the medians are reported.
+struct RoundFigures {
+    std::map<std::string, std::vector<double>> values;
+
+    void add(const std::string& step, const bench::GuiBusyClock::Figures& figures)
+    {
+        values[step + "_busy_ms"].push_back(figures.busyMs);
+        values[step + "_stall_ms"].push_back(figures.longestMs);
+        values[step + "_settled_ms"].push_back(figures.settledMs);
+    }
+    void report(benchmark::State& state)
+    {
+        for (auto& [name, list] : values) {
+            std::sort(list.begin(), list.end());
+            state.counters[name] = list[list.size() / 2];
+        }
+    }
+};
+
+// One round: the page opened, find opened, "fo" typed, then the timed "x", then Return; back to the list after.
+void largeTextPage(benchmark::State& state, qsizetype size)
+{
+    LargeTextScene scene(size);
+    bench::GuiBusyClock clock;
+    RoundFigures figures;
+    for (auto _ : state) {
+        const long before = bench::residentKilobytes();
+        scene.framed = false;
+        figures.add(
+            "open", clock.measure([&] { scene.model.notes().openDetail(scene.textID); }, [&] { return scene.framed; }));
+        figures.add("find_open",
+            clock.measure([&] { scene.key(Qt::Key_F, Qt::ControlModifier); },
+                [&] { return scene.root->state().detailFindFocused; }));
+        // Each letter has settled once its search has landed and the counter shows the new count.
+        const auto typed = [&](int key, const QString& letter) {
+            const int searches = scene.searches();
+            return clock.measure([&] { scene.key(key, Qt::NoModifier, letter); },
+                [&] { return scene.searches() > searches && scene.status(); });
+        };
+        typed(Qt::Key_F, QStringLiteral("f"));
+        typed(Qt::Key_O, QStringLiteral("o"));
+        figures.add("keystroke", typed(Qt::Key_X, QStringLiteral("x")));
+        figures.add("next_match",
+            clock.measure(
+                [&] { scene.key(Qt::Key_Return); }, [&] { return scene.status() && scene.status()->current == 1; }));
+        figures.values["rss_above_start_MB"].push_back(double(bench::residentKilobytes() - before) / 1024.0);
+        figures.values["matches"].push_back(scene.status() ? double(scene.status()->count) : -1);
+        // Back to the list, as the user leaves: Escape closes find, the route goes back.
+        state.PauseTiming();
+        scene.key(Qt::Key_Escape);
+        scene.model.layers().setRoute(PopupRoute::list());
+        drainMainThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    figures.report(state);
+}
+
+void BM_LargeTextPage5MB(benchmark::State& state)
+{
+    largeTextPage(state, 5'000'000);
+}
+BENCHMARK(BM_LargeTextPage5MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LargeTextPage50MB(benchmark::State& state)
+{
+    largeTextPage(state, 50'000'000);
+}
+BENCHMARK(BM_LargeTextPage50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
