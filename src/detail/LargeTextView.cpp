@@ -19,6 +19,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tovanel {
 
@@ -36,6 +41,28 @@ qsizetype wideUnitCount(QStringView text)
             || (u >= 0xFFE0 && u <= 0xFFE6);
     }
     return wide;
+}
+
+// Whether any unit lies at or above U+1100, where the wide scripts begin: a text of Latin letters of megabytes is
+// told in one fast pass that it has no wide units, instead of testing each of its pieces.
+bool mayHaveWideUnits(QStringView text)
+{
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi16(short(0x10FF));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(block, below), zero)) != 0xFFFF)
+            return true;
+    }
+#endif
+    for (; i < size; ++i)
+        if (units[i] >= 0x1100)
+            return true;
+    return false;
 }
 
 QScrollArea* outerScrollArea(const QWidget* widget)
@@ -143,7 +170,7 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
         m_lineSpacing = inputs.lineSpacing;
         m_averageCharWidth = std::max(1.0, QFontMetricsF(m_font).averageCharWidth());
         m_wideCharWidth = std::max(1, QFontInfo(m_font).pixelSize());
-        rebuildPieces(0);
+        rebuildPieces();
     }
     if (m_textColor != inputs.textColor) {
         m_textColor = inputs.textColor;
@@ -166,7 +193,7 @@ void LargeTextView::setText(const QString& text)
     m_undo.clear();
     m_redo.clear();
     m_cursor = m_anchor = std::min(m_cursor, m_exact.size());
-    rebuildPieces(0);
+    rebuildPieces();
 }
 
 double LargeTextView::lineHeight() const
@@ -183,25 +210,45 @@ double LargeTextView::estimatedHeight(const TextPiece& piece, qsizetype wideUnit
     return lines * line;
 }
 
-void LargeTextView::rebuildPieces(qsizetype keepBefore)
+void LargeTextView::rebuildPieces()
 {
     m_pieces = largeTextPieces(m_exact);
-    std::vector<Piece> state(static_cast<size_t>(m_pieces.size()));
+    m_state = std::vector<Piece>(static_cast<size_t>(m_pieces.size()));
+    estimatePieces(0, m_pieces.size(), mayHaveWideUnits(m_exact));
+}
+
+void LargeTextView::estimatePieces(qsizetype from, qsizetype to, bool wide)
+{
     // One font measurement for all the pieces: a hundred thousand lines made as many font metrics.
     const double line = lineHeight();
-    for (qsizetype i = 0; i < m_pieces.size(); ++i) {
-        if (i < keepBefore && static_cast<size_t>(i) < m_state.size())
-            state[static_cast<size_t>(i)] = std::move(m_state[static_cast<size_t>(i)]);
-        else {
-            Piece& piece = state[static_cast<size_t>(i)];
-            piece.wideUnits = wideUnitCount(QStringView(m_exact).mid(m_pieces[i].start, m_pieces[i].length));
-            piece.height = estimatedHeight(m_pieces[i], piece.wideUnits, line);
-        }
+    for (qsizetype i = from; i < to; ++i) {
+        Piece& piece = m_state[static_cast<size_t>(i)];
+        piece.wideUnits = wide ? wideUnitCount(QStringView(m_exact).mid(m_pieces[i].start, m_pieces[i].length)) : 0;
+        piece.height = estimatedHeight(m_pieces[i], piece.wideUnits, line);
     }
-    m_state = std::move(state);
     m_offsetsDirty = true;
     updateScrollRange();
     viewport()->update();
+}
+
+void LargeTextView::applySplice(const LargeTextSplice& splice)
+{
+    // The pieces after the edit keep their layouts and heights; only their places move.
+    for (qsizetype i = splice.last; i < m_pieces.size(); ++i)
+        m_pieces[i].start += splice.shift;
+    const qsizetype added = splice.pieces.size();
+    m_pieces.remove(splice.first, splice.last - splice.first);
+    m_pieces.insert(splice.first, added, TextPiece {});
+    std::copy(splice.pieces.cbegin(), splice.pieces.cend(), m_pieces.begin() + splice.first);
+    const auto first = m_state.begin() + splice.first;
+    m_state.erase(first, m_state.begin() + splice.last);
+    std::vector<Piece> fresh(static_cast<size_t>(added));
+    m_state.insert(
+        m_state.begin() + splice.first, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    bool wide = false;
+    for (const TextPiece& piece : splice.pieces)
+        wide = wide || mayHaveWideUnits(QStringView(m_exact).mid(piece.start, piece.length));
+    estimatePieces(splice.first, splice.first + added, wide);
 }
 
 void LargeTextView::layoutPiece(qsizetype index)
@@ -587,10 +634,9 @@ void LargeTextView::replace(qsizetype start, qsizetype length, const QString& in
         m_undo.append({start, removed, inserted});
         m_redo.clear();
     }
-    const qsizetype keepBefore = pieceAt(m_pieces, start);
     m_exact.replace(start, length, inserted);
     m_cursor = m_anchor = start + inserted.size();
-    rebuildPieces(keepBefore);
+    applySplice(largeTextPiecesAfterEdit(m_pieces, m_exact, start, length, inserted.size()));
     m_lastSetText = m_exact;
     ensureCursorVisible();
     if (m_callbacks.textChanged)
@@ -670,8 +716,8 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
     }
     const qsizetype selectionStart = std::min(m_cursor, m_anchor);
     const qsizetype selectionLength = std::abs(m_cursor - m_anchor);
-    if (event->matches(QKeySequence::Copy) && selectionLength > 0) {
-        QGuiApplication::clipboard()->setText(m_exact.mid(selectionStart, selectionLength));
+    if (event->matches(QKeySequence::Copy)) {
+        copyTextSelection();
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {
@@ -721,6 +767,20 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
         undoOrRedo(false);
         return;
     }
+    // Cut and paste as the normal mode's text edit does them: plain text only.
+    if (event->matches(QKeySequence::Cut)) {
+        if (selectionLength > 0) {
+            copyTextSelection();
+            replace(selectionStart, selectionLength, QString());
+        }
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (!pasted.isEmpty())
+            replace(selectionStart, selectionLength, pasted);
+        return;
+    }
     if (key == Qt::Key_Backspace && control) {
         deleteToLineStart();
         return;
@@ -746,6 +806,22 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+void LargeTextView::copyTextSelection()
+{
+    const qsizetype start = std::min(m_cursor, m_anchor);
+    const qsizetype length = std::abs(m_cursor - m_anchor);
+    if (length > 0)
+        QGuiApplication::clipboard()->setText(m_exact.mid(start, length));
+}
+
+void LargeTextView::collapseTextSelectionToEnd()
+{
+    if (m_cursor == m_anchor)
+        return;
+    m_cursor = m_anchor = m_exact.size();
+    viewport()->update();
 }
 
 void LargeTextView::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "detail/ContentEditorInputs.h"
 #include "detail/model/LargeTextIndex.h"
+#include "ui/TextViews.h"
 
 #include <QAbstractScrollArea>
 #include <QTextLayout>
@@ -19,9 +20,11 @@ class ScrollIndicatorState;
 // text out. The text is cut into pieces once (paragraphs, long ones at character boundaries every few thousand
 // units); only the pieces on screen are laid out, the others' heights are estimated and corrected as they are laid
 // out. Its height follows its surroundings (at least 220, leaving 80 below it, 360 until it knows); the overlay thumb
-// shows where it is. Editing changes the same text, with an undo history of its own.
-class LargeTextView final : public QAbstractScrollArea {
+// shows where it is. Editing changes the same text, with an undo history of its own. To the popup's keyboard rules
+// it is a text view like the normal mode's (read-only while not editing).
+class LargeTextView final : public QAbstractScrollArea, public TextViewSurface {
     Q_OBJECT
+    Q_INTERFACES(tovanel::TextViewSurface)
 public:
     LargeTextView(const ContentEditorInputs& inputs, ContentEditorCallbacks callbacks, QWidget* parent = nullptr);
     ~LargeTextView() override;
@@ -47,6 +50,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    bool textIsReadOnly() const override { return !m_editing; }
+    bool textHasSelection() const override { return m_cursor != m_anchor; }
+    void copyTextSelection() override;
+    void collapseTextSelectionToEnd() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,7 +86,10 @@ private:
     };
 
     void setText(const QString& text);
-    void rebuildPieces(qsizetype keepBefore);
+    void rebuildPieces();
+    // Estimates the heights of the pieces [from, to) (their wide units counted only when the text may have some).
+    void estimatePieces(qsizetype from, qsizetype to, bool wide);
+    void applySplice(const LargeTextSplice& splice);
     double estimatedHeight(const TextPiece& piece, qsizetype wideUnits, double line) const;
     double lineHeight() const;
     void layoutPiece(qsizetype index);

@@ -20,6 +20,21 @@ inline constexpr qsizetype kLargeTextPieceSize = 4096;
 
 QList<TextPiece> largeTextPieces(QStringView text, qsizetype pieceSize = kLargeTextPieceSize);
 
+// What an edit changes in the pieces: the old pieces [first, last) give way to `pieces`, and the old pieces after them
+// keep their cuts, moved by `shift` units. The result equals cutting the edited text afresh.
+struct LargeTextSplice {
+    qsizetype first = 0;
+    qsizetype last = 0;
+    QList<TextPiece> pieces;
+    qsizetype shift = 0;
+};
+
+// The splice after an edit that replaced `removed` units at `start` with `inserted` units (`text` is the edited
+// text): only the paragraph or two around the edit are cut again, so typing into a text of megabytes costs what its
+// line costs.
+LargeTextSplice largeTextPiecesAfterEdit(const QList<TextPiece>& pieces, QStringView text, qsizetype start,
+    qsizetype removed, qsizetype inserted, qsizetype pieceSize = kLargeTextPieceSize);
+
 // The piece that holds a position (the last piece for the end of the text); pieces must not be empty.
 qsizetype pieceAt(const QList<TextPiece>& pieces, qsizetype position);
 
