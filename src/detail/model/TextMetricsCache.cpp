@@ -39,8 +39,7 @@ State& state()
 
 TextMetricsCache::Stamp stampOf(const ClipboardEntry& entry)
 {
-    return {HistorySearch::utf8Length(entry.text),
-        entry.editedAt ? std::optional<Timestamp>(*entry.editedAt) : std::nullopt};
+    return {entry.text.size(), entry.editedAt ? std::optional<Timestamp>(*entry.editedAt) : std::nullopt};
 }
 
 // The counts of a pure-ASCII text: every unit is a character except that "\r\n" is one, the line breaks are LF, VT,
@@ -111,6 +110,83 @@ TextMetrics asciiMetrics(QStringView text)
     words += markedUnits(wordMarks);
     lines += markedUnits(lineMarks);
     pairs += markedUnits(pairMarks);
+#endif
+    for (; i < size; ++i)
+        judge(units[i - 1], units[i]);
+    TextMetrics metrics;
+    metrics.characters = size - pairs;
+    metrics.words = words;
+    metrics.lines = lines;
+    return metrics;
+}
+
+// The counts of a text held one byte a character, read in place: every Latin-1 character is one character (none
+// joins a neighbour) except that "\r\n" is one, the line breaks are LF, VT, FF, CR and NEL (U+0085), and words are
+// separated by spaces, tabs and line breaks; sixteen characters at a time where the processor can, as the ASCII
+// count does with eight.
+bool isLatin1Break(uchar unit)
+{
+    return (unit >= '\n' && unit <= '\r') || unit == 0x85;
+}
+
+bool isLatin1Separator(uchar unit)
+{
+    return isLatin1Break(unit) || unit == ' ' || unit == '\t';
+}
+
+TextMetrics latin1Metrics(QLatin1StringView text)
+{
+    const auto* units = reinterpret_cast<const uchar*>(text.data());
+    const qsizetype size = text.size();
+    qsizetype words = 0;
+    qsizetype lines = 0;
+    qsizetype pairs = 0;
+    const auto judge = [&](uchar previous, uchar unit) {
+        words += !isLatin1Separator(unit) && isLatin1Separator(previous);
+        lines += !isLatin1Break(unit) && isLatin1Break(previous);
+        pairs += previous == '\r' && unit == '\n';
+    };
+    qsizetype i = 0;
+    if (size > 0) {
+        judge('\n', units[0]);
+        i = 1;
+    }
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i breakSpan = _mm_set1_epi8('\r' - '\n');
+    const __m128i nextLine = _mm_set1_epi8(char(0x85));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    const auto breaks = [&](__m128i block) {
+        return _mm_or_si128(_mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(block, lineFeed), breakSpan), zero),
+            _mm_cmpeq_epi8(block, nextLine));
+    };
+    const auto separators = [&](__m128i block, __m128i breakMask) {
+        return _mm_or_si128(breakMask,
+            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\t'))));
+    };
+    const auto marks = [&](__m128i mask) { return _mm_sad_epu8(_mm_and_si128(mask, one), zero); };
+    __m128i wordMarks = zero;
+    __m128i lineMarks = zero;
+    __m128i pairMarks = zero;
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i - 1));
+        const __m128i blockBreaks = breaks(block);
+        const __m128i beforeBreaks = breaks(before);
+        wordMarks = _mm_add_epi64(
+            wordMarks, marks(_mm_andnot_si128(separators(block, blockBreaks), separators(before, beforeBreaks))));
+        lineMarks = _mm_add_epi64(lineMarks, marks(_mm_andnot_si128(blockBreaks, beforeBreaks)));
+        pairMarks = _mm_add_epi64(pairMarks,
+            marks(_mm_and_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(before, _mm_set1_epi8('\r')))));
+    }
+    const auto sum = [](__m128i sums) {
+        return static_cast<qsizetype>(_mm_cvtsi128_si64(sums))
+            + static_cast<qsizetype>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    };
+    words += sum(wordMarks);
+    lines += sum(lineMarks);
+    pairs += sum(pairMarks);
 #endif
     for (; i < size; ++i)
         judge(units[i - 1], units[i]);
@@ -323,7 +399,10 @@ TextMetrics mixedMetrics(QStringView text)
 
 TextMetrics countTextMetrics(const ClipboardEntry& entry)
 {
-    const QString text = entry.text.toString();
+    // Read where the text is held: a long text is neither widened nor copied to be counted.
+    if (entry.text.isLatin1())
+        return latin1Metrics(entry.text.latin1());
+    const QStringView text = entry.text.utf16();
     if (HistorySearch::isASCII(text))
         return asciiMetrics(text);
     return mixedMetrics(text);
