@@ -35,7 +35,9 @@ public:
     const QString& exactText() const { return m_exact; }
     ScrollIndicatorState* scrollState() const;
     double resolvedHeight() const { return m_resolvedHeight; }
+    // The pieces cut so far, and whether that is the whole text.
     int pieceCount() const { return static_cast<int>(m_pieces.size()); }
+    bool isFullyIndexed() const { return m_indexComplete; }
     int laidOutPieceCount() const;
     // The document's height as known now (laid-out pieces exact, the rest estimated).
     double documentHeight() const;
@@ -86,7 +88,18 @@ private:
     };
 
     void setText(const QString& text);
+    // Cuts the text again from its start: its head at once, the rest a stretch at a time.
     void rebuildPieces();
+    void indexMore(qsizetype budget);
+    void scheduleIndexing();
+    // Cuts until the position, or the offset, lies in the pieces cut so far (or the whole text is cut).
+    void ensureIndexed(qsizetype position);
+    void ensureIndexedToOffset(double y);
+    // The piece that holds the position, cut first when needed.
+    qsizetype pieceIndexAt(qsizetype position);
+    // The piece the cursor is in, or -1 while it lies beyond what is cut.
+    qsizetype cursorPiece() const;
+    double indexedHeight() const;
     // Estimates the heights of the pieces [from, to) (their wide units counted only when the text may have some).
     void estimatePieces(qsizetype from, qsizetype to, bool wide);
     void applySplice(const LargeTextSplice& splice);
@@ -99,6 +112,7 @@ private:
     qsizetype positionAt(const QPointF& viewportPoint);
     qsizetype firstPieceAtOffset(double y) const;
     void replace(qsizetype start, qsizetype length, const QString& inserted, bool recordUndo = true);
+    void recordEdit(const Edit& edit);
     void undoOrRedo(bool undo);
     void moveCursor(qsizetype position, bool keepAnchor);
     void moveVertically(int lines, bool keepAnchor);
@@ -113,7 +127,14 @@ private:
 
     ContentEditorCallbacks m_callbacks;
     QString m_exact;
+    // The text is cut into pieces up to `m_indexedTo` (just after a line break, or its end once complete): a text of
+    // megabytes opens with its head cut, the rest following a few megabytes at a time between events.
+    static constexpr qsizetype kIndexHead = qsizetype(1) << 18;
+    static constexpr qsizetype kIndexStep = qsizetype(1) << 22;
     QList<TextPiece> m_pieces;
+    qsizetype m_indexedTo = 0;
+    bool m_indexComplete = true;
+    bool m_indexingScheduled = false;
     std::vector<Piece> m_state;
     mutable std::vector<double> m_offsets;
     mutable bool m_offsetsDirty = true;

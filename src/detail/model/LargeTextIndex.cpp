@@ -73,11 +73,10 @@ qsizetype nextBreakCandidate(QStringView text, qsizetype from)
     return size;
 }
 
-// Appends the pieces of the text from `start` on, up to its end or, when `stopAfter` is given, up to the first
-// line break that ends beyond it. Returns where the next piece would start, or nothing when the text's last piece
-// was appended.
-std::optional<qsizetype> appendPieces(QList<TextPiece>& pieces, QStringView text, qsizetype start, qsizetype pieceSize,
-    qsizetype stopAfter = std::numeric_limits<qsizetype>::max())
+} // namespace
+
+std::optional<qsizetype> appendLargeTextPieces(
+    QList<TextPiece>& pieces, QStringView text, qsizetype start, qsizetype stopAfter, qsizetype pieceSize)
 {
     const qsizetype size = text.size();
     qsizetype pieceStart = start;
@@ -101,14 +100,12 @@ std::optional<qsizetype> appendPieces(QList<TextPiece>& pieces, QStringView text
     }
 }
 
-} // namespace
-
 QList<TextPiece> largeTextPieces(QStringView text, qsizetype pieceSize)
 {
     QList<TextPiece> pieces;
     // Most texts this large are lines of some tens of units: room for them at once instead of growing step by step.
     pieces.reserve(text.size() / 64 + 1);
-    appendPieces(pieces, text, 0, pieceSize);
+    appendLargeTextPieces(pieces, text, 0, std::numeric_limits<qsizetype>::max(), pieceSize);
     return pieces;
 }
 
@@ -130,7 +127,7 @@ LargeTextSplice largeTextPiecesAfterEdit(const QList<TextPiece>& pieces, QString
     splice.last = last + 1;
     const qsizetype oldEnd = pieces[last].start + pieces[last].length + pieces[last].breakLength;
     const std::optional<qsizetype> stopped
-        = appendPieces(splice.pieces, text, pieces[splice.first].start, pieceSize, oldEnd + splice.shift - 1);
+        = appendLargeTextPieces(splice.pieces, text, pieces[splice.first].start, oldEnd + splice.shift - 1, pieceSize);
     if (!stopped) {
         splice.last = pieces.size();
         return splice;
@@ -142,7 +139,8 @@ LargeTextSplice largeTextPiecesAfterEdit(const QList<TextPiece>& pieces, QString
     if (splice.last == pieces.size() || pieces[splice.last].start + splice.shift != *stopped) {
         splice.pieces.resize(0);
         splice.last = pieces.size();
-        appendPieces(splice.pieces, text, pieces[splice.first].start, pieceSize);
+        appendLargeTextPieces(
+            splice.pieces, text, pieces[splice.first].start, std::numeric_limits<qsizetype>::max(), pieceSize);
     }
     return splice;
 }

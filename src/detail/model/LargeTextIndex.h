@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace tovanel {
 
 // The pieces a large text is shown in, found in one pass: paragraphs (ended by "\r\n", "\r", "\n", U+2028 or
@@ -19,6 +21,12 @@ struct TextPiece {
 inline constexpr qsizetype kLargeTextPieceSize = 4096;
 
 QList<TextPiece> largeTextPieces(QStringView text, qsizetype pieceSize = kLargeTextPieceSize);
+
+// Appends the pieces from `start` (a piece's start) on, up to the text's end or up to the first line break that ends
+// beyond `stopAfter`, as largeTextPieces cuts them: a long text can be cut a stretch at a time. Returns where the
+// next piece would start, or nothing when the text's last piece was appended.
+std::optional<qsizetype> appendLargeTextPieces(QList<TextPiece>& pieces, QStringView text, qsizetype start,
+    qsizetype stopAfter, qsizetype pieceSize = kLargeTextPieceSize);
 
 // What an edit changes in the pieces: the old pieces [first, last) give way to `pieces`, and the old pieces after them
 // keep their cuts, moved by `shift` units. The result equals cutting the edited text afresh.
