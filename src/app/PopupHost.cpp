@@ -1,6 +1,7 @@
 #include "app/PopupHost.h"
 
 #include "app/CaptureControl.h"
+#include "app/GridShowSpan.h"
 #include "app/ImageTextRecognition.h"
 #include "app/KeyEventProbe.h"
 #include "app/PerfLog.h"
@@ -245,6 +246,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     auto* grid = new EntryGrid(&popupModel(), &m_services.settings);
     grid->setCallbacks(root->listCallbacks());
     root->setGrid(grid);
+    GridShowSpan::install(*grid);
     const auto perfMark = [](const QString& stage) {
         if (stage == u"first-frame")
             perflog::firstFrame();
@@ -268,6 +270,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     };
     detail.perfOpen = [](const QString& name) { perflog::open(name); };
     detail.perfFirstFrame = [] { perflog::firstFrame(); };
+    detail.perfMark = [](const QString& step) { perflog::mark(step); };
     DetailPage::install(*root, std::move(detail));
     m_popupRoot = root;
     return root;
