@@ -27,6 +27,7 @@
 #include "settings/AppSettings.h"
 #include "storage/BlobStore.h"
 #include "support/GuiBusyClock.h"
+#include "support/Medians.h"
 #include "ui/images/BlobImage.h"
 #include "ui/images/ImageCache.h"
 
@@ -131,10 +132,74 @@ void BM_OpenAndClose100Times(benchmark::State& state)
 }
 BENCHMARK(BM_OpenAndClose100Times)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The popup's window over a text and an image of 4,000 x 3,000 whose 2,048-pixel picture is in the cache, the page
-// installed as the application installs it; its first-frame report stops the clock.
+// The popup's window over the given items, the page installed as the application installs it: its first-frame
+// report stops the clock; keys go to the window, as the window system delivers them.
 struct PopupScene {
-    PopupScene()
+    explicit PopupScene(const QList<ClipboardEntry>& entries)
+    {
+        store.setEntries(entries);
+        root = new PopupRootView(model, settings, nullptr, {});
+        DetailPageServices services;
+        services.perfOpen = [](const QString&) {};
+        services.perfFirstFrame = [this] { framedAt = clock.nsecsElapsed(); };
+        page = DetailPage::install(*root, services);
+        panel = std::make_unique<PopupPanel>(root);
+        panel->resize(720, 480);
+        panel->show();
+        panel->activateWindow();
+        QApplication::setActiveWindow(panel.get());
+        drainMainThread();
+    }
+
+    // Seconds from the change to the first frame it leads to. The sub-views a change drops are deleted afterwards, as
+    // the application's event loop deletes them (here no loop runs that would).
+    double timeToFirstFrame(const std::function<void()>& change)
+    {
+        startClock();
+        change();
+        while (framedAt < 0)
+            QCoreApplication::processEvents();
+        const double seconds = double(framedAt) / 1e9;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return seconds;
+    }
+    void startClock()
+    {
+        framedAt = -1;
+        clock.start();
+    }
+    bool framed() const { return framedAt >= 0; }
+
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+    {
+        QKeyEvent down(QEvent::KeyPress, qtKey, modifiers, 0, 0, 0, text);
+        QApplication::sendEvent(panel->windowHandle(), &down);
+        QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers, 0, 0, 0, text);
+        QApplication::sendEvent(panel->windowHandle(), &up);
+    }
+    const std::optional<DetailFindStatus>& status() const { return root->state().detailFindStatus; }
+    // How many searches the page's content has run or taken from the pool.
+    int searches() const
+    {
+        const EditableClipPreview* preview = page->body() ? page->body()->preview() : nullptr;
+        return preview ? preview->findCache().computeCount() : 0;
+    }
+    BlobImage* picture() const { return page->body() ? page->body()->findChild<BlobImage*>() : nullptr; }
+
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    ClipboardStore store;
+    PopupModel model {store, nullptr, nullptr};
+    PopupRootView* root = nullptr;
+    DetailPage* page = nullptr;
+    std::unique_ptr<PopupPanel> panel;
+    QElapsedTimer clock;
+    qint64 framedAt = -1;
+};
+
+// A text and an image of 4,000 x 3,000 whose 2,048-pixel picture is in the cache.
+struct CachedPictureScene {
+    static QList<ClipboardEntry> entries(QUuid& imageID)
     {
         ClipboardEntry text;
         text.id = QUuid::createUuid();
@@ -152,55 +217,26 @@ struct PopupScene {
         cached.fill(QColor(0x2E, 0x5E, 0x8C));
         ImageCache::shared().fullCache().insert(
             ImageCache::thumbnailKey(blob, 2048), cached, ImageCache::imageCost(cached));
-        store.setEntries({text, picture});
-        root = new PopupRootView(model, settings, nullptr, {});
-        DetailPageServices services;
-        services.perfOpen = [](const QString&) {};
-        services.perfFirstFrame = [this] { framedAt = clock.nsecsElapsed(); };
-        DetailPage::install(*root, services);
-        panel = std::make_unique<PopupPanel>(root);
-        panel->resize(720, 480);
-        panel->show();
-        drainMainThread();
+        return {text, picture};
     }
 
-    // Seconds from the change to the first frame it leads to. The sub-views a change drops are deleted afterwards, as
-    // the application's event loop deletes them (here no loop runs that would).
-    double timeToFirstFrame(const std::function<void()>& change)
-    {
-        framedAt = -1;
-        clock.start();
-        change();
-        while (framedAt < 0)
-            QCoreApplication::processEvents();
-        const double seconds = double(framedAt) / 1e9;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return seconds;
-    }
-
-    testing::InMemoryUserDefaults defaults;
-    AppSettings settings {defaults, {}};
-    ClipboardStore store;
-    PopupModel model {store, nullptr, nullptr};
-    PopupRootView* root = nullptr;
-    std::unique_ptr<PopupPanel> panel;
     QUuid imageID;
-    QElapsedTimer clock;
-    qint64 framedAt = -1;
+    PopupScene popup {entries(imageID)};
 };
 
 std::atomic<int> g_decodesOnMain {0};
 
 void BM_OpenImagePageToFirstFrame(benchmark::State& state)
 {
-    PopupScene scene;
+    CachedPictureScene cached;
+    PopupScene& scene = cached.popup;
     g_decodesOnMain = 0;
     ImageCache::setDecodeObserverForTesting([](bool onMain) {
         if (onMain)
             ++g_decodesOnMain;
     });
     for (auto _ : state) {
-        state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.notes().openDetail(scene.imageID); }));
+        state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.notes().openDetail(cached.imageID); }));
         scene.timeToFirstFrame([&] { scene.model.layers().setRoute(PopupRoute::list()); });
     }
     state.counters["decodesOnGuiThread"] = g_decodesOnMain.load();
@@ -210,9 +246,10 @@ BENCHMARK(BM_OpenImagePageToFirstFrame)->Unit(benchmark::kMillisecond)->UseManua
 
 void BM_BackToTheListToFirstFrame(benchmark::State& state)
 {
-    PopupScene scene;
+    CachedPictureScene cached;
+    PopupScene& scene = cached.popup;
     for (auto _ : state) {
-        scene.timeToFirstFrame([&] { scene.model.notes().openDetail(scene.imageID); });
+        scene.timeToFirstFrame([&] { scene.model.notes().openDetail(cached.imageID); });
         state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.layers().setRoute(PopupRoute::list()); }));
     }
 }
@@ -223,7 +260,9 @@ BENCHMARK(BM_BackToTheListToFirstFrame)->Unit(benchmark::kMillisecond)->UseManua
 // "first_frame_ms" is from the route change to the page's first frame, "picture_ms" until the preview draws the
 // decoded picture; "decodesOnGuiThread" stays 0.
 struct UncachedPictureScene {
-    UncachedPictureScene()
+    static constexpr int kRounds = 5;
+
+    QList<ClipboardEntry> entries()
     {
         BlobStore::configureShared(std::nullopt, folder.path());
         QImage photo(4000, 3000, QImage::Format_RGB32);
@@ -252,41 +291,18 @@ struct UncachedPictureScene {
             imageIDs.append(picture.id);
             items.append(picture);
         }
-        store.setEntries(items);
-        root = new PopupRootView(model, settings, nullptr, {});
-        DetailPageServices services;
-        services.perfOpen = [](const QString&) {};
-        services.perfFirstFrame = [this] { framedAt = clock.nsecsElapsed(); };
-        page = DetailPage::install(*root, services);
-        panel = std::make_unique<PopupPanel>(root);
-        panel->resize(720, 480);
-        panel->show();
-        drainMainThread();
+        return items;
     }
 
-    BlobImage* picture() const
-    {
-        DetailBody* body = page->body();
-        return body ? body->findChild<BlobImage*>() : nullptr;
-    }
-
-    static constexpr int kRounds = 5;
     QTemporaryDir folder;
-    testing::InMemoryUserDefaults defaults;
-    AppSettings settings {defaults, {}};
-    ClipboardStore store;
-    PopupModel model {store, nullptr, nullptr};
-    PopupRootView* root = nullptr;
-    DetailPage* page = nullptr;
-    std::unique_ptr<PopupPanel> panel;
     QList<QUuid> imageIDs;
-    QElapsedTimer clock;
-    qint64 framedAt = -1;
+    PopupScene popup {entries()};
 };
 
 void BM_OpenUncachedPictureToFirstFrame(benchmark::State& state)
 {
-    UncachedPictureScene scene;
+    UncachedPictureScene uncached;
+    PopupScene& scene = uncached.popup;
     g_decodesOnMain = 0;
     ImageCache::setDecodeObserverForTesting([](bool onMain) {
         if (onMain)
@@ -296,9 +312,8 @@ void BM_OpenUncachedPictureToFirstFrame(benchmark::State& state)
     std::vector<double> pictures;
     int round = 0;
     for (auto _ : state) {
-        scene.framedAt = -1;
-        scene.clock.start();
-        scene.model.notes().openDetail(scene.imageIDs.at(round++ % UncachedPictureScene::kRounds));
+        scene.startClock();
+        scene.model.notes().openDetail(uncached.imageIDs.at(round++ % UncachedPictureScene::kRounds));
         while (scene.framedAt < 0)
             QCoreApplication::processEvents();
         const double frame = double(scene.framedAt) / 1e6;
@@ -317,10 +332,8 @@ void BM_OpenUncachedPictureToFirstFrame(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    std::sort(frames.begin(), frames.end());
-    std::sort(pictures.begin(), pictures.end());
-    state.counters["first_frame_ms"] = frames[frames.size() / 2];
-    state.counters["picture_ms"] = pictures[pictures.size() / 2];
+    state.counters["first_frame_ms"] = bench::median(frames);
+    state.counters["picture_ms"] = bench::median(pictures);
     state.counters["decodesOnGuiThread"] = g_decodesOnMain.load();
     ImageCache::setDecodeObserverForTesting({});
 }
@@ -331,52 +344,23 @@ BENCHMARK(BM_OpenUncachedPictureToFirstFrame)
 
 // --- The page of a large text in the popup's window ---
 
+// A text of `size` characters of prose lines.
 struct LargeTextScene {
     explicit LargeTextScene(qsizetype size)
+        : popup(entries(size))
+    { }
+
+    QList<ClipboardEntry> entries(qsizetype size)
     {
         ClipboardEntry text;
         text.id = QUuid::createUuid();
         text.text = asciiText(size);
         textID = text.id;
-        store.setEntries({text});
-        root = new PopupRootView(model, settings, nullptr, {});
-        DetailPageServices services;
-        services.perfOpen = [](const QString&) {};
-        services.perfFirstFrame = [this] { framed = true; };
-        page = DetailPage::install(*root, services);
-        panel = std::make_unique<PopupPanel>(root);
-        panel->resize(720, 480);
-        panel->show();
-        panel->activateWindow();
-        QApplication::setActiveWindow(panel.get());
-        drainMainThread();
+        return {text};
     }
 
-    // A key press as the window system delivers it: to the window, which hands it to the focused widget.
-    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
-    {
-        QKeyEvent down(QEvent::KeyPress, qtKey, modifiers, 0, 0, 0, text);
-        QApplication::sendEvent(panel->windowHandle(), &down);
-        QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers, 0, 0, 0, text);
-        QApplication::sendEvent(panel->windowHandle(), &up);
-    }
-    const std::optional<DetailFindStatus>& status() const { return root->state().detailFindStatus; }
-    // How many searches the page's content has run or taken from the pool.
-    int searches() const
-    {
-        const EditableClipPreview* preview = page && page->body() ? page->body()->preview() : nullptr;
-        return preview ? preview->findCache().computeCount() : 0;
-    }
-
-    testing::InMemoryUserDefaults defaults;
-    AppSettings settings {defaults, {}};
-    ClipboardStore store;
-    PopupModel model {store, nullptr, nullptr};
-    PopupRootView* root = nullptr;
-    DetailPage* page = nullptr;
-    std::unique_ptr<PopupPanel> panel;
     QUuid textID;
-    bool framed = false;
+    PopupScene popup;
 };
 
 // The figures of every round, by name; the medians are reported.
@@ -391,24 +375,23 @@ struct RoundFigures {
     }
     void report(benchmark::State& state)
     {
-        for (auto& [name, list] : values) {
-            std::sort(list.begin(), list.end());
-            state.counters[name] = list[list.size() / 2];
-        }
+        for (const auto& [name, list] : values)
+            state.counters[name] = bench::median(list);
     }
 };
 
 // One round: the page opened, find opened, "fo" typed, then the timed "x", then Return; back to the list after.
 void largeTextPage(benchmark::State& state, qsizetype size)
 {
-    LargeTextScene scene(size);
+    LargeTextScene large(size);
+    PopupScene& scene = large.popup;
     bench::GuiBusyClock clock;
     RoundFigures figures;
     for (auto _ : state) {
         const long before = bench::residentKilobytes();
-        scene.framed = false;
-        figures.add(
-            "open", clock.measure([&] { scene.model.notes().openDetail(scene.textID); }, [&] { return scene.framed; }));
+        scene.startClock();
+        figures.add("open",
+            clock.measure([&] { scene.model.notes().openDetail(large.textID); }, [&] { return scene.framed(); }));
         figures.add("find_open",
             clock.measure([&] { scene.key(Qt::Key_F, Qt::ControlModifier); },
                 [&] { return scene.root->state().detailFindFocused; }));

@@ -20,6 +20,7 @@
 #include "popup/views/grid/GridTilePainter.h"
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "storage/BlobStore.h"
+#include "support/Medians.h"
 #include "ui/images/ImageCache.h"
 
 #include <QApplication>
@@ -367,10 +368,8 @@ void BM_SwitchOnOverStoredPicturesFirstFrame(benchmark::State& state)
         settle();
         state.ResumeTiming();
     }
-    std::sort(frames.begin(), frames.end());
-    std::sort(filled.begin(), filled.end());
-    state.counters["first_frame_ms"] = frames[frames.size() / 2];
-    state.counters["tiles_filled_ms"] = filled[filled.size() / 2];
+    state.counters["first_frame_ms"] = bench::median(frames);
+    state.counters["tiles_filled_ms"] = bench::median(filled);
     state.counters["decodesOnGuiThread"] = g_gridDecodesOnMain.load();
     ImageCache::setDecodeObserverForTesting({});
 }

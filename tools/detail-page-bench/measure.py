@@ -10,7 +10,8 @@ TOVANEL_DIAG=1 and TOVANEL_PERFLOG=1. In each launch the popup is shown by the h
   letter at a time, and Return to the next match; the resident memory the page and find added to the list's;
 - back, Up to the photograph and its page: the "detail" span to its first frame and to the "picture" mark, when the
   preview draws the photograph's own decoded picture (nothing of it is cached at first);
-- back to the list, Ctrl+I for the images and Ctrl+G for the grid: the "grid" span to its first frame.
+- on a history of --grid-items items (history-fill keeps one image in two hundred), Ctrl+I for the images and Ctrl+G
+  for the grid: the "grid" span to its first frame.
 
 While the popup shows, a thread of this script pings tovanel's GUI thread every --ping-every seconds through its
 single-instance socket, which that thread's event loop serves (a connection with an empty message, which asks for
@@ -26,7 +27,6 @@ Outside the test desktop the script starts itself again inside scripts/with-desk
 
 import argparse
 import importlib.util
-import json
 import os
 import re
 import shutil
@@ -58,11 +58,13 @@ def parse_arguments():
     parser.add_argument("--items", type=int, default=2000, help="stored history items besides the two measured")
     parser.add_argument("--text-bytes", type=int, default=50_000_000, help="the large text's size")
     parser.add_argument("--photo", default="4000x3000", help="the photograph's pixels, WIDTHxHEIGHT")
-    parser.add_argument("--launches", type=int, default=3, help="launches of tovanel")
+    parser.add_argument("--grid-items", type=int, default=100000,
+                        help="items of the history the grid is measured on (one image in two hundred); 0: none")
+    parser.add_argument("--launches", type=int, default=3, help="launches of tovanel (on each history)")
     parser.add_argument("--ping-every", type=float, default=0.05, help="seconds between two pings")
     parser.add_argument("--settle", type=float, default=3.0, help="seconds after \"bootstrap: finished\"")
     parser.add_argument("--timeout", type=float, default=120.0, help="seconds to wait for a line")
-    parser.add_argument("--keep", help="folder to keep the data folder and the logs in (else a temporary one)")
+    parser.add_argument("--keep", help="folder to keep the data folders and the logs in (else a temporary one)")
     parser.add_argument("--tovanel", help="the executable to launch (default: the build's)")
     parser.add_argument("--source-window", help="the window in front (default: the build's e2e-source-window)")
     arguments = parser.parse_args()
@@ -138,32 +140,9 @@ def instance_socket(environment):
     return None
 
 
-def prepare_home(arguments, work):
-    data = os.path.join(work, "data")
-    runtime = os.path.join(work, "runtime")
-    config = os.path.join(work, "config")
-    for folder in (data, runtime, os.path.join(config, "tovanel")):
-        os.makedirs(folder, exist_ok=True)
-    os.chmod(runtime, 0o700)
-    settings = {
-        "hasCompletedOnboarding": {"bool": True},
-        "hotKeyCode": {"int": 40},
-        "hotKeyModifiers": {"int": 0x0100 | 0x0800 | 0x0200},
-        "hotKeyLabel": {"string": "K"},
-        "showWindowAt": {"int": 1},
-    }
-    with open(os.path.join(config, "tovanel", "io.tovanel.Tovanel.json"), "w") as file:
-        json.dump(settings, file)
-    if not os.path.exists(os.path.join(data, "tovanel.sqlite")):
-        started = time.monotonic()
-        fill = os.path.join(arguments.build, "tools", "history-fill", "history-fill")
-        subprocess.run([fill, data, str(arguments.items), "--large-text", str(arguments.text_bytes), "--photo",
-                        arguments.photo], check=True)
-        print(f"history written in {time.monotonic() - started:.0f} s", flush=True)
-    environment = dict(os.environ)
-    environment.update({"QT_QPA_PLATFORM": "xcb", "TOVANEL_DATA_DIR": data, "XDG_CONFIG_HOME": config,
-                        "XDG_RUNTIME_DIR": runtime, "TOVANEL_DIAG": "1", "TOVANEL_PERFLOG": "1"})
-    return environment
+def prepare_home(arguments, work, items, measured_items=True):
+    extra = ["--large-text", str(arguments.text_bytes), "--photo", arguments.photo] if measured_items else []
+    return popup_show.prepare_home(arguments, work, items, extra)
 
 
 def lines_matching(launch, pattern):
@@ -260,12 +239,6 @@ def measure_launch(arguments, environment, keys, source, run, figures, work):
                 span(launch, "detail", "picture", lambda: None, arguments.timeout, required=False))), settle=1.0)
         step("back to the list (photo)", lambda: keys.tap("Left"), settle=1.0)
 
-        # The grid of the history's images.
-        step("Ctrl+I", lambda: keys.chord("i"), settle=1.0)
-        step("grid", lambda: figures.setdefault(("grid", "first frame"), []).append(
-            span(launch, "grid", "first-frame", lambda: keys.chord("g"), arguments.timeout, required=False)),
-             settle=2.0)
-        step("grid off", lambda: keys.chord("g"))
         figures.setdefault(("all steps", "longest ping wait"), []).append(pinger.longest_since(0))
         print(f"  launch {run + 1}: {pinger.count()} pings, the longest wait {pinger.longest_since(0):.1f} ms",
               flush=True)
@@ -274,6 +247,40 @@ def measure_launch(arguments, environment, keys, source, run, figures, work):
             pinger.stop()
         launch.stop()
         with open(os.path.join(work, f"launch-{run + 1}.log"), "w") as log:
+            log.write(launch.log() + "\n")
+
+
+def measure_grid_launch(arguments, environment, keys, source, run, figures, work):
+    """One launch on the large history: the grid of its images switched on in the shown popup."""
+    launch = startup.Launch(arguments.tovanel, environment)
+    pinger = None
+    try:
+        if launch.wait_for(FINISHED_LINE, arguments.timeout) is None:
+            sys.exit(f"grid launch {run + 1}: the start-up did not finish; log:\n{launch.log()}")
+        if launch.wait_for("storage: history rows in", arguments.timeout) is None:
+            sys.exit(f"grid launch {run + 1}: the rows never came; log:\n{launch.log()}")
+        time.sleep(arguments.settle)
+        source.activate()
+        time.sleep(0.2)
+        span(launch, "popup-show", "first-frame", keys.press, arguments.timeout)
+        time.sleep(1.0)
+        pinger = Pinger(instance_socket(environment), arguments.ping_every)
+        since = time.monotonic()
+        keys.chord("i")
+        time.sleep(1.0)
+        figures.setdefault(("images filter", "longest ping wait"), []).append(pinger.longest_since(since))
+        since = time.monotonic()
+        figures.setdefault(("grid", "first frame"), []).append(
+            span(launch, "grid", "first-frame", lambda: keys.chord("g"), arguments.timeout, required=False))
+        time.sleep(2.0)
+        figures.setdefault(("grid", "longest ping wait"), []).append(pinger.longest_since(since))
+        keys.chord("g")
+        time.sleep(0.5)
+    finally:
+        if pinger:
+            pinger.stop()
+        launch.stop()
+        with open(os.path.join(work, f"grid-launch-{run + 1}.log"), "w") as log:
             log.write(launch.log() + "\n")
 
 
@@ -300,11 +307,15 @@ def main():
     keys = None
     source = None
     try:
-        environment = prepare_home(arguments, work)
+        environment = prepare_home(arguments, os.path.join(work, "pages"), arguments.items)
         keys = Keys()
         source = popup_show.SourceWindow(arguments.source_window)
         for run in range(arguments.launches):
             measure_launch(arguments, environment, keys, source, run, figures, work)
+        if arguments.grid_items:
+            grid_environment = prepare_home(arguments, os.path.join(work, "grid"), arguments.grid_items, False)
+            for run in range(arguments.launches):
+                measure_grid_launch(arguments, grid_environment, keys, source, run, figures, work)
     finally:
         if source:
             source.close()
@@ -313,7 +324,8 @@ def main():
         if not arguments.keep:
             shutil.rmtree(work, ignore_errors=True)
     print(f"\n{arguments.tovanel}\n{arguments.items} items, a {arguments.text_bytes:,}-byte text and a {arguments.photo}"
-          f" photograph; medians of {arguments.launches} launches (ms unless named), the worst in brackets")
+          f" photograph (the grid: {arguments.grid_items} items); medians of {arguments.launches} launches (ms unless"
+          f" named), the worst in brackets")
     for (step_name, figure), values in figures.items():
         print(f"{step_name + ': ' + figure:<48} {statistics.median(values):>9.1f}  [{max(values):.1f}]")
     with open("/proc/loadavg") as load:
