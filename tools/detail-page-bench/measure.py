@@ -185,21 +185,28 @@ def logged(launch, text, action, timeout):
         sys.exit(f"no \"{text}\" came; log:\n{launch.log()}")
 
 
+def show_popup(launch, arguments, environment, keys, source, name):
+    """Waits for the launch's rows, shows the popup by the hot key over the source window, and starts the pings."""
+    if launch.wait_for(FINISHED_LINE, arguments.timeout) is None:
+        sys.exit(f"{name}: the start-up did not finish; log:\n{launch.log()}")
+    if launch.wait_for("storage: history rows in", arguments.timeout) is None:
+        sys.exit(f"{name}: the rows never came; log:\n{launch.log()}")
+    time.sleep(arguments.settle)
+    source.activate()
+    time.sleep(0.2)
+    span(launch, "popup-show", "first-frame", keys.press, arguments.timeout)
+    time.sleep(1.0)
+    path = instance_socket(environment)
+    if path is None:
+        sys.exit("tovanel's single-instance socket is not in the runtime folder")
+    return Pinger(path, arguments.ping_every)
+
+
 def measure_launch(arguments, environment, keys, source, run, figures, work):
     launch = startup.Launch(arguments.tovanel, environment)
     pinger = None
     try:
-        if launch.wait_for(FINISHED_LINE, arguments.timeout) is None:
-            sys.exit(f"launch {run + 1}: the start-up did not finish; log:\n{launch.log()}")
-        time.sleep(arguments.settle)
-        source.activate()
-        time.sleep(0.2)
-        span(launch, "popup-show", "first-frame", keys.press, arguments.timeout)
-        time.sleep(1.0)
-        path = instance_socket(environment)
-        if path is None:
-            sys.exit("tovanel's single-instance socket is not in the runtime folder")
-        pinger = Pinger(path, arguments.ping_every)
+        pinger = show_popup(launch, arguments, environment, keys, source, f"launch {run + 1}")
 
         def step(name, action, settle=0.5):
             since = time.monotonic()
@@ -255,16 +262,7 @@ def measure_grid_launch(arguments, environment, keys, source, run, figures, work
     launch = startup.Launch(arguments.tovanel, environment)
     pinger = None
     try:
-        if launch.wait_for(FINISHED_LINE, arguments.timeout) is None:
-            sys.exit(f"grid launch {run + 1}: the start-up did not finish; log:\n{launch.log()}")
-        if launch.wait_for("storage: history rows in", arguments.timeout) is None:
-            sys.exit(f"grid launch {run + 1}: the rows never came; log:\n{launch.log()}")
-        time.sleep(arguments.settle)
-        source.activate()
-        time.sleep(0.2)
-        span(launch, "popup-show", "first-frame", keys.press, arguments.timeout)
-        time.sleep(1.0)
-        pinger = Pinger(instance_socket(environment), arguments.ping_every)
+        pinger = show_popup(launch, arguments, environment, keys, source, f"grid launch {run + 1}")
         since = time.monotonic()
         keys.chord("i")
         time.sleep(1.0)
