@@ -36,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -257,19 +258,23 @@ BENCHMARK(BM_BackToTheListToFirstFrame)->Unit(benchmark::kMillisecond)->UseManua
 
 // A photograph of 12 megapixels stored as a PNG blob (the shared blob folder of a temporary data folder), its page
 // opened with nothing cached: the first frame shows the placeholder, the picture follows when its decode lands.
-// "first_frame_ms" is from the route change to the page's first frame, "picture_ms" until the preview draws the
-// decoded picture; "decodesOnGuiThread" stays 0.
+// "first_frame_ms" is from the route change to the page's first frame, "picture_ms" until the preview draws its own
+// decoded picture (the list's 160-pixel thumbnail stands in before); "decodesOnGuiThread" stays 0.
 struct UncachedPictureScene {
     static constexpr int kRounds = 5;
 
     QList<ClipboardEntry> entries()
     {
         BlobStore::configureShared(std::nullopt, folder.path());
+        // Gradients under noise, as a photograph compresses: its PNG takes as long to decode as a real one.
         QImage photo(4000, 3000, QImage::Format_RGB32);
+        QRandomGenerator noise(12);
         for (int y = 0; y < photo.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-            for (int x = 0; x < photo.width(); ++x)
-                line[x] = qRgb((x * 7 + y) % 256, (y * 5 + x / 3) % 256, (x ^ y) % 256);
+            for (int x = 0; x < photo.width(); ++x) {
+                const int grain = int(noise.bounded(24));
+                line[x] = qRgb((x * 255 / 4000 + grain) & 255, (y * 255 / 3000 + grain) & 255, (x ^ y) & 255);
+            }
         }
         QByteArray png;
         QBuffer buffer(&png);
@@ -318,7 +323,12 @@ void BM_OpenUncachedPictureToFirstFrame(benchmark::State& state)
             QCoreApplication::processEvents();
         const double frame = double(scene.framedAt) / 1e6;
         BlobImage* picture = scene.picture();
-        while (picture && !picture->displayImage())
+        // The row's 160-pixel thumbnail stands in meanwhile: the picture is the page's own, 2,048 pixels wide.
+        const auto own = [picture] {
+            const std::optional<QImage> shown = picture ? picture->displayImage() : std::nullopt;
+            return shown && std::max(shown->width(), shown->height()) > 160;
+        };
+        while (picture && !own())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         // The next frame draws it.
         if (picture)
