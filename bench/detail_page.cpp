@@ -8,11 +8,12 @@
 //   under 16 ms (the list is kept, not rebuilt);
 // - in the same window, the page of a text of 5 MB and of 50 MB through the keys a user presses: the page opened (to
 //   its first frame and settled), Ctrl+F, a letter typed into the find field (until its counter shows the new count)
-//   and Return to the next match. Each step reports the GUI thread's time awake ("busy_ms"), its longest stretch
-//   without a return to the event loop ("stall_ms") and the wall time until it settled; at 5 MB the page settles
-//   under 100 ms of GUI time, Ctrl+F under 30 ms and a keystroke under 16 ms; at 50 MB no stretch passes 100 ms, and
-//   the resident memory the page and its find add ("rss_above_start_MB", against the moment before the page opened)
-//   stays under 4 x the text's size.
+//   and Return to the next match. Each step reports the GUI thread's processor time ("busy_ms"; "idle_busy_ms" is
+//   what the clock's own ticks cost over a step that does nothing, within every other one), its longest stretch
+//   without a return to the event loop ("stall_ms") and the wall time until it settled; at 5 MB the page settles under
+//   100 ms of GUI time, Ctrl+F under 30 ms and a keystroke under 16 ms; at 50 MB no stretch passes 100 ms, and the
+//   resident memory the page and its find add ("rss_above_start_MB", against the moment before the page opened) stays
+//   under 4 x the text's size.
 
 #include "detail/DetailBody.h"
 #include "detail/DetailPage.h"
@@ -398,6 +399,8 @@ void largeTextPage(benchmark::State& state, qsizetype size)
     bench::GuiBusyClock clock;
     RoundFigures figures;
     for (auto _ : state) {
+        // What the clock's own ticks cost over a step that does nothing, to read the others against.
+        figures.add("idle", clock.measure([] {}, [] { return true; }));
         const long before = bench::residentKilobytes();
         scene.startClock();
         figures.add("open",
