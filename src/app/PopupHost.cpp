@@ -1,6 +1,7 @@
 #include "app/PopupHost.h"
 
 #include "app/CaptureControl.h"
+#include "app/GridShowSpan.h"
 #include "app/ImageTextRecognition.h"
 #include "app/KeyEventProbe.h"
 #include "app/PerfLog.h"
@@ -243,6 +244,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     auto* grid = new EntryGrid(&popupModel(), &m_services.settings);
     grid->setCallbacks(root->gridCallbacks());
     root->setGrid(grid);
+    GridShowSpan::install(*grid);
     const auto perfMark = [](const QString& stage) {
         if (stage == u"first-frame")
             perflog::firstFrame();
@@ -266,6 +268,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     };
     detail.perfOpen = [](const QString& name) { perflog::open(name); };
     detail.perfFirstFrame = [] { perflog::firstFrame(); };
+    detail.perfMark = [](const QString& step) { perflog::mark(step); };
     DetailPage::install(*root, std::move(detail));
     m_popupRoot = root;
     return root;

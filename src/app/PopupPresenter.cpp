@@ -14,15 +14,14 @@
 #include "popup/views/PopupSearchContent.h"
 #include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
+#include "ui/TextViews.h"
 #include "ui/hover/HoverArbiter.h"
 
 #include <QApplication>
 #include <QInputMethod>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 
 namespace tovanel {
 
@@ -99,8 +98,7 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
         if (!self || !self->m_panel) {
             return;
         }
-        const bool text = qobject_cast<QLineEdit*>(now) != nullptr || qobject_cast<QTextEdit*>(now) != nullptr
-            || qobject_cast<QPlainTextEdit*>(now) != nullptr;
+        const bool text = isTextInput(now);
         self->m_s.model().layers().requestSearchFocusHeal(text, self->panelVisible(), self->panelIsKey());
     };
     connect(m_panel.get(), &PopupPanel::moved, this, &PopupPresenter::panelMoved);
@@ -306,8 +304,7 @@ void PopupPresenter::runCaptureCheck()
             return;
         }
         QWidget* focused = QApplication::focusWidget();
-        const bool editor
-            = qobject_cast<QTextEdit*>(focused) != nullptr || qobject_cast<QPlainTextEdit*>(focused) != nullptr;
+        const bool editor = isTextView(focused);
         PopupModel& model = self->m_s.model();
         model.promoteNewCaptureIfUnchanged(guard, model.layers().isShowingDetail() && editor);
     };

@@ -56,6 +56,15 @@ bool isAsciiText(QStringView text)
     return true;
 }
 
+bool isAsciiText(QLatin1StringView text)
+{
+    for (const char c : text) {
+        if (static_cast<uchar>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 bool isSpace(char16_t c)
 {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
@@ -75,10 +84,8 @@ bool isEdgePunctuation(char16_t c)
     return !isLetterOrDigit(c) && c != u'_';
 }
 
-qint64 asciiWords(QStringView text)
+template<typename Unit> qint64 asciiWords(const Unit* units, qsizetype size)
 {
-    const char16_t* units = text.utf16();
-    const qsizetype size = text.size();
     qint64 words = 0;
     QString inner; // the tokens with punctuation inside, for one run of the iterator
     qsizetype i = 0;
@@ -105,7 +112,8 @@ qint64 asciiWords(QStringView text)
         // Words never join across the space between two tokens, so they are counted together.
         if (!inner.isEmpty())
             inner.append(u' ');
-        inner.append(QStringView(units + begin, end - begin));
+        for (qsizetype k = begin; k < end; ++k)
+            inner.append(QChar(char16_t(units[k])));
     }
     return words + iteratorWords(inner);
 }
@@ -114,7 +122,14 @@ qint64 asciiWords(QStringView text)
 
 qint64 countWords(QStringView text)
 {
-    return isAsciiText(text) ? asciiWords(text) : iteratorWords(text);
+    return isAsciiText(text) ? asciiWords(text.utf16(), text.size()) : iteratorWords(text);
+}
+
+qint64 countWords(QLatin1StringView text)
+{
+    if (isAsciiText(text))
+        return asciiWords(reinterpret_cast<const uchar*>(text.data()), text.size());
+    return iteratorWords(QString::fromLatin1(text));
 }
 
 } // namespace tovanel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QStringView>
 
 namespace tovanel {
@@ -11,5 +12,7 @@ namespace tovanel {
 // at a token's ends joins nothing; only a token with punctuation inside ("a.b", "foo-bar", "x@y.org") goes to the
 // iterator. Usable on any thread.
 qint64 countWords(QStringView text);
+// The same count of a text held one byte a character, read in place when it is ASCII (a long text is not widened).
+qint64 countWords(QLatin1StringView text);
 
 } // namespace tovanel
