@@ -3,6 +3,7 @@
 
     accessible-tree.py APP dump           one line per element: depth, role, name, states (tab-separated)
     accessible-tree.py APP press ROLE NAME  runs the first action of the first element of that role and name
+    accessible-tree.py APP focused        the element with the keyboard focus: role, name and text (tab-separated)
 
 APP is the application's name on the accessibility bus. Exits 2 when the application is not on the bus within ten
 seconds, 3 when no element matches.
@@ -44,6 +45,17 @@ def main(argv):
             name = (element.name or "").replace("\t", " ").replace("\n", " ")
             print(f"{depth}\t{element.getRoleName()}\t{name}\t{states}")
         return 0
+    if argv[2] == "focused":
+        for _, element in walk(app):
+            if element.getState().contains(pyatspi.STATE_FOCUSED):
+                try:
+                    text = element.queryText()
+                    content = text.getText(0, text.characterCount)
+                except NotImplementedError:
+                    content = ""
+                print(f"{element.getRoleName()}\t{element.name or ''}\t{content}")
+                return 0
+        return 3
     if argv[2] == "press":
         for _, element in walk(app):
             if element.getRoleName() == argv[3] and element.name == argv[4]:
