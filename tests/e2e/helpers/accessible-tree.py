@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads a running application's accessible tree over AT-SPI, as a screen reader does.
 
-    accessible-tree.py APP dump           one line per element: depth, role, name, states (tab-separated)
+    accessible-tree.py APP dump           one line per element: depth, role, name, states, the key binding of its
+                                          first action (tab-separated)
     accessible-tree.py APP press ROLE NAME  runs the first action of the first element of that role and name
     accessible-tree.py APP focused        the element with the keyboard focus: role, name and text (tab-separated)
 
@@ -35,6 +36,14 @@ def walk(element, depth=0):
             yield from walk(child, depth + 1)
 
 
+def key_binding(element):
+    try:
+        action = element.queryAction()
+    except NotImplementedError:
+        return ""
+    return (action.getKeyBinding(0) or "") if action.nActions > 0 else ""
+
+
 def main(argv):
     app = application(argv[1])
     if app is None:
@@ -43,7 +52,7 @@ def main(argv):
         for depth, element in walk(app):
             states = ",".join(sorted(pyatspi.stateToString(s) for s in element.getState().getStates()))
             name = (element.name or "").replace("\t", " ").replace("\n", " ")
-            print(f"{depth}\t{element.getRoleName()}\t{name}\t{states}")
+            print(f"{depth}\t{element.getRoleName()}\t{name}\t{states}\t{key_binding(element)}")
         return 0
     if argv[2] == "focused":
         for _, element in walk(app):
