@@ -43,6 +43,8 @@ PACKAGES=(
   at-spi2-core python3-pyatspi
   # the running application's desktop pieces, and the databases its installed file type and entry go into
   qt6-qpa-plugins fonts-dejavu-core shared-mime-info desktop-file-utils
+  # an icon theme with the files' type icons, behind a desktop whose own theme has none
+  adwaita-icon-theme
   # fonts the views pin in tests and screenshots, the icon font of the named symbols, and the colour emoji font behind
   # the interface font (emoji in clips are empty boxes without it)
   fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji

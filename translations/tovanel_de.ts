@@ -2377,7 +2377,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Pasting needs an X11 session with the XTest extension. The item is on the clipboard: paste it with Ctrl+V.</source>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
-            <translation>Zum Einfügen ist eine X11-Sitzung mit der XTest-Erweiterung nötig. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Strg+V ein.</translation>
+            <translation>Zum Einfügen ist eine X11-Sitzung mit der XTest-Erweiterung nötig. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Ctrl+V ein.</translation>
         </message>
     </context>
     <context>
@@ -4368,11 +4368,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Backup pausiert – Ihre Sammlungen oder Kontexte konnten nicht gelesen werden. Starten Sie Tovanel neu, um es erneut zu versuchen.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>Die Backup-Passphrase fehlt im Schlüsselbund.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>Der Backup-Schlüssel konnte im Schlüsselbund nicht angelegt werden.</translation>
         </message>
         <message>
@@ -4388,7 +4388,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Das Backup wurde abgebrochen.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>Die Passphrase konnte nicht im Schlüsselbund gespeichert werden.</translation>
         </message>
         <message>
@@ -4936,9 +4936,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Kürzel drücken · ⌫ löscht · Esc bricht ab</translation>
+            <translation>Kürzel drücken · Backspace löscht · Esc bricht ab</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -5222,8 +5222,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Kürzel drücken …</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Tasten drücken · ⌫ löscht</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Tasten drücken · Backspace löscht</translation>
         </message>
         <message>
             <source>Not set</source>

@@ -1688,7 +1688,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>Detalles del clip</translation>
+            <translation>Detalles</translation>
         </message>
     </context>
     <context>
@@ -4368,11 +4368,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Copia de seguridad en pausa: no se han podido leer tus colecciones o contextos. Reinicia Tovanel para volver a intentarlo.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>Falta la frase de contraseña de las copias en el depósito de claves.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>No se ha podido crear la clave de las copias en el depósito de claves.</translation>
         </message>
         <message>
@@ -4388,7 +4388,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Se ha cancelado la copia de seguridad.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>No se ha podido guardar la frase de contraseña en el depósito de claves.</translation>
         </message>
         <message>
@@ -4936,9 +4936,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Pulsa el atajo · ⌫ borra · Esc cancela</translation>
+            <translation>Pulsa el atajo · Retroceso borra · Esc cancela</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -5222,8 +5222,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Pulsa el atajo…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Pulsa las teclas · ⌫ borra</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Pulsa las teclas · Retroceso borra</translation>
         </message>
         <message>
             <source>Not set</source>

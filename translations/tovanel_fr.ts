@@ -2395,7 +2395,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Search clipboard…</source>
             <extracomment>Placeholder of the popup's search field; the panel finds the field by this text</extracomment>
-            <translation>Rechercher dans l’historique…</translation>
+            <translation>Rechercher un élément…</translation>
         </message>
     </context>
     <context>
@@ -4368,11 +4368,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Sauvegarde en pause — vos collections ou contextes n’ont pas pu être lus. Relancez Tovanel pour réessayer.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>La phrase secrète de sauvegarde est absente du trousseau de clés.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>La clé de sauvegarde n’a pas pu être créée dans le trousseau de clés.</translation>
         </message>
         <message>
@@ -4388,7 +4388,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>La sauvegarde a été annulée.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>La phrase secrète n’a pas pu être enregistrée dans le trousseau de clés.</translation>
         </message>
         <message>
@@ -4936,9 +4936,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Appuyez sur un raccourci · ⌫ efface · Échap annule</translation>
+            <translation>Appuyez sur un raccourci · Retour arrière efface · Échap annule</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -5222,8 +5222,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Appuyez sur un raccourci…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Appuyez sur des touches · ⌫ efface</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Appuyez sur des touches · Retour arrière efface</translation>
         </message>
         <message>
             <source>Not set</source>

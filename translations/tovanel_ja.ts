@@ -4329,11 +4329,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>バックアップを一時停止中 — コレクションまたはコンテキストを読み込めませんでした。Tovanel を再起動してもう一度お試しください。</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>バックアップのパスフレーズがキーリングにありません。</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>バックアップの鍵をキーリングに作成できませんでした。</translation>
         </message>
         <message>
@@ -4349,7 +4349,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>バックアップはキャンセルされました。</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>パスフレーズをキーリングに保存できませんでした。</translation>
         </message>
         <message>
@@ -4895,9 +4895,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>ショートカットを押してください · ⌫ でクリア · Esc でキャンセル</translation>
+            <translation>ショートカットを押してください · Backspace でクリア · Esc でキャンセル</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -5178,8 +5178,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>ショートカットを押してください…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>キーを押してください · ⌫ でクリア</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>キーを押してください · Backspace でクリア</translation>
         </message>
         <message>
             <source>Not set</source>

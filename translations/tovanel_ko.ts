@@ -4329,11 +4329,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>백업 일시 정지됨 — 컬렉션이나 컨텍스트를 읽지 못했습니다. Tovanel을 다시 시작하여 재시도하십시오.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>키링에 백업 암호 문구가 없습니다.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>키링에 백업 키를 만들지 못했습니다.</translation>
         </message>
         <message>
@@ -4349,7 +4349,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>백업이 취소되었습니다.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>암호 문구를 키링에 저장하지 못했습니다.</translation>
         </message>
         <message>
@@ -4895,9 +4895,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>단축키 입력 · ⌫ 지우기 · Esc 취소</translation>
+            <translation>단축키 입력 · Backspace 지우기 · Esc 취소</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -5178,8 +5178,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>단축키를 입력하십시오…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>키 입력 · ⌫ 지우기</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>키 입력 · Backspace 지우기</translation>
         </message>
         <message>
             <source>Not set</source>

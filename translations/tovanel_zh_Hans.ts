@@ -4329,11 +4329,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>备份已暂停——无法读取你的合集或情境。请重新启动 Tovanel 后重试。</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>密钥环中缺少备份密码短语。</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>无法在密钥环中创建备份密钥。</translation>
         </message>
         <message>
@@ -4349,7 +4349,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>备份已取消。</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>无法将密码短语保存到密钥环。</translation>
         </message>
         <message>
@@ -4895,9 +4895,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>按下快捷键 · ⌫ 清除 · Esc 取消</translation>
+            <translation>按下快捷键 · Backspace 清除 · Esc 取消</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -5178,8 +5178,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>请按下快捷键…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>按下按键 · ⌫ 清除</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>按下按键 · Backspace 清除</translation>
         </message>
         <message>
             <source>Not set</source>

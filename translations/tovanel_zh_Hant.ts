@@ -4329,11 +4329,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>備份已暫停——無法讀取你的合集或情境。請重新啟動 Tovanel 後再試一次。</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>鑰匙圈中找不到備份密語。</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>無法在鑰匙圈中建立備份金鑰。</translation>
         </message>
         <message>
@@ -4349,7 +4349,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>備份已取消。</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>無法將密語儲存至鑰匙圈。</translation>
         </message>
         <message>
@@ -4895,9 +4895,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>按下快速鍵 · ⌫ 清除 · Esc 取消</translation>
+            <translation>按下快速鍵 · Backspace 清除 · Esc 取消</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -5178,8 +5178,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>請按下快速鍵…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>按下按鍵 · ⌫ 清除</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>按下按鍵 · Backspace 清除</translation>
         </message>
         <message>
             <source>Not set</source>

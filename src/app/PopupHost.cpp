@@ -13,8 +13,8 @@
 #include "collections/ContextStore.h"
 #include "collections/ui/CollectionEditors.h"
 #include "collections/ui/CollectionMenus.h"
+#include "core/keys/DesktopText.h"
 #include "core/keys/HotKeyCombo.h"
-#include "core/keys/KeyDisplay.h"
 #include "detail/DetailPage.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
@@ -48,18 +48,6 @@
 #include <utility>
 
 namespace tovanel {
-
-namespace {
-
-// The words of the other desktop in a sentence, as users read them here.
-QString onThisDesktop(QString text)
-{
-    text.replace(QStringLiteral("macOS"), QStringLiteral("the desktop"));
-    text.replace(QStringLiteral("menu bar icon"), QStringLiteral("tray icon"));
-    return displayKeyText(text);
-}
-
-} // namespace
 
 PopupHost::PopupHost(Services services, QObject* parent)
     : QObject(parent)
@@ -430,17 +418,17 @@ QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCo
     if (trayAvailable) {
         //: Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting
         //: shortcut combo, e.g. ⌥Space
-        box.setInformativeText(onThisDesktop(tr("Another app or macOS is already using %1. Until you record a "
-                                                "different shortcut, Tovanel has no global shortcut — the menu bar "
-                                                "icon still opens it.")
-                                                 .arg(glyphs)));
+        box.setInformativeText(desktopText(tr("Another app or macOS is already using %1. Until you record a "
+                                              "different shortcut, Tovanel has no global shortcut — the menu bar "
+                                              "icon still opens it.")
+                                               .arg(glyphs)));
     } else {
         //: Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting
         //: shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is
-        box.setInformativeText(displayKeyText(tr("Another app or the desktop is already using %1. Until you record a "
-                                                 "different shortcut, Tovanel has no global shortcut, and this "
-                                                 "desktop has no tray — run tovanel again to open it.")
-                                                  .arg(glyphs)));
+        box.setInformativeText(desktopText(tr("Another app or the desktop is already using %1. Until you record a "
+                                              "different shortcut, Tovanel has no global shortcut, and this "
+                                              "desktop has no tray — run tovanel again to open it.")
+                                               .arg(glyphs)));
     }
     //: Alert button (launch hotkey conflict): jump to Settings → Shortcuts to rebind
     QPushButton* record = box.addButton(tr("Record New Shortcut…"), QMessageBox::AcceptRole);
@@ -464,7 +452,7 @@ void PopupHost::presentHotKeyRebindRejectedAlert()
     box.setText(tr("That shortcut is unavailable"));
     //: Alert (hotkey rebind rejected): informative text — the new combo was taken, so the old one was restored
     box.setInformativeText(
-        onThisDesktop(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
+        desktopText(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
     //: Alert button: acknowledge the hotkey-unavailable notice
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.exec();

@@ -34,6 +34,7 @@
 #include "platform/linux/CoreDumpOptOut.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/HanGlyphLanguage.h"
+#include "platform/linux/InterfaceFontFamilies.h"
 #include "platform/linux/JournalLogSink.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
@@ -58,11 +59,13 @@
 #include "storage/StorageKeys.h"
 #include "ui/AccessibleTree.h"
 #include "ui/DesktopMotionSetting.h"
+#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QSysInfo>
 #include <QTimer>
@@ -98,6 +101,23 @@ void namePlainSessionBusAddress()
     const QString address = runtime.isEmpty() ? QStringLiteral("unix:path=/nonexistent/tovanel-no-session-bus")
                                               : QStringLiteral("unix:path=") + runtime + QStringLiteral("/bus");
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+}
+
+// The desktop's fonts with the Latin family first and, for a Japanese, Chinese or Korean interface, its own after it
+// (InterfaceFontFamilies), for the views' fonts and for Qt's own widgets alike.
+void useInterfaceFontFamilies(const QString& interfaceLanguage)
+{
+    using namespace tovanel;
+    const QStringList ui = InterfaceFontFamilies::forInterface(
+        QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), interfaceLanguage);
+    const QStringList monospaced = InterfaceFontFamilies::forInterface(
+        QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), interfaceLanguage);
+    setInterfaceFamilies(ui, monospaced);
+    if (ui.isEmpty())
+        return;
+    QFont application = QApplication::font();
+    application.setFamilies(InterfaceFontFamilies::forInterface(application.family(), interfaceLanguage));
+    QApplication::setFont(application);
 }
 
 } // namespace
@@ -211,6 +231,7 @@ int main(int argc, char** argv)
     const QString interfaceLanguage
         = ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults));
     HanGlyphLanguage::applyForInterface(interfaceLanguage);
+    useInterfaceFontFamilies(interfaceLanguage);
     setPreferredLocalizations({interfaceLanguage});
     DBusScreenLockMonitor screenLock;
     // The X components' first requests to the server (atoms, windows, extensions) run together on their threads.
@@ -341,6 +362,7 @@ int main(int argc, char** argv)
         log::Logger(QStringLiteral("app"))
             .error(QStringLiteral("quit: background work still running after %1 s; leaving without it")
                        .arg(std::chrono::duration_cast<std::chrono::seconds>(kQuitPoolWait).count()));
+        log::flushStderr(200);
         std::_Exit(status);
     }
     KeyIdentity::setLayoutCharacterProvider({});

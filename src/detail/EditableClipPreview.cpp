@@ -63,7 +63,7 @@ EditableClipPreview::EditableClipPreview(
     m_toggle->setObjectName(QStringLiteral("detail.content.formatToggle"));
     //: Detail: accessibility label for the Raw/Formatted content-view toggle
     m_toggle->setAccessibilityLabel(QCoreApplication::translate("EditableClipPreview", "Content view"));
-    m_toggle->setFixedWidth(168);
+    m_toggle->setPreferredWidth(168);
     toggleLayout->addWidget(m_toggle);
     toggleLayout->addStretch(1);
     layout->addWidget(m_toggleRow);

@@ -498,12 +498,9 @@ void LargeTextView::scrollRectToVisible(const QRectF& documentRect)
 {
     QScrollBar* bar = verticalScrollBar();
     updateScrollRange();
-    const double top = bar->value();
-    const double height = viewport()->height();
-    if (documentRect.top() < top)
-        bar->setValue(static_cast<int>(std::floor(documentRect.top())));
-    else if (documentRect.bottom() > top + height)
-        bar->setValue(static_cast<int>(std::ceil(documentRect.bottom() - height)));
+    if (const auto offset
+        = detailFindScrollOffset(documentRect.top(), documentRect.bottom(), bar->value(), viewport()->height()))
+        bar->setValue(*offset);
 }
 
 void LargeTextView::repaintMatch(const DetailFindHighlight& find, std::optional<qsizetype> index)

@@ -195,7 +195,8 @@ QWidget* OnboardingView::hotKeyCaps() const
     auto* row = new QHBoxLayout(caps);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    for (const QString& glyph : m_settings.hotKeyCombo().displayGlyphs())
+    // In the desktop's order (Ctrl, Alt, Shift, Super), as the recorder shows them.
+    for (const QString& glyph : capsInDesktopOrder(m_settings.hotKeyCombo().displayGlyphs()))
         row->addWidget(new Keycap(glyph, 12, 24, 24));
     return caps;
 }

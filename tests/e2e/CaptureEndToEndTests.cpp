@@ -79,9 +79,9 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     }
     ASSERT_TRUE(excluded.activate());
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e copied in the excluded app")), QStringLiteral("gated"));
-    // The first copy after leaving the excluded application is still judged with it: it was the previous one.
+    // The copies made after leaving the excluded application are the next one's, the first as much as the others.
     ASSERT_TRUE(permitted.activate());
-    EXPECT_EQ(copyVerdict(tovanel, xclip("e2e right after the excluded app")), QStringLiteral("gated"));
+    EXPECT_EQ(copyVerdict(tovanel, xclip("e2e right after the excluded app")), QStringLiteral("CAPTURED kind=text"));
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e plain text two")), QStringLiteral("CAPTURED kind=text"));
 
     // An image with printed text gets recognised text, in the background after it is stored.
@@ -93,7 +93,7 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     const bool recognised = waitUntil(
         [&] {
             history = readHistory(home, &readError);
-            return history && history->size() == 7 && history->last().ocrText.has_value();
+            return history && history->size() == 8 && history->last().ocrText.has_value();
         },
         60000);
     EXPECT_TRUE(recognised) << readError.toStdString();
@@ -108,6 +108,7 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
         {ClipboardContentType::Image, QString()},
         {ClipboardContentType::File, QStringLiteral("/tmp/e2e report.txt")},
         {ClipboardContentType::Color, QStringLiteral("#FF8800")},
+        {ClipboardContentType::Text, QStringLiteral("e2e right after the excluded app")},
         {ClipboardContentType::Text, QStringLiteral("e2e plain text two")},
         {ClipboardContentType::Image, QString()},
     };
@@ -124,7 +125,7 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     EXPECT_EQ(history->at(2).pixelHeight, std::optional<qint64>(48));
     EXPECT_EQ(history->at(2).imageFormat, std::optional<QString>(QStringLiteral("PNG")));
     EXPECT_EQ(history->at(3).title, std::optional<QString>(QStringLiteral("e2e report.txt")));
-    const std::optional<QString> ocr = history->at(6).ocrText;
+    const std::optional<QString> ocr = history->at(7).ocrText;
     ASSERT_TRUE(ocr.has_value());
     EXPECT_TRUE(ocr->contains(QStringLiteral("Printed words"), Qt::CaseInsensitive)) << ocr->toStdString();
     EXPECT_FALSE(history->at(2).ocrText.has_value()); // a plain image has nothing to read

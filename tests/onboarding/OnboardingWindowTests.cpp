@@ -1,3 +1,4 @@
+#include "core/keys/KeyDisplay.h"
 #include "onboarding/OnboardingCard.h"
 #include "onboarding/OnboardingView.h"
 #include "onboarding/OnboardingWindowController.h"
@@ -9,6 +10,7 @@
 #include "ui/FadeSnapshot.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/AccentFillButton.h"
+#include "ui/controls/Keycap.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -249,6 +251,21 @@ TEST(OnboardingWindowTests, TheHotKeyCardSaysWhenTheHotKeyIsTakenAndWhenThereIsN
                        "it to pick your own."));
     f.settings.setTrayUnavailable(false);
     EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
+}
+
+// The hot key's caps come in the desktop's order, Ctrl, Alt, Shift, Super, then the key, as the recorder shows them
+// (they came as the stored glyphs are, Super first).
+TEST(OnboardingWindowTests, TheHotKeysCapsComeInTheDesktopsOrder)
+{
+    OnboardingFixture f;
+    f.settings.setHotKeyCombo(
+        {40, HotKeyCombo::kCommand | HotKeyCombo::kOption | HotKeyCombo::kShift | HotKeyCombo::kControl,
+            QStringLiteral("K")});
+    OnboardingView view(f.settings, {[] { return false; }, {}}, {});
+    QStringList shown;
+    for (const Keycap* cap : view.hotKeyCard()->trailing()->findChildren<Keycap*>())
+        shown.append(displayKeyText(cap->label()));
+    EXPECT_EQ(shown, (QStringList {"Ctrl", "Alt", "Shift", "Super", "K"}));
 }
 
 } // namespace

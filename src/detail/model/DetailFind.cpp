@@ -153,4 +153,16 @@ std::optional<QRectF> detailFindRevealRect(const QRectF& match, const QRectF& vi
     return std::nullopt;
 }
 
+std::optional<int> detailFindScrollOffset(double top, double bottom, double offset, double viewportHeight)
+{
+    const double height = bottom - top;
+    // A line's room on the far side, less when the viewport cannot hold the rectangle with it.
+    const double margin = std::max(0.0, std::min(height, (viewportHeight - height) / 2));
+    if (top < offset)
+        return std::max(0, static_cast<int>(std::floor(top - margin)));
+    if (bottom > offset + viewportHeight)
+        return std::max(0, static_cast<int>(std::ceil(bottom + margin - viewportHeight)));
+    return std::nullopt;
+}
+
 } // namespace tovanel

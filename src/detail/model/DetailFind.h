@@ -118,4 +118,10 @@ QColor detailFindCurrentTextColor();
 // needed. Both rectangles are in the text view's own top-down coordinates.
 std::optional<QRectF> detailFindRevealRect(const QRectF& match, const QRectF& visible, const QSizeF& occlusion);
 
+// The scroll offset that brings the rectangle (top and bottom, in the scrolled content's coordinates) into a
+// viewport of that height now scrolled to `offset`, with a line's height (the rectangle's own) clear of the edge it
+// came in at, so the match does not sit flush with the card's edge, half cut when a line's estimate was short; none
+// when it shows already. Always at least 0.
+std::optional<int> detailFindScrollOffset(double top, double bottom, double offset, double viewportHeight);
+
 } // namespace tovanel

@@ -1,5 +1,6 @@
 #include "detail/model/TextMetricsCache.h"
 
+#include "clipboard/WordCount.h"
 #include "history/TextFolding.h"
 
 #include <QHash>
@@ -43,29 +44,22 @@ TextMetricsCache::Stamp stampOf(const ClipboardEntry& entry)
         entry.editedAt ? std::optional<Timestamp>(*entry.editedAt) : std::nullopt};
 }
 
-// The counts of a pure-ASCII text: every unit is a character except that "\r\n" is one, the line breaks are LF, VT,
-// FF and CR, and words are separated by spaces, tabs and line breaks, as the item counts them. A word starts at each
-// unit that is no separator after one that is, a line at each unit that is no break after one that is (before the
-// text lies a break), so each unit is judged by itself and its neighbour: eight at a time where the processor can.
+// The characters and lines of a pure-ASCII text: every unit is a character except that "\r\n" is one, and the line
+// breaks are LF, VT, FF and CR. A line starts at each unit that is no break after one that is (before the text lies a
+// break), so each unit is judged by itself and its neighbour: eight at a time where the processor can. Words are the
+// word counter's (countWords).
 bool isBreak(char16_t unit)
 {
     return unit >= u'\n' && unit <= u'\r';
-}
-
-bool isSeparator(char16_t unit)
-{
-    return isBreak(unit) || unit == u' ' || unit == u'\t';
 }
 
 TextMetrics asciiMetrics(QStringView text)
 {
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
-    qsizetype words = 0;
     qsizetype lines = 0;
     qsizetype pairs = 0; // CR LF, counted as one character
     const auto judge = [&](char16_t previous, char16_t unit) {
-        words += !isSeparator(unit) && isSeparator(previous);
         lines += !isBreak(unit) && isBreak(previous);
         pairs += previous == u'\r' && unit == u'\n';
     };
@@ -82,14 +76,9 @@ TextMetrics asciiMetrics(QStringView text)
     const auto breaks = [&](__m128i block) {
         return _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(block, lineFeed), breakSpan), zero);
     };
-    const auto separators = [&](__m128i block, __m128i breakMask) {
-        return _mm_or_si128(breakMask,
-            _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(u' ')), _mm_cmpeq_epi16(block, _mm_set1_epi16(u'\t'))));
-    };
     // Each mask marks a unit with two bytes; the marks are summed in the vector, two per unit (the bit count of a
     // mask is a library call without the processor's own instruction).
     const auto marks = [&](__m128i mask) { return _mm_sad_epu8(_mm_and_si128(mask, byteOne), zero); };
-    __m128i wordMarks = zero;
     __m128i lineMarks = zero;
     __m128i pairMarks = zero;
     for (; i + 8 <= size; i += 8) {
@@ -97,8 +86,6 @@ TextMetrics asciiMetrics(QStringView text)
         const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i - 1));
         const __m128i blockBreaks = breaks(block);
         const __m128i beforeBreaks = breaks(before);
-        wordMarks = _mm_add_epi64(
-            wordMarks, marks(_mm_andnot_si128(separators(block, blockBreaks), separators(before, beforeBreaks))));
         lineMarks = _mm_add_epi64(lineMarks, marks(_mm_andnot_si128(blockBreaks, beforeBreaks)));
         pairMarks = _mm_add_epi64(pairMarks,
             marks(_mm_and_si128(_mm_cmpeq_epi16(block, lineFeed), _mm_cmpeq_epi16(before, _mm_set1_epi16(u'\r')))));
@@ -108,7 +95,6 @@ TextMetrics asciiMetrics(QStringView text)
                    + static_cast<qsizetype>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums))))
             / 2;
     };
-    words += markedUnits(wordMarks);
     lines += markedUnits(lineMarks);
     pairs += markedUnits(pairMarks);
 #endif
@@ -116,32 +102,22 @@ TextMetrics asciiMetrics(QStringView text)
         judge(units[i - 1], units[i]);
     TextMetrics metrics;
     metrics.characters = size - pairs;
-    metrics.words = words;
     metrics.lines = lines;
     return metrics;
 }
 
-// The running counts of characters, words and lines, fed one character (its first unit and its length) at a time by
-// the item's rules: a character starting with a line break ends the line and the word, a lone space or tab ends the
-// word, anything else starts a word and a line when none is open.
+// The running counts of characters and lines, fed one character (its first unit) at a time by the item's rules: a
+// character starting with a line break ends the line, any other starts one when none is open.
 struct MetricsCounter {
     TextMetrics metrics;
-    bool inWord = false;
     bool inLine = false;
 
-    void add(char16_t first, qsizetype length)
+    void add(char16_t first, qsizetype)
     {
         ++metrics.characters;
         if ((first >= u'\n' && first <= u'\r') || first == 0x85 || first == 0x2028 || first == 0x2029) {
-            inWord = false;
             inLine = false;
             return;
-        }
-        if (length == 1 && (first == u' ' || first == u'\t')) {
-            inWord = false;
-        } else if (!inWord) {
-            ++metrics.words;
-            inWord = true;
         }
         if (!inLine) {
             ++metrics.lines;
@@ -324,9 +300,9 @@ TextMetrics mixedMetrics(QStringView text)
 TextMetrics countTextMetrics(const ClipboardEntry& entry)
 {
     const QString text = entry.text.toString();
-    if (HistorySearch::isASCII(text))
-        return asciiMetrics(text);
-    return mixedMetrics(text);
+    TextMetrics metrics = HistorySearch::isASCII(text) ? asciiMetrics(text) : mixedMetrics(text);
+    metrics.words = countWords(text);
+    return metrics;
 }
 
 TextMetrics TextMetricsCache::metrics(const ClipboardEntry& entry)

@@ -116,6 +116,8 @@ void X11ClipboardWorker::started(Display* display)
     m_window = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
         CopyFromParent, CWEventMask, &attributes);
     XStoreName(display, m_window, "tovanel clipboard");
+    m_guessWindow = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+        CopyFromParent, CWEventMask, &attributes);
 
     // The server's request size caps what one property change may carry.
     const long maxRequestUnits
@@ -124,6 +126,8 @@ void X11ClipboardWorker::started(Display* display)
     m_options.chunkBytes = std::max<qsizetype>(4096, std::min(m_options.chunkBytes, maxBytes));
 
     m_reader.emplace(display, m_window, m_clipboard, *m_atoms, m_options.responseTimeoutMs, m_options.maxTransferBytes);
+    m_guessReader.emplace(
+        display, m_guessWindow, m_clipboard, *m_atoms, m_options.responseTimeoutMs, m_options.maxTransferBytes);
     m_owner.emplace(display, m_window, m_clipboard, *m_atoms, m_options.chunkBytes, m_options.transferTimeoutMs);
     m_owner->setDataServedHandler([this] {
         if (m_callbacks.ownDataServed) {
@@ -149,6 +153,7 @@ void X11ClipboardWorker::started(Display* display)
 void X11ClipboardWorker::stopping()
 {
     m_reader->abandon();
+    m_guessReader->abandon();
     m_running.clear();
     supersedePreparing(false);
     std::vector<Retiring> retiring = std::move(m_retiring);
@@ -162,6 +167,15 @@ void X11ClipboardWorker::stopping()
         XDestroyWindow(m_display, m_window);
         m_window = None;
     }
+    if (m_guessWindow != None) {
+        XDestroyWindow(m_display, m_guessWindow);
+        m_guessWindow = None;
+    }
+}
+
+X11SelectionReader& X11ClipboardWorker::readerFor(const Job& job)
+{
+    return job.guessedTarget.isEmpty() ? *m_reader : *m_guessReader;
 }
 
 void X11ClipboardWorker::handOverToClipboardManager()
@@ -301,7 +315,7 @@ void X11ClipboardWorker::handleEvent(XEvent& event)
         ownerChanged(current, false, current == None ? CurrentTime : notify.selection_timestamp);
         return;
     }
-    if (m_reader->handleEvent(event)) {
+    if (m_reader->handleEvent(event) || m_guessReader->handleEvent(event)) {
         return;
     }
     m_owner->handleEvent(event);
@@ -316,7 +330,10 @@ void X11ClipboardWorker::copySkipped()
 
 std::optional<X11Connection::Clock::time_point> X11ClipboardWorker::nextDeadline() const
 {
-    const auto reading = m_reader->deadline();
+    auto reading = m_reader->deadline();
+    if (const auto guessing = m_guessReader->deadline(); guessing && (!reading || *guessing < *reading)) {
+        reading = guessing;
+    }
     const auto serving = m_owner->deadline();
     if (reading && serving) {
         return std::min(*reading, *serving);
@@ -327,6 +344,7 @@ std::optional<X11Connection::Clock::time_point> X11ClipboardWorker::nextDeadline
 void X11ClipboardWorker::handleDeadline(X11Connection::Clock::time_point now)
 {
     m_reader->handleDeadline(now);
+    m_guessReader->handleDeadline(now);
     m_owner->handleDeadline(now);
 }
 
@@ -381,7 +399,7 @@ void X11ClipboardWorker::retire(Retiring retiring)
             if (running.job.snapshot != oldest.snapshot) {
                 return false;
             }
-            m_reader->abandon(running.request);
+            readerFor(running.job).abandon(running.request);
             return true;
         });
         finishRetired(oldest);
@@ -439,6 +457,7 @@ void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
 {
     supersedePreparing(true);
     m_preparing = std::make_shared<X11SelectionSnapshot>(m_nextSerial++);
+    m_preparing->ownedSince = static_cast<quint32>(since);
     m_preparingEpoch = m_epoch;
     m_preparingInitial = initial;
     m_preparingPublished = false;
@@ -452,6 +471,10 @@ void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
         return;
     }
     m_jobs.push_back(Job {m_preparing, QString(), false});
+    // The plain text is asked for beside the types: an owner answers both at one turn, so a copy that stays on the
+    // clipboard only until the next replaces it is read in full at its owner's first answer. An owner without it
+    // refuses, and nothing is kept of the guess unless the types list it in that target.
+    m_jobs.push_back(Job {m_preparing, QString(pasteboard_type::kString), false, QStringLiteral("UTF8_STRING")});
     pump();
 }
 
@@ -459,6 +482,16 @@ bool X11ClipboardWorker::mayStart(const Job& job) const
 {
     if (static_cast<int>(m_running.size()) >= X11SelectionReader::kMaxRequests
         || runningFor(job.snapshot) >= kReadsInFlight) {
+        return false;
+    }
+    // A guessed read the types did not confirm may still be on its way, and an owner that serves one request at a
+    // time (xclip) answers any target with its own data: a large copy then comes as an incremental transfer, during
+    // which that owner drops every other request. The copy's own reads wait for the guess to end.
+    if (!job.type.isEmpty() && job.guessedTarget.isEmpty()
+        && std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
+               return running.job.snapshot == job.snapshot && !running.job.guessedTarget.isEmpty()
+                   && !running.job.readAhead;
+           })) {
         return false;
     }
     if (!job.readAhead || isEssential(job.type)) {
@@ -484,7 +517,9 @@ void X11ClipboardWorker::pump()
             continue;
         }
         Atom target = m_targetsAtom;
-        if (!job.type.isEmpty()) {
+        if (!job.guessedTarget.isEmpty()) {
+            target = m_atoms->atom(job.guessedTarget);
+        } else if (!job.type.isEmpty()) {
             QString targetName;
             {
                 std::lock_guard lock(job.snapshot->mutex);
@@ -504,7 +539,7 @@ void X11ClipboardWorker::pump()
         }
         m_preparingRequests += 1;
         const quint64 id = m_nextRunningId++;
-        const quint64 request = m_reader->read(
+        const quint64 request = readerFor(job).read(
             target,
             [this, id](const X11SelectionReader::Outcome& outcome) {
                 const auto found = std::find_if(
@@ -549,6 +584,9 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
             targetsKnown(outcome);
         }
         return; // the types of a replaced copy: its data can no longer be asked for
+    }
+    if (!job.guessedTarget.isEmpty() && !job.readAhead) {
+        return; // a guess the types did not confirm
     }
     using Kind = X11SelectionReader::Outcome::Kind;
     // A replaced copy's owner refuses what it is asked after it moved on (the request names the time it took the
@@ -634,10 +672,14 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
 void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome)
 {
     if (outcome.kind != X11SelectionReader::Outcome::Kind::Ready || outcome.format != 32) {
-        if (outcome.kind == X11SelectionReader::Outcome::Kind::Unreadable) {
-            logger().notice(QStringLiteral("clipboard TARGETS read failed: %1").arg(outcome.reason));
+        // Without its types nothing of the copy can be asked for: it reads as an empty clipboard, and is lost.
+        if (!m_preparingInitial) {
+            const QString why = outcome.kind == X11SelectionReader::Outcome::Kind::Unreadable
+                ? outcome.reason
+                : QStringLiteral("the owner did not list them");
+            logger().error(QStringLiteral("a copy was lost: its types could not be read (%1)").arg(why));
         }
-        publishTypes(); // no types: the change reads as an empty clipboard
+        publishTypes();
         settle(m_preparing);
         return;
     }
@@ -699,6 +741,19 @@ void X11ClipboardWorker::publishTypes()
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     m_readAheadLeft = static_cast<int>(order.size());
+    const QString guessedType(pasteboard_type::kString);
+    QString guessedTypeTarget;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        for (const X11SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.type == guessedType && entry.queued) {
+                guessedTypeTarget = entry.form.target;
+            }
+        }
+    }
+    if (adoptGuessedRead(snapshot, guessedType, guessedTypeTarget)) {
+        order.removeIf([&](const auto& ranked) { return ranked.second == guessedType; });
+    }
     for (const auto& [rank, type] : order) {
         m_jobs.push_back(Job {snapshot, type, true});
     }
@@ -707,6 +762,29 @@ void X11ClipboardWorker::publishTypes()
         return;
     }
     pump();
+}
+
+bool X11ClipboardWorker::adoptGuessedRead(
+    const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type, const QString& target)
+{
+    auto isGuess = [&](const Job& job) { return job.snapshot == snapshot && !job.guessedTarget.isEmpty(); };
+    auto takes = [&](Job& job) {
+        if (!isGuess(job) || job.type != type || job.guessedTarget != target) {
+            return false;
+        }
+        job.readAhead = true;
+        return true;
+    };
+    bool adopted = false;
+    for (Running& running : m_running) {
+        adopted = adopted || takes(running.job);
+    }
+    for (Job& queued : m_jobs) {
+        adopted = adopted || takes(queued);
+    }
+    // A guess not taken is not asked for at all if it has not gone out yet.
+    std::erase_if(m_jobs, [&](const Job& queued) { return isGuess(queued) && !queued.readAhead; });
+    return adopted;
 }
 
 void X11ClipboardWorker::readAheadEnded(const Job& job)

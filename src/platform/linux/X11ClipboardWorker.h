@@ -56,6 +56,9 @@ private:
         std::shared_ptr<X11SelectionSnapshot> snapshot;
         QString type; // empty for the TARGETS request
         bool readAhead = false;
+        // The target of a read asked for with TARGETS, before the types are known (empty for the others): its answer
+        // is kept only if it becomes the read-ahead of the type it guessed.
+        QString guessedTarget = QString();
     };
 
     // A snapshot replaced while some of its reads were on their way: they still end in it, since its owner answers
@@ -86,11 +89,16 @@ private:
     void jobDone(const Job& job, const X11SelectionReader::Outcome& outcome);
     void targetsKnown(const X11SelectionReader::Outcome& outcome);
     void publishTypes();
+    // Makes the guessed read of the entry's type, when its target is the entry's, the entry's read-ahead; true when
+    // it did. A guess that is not taken is dropped unasked, or its answer ignored.
+    bool adoptGuessedRead(
+        const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type, const QString& target);
     void readAheadEnded(const Job& job);
     void settle(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
     bool skipOverBudget(const Job& job);
     Time serverTime();
     void handOverToClipboardManager();
+    X11SelectionReader& readerFor(const Job& job);
 
     Options m_options;
     Callbacks m_callbacks;
@@ -104,6 +112,11 @@ private:
     int m_fixesEventBase = -1;
     std::optional<X11Atoms> m_atoms;
     std::optional<X11SelectionReader> m_reader;
+    // The guessed read of a copy's text comes to a window of its own: an owner that answers every target with its own
+    // data (xclip) may answer the guess incrementally, and takes the deletion of any property of the window it
+    // writes to for its next chunk, so the types' answer deleted beside it would cut the transfer short.
+    Window m_guessWindow = None;
+    std::optional<X11SelectionReader> m_guessReader;
     std::optional<X11SelectionOwner> m_owner;
 
     quint64 m_epoch = 0;

@@ -17,8 +17,6 @@ namespace tovanel {
 
 namespace {
 
-// A poll that read the count this recently is taken to be running: copies wait for it rather than replace each other.
-constexpr qint64 kPollRunningMs = 2000;
 // The queue's bound in bytes (its bound in copies is an option); beyond it the oldest waiting copy is given up.
 constexpr qint64 kMaxQueuedBytes = 64 * 1024 * 1024;
 
@@ -102,6 +100,14 @@ void X11Pasteboard::closeConnection()
 bool X11Pasteboard::isConnected() const
 {
     return m_connection->isOpen();
+}
+
+std::optional<DisplayTime> X11Pasteboard::changeTime() const
+{
+    if (m_current->ownedSince == 0) {
+        return std::nullopt;
+    }
+    return DisplayTime {m_current->ownedSince};
 }
 
 int X11Pasteboard::itemCount() const
@@ -272,7 +278,7 @@ void X11Pasteboard::enqueue(std::shared_ptr<X11SelectionSnapshot> snapshot)
 
 bool X11Pasteboard::pollIsRunning() const
 {
-    return m_lastPoll.isValid() && m_lastPoll.elapsed() < kPollRunningMs;
+    return m_pollRunning || (m_lastPoll.isValid() && m_lastPoll.elapsed() < m_options.pollRecentMs);
 }
 
 qint64 X11Pasteboard::pollChangeCount()

@@ -25,11 +25,11 @@ struct X11SelectionSnapshot;
 // data beyond the read-ahead budget, are read when asked for, with a short wait on the GUI thread.
 //
 // An owner's data leaves with it, so copies that follow each other faster than the capture poll reads them would be
-// lost. While a poll is running (pollChangeCount was called lately), a copy that arrives before the poll has had the
-// shown one in full waits in a short queue instead of replacing it, and each poll shows the next; its read-ahead
-// data is all there is of it. Without a poll, or after dropQueuedChanges, the newest copy is shown at once. A full
-// queue gives up its oldest copy: that copy is lost, so it is logged as an error and counted (copiesGivenUp). A copy
-// whose owner handed the clipboard on before the X thread could read it in full is lost as well: logged, counted
+// lost. While a poll is running (setPollRunning, or pollChangeCount was called lately), a copy that arrives before the
+// poll has had the shown one in full waits in a short queue instead of replacing it, and each poll shows the next; its
+// read-ahead data is all there is of it. Without a poll, or after dropQueuedChanges, the newest copy is shown at once.
+// A full queue gives up its oldest copy: that copy is lost, so it is logged as an error and counted (copiesGivenUp). A
+// copy whose owner handed the clipboard on before the X thread could read it in full is lost as well: logged, counted
 // (copiesReplacedWhileRead) and taken out of the queue, so that no poll waits for data that cannot come.
 //
 // The GUI thread never talks to the X server: it reads the published snapshot under a lock and posts commands, so a
@@ -47,6 +47,8 @@ public:
         int readWaitMs = 150;
         // How many copies may wait for the poll; beyond that the oldest is given up.
         std::size_t maxQueuedCopies = 32;
+        // A poller that does not say it runs (setPollRunning) is taken to run while it read the count this recently.
+        int pollRecentMs = 2000;
         X11ClipboardOptions worker;
     };
 
@@ -62,8 +64,10 @@ public:
 
     qint64 changeCount() const override { return m_changeCount; }
     qint64 pollChangeCount() override;
+    void setPollRunning(bool running) override { m_pollRunning = running; }
     void dropQueuedChanges() override;
     bool hasCopyWaitingForPoll() const override { return m_shownCopyPolled && !m_queued.empty(); }
+    std::optional<DisplayTime> changeTime() const override;
     qint64 copiesGivenUp() const override { return m_copiesGivenUp; }
     qint64 copiesReplacedWhileRead() const override { return m_copiesReplacedWhileRead; }
     int itemCount() const override;
@@ -101,6 +105,8 @@ private:
     qint64 m_copiesReplacedWhileRead = 0;
     // When pollChangeCount was last called; invalid before the first call.
     QElapsedTimer m_lastPoll;
+    // The capture poll said it runs: a poll that takes long (its copy being stored) still counts as running.
+    bool m_pollRunning = false;
     // Snapshots waiting for their read-ahead to end before every type is asked for.
     QList<std::shared_ptr<X11SelectionSnapshot>> m_fetchWhenSettled;
     std::unique_ptr<X11ClipboardWorker> m_worker;

@@ -38,6 +38,8 @@ struct X11SelectionSnapshot {
     { }
 
     const quint64 serial;
+    // The server time at which the owner took the selection; 0 when unknown. Set before the snapshot is published.
+    quint32 ownedSince = 0;
 
     mutable std::mutex mutex;
     std::condition_variable stateChanged;

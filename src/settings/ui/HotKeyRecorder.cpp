@@ -88,7 +88,7 @@ void HotKeyRecorder::refresh()
     QString value;
     if (m_recording) {
         //: Global shortcut recorder while armed: what to press
-        face.text = tr("Press shortcut · ⌫ clears · Esc cancels");
+        face.text = tr("Press shortcut · Backspace clears · Esc cancels");
         face.textSize = 11.5;
         //: Spoken value of a shortcut recorder while armed
         value = tr("Press shortcut…");

@@ -19,9 +19,9 @@ struct HotKeyBinding {
 };
 
 // The control that records the global hot key. At rest it shows the combo as key caps ("Not set" without one); a
-// click arms it ("Press shortcut · ⌫ clears · Esc cancels"); the next press holding Ctrl, Alt or Super becomes the hot
-// key, Backspace or Delete removes it, Escape leaves it as it was. While armed the popup's own grab is given back
-// (HotKeyRecordingLatch), so the current chord can be recorded again. It only writes the binding: registering the
+// click arms it ("Press shortcut · Backspace clears · Esc cancels"); the next press holding Ctrl, Alt or Super becomes
+// the hot key, Backspace or Delete removes it, Escape leaves it as it was. While armed the popup's own grab is given
+// back (HotKeyRecordingLatch), so the current chord can be recorded again. It only writes the binding: registering the
 // new hot key, and refusing one another program holds, is the popup hot-key binding's work. Leaving the screen stops
 // it. Usable in any window (the settings window, the welcome window).
 class HotKeyRecorder final : public RecorderButton {

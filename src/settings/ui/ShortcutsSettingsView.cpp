@@ -11,6 +11,7 @@
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
+#include "ui/MessageBoxTitleRoom.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/Keycap.h"
@@ -325,6 +326,7 @@ void ShortcutsSettingsView::confirmReset()
         if (clicked == reset)
             source->resetPopupBindings();
     });
+    MessageBoxTitleRoom::keep(box);
     box->open();
 }
 

@@ -226,3 +226,25 @@ TEST(DetailFindTests, TheTopBarButtonShowsTheFindChordAndIsDisabledUnderTheLight
     bindings.setOverride(rebound, PopupShortcut::findInDetail);
     EXPECT_EQ(findAction(true, false)->help(), "Find in clip (⌥⌘F)");
 }
+
+// A match brought into view comes in a line clear of the edge it came in at: flush with the card's bottom edge it
+// read as cut, and half of it was when a line's estimate fell short.
+TEST(DetailFindScrollOffset, BringsTheMatchInALineClearOfTheEdge)
+{
+    struct Case {
+        double top, bottom, offset, viewport;
+        std::optional<int> scrolled;
+    };
+    const Case cases[] = {
+        {100, 116, 0, 300, std::nullopt}, // in view already
+        {400, 416, 0, 300, 132}, // below: its bottom 16 above the viewport's
+        {20, 36, 200, 300, 4}, // above: its top 16 below the viewport's
+        {5, 21, 200, 300, 0}, // never above the start
+        {300, 620, 0, 300, 320}, // taller than the viewport: no margin
+        {300, 580, 0, 300, 290}, // the margin what the viewport leaves, halved
+        {300, 440, 0, 300, 220},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(detailFindScrollOffset(c.top, c.bottom, c.offset, c.viewport), c.scrolled)
+            << c.top << "–" << c.bottom;
+}

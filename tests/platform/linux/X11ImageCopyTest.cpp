@@ -179,9 +179,9 @@ TEST(X11ImageCopyTest, TheOnlyImageEncodingOfferedIsReadAhead)
         ScriptedOwner owner({{target, "picture-bytes"}, {"text/html", "<img>"}});
         X11Connection connection(QByteArray(), QStringLiteral("images"));
         connection.start(&owner);
-        ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before && owner.requested().size() >= 3; }))
+        ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before && owner.requested().size() >= 4; }))
             << owner.requested().join(' ').toStdString() << " " << pasteboard.types().join(' ').toStdString();
-        EXPECT_EQ(owner.requested(), (QList<QByteArray> {"TARGETS", target, "text/html"}));
+        EXPECT_EQ(owner.requested(), (QList<QByteArray> {"TARGETS", "UTF8_STRING", target, "text/html"}));
         connection.stop();
     }
 }

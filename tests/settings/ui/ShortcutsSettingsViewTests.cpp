@@ -102,7 +102,7 @@ TEST_F(ShortcutsSettingsViewTests, HotKeyRecorderRecordsClearsAndKeepsKeysFromTh
     recorder->click();
     EXPECT_TRUE(recorder->isRecording());
     EXPECT_TRUE(HotKeyRecordingLatch::shared().isHeld());
-    EXPECT_EQ(recorder->shownText(), QStringLiteral("Press shortcut · ⌫ clears · Esc cancels"));
+    EXPECT_EQ(recorder->shownText(), QStringLiteral("Press shortcut · Backspace clears · Esc cancels"));
     EXPECT_DOUBLE_EQ(recorder->armedProgress(), 1.0);
 
     // Presses without Ctrl, Alt or Super are swallowed and recording goes on.
@@ -143,7 +143,7 @@ TEST_F(ShortcutsSettingsViewTests, PopupRecorderRefusesForATimeAndRecordsAccepte
     PopupShortcutRecorder* copy = recorder(PopupShortcut::copySelected);
     EXPECT_EQ(copy->shownText(), QStringLiteral("Ctrl C"));
     copy->click();
-    EXPECT_EQ(copy->shownText(), QStringLiteral("Press keys · ⌫ clears"));
+    EXPECT_EQ(copy->shownText(), QStringLiteral("Press keys · Backspace clears"));
 
     type(Qt::Key_Q);
     EXPECT_FALSE(copy->isRecording());
