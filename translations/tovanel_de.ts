@@ -4993,6 +4993,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>Zwischenablage-Verlauf öffnen</translation>
         </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>Kürzel drücken · Esc bricht ab · ohne Tray erforderlich</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::ImageTextRecognition</name>

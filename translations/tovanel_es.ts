@@ -4993,6 +4993,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>Abrir el historial del portapapeles</translation>
         </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>Pulsa el atajo · Esc cancela · obligatorio sin bandeja</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::ImageTextRecognition</name>

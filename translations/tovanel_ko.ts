@@ -4952,6 +4952,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>클립보드 기록 열기</translation>
         </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>단축키 입력 · Esc 취소 · 트레이가 없어 필수</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::ImageTextRecognition</name>

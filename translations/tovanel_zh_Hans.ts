@@ -4952,6 +4952,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>打开剪贴板历史记录</translation>
         </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>按下快捷键 · Esc 取消 · 无托盘时必需</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::ImageTextRecognition</name>

@@ -166,6 +166,8 @@ void PopupHost::setUpWindow(WindowServices window)
         = [self] { return self && self->m_previews ? self->m_previews->cheatSheet().visibleFrame() : QRect(); };
     services.lightboxFrame
         = [self] { return self && self->m_previews ? self->m_previews->lightbox().frame() : QRect(); };
+    services.setKeysWindow = [](quint64 keysWindow) { GlobalHotKey::setKeysWindow(keysWindow); };
+    services.releaseHeldKeys = [] { GlobalHotKey::releaseHeldKeys(); };
     services.warmFilePreview = [self] {
         if (self)
             self->previews().warmFilePreview();

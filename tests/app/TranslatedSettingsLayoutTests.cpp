@@ -164,9 +164,12 @@ QString tabName(SettingsTab tab)
 
 // The settings window's view on a tab at a width and height, over a world of its own that goes with it. As the
 // window opens: never narrower than its minimum for the language.
-std::unique_ptr<SettingsView> settingsView(SettingsTab tab, int width, int height)
+std::unique_ptr<SettingsView> settingsView(
+    SettingsTab tab, int width, int height, const std::function<void(AppSettings&)>& prepare = {})
 {
     auto* world = new SettingsWorld;
+    if (prepare)
+        prepare(world->settings);
     world->navigation.setTab(tab);
     auto view = std::make_unique<SettingsView>(world->settings, world->navigation, world->pages());
     QObject::connect(view.get(), &QObject::destroyed, [world] { delete world; });
@@ -193,20 +196,23 @@ template<typename T> StorageFuture<T> pending()
     return promise->future();
 }
 
-// The Shortcuts tab with its hot-key recorder and a popup shortcut's recorder armed: their faces say what to press.
-LayoutScene armedRecordersScene()
+// The Shortcuts tab with its hot-key recorder and a popup shortcut's recorder armed: their faces say what to press,
+// and on a desktop without a tray that the hot key cannot be cleared.
+LayoutScene armedRecordersScene(bool trayless)
 {
-    return {QStringLiteral("Shortcuts tab, recorders armed"), []() -> std::unique_ptr<QWidget> {
-                std::unique_ptr<SettingsView> view = settingsView(SettingsTab::shortcuts, 560, 2400);
-                view->show();
-                settleViews();
-                if (auto* shortcuts = view->findChild<ShortcutsSettingsView*>()) {
-                    shortcuts->hotKeyRecorder()->start();
-                    if (!shortcuts->recorders().isEmpty())
-                        shortcuts->recorders().first()->start();
-                }
-                return view;
-            }};
+    return {QStringLiteral("Shortcuts tab, recorders armed%1").arg(trayless ? ", no tray" : ""),
+        [trayless]() -> std::unique_ptr<QWidget> {
+            std::unique_ptr<SettingsView> view = settingsView(SettingsTab::shortcuts, 560, 2400,
+                [trayless](AppSettings& settings) { settings.setTrayUnavailable(trayless); });
+            view->show();
+            settleViews();
+            if (auto* shortcuts = view->findChild<ShortcutsSettingsView*>()) {
+                shortcuts->hotKeyRecorder()->start();
+                if (!shortcuts->recorders().isEmpty())
+                    shortcuts->recorders().first()->start();
+            }
+            return view;
+        }};
 }
 
 // A sheet over a window of the settings window's size, the sheet being the window looked at.
@@ -359,7 +365,8 @@ TEST_F(TranslatedLayout, EverySettingsTab)
         scenes.append(tabScene(tab, 0));
         scenes.append(tabScene(tab, 560));
     }
-    scenes.append(armedRecordersScene());
+    scenes.append(armedRecordersScene(false));
+    scenes.append(armedRecordersScene(true));
     expectEverythingFits(scenes);
 }
 

@@ -134,6 +134,13 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
         press(find, Qt::Key_1, Qt::ControlModifier, QString());
         ok &= savePages(view, pages(QStringLiteral("shortcuts-refusals")), scale);
     });
+    // A desktop without a tray: the armed hot-key recorder says the shortcut stays.
+    withTab(
+        SettingsTab::shortcuts, 900, [](AppSettings& settings) { settings.setTrayUnavailable(true); },
+        [&](AppSettings&, SettingsView& view) {
+            qobject_cast<ShortcutsSettingsView*>(view.tabView())->hotKeyRecorder()->click();
+            ok &= save(view, name(QStringLiteral("shortcuts-armed-no-tray")), scale);
+        });
     withTab(
         SettingsTab::shortcuts, 900,
         [](AppSettings& settings) {

@@ -149,12 +149,20 @@ int main(int argc, char** argv)
             settings.setHotKeyUnavailable(state.taken);
             settings.setTrayUnavailable(state.noTray);
             OnboardingView welcome(settings, {[] { return true; }, {}}, {});
-            welcome.setHotKeyRecorder(HotKeyRecorder::forSettings(settings));
+            HotKeyRecorder* recorder = HotKeyRecorder::forSettings(settings);
+            welcome.setHotKeyRecorder(recorder);
             environmentFor(&welcome, variant);
             welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
             welcome.show();
             ok &= save(
                 welcome, variant, folder + QStringLiteral("/welcome-%1-").arg(QLatin1String(state.name)) + suffix);
+            if (state.noTray && !state.taken) {
+                // Armed, the recorder says the hot key stays.
+                recorder->click();
+                ok &= save(welcome, variant,
+                    folder + QStringLiteral("/welcome-%1-armed-").arg(QLatin1String(state.name)) + suffix);
+                recorder->click();
+            }
         }
         settings.setHotKeyUnavailable(false);
         settings.setTrayUnavailable(false);

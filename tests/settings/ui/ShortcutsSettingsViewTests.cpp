@@ -138,6 +138,24 @@ TEST_F(ShortcutsSettingsViewTests, HotKeyRecorderRecordsClearsAndKeepsKeysFromTh
     EXPECT_EQ(field->text(), QStringLiteral("a"));
 }
 
+// On a desktop without a tray the hot key is the way in, and a removed one comes back at once: the armed recorder
+// says so instead of offering Backspace, and follows the desktop's answer while it is armed.
+TEST_F(ShortcutsSettingsViewTests, TheArmedHotKeyRecorderSaysWhetherBackspaceClearsTheHotKey)
+{
+    const auto window = makeWindow();
+    HotKeyRecorder* recorder = view->hotKeyRecorder();
+    recorder->click();
+    ASSERT_TRUE(recorder->isRecording());
+    const QString clears = QStringLiteral("Press shortcut · Backspace clears · Esc cancels");
+    const QString kept = QStringLiteral("Press shortcut · Esc cancels · required without a tray");
+    for (const auto& [trayless, text] : {std::pair {true, kept}, std::pair {false, clears}}) {
+        settings.setTrayUnavailable(trayless);
+        EXPECT_EQ(recorder->shownText(), text) << trayless;
+        EXPECT_EQ(recorder->accessibleDescription(), QStringLiteral("Press shortcut…"));
+    }
+    recorder->click();
+}
+
 TEST_F(ShortcutsSettingsViewTests, PopupRecorderRefusesForATimeAndRecordsAcceptedChords)
 {
     const auto window = makeWindow();
