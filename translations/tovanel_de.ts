@@ -2105,6 +2105,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>Die globalen Tastenkürzel Ihrer Arbeitsumgebung übernehmen dieses Tastenkürzel, daher öffnet es Tovanel über jedem Fenster.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>In dieser Wayland-Arbeitsumgebung wirkt das Tastenkürzel, solange ein X11-Fenster vorne ist. Um Tovanel über jedem Fenster zu öffnen, legen Sie diesen Befehl in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>Drücken Sie dieses Tastenkürzel, um Tovanel zu öffnen – klicken Sie darauf, um ein eigenes zu wählen. Ihre Arbeitsumgebung fragt eventuell nach einer Bestätigung.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Dieses Tastenkürzel wirkt über X11-Fenstern. Um Tovanel überall zu öffnen, legen Sie „%1“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2377,7 +2402,12 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Pasting needs an X11 session with the XTest extension. The item is on the clipboard: paste it with Ctrl+V.</source>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
-            <translation>Zum Einfügen ist eine X11-Sitzung mit der XTest-Erweiterung nötig. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Strg+V ein.</translation>
+            <translation>Zum Einfügen ist eine X11-Sitzung mit der XTest-Erweiterung nötig. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Ctrl+V ein.</translation>
+        </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Zum Einfügen in Wayland-Fenster ist eine Arbeitsumgebung nötig, die virtuelle Tastaturen anbietet. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Strg+V ein.</translation>
         </message>
     </context>
     <context>
@@ -2563,6 +2593,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>Tastenkürzel</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Tovanel ein- oder ausblenden</translation>
         </message>
     </context>
     <context>
@@ -4368,11 +4406,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Backup pausiert – Ihre Sammlungen oder Kontexte konnten nicht gelesen werden. Starten Sie Tovanel neu, um es erneut zu versuchen.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>Die Backup-Passphrase fehlt im Schlüsselbund.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>Der Backup-Schlüssel konnte im Schlüsselbund nicht angelegt werden.</translation>
         </message>
         <message>
@@ -4388,7 +4426,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Das Backup wurde abgebrochen.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>Die Passphrase konnte nicht im Schlüsselbund gespeichert werden.</translation>
         </message>
         <message>
@@ -4936,9 +4974,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Kürzel drücken · ⌫ löscht · Esc bricht ab</translation>
+            <translation>Kürzel drücken · Backspace löscht · Esc bricht ab</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4954,6 +4992,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>Zwischenablage-Verlauf öffnen</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>Kürzel drücken · Esc bricht ab · ohne Tray erforderlich</translation>
         </message>
     </context>
     <context>
@@ -5222,8 +5265,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Kürzel drücken …</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Tasten drücken · ⌫ löscht</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Tasten drücken · Backspace löscht</translation>
         </message>
         <message>
             <source>Not set</source>

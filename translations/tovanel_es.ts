@@ -1688,7 +1688,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>Detalles del clip</translation>
+            <translation>Detalles</translation>
         </message>
     </context>
     <context>
@@ -2105,6 +2105,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>Los atajos globales de tu escritorio se encargan de este atajo, así que abre Tovanel sobre cualquier ventana.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>En este escritorio Wayland el atajo funciona mientras haya una ventana X11 en primer plano. Para abrir Tovanel sobre cualquier ventana, asigna este comando a una tecla en los ajustes de teclado de tu escritorio:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>Pulsa este atajo para abrir Tovanel; haz clic en él para elegir el tuyo. Puede que tu escritorio te pida confirmarlo.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Este atajo funciona sobre ventanas X11. Para abrir Tovanel en cualquier lugar, asigna «%1» a una tecla en los ajustes de teclado de tu escritorio.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2379,6 +2404,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>Para pegar se necesita una sesión X11 con la extensión XTest. El elemento está en el portapapeles: pégalo con Ctrl+V.</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Para pegar en ventanas Wayland se necesita un escritorio que ofrezca teclados virtuales. El elemento está en el portapapeles: pégalo con Ctrl+V.</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2563,6 +2593,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>Atajos de teclado</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Mostrar u ocultar Tovanel</translation>
         </message>
     </context>
     <context>
@@ -4368,11 +4406,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Copia de seguridad en pausa: no se han podido leer tus colecciones o contextos. Reinicia Tovanel para volver a intentarlo.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>Falta la frase de contraseña de las copias en el depósito de claves.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>No se ha podido crear la clave de las copias en el depósito de claves.</translation>
         </message>
         <message>
@@ -4388,7 +4426,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Se ha cancelado la copia de seguridad.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>No se ha podido guardar la frase de contraseña en el depósito de claves.</translation>
         </message>
         <message>
@@ -4936,9 +4974,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Pulsa el atajo · ⌫ borra · Esc cancela</translation>
+            <translation>Pulsa el atajo · Retroceso borra · Esc cancela</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4954,6 +4992,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>Abrir el historial del portapapeles</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>Pulsa el atajo · Esc cancela · obligatorio sin bandeja</translation>
         </message>
     </context>
     <context>
@@ -5222,8 +5265,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Pulsa el atajo…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Pulsa las teclas · ⌫ borra</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Pulsa las teclas · Retroceso borra</translation>
         </message>
         <message>
             <source>Not set</source>

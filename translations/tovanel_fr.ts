@@ -2105,6 +2105,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>Les raccourcis globaux de votre bureau prennent en charge ce raccourci : il ouvre donc Tovanel par-dessus n’importe quelle fenêtre.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Sur ce bureau Wayland, le raccourci fonctionne tant qu’une fenêtre X11 est au premier plan. Pour ouvrir Tovanel par-dessus n’importe quelle fenêtre, associez cette commande à une touche dans les réglages du clavier de votre bureau :
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>Appuyez sur ce raccourci pour ouvrir Tovanel — cliquez dessus pour choisir le vôtre. Votre bureau peut vous demander de le confirmer.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Ce raccourci fonctionne au-dessus des fenêtres X11. Pour ouvrir Tovanel partout, associez « %1 » à une touche dans les réglages du clavier de votre bureau.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2379,6 +2404,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>Le collage nécessite une session X11 avec l’extension XTest. L’élément est dans le presse-papiers : collez-le avec Ctrl+V.</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Le collage dans les fenêtres Wayland nécessite un bureau qui propose des claviers virtuels. L’élément est dans le presse-papiers : collez-le avec Ctrl+V.</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2395,7 +2425,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Search clipboard…</source>
             <extracomment>Placeholder of the popup's search field; the panel finds the field by this text</extracomment>
-            <translation>Rechercher dans l’historique…</translation>
+            <translation>Rechercher un élément…</translation>
         </message>
     </context>
     <context>
@@ -2563,6 +2593,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>Raccourcis clavier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Afficher ou masquer Tovanel</translation>
         </message>
     </context>
     <context>
@@ -4368,11 +4406,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Sauvegarde en pause — vos collections ou contextes n’ont pas pu être lus. Relancez Tovanel pour réessayer.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>La phrase secrète de sauvegarde est absente du trousseau de clés.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>La clé de sauvegarde n’a pas pu être créée dans le trousseau de clés.</translation>
         </message>
         <message>
@@ -4388,7 +4426,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>La sauvegarde a été annulée.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>La phrase secrète n’a pas pu être enregistrée dans le trousseau de clés.</translation>
         </message>
         <message>
@@ -4936,9 +4974,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Appuyez sur un raccourci · ⌫ efface · Échap annule</translation>
+            <translation>Appuyez sur un raccourci · Retour arrière efface · Échap annule</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4954,6 +4992,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>Ouvrir l’historique du presse-papiers</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>Appuyez sur un raccourci · Échap annule · requis sans zone de notification</translation>
         </message>
     </context>
     <context>
@@ -5222,8 +5265,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Appuyez sur un raccourci…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Appuyez sur des touches · ⌫ efface</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Appuyez sur des touches · Retour arrière efface</translation>
         </message>
         <message>
             <source>Not set</source>

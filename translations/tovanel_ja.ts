@@ -2093,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>このショートカットはデスクトップのグローバルショートカットが受け持つため、どのウィンドウの上でも Tovanel を開けます。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>この Wayland デスクトップでは、X11 のウィンドウが前面にあるときだけショートカットが働きます。どのウィンドウの上でも Tovanel を開くには、デスクトップのキーボード設定でこのコマンドをキーに割り当ててください:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>このホットキーで Tovanel が開きます。クリックすると好きなキーに変更できます。デスクトップから確認を求められることがあります。</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>このホットキーは X11 のウィンドウの上で働きます。どこでも Tovanel を開くには、デスクトップのキーボード設定で「%1」をキーに割り当ててください。</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2365,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>貼り付けには XTest 拡張を備えた X11 セッションが必要です。項目はクリップボードにあるので、Ctrl+V で貼り付けてください。</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Wayland のウィンドウへの貼り付けには、仮想キーボードを提供するデスクトップが必要です。項目はクリップボードにあるので、Ctrl+V で貼り付けてください。</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2549,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>キーボードショートカット</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Tovanel を表示または非表示</translation>
         </message>
     </context>
     <context>
@@ -4329,11 +4367,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>バックアップを一時停止中 — コレクションまたはコンテキストを読み込めませんでした。Tovanel を再起動してもう一度お試しください。</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>バックアップのパスフレーズがキーリングにありません。</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>バックアップの鍵をキーリングに作成できませんでした。</translation>
         </message>
         <message>
@@ -4349,7 +4387,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>バックアップはキャンセルされました。</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>パスフレーズをキーリングに保存できませんでした。</translation>
         </message>
         <message>
@@ -4895,9 +4933,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>ショートカットを押してください · ⌫ でクリア · Esc でキャンセル</translation>
+            <translation>ショートカットを押してください · Backspace でクリア · Esc でキャンセル</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4913,6 +4951,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>クリップボード履歴を開く</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>ショートカットを押してください · Esc でキャンセル · トレイがないため必須</translation>
         </message>
     </context>
     <context>
@@ -5178,8 +5221,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>ショートカットを押してください…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>キーを押してください · ⌫ でクリア</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>キーを押してください · Backspace でクリア</translation>
         </message>
         <message>
             <source>Not set</source>

@@ -2093,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>데스크톱의 전역 단축키가 이 단축키를 맡으므로 어느 창에서든 Tovanel을 엽니다.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>이 Wayland 데스크톱에서는 X11 창이 앞에 있을 때만 단축키가 동작합니다. 어느 창에서든 Tovanel을 열려면 데스크톱의 키보드 설정에서 이 명령을 키에 지정하십시오:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>이 단축키를 누르면 Tovanel이 열립니다. 클릭하면 원하는 키로 바꿀 수 있습니다. 데스크톱에서 확인을 요청할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>이 단축키는 X11 창 위에서 동작합니다. 어디서든 Tovanel을 열려면 데스크톱의 키보드 설정에서 “%1” 명령을 키에 지정하십시오.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2365,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>붙여넣기에는 XTest 확장이 있는 X11 세션이 필요합니다. 항목은 클립보드에 있으니 Ctrl+V로 붙여넣으십시오.</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Wayland 창에 붙여넣으려면 가상 키보드를 제공하는 데스크톱이 필요합니다. 항목은 클립보드에 있으니 Ctrl+V로 붙여넣으십시오.</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2549,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>키보드 단축키</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Tovanel 표시 또는 숨기기</translation>
         </message>
     </context>
     <context>
@@ -4329,11 +4367,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>백업 일시 정지됨 — 컬렉션이나 컨텍스트를 읽지 못했습니다. Tovanel을 다시 시작하여 재시도하십시오.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>키링에 백업 암호 문구가 없습니다.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>키링에 백업 키를 만들지 못했습니다.</translation>
         </message>
         <message>
@@ -4349,7 +4387,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>백업이 취소되었습니다.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>암호 문구를 키링에 저장하지 못했습니다.</translation>
         </message>
         <message>
@@ -4895,9 +4933,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>단축키 입력 · ⌫ 지우기 · Esc 취소</translation>
+            <translation>단축키 입력 · Backspace 지우기 · Esc 취소</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4913,6 +4951,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>클립보드 기록 열기</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>단축키 입력 · Esc 취소 · 트레이가 없어 필수</translation>
         </message>
     </context>
     <context>
@@ -5178,8 +5221,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>단축키를 입력하십시오…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>키 입력 · ⌫ 지우기</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>키 입력 · Backspace 지우기</translation>
         </message>
         <message>
             <source>Not set</source>

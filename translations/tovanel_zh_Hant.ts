@@ -2093,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>此快速鍵由桌面的全域快速鍵負責，因此可在任何視窗上開啟 Tovanel。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>在此 Wayland 桌面上，只有 X11 視窗位於前景時快速鍵才有效。若要在任何視窗上開啟 Tovanel，請在桌面的鍵盤設定中將此指令指派給某個按鍵：
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>按下此快速鍵開啟 Tovanel，點按即可更改。桌面可能會請你確認。</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>此快速鍵在 X11 視窗上有效。若要在任何地方開啟 Tovanel，請在桌面的鍵盤設定中將「%1」指派給某個按鍵。</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2365,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>貼上需要具備 XTest 延伸功能的 X11 工作階段。該項目已在剪貼簿上：請按 Ctrl+V 貼上。</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>貼上到 Wayland 視窗需要提供虛擬鍵盤的桌面。該項目已在剪貼簿上：請按 Ctrl+V 貼上。</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2549,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>鍵盤快速鍵</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>顯示或隱藏 Tovanel</translation>
         </message>
     </context>
     <context>
@@ -4329,11 +4367,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>備份已暫停——無法讀取你的合集或情境。請重新啟動 Tovanel 後再試一次。</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>鑰匙圈中找不到備份密語。</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>無法在鑰匙圈中建立備份金鑰。</translation>
         </message>
         <message>
@@ -4349,7 +4387,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>備份已取消。</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>無法將密語儲存至鑰匙圈。</translation>
         </message>
         <message>
@@ -4895,9 +4933,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>按下快速鍵 · ⌫ 清除 · Esc 取消</translation>
+            <translation>按下快速鍵 · Backspace 清除 · Esc 取消</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4913,6 +4951,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>開啟剪貼簿紀錄</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>按下快速鍵 · Esc 取消 · 無系統匣時必需</translation>
         </message>
     </context>
     <context>
@@ -5178,8 +5221,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>請按下快速鍵…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>按下按鍵 · ⌫ 清除</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>按下按鍵 · Backspace 清除</translation>
         </message>
         <message>
             <source>Not set</source>

@@ -128,6 +128,8 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
             if (self)
                 self->openSettings(tab);
         },
+        m_services.shortcutsPortal,
+        m_services.toggleCommand,
     });
     m_settings->migrateKeepOpenChordToBinding();
     if (m_services.trayProbes) {
@@ -375,6 +377,11 @@ bool MenuBarController::restoreInFlight() const
 void MenuBarController::showPopup()
 {
     m_popupHost->showPopup();
+}
+
+void MenuBarController::togglePopupFromCommand()
+{
+    m_popupHost->handleHotKeyPress(PopupHost::HotKeyRoad::desktop);
 }
 
 void MenuBarController::secondStartRequested()

@@ -20,6 +20,7 @@ class BackupWiring;
 class CaptureControl;
 class Clock;
 class FrontmostApplication;
+class GlobalShortcutsPortal;
 class HistoryUpkeep;
 class KeyStrokeSink;
 class LoginItemService;
@@ -101,6 +102,10 @@ public:
         // The storage keys and the history database, asked for since the launch won the history (none: asked by the
         // start-up itself).
         StoragePrefetch* storagePrefetch = nullptr;
+        // A Wayland session: the desktop's global-shortcuts portal (null: none offered) and the toggle command the
+        // user may bind instead (absent: an X11 session).
+        GlobalShortcutsPortal* shortcutsPortal = nullptr;
+        std::optional<QString> toggleCommand = std::nullopt;
         // How to ask the desktop whether it has a tray (none: it is not asked, and counts as having one).
         std::optional<TrayAvailability::Probes> trayProbes = {};
     };
@@ -126,6 +131,8 @@ public:
     StorageSheetArbiter& storageSheets() const { return *m_storageSheets; }
 
     void showPopup();
+    // A later start's `--toggle`: as a press of the hot key that the desktop heard.
+    void togglePopupFromCommand();
     // A second start of tovanel without files: on a desktop without a tray, where nothing else may lead to the popup
     // when the hot key is taken, it opens the popup.
     void secondStartRequested();

@@ -1,11 +1,13 @@
 #include "app/PopupHost.h"
 
 #include "app/CaptureControl.h"
+#include "app/GridShowSpan.h"
 #include "app/ImageTextRecognition.h"
 #include "app/KeyEventProbe.h"
 #include "app/PerfLog.h"
 #include "app/PopupHotKeyBinding.h"
 #include "app/PopupPresenter.h"
+#include "app/PortalHotKeyBinding.h"
 #include "app/PreviewCoordinator.h"
 #include "app/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
@@ -13,8 +15,8 @@
 #include "collections/ContextStore.h"
 #include "collections/ui/CollectionEditors.h"
 #include "collections/ui/CollectionMenus.h"
+#include "core/keys/DesktopText.h"
 #include "core/keys/HotKeyCombo.h"
-#include "core/keys/KeyDisplay.h"
 #include "detail/DetailPage.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
@@ -49,18 +51,6 @@
 
 namespace tovanel {
 
-namespace {
-
-// The words of the other desktop in a sentence, as users read them here.
-QString onThisDesktop(QString text)
-{
-    text.replace(QStringLiteral("macOS"), QStringLiteral("the desktop"));
-    text.replace(QStringLiteral("menu bar icon"), QStringLiteral("tray icon"));
-    return displayKeyText(text);
-}
-
-} // namespace
-
 PopupHost::PopupHost(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
@@ -92,6 +82,15 @@ void PopupHost::setUpHotKey()
     m_hotKeyBinding = std::make_unique<PopupHotKeyBinding>(m_services.settings, std::move(actions));
     m_hotKeyBinding->registerHotKey();
     m_hotKeyBinding->observeHotKeyCombo();
+    if (m_services.toggleCommand) {
+        m_portalHotKey = std::make_unique<PortalHotKeyBinding>(
+            m_services.settings, m_services.shortcutsPortal, *m_services.toggleCommand, [self] {
+                if (self) {
+                    self->handleHotKeyPress(HotKeyRoad::desktop);
+                }
+            });
+        m_portalHotKey->start();
+    }
 }
 
 void PopupHost::setUpWindow(WindowServices window)
@@ -167,6 +166,8 @@ void PopupHost::setUpWindow(WindowServices window)
         = [self] { return self && self->m_previews ? self->m_previews->cheatSheet().visibleFrame() : QRect(); };
     services.lightboxFrame
         = [self] { return self && self->m_previews ? self->m_previews->lightbox().frame() : QRect(); };
+    services.setKeysWindow = [](quint64 keysWindow) { GlobalHotKey::setKeysWindow(keysWindow); };
+    services.releaseHeldKeys = [] { GlobalHotKey::releaseHeldKeys(); };
     services.warmFilePreview = [self] {
         if (self)
             self->previews().warmFilePreview();
@@ -245,6 +246,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     auto* grid = new EntryGrid(&popupModel(), &m_services.settings);
     grid->setCallbacks(root->gridCallbacks());
     root->setGrid(grid);
+    GridShowSpan::install(*grid);
     const auto perfMark = [](const QString& stage) {
         if (stage == u"first-frame")
             perflog::firstFrame();
@@ -268,6 +270,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     };
     detail.perfOpen = [](const QString& name) { perflog::open(name); };
     detail.perfFirstFrame = [] { perflog::firstFrame(); };
+    detail.perfMark = [](const QString& step) { perflog::mark(step); };
     DetailPage::install(*root, std::move(detail));
     m_popupRoot = root;
     return root;
@@ -369,9 +372,17 @@ void PopupHost::hidePopup(bool passive)
     m_popupPresenter->hidePopup(passive);
 }
 
-void PopupHost::handleHotKeyPress()
+void PopupHost::handleHotKeyPress(HotKeyRoad road)
 {
-    m_popupPresenter->handleHotKeyPress(GlobalHotKey::lastPressTime());
+    // The X grab and the desktop's shortcuts may both hear one press (an XWayland window in front of a desktop that
+    // lets the chord through): the second, on the other road, would undo the first.
+    constexpr qint64 kSamePressMs = 250;
+    if (road != m_lastHotKeyRoad && m_lastHotKeyPress.isValid() && m_lastHotKeyPress.elapsed() < kSamePressMs) {
+        return;
+    }
+    m_lastHotKeyRoad = road;
+    m_lastHotKeyPress.start();
+    m_popupPresenter->handleHotKeyPress(road == HotKeyRoad::grab ? GlobalHotKey::lastPressTime() : 0);
 }
 
 void PopupHost::noteStartupFinished()
@@ -428,17 +439,17 @@ QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCo
     if (trayAvailable) {
         //: Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting
         //: shortcut combo, e.g. ⌥Space
-        box.setInformativeText(onThisDesktop(tr("Another app or macOS is already using %1. Until you record a "
-                                                "different shortcut, Tovanel has no global shortcut — the menu bar "
-                                                "icon still opens it.")
-                                                 .arg(glyphs)));
+        box.setInformativeText(desktopText(tr("Another app or macOS is already using %1. Until you record a "
+                                              "different shortcut, Tovanel has no global shortcut — the menu bar "
+                                              "icon still opens it.")
+                                               .arg(glyphs)));
     } else {
         //: Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting
         //: shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is
-        box.setInformativeText(displayKeyText(tr("Another app or the desktop is already using %1. Until you record a "
-                                                 "different shortcut, Tovanel has no global shortcut, and this "
-                                                 "desktop has no tray — run tovanel again to open it.")
-                                                  .arg(glyphs)));
+        box.setInformativeText(desktopText(tr("Another app or the desktop is already using %1. Until you record a "
+                                              "different shortcut, Tovanel has no global shortcut, and this "
+                                              "desktop has no tray — run tovanel again to open it.")
+                                               .arg(glyphs)));
     }
     //: Alert button (launch hotkey conflict): jump to Settings → Shortcuts to rebind
     QPushButton* record = box.addButton(tr("Record New Shortcut…"), QMessageBox::AcceptRole);
@@ -462,7 +473,7 @@ void PopupHost::presentHotKeyRebindRejectedAlert()
     box.setText(tr("That shortcut is unavailable"));
     //: Alert (hotkey rebind rejected): informative text — the new combo was taken, so the old one was restored
     box.setInformativeText(
-        onThisDesktop(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
+        desktopText(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
     //: Alert button: acknowledge the hotkey-unavailable notice
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.exec();
@@ -513,6 +524,7 @@ void PopupHost::dropPopupModel()
 void PopupHost::closeWindow()
 {
     m_previews.reset();
+    m_portalHotKey.reset();
     m_hotKeyBinding.reset();
     m_popupPresenter.reset();
 }

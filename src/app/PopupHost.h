@@ -2,6 +2,7 @@
 
 #include "settings/SettingsTab.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -23,7 +24,9 @@ class OutsideClickMonitor;
 class Pasteboard;
 class PasteOrchestrator;
 class PasteTargetTracker;
+class GlobalShortcutsPortal;
 class PopupHotKeyBinding;
+class PortalHotKeyBinding;
 class PopupModel;
 class PopupPresenter;
 class PopupRootView;
@@ -62,6 +65,10 @@ public:
         std::function<bool()> restoreInFlight;
         // Opens the settings window, on a tab when one is given.
         std::function<void(std::optional<SettingsTab>)> openSettings;
+        // A Wayland session: the hot key also through the desktop's global-shortcuts portal (null: none offered),
+        // and the command the user binds where the portal does not carry it (absent: an X11 session).
+        GlobalShortcutsPortal* shortcutsPortal = nullptr;
+        std::optional<QString> toggleCommand = std::nullopt;
     };
     // What the window reaches beyond the popup: the paste, the tray icon and the limits.
     struct WindowServices {
@@ -127,7 +134,10 @@ public:
     void closeCheatSheet();
     // Closes the full-size image window at once (the settings window opens over it).
     void closeLightbox();
-    void handleHotKeyPress();
+    // Where a press of the hot key came from: the key grab, or the desktop (its shortcuts portal, or its own
+    // keyboard settings running the toggle command).
+    enum class HotKeyRoad { grab, desktop };
+    void handleHotKeyPress(HotKeyRoad road = HotKeyRoad::grab);
     // The popup's request to recognise the text in an image item: only an image item with a blob file is recognised;
     // for any other nothing happens and nothing is shown.
     void recognizeTextInImage(const ClipboardEntry& item);
@@ -155,6 +165,10 @@ private:
     // Whether a compositing manager draws translucent windows (else the popup is opaque and shaped).
     bool m_compositingAvailable = false;
     std::unique_ptr<PopupHotKeyBinding> m_hotKeyBinding;
+    std::unique_ptr<PortalHotKeyBinding> m_portalHotKey;
+    // When the last hot-key press was handled (monotonic clock): the same press may come in on two roads.
+    QElapsedTimer m_lastHotKeyPress;
+    HotKeyRoad m_lastHotKeyRoad = HotKeyRoad::grab;
     bool m_startupFinished = false;
     unsigned m_alertHolds = 0;
     // The conflict alert asked for while something held it.

@@ -53,11 +53,15 @@ void PopupHotKeyBinding::registerHotKey()
         return;
     }
     QPointer<PopupHotKeyBinding> self(this);
-    m_hotKey = GlobalHotKey::make(combo.keyCode, combo.carbonModifiers, [self] {
-        if (self && self->m_actions.pressed) {
-            self->m_actions.pressed();
-        }
-    });
+    // What the user types right after the press is meant for the popup it brings up.
+    m_hotKey = GlobalHotKey::make(
+        combo.keyCode, combo.carbonModifiers,
+        [self] {
+            if (self && self->m_actions.pressed) {
+                self->m_actions.pressed();
+            }
+        },
+        KeysAfterPress::waitForKeysWindow);
     m_settings.setHotKeyUnavailable(!m_hotKey);
     if (m_hotKey) {
         m_lastGoodCombo = combo;

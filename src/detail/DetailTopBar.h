@@ -35,6 +35,8 @@ public:
     TovanelButton* actionButton(const QString& identifier) const;
     // The title as drawn at the current width.
     QString shownTitle() const;
+    // Whether the caption shows beside the title in a title area of this width: only while both fit.
+    bool showsMeta(double width, double uiScale) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

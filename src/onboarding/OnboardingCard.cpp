@@ -74,6 +74,8 @@ OnboardingCard::OnboardingCard(QWidget* parent)
     text->setSpacing(2);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(uiFont(13, QFont::DemiBold));
+    // Wrapping, as the subtitle: beside a long hot key's caps, or in a longer language, it was cut at its end.
+    m_title->setWordWrap(true);
     m_subtitle->setTextFormat(Qt::PlainText);
     m_subtitle->setFont(uiFont(11.5));
     m_subtitle->setWordWrap(true);

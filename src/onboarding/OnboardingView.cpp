@@ -3,6 +3,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "onboarding/OnboardingCard.h"
 #include "settings/AppSettings.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/ShortcutsTabRows.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/SettingRow.h"
@@ -131,7 +132,10 @@ OnboardingView::OnboardingView(
     m_hotKeyNote->setObjectName(QStringLiteral("onboarding.hotKeyTaken"));
     m_hotKeyCard->setNote(m_hotKeyNote);
     applyHotKeyState();
-    for (auto changed : {&AppSettings::hotKeyUnavailableChanged, &AppSettings::trayUnavailableChanged})
+    // A Wayland desktop's shortcuts portal may answer while the window is up: the card then says which road the key
+    // takes.
+    for (auto changed : {&AppSettings::hotKeyUnavailableChanged, &AppSettings::trayUnavailableChanged,
+             &AppSettings::hotKeyRouteChanged})
         connect(store, changed, this, &OnboardingView::applyHotKeyState);
     applyAccent();
     connect(store, &AppSettings::accentHexChanged, this, &OnboardingView::applyAccent);
@@ -195,7 +199,8 @@ QWidget* OnboardingView::hotKeyCaps() const
     auto* row = new QHBoxLayout(caps);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    for (const QString& glyph : m_settings.hotKeyCombo().displayGlyphs())
+    // In the desktop's order (Ctrl, Alt, Shift, Super), as the recorder shows them.
+    for (const QString& glyph : capsInDesktopOrder(m_settings.hotKeyCombo().displayGlyphs()))
         row->addWidget(new Keycap(glyph, 12, 24, 24));
     return caps;
 }
@@ -215,8 +220,9 @@ void OnboardingView::applyHotKeyState()
         subtitle = tr("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
                       "it to pick your own.");
     } else if (!taken) {
+        subtitle = onboardingHotKeySubtitle(m_settings.hotKeyRoute());
         //: Welcome window: the hot-key card's subtitle
-        subtitle = tr("Press this hotkey to open Tovanel — click it to pick your own.");
+        subtitle = subtitle.isEmpty() ? tr("Press this hotkey to open Tovanel — click it to pick your own.") : subtitle;
     }
     //: Welcome window: the hot-key card's title
     m_hotKeyCard->setContent(

@@ -95,6 +95,12 @@ void AppSettings::setHotKeyUnavailable(bool value)
     Q_EMIT hotKeyUnavailableChanged();
 }
 
+void AppSettings::setHotKeyRoute(const HotKeyRoute& route)
+{
+    m_hotKeyRoute = route;
+    Q_EMIT hotKeyRouteChanged();
+}
+
 void AppSettings::setTrayUnavailable(bool value)
 {
     m_trayUnavailable = value;

@@ -7,6 +7,7 @@
 #include "platform/DefaultsValue.h"
 #include "platform/UserDefaults.h"
 #include "settings/AccentPalette.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/LoginItemService.h"
 #include "settings/SettingsValueTypes.h"
 
@@ -139,6 +140,8 @@ public:
     qint64 hotKeyModifiers() const { return m_hotKeyModifiers; }
     const QString& hotKeyLabel() const { return m_hotKeyLabel; }
     bool hotKeyUnavailable() const { return m_hotKeyUnavailable; }
+    // How the hot key reaches us in this session (not stored: the launch finds it out).
+    const HotKeyRoute& hotKeyRoute() const { return m_hotKeyRoute; }
     bool trayUnavailable() const { return m_trayUnavailable; }
     const PopupBindings& popupBindings() const { return m_popupBindings; }
     WebSearchEngine webSearchEngine() const { return m_webSearchEngine; }
@@ -192,6 +195,7 @@ public:
     void setHotKeyModifiers(qint64 value);
     void setHotKeyLabel(const QString& value);
     void setHotKeyUnavailable(bool value);
+    void setHotKeyRoute(const HotKeyRoute& route);
     void setTrayUnavailable(bool value);
     void setPopupBindings(const PopupBindings& value);
     void setWebSearchEngine(WebSearchEngine value);
@@ -310,6 +314,7 @@ Q_SIGNALS:
     void hotKeyModifiersChanged();
     void hotKeyLabelChanged();
     void hotKeyUnavailableChanged();
+    void hotKeyRouteChanged();
     void trayUnavailableChanged();
     void popupBindingsChanged();
     void webSearchEngineChanged();
@@ -382,6 +387,7 @@ private:
     qint64 m_hotKeyModifiers {};
     QString m_hotKeyLabel {};
     bool m_hotKeyUnavailable = false;
+    HotKeyRoute m_hotKeyRoute;
     bool m_trayUnavailable = false;
     PopupBindings m_popupBindings {};
     WebSearchEngine m_webSearchEngine {};

@@ -12,16 +12,25 @@ namespace tovanel {
 
 namespace {
 
-QString& pinnedUiFamily()
+// The families the views draw with: pinned ones (tests, pictures), else the interface's order of the desktop's.
+struct Families {
+    QString pinnedUi;
+    QString pinnedMonospaced;
+    QStringList interfaceUi;
+    QStringList interfaceMonospaced;
+};
+
+Families& families()
 {
-    static QString family;
-    return family;
+    static Families chosen;
+    return chosen;
 }
 
-QString& pinnedMonospacedFamily()
+QFont withFamilies(QFont font, const QStringList& families)
 {
-    static QString family;
-    return family;
+    if (!families.isEmpty())
+        font.setFamilies(families);
+    return font;
 }
 
 // The colour emoji font behind the family: an emoji the family lacks draws from it rather than from whichever font
@@ -45,7 +54,16 @@ QString resolvedFamily(const QFont& font)
 
 QFont sized(QFont font, double size, QFont::Weight weight)
 {
-    font.setFamilies({resolvedFamily(font), QString::fromLatin1(kEmojiFamily)});
+    // The interface's own order stays (the Latin family first, then the CJK one), with the emoji font last.
+    QStringList chosen = font.families();
+    const QString first = resolvedFamily(font);
+    if (chosen.isEmpty())
+        chosen = {first};
+    else
+        chosen.front() = first;
+    if (!chosen.contains(QString::fromLatin1(kEmojiFamily)))
+        chosen.append(QString::fromLatin1(kEmojiFamily));
+    font.setFamilies(chosen);
     font.setPointSizeF(qtPointSizeForLogicalPixels(size));
     font.setWeight(weight);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -63,23 +81,31 @@ double qtPointSizeForLogicalPixels(double size)
 
 QFont uiFont(double size, QFont::Weight weight)
 {
-    QFont font
-        = pinnedUiFamily().isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(pinnedUiFamily());
+    QFont font = families().pinnedUi.isEmpty()
+        ? withFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont), families().interfaceUi)
+        : QFont(families().pinnedUi);
     return sized(font, size, weight);
 }
 
 QFont monospacedFont(double size, QFont::Weight weight)
 {
-    QFont font = pinnedMonospacedFamily().isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                                                    : QFont(pinnedMonospacedFamily());
+    QFont font = families().pinnedMonospaced.isEmpty()
+        ? withFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont), families().interfaceMonospaced)
+        : QFont(families().pinnedMonospaced);
     font.setStyleHint(QFont::Monospace);
     return sized(font, size, weight);
 }
 
+void setInterfaceFamilies(const QStringList& uiFamilies, const QStringList& monospacedFamilies)
+{
+    families().interfaceUi = uiFamilies;
+    families().interfaceMonospaced = monospacedFamilies;
+}
+
 void pinFontFamilies(const QString& uiFamily, const QString& monospacedFamily)
 {
-    pinnedUiFamily() = uiFamily;
-    pinnedMonospacedFamily() = monospacedFamily;
+    families().pinnedUi = uiFamily;
+    families().pinnedMonospaced = monospacedFamily;
 }
 
 } // namespace tovanel

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace tovanel {
 
@@ -14,6 +15,10 @@ QFont monospacedFont(double size, QFont::Weight weight = QFont::Normal);
 // Pins the families, so tests and screenshots draw the same glyphs everywhere (Inter and DejaVu Sans Mono). Empty
 // text returns to the desktop's font.
 void pinFontFamilies(const QString& uiFamily, const QString& monospacedFamily);
+
+// The families the desktop's fonts are drawn with in this interface, in order (InterfaceFontFamilies: the Latin
+// family first, a CJK interface's own after it); empty keeps the desktop fonts' own. Pinned families win.
+void setInterfaceFamilies(const QStringList& uiFamilies, const QStringList& monospacedFamilies);
 
 // The point size Qt needs for a font whose em is `size` logical pixels on the primary screen.
 double qtPointSizeForLogicalPixels(double size);

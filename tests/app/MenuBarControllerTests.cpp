@@ -1499,12 +1499,15 @@ TEST_F(MenuBarControllerTests, ScreenReadersMeetEachWindowAndControlByRoleNameAn
         EXPECT_GE(application->indexOfChild(menuElement), 0);
         EXPECT_TRUE(menu->hasFocus());
         EXPECT_TRUE(menuElement->state().focused);
-        QStringList items;
+        // Each item reads as its title, its key as its shortcut.
+        QMap<QString, QString> items;
         for (QAccessibleInterface* item : childrenOf(menuElement)) {
             if (item->role() == QAccessible::MenuItem)
-                items.append(item->text(QAccessible::Name).section(u'\t', 0, 0)); // the key cap follows a tab
+                items.insert(item->text(QAccessible::Name), item->text(QAccessible::Accelerator));
         }
-        EXPECT_TRUE(items.contains(QStringLiteral("Paste"))) << items.join(u',').toStdString();
+        EXPECT_TRUE(items.contains(QStringLiteral("Paste"))) << items.keys().join(u',').toStdString();
+        EXPECT_EQ(items.value(QStringLiteral("Copy")), QStringLiteral("Ctrl+C"));
+        EXPECT_EQ(items.value(QStringLiteral("Open Details")), QStringLiteral("Ctrl+D"));
         menu->close();
     });
     pressKey(panel->windowHandle(), Qt::Key_Return, Qt::ControlModifier); // as the window system hands keys over

@@ -65,6 +65,8 @@ TEST_F(PopupHotKeyBindingTest, ARegisteredComboRunsThePressAndIdsCountFromOne)
     EXPECT_EQ(binding.hotKey()->id(), 1u);
     EXPECT_FALSE(settings.hotKeyUnavailable());
     EXPECT_EQ(binding.lastGoodCombo(), kCommandShiftK);
+    // What is typed right after the press is the popup's: it waits for the popup's window.
+    EXPECT_TRUE(grabber.waitingForKeysWindow().contains(1u));
     grabber.press(kCommandShiftK.keyCode, kCommandShiftK.carbonModifiers);
     EXPECT_EQ(presses, 1);
 

@@ -323,7 +323,8 @@ TEST(ClipboardClassifier, FilesAndImages)
 
 // Every encoding capture takes counts alone, as a program that offers only its own JPEG or GIF puts it: the bytes as
 // copied, with their format's name. Offered together, the first in PNG, TIFF, JPEG, GIF, HEIC, HEIF order that
-// measures wins. (Qt here may lack a HEIC decoder: the HEIC and HEIF cases carry PNG bytes, which the measure reads.)
+// measures wins. (The HEIC and HEIF cases carry PNG bytes: the format's name comes from the type offered, and the
+// measure reads any picture; the HEIF reader has tests of its own.)
 TEST(ClipboardClassifier, EveryImageEncodingIsAnImageAloneAndTheFirstThatMeasuresWins)
 {
     const QByteArray png = encoded("png");

@@ -1,8 +1,11 @@
+#include "detail/ClipPreview.h"
+#include "detail/ContentEditorField.h"
 #include "detail/DetailBody.h"
 #include "detail/DetailFooter.h"
 #include "detail/DetailPage.h"
 #include "detail/DetailTopBar.h"
 #include "detail/DomainCopyHeader.h"
+#include "detail/EditableClipPreview.h"
 #include "detail/FileClipCard.h"
 #include "detail/NoteEditor.h"
 #include "detail/StackedIdentityStrip.h"
@@ -16,6 +19,7 @@
 #include "ui/FadeSnapshot.h"
 #include "ui/PopTransition.h"
 #include "ui/UiFont.h"
+#include "ui/controls/InfoGroup.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QFontMetricsF>
@@ -228,9 +232,12 @@ TEST_F(DetailPageTest, TheSharePickerHangsFromTheTopBarsShareButton)
             button->click();
         ASSERT_TRUE(waitUntil([&] { return pickerAt.has_value(); }));
         EXPECT_EQ(*pickerAt, bottomLeft);
-        if (SharePicker* picker = root->actionsPort().sending().presenter().picker())
-            picker->finish(nullptr);
+        // Closed as Escape closes it: a picker finished behind its menu's back would leave the menu up, taking the
+        // next test's keys.
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
         drainMainThread();
+        EXPECT_EQ(root->actionsPort().sending().presenter().picker(), nullptr);
     }
 }
 
@@ -282,6 +289,80 @@ TEST_F(DetailPageTest, AnEditThatEmptiesTheItemDeletesItAndOffersUndoOnlyForItsO
     page->commitContentEdit(stale, QStringLiteral(""));
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_FALSE(model->toasts().toast());
+}
+
+// The content editor as the popup hands it the keys, in both of its modes (above 64,000 units the large one): the
+// edit chord opens it with the keyboard, typed letters go into the text and not to the search, Ctrl+Z takes the
+// typed run back, Ctrl+Return commits, and leaving the field commits what was typed since.
+TEST_F(DetailPageTest, TheContentEditorTypesUndoesAndCommitsInBothModes)
+{
+    show();
+    for (const int lines : {600, 9000}) {
+        const QString text = longText(lines);
+        const ClipboardEntry entry = item(text);
+        setHistory({entry, item("other")});
+        drainMainThread();
+        model->notes().openDetail(entry.id);
+        drainMainThread();
+        EditableClipPreview* preview = page->body()->preview();
+        ASSERT_NE(preview, nullptr);
+        ContentEditorField* field = preview->preview()->textEditor();
+        ASSERT_NE(field, nullptr);
+        const char* mode = text.size() > 64000 ? "large" : "normal";
+        ASSERT_EQ(field->isLargeMode(), text.size() > 64000) << mode;
+
+        key(Qt::Key_E, Qt::ControlModifier);
+        drainMainThread();
+        ASSERT_TRUE(preview->isEditing()) << mode;
+        EXPECT_EQ(QApplication::focusWidget(), field->editorWidget()) << mode;
+        for (const char* letter : {"y", "z"})
+            key(QChar::fromLatin1(*letter).toUpper().unicode(), Qt::NoModifier, QString::fromLatin1(letter));
+        EXPECT_EQ(preview->draft(), text + QStringLiteral("yz")) << mode;
+        EXPECT_TRUE(model->search().query().isEmpty()) << mode << ": the letters went to the search";
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(preview->draft(), text) << mode;
+
+        key(Qt::Key_Exclam, Qt::NoModifier, QStringLiteral("!"));
+        key(Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+        drainMainThread();
+        EXPECT_EQ(history.entryWithID(entry.id)->text, text + QStringLiteral("!")) << mode;
+        EXPECT_FALSE(preview->isEditing()) << mode;
+
+        key(Qt::Key_E, Qt::ControlModifier);
+        drainMainThread();
+        key(Qt::Key_Question, Qt::NoModifier, QStringLiteral("?"));
+        ASSERT_NE(page->body()->noteEditor(), nullptr);
+        page->body()->noteEditor()->focusField();
+        drainMainThread();
+        EXPECT_EQ(history.entryWithID(entry.id)->text, text + QStringLiteral("!?")) << mode << ": the blur commits";
+        model->layers().setRoute(PopupRoute::list());
+        drainMainThread();
+    }
+}
+
+// The page hands its body the inputs at each of its signals, most often the same ones again: only a change reaches
+// the sub-views, and the facts are built again only when the item changes (a find keystroke leaves them be).
+TEST_F(DetailPageTest, RepeatedOrFindOnlyUpdatesLeaveTheFactsAsBuilt)
+{
+    show();
+    const QUuid id = idOf("alpha");
+    model->notes().openDetail(id);
+    drainMainThread();
+    const auto shownFacts = [&]() -> InfoGroup* {
+        for (InfoGroup* group : page->body()->findChildren<InfoGroup*>())
+            if (group->isVisibleTo(page->body()))
+                return group;
+        return nullptr;
+    };
+    InfoGroup* facts = shownFacts();
+    ASSERT_NE(facts, nullptr);
+    page->sync();
+    model->layers().setDetailFindQuery(QStringLiteral("alp"));
+    drainMainThread();
+    EXPECT_EQ(shownFacts(), facts);
+    history.editContent(id, QStringLiteral("alpha and more words"), false);
+    drainMainThread();
+    EXPECT_NE(shownFacts(), facts) << "the item changed: its counts are new";
 }
 
 // The way in opens the "detail" span and the way out "detail-back"; each ends when what it shows first paints (the

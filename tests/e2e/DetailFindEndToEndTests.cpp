@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -297,6 +298,60 @@ TEST_F(DetailFindEndToEnd, WhileTheSettingsWindowIsOpenAClickOnThePictureOpensNo
         << "the image window opened over the settings window";
     EXPECT_FALSE(waitForNewWindow(tovanel.pid(), withSettings, 1000));
     EXPECT_TRUE(tovanel.terminate());
+}
+
+// A text of 50 MB, the largest a user pastes: its page opens, find counts its words as typed (every letter kept),
+// Return and Ctrl+G step, and its content editor takes typed letters and commits them with Ctrl+Return. What each
+// step costs the GUI thread is timed by tools/detail-page-bench, not here.
+TEST_F(DetailFindEndToEnd, AFiftyMegabyteTextsPageFindsStepsAndEdits)
+{
+    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog, again and again.\n");
+    const QString marked = QStringLiteral("Here the unicorn jumps over the lazy dog, again and again.\n");
+    QString text;
+    text.reserve(50'000'000 + line.size());
+    qsizetype unicorns = 0;
+    for (qsizetype lines = 0; text.size() < 50'000'000; ++lines) {
+        const bool mark = lines % 1000 == 999;
+        text += mark ? marked : line;
+        unicorns += mark;
+    }
+    ClipboardEntry large;
+    large.text = text;
+    ASSERT_TRUE(seedEntries(home, {large}));
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 60000, 3)) << tovanel.logText().toStdString();
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("history rows in")), 60000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+
+    pressKeys(QStringLiteral("Right"), kKeySettleMs);
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("find query length=0"), [] {
+        pressKeys(QStringLiteral("ctrl+f"), 0);
+    })) << tovanel.logText().toStdString();
+    typeText(QStringLiteral("unicorn"), kKeySettleMs);
+    EXPECT_TRUE(logShows(tovanel, QStringLiteral("find query length=7"))) << "every letter typed reached the field";
+    const QString counted = QStringLiteral("find count=%1 current=").arg(unicorns);
+    EXPECT_TRUE(logShows(tovanel, counted + QStringLiteral("0 overflow=0"))) << tovanel.logText().toStdString();
+    EXPECT_TRUE(logGains(
+        tovanel, counted + QStringLiteral("1 overflow=0"), [] { pressKeys(QStringLiteral("Return"), kKeySettleMs); }));
+    EXPECT_TRUE(logGains(
+        tovanel, counted + QStringLiteral("2 overflow=0"), [] { pressKeys(QStringLiteral("ctrl+g"), kKeySettleMs); }));
+    EXPECT_TRUE(
+        logGains(tovanel, QStringLiteral("find closed"), [] { pressKeys(QStringLiteral("Escape"), kKeySettleMs); }));
+
+    // The content editor in its large mode: Ctrl+E edits at the end, the letters go in, Ctrl+Return commits.
+    pressKeys(QStringLiteral("ctrl+e"), kKeySettleMs);
+    typeText(QStringLiteral("XYZ"), kKeySettleMs);
+    pressKeys(QStringLiteral("ctrl+Return"), kKeySettleMs);
+    QThread::msleep(kKeySettleMs);
+    EXPECT_TRUE(tovanel.terminate(60000));
+
+    QString error;
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, &error, StoreChoice {true, false});
+    ASSERT_TRUE(history) << error.toStdString();
+    ASSERT_EQ(history->size(), 1);
+    EXPECT_EQ(history->first().text.size(), text.size() + 3);
+    EXPECT_TRUE(history->first().text.endsWith(QStringLiteral("again.\nXYZ"))) << "the typed letters were saved";
 }
 
 } // namespace

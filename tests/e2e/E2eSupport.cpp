@@ -414,9 +414,18 @@ bool SourceWindow::activate()
 
 bool SourceWindow::burst(int copies, int milliseconds, const QString& prefix)
 {
-    const QString made
-        = command(QStringLiteral("burst %1 %2 %3").arg(copies).arg(milliseconds).arg(prefix).toUtf8(), 120000);
-    return made == QStringLiteral("burst %1").arg(copies);
+    startBurst(copies, milliseconds, prefix);
+    return finishBurst(copies);
+}
+
+void SourceWindow::startBurst(int copies, int milliseconds, const QString& prefix)
+{
+    m_process->write(QStringLiteral("burst %1 %2 %3\n").arg(copies).arg(milliseconds).arg(prefix).toUtf8());
+}
+
+bool SourceWindow::finishBurst(int copies, int timeoutMs)
+{
+    return command(QByteArray(), timeoutMs) == QStringLiteral("burst %1").arg(copies);
 }
 
 bool SourceWindow::offer(const QList<std::pair<QString, QByteArray>>& targets)

@@ -109,6 +109,9 @@ public:
     // Makes `copies` copies of the texts "<prefix> 000", "<prefix> 001" … (prefix without spaces), each owned and
     // served for `milliseconds` until the next takes its place. True when every one of them owned the clipboard.
     bool burst(int copies, int milliseconds, const QString& prefix);
+    // The same in two steps, so that the test can act while the burst runs: start it, then wait for its end.
+    void startBurst(int copies, int milliseconds, const QString& prefix);
+    bool finishBurst(int copies, int timeoutMs = 120000);
 
 private:
     QString command(const QByteArray& line, int timeoutMs = 10000);

@@ -235,6 +235,9 @@ TEST_F(ManualBackupEndToEnd, BacksUpThenMergesAndReplacesThroughTheStorageTab)
     QFile collections(QDir(home.dataDirectory()).filePath(QStringLiteral("collections.json")));
     EXPECT_FALSE(collections.open(QIODevice::ReadOnly) && collections.readAll().contains("Held"))
         << "the refused collection was not saved";
+    // The popup's going handed the keyboard back to the source window, which the window manager raised: it may lie
+    // over the sheet's corner, so the sheet comes forward before its button is clicked.
+    ASSERT_TRUE(activateWindow(*sheet));
     clickAt(sheetPrimaryButton(windowGeometry(*sheet).value_or(QRect()))); // "Done"
     ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet, 20000));
 
@@ -281,6 +284,9 @@ TEST_F(ManualBackupEndToEnd, BacksUpThenMergesAndReplacesThroughTheStorageTab)
     EXPECT_TRUE(waitUntil([&] { return historyTexts(home) == sorted(kArchived); }, 20000))
         << historyTexts(home).join(u',').toStdString();
     // The report's row has made the sheet taller since: "Done" is where the primary button is now.
+    // The popup's going handed the keyboard back to the source window, which the window manager raised: it may lie
+    // over the sheet's corner, so the sheet comes forward before its button is clicked.
+    ASSERT_TRUE(activateWindow(*sheet));
     clickAt(sheetPrimaryButton(windowGeometry(*sheet).value_or(QRect()))); // "Done"
     ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet, 20000));
 

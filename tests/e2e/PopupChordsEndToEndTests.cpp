@@ -316,7 +316,6 @@ TEST_F(PopupChordsEndToEnd, EveryBuiltInChordActsThroughTheXKeyPath)
     // they edit it).
     panel = openPopup(tovanel);
     ASSERT_TRUE(panel);
-    QThread::msleep(500);
     const QList<ChordRow> emptyField {
         {S::deleteItem, {}, "deleteItem", {"route=list", "query=0", "rows=15"}, Reach::none, {}},
         {S::undoDelete, {}, "undoDelete", {"route=list", "query=0", "rows=16"}, Reach::none, {}},

@@ -126,6 +126,17 @@ int main(int argc, char** argv)
                 folder + (trusted ? QStringLiteral("/welcome-trusted-") : QStringLiteral("/welcome-untrusted-"))
                     + suffix);
         }
+        // A Wayland desktop: the hot key through its shortcuts portal, and without one the command to bind.
+        for (const auto& [state, kind] : {std::pair {"welcome-wayland-portal-", HotKeyRoute::Kind::portal},
+                 std::pair {"welcome-wayland-command-", HotKeyRoute::Kind::xwaylandOnly}}) {
+            settings.setHotKeyRoute(HotKeyRoute {kind, QStringLiteral("tovanel --toggle")});
+            OnboardingView welcome(settings, {[] { return true; }, {}}, {});
+            environmentFor(&welcome, variant);
+            welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
+            welcome.show();
+            ok &= save(welcome, variant, folder + QStringLiteral("/") + QLatin1String(state) + suffix);
+            settings.setHotKeyRoute(HotKeyRoute {});
+        }
         // The hot-key card with the recorder, as the application shows it: the hot key taken by another program, and
         // a desktop without a tray (both together last).
         const struct {
@@ -138,12 +149,20 @@ int main(int argc, char** argv)
             settings.setHotKeyUnavailable(state.taken);
             settings.setTrayUnavailable(state.noTray);
             OnboardingView welcome(settings, {[] { return true; }, {}}, {});
-            welcome.setHotKeyRecorder(HotKeyRecorder::forSettings(settings));
+            HotKeyRecorder* recorder = HotKeyRecorder::forSettings(settings);
+            welcome.setHotKeyRecorder(recorder);
             environmentFor(&welcome, variant);
             welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
             welcome.show();
             ok &= save(
                 welcome, variant, folder + QStringLiteral("/welcome-%1-").arg(QLatin1String(state.name)) + suffix);
+            if (state.noTray && !state.taken) {
+                // Armed, the recorder says the hot key stays.
+                recorder->click();
+                ok &= save(welcome, variant,
+                    folder + QStringLiteral("/welcome-%1-armed-").arg(QLatin1String(state.name)) + suffix);
+                recorder->click();
+            }
         }
         settings.setHotKeyUnavailable(false);
         settings.setTrayUnavailable(false);

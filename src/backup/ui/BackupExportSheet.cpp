@@ -54,7 +54,7 @@ BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* par
         encryption);
     //: Backup export sheet: spoken label of the encryption control
     m_encryptionControl->setAccessibilityLabel(tr("Encryption"));
-    m_encryptionControl->setFixedWidth(220);
+    m_encryptionControl->setPreferredWidth(220);
     encryptionColumn->addWidget(m_encryptionControl);
     //: Backup export sheet: warning under the encryption control when None is chosen
     m_noneWarning = makeCaption(tr("Anyone with the file can read your clips."), Palette::textTertiary());
@@ -94,7 +94,7 @@ BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* par
         scope);
     //: Backup export sheet: spoken label of the scope control
     m_scopeControl->setAccessibilityLabel(tr("Export scope"));
-    m_scopeControl->setFixedWidth(220);
+    m_scopeControl->setPreferredWidth(220);
     scopeColumn->addWidget(m_scopeControl);
     m_scopeHint = makeCaption(BackupFlow::scopeHint(m_scope), Palette::textTertiary());
     scopeColumn->addWidget(m_scopeHint);

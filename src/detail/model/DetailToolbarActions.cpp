@@ -63,10 +63,10 @@ QList<DetailActionSpec> detailToolbarActions(const ClipboardEntry& entry, const 
     if (image)
         actions.append({DetailActionVerb::copyImage, QStringLiteral("photo.on.rectangle"),
             QCoreApplication::translate("DetailToolbar", "Copy image"), copyCaps, QStringLiteral("detail.copyImage")});
-    if (WebSearchAction::isAvailable(entry, engine))
-        actions.append({DetailActionVerb::web, webSymbol(WebSearchAction::forEntry(entry, engine).kind),
-            WebSearchAction::verbTitle(entry), detailChordCaps(bindings, PopupShortcut::webSearch),
-            QStringLiteral("detail.searchWeb")});
+    if (const WebSearchAction::Kind web = WebSearchAction::kindFor(entry, engine);
+        web != WebSearchAction::Kind::Unavailable)
+        actions.append({DetailActionVerb::web, webSymbol(web), WebSearchAction::verbTitle(entry),
+            detailChordCaps(bindings, PopupShortcut::webSearch), QStringLiteral("detail.searchWeb")});
     if (findOffered)
         actions.append({DetailActionVerb::find, QStringLiteral("text.magnifyingglass"),
             QCoreApplication::translate("DetailToolbar", "Find in clip"),

@@ -39,10 +39,11 @@ template<typename E> SegmentBinding segmentBinding(std::function<E()> read, std:
     };
 }
 
-QWidget* fixedWidth(QWidget* widget, int width)
+// The control at its design width, or wider when its choices need it (SegmentedControl).
+SegmentedControl* preferredWidth(SegmentedControl* control, int width)
 {
-    widget->setFixedWidth(width);
-    return widget;
+    control->setPreferredWidth(width);
+    return control;
 }
 
 // The position chooser heading the "Launch behavior" card: its label over the three cards.
@@ -195,7 +196,7 @@ QWidget* GeneralSettingsView::buildAppearance()
         //: General settings: row title of the light/dark choice
         tr("Appearance"),
         //: General settings: subtitle of the light/dark choice
-        tr("Match the system, or lock to light or dark."), fixedWidth(theme, 200)));
+        tr("Match the system, or lock to light or dark."), preferredWidth(theme, 200)));
 
     QList<PickerEntry> themes;
     for (const auto& [id, raw] : RawValueCases<ThemeID>::cases)
@@ -226,7 +227,7 @@ QWidget* GeneralSettingsView::buildAppearance()
         //: General settings: row title of the interface size choice
         tr("Interface size"),
         //: General settings: subtitle of the interface size choice
-        tr("Scale the popup’s text and rows up or down."), fixedWidth(size, 220)));
+        tr("Scale the popup’s text and rows up or down."), preferredWidth(size, 220)));
 
     auto* weight = new SegmentedControl(segmentOptions<ListTextWeight>({
                                             //: General settings: list text weight option for the boldest titles
@@ -244,7 +245,7 @@ QWidget* GeneralSettingsView::buildAppearance()
         //: General settings: row title of the clip title weight choice
         tr("List text boldness"),
         //: General settings: subtitle of the clip title weight choice
-        tr("How bold clip titles appear in the popup."), fixedWidth(weight, 220)));
+        tr("How bold clip titles appear in the popup."), preferredWidth(weight, 220)));
 
     //: General settings: button that restores the popup's default size and position
     auto* reset = new SettingsSmallButton(tr("Reset to default"));
