@@ -283,6 +283,54 @@ TEST_F(ArchiveImportTest, ReplaceRestoresEveryColumnAsItWas)
     }
 }
 
+// A history of several megabytes is archived with large database pages, a small one with the live file's: either
+// restores every row as it was.
+TEST_F(ArchiveImportTest, SnapshotsOfEverySizeRestoreEveryRow)
+{
+    const struct {
+        const char* name;
+        int clips;
+        qint64 pageSize;
+    } cases[] = {{"a few items", 3, 4096}, {"several megabytes", 160, 65536}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_source.exec(QStringLiteral("DELETE FROM clip")).ok());
+        quint32 seed = 7;
+        for (int i = 0; i < c.clips; ++i) {
+            QString text(32 * 1024, QLatin1Char(' '));
+            for (QChar& letter : text) {
+                seed = seed * 1664525u + 1013904223u;
+                letter = QLatin1Char(static_cast<char>('a' + (seed >> 24) % 26));
+            }
+            record(m_source, textClip(text, 100.0 + i));
+        }
+        exportSource(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
+        const QString snapshot = m_outside.path() + QStringLiteral("/size-check.sqlite");
+        removeDatabaseFiles(snapshot);
+        ASSERT_TRUE(testing::writeBytes(snapshot,
+            testing::openArchive(archivePath(), ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')), m_outside.path())
+                .value()
+                .bytes(QStringLiteral("snapshot.sqlite"))));
+        EXPECT_EQ(DatabaseConnection::open(snapshot, DatabaseConnection::Mode::ReadOnly)
+                      .value()
+                      ->fetchValue(QStringLiteral("PRAGMA page_size"))
+                      .value()
+                      .toInteger(),
+            c.pageSize);
+        record(m_target, textClip(QStringLiteral("replaced"), 60));
+
+        auto result = import(ImportMode::Replace, ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
+        ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
+        const QMap<QString, std::string> restored = m_target.clipRows();
+        const QMap<QString, std::string> archived = m_source.clipRows();
+        ASSERT_EQ(restored.keys(), archived.keys());
+        ASSERT_EQ(restored.size(), c.clips);
+        for (const QString& id : archived.keys()) {
+            EXPECT_EQ(restored.value(id), archived.value(id));
+        }
+    }
+}
+
 // The rows a replace hands back for the in-memory history are those a fresh read of the restored table gives: the
 // thumbnail only where no blob file holds the image, the pins in their new order, ties on the copy time by id, and
 // only the first rows when the history holds more than the limit.
