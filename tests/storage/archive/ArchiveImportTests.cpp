@@ -141,6 +141,22 @@ protected:
         return await(importArchive(*m_target.store, archivePath(), mode, key, mirrorLimit, std::move(hook)));
     }
 
+    // A replace restore of the source's archive onto a target holding a row of its own gives back every archived row,
+    // each column as it was.
+    void expectReplaceRestoresTheSourceRows(const ArchiveKey& key, qsizetype rows)
+    {
+        record(m_target, textClip(QStringLiteral("replaced"), 60));
+        auto result = import(ImportMode::Replace, key);
+        ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
+        const QMap<QString, std::string> restored = m_target.clipRows();
+        const QMap<QString, std::string> archived = m_source.clipRows();
+        ASSERT_EQ(restored.keys(), archived.keys());
+        ASSERT_EQ(restored.size(), rows);
+        for (const QString& id : archived.keys()) {
+            EXPECT_EQ(restored.value(id), archived.value(id));
+        }
+    }
+
     // Restoring must fail and leave the target folder exactly as it was, with no working directory.
     void expectRefused(ImportMode mode, const StorageError& expected, const ArchiveKey& key = ArchiveKey::none(),
         SidecarHook hook = {})
@@ -270,17 +286,7 @@ TEST_F(ArchiveImportTest, ReplaceRestoresEveryColumnAsItWas)
     // An empty text that is not sealed stays an empty text, not a NULL.
     ASSERT_TRUE(m_source.exec(QStringLiteral("UPDATE clip SET cloudRef = '' WHERE id = ?"), {clipIDText(noted)}).ok());
     exportSource(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
-    record(m_target, textClip(QStringLiteral("replaced"), 60));
-
-    auto result = import(ImportMode::Replace, ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
-    ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
-    const QMap<QString, std::string> restored = m_target.clipRows();
-    const QMap<QString, std::string> archived = m_source.clipRows();
-    ASSERT_EQ(restored.keys(), archived.keys());
-    ASSERT_EQ(restored.size(), 3);
-    for (const QString& id : archived.keys()) {
-        EXPECT_EQ(restored.value(id), archived.value(id));
-    }
+    expectReplaceRestoresTheSourceRows(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')), 3);
 }
 
 // A history of several megabytes is archived with large database pages, a small one with the live file's: either
@@ -317,17 +323,7 @@ TEST_F(ArchiveImportTest, SnapshotsOfEverySizeRestoreEveryRow)
                       .value()
                       .toInteger(),
             c.pageSize);
-        record(m_target, textClip(QStringLiteral("replaced"), 60));
-
-        auto result = import(ImportMode::Replace, ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
-        ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
-        const QMap<QString, std::string> restored = m_target.clipRows();
-        const QMap<QString, std::string> archived = m_source.clipRows();
-        ASSERT_EQ(restored.keys(), archived.keys());
-        ASSERT_EQ(restored.size(), c.clips);
-        for (const QString& id : archived.keys()) {
-            EXPECT_EQ(restored.value(id), archived.value(id));
-        }
+        expectReplaceRestoresTheSourceRows(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')), c.clips);
     }
 }
 
