@@ -229,14 +229,17 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
                       source.offer({{QStringLiteral("UTF8_STRING"), sourceText}});
                   }),
         QStringLiteral("CAPTURED kind=text"));
-    ASSERT_TRUE(openPopup(tovanel).has_value()) << tovanel.logText().toStdString();
+    const std::optional<quint64> popup = openPopup(tovanel);
+    ASSERT_TRUE(popup.has_value()) << tovanel.logText().toStdString();
     pressKeys(QStringLiteral("Down"), 300);
     pressKeys(QStringLiteral("ctrl+c"), 1500);
     EXPECT_EQ(clipboardText(), sourceText);
     pressKeys(QStringLiteral("ctrl+alt+c"), 0);
     EXPECT_TRUE(waitUntil([&] { return clipboardText() == "settings e2e newer clip"; }, 20000))
         << clipboardText().toStdString();
-    pressKeys(QStringLiteral("Escape"), 300);
+    // Gone before the settings window is clicked: a popup still on its way out would take the click.
+    pressKeys(QStringLiteral("Escape"), 0);
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *popup)) << tovanel.logText().toStdString();
 
     // Paste: "Restore previous clipboard" on, then a paste into an ordinary field puts the previous owner back.
     ASSERT_TRUE(showTab(*settingsWindow, *area, QStringLiteral("Paste"),
