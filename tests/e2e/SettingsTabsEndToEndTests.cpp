@@ -82,7 +82,7 @@ protected:
     // Scrolls the settings window down a little at a time until the phrase shows clear of its bottom edge.
     std::optional<ScreenWord> scrollTo(quint64 window, const QRect& area, const QStringList& phrase)
     {
-        xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
         for (int step = 0; step < 30; ++step) {
             m_lastWords = readScreenWords(area);
             if (const std::optional<ScreenWord> found = phraseAt(m_lastWords, phrase);
@@ -101,7 +101,7 @@ protected:
         const std::optional<ScreenWord> tab = phraseAt(m_pills, {pill});
         if (!tab)
             return false;
-        xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
         clickAt(tab->box.center());
         return waitForPhrase(area, phrase).has_value();
     }
@@ -214,7 +214,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
         0)
         << tovanel.logText().toStdString();
     EXPECT_EQ(storedChord(PopupShortcut::saveToFile), PopupBindings().chord(PopupShortcut::saveToFile));
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    // The refusal ended the recording by itself; an Escape now would close the settings window.
     ASSERT_TRUE(waitUntil(
         [&] {
             return !phraseAt(readScreenWords(*area), {QStringLiteral("Press"), QStringLiteral("keys")});
@@ -306,7 +306,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
         QStringLiteral("CAPTURED kind=text"));
 
     // Its chip's cross takes it off the list: copies are recorded again.
-    xdotool({QStringLiteral("windowactivate"), QString::number(*settingsWindow)});
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(*settingsWindow)});
     const std::optional<ScreenWord> chip = waitForPhrase(*area, {QStringLiteral("E2ePermitted")});
     ASSERT_TRUE(chip) << joinedLastWords().toStdString();
     // The cross closes the chip, past the name and the identifier on the chip's line: found by its effect, stepping
