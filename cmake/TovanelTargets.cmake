@@ -10,13 +10,14 @@ set(TOVANEL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor 
 # precompiled header below must see the same way everywhere.
 set(TOVANEL_COMMON_OPTIONS ${TOVANEL_WARNINGS} -pthread)
 
-# The headers nearly every file includes, precompiled once for each of three kinds of target: the libraries below the
-# views, which see QtCore only; those of the views, the program and the tools, which draw with Qt Widgets; and the
-# test programs, which add googletest. Each precompiled header is a file of 130 to 210 MB that every compile of its
-# kind loads, so a header goes in only where most files of that kind include it, and there is one of each kind, not
-# one per target. A precompiled header only serves a compile that defines the same Qt module macros (QT_GUI_LIB …)
-# as it was made with, so each kind's is made with the modules all its targets link; -Winvalid-pch with -Werror
-# fails the build where one would not be used.
+# The headers nearly every file includes, precompiled twice: once for the libraries, the program and the tools, and
+# once more with googletest for the test programs. Each precompiled header is a file of 160 to 200 MB that every
+# compile of its kind loads, so a header goes in only where most files include it, and there is one of each kind, not
+# one per target. A precompiled header serves a compile only if the macros it was made with are defined alike there:
+# the shared one is made with QtCore's alone, which every target defines (the Qt Gui and Widgets headers in it read
+# no module macro), and the test programs' with those of the modules all of them link; -Winvalid-pch with -Werror
+# fails the build where one would not be used. The libraries below the views link no Qt Gui or Widgets: what of them
+# the header declares there is left unused (the layer check keeps their includes out).
 set(TOVANEL_PCH_HEADERS
   <QtCore/QByteArray>
   <QtCore/QDateTime>
@@ -33,8 +34,7 @@ set(TOVANEL_PCH_HEADERS
   <optional>
   <string>
   <vector>)
-set(TOVANEL_PCH_WIDGETS_HEADERS
-  ${TOVANEL_PCH_HEADERS}
+list(APPEND TOVANEL_PCH_HEADERS
   <QtCore/QCoreApplication>
   <QtCore/QPointer>
   <QtCore/QStringList>
@@ -53,7 +53,7 @@ set(TOVANEL_PCH_WIDGETS_HEADERS
   <algorithm>
   <cmath>)
 set(TOVANEL_PCH_TEST_HEADERS
-  ${TOVANEL_PCH_WIDGETS_HEADERS}
+  ${TOVANEL_PCH_HEADERS}
   <QtCore/QDir>
   <QtCore/QFile>
   <QtCore/QTemporaryDir>
@@ -66,31 +66,30 @@ set(TOVANEL_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
 
 set(tovanel_pch_source ${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeader.cpp)
 function(tovanel_add_pch target)
-  cmake_parse_arguments(ARG "" "" "HEADERS;LINKS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINKS;INCLUDES;OPTIONS" ${ARGN})
   add_library(${target} STATIC ${tovanel_pch_source})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+  target_include_directories(${target} SYSTEM PRIVATE ${ARG_INCLUDES})
   target_compile_options(${target} PRIVATE ${TOVANEL_COMMON_OPTIONS} ${ARG_OPTIONS})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
   target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
 endfunction()
-tovanel_add_pch(tovanel_pch HEADERS ${TOVANEL_PCH_HEADERS} LINKS Qt6::Core)
-tovanel_add_pch(tovanel_pch_widgets HEADERS ${TOVANEL_PCH_WIDGETS_HEADERS} LINKS Qt6::Widgets)
+tovanel_add_pch(tovanel_pch HEADERS ${TOVANEL_PCH_HEADERS} LINKS Qt6::Core
+  INCLUDES $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+  $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
 if(TOVANEL_BUILD_TESTS)
   tovanel_add_pch(tovanel_pch_tests HEADERS ${TOVANEL_PCH_TEST_HEADERS} LINKS Qt6::Widgets GTest::gtest
     OPTIONS ${TOVANEL_TEST_OPTIMISATION})
 endif()
 
-# The warnings, options and precompiled header of a target of ours. KIND is "widgets" for a target that links Qt
-# Widgets, "tests" for a test program, and the QtCore one otherwise.
+# The warnings, options and precompiled header of a target of ours; KIND tests for a test program.
 #
-#   tovanel_apply_defaults(<target> [KIND widgets|tests])
+#   tovanel_apply_defaults(<target> [KIND tests])
 function(tovanel_apply_defaults target)
   cmake_parse_arguments(ARG "" "KIND" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${TOVANEL_COMMON_OPTIONS})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
-  if(ARG_KIND STREQUAL "widgets")
-    target_precompile_headers(${target} REUSE_FROM tovanel_pch_widgets)
-  elseif(ARG_KIND STREQUAL "tests")
+  if(ARG_KIND STREQUAL "tests")
     target_compile_options(${target} PRIVATE ${TOVANEL_TEST_OPTIMISATION})
     target_precompile_headers(${target} REUSE_FROM tovanel_pch_tests)
   else()
@@ -104,11 +103,7 @@ function(tovanel_folder_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-  if(Qt6::Widgets IN_LIST ARG_DEPS)
-    tovanel_apply_defaults(${target} KIND widgets)
-  else()
-    tovanel_apply_defaults(${target})
-  endif()
+  tovanel_apply_defaults(${target})
   set_property(GLOBAL APPEND PROPERTY TOVANEL_LIBRARIES ${target})
 endfunction()
 
@@ -176,7 +171,7 @@ function(tovanel_gallery name)
   add_library(${name}_objects OBJECT ${ARG_SOURCES})
   target_include_directories(${name}_objects PRIVATE ${ARG_INCLUDES})
   target_link_libraries(${name}_objects PUBLIC ${ARG_DEPS})
-  tovanel_apply_defaults(${name}_objects KIND widgets)
+  tovanel_apply_defaults(${name}_objects)
   add_executable(${name} EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${name}_objects>)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
@@ -187,5 +182,5 @@ function(tovanel_benchmark target source)
   add_executable(${target} ${source})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
-  tovanel_apply_defaults(${target} KIND widgets)
+  tovanel_apply_defaults(${target})
 endfunction()
