@@ -4,9 +4,10 @@
 // peak resident memory above what the process held before the operation (the loaded history included).
 //
 // The text histories alone, of 10,000 and 100,000 items (BM_ExportText, BM_RestoreReplaceText): targets at 100,000
-// items, export under 3 s and a replace restore under 3 s, each with a peak under 100 MB above what the process held
-// before; at 10,000 items a tenth of that time. A restore is a moment the user waits through with the settings window
-// up, and a copy of the history in memory beside the loaded one would double what a large history costs.
+// items, export under 1 s and a replace restore under 2 s, each with a peak under 100 MB above what the process held
+// before; at 10,000 items, export under 0.2 s and restore under 0.3 s. A restore is a moment the user waits through
+// with the settings window up, and a copy of the history in memory beside the loaded one would double what a large
+// history costs. The export's counters give each of its steps (snapshot_s, checksum_body_s, seal_s, publish_s).
 //
 // Archives that claim much (BM_RestoreRefusesOversizedBlob, BM_RestoreLargestBlob): a passphrase archive of ten text
 // items and one 600 MB blob entry, listed in the manifest and named by no row, is refused in under 1 s with a peak
@@ -20,6 +21,7 @@
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/archive/ArchiveContainer.h"
 #include "storage/archive/ArchiveEnvelope.h"
+#include "storage/archive/ArchiveExport.h"
 #include "storage/archive/ArchiveJobs.h"
 #include "storage/archive/ArchiveManifest.h"
 #include "storage/archive/ContainerParts.h"
@@ -195,7 +197,15 @@ void report(benchmark::State& state, const Measured& measured, double megabytes)
 
 void exportArchiveOf(benchmark::State& state, Fixture& f)
 {
+    // What each step of the export takes: the snapshot written (rows read, opened and inserted), its checksum with the
+    // blobs and sidecars in the body, the sealing (after the key derivation, which runs beside the snapshot), and the
+    // sync and rename that publish the archive.
+    QElapsedTimer clock;
+    std::map<std::string, double> reachedAt;
+    ArchiveExport::setStepHookForTesting(
+        [&](const char* step) { reachedAt[step] = static_cast<double>(clock.nsecsElapsed()) / 1e9; });
     for (auto _ : state) {
+        clock.start();
         const Measured measured = measure([&] {
             auto done = exportArchive(*f.store, ExportFilter::everything(), {}, f.archive, kPassphrase);
             done.waitForFinished();
@@ -204,7 +214,12 @@ void exportArchiveOf(benchmark::State& state, Fixture& f)
             }
         });
         report(state, measured, static_cast<double>(QFileInfo(f.archive).size()) / 1e6);
+        state.counters["snapshot_s"] = reachedAt["prepared"];
+        state.counters["checksum_body_s"] = reachedAt["container"] - reachedAt["prepared"];
+        state.counters["seal_s"] = reachedAt["sealed"] - reachedAt["container"];
+        state.counters["publish_s"] = measured.seconds - reachedAt["sealed"];
     }
+    ArchiveExport::setStepHookForTesting({});
 }
 
 void BM_Export(benchmark::State& state)

@@ -5,11 +5,20 @@
 //   sub-views go with the page;
 // - in the popup's window, from the route change to the first frame of what it shows: a 4,000 x 3,000 image's page
 //   under 30 ms, its picture taken from the cache (the "decodesOnGuiThread" counter stays 0), and back to the list
-//   under 16 ms (the list is kept, not rebuilt).
+//   under 16 ms (the list is kept, not rebuilt);
+// - in the same window, the page of a text of 5 MB and of 50 MB through the keys a user presses: the page opened (to
+//   its first frame and settled), Ctrl+F, a letter typed into the find field (until its counter shows the new count)
+//   and Return to the next match. Each step reports the GUI thread's processor time ("busy_ms"; "idle_busy_ms" is
+//   what the clock's own ticks cost over a step that does nothing, within every other one), its longest stretch
+//   without a return to the event loop ("stall_ms") and the wall time until it settled; at 5 MB the page settles under
+//   100 ms of GUI time, Ctrl+F under 30 ms and a keystroke under 16 ms; at 50 MB no stretch passes 100 ms, and the
+//   resident memory the page and its find add ("rss_above_start_MB", against the moment before the page opened) stays
+//   under 4 x the text's size.
 
 #include "detail/DetailBody.h"
 #include "detail/DetailPage.h"
 #include "detail/DetailScroller.h"
+#include "detail/EditableClipPreview.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -17,17 +26,27 @@
 #include "popup/views/PopupPanel.h"
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
+#include "storage/BlobStore.h"
+#include "support/GuiBusyClock.h"
+#include "support/Medians.h"
+#include "ui/images/BlobImage.h"
 #include "ui/images/ImageCache.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <map>
 
 using namespace tovanel;
 
@@ -45,17 +64,6 @@ DetailBodyInputs inputsFor(const QString& text)
     inputs.entry.id = QUuid::createUuid();
     inputs.entry.text = text;
     return inputs;
-}
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 void render(QWidget& widget)
@@ -113,7 +121,7 @@ void BM_OpenAndClose100Times(benchmark::State& state)
     body.setInputs(inputsFor(text));
     body.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const long before = residentKilobytes();
+    const long before = bench::residentKilobytes();
     for (auto _ : state) {
         for (int round = 0; round < 100; ++round) {
             body.setInputs(inputsFor(text));
@@ -122,14 +130,78 @@ void BM_OpenAndClose100Times(benchmark::State& state)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    state.counters["rss_growth_kb"] = double(residentKilobytes() - before);
+    state.counters["rss_growth_kb"] = double(bench::residentKilobytes() - before);
 }
 BENCHMARK(BM_OpenAndClose100Times)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The popup's window over a text and an image of 4,000 x 3,000 whose 2,048-pixel picture is in the cache, the page
-// installed as the application installs it; its first-frame report stops the clock.
+// The popup's window over the given items, the page installed as the application installs it: its first-frame
+// report stops the clock; keys go to the window, as the window system delivers them.
 struct PopupScene {
-    PopupScene()
+    explicit PopupScene(const QList<ClipboardEntry>& entries)
+    {
+        store.setEntries(entries);
+        root = new PopupRootView(model, settings, nullptr, {});
+        DetailPageServices services;
+        services.perfOpen = [](const QString&) {};
+        services.perfFirstFrame = [this] { framedAt = clock.nsecsElapsed(); };
+        page = DetailPage::install(*root, services);
+        panel = std::make_unique<PopupPanel>(root);
+        panel->resize(720, 480);
+        panel->show();
+        panel->activateWindow();
+        QApplication::setActiveWindow(panel.get());
+        drainMainThread();
+    }
+
+    // Seconds from the change to the first frame it leads to. The sub-views a change drops are deleted afterwards, as
+    // the application's event loop deletes them (here no loop runs that would).
+    double timeToFirstFrame(const std::function<void()>& change)
+    {
+        startClock();
+        change();
+        while (framedAt < 0)
+            QCoreApplication::processEvents();
+        const double seconds = double(framedAt) / 1e9;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return seconds;
+    }
+    void startClock()
+    {
+        framedAt = -1;
+        clock.start();
+    }
+    bool framed() const { return framedAt >= 0; }
+
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+    {
+        QKeyEvent down(QEvent::KeyPress, qtKey, modifiers, 0, 0, 0, text);
+        QApplication::sendEvent(panel->windowHandle(), &down);
+        QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers, 0, 0, 0, text);
+        QApplication::sendEvent(panel->windowHandle(), &up);
+    }
+    const std::optional<DetailFindStatus>& status() const { return root->state().detailFindStatus; }
+    // How many searches the page's content has run or taken from the pool.
+    int searches() const
+    {
+        const EditableClipPreview* preview = page->body() ? page->body()->preview() : nullptr;
+        return preview ? preview->findCache().computeCount() : 0;
+    }
+    BlobImage* picture() const { return page->body() ? page->body()->findChild<BlobImage*>() : nullptr; }
+
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings {defaults, {}};
+    ClipboardStore store;
+    PopupModel model {store, nullptr, nullptr};
+    PopupRootView* root = nullptr;
+    DetailPage* page = nullptr;
+    std::unique_ptr<PopupPanel> panel;
+    QElapsedTimer clock;
+    qint64 framedAt = -1;
+};
+
+// A text and an image of 4,000 x 3,000 whose 2,048-pixel picture is in the cache.
+struct CachedPictureScene {
+    static QList<ClipboardEntry> entries(QUuid& imageID)
     {
         ClipboardEntry text;
         text.id = QUuid::createUuid();
@@ -147,55 +219,26 @@ struct PopupScene {
         cached.fill(QColor(0x2E, 0x5E, 0x8C));
         ImageCache::shared().fullCache().insert(
             ImageCache::thumbnailKey(blob, 2048), cached, ImageCache::imageCost(cached));
-        store.setEntries({text, picture});
-        root = new PopupRootView(model, settings, nullptr, {});
-        DetailPageServices services;
-        services.perfOpen = [](const QString&) {};
-        services.perfFirstFrame = [this] { framedAt = clock.nsecsElapsed(); };
-        DetailPage::install(*root, services);
-        panel = std::make_unique<PopupPanel>(root);
-        panel->resize(720, 480);
-        panel->show();
-        drainMainThread();
+        return {text, picture};
     }
 
-    // Seconds from the change to the first frame it leads to. The sub-views a change drops are deleted afterwards, as
-    // the application's event loop deletes them (here no loop runs that would).
-    double timeToFirstFrame(const std::function<void()>& change)
-    {
-        framedAt = -1;
-        clock.start();
-        change();
-        while (framedAt < 0)
-            QCoreApplication::processEvents();
-        const double seconds = double(framedAt) / 1e9;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return seconds;
-    }
-
-    testing::InMemoryUserDefaults defaults;
-    AppSettings settings {defaults, {}};
-    ClipboardStore store;
-    PopupModel model {store, nullptr, nullptr};
-    PopupRootView* root = nullptr;
-    std::unique_ptr<PopupPanel> panel;
     QUuid imageID;
-    QElapsedTimer clock;
-    qint64 framedAt = -1;
+    PopupScene popup {entries(imageID)};
 };
 
 std::atomic<int> g_decodesOnMain {0};
 
 void BM_OpenImagePageToFirstFrame(benchmark::State& state)
 {
-    PopupScene scene;
+    CachedPictureScene cached;
+    PopupScene& scene = cached.popup;
     g_decodesOnMain = 0;
     ImageCache::setDecodeObserverForTesting([](bool onMain) {
         if (onMain)
             ++g_decodesOnMain;
     });
     for (auto _ : state) {
-        state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.notes().openDetail(scene.imageID); }));
+        state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.notes().openDetail(cached.imageID); }));
         scene.timeToFirstFrame([&] { scene.model.layers().setRoute(PopupRoute::list()); });
     }
     state.counters["decodesOnGuiThread"] = g_decodesOnMain.load();
@@ -205,12 +248,201 @@ BENCHMARK(BM_OpenImagePageToFirstFrame)->Unit(benchmark::kMillisecond)->UseManua
 
 void BM_BackToTheListToFirstFrame(benchmark::State& state)
 {
-    PopupScene scene;
+    CachedPictureScene cached;
+    PopupScene& scene = cached.popup;
     for (auto _ : state) {
-        scene.timeToFirstFrame([&] { scene.model.notes().openDetail(scene.imageID); });
+        scene.timeToFirstFrame([&] { scene.model.notes().openDetail(cached.imageID); });
         state.SetIterationTime(scene.timeToFirstFrame([&] { scene.model.layers().setRoute(PopupRoute::list()); }));
     }
 }
 BENCHMARK(BM_BackToTheListToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A photograph of 12 megapixels stored as a PNG blob (the shared blob folder of a temporary data folder), its page
+// opened with nothing cached: the first frame shows the placeholder, the picture follows when its decode lands.
+// "first_frame_ms" is from the route change to the page's first frame, "picture_ms" until the preview draws its own
+// decoded picture (the list's 160-pixel thumbnail stands in before); "decodesOnGuiThread" stays 0.
+struct UncachedPictureScene {
+    static constexpr int kRounds = 5;
+
+    QList<ClipboardEntry> entries()
+    {
+        BlobStore::configureShared(std::nullopt, folder.path());
+        // Gradients under noise, as a photograph compresses: its PNG takes as long to decode as a real one.
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        QRandomGenerator noise(12);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x) {
+                const int grain = int(noise.bounded(24));
+                line[x] = qRgb((x * 255 / 4000 + grain) & 255, (y * 255 / 3000 + grain) & 255, (x ^ y) & 255);
+            }
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        // One blob and item per round, so that no round finds what an earlier one decoded in the image cache.
+        QList<ClipboardEntry> items;
+        for (int round = 0; round < kRounds; ++round) {
+            const QString blob = QStringLiteral("bench-photo-%1.png").arg(round);
+            (void)BlobStore(folder.path()).write(png, blob);
+            ClipboardEntry picture;
+            picture.id = QUuid::createUuid();
+            picture.kind = ClipboardContentType::Image;
+            picture.blobFilename = blob;
+            picture.pixelWidth = photo.width();
+            picture.pixelHeight = photo.height();
+            picture.imageFormat = QStringLiteral("png");
+            picture.byteSize = png.size();
+            imageIDs.append(picture.id);
+            items.append(picture);
+        }
+        return items;
+    }
+
+    QTemporaryDir folder;
+    QList<QUuid> imageIDs;
+    PopupScene popup {entries()};
+};
+
+void BM_OpenUncachedPictureToFirstFrame(benchmark::State& state)
+{
+    UncachedPictureScene uncached;
+    PopupScene& scene = uncached.popup;
+    g_decodesOnMain = 0;
+    ImageCache::setDecodeObserverForTesting([](bool onMain) {
+        if (onMain)
+            ++g_decodesOnMain;
+    });
+    std::vector<double> frames;
+    std::vector<double> pictures;
+    int round = 0;
+    for (auto _ : state) {
+        scene.startClock();
+        scene.model.notes().openDetail(uncached.imageIDs.at(round++ % UncachedPictureScene::kRounds));
+        while (scene.framedAt < 0)
+            QCoreApplication::processEvents();
+        const double frame = double(scene.framedAt) / 1e6;
+        BlobImage* picture = scene.picture();
+        // The row's 160-pixel thumbnail stands in meanwhile: the picture is the page's own, 2,048 pixels wide.
+        const auto own = [picture] {
+            const std::optional<QImage> shown = picture ? picture->displayImage() : std::nullopt;
+            return shown && std::max(shown->width(), shown->height()) > 160;
+        };
+        while (picture && !own())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // The next frame draws it.
+        if (picture)
+            picture->repaint();
+        pictures.push_back(double(scene.clock.nsecsElapsed()) / 1e6);
+        frames.push_back(frame);
+        state.SetIterationTime(frame / 1000.0);
+        state.PauseTiming();
+        scene.model.layers().setRoute(PopupRoute::list());
+        drainMainThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["first_frame_ms"] = bench::median(frames);
+    state.counters["picture_ms"] = bench::median(pictures);
+    state.counters["decodesOnGuiThread"] = g_decodesOnMain.load();
+    ImageCache::setDecodeObserverForTesting({});
+}
+BENCHMARK(BM_OpenUncachedPictureToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(UncachedPictureScene::kRounds);
+
+// --- The page of a large text in the popup's window ---
+
+// A text of `size` characters of prose lines.
+struct LargeTextScene {
+    explicit LargeTextScene(qsizetype size)
+        : popup(entries(size))
+    { }
+
+    QList<ClipboardEntry> entries(qsizetype size)
+    {
+        ClipboardEntry text;
+        text.id = QUuid::createUuid();
+        text.text = asciiText(size);
+        textID = text.id;
+        return {text};
+    }
+
+    QUuid textID;
+    PopupScene popup;
+};
+
+// The figures of every round, by name; the medians are reported.
+struct RoundFigures {
+    std::map<std::string, std::vector<double>> values;
+
+    void add(const std::string& step, const bench::GuiBusyClock::Figures& figures)
+    {
+        values[step + "_busy_ms"].push_back(figures.busyMs);
+        values[step + "_stall_ms"].push_back(figures.longestMs);
+        values[step + "_settled_ms"].push_back(figures.settledMs);
+    }
+    void report(benchmark::State& state)
+    {
+        for (const auto& [name, list] : values)
+            state.counters[name] = bench::median(list);
+    }
+};
+
+// One round: the page opened, find opened, "fo" typed, then the timed "x", then Return; back to the list after.
+void largeTextPage(benchmark::State& state, qsizetype size)
+{
+    LargeTextScene large(size);
+    PopupScene& scene = large.popup;
+    bench::GuiBusyClock clock;
+    RoundFigures figures;
+    for (auto _ : state) {
+        // What the clock's own ticks cost over a step that does nothing, to read the others against.
+        figures.add("idle", clock.measure([] {}, [] { return true; }));
+        const long before = bench::residentKilobytes();
+        scene.startClock();
+        figures.add("open",
+            clock.measure([&] { scene.model.notes().openDetail(large.textID); }, [&] { return scene.framed(); }));
+        figures.add("find_open",
+            clock.measure([&] { scene.key(Qt::Key_F, Qt::ControlModifier); },
+                [&] { return scene.root->state().detailFindFocused; }));
+        // Each letter has settled once its search has landed and the counter shows the new count.
+        const auto typed = [&](int key, const QString& letter) {
+            const int searches = scene.searches();
+            return clock.measure([&] { scene.key(key, Qt::NoModifier, letter); },
+                [&] { return scene.searches() > searches && scene.status(); });
+        };
+        typed(Qt::Key_F, QStringLiteral("f"));
+        typed(Qt::Key_O, QStringLiteral("o"));
+        figures.add("keystroke", typed(Qt::Key_X, QStringLiteral("x")));
+        figures.add("next_match",
+            clock.measure(
+                [&] { scene.key(Qt::Key_Return); }, [&] { return scene.status() && scene.status()->current == 1; }));
+        figures.values["rss_above_start_MB"].push_back(double(bench::residentKilobytes() - before) / 1024.0);
+        figures.values["matches"].push_back(scene.status() ? double(scene.status()->count) : -1);
+        // Back to the list, as the user leaves: Escape closes find, the route goes back.
+        state.PauseTiming();
+        scene.key(Qt::Key_Escape);
+        scene.model.layers().setRoute(PopupRoute::list());
+        drainMainThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    figures.report(state);
+}
+
+void BM_LargeTextPage5MB(benchmark::State& state)
+{
+    largeTextPage(state, 5'000'000);
+}
+BENCHMARK(BM_LargeTextPage5MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LargeTextPage50MB(benchmark::State& state)
+{
+    largeTextPage(state, 50'000'000);
+}
+BENCHMARK(BM_LargeTextPage50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

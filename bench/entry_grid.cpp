@@ -6,7 +6,10 @@
 // - switching the grid on over 100,000 results until its first frame is painted: under 30 ms, since only the window
 //   is laid out;
 // - the grid's own memory after its window grew to 5,000 tiles: under 10 MB (pictures live in the bounded image
-//   caches, which are left out of the figure).
+//   caches, which are left out of the figure);
+// - switching the grid on over the 489 pictures a history of 100,000 items holds, stored as PNG blobs and none of
+//   them decoded yet: its first frame under 50 ms, the tiles filling in as their pictures are decoded on the pool
+//   ("tiles_filled_ms": until every tile on screen draws its own picture; "decodesOnGuiThread" stays 0).
 // Each reports its median (and 99th percentile where a frame is timed) in milliseconds or microseconds as counters.
 
 #include "collections/CollectionStore.h"
@@ -16,6 +19,9 @@
 #include "popup/views/grid/EntryGrid.h"
 #include "popup/views/grid/GridTilePainter.h"
 #include "popup/views/rows/RowThumbnailSource.h"
+#include "storage/BlobStore.h"
+#include "support/Medians.h"
+#include "ui/images/ImageCache.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -23,8 +29,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
@@ -258,5 +266,113 @@ void BM_OwnMemoryAt5000Tiles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OwnMemoryAt5000Tiles)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- The grid over a history's stored pictures, nothing decoded yet ---
+
+// A picture as history-fill makes them: 320 to 640 by 200 to 400 pixels of coloured blocks, a PNG of some tens of KB.
+QByteArray storedPicture(int index)
+{
+    QImage image(320 + (index * 37) % 320, 200 + (index * 53) % 200, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(QRgb(0x203040 + index * 7919) & 0xFFFFFFu));
+    QPainter painter(&image);
+    for (int block = 0; block < 12; ++block)
+        painter.fillRect((index * 31 + block * 97) % image.width(), (index * 17 + block * 71) % image.height(),
+            20 + (block * 29) % 120, 20 + (block * 43) % 120,
+            QColor::fromRgb(QRgb(index * 104729 + block * 7) & 0xFFFFFFu));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+std::atomic<int> g_gridDecodesOnMain {0};
+// The size the grid asks its pictures at.
+constexpr int kGridPixels = 480;
+
+void BM_SwitchOnOverStoredPicturesFirstFrame(benchmark::State& state)
+{
+    constexpr int kPictures = 489;
+    constexpr int kRounds = 5;
+    QTemporaryDir folder;
+    BlobStore::configureShared(std::nullopt, folder.path());
+    const BlobStore blobs(folder.path());
+    QList<QByteArray> pictures;
+    for (int i = 0; i < kPictures; ++i)
+        pictures.append(storedPicture(i));
+    // A set of names for every round, so that no round meets what an earlier one decoded.
+    QList<QList<ClipboardEntry>> rounds;
+    double seconds = 700000000.0;
+    for (int round = 0; round < kRounds; ++round) {
+        QList<ClipboardEntry> entries;
+        for (int i = 0; i < kPictures; ++i) {
+            ClipboardEntry e;
+            e.id = QUuid::createUuid();
+            e.kind = ClipboardContentType::Image;
+            e.blobFilename = QStringLiteral("grid-%1-%2.png").arg(round).arg(i);
+            (void)blobs.write(pictures.at(i), *e.blobFilename);
+            const QImage size = QImage::fromData(pictures.at(i));
+            e.pixelWidth = size.width();
+            e.pixelHeight = size.height();
+            e.imageFormat = QStringLiteral("png");
+            e.createdAt = Timestamp::fromReferenceSeconds(seconds -= 60);
+            e.copiedAt = e.createdAt;
+            entries.append(e);
+        }
+        rounds.append(entries);
+    }
+    ClipboardStore store;
+    auto collections = std::make_unique<CollectionStore>(&store, QList<SmartCollection> {}, nullptr);
+    auto contexts = std::make_unique<ContextStore>(&store, collections.get(), QList<AppContext> {}, nullptr);
+    PopupModel model(store, collections.get(), contexts.get());
+    model.results().ranking().setBackgroundRunner([](std::function<void()> job) { job(); });
+    QWidget window;
+    window.resize(620, 600);
+    window.show();
+    g_gridDecodesOnMain = 0;
+    ImageCache::setDecodeObserverForTesting([](bool onMain) {
+        if (onMain)
+            ++g_gridDecodesOnMain;
+    });
+    std::vector<double> frames;
+    std::vector<double> filled;
+    int round = 0;
+    for (auto _ : state) {
+        store.setEntries(rounds.at(round++ % kRounds));
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        auto* grid = new EntryGrid(&model, nullptr, &window);
+        grid->setGeometry(0, 0, 620, 600);
+        grid->show();
+        grid->viewport()->repaint();
+        const double frame = double(timer.nsecsElapsed()) / 1e6;
+        const auto tilesFilled = [&] {
+            const auto [first, end] = grid->visibleTiles();
+            for (qsizetype position = first; position < end; ++position) {
+                const ClipboardEntry entry = grid->renderAt(position).entry;
+                if (!ImageCache::shared().cachedImage(*entry.blobFilename, kGridPixels))
+                    return false;
+            }
+            return end > first;
+        };
+        while (!tilesFilled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        grid->viewport()->repaint();
+        filled.push_back(double(timer.nsecsElapsed()) / 1e6);
+        frames.push_back(frame);
+        state.SetIterationTime(frame / 1000.0);
+        state.PauseTiming();
+        delete grid;
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["first_frame_ms"] = bench::median(frames);
+    state.counters["tiles_filled_ms"] = bench::median(filled);
+    state.counters["decodesOnGuiThread"] = g_gridDecodesOnMain.load();
+    ImageCache::setDecodeObserverForTesting({});
+}
+BENCHMARK(BM_SwitchOnOverStoredPicturesFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -4,8 +4,8 @@
 //
 // Cases: the first character over the whole history (parallel ranking); each of the next seven characters (narrowed
 // from the shown rows); a backspace (a ladder hit); a change of the kind filter with a query shown; a non-ASCII
-// query typed at once. Counters: median_ms and max_ms over the iterations. bench_first_character_single_thread ranks
-// the first character over the whole history on one thread, for comparison.
+// query typed at once. Counters: median_ms, p95_ms and max_ms over the iterations. bench_first_character_single_thread
+// ranks the first character over the whole history on one thread, for comparison.
 //
 // The aim: a keystroke that narrows 100,000 items gives its final frame within 16 ms of the key (median; 95th
 // percentile under 25 ms), which leaves the ranking here some 13 ms beside the list's own model reset and paint.
@@ -194,6 +194,7 @@ template<typename Setup, typename Step> void measure(benchmark::State& state, Se
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
     state.counters["max_ms"] = milliseconds.back();
 }
 
@@ -263,7 +264,7 @@ void BM_FirstCharacterSingleThread(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FirstCharacter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(BM_NextCharacter)->DenseRange(2, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_NextCharacter)->DenseRange(2, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_Backspace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_KindFilterChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_NonASCIIQuery)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

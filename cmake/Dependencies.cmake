@@ -21,6 +21,9 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # of PDF files in the file preview window (libpoppler-qt6-dev).
 pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 pkg_check_modules(POPPLER REQUIRED IMPORTED_TARGET poppler-qt6)
+# HEIF pictures (.heic, .heif: libheif-dev, with libheif1 and its HEVC decoder libde265 at run time). The program
+# reads libheif's header only and opens the library when it first reads such a picture (platform/linux/HeifFunctions).
+pkg_check_modules(LIBHEIF REQUIRED IMPORTED_TARGET libheif)
 find_package(Threads REQUIRED)
 
 if(TOVANEL_BUILD_TESTS)
@@ -29,3 +32,35 @@ endif()
 if(TOVANEL_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# Wayland sessions (libwayland-dev, wayland-protocols from bookworm-backports for ext-data-control): the client
+# library, and wayland-scanner, which turns the protocol files into code at build time. The tests' fake compositor
+# speaks the server side.
+pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
+pkg_check_modules(WAYLAND_PROTOCOLS REQUIRED wayland-protocols>=1.39)
+pkg_get_variable(TOVANEL_WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
+pkg_get_variable(TOVANEL_WAYLAND_SCANNER wayland-scanner wayland_scanner)
+if(TOVANEL_BUILD_TESTS)
+  pkg_check_modules(WAYLAND_SERVER REQUIRED IMPORTED_TARGET wayland-server)
+endif()
+
+# Generates the <side> header ("client" or "server") of each protocol file into <target>'s build folder, and with
+# CODE the interface tables too (one copy per program: the fake compositor of the tests uses the client's).
+function(tovanel_wayland_protocols target side)
+  cmake_parse_arguments(ARG "CODE" "" "" ${ARGN})
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/wayland-${side})
+  file(MAKE_DIRECTORY ${folder})
+  foreach(xml IN LISTS ARG_UNPARSED_ARGUMENTS)
+    get_filename_component(base ${xml} NAME_WE)
+    set(header ${folder}/${base}-${side}-protocol.h)
+    add_custom_command(OUTPUT ${header} COMMAND ${TOVANEL_WAYLAND_SCANNER} ${side}-header ${xml} ${header}
+      DEPENDS ${xml} VERBATIM)
+    target_sources(${target} PRIVATE ${header})
+    if(ARG_CODE)
+      set(code ${folder}/${base}-protocol.c)
+      add_custom_command(OUTPUT ${code} COMMAND ${TOVANEL_WAYLAND_SCANNER} private-code ${xml} ${code}
+        DEPENDS ${xml} VERBATIM)
+      target_sources(${target} PRIVATE ${code})
+    endif()
+  endforeach()
+  target_include_directories(${target} PUBLIC ${folder})
+endfunction()

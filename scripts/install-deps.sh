@@ -30,41 +30,58 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins qt6-multimedia-dev libgl-dev
   libsodium-dev libssl-dev libicu-dev libtesseract-dev tesseract-ocr-eng
   libx11-dev libxfixes-dev libxtst-dev libxi-dev libxkbcommon-x11-dev libsecret-1-dev libsystemd-dev libfontconfig-dev
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libpoppler-qt6-dev
-  # (the program opens the text recognition engine and the movie libraries at run time, and its modules link poppler
-  # and Qt Multimedia: the -dev packages above bring those runtime libraries along)
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libpoppler-qt6-dev libheif-dev
+  # Wayland sessions: the client library and wayland-scanner (libwayland-bin comes along); the ext-data-control
+  # protocol file is in wayland-protocols from bookworm-backports (below)
+  libwayland-dev
+  # (the program opens the text recognition engine, the movie libraries and libheif at run time, and its modules link
+  # poppler and Qt Multimedia: the -dev packages above bring those runtime libraries along, libheif1 with its HEVC
+  # decoder libde265 and the x265 encoder the tests make HEIC pictures with)
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xclip xdotool xterm rxvt-unicode openbox trayer dbus dbus-x11 gnome-keyring libsecret-tools xdg-utils x11-utils
   # a compositing manager, started by the end-to-end cases that need a composited desktop
   xcompmgr
+  # the Wayland session of the end-to-end cases: a headless sway with XWayland (xhost lets the tests' root clients
+  # in), wl-copy and wl-paste as other clients, and Qt's Wayland platform for a native window
+  sway xwayland x11-xserver-utils wl-clipboard qt6-wayland
   # the accessibility bus and its Python reader, through which an end-to-end case reads the windows as a screen
   # reader does (the session bus starts the bus when asked)
   at-spi2-core python3-pyatspi
   # the running application's desktop pieces, and the databases its installed file type and entry go into
   qt6-qpa-plugins fonts-dejavu-core shared-mime-info desktop-file-utils
-  # fonts the views pin in tests and screenshots, and the icon font of the named symbols
-  fonts-inter fonts-material-design-icons-iconfont
+  # an icon theme with the files' type icons, behind a desktop whose own theme has none
+  adwaita-icon-theme
+  # fonts the views pin in tests and screenshots, the icon font of the named symbols, and the colour emoji font behind
+  # the interface font (emoji in clips are empty boxes without it)
+  fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji
   # the Japanese, Chinese and Korean texts of the translations (the desktop falls back to them; none is asked for by
   # name), and Qt's own translations for the few texts Qt draws itself
   fonts-noto-cjk qt6-translations-l10n
 )
-BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)
+BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher wayland-protocols)
 
 missing=()
-sqlcipher_ok=0
+backports_ok=0
 if command -v dpkg-query >/dev/null 2>&1; then
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if dpkg-query -W -f='${Status} ${Version}' libsqlcipher-dev 2>/dev/null | grep -q "install ok installed 4\."; then
-    sqlcipher_ok=1
+    backports_ok=1
   fi
+  # ext-data-control came with wayland-protocols 1.39; bookworm itself carries 1.31.
+  protocols=$(dpkg-query -W -f='${Status} ${Version}' wayland-protocols 2>/dev/null || true)
+  case $protocols in
+    "install ok installed "*)
+      dpkg --compare-versions "${protocols##* }" ge 1.39 2>/dev/null || backports_ok=0 ;;
+    *) backports_ok=0 ;;
+  esac
 else
   missing=("${PACKAGES[@]}")
 fi
 
-if [ ${#missing[@]} -eq 0 ] && [ $sqlcipher_ok -eq 1 ]; then
+if [ ${#missing[@]} -eq 0 ] && [ $backports_ok -eq 1 ]; then
   exit 0
 fi
 
@@ -136,15 +153,15 @@ fi
 # What a user who can become root runs by hand.
 explain() {
   echo "Install them as root (or with sudo):" >&2
-  if [ $sqlcipher_ok -eq 0 ] && [ $has_backports -eq 0 ]; then
-    echo "  (SQLCipher 4 comes from bookworm-backports: add that suite from $mirror_words)" >&2
+  if [ $backports_ok -eq 0 ] && [ $has_backports -eq 0 ]; then
+    echo "  (SQLCipher 4 and wayland-protocols 1.39 come from bookworm-backports: add that suite from $mirror_words)" >&2
     echo "  echo '$backports_line' > $backports_list" >&2
   fi
   echo "  apt-get update" >&2
   if [ ${#missing[@]} -gt 0 ]; then
     echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
   fi
-  if [ $sqlcipher_ok -eq 0 ]; then
+  if [ $backports_ok -eq 0 ]; then
     echo "  apt-get install --no-install-recommends -t bookworm-backports ${BACKPORTS_PACKAGES[*]}" >&2
   fi
   echo "then run this script again." >&2
@@ -153,8 +170,9 @@ explain() {
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: missing packages: ${missing[*]}" >&2
 fi
-if [ $sqlcipher_ok -eq 0 ]; then
-  echo "install-deps: SQLCipher 4 is missing (${BACKPORTS_PACKAGES[*]} from bookworm-backports)." >&2
+if [ $backports_ok -eq 0 ]; then
+  echo "install-deps: SQLCipher 4 or wayland-protocols 1.39 is missing (${BACKPORTS_PACKAGES[*]} from" \
+    "bookworm-backports)." >&2
 fi
 if [ $on_debian12 -eq 0 ]; then
   echo "Install the equivalent packages of your system (SQLCipher 4.x for libsqlcipher-dev), then build with" \
@@ -174,7 +192,7 @@ else
   exit 1
 fi
 
-# SQLCipher 4.x lives in bookworm-backports (bookworm itself carries 3.4).
+# SQLCipher 4.x and wayland-protocols 1.39+ live in bookworm-backports (bookworm itself carries 3.4 and 1.31).
 if [ $has_backports -eq 0 ]; then
   echo "install-deps: adding bookworm-backports from $mirror_words ($backports_list)." >&2
   echo "$backports_line" | $SUDO tee "$backports_list" >/dev/null
@@ -185,6 +203,6 @@ $SUDO apt-get update -qq
 if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-if [ $sqlcipher_ok -eq 0 ]; then
+if [ $backports_ok -eq 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends -t bookworm-backports "${BACKPORTS_PACKAGES[@]}"
 fi

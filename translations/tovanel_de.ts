@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · zuletzt geprüft %2.</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · Updates sind für diesen Build nicht eingerichtet.</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>Systemstandard</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>Programme und Desktop-Einträge (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>Desktop-Einträge (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -2087,6 +2105,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>Die globalen Tastenkürzel Ihrer Arbeitsumgebung übernehmen dieses Tastenkürzel, daher öffnet es Tovanel über jedem Fenster.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>In dieser Wayland-Arbeitsumgebung wirkt das Tastenkürzel, solange ein X11-Fenster vorne ist. Um Tovanel über jedem Fenster zu öffnen, legen Sie diesen Befehl in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>Drücken Sie dieses Tastenkürzel, um Tovanel zu öffnen – klicken Sie darauf, um ein eigenes zu wählen. Ihre Arbeitsumgebung fragt eventuell nach einer Bestätigung.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Dieses Tastenkürzel wirkt über X11-Fenstern. Um Tovanel überall zu öffnen, legen Sie „%1“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2359,7 +2402,12 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Pasting needs an X11 session with the XTest extension. The item is on the clipboard: paste it with Ctrl+V.</source>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
-            <translation>Zum Einfügen ist eine X11-Sitzung mit der XTest-Erweiterung nötig. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Strg+V ein.</translation>
+            <translation>Zum Einfügen ist eine X11-Sitzung mit der XTest-Erweiterung nötig. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Ctrl+V ein.</translation>
+        </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Zum Einfügen in Wayland-Fenster ist eine Arbeitsumgebung nötig, die virtuelle Tastaturen anbietet. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Strg+V ein.</translation>
         </message>
     </context>
     <context>
@@ -2545,6 +2593,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>Tastenkürzel</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Tovanel ein- oder ausblenden</translation>
         </message>
     </context>
     <context>
@@ -3029,6 +3085,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Send by Email…</source>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>Per E-Mail senden …</translation>
+        </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>Für E-Mail wird ein Mailprogramm benötigt</translation>
         </message>
     </context>
     <context>
@@ -4007,6 +4068,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>App auswählen</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>Durchsuchen …</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>Keine passenden Apps</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>Installierte Apps werden gelesen …</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4197,9 +4290,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Sichern …</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>Backup gespeichert.</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>Backup gespeichert unter %1.</translation>
         </message>
     </context>
     <context>
@@ -4313,11 +4406,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Backup pausiert – Ihre Sammlungen oder Kontexte konnten nicht gelesen werden. Starten Sie Tovanel neu, um es erneut zu versuchen.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>Die Backup-Passphrase fehlt im Schlüsselbund.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>Der Backup-Schlüssel konnte im Schlüsselbund nicht angelegt werden.</translation>
         </message>
         <message>
@@ -4333,7 +4426,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Das Backup wurde abgebrochen.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>Die Passphrase konnte nicht im Schlüsselbund gespeichert werden.</translation>
         </message>
         <message>
@@ -4881,9 +4974,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Kürzel drücken · ⌫ löscht · Esc bricht ab</translation>
+            <translation>Kürzel drücken · Backspace löscht · Esc bricht ab</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4899,6 +4992,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>Zwischenablage-Verlauf öffnen</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>Kürzel drücken · Esc bricht ab · ohne Tray erforderlich</translation>
         </message>
     </context>
     <context>
@@ -5025,6 +5123,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>Ohne Einfügen fortfahren</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>Diese Arbeitsumgebung hat keinen Tray: Ein erneuter Start von tovanel öffnet Tovanel.</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>Diese Arbeitsumgebung hat keinen Tray: Dieses Tastenkürzel öffnet Tovanel, ebenso ein erneuter Start von tovanel. Klicken Sie darauf, um ein eigenes zu wählen.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5128,6 +5236,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>Eine andere App oder die Arbeitsumgebung verwendet bereits %1. Bis Sie ein anderes Tastenkürzel aufnehmen, hat Tovanel kein globales Tastenkürzel, und diese Arbeitsumgebung hat keinen Tray – starten Sie tovanel erneut, um es zu öffnen.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::PopupSearch</name>
@@ -5152,8 +5265,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Kürzel drücken …</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Tasten drücken · ⌫ löscht</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Tasten drücken · Backspace löscht</translation>
         </message>
         <message>
             <source>Not set</source>
@@ -5235,6 +5348,11 @@ General settings: row title of the light/dark choice</extracomment>
                 <numerusform>%n Datei gespeichert</numerusform>
                 <numerusform>%n Dateien gespeichert</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>Gespeichert unter %1</translation>
         </message>
     </context>
     <context>
@@ -5659,6 +5777,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>Datei nicht gefunden</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>Keine App konnte den Link öffnen</translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · última comprobación: %2.</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · las actualizaciones no están configuradas en esta compilación.</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>Idioma del sistema</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>Programas y entradas de escritorio (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>Entradas de escritorio (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -1670,7 +1688,7 @@
         <name>DetailPage</name>
         <message>
             <source>Clip details</source>
-            <translation>Detalles del clip</translation>
+            <translation>Detalles</translation>
         </message>
     </context>
     <context>
@@ -2087,6 +2105,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>Los atajos globales de tu escritorio se encargan de este atajo, así que abre Tovanel sobre cualquier ventana.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>En este escritorio Wayland el atajo funciona mientras haya una ventana X11 en primer plano. Para abrir Tovanel sobre cualquier ventana, asigna este comando a una tecla en los ajustes de teclado de tu escritorio:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>Pulsa este atajo para abrir Tovanel; haz clic en él para elegir el tuyo. Puede que tu escritorio te pida confirmarlo.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Este atajo funciona sobre ventanas X11. Para abrir Tovanel en cualquier lugar, asigna «%1» a una tecla en los ajustes de teclado de tu escritorio.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2361,6 +2404,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>Para pegar se necesita una sesión X11 con la extensión XTest. El elemento está en el portapapeles: pégalo con Ctrl+V.</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Para pegar en ventanas Wayland se necesita un escritorio que ofrezca teclados virtuales. El elemento está en el portapapeles: pégalo con Ctrl+V.</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2545,6 +2593,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>Atajos de teclado</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Mostrar u ocultar Tovanel</translation>
         </message>
     </context>
     <context>
@@ -3029,6 +3085,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Send by Email…</source>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>Enviar por correo…</translation>
+        </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>Para el correo hace falta una app de correo</translation>
         </message>
     </context>
     <context>
@@ -4007,6 +4068,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>Elegir una app</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>Explorar…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>No hay apps que coincidan</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>Leyendo las apps instaladas…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4197,9 +4290,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Hacer copia…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>Copia de seguridad guardada.</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>Copia de seguridad guardada en %1.</translation>
         </message>
     </context>
     <context>
@@ -4313,11 +4406,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Copia de seguridad en pausa: no se han podido leer tus colecciones o contextos. Reinicia Tovanel para volver a intentarlo.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>Falta la frase de contraseña de las copias en el depósito de claves.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>No se ha podido crear la clave de las copias en el depósito de claves.</translation>
         </message>
         <message>
@@ -4333,7 +4426,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Se ha cancelado la copia de seguridad.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>No se ha podido guardar la frase de contraseña en el depósito de claves.</translation>
         </message>
         <message>
@@ -4881,9 +4974,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Pulsa el atajo · ⌫ borra · Esc cancela</translation>
+            <translation>Pulsa el atajo · Retroceso borra · Esc cancela</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4899,6 +4992,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>Abrir el historial del portapapeles</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>Pulsa el atajo · Esc cancela · obligatorio sin bandeja</translation>
         </message>
     </context>
     <context>
@@ -5025,6 +5123,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>Continuar sin pegado</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>Este escritorio no tiene bandeja: al ejecutar tovanel de nuevo se abre Tovanel.</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>Este escritorio no tiene bandeja: este atajo abre Tovanel, igual que ejecutar tovanel de nuevo. Haz clic en él para elegir el tuyo.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5128,6 +5236,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>Aceptar</translation>
         </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>Otra app o el escritorio ya usa %1. Hasta que grabes otro atajo, Tovanel no tendrá atajo global, y este escritorio no tiene bandeja: ejecuta tovanel de nuevo para abrirlo.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::PopupSearch</name>
@@ -5152,8 +5265,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Pulsa el atajo…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Pulsa las teclas · ⌫ borra</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Pulsa las teclas · Retroceso borra</translation>
         </message>
         <message>
             <source>Not set</source>
@@ -5235,6 +5348,11 @@ General settings: row title of the light/dark choice</extracomment>
                 <numerusform>%n archivo guardado</numerusform>
                 <numerusform>%n archivos guardados</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>Guardado en %1</translation>
         </message>
     </context>
     <context>
@@ -5659,6 +5777,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>No se encuentra ese archivo</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>Ninguna app ha podido abrir el enlace</translation>
         </message>
     </context>
 </TS>

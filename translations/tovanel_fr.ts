@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · dernière vérification %2.</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · les mises à jour ne sont pas configurées pour cette version.</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>Langue du système</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>Programmes et entrées de bureau (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>Entrées de bureau (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -2087,6 +2105,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>Les raccourcis globaux de votre bureau prennent en charge ce raccourci : il ouvre donc Tovanel par-dessus n’importe quelle fenêtre.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Sur ce bureau Wayland, le raccourci fonctionne tant qu’une fenêtre X11 est au premier plan. Pour ouvrir Tovanel par-dessus n’importe quelle fenêtre, associez cette commande à une touche dans les réglages du clavier de votre bureau :
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>Appuyez sur ce raccourci pour ouvrir Tovanel — cliquez dessus pour choisir le vôtre. Votre bureau peut vous demander de le confirmer.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>Ce raccourci fonctionne au-dessus des fenêtres X11. Pour ouvrir Tovanel partout, associez « %1 » à une touche dans les réglages du clavier de votre bureau.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2361,6 +2404,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>Le collage nécessite une session X11 avec l’extension XTest. L’élément est dans le presse-papiers : collez-le avec Ctrl+V.</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Le collage dans les fenêtres Wayland nécessite un bureau qui propose des claviers virtuels. L’élément est dans le presse-papiers : collez-le avec Ctrl+V.</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2377,7 +2425,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Search clipboard…</source>
             <extracomment>Placeholder of the popup's search field; the panel finds the field by this text</extracomment>
-            <translation>Rechercher dans l’historique…</translation>
+            <translation>Rechercher un élément…</translation>
         </message>
     </context>
     <context>
@@ -2545,6 +2593,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>Raccourcis clavier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Afficher ou masquer Tovanel</translation>
         </message>
     </context>
     <context>
@@ -3029,6 +3085,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Send by Email…</source>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>Envoyer par e-mail…</translation>
+        </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>L’e-mail nécessite un logiciel de messagerie</translation>
         </message>
     </context>
     <context>
@@ -4007,6 +4068,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>Choisir une app</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>Parcourir…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>Aucune app correspondante</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>Lecture des apps installées…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4197,9 +4290,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Sauvegarder…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>Sauvegarde enregistrée.</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>Sauvegarde enregistrée dans %1.</translation>
         </message>
     </context>
     <context>
@@ -4313,11 +4406,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>Sauvegarde en pause — vos collections ou contextes n’ont pas pu être lus. Relancez Tovanel pour réessayer.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>La phrase secrète de sauvegarde est absente du trousseau de clés.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>La clé de sauvegarde n’a pas pu être créée dans le trousseau de clés.</translation>
         </message>
         <message>
@@ -4333,7 +4426,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>La sauvegarde a été annulée.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>La phrase secrète n’a pas pu être enregistrée dans le trousseau de clés.</translation>
         </message>
         <message>
@@ -4881,9 +4974,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>Appuyez sur un raccourci · ⌫ efface · Échap annule</translation>
+            <translation>Appuyez sur un raccourci · Retour arrière efface · Échap annule</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4899,6 +4992,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>Ouvrir l’historique du presse-papiers</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>Appuyez sur un raccourci · Échap annule · requis sans zone de notification</translation>
         </message>
     </context>
     <context>
@@ -5025,6 +5123,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>Continuer sans collage</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>Ce bureau n’a pas de zone de notification : relancer tovanel ouvre Tovanel.</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>Ce bureau n’a pas de zone de notification : ce raccourci ouvre Tovanel, tout comme relancer tovanel. Cliquez dessus pour choisir le vôtre.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5128,6 +5236,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>Une autre app ou le bureau utilise déjà %1. Tant que vous n’enregistrez pas un autre raccourci, Tovanel n’a pas de raccourci global, et ce bureau n’a pas de zone de notification — relancez tovanel pour l’ouvrir.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::PopupSearch</name>
@@ -5152,8 +5265,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>Appuyez sur un raccourci…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>Appuyez sur des touches · ⌫ efface</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>Appuyez sur des touches · Retour arrière efface</translation>
         </message>
         <message>
             <source>Not set</source>
@@ -5235,6 +5348,11 @@ General settings: row title of the light/dark choice</extracomment>
                 <numerusform>%n fichier enregistré</numerusform>
                 <numerusform>%n fichiers enregistrés</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>Enregistré dans %1</translation>
         </message>
     </context>
     <context>
@@ -5659,6 +5777,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>Fichier introuvable</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>Aucune app n’a pu ouvrir le lien</translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · 最終確認: %2。</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · このビルドではアップデートが設定されていません。</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>システムのデフォルト</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>プログラムとデスクトップエントリ (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>デスクトップエントリ (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -2075,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>このショートカットはデスクトップのグローバルショートカットが受け持つため、どのウィンドウの上でも Tovanel を開けます。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>この Wayland デスクトップでは、X11 のウィンドウが前面にあるときだけショートカットが働きます。どのウィンドウの上でも Tovanel を開くには、デスクトップのキーボード設定でこのコマンドをキーに割り当ててください:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>このホットキーで Tovanel が開きます。クリックすると好きなキーに変更できます。デスクトップから確認を求められることがあります。</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>このホットキーは X11 のウィンドウの上で働きます。どこでも Tovanel を開くには、デスクトップのキーボード設定で「%1」をキーに割り当ててください。</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2347,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>貼り付けには XTest 拡張を備えた X11 セッションが必要です。項目はクリップボードにあるので、Ctrl+V で貼り付けてください。</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Wayland のウィンドウへの貼り付けには、仮想キーボードを提供するデスクトップが必要です。項目はクリップボードにあるので、Ctrl+V で貼り付けてください。</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2531,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>キーボードショートカット</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Tovanel を表示または非表示</translation>
         </message>
     </context>
     <context>
@@ -3007,6 +3063,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Send by Email…</source>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>メールで送信…</translation>
+        </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>メールにはメールアプリが必要です</translation>
         </message>
     </context>
     <context>
@@ -3968,6 +4029,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>アプリを選択</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>検索</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>参照…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>一致するアプリはありません</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>インストール済みのアプリを読み込んでいます…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4158,9 +4251,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>バックアップ…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>バックアップを保存しました。</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>バックアップを %1 に保存しました。</translation>
         </message>
     </context>
     <context>
@@ -4274,11 +4367,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>バックアップを一時停止中 — コレクションまたはコンテキストを読み込めませんでした。Tovanel を再起動してもう一度お試しください。</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>バックアップのパスフレーズがキーリングにありません。</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>バックアップの鍵をキーリングに作成できませんでした。</translation>
         </message>
         <message>
@@ -4294,7 +4387,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>バックアップはキャンセルされました。</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>パスフレーズをキーリングに保存できませんでした。</translation>
         </message>
         <message>
@@ -4840,9 +4933,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>ショートカットを押してください · ⌫ でクリア · Esc でキャンセル</translation>
+            <translation>ショートカットを押してください · Backspace でクリア · Esc でキャンセル</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4858,6 +4951,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>クリップボード履歴を開く</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>ショートカットを押してください · Esc でキャンセル · トレイがないため必須</translation>
         </message>
     </context>
     <context>
@@ -4984,6 +5082,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>貼り付けなしで続ける</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>このデスクトップにはトレイがありません。tovanel をもう一度実行すると Tovanel が開きます。</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>このデスクトップにはトレイがありません。このホットキーで Tovanel が開き、tovanel をもう一度実行しても開きます。クリックすると好きなキーに変更できます。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5084,6 +5192,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>%1 はほかのアプリまたはデスクトップがすでに使用しています。別のショートカットを記録するまで Tovanel にはグローバルショートカットがなく、このデスクトップにはトレイもありません — tovanel をもう一度実行すると開きます。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::PopupSearch</name>
@@ -5108,8 +5221,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>ショートカットを押してください…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>キーを押してください · ⌫ でクリア</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>キーを押してください · Backspace でクリア</translation>
         </message>
         <message>
             <source>Not set</source>
@@ -5188,6 +5301,11 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>
                 <numerusform>%n 個のファイルを保存しました</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>%1 に保存しました</translation>
         </message>
     </context>
     <context>
@@ -5612,6 +5730,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>ファイルが見つかりません</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>リンクを開けるアプリがありません</translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · 마지막 확인: %2.</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · 이 빌드에는 업데이트가 설정되어 있지 않습니다.</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>시스템 기본값</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>프로그램 및 데스크톱 항목 (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>데스크톱 항목 (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -2075,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>데스크톱의 전역 단축키가 이 단축키를 맡으므로 어느 창에서든 Tovanel을 엽니다.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>이 Wayland 데스크톱에서는 X11 창이 앞에 있을 때만 단축키가 동작합니다. 어느 창에서든 Tovanel을 열려면 데스크톱의 키보드 설정에서 이 명령을 키에 지정하십시오:
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>이 단축키를 누르면 Tovanel이 열립니다. 클릭하면 원하는 키로 바꿀 수 있습니다. 데스크톱에서 확인을 요청할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>이 단축키는 X11 창 위에서 동작합니다. 어디서든 Tovanel을 열려면 데스크톱의 키보드 설정에서 “%1” 명령을 키에 지정하십시오.</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2347,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>붙여넣기에는 XTest 확장이 있는 X11 세션이 필요합니다. 항목은 클립보드에 있으니 Ctrl+V로 붙여넣으십시오.</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>Wayland 창에 붙여넣으려면 가상 키보드를 제공하는 데스크톱이 필요합니다. 항목은 클립보드에 있으니 Ctrl+V로 붙여넣으십시오.</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2531,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>키보드 단축키</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>Tovanel 표시 또는 숨기기</translation>
         </message>
     </context>
     <context>
@@ -3007,6 +3063,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Send by Email…</source>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>이메일로 보내기…</translation>
+        </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>이메일을 보내려면 메일 프로그램이 필요합니다</translation>
         </message>
     </context>
     <context>
@@ -3968,6 +4029,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>앱 선택</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>검색</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>찾아보기…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>일치하는 앱이 없습니다</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>설치된 앱을 읽는 중…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4158,9 +4251,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>백업…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>백업을 저장했습니다.</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>백업을 %1에 저장했습니다.</translation>
         </message>
     </context>
     <context>
@@ -4274,11 +4367,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>백업 일시 정지됨 — 컬렉션이나 컨텍스트를 읽지 못했습니다. Tovanel을 다시 시작하여 재시도하십시오.</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>키링에 백업 암호 문구가 없습니다.</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>키링에 백업 키를 만들지 못했습니다.</translation>
         </message>
         <message>
@@ -4294,7 +4387,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>백업이 취소되었습니다.</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>암호 문구를 키링에 저장하지 못했습니다.</translation>
         </message>
         <message>
@@ -4840,9 +4933,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>단축키 입력 · ⌫ 지우기 · Esc 취소</translation>
+            <translation>단축키 입력 · Backspace 지우기 · Esc 취소</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4858,6 +4951,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>클립보드 기록 열기</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>단축키 입력 · Esc 취소 · 트레이가 없어 필수</translation>
         </message>
     </context>
     <context>
@@ -4984,6 +5082,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>붙여넣기 없이 계속</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>이 데스크톱에는 트레이가 없습니다. tovanel을 다시 실행하면 Tovanel이 열립니다.</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>이 데스크톱에는 트레이가 없습니다. 이 단축키나 tovanel을 다시 실행하면 Tovanel이 열립니다. 클릭하면 원하는 키로 바꿀 수 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5084,6 +5192,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>확인</translation>
         </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>다른 앱이나 데스크톱이 이미 %1을(를) 사용 중입니다. 다른 단축키를 기록할 때까지 Tovanel에는 전역 단축키가 없고 이 데스크톱에는 트레이도 없습니다 — tovanel을 다시 실행하면 열립니다.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::PopupSearch</name>
@@ -5108,8 +5221,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>단축키를 입력하십시오…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>키 입력 · ⌫ 지우기</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>키 입력 · Backspace 지우기</translation>
         </message>
         <message>
             <source>Not set</source>
@@ -5188,6 +5301,11 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>
                 <numerusform>파일 %n개를 저장했습니다</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>%1에 저장했습니다</translation>
         </message>
     </context>
     <context>
@@ -5612,6 +5730,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>파일을 찾을 수 없습니다</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>링크를 열 수 있는 앱이 없습니다</translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · 上次检查：%2。</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · 此版本未设置更新。</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>跟随系统</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>程序和桌面项 (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>桌面项 (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -2075,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>此快捷键由桌面的全局快捷键负责，因此可在任何窗口上打开 Tovanel。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>在此 Wayland 桌面上，只有 X11 窗口位于前台时快捷键才有效。若要在任何窗口上打开 Tovanel，请在桌面的键盘设置中将此命令绑定到某个按键：
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>按下此快捷键打开 Tovanel，点击即可更改。桌面可能会请你确认。</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>此快捷键在 X11 窗口上有效。若要在任何地方打开 Tovanel，请在桌面的键盘设置中将“%1”绑定到某个按键。</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2347,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>粘贴需要带有 XTest 扩展的 X11 会话。该条目已在剪贴板上：请按 Ctrl+V 粘贴。</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>粘贴到 Wayland 窗口需要提供虚拟键盘的桌面。该条目已在剪贴板上：请按 Ctrl+V 粘贴。</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2531,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>键盘快捷键</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>显示或隐藏 Tovanel</translation>
         </message>
     </context>
     <context>
@@ -3007,6 +3063,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Send by Email…</source>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>通过电子邮件发送…</translation>
+        </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>发送电子邮件需要邮件程序</translation>
         </message>
     </context>
     <context>
@@ -3968,6 +4029,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>选择应用</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>浏览…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>没有匹配的应用</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>正在读取已安装的应用…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4158,9 +4251,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>备份…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>备份已保存。</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>备份已保存到 %1。</translation>
         </message>
     </context>
     <context>
@@ -4274,11 +4367,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>备份已暂停——无法读取你的合集或情境。请重新启动 Tovanel 后重试。</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>密钥环中缺少备份密码短语。</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>无法在密钥环中创建备份密钥。</translation>
         </message>
         <message>
@@ -4294,7 +4387,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>备份已取消。</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>无法将密码短语保存到密钥环。</translation>
         </message>
         <message>
@@ -4840,9 +4933,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>按下快捷键 · ⌫ 清除 · Esc 取消</translation>
+            <translation>按下快捷键 · Backspace 清除 · Esc 取消</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4858,6 +4951,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>打开剪贴板历史记录</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>按下快捷键 · Esc 取消 · 无托盘时必需</translation>
         </message>
     </context>
     <context>
@@ -4984,6 +5082,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>不使用粘贴继续</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>此桌面没有托盘：再次运行 tovanel 即可打开 Tovanel。</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>此桌面没有托盘：按下此快捷键或再次运行 tovanel 都能打开 Tovanel。点击即可更改。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5084,6 +5192,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>确定</translation>
         </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>其他应用或桌面已在使用 %1。在你录制其他快捷键之前，Tovanel 没有全局快捷键，而此桌面也没有托盘——再次运行 tovanel 即可打开。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::PopupSearch</name>
@@ -5108,8 +5221,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>请按下快捷键…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>按下按键 · ⌫ 清除</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>按下按键 · Backspace 清除</translation>
         </message>
         <message>
             <source>Not set</source>
@@ -5188,6 +5301,11 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>
                 <numerusform>已保存 %n 个文件</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>已保存到 %1</translation>
         </message>
     </context>
     <context>
@@ -5612,6 +5730,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>找不到该文件</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>没有应用能打开该链接</translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,11 @@
             <comment>About: update status; %1 is the version, %2 when the last check ran (e.g. yesterday)</comment>
             <translation>Tovanel %1 · 上次檢查：%2。</translation>
         </message>
+        <message>
+            <source>Tovanel %1 · updates aren’t set up for this build.</source>
+            <comment>About: update status in a build that has no update feed; %1 is the version</comment>
+            <translation>Tovanel %1 · 此版本未設定更新。</translation>
+        </message>
     </context>
     <context>
         <name>AddToCollectionPicker</name>
@@ -38,6 +43,19 @@
             <source>System Default</source>
             <comment>Language picker option: follow the macOS system language</comment>
             <translation>跟隨系統</translation>
+        </message>
+    </context>
+    <context>
+        <name>ApplicationEntryBrowser</name>
+        <message>
+            <source>Programs and desktop entries (*)</source>
+            <extracomment>Application browser: the file dialog's filter of programs and desktop entries</extracomment>
+            <translation>程式與桌面項目 (*)</translation>
+        </message>
+        <message>
+            <source>Desktop entries (*.desktop)</source>
+            <extracomment>Application browser: the file dialog's filter of desktop entries alone</extracomment>
+            <translation>桌面項目 (*.desktop)</translation>
         </message>
     </context>
     <context>
@@ -2075,6 +2093,31 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>HotKeyRoute</name>
+        <message>
+            <source>Your desktop’s global shortcuts carry this shortcut, so it opens Tovanel over any window.</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop whose shortcuts portal bound it</comment>
+            <translation>此快速鍵由桌面的全域快速鍵負責，因此可在任何視窗上開啟 Tovanel。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop the shortcut works while an X11 window is in front. To open Tovanel over any window, bind this command to a key in your desktop’s keyboard settings:
+%1</source>
+            <comment>Shortcuts settings: note under the global shortcut on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>在此 Wayland 桌面上，只有 X11 視窗位於前景時快速鍵才有效。若要在任何視窗上開啟 Tovanel，請在桌面的鍵盤設定中將此指令指派給某個按鍵：
+%1</translation>
+        </message>
+        <message>
+            <source>Press this hotkey to open Tovanel — click it to pick your own. Your desktop may ask you to confirm it.</source>
+            <comment>Welcome window: the hot-key card's subtitle when the desktop's shortcuts portal carries the hot key</comment>
+            <translation>按下此快速鍵開啟 Tovanel，點按即可更改。桌面可能會請你確認。</translation>
+        </message>
+        <message>
+            <source>This hotkey works over X11 windows. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <comment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a shortcuts portal; %1 is the command to bind, keep it verbatim</comment>
+            <translation>此快速鍵在 X11 視窗上有效。若要在任何地方開啟 Tovanel，請在桌面的鍵盤設定中將「%1」指派給某個按鍵。</translation>
+        </message>
+    </context>
+    <context>
         <name>KeptCollections</name>
         <message>
             <source>None kept</source>
@@ -2347,6 +2390,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Body of the note shown when pasting cannot type the paste keys</comment>
             <translation>貼上需要具備 XTest 延伸功能的 X11 工作階段。該項目已在剪貼簿上：請按 Ctrl+V 貼上。</translation>
         </message>
+        <message>
+            <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
+            <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
+            <translation>貼上到 Wayland 視窗需要提供虛擬鍵盤的桌面。該項目已在剪貼簿上：請按 Ctrl+V 貼上。</translation>
+        </message>
     </context>
     <context>
         <name>PopupHeader</name>
@@ -2531,6 +2579,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Keyboard shortcuts</source>
             <extracomment>Keyboard cheat sheet title, named in a shortcut recorder refusal</extracomment>
             <translation>鍵盤快速鍵</translation>
+        </message>
+    </context>
+    <context>
+        <name>PortalHotKeyBinding</name>
+        <message>
+            <source>Show or hide Tovanel</source>
+            <comment>The description of Tovanel's hot key in the desktop's global shortcuts settings</comment>
+            <translation>顯示或隱藏 Tovanel</translation>
         </message>
     </context>
     <context>
@@ -3007,6 +3063,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Send by Email…</source>
             <comment>Share picker: hand the shared clips to the mail program</comment>
             <translation>透過電子郵件傳送…</translation>
+        </message>
+        <message>
+            <source>Email needs a mail program</source>
+            <comment>Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program</comment>
+            <translation>傳送電子郵件需要郵件程式</translation>
         </message>
     </context>
     <context>
@@ -3968,6 +4029,38 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::ApplicationChooser</name>
+        <message>
+            <source>Choose an Application</source>
+            <extracomment>Application chooser: the window's title</extracomment>
+            <translation>選擇應用程式</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <extracomment>Application chooser: placeholder of the field that narrows the list as one types</extracomment>
+            <translation>搜尋</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <extracomment>Application chooser: looks for a program or desktop entry outside the installed applications</extracomment>
+            <translation>瀏覽…</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <extracomment>Application chooser: takes the selected application</extracomment>
+            <translation>加入</translation>
+        </message>
+        <message>
+            <source>No matching applications</source>
+            <extracomment>Application chooser: the list when nothing matches the typed text</extracomment>
+            <translation>沒有相符的應用程式</translation>
+        </message>
+        <message>
+            <source>Reading the installed applications…</source>
+            <translation>正在讀取已安裝的應用程式…</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::BackupAppsDropdown</name>
         <message>
             <source>Exclude none</source>
@@ -4158,9 +4251,9 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>備份…</translation>
         </message>
         <message>
-            <source>Backup saved.</source>
-            <extracomment>Backup export sheet: status after the archive was written</extracomment>
-            <translation>備份已儲存。</translation>
+            <source>Backup saved to %1.</source>
+            <extracomment>Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~</extracomment>
+            <translation>備份已儲存至 %1。</translation>
         </message>
     </context>
     <context>
@@ -4274,11 +4367,11 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>備份已暫停——無法讀取你的合集或情境。請重新啟動 Tovanel 後再試一次。</translation>
         </message>
         <message>
-            <source>The backup passphrase is missing from the Keychain.</source>
+            <source>The backup passphrase is missing from the keyring.</source>
             <translation>鑰匙圈中找不到備份密語。</translation>
         </message>
         <message>
-            <source>The backup key couldn’t be created in the Keychain.</source>
+            <source>The backup key couldn’t be created in the keyring.</source>
             <translation>無法在鑰匙圈中建立備份金鑰。</translation>
         </message>
         <message>
@@ -4294,7 +4387,7 @@ Backup sheets: secure-field prompt for the encryption passphrase</extracomment>
             <translation>備份已取消。</translation>
         </message>
         <message>
-            <source>The passphrase couldn’t be saved to the Keychain.</source>
+            <source>The passphrase couldn’t be saved to the keyring.</source>
             <translation>無法將密語儲存至鑰匙圈。</translation>
         </message>
         <message>
@@ -4840,9 +4933,9 @@ General settings: row title of the light/dark choice</extracomment>
     <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
-            <source>Press shortcut · ⌫ clears · Esc cancels</source>
+            <source>Press shortcut · Backspace clears · Esc cancels</source>
             <extracomment>Global shortcut recorder while armed: what to press</extracomment>
-            <translation>按下快速鍵 · ⌫ 清除 · Esc 取消</translation>
+            <translation>按下快速鍵 · Backspace 清除 · Esc 取消</translation>
         </message>
         <message>
             <source>Press shortcut…</source>
@@ -4858,6 +4951,11 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Open clipboard history</source>
             <extracomment>Spoken name of the global shortcut recorder outside a settings row</extracomment>
             <translation>開啟剪貼簿紀錄</translation>
+        </message>
+        <message>
+            <source>Press shortcut · Esc cancels · required without a tray</source>
+            <extracomment>Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel there, so Backspace does not remove it</extracomment>
+            <translation>按下快速鍵 · Esc 取消 · 無系統匣時必需</translation>
         </message>
     </context>
     <context>
@@ -4984,6 +5082,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: final button while pasting cannot type keys</extracomment>
             <translation>不使用貼上並繼續</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: running tovanel again opens Tovanel.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken; "tovanel" is the command that starts Tovanel</extracomment>
+            <translation>此桌面沒有系統匣：再次執行 tovanel 即可開啟 Tovanel。</translation>
+        </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click it to pick your own.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
+            <translation>此桌面沒有系統匣：按下此快速鍵或再次執行 tovanel 都能開啟 Tovanel。點按即可更改。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5084,6 +5192,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Alert button: acknowledge the hotkey-unavailable notice</extracomment>
             <translation>好</translation>
         </message>
+        <message>
+            <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
+            <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
+            <translation>其他應用程式或桌面已在使用 %1。在你錄製其他快速鍵之前，Tovanel 沒有全域快速鍵，而此桌面也沒有系統匣——再次執行 tovanel 即可開啟。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::PopupSearch</name>
@@ -5108,8 +5221,8 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>請按下快速鍵…</translation>
         </message>
         <message>
-            <source>Press keys · ⌫ clears</source>
-            <translation>按下按鍵 · ⌫ 清除</translation>
+            <source>Press keys · Backspace clears</source>
+            <translation>按下按鍵 · Backspace 清除</translation>
         </message>
         <message>
             <source>Not set</source>
@@ -5188,6 +5301,11 @@ General settings: row title of the light/dark choice</extracomment>
             <translation>
                 <numerusform>已儲存 %n 個檔案</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
+            <translation>已儲存至 %1</translation>
         </message>
     </context>
     <context>
@@ -5612,6 +5730,11 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Can't find that file</source>
             <translation>找不到該檔案</translation>
+        </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>Toast after Open Link or Search Web when the desktop has no application for the address</extracomment>
+            <translation>沒有應用程式能開啟此連結</translation>
         </message>
     </context>
 </TS>

@@ -33,6 +33,9 @@ QPalette darkPalette()
     palette.setColor(QPalette::PlaceholderText, disabledText);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, disabledText);
+    // Fusion etches a disabled menu entry with the light colour beneath its text: the default white made a disabled
+    // entry read brighter than the enabled ones on a dark menu.
+    palette.setColor(QPalette::Light, window.lighter(130));
     return palette;
 }
 

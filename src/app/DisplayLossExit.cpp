@@ -1,5 +1,6 @@
 #include "app/DisplayLossExit.h"
 
+#include "platform/LogSinks.h"
 #include "platform/linux/X11DisplayLoss.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,7 @@ void DisplayLossExit::finish()
     if (m_steps.closeConnections) {
         m_steps.closeConnections();
     }
+    log::flushStderr(200);
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(kExitStatus);

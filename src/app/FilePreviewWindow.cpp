@@ -41,7 +41,8 @@ template<typename Work, typename Then> void offMain(FilePreviewWindow* window, W
 } // namespace
 
 FilePreviewWindow::FilePreviewWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    // Kept above as the popup is, so that it opens over the popup it belongs to (a plain window would stay behind).
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setProperty("tovanelRole", QStringLiteral("filePreview"));
     setObjectName(QStringLiteral("filePreview"));

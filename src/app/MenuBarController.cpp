@@ -56,6 +56,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPointer>
@@ -127,8 +128,20 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
             if (self)
                 self->openSettings(tab);
         },
+        m_services.shortcutsPortal,
+        m_services.toggleCommand,
     });
     m_settings->migrateKeepOpenChordToBinding();
+    if (m_services.trayProbes) {
+        // The alert about a taken hot key names what still opens Tovanel: it waits for the desktop's answer.
+        m_popupHost->setAlertHold(PopupHost::AlertHold::trayAnswer, true);
+        m_trayAvailability = std::make_unique<TrayAvailability>(*m_settings, *m_services.trayProbes);
+        connect(m_trayAvailability.get(), &TrayAvailability::settled, this,
+            [this] { m_popupHost->setAlertHold(PopupHost::AlertHold::trayAnswer, false); });
+        if (m_services.sessionBus)
+            m_trayAvailability->followBus(QDBusConnection::sessionBus());
+        m_trayAvailability->refresh();
+    }
 
     // Until the key store has answered, the objects that seal exist without a key; nothing reads or writes through
     // them before the storage start-up, which waits for the answer.
@@ -307,6 +320,8 @@ void MenuBarController::showOnboardingIfNeeded()
 {
     if (m_settings->hasCompletedOnboarding())
         return;
+    // One window at a time: the alert about a taken hot key waits until the welcome window has closed.
+    m_popupHost->setAlertHold(PopupHost::AlertHold::welcomeWindow, true);
     onboardingWindow().show();
 }
 
@@ -325,7 +340,8 @@ OnboardingWindowController& MenuBarController::onboardingWindow()
                 },
             },
             [self] {
-                if (self)
+                // The alert about a taken hot key, when it is still needed, comes next instead of the popup.
+                if (self && !self->m_popupHost->setAlertHold(PopupHost::AlertHold::welcomeWindow, false))
                     self->showPopup();
             },
             [self](QWidget* window) {
@@ -361,6 +377,17 @@ bool MenuBarController::restoreInFlight() const
 void MenuBarController::showPopup()
 {
     m_popupHost->showPopup();
+}
+
+void MenuBarController::togglePopupFromCommand()
+{
+    m_popupHost->handleHotKeyPress(PopupHost::HotKeyRoad::desktop);
+}
+
+void MenuBarController::secondStartRequested()
+{
+    if (m_settings->trayUnavailable())
+        showPopup();
 }
 
 void MenuBarController::openSettings(std::optional<SettingsTab> tab)
@@ -445,7 +472,7 @@ PrivacySettingsServices privacySettingsServices()
 {
     PrivacySettingsServices services;
     services.browse = [](QWidget* parent, std::function<void(std::optional<ContextAppSource>)> chosen) {
-        browseForApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
+        chooseApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
     };
     services.loadNames = [](QObject* receiver, std::function<void(PrivacySettingsServices::NameLookup)> ready) {
         // Reading the desktop entries is disk work: once per tab, on the pool, names handed back to the GUI thread.
@@ -534,7 +561,7 @@ std::unique_ptr<SettingsWindowController> MenuBarController::makeSettingsWindow(
     };
     followApp.ownIdentity = FrontmostApplication::ownBundleIdentifier();
     followApp.browse = [](QWidget* parent, std::function<void(std::optional<ContextAppSource>)> chosen) {
-        browseForApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
+        chooseApplication(parent, DesktopEntryIndex::defaultApplicationFolders(), std::move(chosen));
     };
 
     SettingsWindowController::Services services {
@@ -579,6 +606,7 @@ QWidget* MenuBarController::makeAboutSettingsView()
         QCoreApplication::applicationVersion(), QCoreApplication::instance()->property("buildNumber").toString());
     about.websiteHost = QString::fromLatin1(ProductInfo::kWebsiteHost);
     about.supportAddress = QString::fromLatin1(ProductInfo::kSupportAddress);
+    about.updatesConfigured = [updater] { return updater && updater->feedConfigured(); };
     about.automaticChecks = [updater] { return updater && updater->automaticallyChecksForUpdates(); };
     about.setAutomaticChecks = [updater](bool on) {
         if (updater)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TrayAvailability.h"
 #include "settings/SettingsTab.h"
 #include "settings/SettingsValueTypes.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tovanel {
 
@@ -18,6 +20,7 @@ class BackupWiring;
 class CaptureControl;
 class Clock;
 class FrontmostApplication;
+class GlobalShortcutsPortal;
 class HistoryUpkeep;
 class KeyStrokeSink;
 class LoginItemService;
@@ -99,6 +102,12 @@ public:
         // The storage keys and the history database, asked for since the launch won the history (none: asked by the
         // start-up itself).
         StoragePrefetch* storagePrefetch = nullptr;
+        // A Wayland session: the desktop's global-shortcuts portal (null: none offered) and the toggle command the
+        // user may bind instead (absent: an X11 session).
+        GlobalShortcutsPortal* shortcutsPortal = nullptr;
+        std::optional<QString> toggleCommand = std::nullopt;
+        // How to ask the desktop whether it has a tray (none: it is not asked, and counts as having one).
+        std::optional<TrayAvailability::Probes> trayProbes = {};
     };
 
     explicit MenuBarController(Services services, QObject* parent = nullptr);
@@ -122,6 +131,11 @@ public:
     StorageSheetArbiter& storageSheets() const { return *m_storageSheets; }
 
     void showPopup();
+    // A later start's `--toggle`: as a press of the hot key that the desktop heard.
+    void togglePopupFromCommand();
+    // A second start of tovanel without files: on a desktop without a tray, where nothing else may lead to the popup
+    // when the hot key is taken, it opens the popup.
+    void secondStartRequested();
     // Brings up the settings window, on the tab when one is given: the popup's panel leaves the floating layer (still
     // mapped) so the window comes in front of it, and the window opens on the panel's screen while the panel is
     // visible, else on the screen under the pointer.
@@ -175,6 +189,7 @@ private:
     std::unique_ptr<AppPasteHost> m_pasteHost;
     std::unique_ptr<SettingsWindowController> m_settingsWindow;
     std::unique_ptr<OnboardingWindowController> m_onboarding;
+    std::unique_ptr<TrayAvailability> m_trayAvailability;
     bool m_settingsIsOpen = false;
     AppLanguage m_languageAtStart = AppLanguage::system;
     bool m_shutDown = false;

@@ -2,6 +2,7 @@
 
 #include "core/keys/HotKeyCombo.h"
 #include "core/keys/PopupChord.h"
+#include "ui/MenuKeySequence.h"
 
 #include <QKeySequence>
 #include <QString>
@@ -10,11 +11,6 @@ namespace tovanel {
 
 // The shortcuts the status menu shows beside its entries. They only show the keys (and act only while the menu is
 // open); an empty sequence shows nothing.
-
-// One key equivalent (a single character: a letter, a digit, a sign, or one of Return U+000D, Tab U+0009,
-// Backspace U+0008, Escape U+001B and the arrows U+F700 to U+F703) with the ⌘ ⌥ ⌃ ⇧ flags; ⌘ is Ctrl, ⌥ Alt, ⌃ the
-// Super key.
-QKeySequence menuKeySequence(const QString& keyEquivalent, bool command, bool option, bool control, bool shift);
 
 // "Open Tovanel": the global hot key, when it has a menu key equivalent (a Space combo has none).
 QKeySequence hotKeyMenuSequence(const HotKeyCombo& combo);

@@ -1,11 +1,13 @@
 #include "app/PopupHost.h"
 
 #include "app/CaptureControl.h"
+#include "app/GridShowSpan.h"
 #include "app/ImageTextRecognition.h"
 #include "app/KeyEventProbe.h"
 #include "app/PerfLog.h"
 #include "app/PopupHotKeyBinding.h"
 #include "app/PopupPresenter.h"
+#include "app/PortalHotKeyBinding.h"
 #include "app/PreviewCoordinator.h"
 #include "app/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
@@ -13,8 +15,8 @@
 #include "collections/ContextStore.h"
 #include "collections/ui/CollectionEditors.h"
 #include "collections/ui/CollectionMenus.h"
+#include "core/keys/DesktopText.h"
 #include "core/keys/HotKeyCombo.h"
-#include "core/keys/KeyDisplay.h"
 #include "detail/DetailPage.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryPersistence.h"
@@ -28,7 +30,7 @@
 #include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/WindowFocus.h"
-#include "platform/linux/X11CompositingProbe.h"
+#include "platform/linux/X11SelectionProbe.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
@@ -48,18 +50,6 @@
 #include <utility>
 
 namespace tovanel {
-
-namespace {
-
-// The words of the other desktop in a sentence, as users read them here.
-QString onThisDesktop(QString text)
-{
-    text.replace(QStringLiteral("macOS"), QStringLiteral("the desktop"));
-    text.replace(QStringLiteral("menu bar icon"), QStringLiteral("tray icon"));
-    return displayKeyText(text);
-}
-
-} // namespace
 
 PopupHost::PopupHost(Services services, QObject* parent)
     : QObject(parent)
@@ -92,6 +82,15 @@ void PopupHost::setUpHotKey()
     m_hotKeyBinding = std::make_unique<PopupHotKeyBinding>(m_services.settings, std::move(actions));
     m_hotKeyBinding->registerHotKey();
     m_hotKeyBinding->observeHotKeyCombo();
+    if (m_services.toggleCommand) {
+        m_portalHotKey = std::make_unique<PortalHotKeyBinding>(
+            m_services.settings, m_services.shortcutsPortal, *m_services.toggleCommand, [self] {
+                if (self) {
+                    self->handleHotKeyPress(HotKeyRoad::desktop);
+                }
+            });
+        m_portalHotKey->start();
+    }
 }
 
 void PopupHost::setUpWindow(WindowServices window)
@@ -167,6 +166,8 @@ void PopupHost::setUpWindow(WindowServices window)
         = [self] { return self && self->m_previews ? self->m_previews->cheatSheet().visibleFrame() : QRect(); };
     services.lightboxFrame
         = [self] { return self && self->m_previews ? self->m_previews->lightbox().frame() : QRect(); };
+    services.setKeysWindow = [](quint64 keysWindow) { GlobalHotKey::setKeysWindow(keysWindow); };
+    services.releaseHeldKeys = [] { GlobalHotKey::releaseHeldKeys(); };
     services.warmFilePreview = [self] {
         if (self)
             self->previews().warmFilePreview();
@@ -243,8 +244,9 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     root->setCompositingAvailable(m_compositingAvailable);
     // The grid takes the list's place while it is on; its tiles act on items as the list's rows do.
     auto* grid = new EntryGrid(&popupModel(), &m_services.settings);
-    grid->setCallbacks(root->listCallbacks());
+    grid->setCallbacks(root->gridCallbacks());
     root->setGrid(grid);
+    GridShowSpan::install(*grid);
     const auto perfMark = [](const QString& stage) {
         if (stage == u"first-frame")
             perflog::firstFrame();
@@ -268,6 +270,7 @@ PopupRootView* PopupHost::makePopupRootView(WindowFocus& focus)
     };
     detail.perfOpen = [](const QString& name) { perflog::open(name); };
     detail.perfFirstFrame = [] { perflog::firstFrame(); };
+    detail.perfMark = [](const QString& step) { perflog::mark(step); };
     DetailPage::install(*root, std::move(detail));
     m_popupRoot = root;
     return root;
@@ -369,22 +372,49 @@ void PopupHost::hidePopup(bool passive)
     m_popupPresenter->hidePopup(passive);
 }
 
-void PopupHost::handleHotKeyPress()
+void PopupHost::handleHotKeyPress(HotKeyRoad road)
 {
-    m_popupPresenter->handleHotKeyPress(GlobalHotKey::lastPressTime());
+    // The X grab and the desktop's shortcuts may both hear one press (an XWayland window in front of a desktop that
+    // lets the chord through): the second, on the other road, would undo the first.
+    constexpr qint64 kSamePressMs = 250;
+    if (road != m_lastHotKeyRoad && m_lastHotKeyPress.isValid() && m_lastHotKeyPress.elapsed() < kSamePressMs) {
+        return;
+    }
+    m_lastHotKeyRoad = road;
+    m_lastHotKeyPress.start();
+    m_popupPresenter->handleHotKeyPress(road == HotKeyRoad::grab ? GlobalHotKey::lastPressTime() : 0);
 }
 
 void PopupHost::noteStartupFinished()
 {
-    if (std::exchange(m_startupFinished, true) || !m_heldAlert)
+    if (std::exchange(m_startupFinished, true))
         return;
-    QTimer::singleShot(0, this, std::exchange(m_heldAlert, {}));
+    releaseHeldAlert();
+}
+
+bool PopupHost::setAlertHold(AlertHold hold, bool held)
+{
+    const auto bit = static_cast<unsigned>(hold);
+    m_alertHolds = held ? (m_alertHolds | bit) : (m_alertHolds & ~bit);
+    return !held && releaseHeldAlert();
+}
+
+bool PopupHost::releaseHeldAlert()
+{
+    if (!m_alertHeld || !m_startupFinished || m_alertHolds != 0)
+        return false;
+    m_alertHeld = false;
+    // A hot key that works by now (recorded in the welcome window, say) needs no alert.
+    if (!m_services.settings.hotKeyUnavailable() || m_services.settings.hotKeyCombo().isEmpty())
+        return false;
+    QTimer::singleShot(0, this, [this] { presentHotKeyConflictAlert(m_services.settings.hotKeyCombo()); });
+    return true;
 }
 
 void PopupHost::presentHotKeyConflictAlert(const HotKeyCombo& combo)
 {
-    if (!m_startupFinished) {
-        m_heldAlert = [this, combo] { presentHotKeyConflictAlert(combo); };
+    if (!m_startupFinished || m_alertHolds != 0) {
+        m_alertHeld = true;
         return;
     }
     if (m_services.presentHotKeyConflictAlert) {
@@ -392,25 +422,35 @@ void PopupHost::presentHotKeyConflictAlert(const HotKeyCombo& combo)
         return;
     }
     QMessageBox box;
-    QPushButton* record = fillHotKeyConflictAlert(box, combo);
+    QPushButton* record = fillHotKeyConflictAlert(box, combo, !m_services.settings.trayUnavailable());
     box.exec();
     if (box.clickedButton() == record) {
         m_services.openSettings(SettingsTab::shortcuts);
     }
 }
 
-QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo)
+QPushButton* PopupHost::fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo, bool trayAvailable)
 {
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QStringLiteral("Tovanel"));
     //: Alert title (launch hotkey conflict, no fallback): the saved global shortcut is taken
     box.setText(tr("Tovanel’s shortcut is unavailable"));
-    //: Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting
-    //: shortcut combo, e.g. ⌥Space
-    box.setInformativeText(onThisDesktop(tr("Another app or macOS is already using %1. Until you record a different "
-                                            "shortcut, Tovanel has no global shortcut — the menu bar icon still "
-                                            "opens it.")
-                                             .arg(combo.displayGlyphs().join(QString()))));
+    const QString glyphs = combo.displayGlyphs().join(QString());
+    if (trayAvailable) {
+        //: Alert (launch hotkey conflict, no fallback): informative text. The interpolated value is the conflicting
+        //: shortcut combo, e.g. ⌥Space
+        box.setInformativeText(desktopText(tr("Another app or macOS is already using %1. Until you record a "
+                                              "different shortcut, Tovanel has no global shortcut — the menu bar "
+                                              "icon still opens it.")
+                                               .arg(glyphs)));
+    } else {
+        //: Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting
+        //: shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is
+        box.setInformativeText(desktopText(tr("Another app or the desktop is already using %1. Until you record a "
+                                              "different shortcut, Tovanel has no global shortcut, and this "
+                                              "desktop has no tray — run tovanel again to open it.")
+                                               .arg(glyphs)));
+    }
     //: Alert button (launch hotkey conflict): jump to Settings → Shortcuts to rebind
     QPushButton* record = box.addButton(tr("Record New Shortcut…"), QMessageBox::AcceptRole);
     //: Alert button (launch hotkey conflict): dismiss without recording a new shortcut
@@ -433,7 +473,7 @@ void PopupHost::presentHotKeyRebindRejectedAlert()
     box.setText(tr("That shortcut is unavailable"));
     //: Alert (hotkey rebind rejected): informative text — the new combo was taken, so the old one was restored
     box.setInformativeText(
-        onThisDesktop(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
+        desktopText(tr("Another app or macOS is already using it. Tovanel kept your previous shortcut.")));
     //: Alert button: acknowledge the hotkey-unavailable notice
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.exec();
@@ -484,6 +524,7 @@ void PopupHost::dropPopupModel()
 void PopupHost::closeWindow()
 {
     m_previews.reset();
+    m_portalHotKey.reset();
     m_hotKeyBinding.reset();
     m_popupPresenter.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsTab.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -23,7 +24,9 @@ class OutsideClickMonitor;
 class Pasteboard;
 class PasteOrchestrator;
 class PasteTargetTracker;
+class GlobalShortcutsPortal;
 class PopupHotKeyBinding;
+class PortalHotKeyBinding;
 class PopupModel;
 class PopupPresenter;
 class PopupRootView;
@@ -62,6 +65,10 @@ public:
         std::function<bool()> restoreInFlight;
         // Opens the settings window, on a tab when one is given.
         std::function<void(std::optional<SettingsTab>)> openSettings;
+        // A Wayland session: the hot key also through the desktop's global-shortcuts portal (null: none offered),
+        // and the command the user binds where the portal does not carry it (absent: an X11 session).
+        GlobalShortcutsPortal* shortcutsPortal = nullptr;
+        std::optional<QString> toggleCommand = std::nullopt;
     };
     // What the window reaches beyond the popup: the paste, the tray icon and the limits.
     struct WindowServices {
@@ -78,8 +85,19 @@ public:
     explicit PopupHost(Services services, QObject* parent = nullptr);
     ~PopupHost() override;
 
-    // Fills the alert shown when the saved hot key is taken at start; returns its "Record New Shortcut…" button.
-    static QPushButton* fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo);
+    // Fills the alert shown when the saved hot key is taken at start; returns its "Record New Shortcut…" button. On a
+    // desktop without a tray the alert says what opens Tovanel instead of the tray icon.
+    static QPushButton* fillHotKeyConflictAlert(QMessageBox& box, const HotKeyCombo& combo, bool trayAvailable = true);
+
+    // What the conflict alert waits for besides the end of the start-up: one window at a time, and the words that
+    // depend on the tray.
+    enum class AlertHold : unsigned {
+        welcomeWindow = 1, // the first-run window is up
+        trayAnswer = 2, // the desktop has not yet said whether it has a tray
+    };
+    // Holds the alert, or lets it go. Let go, a held alert shows after the current turn, and only when the hot key is
+    // still unavailable (a working one recorded meanwhile needs none); true when one will show.
+    bool setAlertHold(AlertHold hold, bool held);
 
     // The start-up has finished (capture is live) and the history's rows are in: an alert held until then is shown
     // now, after the current turn. Building and painting the alert's window takes the GUI thread long enough to hold
@@ -116,7 +134,10 @@ public:
     void closeCheatSheet();
     // Closes the full-size image window at once (the settings window opens over it).
     void closeLightbox();
-    void handleHotKeyPress();
+    // Where a press of the hot key came from: the key grab, or the desktop (its shortcuts portal, or its own
+    // keyboard settings running the toggle command).
+    enum class HotKeyRoad { grab, desktop };
+    void handleHotKeyPress(HotKeyRoad road = HotKeyRoad::grab);
     // The popup's request to recognise the text in an image item: only an image item with a blob file is recognised;
     // for any other nothing happens and nothing is shown.
     void recognizeTextInImage(const ClipboardEntry& item);
@@ -127,6 +148,8 @@ private:
     PopupRootView* makePopupRootView(WindowFocus& focus);
     void applyFollowAppScope(bool wasVisible);
     void presentHotKeyConflictAlert(const HotKeyCombo& combo);
+    // Lets a held alert go once nothing holds it; true when one will show.
+    bool releaseHeldAlert();
     void presentHotKeyRebindRejectedAlert();
 
     Services m_services;
@@ -142,9 +165,14 @@ private:
     // Whether a compositing manager draws translucent windows (else the popup is opaque and shaped).
     bool m_compositingAvailable = false;
     std::unique_ptr<PopupHotKeyBinding> m_hotKeyBinding;
+    std::unique_ptr<PortalHotKeyBinding> m_portalHotKey;
+    // When the last hot-key press was handled (monotonic clock): the same press may come in on two roads.
+    QElapsedTimer m_lastHotKeyPress;
+    HotKeyRoad m_lastHotKeyRoad = HotKeyRoad::grab;
     bool m_startupFinished = false;
-    // The conflict alert asked for before the start-up finished.
-    std::function<void()> m_heldAlert;
+    unsigned m_alertHolds = 0;
+    // The conflict alert asked for while something held it.
+    bool m_alertHeld = false;
     std::unique_ptr<UnfocusedPasteChords> m_unfocusedChords;
 };
 

@@ -26,6 +26,17 @@ void PopupHotKeyBinding::registerHotKey()
         m_hotKey->unregister();
     }
     if (combo.isEmpty()) {
+        if (m_settings.trayUnavailable()) {
+            // A desktop without a tray: the hot key is the way in, and a cleared one comes back (the last that
+            // worked, else the default).
+            const HotKeyCombo kept
+                = m_lastGoodCombo && !m_lastGoodCombo->isEmpty() ? *m_lastGoodCombo : AppSettings::defaultHotKeyCombo();
+            const bool scheduled = std::exchange(m_registrationScheduled, true);
+            m_settings.setHotKeyCombo(kept);
+            m_registrationScheduled = scheduled;
+            registerHotKey();
+            return;
+        }
         m_hotKey.reset();
         m_settings.setHotKeyUnavailable(false);
         // Without a hot key the tray icon is the way to the popup.
@@ -42,11 +53,15 @@ void PopupHotKeyBinding::registerHotKey()
         return;
     }
     QPointer<PopupHotKeyBinding> self(this);
-    m_hotKey = GlobalHotKey::make(combo.keyCode, combo.carbonModifiers, [self] {
-        if (self && self->m_actions.pressed) {
-            self->m_actions.pressed();
-        }
-    });
+    // What the user types right after the press is meant for the popup it brings up.
+    m_hotKey = GlobalHotKey::make(
+        combo.keyCode, combo.carbonModifiers,
+        [self] {
+            if (self && self->m_actions.pressed) {
+                self->m_actions.pressed();
+            }
+        },
+        KeysAfterPress::waitForKeysWindow);
     m_settings.setHotKeyUnavailable(!m_hotKey);
     if (m_hotKey) {
         m_lastGoodCombo = combo;
@@ -87,6 +102,11 @@ void PopupHotKeyBinding::observeHotKeyCombo()
     connect(&m_settings, &AppSettings::hotKeyLabelChanged, this, &PopupHotKeyBinding::comboChanged);
     connect(&HotKeyRecordingLatch::shared(), &HotKeyRecordingLatch::heldChanged, this,
         &PopupHotKeyBinding::recordingChanged);
+    // The answer that the desktop has no tray can come after an empty combo was registered.
+    connect(&m_settings, &AppSettings::trayUnavailableChanged, this, [this] {
+        if (m_settings.trayUnavailable() && m_settings.hotKeyCombo().isEmpty())
+            comboChanged();
+    });
 }
 
 void PopupHotKeyBinding::recordingChanged(bool recording)

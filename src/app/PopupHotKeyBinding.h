@@ -15,10 +15,11 @@ class GlobalHotKey;
 
 // The popup's one global hot key, registered from the combo stored in the settings and again whenever it changes.
 //
-// A combo another program holds is reported: once per run with the conflict alert when it never worked in this run
-// (at launch), and with the rebind-rejected alert when the user has just recorded it, after which the last combo
-// that worked is stored and registered again. The conflict alert is queued, so a refusal during the controller's
-// construction shows it once construction has finished.
+// On a desktop without a tray the popup always keeps a hot key: an empty combo is replaced by the last one that worked,
+// else the default. A combo another program holds is reported: once per run with the conflict alert when it never
+// worked in this run (at launch), and with the rebind-rejected alert when the user has just recorded it, after which
+// the last combo that worked is stored and registered again. The conflict alert is queued, so a refusal during the
+// controller's construction shows it once construction has finished.
 class PopupHotKeyBinding final : public QObject {
     Q_OBJECT
 

@@ -14,15 +14,14 @@
 #include "popup/views/PopupSearchContent.h"
 #include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"
+#include "ui/TextViews.h"
 #include "ui/hover/HoverArbiter.h"
 
 #include <QApplication>
 #include <QInputMethod>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 
 namespace tovanel {
 
@@ -99,8 +98,7 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
         if (!self || !self->m_panel) {
             return;
         }
-        const bool text = qobject_cast<QLineEdit*>(now) != nullptr || qobject_cast<QTextEdit*>(now) != nullptr
-            || qobject_cast<QPlainTextEdit*>(now) != nullptr;
+        const bool text = isTextInput(now);
         self->m_s.model().layers().requestSearchFocusHeal(text, self->panelVisible(), self->panelIsKey());
     };
     connect(m_panel.get(), &PopupPanel::moved, this, &PopupPresenter::panelMoved);
@@ -123,6 +121,9 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
     // The native window exists from here on, unmapped: the first show only maps it.
     m_panel->winId();
     m_s.focus.placeOnAllDesktops(m_panel->winId());
+    if (m_s.setKeysWindow) {
+        m_s.setKeysWindow(m_panel->winId());
+    }
     return *m_panel;
 }
 
@@ -239,6 +240,13 @@ void PopupPresenter::showPopup(quint64 time)
     (void)model.results().filteredEntries();
     trace("orderFront");
     panel.show();
+    if (panel.isKey() && QApplication::activeWindow() != &panel) {
+        // Shown again before the window system's loss of the keyboard has settled (Qt waits a moment for a focus-in
+        // to follow a focus-out), Qt still counts the panel focused: the focus it gets back changes nothing, so no
+        // activation follows and the widgets never learn they are active. Every key would then reach the panel
+        // itself, not the field it is typed for.
+        QApplication::setActiveWindow(&panel);
+    }
     panel.raise();
     panel.activateWindow();
     // The window manager takes the request of the hot-key press or click (its time stamp passes focus-stealing
@@ -306,8 +314,7 @@ void PopupPresenter::runCaptureCheck()
             return;
         }
         QWidget* focused = QApplication::focusWidget();
-        const bool editor
-            = qobject_cast<QTextEdit*>(focused) != nullptr || qobject_cast<QPlainTextEdit*>(focused) != nullptr;
+        const bool editor = isTextView(focused);
         PopupModel& model = self->m_s.model();
         model.promoteNewCaptureIfUnchanged(guard, model.layers().isShowingDetail() && editor);
     };
@@ -336,13 +343,6 @@ void PopupPresenter::selectKeptQuery(const QString& query, int attempt)
             return;
         }
         QLineEdit* field = self->m_panel->searchField();
-        if (self->panelIsKey() && field != nullptr && !field->hasFocus()
-            && QApplication::activeWindow() != self->m_panel.get()) {
-            // Shown again while the window system still counts it focused, the panel gets no activation, so the
-            // widgets never learn it is active and the field's focus, asked for while unmapped, never arrives.
-            QApplication::setActiveWindow(self->m_panel.get());
-            self->m_panel->focusSearchField();
-        }
         if (self->panelIsKey() && field != nullptr && field->hasFocus()) {
             field->selectAll();
             return;
@@ -498,6 +498,10 @@ void PopupPresenter::handleHotKeyPress(quint64 time)
     const bool key = panelIsKey();
     const bool keepOpen = m_s.model().layers().keepWindowOpen();
     if (PopupDismissRules::shouldHideOnToggle(visible, key)) {
+        // The keys typed after this press are not the popup's.
+        if (m_s.releaseHeldKeys) {
+            m_s.releaseHeldKeys();
+        }
         if (keepOpen) {
             m_s.orchestrator.yieldFocus(time);
         } else {

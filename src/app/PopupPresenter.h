@@ -72,6 +72,10 @@ public:
         // The full-size image window's frame with its decorations, y-down, where it is or last was (empty without
         // one): a press there while it is up, or just after it went, is no outside click.
         std::function<QRect()> lightboxFrame = {};
+        // The hot key's press holds the keys typed after it until the panel's window has the keyboard: the window is
+        // named once it exists, and a press that puts the popup away lets them go at once (none: nothing held).
+        std::function<void(quint64 window)> setKeysWindow = {};
+        std::function<void()> releaseHeldKeys = {};
     };
 
     explicit PopupPresenter(Services services, QObject* parent = nullptr);

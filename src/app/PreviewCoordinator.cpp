@@ -152,6 +152,15 @@ void PreviewCoordinator::updateCheatSheet(bool show)
 void PreviewCoordinator::updateLightbox(const std::optional<ClipboardEntry>& entry)
 {
     QWidget* panel = m_host.panel();
+    const bool settingsOpen = m_host.settingsIsOpen && m_host.settingsIsOpen();
+    if (entry && panel && m_host.panelVisible() && settingsOpen) {
+        // The image window stays closed while the settings window is open. The popup is told, so that it does not
+        // hold its image window for open, and a click or Space after the settings window closed opens it.
+        m_lightbox.hide(true);
+        if (PopupModel* model = m_host.existingModel())
+            model->layers().closeLightbox();
+        return;
+    }
     if (!entry || !panel || !m_host.panelVisible()) {
         const bool wasUp = m_lightbox.visible();
         if (diagnosticsEnabled() && wasUp)

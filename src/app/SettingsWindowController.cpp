@@ -3,6 +3,7 @@
 #include "app/SettingsWindowPlacement.h"
 #include "platform/UserDefaults.h"
 #include "popup/views/QtScreenLayout.h"
+#include "ui/ScreenFit.h"
 #include "ui/UiFont.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovanel {
@@ -87,10 +89,15 @@ SettingsWindowController::~SettingsWindowController()
 double SettingsWindowController::minimumWidth()
 {
     const QFontMetricsF metrics(uiFont(12, QFont::DemiBold));
+    const QFontMetricsF pill(uiFont(10.5, QFont::DemiBold));
     QList<double> widths;
-    for (const SettingsTab tab : allSettingsTabs())
+    double widest = 0;
+    for (const SettingsTab tab : allSettingsTabs()) {
         widths.append(metrics.horizontalAdvance(settingsTabTitle(tab)));
-    return settingsMinimumWidth(widths);
+        widest = std::max(widest, pill.horizontalAdvance(settingsTabTitle(tab)));
+    }
+    return std::max(settingsMinimumWidth(widths),
+        settingsMinimumWidthForEqualPills(widest, static_cast<int>(allSettingsTabs().size())));
 }
 
 bool SettingsWindowController::isVisible() const
@@ -111,6 +118,8 @@ void SettingsWindowController::show(std::optional<SettingsTab> tab, QScreen* scr
             = SettingsWindowPlacement::movedOnto(QRectF(m_window->geometry()), screenFrames(), target))
             m_window->move(origin->toPoint());
     }
+    // Never larger than the screen it shows on, so its title bar stays in reach; its tabs scroll.
+    ScreenFit::fitWindow(m_window, screen ? screen : m_window->screen());
     m_window->show();
     bringToFront();
 }

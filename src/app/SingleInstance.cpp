@@ -23,17 +23,8 @@ const log::Logger& logger()
     return instance;
 }
 
-QStringList decodePaths(const QByteArray& message)
-{
-    QStringList paths;
-    const QList<QByteArray> lines = message.split('\n');
-    for (const QByteArray& line : lines) {
-        const QString path = QString::fromUtf8(line);
-        if (!path.isEmpty() && QDir::isAbsolutePath(path))
-            paths.append(path);
-    }
-    return paths;
-}
+const QByteArray kToggleLine = "--toggle";
+const QByteArray kShowLine = "--show";
 
 } // namespace
 
@@ -66,8 +57,58 @@ QStringList SingleInstance::fileArguments(const QStringList& arguments)
     return paths;
 }
 
-SingleInstance::Role SingleInstance::claim(const QStringList& paths)
+std::optional<SingleInstance::Command> SingleInstance::commandArgument(const QStringList& arguments)
 {
+    std::optional<Command> command;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String(kToggleLine)) {
+            command = Command::toggle;
+        } else if (argument == QLatin1String(kShowLine)) {
+            command = Command::show;
+        }
+    }
+    return command;
+}
+
+QByteArray SingleInstance::message(const QStringList& paths, std::optional<Command> command)
+{
+    QByteArray message;
+    for (const QString& path : paths) {
+        // A path with a line break could not be told apart from two paths; no archive is named like that.
+        if (path.contains(QLatin1Char('\n')))
+            continue;
+        message += path.toUtf8();
+        message += '\n';
+    }
+    if (command) {
+        message += (*command == Command::toggle ? kToggleLine : kShowLine) + '\n';
+    }
+    return message;
+}
+
+SingleInstance::Received SingleInstance::parse(const QByteArray& message)
+{
+    Received received;
+    const QList<QByteArray> lines = message.split('\n');
+    for (const QByteArray& line : lines) {
+        if (line == kToggleLine) {
+            received.command = Command::toggle;
+            continue;
+        }
+        if (line == kShowLine) {
+            received.command = Command::show;
+            continue;
+        }
+        const QString path = QString::fromUtf8(line);
+        if (!path.isEmpty() && QDir::isAbsolutePath(path))
+            received.paths.append(path);
+    }
+    return received;
+}
+
+SingleInstance::Role SingleInstance::claim(const QStringList& paths, std::optional<Command> command)
+{
+    const QByteArray outgoing = message(paths, command);
     if (m_basePath.isEmpty())
         return Role::unavailable;
     // The lock decides who runs, so two starts at the same moment cannot both listen. A lock left by a process
@@ -77,7 +118,7 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths)
         m_lock.reset();
         const QDeadlineTimer patience(m_patienceMs);
         while (!patience.hasExpired()) {
-            if (forward(paths))
+            if (forward(outgoing))
                 return Role::forwarded;
             QThread::msleep(100);
         }
@@ -93,24 +134,20 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths)
         m_server = nullptr;
         return Role::unavailable;
     }
-    connect(m_server, &UnixMessageServer::messageReceived, this, [this](const QByteArray& message) {
-        const QStringList received = decodePaths(message);
-        if (!received.isEmpty())
-            Q_EMIT filesReceived(received);
+    connect(m_server, &UnixMessageServer::messageReceived, this, [this](const QByteArray& bytes) {
+        const Received received = parse(bytes);
+        if (!received.paths.isEmpty())
+            Q_EMIT filesReceived(received.paths);
+        if (received.command)
+            Q_EMIT commandReceived(*received.command);
+        else if (bytes.isEmpty())
+            Q_EMIT startedAgain();
     });
     return Role::primary;
 }
 
-bool SingleInstance::forward(const QStringList& paths) const
+bool SingleInstance::forward(const QByteArray& message) const
 {
-    QByteArray message;
-    for (const QString& path : paths) {
-        // A path with a line break could not be told apart from two paths; no archive is named like that.
-        if (path.contains(QLatin1Char('\n')))
-            continue;
-        message += path.toUtf8();
-        message += '\n';
-    }
     return UnixMessageServer::send(m_basePath, message, kConnectWaitMs);
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -14,8 +15,10 @@ class UnixMessageServer;
 
 // One running Tovanel per history. The first start holds a lock file and listens on a local socket, both in the
 // private runtime folder and named after the data directory; a later start for the same data directory hands its
-// file arguments (absolute paths, one a line) to the running one and exits. The running one raises `filesReceived`
-// with them. Main thread only.
+// file arguments (absolute paths, one a line) and its command (`--toggle` or `--show`, a line of its own) to the
+// running one and exits. The running one raises `filesReceived` and `commandReceived` with them, or `startedAgain`
+// when a later start brought neither. The commands are what a desktop's own keyboard settings bind where no other road
+// brings the hot key's presses to us. Main thread only.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -26,6 +29,13 @@ public:
         unanswered, // another process holds the lock but did not take the paths: do not run a second one
         unavailable, // no runtime folder, or listening failed: run alone
     };
+
+    // What a later start asks of the running one besides opening files.
+    enum class Command {
+        toggle, // as a press of the hot key: show the popup, or hide it when it has the keyboard
+        show, // show the popup
+    };
+    Q_ENUM(Command)
 
     // A message larger than this is dropped unread: nothing a file-open request needs comes near it.
     static constexpr qint64 maxMessageBytes = 1 << 20;
@@ -39,17 +49,31 @@ public:
     // folder.
     static QString basePathFor(const QString& dataDirectory);
 
-    // Becomes the running instance when no other holds the lock; otherwise forwards `paths` to it.
-    Role claim(const QStringList& paths);
+    // Becomes the running instance when no other holds the lock; otherwise forwards `paths` and the command to it.
+    Role claim(const QStringList& paths, std::optional<Command> command = std::nullopt);
 
     // File arguments as absolute paths, options (starting with "-") left out.
     static QStringList fileArguments(const QStringList& arguments);
+    // The command among the arguments ("--toggle" or "--show"; the last one counts), if any.
+    static std::optional<Command> commandArgument(const QStringList& arguments);
+
+    // The message a later start sends, and what the running one reads from it (paths that are not absolute, and
+    // lines that are neither a path nor a command, are left out).
+    static QByteArray message(const QStringList& paths, std::optional<Command> command);
+    struct Received {
+        QStringList paths;
+        std::optional<Command> command;
+    };
+    static Received parse(const QByteArray& message);
 
 Q_SIGNALS:
     void filesReceived(const QStringList& paths);
+    void commandReceived(tovanel::SingleInstance::Command command);
+    // A later start without file arguments or command.
+    void startedAgain();
 
 private:
-    bool forward(const QStringList& paths) const;
+    bool forward(const QByteArray& message) const;
 
     QString m_basePath;
     int m_patienceMs;

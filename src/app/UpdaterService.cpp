@@ -84,7 +84,7 @@ void UpdaterService::checkForUpdates()
 
 void UpdaterService::checkIfDue()
 {
-    if (m_inFlight
+    if (m_inFlight || !feedConfigured()
         || !UpdateFeedRules::automaticCheckDue(automaticallyChecksForUpdates(), lastUpdateCheckDate(), m_s.clock.now()))
         return;
     startCycle(false);
@@ -132,8 +132,10 @@ void UpdaterService::startCycle(bool userInitiated)
 void UpdaterService::finishCycle(Outcome outcome, const QString& version)
 {
     m_inFlight = false;
-    m_s.defaults.setDouble(QLatin1String(kLastCheckKey), m_s.clock.now().sinceReferenceDate);
-    Q_EMIT lastUpdateCheckDateChanged();
+    if (outcome != Outcome::failed) {
+        m_s.defaults.setDouble(QLatin1String(kLastCheckKey), m_s.clock.now().sinceReferenceDate);
+        Q_EMIT lastUpdateCheckDateChanged();
+    }
     if (m_userWaiting && m_s.answerUser) {
         m_userWaiting = false;
         m_s.answerUser(outcome, version);

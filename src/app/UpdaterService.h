@@ -20,8 +20,10 @@ class UserDefaults;
 // The update check. It only ever reads a small feed and tells the user that a newer version exists, with a link to
 // its page: it never downloads, installs or starts anything. Automatic checks are off until the user turns them on
 // (nothing leaves the computer before), and then run at most once a day on the boot-time timer's hourly tick.
-// "Check now" runs one at once and answers in a message. The date of the last finished check, failed or not, and the
-// automatic switch are settings; their change signals are what the About tab follows. One instance, made in main.
+// "Check now" runs one at once and answers in a message. The date of the last check that reached the feed and read it,
+// and the automatic switch, are settings; their change signals are what the About tab follows. A failed check records
+// no date: "last checked now" after a failure would say the opposite of what happened. Without a feed address (the
+// build names none and neither does the setting) no check ever runs. One instance, made in main.
 //
 // Main thread only.
 class UpdaterService final : public QObject {
@@ -61,17 +63,19 @@ public:
     std::optional<Timestamp> lastUpdateCheckDate() const;
     // The setting's address, else the build's; nothing when neither names one.
     std::optional<QString> feedAddress() const;
+    // Whether there is a feed to check at all.
+    bool feedConfigured() const { return feedAddress().has_value(); }
 
     // A check the user asked for: answered through answerUser, whether or not a newer version exists.
     void checkForUpdates();
-    // The automatic check when one is due; the tick calls it, and the start.
+    // The automatic check when one is due and there is a feed; the tick calls it, and the start.
     void checkIfDue();
     bool checkInFlight() const { return m_inFlight; }
 
 Q_SIGNALS:
     void automaticallyChecksForUpdatesChanged();
     void lastUpdateCheckDateChanged();
-    // A cycle finished (after the date was stored), with its outcome.
+    // A cycle finished (after the date was stored, when it was), with its outcome.
     void cycleFinished(Outcome outcome);
 
 private:

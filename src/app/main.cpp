@@ -34,11 +34,14 @@
 #include "platform/linux/CoreDumpOptOut.h"
 #include "platform/linux/DBusScreenLockMonitor.h"
 #include "platform/linux/HanGlyphLanguage.h"
+#include "platform/linux/HeifImagePlugin.h"
+#include "platform/linux/InterfaceFontFamilies.h"
 #include "platform/linux/JournalLogSink.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/LinuxComputerName.h"
 #include "platform/linux/LogindWakeMonitor.h"
+#include "platform/linux/X11AnimationSetting.h"
 #include "platform/linux/X11DisplayOpener.h"
 #include "platform/linux/X11FrontmostApplication.h"
 #include "platform/linux/X11HotKeyGrabber.h"
@@ -50,18 +53,30 @@
 #include "platform/linux/X11RunningApplications.h"
 #include "platform/linux/X11StartGroup.h"
 #include "platform/linux/X11WindowFocus.h"
+#include "platform/wayland/GlobalShortcutsPortal.h"
+#include "platform/wayland/VirtualKeyboard.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/WaylandFrontmostApplication.h"
+#include "platform/wayland/WaylandKeyStrokeSink.h"
+#include "platform/wayland/WaylandPasteboard.h"
+#include "platform/wayland/WaylandWindowFocus.h"
 #include "settings/AppSettings.h"
 #include "settings/XdgAutostartLoginItem.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DataDirectory.h"
 #include "storage/StorageKeys.h"
 #include "ui/AccessibleTree.h"
+#include "ui/DesktopMotionSetting.h"
+#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -77,8 +92,10 @@ namespace {
 constexpr int kKeyStoreTimeLimitMs = 3500;
 
 // The X connections main's components open, one each: the clipboard, the primary selection, the application in
-// front, the hot keys, the window focus, the outside clicks, the pointer, the key strokes and the running applications.
-constexpr int kX11Connections = 9;
+// front, the hot keys, the window focus, the outside clicks, the pointer, the key strokes and the running applications;
+// and one for the desktop's XSETTINGS, which only a desktop without the settings portal needs (it is closed unused
+// when the portal answers first, and opened on the pool when it answers later).
+constexpr int kX11Connections = 10;
 
 // How long the quit waits for the pool's work to end before it leaves without it.
 constexpr std::chrono::milliseconds kQuitPoolWait {10'000};
@@ -96,6 +113,56 @@ void namePlainSessionBusAddress()
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
 }
 
+// The desktop's fonts with the Latin family first and, for a Japanese, Chinese or Korean interface, its own after it
+// (InterfaceFontFamilies), for the views' fonts and for Qt's own widgets alike.
+void useInterfaceFontFamilies(const QString& interfaceLanguage)
+{
+    using namespace tovanel;
+    const QStringList ui = InterfaceFontFamilies::forInterface(
+        QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), interfaceLanguage);
+    const QStringList monospaced = InterfaceFontFamilies::forInterface(
+        QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), interfaceLanguage);
+    setInterfaceFamilies(ui, monospaced);
+    if (ui.isEmpty())
+        return;
+    QFont application = QApplication::font();
+    application.setFamilies(InterfaceFontFamilies::forInterface(application.family(), interfaceLanguage));
+    QApplication::setFont(application);
+}
+
+// A Wayland session: the compositor names its socket. Tovanel's windows stay on XWayland there, so that the popup
+// places itself, stays above and hands the keyboard back as on X11; beside them a Wayland connection of its own
+// serves the clipboard, the application in front and the paste stroke where the compositor offers their protocols.
+bool waylandSession()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Qt would put the windows on Wayland in a Wayland session (as XDG_SESSION_TYPE says): unless the user chose a
+// platform, they go to XWayland. False when there is no X display to go to.
+bool chooseWindowPlatform()
+{
+    if (!waylandSession() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return true;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return false;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}
+
+// The command that toggles the popup, as the user binds it in the desktop's keyboard settings: the program's name
+// when that is what the search path finds, else its whole path.
+QString toggleCommandFor(const QString& program)
+{
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("tovanel"));
+    const QString self = QFileInfo(program).canonicalFilePath();
+    const QString name
+        = !onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == self ? QStringLiteral("tovanel") : program;
+    return name + QStringLiteral(" --toggle");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,6 +176,11 @@ int main(int argc, char** argv)
     // A termination request during the launch ends it through the quit, however early it comes.
     TerminationSignals::catchEarly();
     namePlainSessionBusAddress();
+    if (!chooseWindowPlatform()) {
+        log::console(QStringLiteral("Tovanel shows its windows through XWayland, and this Wayland session has no X "
+                                    "display (DISPLAY is not set). Start XWayland, or run Tovanel in an X11 session."));
+        return 1;
+    }
     // Opened together on threads of their own while the toolkit connects and the launch goes on; each X component
     // below takes one as it is built (one that fails to open is reported by its component, as a connection opened
     // there would be). A launch that leaves early, handing its files to the running one, closes them.
@@ -145,6 +217,8 @@ int main(int argc, char** argv)
         keyFetchStore = keyReadAhead;
     }
 
+    // Copied HEIC and HEIF pictures are read like any other (libheif itself is opened at the first one).
+    registerHeifImagePlugin();
     QApplication application(argc, argv);
     // Connecting to the session bus is a round trip the GUI thread need not wait for until the key store is asked.
     std::future<bool> sessionBusAhead
@@ -165,14 +239,19 @@ int main(int argc, char** argv)
     // Before any window: screen readers meet windows by their titles and find open menus.
     AccessibleTree::install();
 
-    // A second start for the same history hands its files to the running one and leaves.
+    // A second start for the same history hands its files and its command to the running one and leaves.
     const QStringList files = SingleInstance::fileArguments(QApplication::arguments().mid(1));
+    const std::optional<SingleInstance::Command> command
+        = SingleInstance::commandArgument(QApplication::arguments().mid(1));
     SingleInstance instance(SingleInstance::basePathFor(StoragePaths::dataDirectory()));
-    switch (instance.claim(files)) {
+    switch (instance.claim(files, command)) {
     case SingleInstance::Role::forwarded:
         X11DisplayOpener::closeUntaken();
-        log::console(QStringLiteral("Tovanel is already running; history in %1")
-                         .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
+        // A command comes from a key the desktop runs it for: nobody reads a terminal then.
+        if (!command) {
+            log::console(QStringLiteral("Tovanel is already running; history in %1")
+                             .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
+        }
         return 0;
     case SingleInstance::Role::unanswered:
         X11DisplayOpener::closeUntaken();
@@ -190,6 +269,9 @@ int main(int argc, char** argv)
     ArchiveWorkspace::removeLeftovers(StoragePaths::dataDirectory());
 
     const bool sessionBus = sessionBusAhead.get();
+    // Once the session bus is there (the motion setting asks its portal first): where no portal answers, the reduce
+    // motion setting comes from the desktop's XSETTINGS.
+    DesktopMotionSetting::shared().setFallbackSource([] { return std::make_unique<X11AnimationSetting>(); });
     // The storage keys (read ahead since the start), the database and its first page are asked for now, while the X
     // connections, the tray and the popup are built, instead of once the controller exists.
     StoragePrefetch storagePrefetch(
@@ -204,11 +286,41 @@ int main(int argc, char** argv)
     const QString interfaceLanguage
         = ShippedTranslations::installForApplication(AppSettings::preferredLanguages(defaults));
     HanGlyphLanguage::applyForInterface(interfaceLanguage);
+    useInterfaceFontFamilies(interfaceLanguage);
     setPreferredLocalizations({interfaceLanguage});
     DBusScreenLockMonitor screenLock;
+    // The toggle command searches the program path: beside the start rather than in its way.
+    std::future<QString> toggleCommandAhead = std::async(
+        std::launch::async, [program = QCoreApplication::applicationFilePath()] { return toggleCommandFor(program); });
+    // Tovanel's own Wayland connection, and which road each seam takes from the globals the compositor offers. Its
+    // thread connects and lists them; every seam whose protocol is missing keeps the X11 road through XWayland.
+    std::unique_ptr<WaylandConnection> wayland;
+    WaylandRoads roads;
+    if (waylandSession()) {
+        wayland = std::make_unique<WaylandConnection>();
+        if (wayland->isOpen()) {
+            roads = WaylandRoads::choose(wayland->globals());
+            log::Logger(QStringLiteral("wayland")).info(QStringLiteral("Wayland session: %1").arg(roads.describe()));
+        } else {
+            log::Logger(QStringLiteral("wayland"))
+                .error(QStringLiteral("no Wayland connection (%1): every seam takes the X11 road through XWayland")
+                           .arg(wayland->failure()));
+            wayland.reset();
+        }
+    }
+    const bool dataControl = wayland && roads.clipboard != WaylandRoads::Clipboard::x11;
     // The X components' first requests to the server (atoms, windows, extensions) run together on their threads.
     X11StartGroup::begin();
-    X11Pasteboard pasteboard;
+    // One clipboard, never both: XWayland's bridge hands the compositor's selection to X11 too, and each copy would
+    // be seen twice.
+    std::unique_ptr<X11Pasteboard> x11Pasteboard;
+    std::unique_ptr<WaylandPasteboard> waylandPasteboard;
+    if (dataControl) {
+        waylandPasteboard = std::make_unique<WaylandPasteboard>(*wayland, roads);
+    } else {
+        x11Pasteboard = std::make_unique<X11Pasteboard>();
+    }
+    Pasteboard& pasteboard = dataControl ? static_cast<Pasteboard&>(*waylandPasteboard) : *x11Pasteboard;
     // The terminals that paste with Shift+Insert read PRIMARY: a paste into one offers the item there too.
     X11PrimarySelection primarySelection;
     PrimarySelection::install(&primarySelection);
@@ -225,8 +337,31 @@ int main(int argc, char** argv)
     X11KeyStrokeSink keyStrokes;
     X11RunningApplications runningApplications;
     // Last: it waits for what its connection finds at the start, while the others' set-ups run on.
-    X11FrontmostApplication frontmost;
+    X11FrontmostApplication xFrontmost;
     X11StartGroup::end();
+    // In a Wayland session the seams combine both roads: native windows through the compositor, XWayland's through X.
+    std::unique_ptr<WaylandFrontmostApplication> waylandFrontmost;
+    std::unique_ptr<WaylandWindowFocus> waylandFocus;
+    std::unique_ptr<VirtualKeyboard> virtualKeyboard;
+    std::unique_ptr<WaylandKeyStrokeSink> waylandKeyStrokes;
+    if (wayland) {
+        waylandFrontmost = std::make_unique<WaylandFrontmostApplication>(xFrontmost, *wayland, roads);
+        waylandFocus = std::make_unique<WaylandWindowFocus>(windowFocus, *waylandFrontmost);
+        if (roads.virtualKeyboard && roads.virtualKeyboardManager && roads.seat) {
+            virtualKeyboard = std::make_unique<VirtualKeyboard>(*wayland, *roads.virtualKeyboardManager, *roads.seat);
+        }
+        waylandKeyStrokes
+            = std::make_unique<WaylandKeyStrokeSink>(keyStrokes, virtualKeyboard.get(), *waylandFrontmost);
+    }
+    FrontmostApplication& frontmost
+        = waylandFrontmost ? static_cast<FrontmostApplication&>(*waylandFrontmost) : xFrontmost;
+    WindowFocus& focus = waylandFocus ? static_cast<WindowFocus&>(*waylandFocus) : windowFocus;
+    KeyStrokeSink& strokes = waylandKeyStrokes ? static_cast<KeyStrokeSink&>(*waylandKeyStrokes) : keyStrokes;
+    // The hot key over native windows: the desktop's global-shortcuts portal where it offers one.
+    std::unique_ptr<GlobalShortcutsPortal> shortcutsPortal;
+    if (waylandSession() && sessionBus) {
+        shortcutsPortal = std::make_unique<GlobalShortcutsPortal>();
+    }
 
     // The computer's name asks the system bus: worked out off the main thread before the first archive needs it.
     BackupArchiveName::setComputerNameSource([] { return linuxComputerName(); });
@@ -278,14 +413,22 @@ int main(int argc, char** argv)
         {},
         sessionBus,
         kKeyStoreTimeLimitMs,
-        &windowFocus,
+        &focus,
         &outsideClicks,
     };
     services.backups = &backups;
-    services.keyStrokes = &keyStrokes;
+    services.keyStrokes = &strokes;
     services.runningApplications = &runningApplications;
     services.updater = &updater;
     services.storagePrefetch = &storagePrefetch;
+    const QString toggleCommand = toggleCommandAhead.get();
+    if (waylandSession()) {
+        services.shortcutsPortal = shortcutsPortal.get();
+        services.toggleCommand = toggleCommand;
+    }
+    // Without a session bus only the X server's tray is asked; the bus is not tried again.
+    services.trayProbes = TrayAvailability::desktopProbes(
+        sessionBus ? QDBusConnection::sessionBus() : QDBusConnection(QStringLiteral("tovanel-no-session-bus")));
     controller = std::make_unique<MenuBarController>(std::move(services));
     // A settings file that could not be read was reset before anything was shown, and a save that fails leaves no
     // trace but the log: both are told.
@@ -303,14 +446,32 @@ int main(int argc, char** argv)
     QObject::connect(
         &termination, &TerminationSignals::terminationRequested, &application, [] { QCoreApplication::quit(); });
     QObject::connect(&instance, &SingleInstance::filesReceived, &controller->backups(), &BackupWiring::openFiles);
+    QObject::connect(
+        &instance, &SingleInstance::startedAgain, controller.get(), &MenuBarController::secondStartRequested);
     controller->backups().openFiles(files);
+    const auto runCommand = [&controller](SingleInstance::Command received) {
+        if (received == SingleInstance::Command::toggle) {
+            controller->togglePopupFromCommand();
+        } else {
+            controller->showPopup();
+        }
+    };
+    QObject::connect(&instance, &SingleInstance::commandReceived, controller.get(), runCommand);
+    // The first start's own command: the desktop's key was pressed before Tovanel ran.
+    if (command) {
+        QTimer::singleShot(0, controller.get(), [runCommand, received = *command] { runCommand(received); });
+    }
     // The X server going away ends the process here, with the history written, instead of inside Qt or Xlib.
     DisplayLossExit displayLoss({
         [&controller] { controller->shutdown(); },
-        [&pasteboard, &primarySelection, &frontmost, &hotKeys, &windowFocus, &outsideClicks, &pointer, &keyStrokes] {
-            pasteboard.closeConnection();
+        [&x11Pasteboard, &wayland, &primarySelection, &xFrontmost, &hotKeys, &windowFocus, &outsideClicks, &pointer,
+            &keyStrokes] {
+            if (x11Pasteboard)
+                x11Pasteboard->closeConnection();
+            if (wayland)
+                wayland->stop();
             primarySelection.closeConnection();
-            frontmost.closeConnection();
+            xFrontmost.closeConnection();
             hotKeys.closeConnection();
             windowFocus.closeConnection();
             outsideClicks.closeConnection();
@@ -329,6 +490,7 @@ int main(int argc, char** argv)
         log::Logger(QStringLiteral("app"))
             .error(QStringLiteral("quit: background work still running after %1 s; leaving without it")
                        .arg(std::chrono::duration_cast<std::chrono::seconds>(kQuitPoolWait).count()));
+        log::flushStderr(200);
         std::_Exit(status);
     }
     KeyIdentity::setLayoutCharacterProvider({});

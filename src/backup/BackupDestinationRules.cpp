@@ -2,6 +2,7 @@
 
 #include "backup/BackupFlow.h"
 #include "backup/BackupFolder.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,11 +87,7 @@ std::optional<QString> passphraseToSet(const BackupDestinationChoice& choice, bo
 
 QString displayPath(const QString& folder)
 {
-    QString path = QDir::cleanPath(folder + u'/' + QString::fromLatin1(BackupFolder::kCustomSubfolderName));
-    const QString home = QDir::homePath();
-    if (path == home || path.startsWith(home + u'/'))
-        path = u'~' + path.mid(home.size());
-    return path;
+    return paths::displayPath(folder + u'/' + QString::fromLatin1(BackupFolder::kCustomSubfolderName));
 }
 
 QString subtitle(BackupDestinationMode mode)

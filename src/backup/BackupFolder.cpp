@@ -3,6 +3,7 @@
 #include "backup/BackupArchiveName.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,11 +103,7 @@ QString destinationSummary(const BackupConfig& config)
         return QCoreApplication::translate("BackupFolder", "Tovanel-managed");
     if (!config.customPath || config.customPath->isEmpty())
         return QCoreApplication::translate("BackupFolder", "Not set");
-    QString path = QDir::cleanPath(joined(*config.customPath, QString::fromLatin1(kCustomSubfolderName)));
-    const QString home = QDir::homePath();
-    if (path == home || path.startsWith(home + u'/'))
-        path = u'~' + path.mid(home.size());
-    return path;
+    return paths::displayPath(joined(*config.customPath, QString::fromLatin1(kCustomSubfolderName)));
 }
 
 std::optional<BackupSnapshotFile> snapshotFile(const QString& folder, const QString& name)

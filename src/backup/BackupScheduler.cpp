@@ -340,8 +340,8 @@ QFuture<std::optional<QString>> BackupScheduler::runBackup(RunRequest request)
             std::optional<std::optional<ArchiveKey>> looked = resultOf(found);
             if (!looked || !*looked) {
                 reply(failRun(configuration.destinationMode == BackupDestinationMode::CustomFolder
-                        ? tr("The backup passphrase is missing from the Keychain.")
-                        : tr("The backup key couldn’t be created in the Keychain."),
+                        ? tr("The backup passphrase is missing from the keyring.")
+                        : tr("The backup key couldn’t be created in the keyring."),
                     records));
                 return;
             }
@@ -500,7 +500,7 @@ void BackupScheduler::verifyAndCommit(std::shared_ptr<RunContext> run)
             if (!file.remove())
                 logger().error(
                     QStringLiteral("auto-backup staged cleanup failed for %1: %2").arg(name, file.errorString()));
-            run->finish(std::optional<QString>(stagedFailure(tr("The passphrase couldn’t be saved to the Keychain."))));
+            run->finish(std::optional<QString>(stagedFailure(tr("The passphrase couldn’t be saved to the keyring."))));
         });
         return;
     }

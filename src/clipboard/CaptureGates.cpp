@@ -32,20 +32,39 @@ QStringList gateCandidates(const std::optional<QString>& tracked, const std::opt
     return candidates;
 }
 
-bool pasteboardTypesAllowCapture(const QStringList& types, const QStringList& candidates,
+bool changeMadeBeforeSwitch(std::optional<DisplayTime> changedAt, std::optional<DisplayTime> switchedAt,
+    double secondsFromSwitchToChange, double windowSeconds)
+{
+    if (changedAt && switchedAt)
+        return !switchedAt->isBefore(*changedAt);
+    return secondsFromSwitchToChange <= windowSeconds;
+}
+
+std::optional<QString> gateReason(const QStringList& types, const QStringList& candidates,
     const QStringList& excludedBundleIDs, bool ignorePasswordManagers)
 {
     const QSet<QString> excluded(excludedBundleIDs.cbegin(), excludedBundleIDs.cend());
     for (const QString& candidate : candidates) {
         if (excluded.contains(candidate))
-            return false;
+            return QStringLiteral("excluded application %1").arg(candidate);
     }
-    const QSet<QString> typeSet(types.cbegin(), types.cend());
-    if (typeSet.intersects(transientMarkers()))
-        return false;
-    if (ignorePasswordManagers && typeSet.intersects(concealedMarkers()))
-        return false;
-    return true;
+    for (const QString& type : types) {
+        if (transientMarkers().contains(type))
+            return QStringLiteral("transient marker %1").arg(type);
+    }
+    if (ignorePasswordManagers) {
+        for (const QString& type : types) {
+            if (concealedMarkers().contains(type))
+                return QStringLiteral("concealed marker");
+        }
+    }
+    return std::nullopt;
+}
+
+bool pasteboardTypesAllowCapture(const QStringList& types, const QStringList& candidates,
+    const QStringList& excludedBundleIDs, bool ignorePasswordManagers)
+{
+    return !gateReason(types, candidates, excludedBundleIDs, ignorePasswordManagers).has_value();
 }
 
 bool isWhitespaceOnlyCopy(const PasteboardReader& pasteboard, const ClipboardClassifier& classifier)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DisplayTime.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,19 @@ const QSet<QString>& concealedMarkers();
 // in front at the change), each identifier once, the first position winning; absent identifiers add nothing.
 QStringList gateCandidates(const std::optional<QString>& tracked, const std::optional<QString>& previous,
     const std::optional<QString>& current);
+
+// Whether the application the user left at the last switch may have made a change, so that it takes part in the
+// change's gate: the change was made before the switch. By the display server's clock when both moments carry it
+// (a tie counts as before); otherwise when the change was seen at most `windowSeconds` after the monitor heard of the
+// switch, the longest a copy made just before it can wait for its poll. A copy made later in the application in
+// front is that application's alone, however soon after the switch it comes.
+bool changeMadeBeforeSwitch(std::optional<DisplayTime> changedAt, std::optional<DisplayTime> switchedAt,
+    double secondsFromSwitchToChange, double windowSeconds);
+
+// Why a change must not be captured, for the log ("excluded application …", "transient marker …", "concealed
+// marker"); absent when it may be. The rules of pasteboardTypesAllowCapture, in its order.
+std::optional<QString> gateReason(const QStringList& types, const QStringList& candidates,
+    const QStringList& excludedBundleIDs, bool ignorePasswordManagers);
 
 // False when a candidate is excluded (identifiers compared exactly), when a transient or auto-generated marker is
 // among the types, or when `ignorePasswordManagers` is set and the concealed marker is among them.

@@ -44,9 +44,13 @@ void ClipboardMonitor::requestMonitoring()
 void ClipboardMonitor::start(bool resetChangeCount)
 {
     m_pollLoop.cancel();
-    if (resetChangeCount)
+    if (resetChangeCount) {
+        // A copy still being re-read when capture was switched off is not captured later either.
+        resetUnreadableRetry();
         adoptCurrentChangeCount();
+    }
     installFrontmostAppObserver();
+    m_services.pasteboard.setPollRunning(true);
     m_pollLoop.start();
 }
 
@@ -55,6 +59,7 @@ void ClipboardMonitor::stop()
     m_monitoringRequested = false;
     m_resetPasteboardOnResume = false;
     m_pollLoop.cancel();
+    m_services.pasteboard.setPollRunning(false);
     if (m_frontmostAppObserver) {
         disconnect(*m_frontmostAppObserver);
         m_frontmostAppObserver.reset();
@@ -91,6 +96,18 @@ void ClipboardMonitor::onApplicationActivated(const RunningApplication& applicat
 {
     m_previousFrontmostApp = m_trackedFrontmostApp;
     m_trackedFrontmostApp = application;
+    m_switchSeenAt = m_services.clock.continuousSeconds();
+    m_switchedAt = m_services.frontmost.activationTime();
+}
+
+bool ClipboardMonitor::previousAppTakesPart() const
+{
+    if (!m_previousFrontmostApp || !m_lastChangeAt)
+        return false;
+    // A copy made before the switch waits at most one slow interval for its poll.
+    constexpr double window = slowPollIntervalMs / 1000.0;
+    return CaptureGates::changeMadeBeforeSwitch(
+        m_services.pasteboard.changeTime(), m_switchedAt, *m_lastChangeAt - m_switchSeenAt, window);
 }
 
 void ClipboardMonitor::diagnostic(const QString& message) const
@@ -206,6 +223,7 @@ void ClipboardMonitor::pollOnce(Done done)
         done(false);
         return;
     }
+    noteReplacedWhileReRead(changeCount);
     m_lastChangeCount = changeCount;
     m_lastChangeAt = m_services.clock.continuousSeconds();
 
@@ -217,20 +235,25 @@ void ClipboardMonitor::pollOnce(Done done)
     auto identifierOf = [](const std::optional<RunningApplication>& application) -> std::optional<QString> {
         return application ? application->bundleIdentifier : std::nullopt;
     };
-    QStringList candidates = CaptureGates::gateCandidates(
-        identifierOf(m_trackedFrontmostApp), identifierOf(m_previousFrontmostApp), identifierOf(sampled));
-    // The application active before the last switch counts for the first change with content after the switch only.
-    if (m_previousFrontmostApp && !types.isEmpty())
+    // The application the user left counts for a change made before the switch (a copy made there just before
+    // leaving it) and for no later one: a copy made afterwards is judged by the application in front. The first
+    // change with content made after the switch shows that no copy of the left application is still to come.
+    const bool previousTakesPart = previousAppTakesPart();
+    QStringList candidates = CaptureGates::gateCandidates(identifierOf(m_trackedFrontmostApp),
+        previousTakesPart ? identifierOf(m_previousFrontmostApp) : std::nullopt, identifierOf(sampled));
+    if (m_previousFrontmostApp && !previousTakesPart && !types.isEmpty())
         m_previousFrontmostApp.reset();
 
     const bool frozen = retryPendingFor(changeCount);
     if (frozen)
         candidates = *m_unreadableRetry.frozenGateCandidates;
 
-    if (captureIsGated(candidates)) {
+    if (const std::optional<QString> reason = captureIsGated(candidates)) {
         if (frozen)
             resetUnreadableRetry();
-        diagnostic(QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip").arg(changeCount));
+        diagnostic(QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip: %2 (candidates: %3)")
+                       .arg(changeCount)
+                       .arg(*reason, candidates.join(QStringLiteral(", "))));
         done(false);
         return;
     }
@@ -290,14 +313,14 @@ void ClipboardMonitor::capture(
 
 // --- Gates and re-reads of a copy still being written ---
 
-bool ClipboardMonitor::captureIsGated(const QStringList& candidates) const
+std::optional<QString> ClipboardMonitor::captureIsGated(const QStringList& candidates) const
 {
     if (!m_services.settings.captureEnabled())
-        return true;
+        return QStringLiteral("capture paused");
     const QStringList types = m_services.pasteboard.types();
     const QStringList excluded = m_services.settings.excludedAppBundleIDs();
     const bool ignorePasswordManagers = m_services.settings.ignorePasswordManagers();
-    return !CaptureGates::pasteboardTypesAllowCapture(types, candidates, excluded, ignorePasswordManagers);
+    return CaptureGates::gateReason(types, candidates, excluded, ignorePasswordManagers);
 }
 
 bool ClipboardMonitor::isWhitespaceOnly() const
@@ -306,6 +329,18 @@ bool ClipboardMonitor::isWhitespaceOnly() const
     const bool whitespace = CaptureGates::isWhitespaceOnlyCopy(reader, m_services.classifier);
     // Bytes that could not be read yet are never taken for white space: the copy is read again instead.
     return whitespace && !reader.sawUnreadableData();
+}
+
+void ClipboardMonitor::noteReplacedWhileReRead(qint64 changeCount)
+{
+    const UnreadableRetry& pending = m_unreadableRetry;
+    if (!pending.frozenGateCandidates || pending.changeCount == changeCount || pending.empty)
+        return;
+    log::Logger(QStringLiteral("capture"))
+        .error(QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED")
+                   .arg(pending.changeCount)
+                   .arg(changeCount));
+    resetUnreadableRetry();
 }
 
 bool ClipboardMonitor::retryPendingFor(qint64 changeCount) const
@@ -326,7 +361,7 @@ void ClipboardMonitor::handleEmpty(qint64 changeCount, const QStringList& candid
         diagnostic(QStringLiteral("cc=%1 → empty past %2 re-reads — cleared").arg(changeCount).arg(emptyRetryLimit));
         return;
     }
-    m_unreadableRetry = {changeCount, attempts + 1, candidates};
+    m_unreadableRetry = {changeCount, attempts + 1, candidates, true};
     m_lastChangeCount = changeCount - 1;
     diagnostic(QStringLiteral("cc=%1 → empty, re-reading for a mid-write %2/%3")
                    .arg(changeCount)

@@ -64,6 +64,8 @@ public:
         qint64 changeCount = 0;
         qint64 attempts = 0;
         std::optional<QStringList> frozenGateCandidates;
+        // The change had no types yet (an owner still writing, or one that left): no copy is lost if it is given up.
+        bool empty = false;
         bool operator==(const UnreadableRetry&) const = default;
     };
 
@@ -124,7 +126,10 @@ private:
     void onApplicationActivated(const RunningApplication& application);
 
     // Gates and re-reads
-    bool captureIsGated(const QStringList& candidates) const;
+    // Whether the application left at the last switch takes part in the gate of the change shown now.
+    bool previousAppTakesPart() const;
+    // Why the change must not be captured; absent when it may be.
+    std::optional<QString> captureIsGated(const QStringList& candidates) const;
     bool isWhitespaceOnly() const;
     void handleEmpty(qint64 changeCount, const QStringList& candidates);
     // `readFailed`: some of the copy's data could not be read (otherwise nothing offered was of a kind it captures).
@@ -132,6 +137,8 @@ private:
     qint64 pendingAttempts(qint64 changeCount) const;
     bool retryPendingFor(qint64 changeCount) const;
     void resetUnreadableRetry() { m_unreadableRetry = {}; }
+    // A pending re-read of a copy whose place a later change took: that copy can no longer be read.
+    void noteReplacedWhileReRead(qint64 changeCount);
 
     // Capture step
     void capture(
@@ -153,6 +160,10 @@ private:
     bool m_captureQuiescedForWipe = false;
     std::optional<RunningApplication> m_trackedFrontmostApp;
     std::optional<RunningApplication> m_previousFrontmostApp;
+    // The last application switch: when the monitor heard of it (continuous clock), and when it happened on the
+    // display server's clock (absent when not known).
+    double m_switchSeenAt = 0;
+    std::optional<DisplayTime> m_switchedAt;
     std::optional<QMetaObject::Connection> m_frontmostAppObserver;
     ClipboardCaptureWriter m_captureWriter;
     bool m_diagnostics = false;

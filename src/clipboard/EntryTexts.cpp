@@ -2,6 +2,7 @@
 
 #include "clipboard/Characters.h"
 #include "clipboard/ItemTextSupport.h"
+#include "clipboard/WordCount.h"
 #include "core/ColorHelpers.h"
 
 #include <QCoreApplication>
@@ -41,12 +42,6 @@ QString rgbNumbers(const RGB& color)
 bool isNewlineCharacter(QStringView text, qsizetype start)
 {
     return isNewlineScalar(text[start].unicode());
-}
-
-// Whether the character is exactly " " or a tab.
-bool isSpaceOrTab(QStringView text, qsizetype start, qsizetype length)
-{
-    return length == 1 && (text[start] == u' ' || text[start] == u'\t');
 }
 
 // Pieces between newline characters that are not empty.
@@ -188,18 +183,7 @@ QString subLine(const ClipboardEntry& entry)
 qint64 wordCount(const ClipboardEntry& entry)
 {
     CompactText::Scratch scratch;
-    const QStringView view = entry.text.view(scratch);
-    qint64 words = 0;
-    bool inWord = false;
-    forEachCharacter(view, [&](qsizetype start, qsizetype length) {
-        if (isNewlineCharacter(view, start) || isSpaceOrTab(view, start, length)) {
-            inWord = false;
-        } else if (!inWord) {
-            inWord = true;
-            ++words;
-        }
-    });
-    return words;
+    return countWords(entry.text.view(scratch));
 }
 
 TextMetrics textMetrics(const ClipboardEntry& entry)
@@ -207,26 +191,19 @@ TextMetrics textMetrics(const ClipboardEntry& entry)
     CompactText::Scratch scratch;
     const QStringView view = entry.text.view(scratch);
     TextMetrics metrics;
-    bool inWord = false;
     bool lineCounted = false;
-    forEachCharacter(view, [&](qsizetype start, qsizetype length) {
+    forEachCharacter(view, [&](qsizetype start, qsizetype) {
         ++metrics.characters;
         if (isNewlineCharacter(view, start)) {
-            inWord = false;
             lineCounted = false;
             return;
-        }
-        if (isSpaceOrTab(view, start, length)) {
-            inWord = false;
-        } else if (!inWord) {
-            ++metrics.words;
-            inWord = true;
         }
         if (!lineCounted) {
             ++metrics.lines;
             lineCounted = true;
         }
     });
+    metrics.words = countWords(view);
     return metrics;
 }
 

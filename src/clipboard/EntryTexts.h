@@ -30,7 +30,7 @@ QString displayTitle(const ClipboardEntry& entry);
 QString rowLine(const ClipboardEntry& entry);
 // The descriptive line by kind.
 QString subLine(const ClipboardEntry& entry);
-// Maximal runs of characters none of which is " ", a tab or a newline character.
+// The words of text, as ICU's word break iterator finds them (countWords).
 qint64 wordCount(const ClipboardEntry& entry);
 // Characters, words and lines of text in one pass.
 TextMetrics textMetrics(const ClipboardEntry& entry);

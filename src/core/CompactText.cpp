@@ -1,7 +1,9 @@
 #include "core/CompactText.h"
 
 #include "core/TextHelpers.h"
+#include "platform/ConcurrentPool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -103,9 +105,23 @@ QString CompactText::toString() const
 {
     if (!m_block)
         return QString();
-    if (m_block->latin1())
-        return QString::fromLatin1(m_block->bytes(), m_block->size());
-    return QString(reinterpret_cast<const QChar*>(m_block->units()), m_block->size());
+    const qsizetype count = m_block->size();
+    if (!m_block->latin1())
+        return QString(reinterpret_cast<const QChar*>(m_block->units()), count);
+    if (count < kParallelWidenFrom)
+        return QString::fromLatin1(m_block->bytes(), count);
+    // Widening a text of megabytes costs mostly the first touch of the new buffer's pages: stretches of it are filled
+    // by the pool's threads together with this one, in a fraction of the time one thread takes (the page of a 50 MB
+    // item opens on it).
+    QString wide(count, Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(wide.data());
+    const char* in = m_block->bytes();
+    const int stretches = int((count + kParallelWidenStretch - 1) / kParallelWidenStretch);
+    ConcurrentPool::shared().parallelFor(stretches, [&](int index) {
+        const qsizetype from = qsizetype(index) * kParallelWidenStretch;
+        widen(in + from, std::min(kParallelWidenStretch, count - from), out + from);
+    });
+    return wide;
 }
 
 QByteArray CompactText::toUtf8() const

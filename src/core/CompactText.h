@@ -135,6 +135,9 @@ private:
     static_assert(sizeof(Block) == 8);
     // The longest text a block holds: 2^31 - 1 characters, more than any clipboard text the history keeps.
     static constexpr qsizetype kMaxSize = qsizetype(0x7fffffff);
+    // From this length on a one-byte text is widened by several threads, a stretch of this many characters each.
+    static constexpr qsizetype kParallelWidenFrom = qsizetype(4) << 20;
+    static constexpr qsizetype kParallelWidenStretch = qsizetype(1) << 20;
 
     static Block* allocate(qsizetype size, bool latin1);
     static char* bytesOf(Block* block) noexcept { return reinterpret_cast<char*>(block + 1); }

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tovanel {
 
 namespace {
@@ -135,9 +137,10 @@ void DetailBody::setInputs(const DetailBodyInputs& inputs)
         m_item = inputs;
         m_findAvailable.reset();
         build();
-    } else {
-        m_item = inputs;
-        updateInPlace();
+    } else if (!(inputs == *m_item)) {
+        // The page hands the same inputs again for many of its signals: only a change reaches the sub-views.
+        const DetailBodyInputs previous = std::exchange(*m_item, inputs);
+        updateInPlace(previous);
     }
     syncFindBar();
 }
@@ -570,7 +573,7 @@ void DetailBody::arrange()
     applyWidths();
 }
 
-void DetailBody::updateInPlace()
+void DetailBody::updateInPlace(const DetailBodyInputs& previous)
 {
     const DetailBodyInputs& in = *m_item;
     if (m_preview)
@@ -583,29 +586,32 @@ void DetailBody::updateInPlace()
     }
     if (m_strip)
         m_strip->setEntry(in.entry);
-    // The facts and the collections follow the item (its edit time, kind and memberships change with edits).
-    const bool hadCollections = m_collections;
-    QWidget* collections = makeCollectionsGroup();
-    QWidget* information = makeInformation();
+    // The facts and the collections follow the item (its edit time, kind and memberships change with edits); a find
+    // keystroke or a focus change leaves them as they are.
     QVBoxLayout* layout = m_twoColumns ? m_metaLayout : m_contentLayout;
-    if (m_collections) {
-        const int index = layout->indexOf(m_collections);
-        m_collections->hide();
-        m_collections->setParent(nullptr);
-        m_collections->deleteLater();
-        if (collections)
-            layout->insertWidget(index, collections);
-    } else if (collections) {
-        layout->insertWidget(layout->indexOf(m_information), collections);
+    if (!(in.memberships == previous.memberships)) {
+        QWidget* collections = makeCollectionsGroup();
+        if (m_collections) {
+            const int index = layout->indexOf(m_collections);
+            m_collections->hide();
+            m_collections->setParent(nullptr);
+            m_collections->deleteLater();
+            if (collections)
+                layout->insertWidget(index, collections);
+        } else if (collections) {
+            layout->insertWidget(layout->indexOf(m_information), collections);
+        }
+        m_collections = collections;
     }
-    Q_UNUSED(hadCollections);
-    m_collections = collections;
-    const int infoIndex = layout->indexOf(m_information);
-    m_information->hide();
-    m_information->setParent(nullptr);
-    m_information->deleteLater();
-    layout->insertWidget(infoIndex, information);
-    m_information = information;
+    if (!(in.entry == previous.entry) || in.preserveRichContent != previous.preserveRichContent) {
+        QWidget* information = makeInformation();
+        const int infoIndex = layout->indexOf(m_information);
+        m_information->hide();
+        m_information->setParent(nullptr);
+        m_information->deleteLater();
+        layout->insertWidget(infoIndex, information);
+        m_information = information;
+    }
 }
 
 void DetailBody::focusNote()
@@ -696,8 +702,7 @@ void DetailBody::showContextMenu(const QPoint& globalPos)
     const ClipboardEntry entry = m_item->entry;
     QMenu menu(this);
     const WebSearchEngine engine = m_callbacks.webSearchEngine ? m_callbacks.webSearchEngine() : WebSearchEngine::Off;
-    const WebSearchAction::Action web = WebSearchAction::forEntry(entry, engine);
-    if (web.kind != WebSearchAction::Kind::Unavailable) {
+    if (WebSearchAction::kindFor(entry, engine) != WebSearchAction::Kind::Unavailable) {
         const QString title = WebSearchAction::isAvailable(entry, engine)
             ? WebSearchAction::verbTitle(entry)
             : QCoreApplication::translate("DetailBody", "Search web");

@@ -44,6 +44,7 @@ struct DetailBodyInputs {
     int beginEditSignal = 0;
     bool beginEditOnAppear = false; // the item's content opens in editing when its page appears
     bool focusNote = false; // the item's note takes the keyboard when its page appears
+    bool operator==(const DetailBodyInputs&) const = default;
 };
 
 // Every edit and request leaves the body through these, with the item it was built for.
@@ -119,7 +120,7 @@ private:
     void build();
     void arrange();
     void dropSubViews();
-    void updateInPlace();
+    void updateInPlace(const DetailBodyInputs& previous);
     void applyWidths();
     void appeared();
     void showContextMenu(const QPoint& globalPos);

@@ -123,6 +123,7 @@ DetailFindWidget::DetailFindWidget(DetailFindWidgetCallbacks callbacks, QWidget*
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
+        ++m_edits;
         m_counter->setText(counterText());
         if (m_callbacks.queryChange)
             m_callbacks.queryChange(text);
@@ -299,8 +300,12 @@ void DetailFindWidget::arm()
         if (!self)
             return;
         self->m_field->setFocus(Qt::OtherFocusReason);
-        QTimer::singleShot(0, self, [self] {
-            if (self && self->m_field->hasFocus())
+        // Selected at once as well: keys typed before the next turn (queued while a step kept the loop busy) replace
+        // the text, and that turn leaves what they typed alone instead of selecting it for the next key to replace.
+        self->m_field->selectAll();
+        const int edits = self->m_edits;
+        QTimer::singleShot(0, self, [self, edits] {
+            if (self && self->m_field->hasFocus() && self->m_edits == edits)
                 self->m_field->selectAll();
         });
     });

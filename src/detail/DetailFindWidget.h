@@ -95,6 +95,7 @@ private:
     bool m_armOnAppear = false;
     bool m_hadFocus = false;
     bool m_unmountReported = false;
+    int m_edits = 0; // the field's edits by the user so far
     QLineEdit* m_field;
     PaintedView* m_glyph;
     DetailFindCounter* m_counter;

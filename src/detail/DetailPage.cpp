@@ -1,8 +1,11 @@
 #include "detail/DetailPage.h"
 
+#include "detail/ClipPreview.h"
 #include "detail/DetailBody.h"
 #include "detail/DetailFooter.h"
 #include "detail/DetailTopBar.h"
+#include "detail/EditableClipPreview.h"
+#include "detail/ImagePreview.h"
 #include "detail/model/DetailFooterHints.h"
 #include "detail/model/DetailInformation.h"
 #include "detail/model/DetailToolbarActions.h"
@@ -20,6 +23,7 @@
 #include "popup/views/root/SearchFocusKeeper.h"
 #include "settings/AppSettings.h"
 #include "ui/controls/ScrollIndicator.h"
+#include "ui/images/BlobImage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -85,7 +89,7 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
 {
     PopupModel& model = root.model();
     m_topBar = new DetailTopBar([&model] { model.layers().setRoute(PopupRoute::list()); },
-        [this](const DetailActionSpec& action) { performAction(action); });
+        [this](const DetailActionSpec& action) { performAction(action); }, &root.actionsPort().detailShareAnchor());
 
     DetailBodyCallbacks callbacks;
     callbacks.commitEdit = [this](const ClipboardEntry& entry, const QString& text) { commitContentEdit(entry, text); };
@@ -287,6 +291,11 @@ void DetailPage::routeChanged()
     const bool opened = detail && !m_wasDetail;
     m_wasDetail = detail;
     sync();
+    // An image page's first frame shows its placeholder or a smaller picture; the span marks when its own lands.
+    if (opened && m_services.perfMark && m_body->preview() && m_body->preview()->preview()->imagePreview())
+        connect(
+            m_body->preview()->preview()->imagePreview()->image(), &BlobImage::loadFinished, this,
+            [this] { m_services.perfMark(QStringLiteral("picture")); }, Qt::SingleShotConnection);
     // The page's pictures are taken once its views show the item.
     if (opened && m_root.routeAnimated() && m_root.isVisible() && shownEntry())
         PageMotion::enterPage(m_topBar, m_body);

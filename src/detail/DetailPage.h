@@ -26,6 +26,8 @@ struct DetailPageServices {
     // The perf spans: opened by name ("detail", "detail-back"), closed at their first frame.
     std::function<void(const QString&)> perfOpen = {};
     std::function<void()> perfFirstFrame = {};
+    // A later step of the open span ("picture": an image page's picture is drawn).
+    std::function<void(const QString&)> perfMark = {};
 };
 
 // The detail page of one item in the popup: builds the top bar, the body and the footer, gives them to the root view

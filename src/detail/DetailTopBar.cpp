@@ -3,6 +3,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "detail/DetailStyle.h"
 #include "popup/views/WindowDragHandle.h"
+#include "popup/views/send/SharePresenter.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -58,11 +59,12 @@ PaintedView* backLabel()
 
 } // namespace
 
-DetailTopBar::DetailTopBar(
-    std::function<void()> onBack, std::function<void(const DetailActionSpec&)> onAction, QWidget* parent)
+DetailTopBar::DetailTopBar(std::function<void()> onBack, std::function<void(const DetailActionSpec&)> onAction,
+    ShareAnchorStore* shareAnchor, QWidget* parent)
     : QWidget(parent)
     , m_onBack(std::move(onBack))
     , m_onAction(std::move(onAction))
+    , m_shareAnchor(shareAnchor)
     , m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("detail.topBar"));
@@ -92,14 +94,15 @@ DetailTopBar::DetailTopBar(
             const double s = env.uiScale;
             const QFont titleFont = uiFont(13 * s, QFont::DemiBold);
             const QFont metaFont = uiFont(11 * s);
-            const double metaWidth = m_meta.isEmpty() ? 0 : QFontMetricsF(metaFont).horizontalAdvance(m_meta) + 8 + 8;
+            const bool meta = showsMeta(rect.width(), s);
+            const double metaWidth = meta ? QFontMetricsF(metaFont).horizontalAdvance(m_meta) + 8 + 8 : 0;
             const double titleWidth = std::max(0.0, rect.width() - metaWidth);
             painter.setFont(titleFont);
             painter.setPen(env.resolve(DetailStyle::primaryText()));
             painter.drawText(QRectF(rect.left(), rect.top(), titleWidth, rect.height()),
                 Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetricsF(titleFont).elidedText(m_title, Qt::ElideRight, titleWidth));
-            if (!m_meta.isEmpty()) {
+            if (meta) {
                 painter.setFont(metaFont);
                 painter.setPen(env.resolve(DetailStyle::faintText()));
                 painter.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, m_meta);
@@ -142,6 +145,8 @@ void DetailTopBar::rebuildActions()
         button->setObjectName(spec.identifier);
         button->setAccessibleName(spec.label);
         button->setEnabled(!spec.disabled);
+        if (spec.shareAnchor && m_shareAnchor)
+            new ShareAnchorView(*m_shareAnchor, button);
         new HoverHint(button, displayKeyText(spec.help()));
         const DetailActionSpec captured = spec;
         connect(button, &QAbstractButton::clicked, this, [this, captured] {
@@ -161,11 +166,21 @@ TovanelButton* DetailTopBar::actionButton(const QString& identifier) const
     return nullptr;
 }
 
+bool DetailTopBar::showsMeta(double width, double s) const
+{
+    if (m_meta.isEmpty())
+        return false;
+    // The caption gives way to the title: it repeats what the Information group says, the title names the page.
+    const double metaWidth = QFontMetricsF(uiFont(11 * s)).horizontalAdvance(m_meta) + 16;
+    return QFontMetricsF(uiFont(13 * s, QFont::DemiBold)).horizontalAdvance(m_title) + metaWidth <= width + 0.5;
+}
+
 QString DetailTopBar::shownTitle() const
 {
     const double s = ViewEnvironment::of(this).uiScale;
     const QFont metaFont = uiFont(11 * s);
-    const double metaWidth = m_meta.isEmpty() ? 0 : QFontMetricsF(metaFont).horizontalAdvance(m_meta) + 16;
+    const double metaWidth
+        = showsMeta(m_titleView->width(), s) ? QFontMetricsF(metaFont).horizontalAdvance(m_meta) + 16 : 0;
     return QFontMetricsF(uiFont(13 * s, QFont::DemiBold))
         .elidedText(m_title, Qt::ElideRight, std::max(0.0, m_titleView->width() - metaWidth));
 }

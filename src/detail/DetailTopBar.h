@@ -11,17 +11,19 @@ class QHBoxLayout;
 namespace tovanel {
 
 class PaintedView;
+class ShareAnchorStore;
 class TovanelButton;
 class WindowDragHandle;
 
 // The bar across the top of the detail page: "‹ Back", the title cut at its end with the item's caption at the
 // right end of the title area (which drags the panel), then one icon square per action. It draws no band of its own;
-// the header shell does. Its buttons only call back.
+// the header shell does. Its buttons only call back; the button of an action that anchors the sharing picker
+// registers itself in the given store.
 class DetailTopBar final : public QWidget {
     Q_OBJECT
 public:
-    DetailTopBar(
-        std::function<void()> onBack, std::function<void(const DetailActionSpec&)> onAction, QWidget* parent = nullptr);
+    DetailTopBar(std::function<void()> onBack, std::function<void(const DetailActionSpec&)> onAction,
+        ShareAnchorStore* shareAnchor = nullptr, QWidget* parent = nullptr);
 
     void setContent(const QString& title, const QString& meta, const QList<DetailActionSpec>& actions);
 
@@ -33,6 +35,8 @@ public:
     TovanelButton* actionButton(const QString& identifier) const;
     // The title as drawn at the current width.
     QString shownTitle() const;
+    // Whether the caption shows beside the title in a title area of this width: only while both fit.
+    bool showsMeta(double width, double uiScale) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +46,7 @@ private:
 
     std::function<void()> m_onBack;
     std::function<void(const DetailActionSpec&)> m_onAction;
+    ShareAnchorStore* m_shareAnchor;
     QString m_title;
     QString m_meta;
     QList<DetailActionSpec> m_actions;

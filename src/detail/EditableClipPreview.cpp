@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tovanel {
 
 namespace {
@@ -37,6 +39,7 @@ EditableClipPreview::EditableClipPreview(
     : QWidget(parent)
     , m_inputs(inputs)
     , m_callbacks(std::move(callbacks))
+    , m_text(inputs.entry.text.toString())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +66,7 @@ EditableClipPreview::EditableClipPreview(
     m_toggle->setObjectName(QStringLiteral("detail.content.formatToggle"));
     //: Detail: accessibility label for the Raw/Formatted content-view toggle
     m_toggle->setAccessibilityLabel(QCoreApplication::translate("EditableClipPreview", "Content view"));
-    m_toggle->setFixedWidth(168);
+    m_toggle->setPreferredWidth(168);
     toggleLayout->addWidget(m_toggle);
     toggleLayout->addStretch(1);
     layout->addWidget(m_toggleRow);
@@ -112,6 +115,7 @@ EditableClipPreview::EditableClipPreview(
 EditableClipPreview::~EditableClipPreview()
 {
     m_deferred.cancel();
+    m_findJob.cancel();
     // Going away stores a pending change; the callbacks must not reach into a half-destroyed view after this.
     commitEdit();
 }
@@ -139,29 +143,68 @@ bool EditableClipPreview::formattedShown()
 
 QString EditableClipPreview::displayText()
 {
-    if (m_editing)
-        return m_inputs.entry.text;
-    if (formattedShown())
+    if (!m_editing && formattedShown())
         return *alternate();
-    return m_inputs.entry.text;
+    return m_text;
 }
 
-DetailFindMatches EditableClipPreview::currentMatches()
+bool EditableClipPreview::findIsActive() const
 {
-    const bool active = !m_inputs.find.text.isEmpty() && detailFindIsTextKind(m_inputs.entry.kind);
-    if (!active)
-        return {};
-    return m_findCache.matches(m_editing ? m_draft : displayText(), m_inputs.find);
+    return !m_inputs.find.text.isEmpty() && detailFindIsTextKind(m_inputs.entry.kind);
+}
+
+std::optional<DetailFindMatches> EditableClipPreview::currentMatches()
+{
+    if (!findIsActive())
+        return DetailFindMatches {};
+    const QString text = m_editing ? m_draft : displayText();
+    if (std::optional<DetailFindMatches> known = m_findCache.cached(text, m_inputs.find))
+        return known;
+    if (text.size() <= kDetailFindBackgroundFrom)
+        return m_findCache.matches(text, m_inputs.find);
+    startBackgroundFind(text);
+    return std::nullopt;
+}
+
+void EditableClipPreview::startBackgroundFind(const QString& text)
+{
+    if (m_findPending && m_pendingFindText == text && m_pendingFindQuery == m_inputs.find)
+        return;
+    m_findJob.cancel();
+    m_findJob = CancellationToken();
+    m_findPending = true;
+    m_pendingFindText = text;
+    m_pendingFindQuery = m_inputs.find;
+    QPointer<EditableClipPreview> self(this);
+    detailFindComputeInBackground(text, m_inputs.find, m_findJob, [self](DetailFindMatches matches) {
+        if (self)
+            self->backgroundFindLanded(std::move(matches));
+    });
+}
+
+void EditableClipPreview::backgroundFindLanded(DetailFindMatches matches)
+{
+    m_findPending = false;
+    const QString text = std::exchange(m_pendingFindText, QString());
+    m_findCache.store(text, m_pendingFindQuery, std::move(matches));
+    // The steps asked for while the search ran, in order, now that there are matches to step through.
+    const qsizetype count = m_findCache.cachedValue().ranges.size();
+    for (const int direction : std::exchange(m_pendingFindSteps, {}))
+        if (count > 0)
+            m_findCurrent = detailFindStepIndex(detailFindCurrentMatch(m_findCurrent, count), direction, count);
+    render();
 }
 
 std::optional<DetailFindStatus> EditableClipPreview::findStatus()
 {
-    const bool active = !m_inputs.find.text.isEmpty() && detailFindIsTextKind(m_inputs.entry.kind);
-    if (!active)
+    if (!findIsActive())
         return std::nullopt;
-    const DetailFindMatches matches = currentMatches();
+    const std::optional<DetailFindMatches> matches = currentMatches();
+    // While a long text is searched, the status told last stands (the counter changes when the search lands).
+    if (!matches)
+        return m_reportedStatus ? *m_reportedStatus : std::nullopt;
     return DetailFindStatus {
-        matches.ranges.size(), detailFindCurrentMatch(m_findCurrent, matches.ranges.size()), matches.overflow};
+        matches->ranges.size(), detailFindCurrentMatch(m_findCurrent, matches->ranges.size()), matches->overflow};
 }
 
 ClipPreviewInputs EditableClipPreview::previewInputs()
@@ -172,9 +215,11 @@ ClipPreviewInputs EditableClipPreview::previewInputs()
     inputs.draft = m_draft;
     inputs.displayText = displayText();
     inputs.forceMonospace = formattedShown();
-    const DetailFindMatches matches = currentMatches();
-    inputs.findRanges = matches.ranges;
-    inputs.findCurrent = detailFindCurrentMatch(m_findCurrent, matches.ranges.size());
+    // While a long text is searched, the highlight shown stays as it is until the matches land.
+    if (const std::optional<DetailFindMatches> matches = currentMatches())
+        m_shownFind = {matches->ranges, detailFindCurrentMatch(m_findCurrent, matches->ranges.size())};
+    inputs.findRanges = m_shownFind.ranges;
+    inputs.findCurrent = m_shownFind.current;
     inputs.findOcclusion = m_inputs.findOcclusion;
     inputs.findNavToken = m_inputs.findNav.nonce;
     inputs.findRefocusToken = m_findRefocusToken;
@@ -222,6 +267,9 @@ void EditableClipPreview::update(const EditableClipPreviewInputs& inputs)
 {
     const EditableClipPreviewInputs previous = m_inputs;
     m_inputs = inputs;
+    // The same version of the text is the same buffer: only an edit widens it again.
+    if (!(inputs.entry.text == previous.entry.text))
+        m_text = inputs.entry.text.toString();
     m_preview->setMaximumImageHeight(inputs.imageMaxHeight);
     if (inputs.beginEditSignal != previous.beginEditSignal && canEdit() && !m_editing)
         beginEdit();
@@ -229,9 +277,10 @@ void EditableClipPreview::update(const EditableClipPreviewInputs& inputs)
     const bool occlusionShown = inputs.findOcclusion.width() != 0 || inputs.findOcclusion.height() != 0;
     if (m_editing && occlusionWasShown && !occlusionShown)
         ++m_findRefocusToken;
-    if (inputs.find != previous.find)
+    if (inputs.find != previous.find) {
         m_findCurrent.reset();
-    else if (inputs.findNav != previous.findNav)
+        m_pendingFindSteps.clear();
+    } else if (inputs.findNav != previous.findNav)
         stepFind(inputs.findNav.direction);
     if (!(inputs.bindings.chord(PopupShortcut::editContent) == previous.bindings.chord(PopupShortcut::editContent))) {
         // The caps are part of the pill; a new binding makes a new pill in its place.
@@ -272,9 +321,8 @@ void EditableClipPreview::beginEdit()
     m_lastCommitted.reset();
     m_findCurrent.reset();
     m_editing = true;
-    const QString text = m_inputs.entry.text;
-    if (text != m_draft) {
-        m_draft = text;
+    if (m_text != m_draft) {
+        m_draft = m_text;
         if (m_callbacks.draftChange)
             m_callbacks.draftChange(m_draft);
     }
@@ -283,8 +331,8 @@ void EditableClipPreview::beginEdit()
 
 void EditableClipPreview::commitEdit()
 {
-    const auto text = textToCommit(
-        m_editing, static_cast<bool>(m_callbacks.commitEdit), m_lastCommitted, m_draft, m_inputs.entry.text);
+    const auto text
+        = textToCommit(m_editing, static_cast<bool>(m_callbacks.commitEdit), m_lastCommitted, m_draft, m_text);
     if (!text)
         return;
     m_lastCommitted = *text;
@@ -312,9 +360,13 @@ void EditableClipPreview::handleEditorBlur()
 
 void EditableClipPreview::stepFind(int direction)
 {
-    const bool active = !m_inputs.find.text.isEmpty() && detailFindIsTextKind(m_inputs.entry.kind);
-    if (!active)
+    if (!findIsActive())
         return;
+    // A step taken while a long text is searched is taken when the matches land.
+    if (!currentMatches()) {
+        m_pendingFindSteps.append(direction);
+        return;
+    }
     const qsizetype count = m_findCache.cachedValue().ranges.size();
     if (count == 0)
         return;

@@ -91,7 +91,11 @@ protected:
 
 private:
     ClipPreviewInputs previewInputs();
-    DetailFindMatches currentMatches();
+    bool findIsActive() const;
+    // The matches of the text searched now: none while a long text is searched on the pool (which this starts).
+    std::optional<DetailFindMatches> currentMatches();
+    void startBackgroundFind(const QString& text);
+    void backgroundFindLanded(DetailFindMatches matches);
     void render();
     void stepFind(int direction);
     void setDraft(const QString& draft);
@@ -102,6 +106,9 @@ private:
 
     EditableClipPreviewInputs m_inputs;
     EditableClipPreviewCallbacks m_callbacks;
+    // The item's text in UTF-16, widened once for each version of it and shared by the preview, the editor and find,
+    // so that equal texts compare by their buffer.
+    QString m_text;
     bool m_editing = false;
     int m_findRefocusToken = 0;
     QString m_draft;
@@ -111,6 +118,18 @@ private:
     int m_deferredGeneration = 0;
     std::optional<qsizetype> m_findCurrent;
     DetailFindCache m_findCache;
+    // The search of a long text running on the pool, what it searches, and the steps asked for meanwhile.
+    CancellationToken m_findJob;
+    bool m_findPending = false;
+    QString m_pendingFindText;
+    DetailFindQuery m_pendingFindQuery;
+    QList<int> m_pendingFindSteps;
+    // The highlight handed to the text view last.
+    struct ShownFind {
+        QList<TextRange> ranges;
+        std::optional<qsizetype> current;
+    };
+    ShownFind m_shownFind;
     CancellationToken m_deferred;
     std::optional<DeferredFormatKey> m_deferredKey;
     std::optional<std::optional<DetailFindStatus>> m_reportedStatus;

@@ -42,12 +42,9 @@ void scrollIntoEnclosingArea(QWidget* widget, const QRectF& rect)
     const QPoint origin = widget->mapTo(area->widget(), QPoint(0, 0));
     const QRectF target = rect.translated(origin);
     QScrollBar* bar = area->verticalScrollBar();
-    const double top = bar->value();
-    const double height = area->viewport()->height();
-    if (target.top() < top)
-        bar->setValue(static_cast<int>(std::floor(target.top())));
-    else if (target.bottom() > top + height)
-        bar->setValue(static_cast<int>(std::ceil(target.bottom() - height)));
+    if (const auto offset
+        = detailFindScrollOffset(target.top(), target.bottom(), bar->value(), area->viewport()->height()))
+        bar->setValue(*offset);
 }
 
 QRectF visibleRectInEnclosingArea(const QWidget* widget)

@@ -68,7 +68,12 @@ public:
     FileHeader(const ClipboardEntry& entry, QWidget* parent)
         : QWidget(parent)
         , m_entry(entry)
-    { }
+    {
+        connect(&FileIconCache::shared(), &FileIconCache::iconChanged, this, [this](const QString& path) {
+            if (path == m_entry.text)
+                update();
+        });
+    }
     QSize sizeHint() const override { return {200, heightForWidth(200)}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override

@@ -19,6 +19,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tovanel {
 
@@ -36,6 +41,28 @@ qsizetype wideUnitCount(QStringView text)
             || (u >= 0xFFE0 && u <= 0xFFE6);
     }
     return wide;
+}
+
+// Whether any unit lies at or above U+1100, where the wide scripts begin: a text of Latin letters of megabytes is
+// told in one fast pass that it has no wide units, instead of testing each of its pieces.
+bool mayHaveWideUnits(QStringView text)
+{
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi16(short(0x10FF));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(block, below), zero)) != 0xFFFF)
+            return true;
+    }
+#endif
+    for (; i < size; ++i)
+        if (units[i] >= 0x1100)
+            return true;
+    return false;
 }
 
 QScrollArea* outerScrollArea(const QWidget* widget)
@@ -143,7 +170,7 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
         m_lineSpacing = inputs.lineSpacing;
         m_averageCharWidth = std::max(1.0, QFontMetricsF(m_font).averageCharWidth());
         m_wideCharWidth = std::max(1, QFontInfo(m_font).pixelSize());
-        rebuildPieces(0);
+        rebuildPieces();
     }
     if (m_textColor != inputs.textColor) {
         m_textColor = inputs.textColor;
@@ -166,7 +193,7 @@ void LargeTextView::setText(const QString& text)
     m_undo.clear();
     m_redo.clear();
     m_cursor = m_anchor = std::min(m_cursor, m_exact.size());
-    rebuildPieces(0);
+    rebuildPieces();
 }
 
 double LargeTextView::lineHeight() const
@@ -183,23 +210,117 @@ double LargeTextView::estimatedHeight(const TextPiece& piece, qsizetype wideUnit
     return lines * line;
 }
 
-void LargeTextView::rebuildPieces(qsizetype keepBefore)
+void LargeTextView::rebuildPieces()
 {
-    m_pieces = largeTextPieces(m_exact);
-    std::vector<Piece> state(static_cast<size_t>(m_pieces.size()));
+    m_pieces.clear();
+    m_state.clear();
+    m_offsets.clear();
+    m_offsetsDirty = true;
+    m_indexedTo = 0;
+    m_indexComplete = false;
+    // The head at once (a few screens); the rest a stretch at a time between events, or when something needs it.
+    indexMore(kIndexHead);
+    updateScrollRange();
+    viewport()->update();
+    scheduleIndexing();
+}
+
+void LargeTextView::indexMore(qsizetype budget)
+{
+    if (m_indexComplete)
+        return;
+    const qsizetype from = m_pieces.size();
+    const qsizetype textFrom = m_indexedTo;
+    if (from == 0)
+        m_pieces.reserve(m_exact.size() / 64 + 1);
+    const std::optional<qsizetype> next = appendLargeTextPieces(m_pieces, m_exact, m_indexedTo, m_indexedTo + budget);
+    m_indexComplete = !next.has_value();
+    m_indexedTo = next.value_or(m_exact.size());
+    m_state.resize(static_cast<size_t>(m_pieces.size()));
+    estimatePieces(
+        from, m_pieces.size(), mayHaveWideUnits(QStringView(m_exact).sliced(textFrom, m_indexedTo - textFrom)));
+}
+
+void LargeTextView::scheduleIndexing()
+{
+    if (m_indexComplete || m_indexingScheduled)
+        return;
+    m_indexingScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_indexingScheduled = false;
+        if (m_indexComplete)
+            return;
+        indexMore(kIndexStep);
+        updateScrollRange();
+        scheduleIndexing();
+    });
+}
+
+void LargeTextView::ensureIndexed(qsizetype position)
+{
+    while (!m_indexComplete && m_indexedTo <= position)
+        indexMore(kIndexStep);
+}
+
+void LargeTextView::ensureIndexedToOffset(double y)
+{
+    while (!m_indexComplete && indexedHeight() <= y)
+        indexMore(kIndexStep);
+}
+
+qsizetype LargeTextView::pieceIndexAt(qsizetype position)
+{
+    ensureIndexed(position);
+    return pieceAt(m_pieces, position);
+}
+
+qsizetype LargeTextView::cursorPiece() const
+{
+    // A cursor beyond what is cut so far lies in no piece yet.
+    if (m_pieces.isEmpty() || (!m_indexComplete && m_cursor >= m_indexedTo))
+        return -1;
+    return pieceAt(m_pieces, m_cursor);
+}
+
+void LargeTextView::estimatePieces(qsizetype from, qsizetype to, bool wide)
+{
     // One font measurement for all the pieces: a hundred thousand lines made as many font metrics.
     const double line = lineHeight();
-    for (qsizetype i = 0; i < m_pieces.size(); ++i) {
-        if (i < keepBefore && static_cast<size_t>(i) < m_state.size())
-            state[static_cast<size_t>(i)] = std::move(m_state[static_cast<size_t>(i)]);
-        else {
-            Piece& piece = state[static_cast<size_t>(i)];
-            piece.wideUnits = wideUnitCount(QStringView(m_exact).mid(m_pieces[i].start, m_pieces[i].length));
-            piece.height = estimatedHeight(m_pieces[i], piece.wideUnits, line);
-        }
+    for (qsizetype i = from; i < to; ++i) {
+        Piece& piece = m_state[static_cast<size_t>(i)];
+        piece.wideUnits = wide ? wideUnitCount(QStringView(m_exact).mid(m_pieces[i].start, m_pieces[i].length)) : 0;
+        piece.height = estimatedHeight(m_pieces[i], piece.wideUnits, line);
     }
-    m_state = std::move(state);
+    // Pieces appended after the known offsets extend them; anything else counts them again.
+    if (!m_offsetsDirty && from + 1 == qsizetype(m_offsets.size()) && to >= from) {
+        m_offsets.resize(static_cast<size_t>(to) + 1);
+        for (qsizetype i = from; i < to; ++i)
+            m_offsets[static_cast<size_t>(i) + 1]
+                = m_offsets[static_cast<size_t>(i)] + m_state[static_cast<size_t>(i)].height;
+    } else {
+        m_offsetsDirty = true;
+    }
+}
+
+void LargeTextView::applySplice(const LargeTextSplice& splice)
+{
+    // The pieces after the edit keep their layouts and heights; only their places move.
+    for (qsizetype i = splice.last; i < m_pieces.size(); ++i)
+        m_pieces[i].start += splice.shift;
+    const qsizetype added = splice.pieces.size();
+    m_pieces.remove(splice.first, splice.last - splice.first);
+    m_pieces.insert(splice.first, added, TextPiece {});
+    std::copy(splice.pieces.cbegin(), splice.pieces.cend(), m_pieces.begin() + splice.first);
+    const auto first = m_state.begin() + splice.first;
+    m_state.erase(first, m_state.begin() + splice.last);
+    std::vector<Piece> fresh(static_cast<size_t>(added));
+    m_state.insert(
+        m_state.begin() + splice.first, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    bool wide = false;
+    for (const TextPiece& piece : splice.pieces)
+        wide = wide || mayHaveWideUnits(QStringView(m_exact).mid(piece.start, piece.length));
     m_offsetsDirty = true;
+    estimatePieces(splice.first, splice.first + added, wide);
     updateScrollRange();
     viewport()->update();
 }
@@ -215,7 +336,7 @@ void LargeTextView::layoutPiece(qsizetype index)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     piece.layout->setTextOption(option);
     piece.layout->setCacheEnabled(true);
-    if (!m_preeditText.isEmpty() && pieceAt(m_pieces, m_cursor) == index)
+    if (!m_preeditText.isEmpty() && cursorPiece() == index)
         piece.layout->setPreeditArea(static_cast<int>(m_cursor - range.start), m_preeditText);
     piece.layout->beginLayout();
     double y = 0;
@@ -247,10 +368,19 @@ void LargeTextView::recomputeOffsets() const
     m_offsetsDirty = false;
 }
 
-double LargeTextView::documentHeight() const
+double LargeTextView::indexedHeight() const
 {
     recomputeOffsets();
     return m_offsets.empty() ? 0 : m_offsets.back();
+}
+
+double LargeTextView::documentHeight() const
+{
+    // The text not cut yet counts as tall per unit as what is cut so far.
+    const double known = indexedHeight();
+    if (m_indexComplete || m_indexedTo <= 0)
+        return known;
+    return known + known * double(m_exact.size() - m_indexedTo) / double(m_indexedTo);
 }
 
 int LargeTextView::laidOutPieceCount() const
@@ -320,7 +450,7 @@ QList<QTextLayout::FormatRange> LargeTextView::formatsFor(qsizetype index) const
         selection.setForeground(palette().color(QPalette::HighlightedText));
         clipped(std::min(m_cursor, m_anchor), std::abs(m_cursor - m_anchor), selection);
     }
-    if (!m_preeditText.isEmpty() && pieceAt(m_pieces, m_cursor) == index) {
+    if (!m_preeditText.isEmpty() && cursorPiece() == index) {
         // The layout's text holds the composing text at the cursor: what lies after it moves along, and the
         // composing text itself is underlined.
         const int at = static_cast<int>(m_cursor - piece.start);
@@ -352,6 +482,8 @@ void LargeTextView::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     const double top = verticalScrollBar()->value();
     const double bottom = top + dirty.bottom() + 1;
+    ensureIndexedToOffset(bottom);
+    const qsizetype cursorAt = cursorPiece();
     qsizetype index = firstPieceAtOffset(top + std::max(0, dirty.top()));
     bool corrected = false;
     for (; index < m_pieces.size(); ++index) {
@@ -366,7 +498,7 @@ void LargeTextView::paintEvent(QPaintEvent* event)
         const QPointF origin(0, y - top);
         piece.layout->draw(&painter, origin, formatsFor(index), QRectF(dirty));
         const TextPiece& range = m_pieces[index];
-        if (m_editing && hasFocus() && pieceAt(m_pieces, m_cursor) == index) {
+        if (m_editing && hasFocus() && cursorAt == index) {
             const int preeditOffset = m_preeditText.isEmpty() ? 0 : m_preeditCursor;
             piece.layout->drawCursor(&painter, origin, static_cast<int>(m_cursor - range.start) + preeditOffset, 1);
         }
@@ -457,6 +589,7 @@ void LargeTextView::scrollContentsBy(int, int)
 qsizetype LargeTextView::positionAt(const QPointF& viewportPoint)
 {
     const double y = viewportPoint.y() + verticalScrollBar()->value();
+    ensureIndexedToOffset(y);
     const qsizetype index = firstPieceAtOffset(std::max(0.0, y));
     layoutPiece(index);
     recomputeOffsets();
@@ -473,7 +606,7 @@ qsizetype LargeTextView::positionAt(const QPointF& viewportPoint)
 
 QRectF LargeTextView::rangeRect(qsizetype start, qsizetype length)
 {
-    const qsizetype index = pieceAt(m_pieces, start);
+    const qsizetype index = pieceIndexAt(start);
     layoutPiece(index);
     recomputeOffsets();
     const TextPiece& range = m_pieces[index];
@@ -498,12 +631,9 @@ void LargeTextView::scrollRectToVisible(const QRectF& documentRect)
 {
     QScrollBar* bar = verticalScrollBar();
     updateScrollRange();
-    const double top = bar->value();
-    const double height = viewport()->height();
-    if (documentRect.top() < top)
-        bar->setValue(static_cast<int>(std::floor(documentRect.top())));
-    else if (documentRect.bottom() > top + height)
-        bar->setValue(static_cast<int>(std::ceil(documentRect.bottom() - height)));
+    if (const auto offset
+        = detailFindScrollOffset(documentRect.top(), documentRect.bottom(), bar->value(), viewport()->height()))
+        bar->setValue(*offset);
 }
 
 void LargeTextView::repaintMatch(const DetailFindHighlight& find, std::optional<qsizetype> index)
@@ -514,6 +644,8 @@ void LargeTextView::repaintMatch(const DetailFindHighlight& find, std::optional<
     if (!isUsableRange(range, m_exact.size()))
         return;
     // A piece that was never laid out was never painted: it shows the match's new look when it comes into view.
+    if (!m_indexComplete && range.location >= m_indexedTo)
+        return;
     const auto piece = static_cast<size_t>(pieceAt(m_pieces, range.location));
     if (piece >= m_state.size() || !m_state[piece].layout)
         return;
@@ -584,17 +716,44 @@ void LargeTextView::replace(qsizetype start, qsizetype length, const QString& in
     if (removed.isEmpty() && inserted.isEmpty())
         return;
     if (recordUndo) {
-        m_undo.append({start, removed, inserted});
+        recordEdit({start, removed, inserted});
         m_redo.clear();
     }
-    const qsizetype keepBefore = pieceAt(m_pieces, start);
+    // An edit is cut into the complete index (typing starts at the end of the text, which needs it anyway).
+    ensureIndexed(m_exact.size());
     m_exact.replace(start, length, inserted);
     m_cursor = m_anchor = start + inserted.size();
-    rebuildPieces(keepBefore);
+    applySplice(largeTextPiecesAfterEdit(m_pieces, m_exact, start, length, inserted.size()));
     m_lastSetText = m_exact;
     ensureCursorVisible();
     if (m_callbacks.textChanged)
         m_callbacks.textChanged(m_exact);
+}
+
+void LargeTextView::recordEdit(const Edit& edit)
+{
+    // Typing runs and runs of deletions are undone together, as the normal mode's text edit does: a letter typed
+    // where the previous edit's text ended joins it, and a character deleted next to the previous deletion joins it.
+    if (!m_undo.isEmpty()) {
+        Edit& last = m_undo.last();
+        const bool insertion = edit.removed.isEmpty() && !edit.inserted.isEmpty();
+        const bool deletion = edit.inserted.isEmpty() && !edit.removed.isEmpty();
+        const bool lastDeletion = last.inserted.isEmpty() && !last.removed.isEmpty();
+        if (insertion && !last.inserted.isEmpty() && edit.start == last.start + last.inserted.size()) {
+            last.inserted += edit.inserted;
+            return;
+        }
+        if (deletion && lastDeletion && edit.start + edit.removed.size() == last.start) {
+            last.start = edit.start;
+            last.removed.prepend(edit.removed);
+            return;
+        }
+        if (deletion && lastDeletion && edit.start == last.start) {
+            last.removed += edit.removed;
+            return;
+        }
+    }
+    m_undo.append(edit);
 }
 
 void LargeTextView::undoOrRedo(bool undo)
@@ -652,7 +811,7 @@ void LargeTextView::deleteToLineStart()
     } else if (length > 0) {
         replace(start, length, QString());
     } else {
-        const TextPiece& piece = m_pieces[pieceAt(m_pieces, m_cursor)];
+        const TextPiece& piece = m_pieces[pieceIndexAt(m_cursor)];
         replace(piece.start, m_cursor - piece.start, QString());
     }
 }
@@ -670,8 +829,8 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
     }
     const qsizetype selectionStart = std::min(m_cursor, m_anchor);
     const qsizetype selectionLength = std::abs(m_cursor - m_anchor);
-    if (event->matches(QKeySequence::Copy) && selectionLength > 0) {
-        QGuiApplication::clipboard()->setText(m_exact.mid(selectionStart, selectionLength));
+    if (event->matches(QKeySequence::Copy)) {
+        copyTextSelection();
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {
@@ -702,7 +861,7 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
             moveCursor(key == Qt::Key_Home ? 0 : m_exact.size(), shift);
             return;
         }
-        const TextPiece& piece = m_pieces[pieceAt(m_pieces, m_cursor)];
+        const TextPiece& piece = m_pieces[pieceIndexAt(m_cursor)];
         moveCursor(key == Qt::Key_Home ? piece.start : piece.start + piece.length, shift);
         return;
     }
@@ -719,6 +878,20 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Redo)) {
         undoOrRedo(false);
+        return;
+    }
+    // Cut and paste as the normal mode's text edit does them: plain text only.
+    if (event->matches(QKeySequence::Cut)) {
+        if (selectionLength > 0) {
+            copyTextSelection();
+            replace(selectionStart, selectionLength, QString());
+        }
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (!pasted.isEmpty())
+            replace(selectionStart, selectionLength, pasted);
         return;
     }
     if (key == Qt::Key_Backspace && control) {
@@ -746,6 +919,22 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+void LargeTextView::copyTextSelection()
+{
+    const qsizetype start = std::min(m_cursor, m_anchor);
+    const qsizetype length = std::abs(m_cursor - m_anchor);
+    if (length > 0)
+        QGuiApplication::clipboard()->setText(m_exact.mid(start, length));
+}
+
+void LargeTextView::collapseTextSelectionToEnd()
+{
+    if (m_cursor == m_anchor)
+        return;
+    m_cursor = m_anchor = m_exact.size();
+    viewport()->update();
 }
 
 void LargeTextView::mousePressEvent(QMouseEvent* event)
@@ -780,7 +969,7 @@ void LargeTextView::focusOutEvent(QFocusEvent* event)
 
 void LargeTextView::inputMethodEvent(QInputMethodEvent* event)
 {
-    const qsizetype before = pieceAt(m_pieces, m_cursor);
+    const qsizetype before = pieceIndexAt(m_cursor);
     if (!event->commitString().isEmpty() && m_editing)
         replace(std::min(m_cursor, m_anchor), std::abs(m_cursor - m_anchor), event->commitString());
     const QString preedit = m_editing ? event->preeditString() : QString();
@@ -794,7 +983,7 @@ void LargeTextView::inputMethodEvent(QInputMethodEvent* event)
         m_preeditText = preedit;
         m_preeditCursor = preeditCursor;
         // The composing text is drawn inside the line it is typed into: that line is laid out again with it.
-        for (const qsizetype index : {before, pieceAt(m_pieces, m_cursor)}) {
+        for (const qsizetype index : {before, pieceIndexAt(m_cursor)}) {
             if (index >= 0 && index < qsizetype(m_state.size()))
                 m_state[size_t(index)].layout.reset();
         }

@@ -2,6 +2,7 @@
 
 #include "detail/ContentEditorInputs.h"
 #include "detail/model/LargeTextIndex.h"
+#include "ui/TextViews.h"
 
 #include <QAbstractScrollArea>
 #include <QTextLayout>
@@ -19,9 +20,11 @@ class ScrollIndicatorState;
 // text out. The text is cut into pieces once (paragraphs, long ones at character boundaries every few thousand
 // units); only the pieces on screen are laid out, the others' heights are estimated and corrected as they are laid
 // out. Its height follows its surroundings (at least 220, leaving 80 below it, 360 until it knows); the overlay thumb
-// shows where it is. Editing changes the same text, with an undo history of its own.
-class LargeTextView final : public QAbstractScrollArea {
+// shows where it is. Editing changes the same text, with an undo history of its own. To the popup's keyboard rules
+// it is a text view like the normal mode's (read-only while not editing).
+class LargeTextView final : public QAbstractScrollArea, public TextViewSurface {
     Q_OBJECT
+    Q_INTERFACES(tovanel::TextViewSurface)
 public:
     LargeTextView(const ContentEditorInputs& inputs, ContentEditorCallbacks callbacks, QWidget* parent = nullptr);
     ~LargeTextView() override;
@@ -32,7 +35,9 @@ public:
     const QString& exactText() const { return m_exact; }
     ScrollIndicatorState* scrollState() const;
     double resolvedHeight() const { return m_resolvedHeight; }
+    // The pieces cut so far, and whether that is the whole text.
     int pieceCount() const { return static_cast<int>(m_pieces.size()); }
+    bool isFullyIndexed() const { return m_indexComplete; }
     int laidOutPieceCount() const;
     // The document's height as known now (laid-out pieces exact, the rest estimated).
     double documentHeight() const;
@@ -47,6 +52,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    bool textIsReadOnly() const override { return !m_editing; }
+    bool textHasSelection() const override { return m_cursor != m_anchor; }
+    void copyTextSelection() override;
+    void collapseTextSelectionToEnd() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,7 +88,21 @@ private:
     };
 
     void setText(const QString& text);
-    void rebuildPieces(qsizetype keepBefore);
+    // Cuts the text again from its start: its head at once, the rest a stretch at a time.
+    void rebuildPieces();
+    void indexMore(qsizetype budget);
+    void scheduleIndexing();
+    // Cuts until the position, or the offset, lies in the pieces cut so far (or the whole text is cut).
+    void ensureIndexed(qsizetype position);
+    void ensureIndexedToOffset(double y);
+    // The piece that holds the position, cut first when needed.
+    qsizetype pieceIndexAt(qsizetype position);
+    // The piece the cursor is in, or -1 while it lies beyond what is cut.
+    qsizetype cursorPiece() const;
+    double indexedHeight() const;
+    // Estimates the heights of the pieces [from, to) (their wide units counted only when the text may have some).
+    void estimatePieces(qsizetype from, qsizetype to, bool wide);
+    void applySplice(const LargeTextSplice& splice);
     double estimatedHeight(const TextPiece& piece, qsizetype wideUnits, double line) const;
     double lineHeight() const;
     void layoutPiece(qsizetype index);
@@ -88,6 +112,7 @@ private:
     qsizetype positionAt(const QPointF& viewportPoint);
     qsizetype firstPieceAtOffset(double y) const;
     void replace(qsizetype start, qsizetype length, const QString& inserted, bool recordUndo = true);
+    void recordEdit(const Edit& edit);
     void undoOrRedo(bool undo);
     void moveCursor(qsizetype position, bool keepAnchor);
     void moveVertically(int lines, bool keepAnchor);
@@ -102,7 +127,14 @@ private:
 
     ContentEditorCallbacks m_callbacks;
     QString m_exact;
+    // The text is cut into pieces up to `m_indexedTo` (just after a line break, or its end once complete): a text of
+    // megabytes opens with its head cut, the rest following a few megabytes at a time between events.
+    static constexpr qsizetype kIndexHead = qsizetype(1) << 18;
+    static constexpr qsizetype kIndexStep = qsizetype(1) << 22;
     QList<TextPiece> m_pieces;
+    qsizetype m_indexedTo = 0;
+    bool m_indexComplete = true;
+    bool m_indexingScheduled = false;
     std::vector<Piece> m_state;
     mutable std::vector<double> m_offsets;
     mutable bool m_offsetsDirty = true;

@@ -75,15 +75,26 @@ NoteTextField::NoteTextField(QWidget* parent)
         document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { fitHeight(); });
 }
 
+int NoteTextField::heightAt(int width) const
+{
+    const QFontMetricsF metrics(font());
+    double height = std::max(document()->size().height(), metrics.height());
+    if (document()->isEmpty() && !placeholderText().isEmpty()) {
+        // As the field draws it: word-wrapped in its viewport from the top.
+        const QRectF room(0, 0, std::max(1, width), 1e6);
+        height = std::max(height, metrics.boundingRect(room, Qt::TextWordWrap, placeholderText()).height());
+    }
+    return int(std::ceil(height));
+}
+
 QSize NoteTextField::sizeHint() const
 {
-    const double height = std::max(document()->size().height(), QFontMetricsF(font()).height());
-    return {100, int(std::ceil(height))};
+    return {100, heightAt(width())};
 }
 
 void NoteTextField::fitHeight()
 {
-    const int height = sizeHint().height();
+    const int height = heightAt(width());
     if (height != this->height()) {
         setFixedHeight(height);
         updateGeometry();
@@ -284,7 +295,7 @@ QRectF NoteEditor::frameRect() const
 {
     if (m_compact)
         return QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double top = kCardInset + kHeaderHeight + kHeaderSpacing;
+    const double top = kCardInset + headerHeight(m_headerParts) + kHeaderSpacing;
     return QRectF(kCardInset, top, width() - 2 * kCardInset, height() - top - kCardInset)
         .adjusted(0.5, 0.5, -0.5, -0.5);
 }
@@ -293,32 +304,62 @@ void NoteEditor::layoutParts()
 {
     const double s = scale();
     const double iconSize = 10 * std::max(1.0, s);
+    // The header first: its lines decide where the frame starts.
+    const NoteHeaderParts header = headerAt(width());
+    if (header.hintBelow != m_headerParts.hintBelow)
+        updateGeometry();
+    m_headerParts = header;
     const QRectF frame = frameRect();
     const double fieldLeft = frame.left() + kFrameInsetX + (m_compact ? iconSize + 6 : 0);
-    m_field->setGeometry(int(fieldLeft), int(frame.top() + kFrameInsetY),
-        std::max(10, int(frame.right() - kFrameInsetX - fieldLeft)), m_field->sizeHint().height());
+    const int fieldWidth = fieldWidthAt(width());
+    const int fieldHeight = m_field->heightAt(fieldWidth);
+    if (m_field->height() != fieldHeight) {
+        m_field->setFixedHeight(fieldHeight);
+        updateGeometry();
+    }
+    m_field->setGeometry(int(fieldLeft), int(frame.top() + kFrameInsetY), fieldWidth, fieldHeight);
     if (m_compact)
         return;
-    // The header: the first variant whose row fits.
+    const double titleWidth = QFontMetricsF(sectionHeaderFont(11 * s)).horizontalAdvance(shownTitle());
+    double x = kCardInset + iconSize + kGroupSpacing;
+    if (m_headerParts.title && !m_headerParts.hintBelow)
+        x += titleWidth + kGroupSpacing;
+    const int y = int(kCardInset + (m_headerParts.hintBelow ? kHeaderHeight + kHeaderSpacing : 0));
+    const bool slot = m_headerParts.hint;
+    m_chordCap->setVisible(slot && !m_focused && !m_chordText.isEmpty());
+    m_returnCap->setVisible(slot && m_focused);
+    m_chordCap->setGeometry(int(x), y, m_chordCap->sizeHint().width(), int(kHeaderHeight));
+    m_returnCap->setGeometry(int(x), y, m_returnCap->sizeHint().width(), int(kHeaderHeight));
+    const QSize removeSize = m_remove->sizeHint();
+    m_remove->setGeometry(int(width() - kCardInset - removeSize.width()),
+        int(kCardInset + (kHeaderHeight - removeSize.height()) / 2), removeSize.width(), removeSize.height());
+}
+
+QString NoteEditor::shownTitle() const
+{
+    return sectionHeaderText(titleWord(), true);
+}
+
+NoteHeaderParts NoteEditor::headerAt(int width) const
+{
+    if (m_compact)
+        return {};
+    const double s = scale();
+    const double iconSize = 10 * std::max(1.0, s);
     const QFont wordFont = uiFont(10 * std::max(1.0, s), QFont::Medium);
-    const double titleWidth = QFontMetricsF(sectionHeaderFont(11 * s)).horizontalAdvance(titleWord());
+    const double titleWidth = QFontMetricsF(sectionHeaderFont(11 * s)).horizontalAdvance(shownTitle());
     const double saveWidth = QFontMetricsF(wordFont).horizontalAdvance(saveWord());
     const double chordWidth = m_chordCap->sizeHint().width();
     const double returnWidth = m_returnCap->sizeHint().width();
     const double slotWithWord = std::max(chordWidth, returnWidth + 4 + saveWidth);
     const double slotCaps = std::max(chordWidth, returnWidth);
-    m_variant = noteHeaderVariant(
-        width() - 2 * kCardInset, {iconSize, titleWidth, slotWithWord, slotCaps, double(m_remove->sizeHint().width())});
-    double x = kCardInset + iconSize + kGroupSpacing + (m_variant == 1 ? titleWidth + kGroupSpacing : 0);
-    const int y = int(kCardInset);
-    const bool slot = m_variant <= 3;
-    m_chordCap->setVisible(slot && !m_focused && !m_chordText.isEmpty());
-    m_returnCap->setVisible(slot && m_focused);
-    m_chordCap->setGeometry(int(x), y, int(chordWidth), int(kHeaderHeight));
-    m_returnCap->setGeometry(int(x), y, int(returnWidth), int(kHeaderHeight));
-    const QSize removeSize = m_remove->sizeHint();
-    m_remove->setGeometry(int(width() - kCardInset - removeSize.width()),
-        int(kCardInset + (kHeaderHeight - removeSize.height()) / 2), removeSize.width(), removeSize.height());
+    return noteHeaderParts(
+        width - 2 * kCardInset, {iconSize, titleWidth, slotWithWord, slotCaps, double(m_remove->sizeHint().width())});
+}
+
+double NoteEditor::headerHeight(const NoteHeaderParts& parts)
+{
+    return parts.hintBelow ? 2 * kHeaderHeight + kHeaderSpacing : kHeaderHeight;
 }
 
 QSize NoteEditor::sizeHint() const
@@ -326,12 +367,20 @@ QSize NoteEditor::sizeHint() const
     return {220, heightForWidth(220)};
 }
 
-int NoteEditor::heightForWidth(int) const
+int NoteEditor::fieldWidthAt(int width) const
 {
-    const double frameHeight = m_field->sizeHint().height() + 2 * kFrameInsetY;
+    const double iconSize = 10 * std::max(1.0, scale());
+    // The frame (frameRect) less its insets, and in the compact form the quote before the field.
+    const double frame = (m_compact ? width : width - 2 * kCardInset) - 1;
+    return std::max(10, int(frame - 2 * kFrameInsetX - (m_compact ? iconSize + 6 : 0)));
+}
+
+int NoteEditor::heightForWidth(int width) const
+{
+    const double frameHeight = m_field->heightAt(fieldWidthAt(width)) + 2 * kFrameInsetY;
     if (m_compact)
         return int(std::ceil(frameHeight));
-    return int(std::ceil(kCardInset + kHeaderHeight + kHeaderSpacing + frameHeight + kCardInset));
+    return int(std::ceil(kCardInset + headerHeight(headerAt(width)) + kHeaderSpacing + frameHeight + kCardInset));
 }
 
 void NoteEditor::paintEvent(QPaintEvent*)
@@ -347,23 +396,24 @@ void NoteEditor::paintEvent(QPaintEvent*)
         painter.setPen(Qt::NoPen);
         painter.setBrush(card);
         painter.drawRoundedRect(QRectF(rect()), 8, 8);
-        // The header: quote, "NOTE" in variant 1, "Save" after the ↵ cap in variants 1 and 2 while focused.
+        // The header: quote, "NOTE" when it fits, "Save" after the ↵ cap while focused when it fits.
         const double iconSize = 10 * std::max(1.0, s);
         const QRectF row(kCardInset, kCardInset, width() - 2 * kCardInset, kHeaderHeight);
         drawSymbol(painter, QRectF(row.left(), row.top(), iconSize, row.height()), QStringLiteral("text.quote"),
             iconSize, accent);
-        double x = row.left() + iconSize + kGroupSpacing;
-        if (m_variant == 1) {
+        if (m_headerParts.title) {
             painter.setFont(sectionHeaderFont(11 * s));
             painter.setPen(accent);
-            const QString title = sectionHeaderText(titleWord(), true);
-            painter.drawText(QRectF(x, row.top(), row.width(), row.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
-            x += QFontMetricsF(sectionHeaderFont(11 * s)).horizontalAdvance(title) + kGroupSpacing;
+            const double x = row.left() + iconSize + kGroupSpacing;
+            painter.drawText(
+                QRectF(x, row.top(), row.width(), row.height()), Qt::AlignLeft | Qt::AlignVCenter, shownTitle());
         }
-        if (m_focused && m_variant <= 2) {
+        if (m_focused && m_headerParts.word) {
+            // After the ↵ cap, wherever the layout put it.
+            const QRect cap = m_returnCap->geometry();
             painter.setFont(uiFont(10 * std::max(1.0, s), QFont::Medium));
             painter.setPen(accent);
-            painter.drawText(QRectF(x + m_returnCap->width() + 4, row.top(), row.width(), row.height()),
+            painter.drawText(QRectF(cap.right() + 1 + 4, cap.top(), row.width(), kHeaderHeight),
                 Qt::AlignLeft | Qt::AlignVCenter, saveWord());
         }
     }

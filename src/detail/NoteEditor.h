@@ -24,6 +24,9 @@ public:
     std::function<void()> onReturn;
     std::function<void(bool)> onFocusChange;
     bool composing() const { return m_preedit; }
+    // The height the field needs at a width: its text's lines, and while it is empty the placeholder's, which wraps
+    // rather than being cut (a longer language's "Add a note — searchable" in the narrow card).
+    int heightAt(int width) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -69,7 +72,7 @@ public:
     NoteTextField* field() const { return m_field; }
     TovanelButton* removeButton() const { return m_remove; }
     // The header variant shown (1 = full … 4 = icon and Remove only); 0 for the compact form.
-    int headerVariant() const { return m_variant; }
+    const NoteHeaderParts& headerParts() const { return m_headerParts; }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -86,6 +89,12 @@ private:
     void layoutParts();
     void refreshHeader();
     double scale() const;
+    // The field's width inside the frame for an editor of this width.
+    int fieldWidthAt(int width) const;
+    // The header's parts for an editor of this width, and the height its lines take.
+    NoteHeaderParts headerAt(int width) const;
+    static double headerHeight(const NoteHeaderParts& parts);
+    QString shownTitle() const;
     QRectF frameRect() const;
 
     bool m_compact;
@@ -95,7 +104,7 @@ private:
     NoteLastCommit m_last;
     bool m_focused = false;
     bool m_session = false;
-    int m_variant = 0;
+    NoteHeaderParts m_headerParts;
     QString m_chordText;
     NoteTextField* m_field;
     PaintedView* m_header = nullptr;

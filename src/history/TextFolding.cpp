@@ -210,16 +210,31 @@ bool isWhiteSpaceScalar(char32_t scalar)
     return u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_WHITE_SPACE);
 }
 
-QStringView trimmedWhiteSpace(QStringView text)
+namespace {
+
+// Every white-space scalar lies in the BMP, so unit-wise trimming is exact; a Latin-1 character is one unit too.
+template<typename View> std::pair<qsizetype, qsizetype> whiteSpaceTrimmed(View text)
 {
-    // Every white-space scalar lies in the BMP, so unit-wise trimming is exact.
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && isWhiteSpaceScalar(text[start].unicode()))
         ++start;
     while (end > start && isWhiteSpaceScalar(text[end - 1].unicode()))
         --end;
+    return {start, end};
+}
+
+} // namespace
+
+QStringView trimmedWhiteSpace(QStringView text)
+{
+    const auto [start, end] = whiteSpaceTrimmed(text);
     return text.sliced(start, end - start);
+}
+
+std::pair<qsizetype, qsizetype> trimmedWhiteSpaceBounds(const CompactText& text)
+{
+    return text.visit([](auto characters) { return whiteSpaceTrimmed(characters); });
 }
 
 QStringView lowercasedInto(QStringView text, std::u16string& buffer)

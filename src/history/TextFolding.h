@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <string>
+#include <utility>
 
 namespace tovanel::HistorySearch {
 
@@ -20,6 +21,9 @@ bool isWhiteSpaceScalar(char32_t scalar);
 
 // The text without leading and trailing white space.
 QStringView trimmedWhiteSpace(QStringView text);
+// Where that text lies in a compact text, as [start, end) offsets, found without widening it: a long text's web
+// search and its availability read only its ends.
+std::pair<qsizetype, qsizetype> trimmedWhiteSpaceBounds(const CompactText& text);
 
 // The Unicode full lower-case mapping without a locale, applied to each scalar on its own (no final-sigma context):
 // the simple mapping, except capital I with dot above, which becomes i followed by the combining dot above.

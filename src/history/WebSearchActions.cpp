@@ -75,13 +75,38 @@ std::optional<QUrl> webSearchURL(WebSearchEngine engine, QStringView query)
 
 namespace WebSearchAction {
 
+namespace {
+
+// The item's text trimmed of white space as far as a search URL reads it: the first 600 characters, taken from a
+// head of the text long enough to hold them, so that a text of megabytes is never widened or broken into characters
+// whole. A grapheme boundary well inside the head is the boundary the whole text has there.
+QString searchedText(const CompactText& text)
+{
+    const auto [start, end] = HistorySearch::trimmedWhiteSpaceBounds(text);
+    for (qsizetype reach = 4 * kMaximumQueryCharacters;; reach *= 4) {
+        const qsizetype length = std::min(end - start, reach);
+        QString head = text.mid(start, length);
+        if (length == end - start
+            || HistorySearch::GraphemeBoundaries(head).offsets().size() > std::size_t(kMaximumQueryCharacters + 1))
+            return head;
+    }
+}
+
+bool hasText(const CompactText& text)
+{
+    const auto [start, end] = HistorySearch::trimmedWhiteSpaceBounds(text);
+    return end > start;
+}
+
+} // namespace
+
 Action forEntry(const ClipboardEntry& item, WebSearchEngine engine)
 {
     switch (item.kind) {
     case ClipboardContentType::Link:
         if (const std::optional<QUrl> url = linkURL(item.text.toString()))
             return {Kind::Open, *url};
-        return searchOrUnavailable(engine, item.text.toString());
+        break;
     case ClipboardContentType::Image:
         if (!hasRecognisedText(item))
             return {};
@@ -98,25 +123,32 @@ Action forEntry(const ClipboardEntry& item, WebSearchEngine engine)
     case ClipboardContentType::Color:
         break;
     }
-    return searchOrUnavailable(engine, item.text.toString());
+    return searchOrUnavailable(engine, searchedText(item.text));
 }
 
-bool isAvailable(const ClipboardEntry& item, WebSearchEngine engine)
+Kind kindFor(const ClipboardEntry& item, WebSearchEngine engine)
 {
     const bool searching = engine != WebSearchEngine::Off;
     switch (item.kind) {
     case ClipboardContentType::Link:
-        return searching ? !trimmed(item.text.toString()).isEmpty() : linkURL(item.text.toString()).has_value();
+        if (linkURL(item.text.toString()))
+            return Kind::Open;
+        break;
     case ClipboardContentType::Image:
-        return searching && hasRecognisedText(item);
+        return searching && hasRecognisedText(item) ? Kind::Search : Kind::Unavailable;
     case ClipboardContentType::File:
-        return !trimmed(item.text.toString()).isEmpty();
+        return hasText(item.text) ? Kind::Reveal : Kind::Unavailable;
     case ClipboardContentType::Text:
     case ClipboardContentType::Code:
     case ClipboardContentType::Color:
         break;
     }
-    return searching && !trimmed(item.text.toString()).isEmpty();
+    return searching && hasText(item.text) ? Kind::Search : Kind::Unavailable;
+}
+
+bool isAvailable(const ClipboardEntry& item, WebSearchEngine engine)
+{
+    return kindFor(item, engine) != Kind::Unavailable;
 }
 
 QString verbTitle(const ClipboardEntry& item)

@@ -37,6 +37,8 @@ struct Action {
 // recognised text, everything else by its text.
 Action forEntry(const ClipboardEntry& item, WebSearchEngine engine);
 
+// What the command does for the item, without building a search URL (a toolbar shows its symbol).
+Kind kindFor(const ClipboardEntry& item, WebSearchEngine engine);
 // Whether the command does something for the item, without building a search URL.
 bool isAvailable(const ClipboardEntry& item, WebSearchEngine engine);
 

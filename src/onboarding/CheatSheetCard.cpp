@@ -273,12 +273,24 @@ QWidget* CheatSheetCard::buildEssentials()
         if (const std::function<void()> expand = m_onExpand)
             expand();
     });
-    footer->addWidget(m_allShortcuts);
-    footer->addSpacing(qRound(10 * s));
-    footer->addStretch(1);
     //: Cheat sheet: any key closes the card
-    footer->addWidget(label(tr("Press any key to close", "cheat sheet"), 12 * s, QFont::Normal, ink.faint, body));
-    stack->addLayout(footer);
+    QLabel* anyKey = label(tr("Press any key to close", "cheat sheet"), 12 * s, QFont::Normal, ink.faint, body);
+    const int spacing = qRound(10 * s);
+    // Side by side when both fit the card's width; else the hint goes under the button, whole, rather than both
+    // being squeezed into each other (longer languages than English).
+    if (m_allShortcuts->sizeHint().width() + spacing + anyKey->sizeHint().width() <= int(std::floor(contentWidth()))) {
+        footer->addWidget(m_allShortcuts);
+        footer->addSpacing(spacing);
+        footer->addStretch(1);
+        footer->addWidget(anyKey);
+        stack->addLayout(footer);
+    } else {
+        delete footer;
+        QVBoxLayout* lines = column(6 * s);
+        lines->addWidget(m_allShortcuts, 0, Qt::AlignLeft);
+        lines->addWidget(anyKey, 0, Qt::AlignLeft);
+        stack->addLayout(lines);
+    }
     return body;
 }
 

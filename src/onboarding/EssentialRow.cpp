@@ -56,7 +56,8 @@ EssentialRow::EssentialRow(CheatSheetRow item, bool emphasized, QWidget* parent)
     , m_emphasized(emphasized)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not fixed: a fixed height is the one-line height, which a layout would keep when the row needs two lines.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setAccessibleName(m_item.caps.isEmpty() ? m_item.label

@@ -26,6 +26,17 @@ void paintFill(QWidget* widget)
     painter.fillPath(path, ViewEnvironment::of(widget).resolve(OnboardingCard::fill()));
 }
 
+// Puts `widget` in the slot's place in the layout; the old one is deleted.
+void replacePart(QWidget*& slot, QWidget* widget, QBoxLayout* layout, Qt::Alignment alignment)
+{
+    if (slot == widget)
+        return;
+    delete slot;
+    slot = widget;
+    if (slot)
+        layout->addWidget(slot, 0, alignment);
+}
+
 } // namespace
 
 SchemeColor OnboardingCard::fill()
@@ -59,9 +70,12 @@ OnboardingCard::OnboardingCard(QWidget* parent)
         });
     m_row->addWidget(m_icon, 0, Qt::AlignVCenter);
     auto* text = new QVBoxLayout;
+    m_text = text;
     text->setSpacing(2);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(uiFont(13, QFont::DemiBold));
+    // Wrapping, as the subtitle: beside a long hot key's caps, or in a longer language, it was cut at its end.
+    m_title->setWordWrap(true);
     m_subtitle->setTextFormat(Qt::PlainText);
     m_subtitle->setFont(uiFont(11.5));
     m_subtitle->setWordWrap(true);
@@ -82,6 +96,7 @@ void OnboardingCard::setContent(
     m_iconColor = iconColor;
     m_title->setText(title);
     m_subtitle->setText(subtitle);
+    m_subtitle->setVisible(!subtitle.isEmpty());
     m_icon->update();
 }
 
@@ -96,12 +111,12 @@ void OnboardingCard::crossfadeContent(const MotionCurve& curve)
 
 void OnboardingCard::setTrailing(QWidget* trailing)
 {
-    if (m_trailing == trailing)
-        return;
-    delete m_trailing;
-    m_trailing = trailing;
-    if (m_trailing)
-        m_row->addWidget(m_trailing, 0, Qt::AlignVCenter);
+    replacePart(m_trailing, trailing, m_row, Qt::AlignVCenter);
+}
+
+void OnboardingCard::setNote(QWidget* note)
+{
+    replacePart(m_note, note, m_text, {});
 }
 
 QString OnboardingCard::title() const

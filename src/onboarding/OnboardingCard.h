@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 
 namespace tovanel {
@@ -20,11 +21,14 @@ class OnboardingCard final : public QWidget {
 public:
     explicit OnboardingCard(QWidget* parent = nullptr);
 
+    // An empty subtitle takes no room.
     void setContent(const QString& symbol, const SchemeColor& iconColor, const QString& title, const QString& subtitle);
     // Lets the icon, title and subtitle drawn now fade out over whatever setContent shows next, on the curve.
     void crossfadeContent(const MotionCurve& curve);
     // Replaces the trailing control (the old one is deleted); none removes it.
     void setTrailing(QWidget* trailing);
+    // A line under the subtitle (a warning), shown while the widget is; replaces the old one (deleted).
+    void setNote(QWidget* note);
     QWidget* trailing() const { return m_trailing; }
     QString title() const;
     QString subtitle() const;
@@ -48,7 +52,9 @@ private:
     QLabel* m_title;
     QLabel* m_subtitle;
     QHBoxLayout* m_row;
+    QVBoxLayout* m_text;
     QWidget* m_trailing = nullptr;
+    QWidget* m_note = nullptr;
 };
 
 // A plain rounded card-fill backing for any content (the launch-at-login row).

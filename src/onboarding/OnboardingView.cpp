@@ -3,8 +3,12 @@
 #include "core/keys/KeyDisplay.h"
 #include "onboarding/OnboardingCard.h"
 #include "settings/AppSettings.h"
+#include "settings/HotKeyRoute.h"
+#include "settings/ShortcutsTabRows.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/SettingRow.h"
+#include "settings/ui/SettingsInk.h"
+#include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandMark.h"
 #include "ui/PaintedView.h"
@@ -121,10 +125,18 @@ OnboardingView::OnboardingView(
     // Return presses the final button from anywhere in the window.
     DefaultButtonKey::set(this, m_final);
 
-    //: Welcome window: the hot-key card's title
-    m_hotKeyCard->setContent(QStringLiteral("command"), SchemeColor::same(Qt::black), tr("Open your history anywhere"),
-        //: Welcome window: the hot-key card's subtitle
-        tr("Press this hotkey to open Tovanel — click it to pick your own."));
+    // Beside the recorder while the hot key is taken, as the popup's empty state then offers none.
+    m_hotKeyNote = new SymbolCaption(
+        QStringLiteral("exclamationmark.triangle.fill"), hotKeyTakenWarning(), 11, QFont::Normal,
+        [](const ViewEnvironment&) { return SettingsInk::warningAmber(); }, QMargins(0, 4, 0, 0));
+    m_hotKeyNote->setObjectName(QStringLiteral("onboarding.hotKeyTaken"));
+    m_hotKeyCard->setNote(m_hotKeyNote);
+    applyHotKeyState();
+    // A Wayland desktop's shortcuts portal may answer while the window is up: the card then says which road the key
+    // takes.
+    for (auto changed : {&AppSettings::hotKeyUnavailableChanged, &AppSettings::trayUnavailableChanged,
+             &AppSettings::hotKeyRouteChanged})
+        connect(store, changed, this, &OnboardingView::applyHotKeyState);
     applyAccent();
     connect(store, &AppSettings::accentHexChanged, this, &OnboardingView::applyAccent);
     for (auto changed :
@@ -187,9 +199,35 @@ QWidget* OnboardingView::hotKeyCaps() const
     auto* row = new QHBoxLayout(caps);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    for (const QString& glyph : m_settings.hotKeyCombo().displayGlyphs())
+    // In the desktop's order (Ctrl, Alt, Shift, Super), as the recorder shows them.
+    for (const QString& glyph : capsInDesktopOrder(m_settings.hotKeyCombo().displayGlyphs()))
         row->addWidget(new Keycap(glyph, 12, 24, 24));
     return caps;
+}
+
+void OnboardingView::applyHotKeyState()
+{
+    // A taken hot key is not offered as the way in: the warning beside the recorder says what to do. Without a tray
+    // the hot key is the way in, and the card says what else opens Tovanel.
+    const bool taken = m_settings.hotKeyUnavailable();
+    QString subtitle;
+    if (m_settings.trayUnavailable() && taken) {
+        //: Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken;
+        //: "tovanel" is the command that starts Tovanel
+        subtitle = tr("This desktop has no tray: running tovanel again opens Tovanel.");
+    } else if (m_settings.trayUnavailable()) {
+        //: Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command
+        subtitle = tr("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
+                      "it to pick your own.");
+    } else if (!taken) {
+        subtitle = onboardingHotKeySubtitle(m_settings.hotKeyRoute());
+        //: Welcome window: the hot-key card's subtitle
+        subtitle = subtitle.isEmpty() ? tr("Press this hotkey to open Tovanel — click it to pick your own.") : subtitle;
+    }
+    //: Welcome window: the hot-key card's title
+    m_hotKeyCard->setContent(
+        QStringLiteral("command"), SchemeColor::same(Qt::black), tr("Open your history anywhere"), subtitle);
+    m_hotKeyNote->setVisible(taken);
 }
 
 void OnboardingView::setHotKeyRecorder(QWidget* recorder)

@@ -20,7 +20,8 @@ struct OnboardingPasteAccess {
 };
 
 // The whole content of the welcome window, on an opaque backdrop: the logo, "Welcome to Tovanel" and the tagline;
-// three cards (the hot key, pasting, launching at login); the privacy note; and the final button at the bottom right.
+// three cards (the hot key, which says when another program holds it and when the desktop has no tray; pasting;
+// launching at login); the privacy note; and the final button at the bottom right.
 // The cards write their settings at once. Whether pasting works is asked again every second and written only when the
 // answer changes; it decides the paste card, the "Grant…" button and the final button's text.
 class OnboardingView final : public QWidget {
@@ -36,6 +37,8 @@ public:
     // One tick of the trust poll (the timer's, and tests').
     void pollTrust();
     OnboardingCard* hotKeyCard() const { return m_hotKeyCard; }
+    // The warning beside the recorder while the hot key is taken.
+    QWidget* hotKeyNote() const { return m_hotKeyNote; }
     OnboardingCard* pasteCard() const { return m_pasteCard; }
     AccentFillButton* grantButton() const { return m_grant; }
     AccentFillButton* finalButton() const { return m_final; }
@@ -48,6 +51,8 @@ private:
     QWidget* buildHeader();
     QWidget* buildNote();
     QWidget* hotKeyCaps() const;
+    // The hot-key card's words for the hot key and the tray as they stand.
+    void applyHotKeyState();
     // Shows the trust state; `animated` when it changed while the window is up.
     void applyTrust(bool animated);
     void applyAccent();
@@ -58,6 +63,7 @@ private:
     bool m_trusted = false;
     QTimer* m_poll;
     OnboardingCard* m_hotKeyCard = nullptr;
+    QWidget* m_hotKeyNote = nullptr;
     OnboardingCard* m_pasteCard = nullptr;
     AccentFillButton* m_grant = nullptr;
     AccentFillButton* m_final = nullptr;

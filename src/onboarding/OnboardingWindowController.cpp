@@ -1,12 +1,15 @@
 #include "onboarding/OnboardingWindowController.h"
 
 #include "settings/AppSettings.h"
+#include "ui/ScreenFit.h"
 #include "ui/controls/AccentFillButton.h"
+#include "ui/controls/ScrollIndicator.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -71,11 +74,19 @@ void OnboardingWindowController::show()
         });
         if (m_recorder)
             m_view->setHotKeyRecorder(m_recorder);
-        layout->addWidget(m_view);
+        // In a scroll area: on a screen smaller than the view (a scale of 2) the window stays within the screen
+        // and the view scrolls.
+        auto* scroll = new QScrollArea(m_window.get());
+        scroll->setObjectName(QStringLiteral("onboarding.scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(m_view);
+        OverlayScrollIndicator::install(scroll);
+        layout->addWidget(scroll);
         // The window opens with the keyboard on its final button (not on the first switch), ringed.
         m_view->finalButton()->setFocus(Qt::OtherFocusReason);
         m_window->setMinimumSize(480, 580);
-        m_window->adjustSize();
+        m_window->resize(m_view->sizeHint().expandedTo(m_window->minimumSize()));
         QScreen* screen = m_s.screen ? m_s.screen() : QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
@@ -83,6 +94,7 @@ void OnboardingWindowController::show()
             QRect frame(QPoint(), m_window->size());
             frame.moveCenter(screen->availableGeometry().center());
             m_window->move(frame.topLeft());
+            ScreenFit::fitWindow(m_window.get(), screen);
         }
     }
     m_window->show();

@@ -21,7 +21,7 @@ void PermissionsService::promptForAccessibility() const
 void PermissionsService::openAccessibilitySettings() const
 {
     if (m_showNote) {
-        m_showNote(noteTitle(), noteBody());
+        m_showNote(noteTitle(), m_keys.onWayland() ? waylandNoteBody() : noteBody());
     }
 }
 
@@ -36,6 +36,14 @@ QString PermissionsService::noteBody()
     return QCoreApplication::translate("PermissionsService",
         "Pasting needs an X11 session with the XTest extension. The item is on the clipboard: paste it with Ctrl+V.",
         "Body of the note shown when pasting cannot type the paste keys");
+}
+
+QString PermissionsService::waylandNoteBody()
+{
+    return QCoreApplication::translate("PermissionsService",
+        "Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: "
+        "paste it with Ctrl+V.",
+        "Body of the note shown when pasting cannot type the paste keys into a Wayland window");
 }
 
 } // namespace tovanel

@@ -27,7 +27,9 @@ public:
     void openAccessibilitySettings() const;
 
     static QString noteTitle();
+    // The body on X11, and in a Wayland session without a virtual keyboard.
     static QString noteBody();
+    static QString waylandNoteBody();
 
 private:
     const KeyStrokeSink& m_keys;

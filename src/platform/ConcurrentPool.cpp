@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <pthread.h>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -63,9 +64,25 @@ struct ConcurrentPool::State {
     }
 };
 
+namespace {
+
+// The processors this process may run on (what "taskset" or a container leaves it), not all those the machine has:
+// more threads than processors only take turns, and those that hold a lock wait for their turn with it held.
+int usableProcessorCount()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        return std::max(1, CPU_COUNT(&allowed));
+    }
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+} // namespace
+
 ConcurrentPool& ConcurrentPool::shared()
 {
-    static ConcurrentPool pool(static_cast<int>(std::max(2U, std::thread::hardware_concurrency())));
+    static ConcurrentPool pool(std::max(2, usableProcessorCount()));
     return pool;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DisplayTime.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -43,12 +45,20 @@ public:
     // The application in front now; absent when no window is active.
     virtual std::optional<RunningApplication> frontmost() const = 0;
 
+    // When the application last announced by `activated` became active, on the display server's clock (X11: the
+    // time the active window changed); absent when not known. Already up to date inside `activated`.
+    virtual std::optional<DisplayTime> activationTime() const { return std::nullopt; }
+
     // This process's own identity: "io.tovanel.Tovanel".
     static QString ownBundleIdentifier();
 
 Q_SIGNALS:
     // Another application became active (a window of the same application becoming active is not announced).
     void activated(const tovanel::RunningApplication& application);
+    // What frontmost() returns changed: another application, another window, or none (which `activated` does not
+    // tell). Emitted before `activated`. For a reader that combines it with another source; not every
+    // implementation emits it.
+    void frontmostChanged();
 };
 
 } // namespace tovanel

@@ -37,16 +37,32 @@ bool GlobalHotKey::grabberInstalled()
     return registry().grabber != nullptr;
 }
 
-std::unique_ptr<GlobalHotKey> GlobalHotKey::make(quint32 keyCode, quint32 modifiers, Handler handler)
+std::unique_ptr<GlobalHotKey> GlobalHotKey::make(
+    quint32 keyCode, quint32 modifiers, Handler handler, KeysAfterPress keys)
 {
     Registry& state = registry();
     // The number is used up whatever the outcome, so a late press of a refused chord can never reach a newer one.
     const quint32 id = state.nextId++;
-    if (state.grabber == nullptr || !state.grabber->grab(id, keyCode, modifiers)) {
+    if (state.grabber == nullptr || !state.grabber->grab(id, keyCode, modifiers, keys)) {
         return nullptr;
     }
     state.handlers.insert(id, std::make_shared<Handler>(std::move(handler)));
     return std::unique_ptr<GlobalHotKey>(new GlobalHotKey(id));
+}
+
+void GlobalHotKey::setKeysWindow(quint64 window)
+{
+    if (HotKeyGrabber* grabber = registry().grabber) {
+        grabber->setKeysWindow(window);
+    }
+}
+
+void GlobalHotKey::releaseHeldKeys()
+{
+    const Registry& state = registry();
+    if (state.grabber != nullptr) {
+        state.grabber->releaseHeldKeys(state.lastPressTime);
+    }
 }
 
 GlobalHotKey::~GlobalHotKey()

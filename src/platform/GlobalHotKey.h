@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/HotKeyGrabber.h"
+
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
 
 namespace tovanel {
-
-class HotKeyGrabber;
 
 // One live registration of a global hot key. The chord stays taken while the object exists and has not been
 // unregistered; destroying it unregisters it.
@@ -25,7 +25,12 @@ public:
 
     // Registers the chord (stored key code and modifier mask); nothing when the desktop refuses it. The handler runs
     // on the GUI thread once for each press.
-    static std::unique_ptr<GlobalHotKey> make(quint32 keyCode, quint32 modifiers, Handler handler);
+    static std::unique_ptr<GlobalHotKey> make(
+        quint32 keyCode, quint32 modifiers, Handler handler, KeysAfterPress keys = KeysAfterPress::flow);
+    // The window a press of a chord registered with KeysAfterPress::waitForKeysWindow brings up (0: none).
+    static void setKeysWindow(quint64 window);
+    // The last press brought no window up (it hid the popup): the keys typed after it go on at once.
+    static void releaseHeldKeys();
 
     ~GlobalHotKey();
     GlobalHotKey(const GlobalHotKey&) = delete;

@@ -6,6 +6,16 @@
 
 namespace tovanel {
 
+// What the keys typed right after a chord's press do.
+enum class KeysAfterPress {
+    // They go where the keyboard is, as always.
+    flow,
+    // They wait, in the order typed, until the keys window has the keyboard (HotKeyGrabber::setKeysWindow), the press
+    // is let go (releaseHeldKeys) or a moment has passed: a window a press brings up gets the keyboard from the
+    // window manager a little later, and a key typed at once would reach the window behind it.
+    waitForKeysWindow,
+};
+
 // The desktop's side of the global hot keys: takes a key chord for the whole session so that its presses reach us
 // while another application is in front.
 //
@@ -22,9 +32,13 @@ public:
     virtual void setPressedHandler(Pressed pressed) = 0;
     // Takes the chord under the id; false when the desktop refuses it (another program holds it, the key has no
     // place on this keyboard), and then nothing of it stays taken.
-    virtual bool grab(quint32 id, quint32 keyCode, quint32 modifiers) = 0;
+    virtual bool grab(quint32 id, quint32 keyCode, quint32 modifiers, KeysAfterPress keys) = 0;
     // Gives the chord of the id back; an unknown id does nothing.
     virtual void release(quint32 id) = 0;
+    // The window a press of a waiting chord brings up (0: none, and such presses then hold nothing).
+    virtual void setKeysWindow(quint64 window) = 0;
+    // The press of that time stamp brought no window up: the keys it holds go on at once.
+    virtual void releaseHeldKeys(quint64 pressTime) = 0;
 };
 
 } // namespace tovanel

@@ -47,6 +47,9 @@ public:
     // Posts the stroke; false when nothing was posted (no XTest, the display is gone, the key has no place on this
     // keyboard). Never posts part of a stroke.
     virtual bool post(const KeyStroke& stroke) = 0;
+    // A Wayland session: strokes reach native windows only through the compositor's virtual keyboard, which is what
+    // a user without strokes is told about.
+    virtual bool onWayland() const { return false; }
 };
 
 } // namespace tovanel

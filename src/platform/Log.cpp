@@ -5,13 +5,127 @@
 
 #include <QDateTime>
 
-#include <cstdio>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace tovanel::log {
 namespace {
+
+// stderr's own thread. The reader of stderr (a terminal, a pager, the program that started us) may stop reading for a
+// while, or for good; a line written then blocks, and with the log's lock held, every thread that logs after it would
+// block too: the GUI thread (and with it the capture), the clipboard's X thread, the quit. Lines are handed to this
+// thread instead, which writes them in order and is the only one to wait. What it holds is bounded; a line past the
+// bound is dropped and counted, and a line says how many where they are missing.
+class StderrWriter {
+public:
+    static constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
+
+    // Never destroyed: its thread may still be writing while the process ends.
+    static StderrWriter& shared()
+    {
+        static StderrWriter* const writer = new StderrWriter;
+        return *writer;
+    }
+
+    void write(QByteArray line)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_bytes + line.size() > kMaxBytes) {
+            ++m_dropped;
+            return;
+        }
+        noteDropped();
+        m_bytes += line.size();
+        m_lines.push_back(std::move(line));
+        if (!m_started) {
+            m_started = true;
+            std::thread(&StderrWriter::run, this).detach();
+        }
+        m_wake.notify_one();
+    }
+
+    // Waits, at most that long, until every line handed over has been written.
+    void flush(int timeoutMs)
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_lines.empty() && !m_writing; });
+    }
+
+private:
+    StderrWriter() = default;
+
+    void noteDropped()
+    {
+        if (m_dropped == 0) {
+            return;
+        }
+        m_lines.push_back(
+            QByteArray::number(m_dropped) + " log lines were dropped here: the error output was not being read\n");
+        m_bytes += m_lines.back().size();
+        m_dropped = 0;
+    }
+
+    void run()
+    {
+        pthread_setname_np(pthread_self(), "tovanel-log");
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return !m_lines.empty(); });
+            std::deque<QByteArray> batch;
+            batch.swap(m_lines);
+            m_writing = true;
+            lock.unlock();
+            qsizetype written = 0;
+            for (const QByteArray& line : batch) {
+                writeWhole(line);
+                written += line.size();
+            }
+            lock.lock();
+            m_bytes -= written;
+            m_writing = false;
+            if (m_lines.empty()) {
+                noteDropped();
+            }
+            if (m_lines.empty()) {
+                m_idle.notify_all();
+            }
+        }
+    }
+
+    static void writeWhole(const QByteArray& line)
+    {
+        qsizetype offset = 0;
+        while (offset < line.size()) {
+            const ssize_t written
+                = ::write(STDERR_FILENO, line.constData() + offset, static_cast<size_t>(line.size() - offset));
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                return; // a stderr that fails takes the line with it, as it always did
+            }
+            offset += written;
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<QByteArray> m_lines;
+    qsizetype m_bytes = 0;
+    qint64 m_dropped = 0;
+    bool m_started = false;
+    bool m_writing = false;
+};
 
 struct SinkTable {
     std::mutex mutex;
@@ -28,6 +142,9 @@ struct SinkTable {
 SinkTable& table()
 {
     static SinkTable instance;
+    // Registered after the table is built, so it runs before the table is gone.
+    static const bool flushedAtExit = std::atexit([] { flushStderr(200); }) == 0;
+    Q_UNUSED(flushedAtExit);
     return instance;
 }
 
@@ -38,20 +155,19 @@ bool isConsoleLine(const Record& record)
 
 void writeToStderr(const Record& record, bool withDebug, bool verbose, const QDateTime& at)
 {
+    StderrWriter& writer = StderrWriter::shared();
     if (record.level == Level::Debug && !withDebug) {
         return;
     }
     if (isConsoleLine(record)) {
-        const QByteArray line = record.message.toUtf8() + '\n';
-        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        writer.write(record.message.toUtf8() + '\n');
         return;
     }
     if (!verbose && record.level != Level::Fault) {
         return;
     }
-    const QByteArray line = at.toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' ' + subsystem().toUtf8() + " ["
-        + record.category.toUtf8() + "] " + levelName(record.level).toUtf8() + ": " + record.message.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    writer.write(at.toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' ' + subsystem().toUtf8() + " ["
+        + record.category.toUtf8() + "] " + levelName(record.level).toUtf8() + ": " + record.message.toUtf8() + '\n');
 }
 
 } // namespace
@@ -138,6 +254,11 @@ void setStderrVerbose(bool verbose)
     for (const auto& [at, record] : t.held)
         writeToStderr(record, t.stderrDebug, t.stderrVerbose || t.stderrDebug, at);
     t.held.clear();
+}
+
+void flushStderr(int timeoutMs)
+{
+    StderrWriter::shared().flush(timeoutMs);
 }
 
 } // namespace tovanel::log

@@ -20,6 +20,10 @@ void setStderrEnabled(bool enabled);
 // Whether stderr carries every record (the default, and what diagnostics ask for) or only the console lines and
 // faults, so that a terminal shows a user what concerns them while the journal keeps the rest.
 void setStderrVerbose(bool verbose);
+// Waits, at most that long, until the lines logged so far have reached stderr: before the process leaves. They are
+// written by a thread of their own, the only one that waits for a reader that does not read (see Log.cpp).
+void flushStderr(int timeoutMs);
+
 // Keeps what would go to stderr until the next setStderrVerbose, which writes it by the verbosity it sets: start-up
 // logs before it knows whether diagnostics are on. The other sinks get every record at once.
 void holdStderr();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DisplayTime.h"
 #include "platform/Result.h"
 
 #include <QByteArray>
@@ -57,12 +58,19 @@ public:
     // (X11: the data leaves with its owner) may keep copies that came faster than they were polled, and shows the
     // next of them here once the poll has had the shown one in full; the others simply return the change count.
     virtual qint64 pollChangeCount() { return changeCount(); }
+    // The capture poll runs from now on (capture switched on), or no longer does. While it runs, copies that come
+    // faster than it reads them are kept for it, however long one poll takes (storing a copy can hold it up); a
+    // pasteboard that keeps no copies has nothing to do.
+    virtual void setPollRunning(bool running) { Q_UNUSED(running); }
     // Forgets copies kept for the poll but not shown yet, so that the change count stands for what is on the
     // pasteboard now: for callers that adopt the current count (capture switched on, own writes, a wipe).
     virtual void dropQueuedChanges() { }
     // The next pollChangeCount shows a copy kept for the poll: the poll should come at once rather than at its
     // interval, or kept copies pile up while they come faster than the interval.
     virtual bool hasCopyWaitingForPoll() const { return false; }
+    // When the contents shown now were put on the pasteboard, on the display server's clock (X11: the time their
+    // owner took the selection); absent when not known (our own writes, an empty pasteboard, no display server).
+    virtual std::optional<DisplayTime> changeTime() const { return std::nullopt; }
     // How many copies were given up since start because they came while the copies kept for the poll filled its
     // queue (for diagnostics); a pasteboard that keeps none gives up none.
     virtual qint64 copiesGivenUp() const { return 0; }

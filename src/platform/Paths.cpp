@@ -145,4 +145,13 @@ QString runtimeDirectory()
     return fallbackRuntimeDirectory();
 }
 
+QString displayPath(const QString& path)
+{
+    QString cleaned = QDir::cleanPath(path);
+    const QString home = QDir::homePath();
+    if (cleaned == home || cleaned.startsWith(home + u'/'))
+        cleaned = u'~' + cleaned.mid(home.size());
+    return cleaned;
+}
+
 } // namespace tovanel::paths

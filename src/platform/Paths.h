@@ -23,6 +23,9 @@ QString runtimeDirectory();
 // settings and every copy of them live in such folders. False when the folder is missing or not a folder afterwards;
 // a mode that cannot be changed is logged and the folder used all the same.
 bool makePrivateFolder(const QString& path, const QString& description);
+
+// A path as people read it: cleaned, with the home folder written "~" ("~/Downloads/Note.txt").
+QString displayPath(const QString& path);
 } // namespace paths
 
 } // namespace tovanel

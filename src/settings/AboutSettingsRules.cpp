@@ -60,6 +60,13 @@ QString updateStatusText(
         .arg(versionText, relativeDateText(*lastCheck, now, localeName));
 }
 
+QString updatesNotSetUpText(const QString& versionText)
+{
+    return QCoreApplication::translate("AboutSettingsView", "Tovanel %1 · updates aren’t set up for this build.",
+        "About: update status in a build that has no update feed; %1 is the version")
+        .arg(versionText);
+}
+
 QUrl websiteAddress(const QString& host)
 {
     return QUrl(QStringLiteral("https://") + host, QUrl::StrictMode);

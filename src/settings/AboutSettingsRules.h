@@ -17,6 +17,9 @@ inline constexpr double kCopiedSeconds = 0.9;
 // checked <when>." with the check's date relative to `now` in the words of `localeName` (an ICU locale).
 QString updateStatusText(
     const QString& versionText, const std::optional<Timestamp>& lastCheck, Timestamp now, const QString& localeName);
+// The subtitle of "Software Update" in a build without an update feed: "Tovanel <version> · updates aren’t set up for
+// this build."
+QString updatesNotSetUpText(const QString& versionText);
 
 // The date relative to now, wide, named where the language has a name ("yesterday", "now"); the largest unit
 // that is at least one (seconds, minutes, hours, days, weeks, months, years).

@@ -95,6 +95,18 @@ void AppSettings::setHotKeyUnavailable(bool value)
     Q_EMIT hotKeyUnavailableChanged();
 }
 
+void AppSettings::setHotKeyRoute(const HotKeyRoute& route)
+{
+    m_hotKeyRoute = route;
+    Q_EMIT hotKeyRouteChanged();
+}
+
+void AppSettings::setTrayUnavailable(bool value)
+{
+    m_trayUnavailable = value;
+    Q_EMIT trayUnavailableChanged();
+}
+
 void AppSettings::setPopupLayoutResetTick(quint64 value)
 {
     m_popupLayoutResetTick = value;
@@ -150,6 +162,7 @@ void AppSettings::load(const QStringList& preferredLanguages)
 
     m_suppressLaunchAtLoginSideEffect = false;
     m_hotKeyUnavailable = false;
+    m_trayUnavailable = false;
     m_popupLayoutResetTick = 0;
 }
 
@@ -208,6 +221,11 @@ void AppSettings::resetPopupLayout()
     m_defaults.removeValue(QLatin1String(SettingsKeys::lastPopupOriginY));
     m_defaults.removeValue(QLatin1String(SettingsKeys::centeredHeightFraction));
     setPopupLayoutResetTick(m_popupLayoutResetTick + 1);
+}
+
+HotKeyCombo AppSettings::defaultHotKeyCombo()
+{
+    return HotKeyCombo {49, 2048, QStringLiteral("Space")};
 }
 
 HotKeyCombo AppSettings::hotKeyCombo() const

@@ -7,6 +7,7 @@
 #include "platform/DefaultsValue.h"
 #include "platform/UserDefaults.h"
 #include "settings/AccentPalette.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/LoginItemService.h"
 #include "settings/SettingsValueTypes.h"
 
@@ -63,6 +64,9 @@ class AppSettings final : public QObject {
     Q_PROPERTY(qint64 hotKeyModifiers READ hotKeyModifiers WRITE setHotKeyModifiers NOTIFY hotKeyModifiersChanged)
     Q_PROPERTY(QString hotKeyLabel READ hotKeyLabel WRITE setHotKeyLabel NOTIFY hotKeyLabelChanged)
     Q_PROPERTY(bool hotKeyUnavailable READ hotKeyUnavailable WRITE setHotKeyUnavailable NOTIFY hotKeyUnavailableChanged)
+    // Not stored: the desktop was asked and has no tray (no StatusNotifier host, no XEmbed tray), so the tray icon
+    // is no way to the popup.
+    Q_PROPERTY(bool trayUnavailable READ trayUnavailable WRITE setTrayUnavailable NOTIFY trayUnavailableChanged)
     Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY
             hasCompletedOnboardingChanged)
     Q_PROPERTY(bool restoreClipboardAfterPaste READ restoreClipboardAfterPaste WRITE setRestoreClipboardAfterPaste
@@ -136,6 +140,9 @@ public:
     qint64 hotKeyModifiers() const { return m_hotKeyModifiers; }
     const QString& hotKeyLabel() const { return m_hotKeyLabel; }
     bool hotKeyUnavailable() const { return m_hotKeyUnavailable; }
+    // How the hot key reaches us in this session (not stored: the launch finds it out).
+    const HotKeyRoute& hotKeyRoute() const { return m_hotKeyRoute; }
+    bool trayUnavailable() const { return m_trayUnavailable; }
     const PopupBindings& popupBindings() const { return m_popupBindings; }
     WebSearchEngine webSearchEngine() const { return m_webSearchEngine; }
     ListTextWeight listTextWeight() const { return m_listTextWeight; }
@@ -188,6 +195,8 @@ public:
     void setHotKeyModifiers(qint64 value);
     void setHotKeyLabel(const QString& value);
     void setHotKeyUnavailable(bool value);
+    void setHotKeyRoute(const HotKeyRoute& route);
+    void setTrayUnavailable(bool value);
     void setPopupBindings(const PopupBindings& value);
     void setWebSearchEngine(WebSearchEngine value);
     void setListTextWeight(ListTextWeight value);
@@ -261,6 +270,8 @@ public:
 
     // The combination of the three stored hot-key values; an empty label when they do not fit 32 bits.
     HotKeyCombo hotKeyCombo() const;
+    // The hot key of a fresh install: Alt+Space.
+    static HotKeyCombo defaultHotKeyCombo();
     // Three assignments, each stored and announced: code, modifiers, label.
     void setHotKeyCombo(const HotKeyCombo& combo);
 
@@ -303,6 +314,8 @@ Q_SIGNALS:
     void hotKeyModifiersChanged();
     void hotKeyLabelChanged();
     void hotKeyUnavailableChanged();
+    void hotKeyRouteChanged();
+    void trayUnavailableChanged();
     void popupBindingsChanged();
     void webSearchEngineChanged();
     void listTextWeightChanged();
@@ -374,6 +387,8 @@ private:
     qint64 m_hotKeyModifiers {};
     QString m_hotKeyLabel {};
     bool m_hotKeyUnavailable = false;
+    HotKeyRoute m_hotKeyRoute;
+    bool m_trayUnavailable = false;
     PopupBindings m_popupBindings {};
     WebSearchEngine m_webSearchEngine {};
     ListTextWeight m_listTextWeight {};

@@ -96,6 +96,12 @@ double settingsMinimumWidth(const QList<double>& titleWidths)
     return std::clamp(total, 480.0, 640.0);
 }
 
+double settingsMinimumWidthForEqualPills(double widestPillTitle, int pills)
+{
+    // The bar's margins (16 each side) and the 2 between neighbours, as the tab bar lays its pills out.
+    return std::ceil(pills * widestPillTitle * 0.85 + 32 + 2.0 * std::max(0, pills - 1));
+}
+
 QString settingsVersionString(const std::optional<QString>& shortVersion, const std::optional<QString>& build)
 {
     const QString version = shortVersion && !shortVersion->isEmpty() ? *shortVersion : QStringLiteral("0.1.0");

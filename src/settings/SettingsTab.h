@@ -22,6 +22,10 @@ QString settingsTabIdentifier(SettingsTab tab);
 // The narrowest the window may be so that every tab title fits its pill: each title's width (12 pt semibold) rounded
 // up plus 18, 2 between neighbours, 40 for the bar's margins; kept between 480 and 640.
 double settingsMinimumWidth(const QList<double>& titleWidths);
+// The narrowest the window may be so that the widest pill title (its width at the pills' own size) fits its share of
+// the bar at the least size the pills shrink titles to (0.85): the pills are of equal width, so a longer language's
+// longest title ("Almacenamiento") needs more than the sum of all titles gives. Not bounded above.
+double settingsMinimumWidthForEqualPills(double widestPillTitle, int pills);
 inline constexpr double settingsMinimumHeight = 460;
 inline constexpr double settingsInitialSide = 560;
 

@@ -4,6 +4,7 @@
 #include "storage/ClipColumns.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace tovanel {
@@ -23,10 +24,43 @@ constexpr qint64 kRowsPerRangeRead = 2048;
 // for one range rather than for the whole read, and threads that are held up by slower ranges or by other work
 // leave theirs to the others. More would add merge steps and statements for little.
 constexpr qint64 kRangesPerThread = 4;
+// Chosen rows at most this many rowids apart are read as one span, the rows between them passed over.
+constexpr qint64 kChosenRowGap = 32;
+
+using Part = std::optional<StorageResult<SealedClipPage>>;
+
+// A part read on its own thread, put in page order there and, when asked, decoded there too: what is left for one
+// thread is a merge.
+void settle(Part& part, const ClipPageReader::AheadDecoding* ahead)
+{
+    if (*part) {
+        part->value().sortInPageOrder();
+        if (ahead) {
+            part->value().decodeAhead(ahead->key);
+        }
+    }
+}
+
+// The parts' pages, and the rows they hold; the first part's failure.
+StorageResult<std::vector<SealedClipPage>> pagesOf(std::vector<Part>& parts, qsizetype& rows)
+{
+    std::vector<SealedClipPage> pages;
+    pages.reserve(parts.size());
+    rows = 0;
+    for (Part& part : parts) {
+        if (!*part) {
+            return part->error();
+        }
+        rows += part->value().size();
+        pages.push_back(std::move(*part).value());
+    }
+    return pages;
+}
 
 } // namespace
 
-StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRanges(DatabasePool& pool, int limit)
+StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRanges(
+    DatabasePool& pool, int limit, const AheadDecoding* ahead)
 {
     // Reading a large table is bound by SQLCipher opening its pages one by one, so a page that takes every row is
     // read as consecutive rowid ranges on several reader connections at once. Each range is its own read, so the
@@ -43,7 +77,11 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
             return value.value().toInteger().value_or(0);
         };
         auto before = integerOf(QStringLiteral("PRAGMA data_version"));
-        auto count = before ? integerOf(QStringLiteral("SELECT COUNT(*) FROM clip")) : before;
+        // Counted no further than one row past the page: a table that holds more is read through its indexes, and
+        // counting it whole would read every entry of one of them.
+        auto count = before
+            ? integerOf(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM clip LIMIT %1)").arg(qint64 {limit} + 1))
+            : before;
         if (!count) {
             return count.error();
         }
@@ -54,6 +92,20 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         ConcurrentPool& threads = ConcurrentPool::shared();
         const int workers = std::min(threads.threadCount(), pool.maximumReaderCount() - 2);
         const int ranges = static_cast<int>(std::min<qint64>(rows / kRowsPerRangeRead, workers * kRangesPerThread));
+        if (limit < rows && workers >= 2) {
+            auto chosen = readChosenRows(pool, lead, limit, workers, ahead);
+            if (!chosen || !chosen.value()) {
+                return chosen;
+            }
+            auto after = integerOf(QStringLiteral("PRAGMA data_version"));
+            if (!after) {
+                return after.error();
+            }
+            if (after.value() != before.value()) {
+                return std::optional<SealedClipPage>(); // a write committed meanwhile
+            }
+            return chosen;
+        }
         if (limit < rows || workers < 2 || ranges < 2) {
             return std::optional<SealedClipPage>();
         }
@@ -65,7 +117,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
 
         // Equal rowid spans; the last range ends at the greatest rowid.
         const quint64 span = static_cast<quint64>(last.value()) - static_cast<quint64>(first.value());
-        std::vector<std::optional<StorageResult<SealedClipPage>>> parts(static_cast<size_t>(ranges));
+        std::vector<Part> parts(static_cast<size_t>(ranges));
         threads.parallelForInSteps(
             ranges, workers,
             [&](int range) {
@@ -77,10 +129,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
                 auto& part = parts[static_cast<size_t>(range)];
                 part = pool.readSync(
                     [&](DatabaseConnection& db) { return readRowidRange(db, from, to, rows / ranges); });
-                // Each range is put in page order on its own thread; what is left for one thread is a merge.
-                if (*part) {
-                    part->value().sortInPageOrder();
-                }
+                settle(part, ahead);
             },
             Priority::Utility);
 
@@ -91,28 +140,132 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         if (after.value() != before.value()) {
             return std::optional<SealedClipPage>(); // a write committed meanwhile
         }
-        std::vector<SealedClipPage> sorted;
-        sorted.reserve(parts.size());
         qsizetype read = 0;
-        for (auto& part : parts) {
-            if (!*part) {
-                return part->error();
-            }
-            read += part->value().size();
-            sorted.push_back(std::move(*part).value());
+        auto sorted = pagesOf(parts, read);
+        if (!sorted) {
+            return sorted.error();
         }
         if (read != rows) {
             return std::optional<SealedClipPage>();
         }
-        SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted));
+        SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted).value());
         merged.setTableRows(rows);
         return std::optional<SealedClipPage>(std::move(merged));
     });
 }
 
-StorageResult<SealedClipPage> ClipPageReader::readPageOnPool(DatabasePool& pool, int limit)
+StorageResult<std::optional<SealedClipPage>> ClipPageReader::readChosenRows(
+    DatabasePool& pool, DatabaseConnection& lead, int limit, int workers, const AheadDecoding* ahead)
 {
-    auto inRanges = readWholeTableInRanges(pool, limit);
+    using Outcome = StorageResult<std::optional<SealedClipPage>>;
+    auto chosen = PageRowSelection::choose(lead, limit);
+    if (!chosen || !chosen.value()) {
+        return chosen ? Outcome(std::nullopt) : Outcome(chosen.error());
+    }
+    const std::vector<PageRowSelection::Row>& rows = chosen.value()->rows;
+    // Consecutive slices of the chosen rows, each read on a reader of its own as the rowid spans it covers.
+    ConcurrentPool& threads = ConcurrentPool::shared();
+    const auto total = static_cast<qint64>(rows.size());
+    const int slices = static_cast<int>(
+        std::clamp<qint64>(total / kRowsPerRangeRead, 1, static_cast<qint64>(workers) * kRangesPerThread));
+    std::vector<Part> parts(static_cast<size_t>(slices));
+    std::atomic<bool> exact {true};
+    threads.parallelForInSteps(
+        slices, workers,
+        [&](int slice) {
+            const auto begin = static_cast<size_t>(total * slice / slices);
+            const auto end = static_cast<size_t>(total * (slice + 1) / slices);
+            auto& part = parts[static_cast<size_t>(slice)];
+            part = pool.readSync([&](DatabaseConnection& db) -> StorageResult<SealedClipPage> {
+                SealedClipPage page(static_cast<qsizetype>(end - begin));
+                bool sortOrderZero = true;
+                auto read = readChosenSlice(db, rows.data() + begin, rows.data() + end, page, sortOrderZero);
+                if (!read) {
+                    return read.error();
+                }
+                if (!sortOrderZero) {
+                    exact = false;
+                }
+                return page;
+            });
+            settle(part, ahead);
+        },
+        Priority::Utility);
+    qsizetype read = 0;
+    auto sorted = pagesOf(parts, read);
+    if (!sorted) {
+        return sorted.error();
+    }
+    if (!exact || read != total) {
+        return Outcome(std::nullopt); // a row chosen by its copy time is not at sortOrder 0, or one went meanwhile
+    }
+    SealedClipPage merged = SealedClipPage::mergedInPageOrder(std::move(sorted).value());
+    merged.keepFirst(limit); // pinned rows beyond the page
+    return Outcome(std::move(merged));
+}
+
+StorageResult<void> ClipPageReader::readChosenSlice(DatabaseConnection& db, const PageRowSelection::Row* from,
+    const PageRowSelection::Row* to, SealedClipPage& page, bool& sortOrderZero)
+{
+    const QString sql = QStringLiteral("SELECT rowid, ") + kPageColumns
+        + QStringLiteral(" FROM clip WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
+    auto statement = db.cachedStatement(sql);
+    if (!statement) {
+        return statement.error();
+    }
+    Statement& s = *statement.value();
+    const SealedClipPage::Columns columns(s);
+    const int sortOrder = columns.order[1];
+    while (from != to) {
+        // A span of chosen rows close enough together that reading the rows between them costs less than another
+        // statement.
+        const PageRowSelection::Row* last = from;
+        while (last + 1 != to && (last + 1)->rowid - last->rowid <= kChosenRowGap) {
+            ++last;
+        }
+        if (auto bound = s.bind(StatementArguments {DatabaseValue(from->rowid), DatabaseValue(last->rowid)}); !bound) {
+            s.reset();
+            return bound;
+        }
+        const PageRowSelection::Row* next = from;
+        for (;;) {
+            auto stepped = s.step();
+            if (!stepped) {
+                s.reset();
+                return stepped.error();
+            }
+            if (stepped.value() == Statement::Step::Done) {
+                break;
+            }
+            const qint64 rowid = s.integer(0);
+            while (next != last + 1 && next->rowid < rowid) {
+                ++next; // a chosen row that is gone: the count of the rows read tells
+            }
+            if (next == last + 1 || next->rowid != rowid) {
+                continue; // between two chosen rows
+            }
+            if (next->byCopyTime) {
+                const auto type = s.columnType(sortOrder);
+                if (!((type == DatabaseValue::Type::Integer || type == DatabaseValue::Type::Real)
+                        && s.real(sortOrder) == 0.0)) {
+                    sortOrderZero = false;
+                }
+            }
+            if (auto appended = page.append(s, columns, true); !appended) {
+                s.reset();
+                return appended;
+            }
+            ++next;
+        }
+        s.reset();
+        from = last + 1;
+    }
+    return {};
+}
+
+StorageResult<SealedClipPage> ClipPageReader::readPageOnPool(DatabasePool& pool, int limit, const AheadDecoding* ahead)
+{
+    auto inRanges = readWholeTableInRanges(pool, limit, ahead);
     if (!inRanges) {
         return inRanges.error();
     }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -270,6 +271,11 @@ void DatabaseConnection::makePrivateFile(const QString& path)
 
 StorageResult<std::unique_ptr<DatabaseConnection>> DatabaseConnection::open(const QString& path, Mode mode)
 {
+    // Before the library's first use: SQLite keeps statistics of its memory, which nothing here reads, under one
+    // process-wide mutex taken at every allocation, and the readers of a large table in parallel spent more time
+    // waiting for it than reading (ten readers of 100,000 rows were as fast as two, for twice the processor time).
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     if (mode == Mode::ReadWrite) {
         makePrivateFile(path);
     }

@@ -1,6 +1,6 @@
 #include "storage/ImageFormat.h"
 
-#include <array>
+#include "platform/HeifHeader.h"
 
 namespace tovanel {
 
@@ -37,18 +37,11 @@ std::optional<QString> imageFormatFromMagic(const QByteArray& data)
     }
     if (head.size() >= 12 && bytesMatchAt(QByteArrayLiteral("ftyp"), 4, head)) {
         const QByteArray brand = head.mid(8, 4);
-        static const std::array<QByteArray, 2> avifBrands {"avif", "avis"};
-        static const std::array<QByteArray, 11> heicBrands {
-            "heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs", "mif1", "msf1", "mif2"};
-        for (const QByteArray& candidate : avifBrands) {
-            if (brand == candidate) {
-                return QStringLiteral("avif");
-            }
+        if (brand == "avif" || brand == "avis") {
+            return QStringLiteral("avif");
         }
-        for (const QByteArray& candidate : heicBrands) {
-            if (brand == candidate) {
-                return QStringLiteral("heic");
-            }
+        if (isHeifHeader(head)) {
+            return QStringLiteral("heic");
         }
     }
     return std::nullopt;

@@ -208,13 +208,14 @@ StorageFuture<SQLiteHistoryStore::LoadedPage> SQLiteHistoryStore::loadPageWithFa
     return ConcurrentPool::shared().submit(
         Priority::UserInitiated, [database, key, limit]() -> StorageResult<LoadedPage> {
             DatabasePool& pool = database->pool();
-            auto page = ClipPageReader::readPageOnPool(pool, limit);
+            const ClipPageReader::AheadDecoding decoding {key};
+            auto page = ClipPageReader::readPageOnPool(pool, limit, &decoding);
             if (!page) {
                 return page.error();
             }
             pool.releaseIdleReaderMemory();
-            return LoadedPage {
-                page.value().entries(key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize),
+            return LoadedPage {page.value().takeEntries(
+                                   key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize),
                 page.value().holdsEveryRow(), page.value().anyPlaintext()};
         });
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 
 namespace tovanel {
@@ -272,6 +273,21 @@ int classRank(Type type)
         return 3;
     }
     return 0;
+}
+
+// Consecutive chunks of `count` rows, each a utility item of its own on the pool.
+void inChunks(qsizetype count, qsizetype chunkSize, const std::function<void(qsizetype start, qsizetype end)>& body)
+{
+    chunkSize = std::max<qsizetype>(chunkSize, 1);
+    const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
+    ConcurrentPool& pool = ConcurrentPool::shared();
+    pool.parallelForInSteps(
+        static_cast<int>(chunkCount), pool.threadCount(),
+        [&](int chunk) {
+            const qsizetype start = chunk * chunkSize;
+            body(start, std::min(count, start + chunkSize));
+        },
+        Priority::Utility);
 }
 
 } // namespace
@@ -552,6 +568,19 @@ SealedClipPage SealedClipPage::mergedInPageOrder(std::vector<SealedClipPage> par
         merged.m_anyPlaintext = merged.m_anyPlaintext || part.m_anyPlaintext;
     }
     merged.m_segments.emplace_back(); // later rows go after the pages taken over
+    // Items decoded ahead come along when every part has them, their indexes counted across the parts.
+    const bool ahead
+        = std::all_of(parts.begin(), parts.end(), [](const SealedClipPage& part) { return part.m_ahead.size() == 1; });
+    if (ahead) {
+        quint32 base = 0;
+        for (SealedClipPage& part : parts) {
+            for (Row& row : part.m_rows) {
+                row.ahead += base;
+            }
+            base += static_cast<quint32>(part.m_ahead.front().size());
+            merged.m_ahead.push_back(std::move(part.m_ahead.front()));
+        }
+    }
     merged.m_rows.resize(total); // unwritten: each stretch writes its own records
 
     // The merge is the one step of a large read that no other thread shares unless it is cut: the result is cut in
@@ -669,6 +698,46 @@ ClipboardEntry SealedClipPage::entry(
     return entry;
 }
 
+void SealedClipPage::decodeAhead(const std::optional<QByteArray>& key)
+{
+    std::vector<ClipboardEntry> items;
+    items.reserve(m_rows.size());
+    TextInterner repeatedTexts;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        items.push_back(entry(static_cast<qsizetype>(i), key, repeatedTexts));
+        m_rows[i].ahead = static_cast<quint32>(i);
+    }
+    m_ahead.clear();
+    m_ahead.push_back(std::move(items));
+}
+
+QList<ClipboardEntry> SealedClipPage::takeEntries(
+    const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize)
+{
+    if (m_ahead.empty()) {
+        return entries(key, parallelThreshold, chunkSize);
+    }
+    // Where each part's items begin in the count across the parts.
+    std::vector<quint32> bases;
+    quint32 base = 0;
+    for (const std::vector<ClipboardEntry>& part : m_ahead) {
+        bases.push_back(base);
+        base += static_cast<quint32>(part.size());
+    }
+    QList<ClipboardEntry> items = entryListWithRoomInFront(size(), [&](ClipboardEntry* slots) {
+        inChunks(size(), chunkSize, [&](qsizetype start, qsizetype end) {
+            for (qsizetype i = start; i < end; ++i) {
+                const quint32 at = m_rows[static_cast<size_t>(i)].ahead;
+                const auto part
+                    = static_cast<size_t>(std::upper_bound(bases.begin(), bases.end(), at) - bases.begin() - 1);
+                new (slots + i) ClipboardEntry(std::move(m_ahead[part][at - bases[part]]));
+            }
+        });
+    });
+    m_ahead.clear();
+    return items;
+}
+
 QList<ClipboardEntry> SealedClipPage::entries(
     const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const
 {
@@ -686,19 +755,12 @@ QList<ClipboardEntry> SealedClipPage::entries(
         // The launch decodes its rows while the rest of the start-up runs its own short tasks on the pool: each chunk
         // is a utility item of its own, so those tasks wait at most for a chunk, and every thread they leave free
         // decodes.
-        const qsizetype chunkCount = (count + chunkSize - 1) / chunkSize;
-        ConcurrentPool& pool = ConcurrentPool::shared();
-        pool.parallelForInSteps(
-            static_cast<int>(chunkCount), pool.threadCount(),
-            [&](int chunk) {
-                const qsizetype start = chunk * chunkSize;
-                const qsizetype end = std::min(count, start + chunkSize);
-                TextInterner repeatedTexts;
-                for (qsizetype i = start; i < end; ++i) {
-                    new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
-                }
-            },
-            Priority::Utility);
+        inChunks(count, chunkSize, [&](qsizetype start, qsizetype end) {
+            TextInterner repeatedTexts;
+            for (qsizetype i = start; i < end; ++i) {
+                new (slots + i) ClipboardEntry(entry(i, key, repeatedTexts));
+            }
+        });
     });
 }
 

@@ -58,6 +58,14 @@ public:
     // A large merge runs on the pool in stretches of the result of about kRowsPerMergeStretch rows.
     static SealedClipPage mergedInPageOrder(std::vector<SealedClipPage> parts);
 
+    // Keeps the first rows only.
+    void keepFirst(qsizetype count)
+    {
+        if (count >= 0 && count < size()) {
+            m_rows.resize(static_cast<size_t>(count));
+        }
+    }
+
     // The item of the row at the index.
     ClipboardEntry entry(qsizetype index, const std::optional<QByteArray>& key) const;
 
@@ -75,6 +83,14 @@ public:
     // chunks of `chunkSize` rows decoded in parallel straight into their places in the result.
     QList<ClipboardEntry> entries(
         const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize) const;
+
+    // Decodes every row's item now, on the calling thread: a page read in parts, each on a thread of its own, has its
+    // parts decoded there as each is read, rather than the whole page after the last part. The items follow their
+    // rows through sorting, merging and keepFirst.
+    void decodeAhead(const std::optional<QByteArray>& key);
+    // The items of every row in order, those decoded ahead moved out (the others decoded as entries() does).
+    QList<ClipboardEntry> takeEntries(
+        const std::optional<QByteArray>& key, qsizetype parallelThreshold, qsizetype chunkSize);
 
 private:
     // The item, its repeated texts (source application, link host, code language, image format) shared through the
@@ -97,6 +113,7 @@ private:
     // merge's result is allocated without a pass that writes it before the stretches do.
     struct Row {
         quint32 segment; // the buffer that holds the row's cells and order bytes
+        quint32 ahead; // with items decoded ahead: the row's item, counted across m_ahead's parts
         quint64 offset; // of the row's cells in it
         OrderValue order[4];
     };
@@ -138,6 +155,9 @@ private:
     // written never move), and pages that are taken over bring theirs along.
     std::vector<std::vector<char>> m_segments;
     std::vector<Row, UnwrittenAllocator<Row>> m_rows;
+    // The items decoded ahead, by the parts they were decoded in (one part until pages are merged); every row has one
+    // or none does.
+    std::vector<std::vector<ClipboardEntry>> m_ahead;
     bool m_anyPlaintext = false;
     qint64 m_tableRows = -1;
 };

@@ -7,11 +7,13 @@
 #include "clipboard/SidePreviewDateFormatter.h"
 #include "core/ColorHelpers.h"
 #include "core/TextHelpers.h"
+#include "detail/model/TextMetricsCache.h"
 
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tovanel {
 
@@ -78,12 +80,8 @@ struct Candidate {
 
 bool containsLineBreak(QStringView text)
 {
-    for (const char32_t scalar : text.toUcs4()) {
-        if (isNewlineScalar(scalar)) {
-            return true;
-        }
-    }
-    return false;
+    // Every line break is one unit of the Basic Multilingual Plane, which no surrogate equals.
+    return std::any_of(text.begin(), text.end(), [](QChar unit) { return isNewlineScalar(unit.unicode()); });
 }
 
 QStringList splitAtLineFeeds(const QString& text, int maxSplits)
@@ -111,12 +109,33 @@ bool sidePreviewIsTruncated(const ClipboardEntry& entry, std::optional<bool> row
     if (entry.note && !entry.note->isEmpty()) {
         return true;
     }
-    const QString trimmed = entry.text.toString().trimmed();
-    if (containsLineBreak(trimmed)) {
+    // Read in place, trimmed as QString trims: a text of megabytes is neither widened nor copied to be looked at.
+    const auto [start, end, breaks] = entry.text.visit([](auto text) {
+        qsizetype first = 0;
+        qsizetype last = text.size();
+        while (first < last && QChar(text[first]).isSpace())
+            ++first;
+        while (last > first && QChar(text[last - 1]).isSpace())
+            --last;
+        for (qsizetype i = first; i < last; ++i)
+            if (isNewlineScalar(QChar(text[i]).unicode()))
+                return std::tuple(first, last, true);
+        return std::tuple(first, last, false);
+    });
+    if (breaks) {
         return true;
     }
     if (!rowReportedTruncation) {
-        return charactersUpTo(trimmed, kSingleLineLimit) > kSingleLineLimit;
+        // More than a line's characters, counted in a head of the text that grows until it holds them or all of it.
+        for (qsizetype reach = 1024;; reach *= 4) {
+            const qsizetype length = std::min(end - start, reach);
+            if (charactersUpTo(entry.text.mid(start, length), kSingleLineLimit) > kSingleLineLimit) {
+                return true;
+            }
+            if (length == end - start) {
+                return false;
+            }
+        }
     }
     return *rowReportedTruncation;
 }
@@ -196,8 +215,9 @@ LeadingLines leadingLines(const QString& text, int mostLines, qsizetype byteLimi
     const QString t = prefixWithinUTF8Bytes(text, byteLimit);
     const QStringList pieces = splitAtLineFeeds(t, lineCount);
     const QString joined = QStringList(pieces.mid(0, lineCount)).join(QLatin1Char('\n'));
+    // The prefix is the whole text exactly when it is as long: a text of megabytes is not converted to be compared.
     const qsizetype tBytes = t.toUtf8().size();
-    const bool complete = tBytes == text.toUtf8().size() || joined.toUtf8().size() < tBytes;
+    const bool complete = t.size() == text.size() || joined.toUtf8().size() < tBytes;
     return {joined, complete};
 }
 
@@ -283,6 +303,17 @@ SidePreviewTextWindow sidePreviewTextWindow(
     }
 }
 
+SidePreviewTextWindow sidePreviewTextWindow(
+    const CompactText& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks)
+{
+    // Without a query the window is the text's leading lines within its widest byte window: a head one unit longer
+    // than that window gives the same lines and still tells that the text goes on.
+    constexpr qsizetype kReach = (kFirstByteWindow << kByteWindows) + 1;
+    if (text.size() > kReach && !trimmedNonEmpty(query))
+        return sidePreviewTextWindow(text.left(kReach), query, mostLines, maskSensitive, maskLinks);
+    return sidePreviewTextWindow(text.toString(), query, mostLines, maskSensitive, maskLinks);
+}
+
 QString sidePreviewTextBody(
     const QString& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks)
 {
@@ -310,26 +341,16 @@ std::optional<QString> sidePreviewFooterStats(const ClipboardEntry& entry)
 {
     switch (entry.kind) {
     case ClipboardContentType::Text: {
-        const TextMetrics metrics = EntryTexts::textMetrics(entry);
+        // Counted once per version of the item (the same counts the detail page's facts show), without widening a
+        // long text: selecting a row of megabytes no longer walks its characters twice on every show.
+        const TextMetrics metrics = TextMetricsCache::metrics(entry);
         return localizedCountLabel(metrics.characters, CountUnit::chars) + kSeparator
-            + localizedCountLabel(EntryTexts::wordCount(entry), CountUnit::words);
+            + localizedCountLabel(metrics.words, CountUnit::words);
     }
     case ClipboardContentType::Code: {
-        qint64 lines = 0;
-        if (entry.lineCount) {
-            lines = *entry.lineCount;
-        } else {
-            QString piece;
-            for (const char32_t scalar : entry.text.toString().toUcs4()) {
-                if (isNewlineScalar(scalar)) {
-                    lines += piece.isEmpty() ? 0 : 1;
-                    piece.clear();
-                } else {
-                    piece.append(QString::fromUcs4(&scalar, 1));
-                }
-            }
-            lines += piece.isEmpty() ? 0 : 1;
-        }
+        // Its lines that hold a character other than a line break: the stored count, else the counts' lines.
+        const qint64 lines
+            = entry.lineCount ? qint64(*entry.lineCount) : qint64(TextMetricsCache::metrics(entry).lines);
         QString text = localizedCountLabel(lines, CountUnit::lines);
         if (entry.codeLanguage) {
             text += kSeparator + *entry.codeLanguage;

@@ -52,6 +52,10 @@ struct SidePreviewTextWindow {
 };
 SidePreviewTextWindow sidePreviewTextWindow(
     const QString& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks);
+// The same for an item's text as the history holds it: without a query only its head is widened, as far as the
+// window can reach.
+SidePreviewTextWindow sidePreviewTextWindow(
+    const CompactText& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks);
 // The window's text alone.
 QString sidePreviewTextBody(
     const QString& text, const QString& query, int mostLines, bool maskSensitive, bool maskLinks);

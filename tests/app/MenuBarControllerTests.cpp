@@ -1499,12 +1499,15 @@ TEST_F(MenuBarControllerTests, ScreenReadersMeetEachWindowAndControlByRoleNameAn
         EXPECT_GE(application->indexOfChild(menuElement), 0);
         EXPECT_TRUE(menu->hasFocus());
         EXPECT_TRUE(menuElement->state().focused);
-        QStringList items;
+        // Each item reads as its title, its key as its shortcut.
+        QMap<QString, QString> items;
         for (QAccessibleInterface* item : childrenOf(menuElement)) {
             if (item->role() == QAccessible::MenuItem)
-                items.append(item->text(QAccessible::Name).section(u'\t', 0, 0)); // the key cap follows a tab
+                items.insert(item->text(QAccessible::Name), item->text(QAccessible::Accelerator));
         }
-        EXPECT_TRUE(items.contains(QStringLiteral("Paste"))) << items.join(u',').toStdString();
+        EXPECT_TRUE(items.contains(QStringLiteral("Paste"))) << items.keys().join(u',').toStdString();
+        EXPECT_EQ(items.value(QStringLiteral("Copy")), QStringLiteral("Ctrl+C"));
+        EXPECT_EQ(items.value(QStringLiteral("Open Details")), QStringLiteral("Ctrl+D"));
         menu->close();
     });
     pressKey(panel->windowHandle(), Qt::Key_Return, Qt::ControlModifier); // as the window system hands keys over
@@ -1573,6 +1576,70 @@ TEST_F(MenuBarControllerTests, ScreenReadersMeetEachWindowAndControlByRoleNameAn
     ASSERT_TRUE(waitUntil([&] { return settings->isVisible(); }));
     pressKey(settings, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(settings->isVisible());
+}
+
+// A first start whose hot key is taken: one window at a time. The alert waits for the welcome window to close and then
+// comes instead of the popup; when a working hot key was recorded in the welcome window meanwhile it is not needed.
+TEST_F(MenuBarControllerTests, AtTheFirstStartTheTakenHotKeysAlertWaitsForTheWelcomeWindow)
+{
+    const HotKeyCombo optionSpace {49, HotKeyCombo::kOption, QStringLiteral("Space")};
+    const HotKeyCombo free {40, HotKeyCombo::kCommand | HotKeyCombo::kShift, QStringLiteral("K")};
+    testing::FakeHotKeyGrabber grabber;
+    grabber.refuse(optionSpace.keyCode, optionSpace.carbonModifiers);
+    GlobalHotKey::installGrabber(&grabber);
+    QList<HotKeyCombo> alerts;
+    conflictAlert = [&](const HotKeyCombo& combo) { alerts.append(combo); };
+
+    for (const bool recordsAWorkingOne : {false, true}) {
+        SCOPED_TRACE(recordsAWorkingOne ? "a working hot key recorded" : "nothing recorded");
+        alerts.clear();
+        defaults.removeValue(QStringLiteral("hasCompletedOnboarding"));
+        defaults.setValue(QStringLiteral("hotKeyCode"), DefaultsValue(qint64(optionSpace.keyCode)));
+        defaults.setValue(QStringLiteral("hotKeyModifiers"), DefaultsValue(qint64(optionSpace.carbonModifiers)));
+        defaults.setValue(QStringLiteral("hotKeyLabel"), DefaultsValue(optionSpace.keyLabel));
+        MenuBarController& app = launchAndWait();
+        ASSERT_NE(app.existingOnboardingWindow(), nullptr);
+        OnboardingView* welcome = app.existingOnboardingWindow()->view();
+        testing::spinFor(200);
+        EXPECT_TRUE(alerts.isEmpty()) << "the alert came up beside the welcome window";
+        EXPECT_TRUE(welcome->hotKeyNote()->isVisible()) << "the welcome card says the hot key is taken";
+
+        if (recordsAWorkingOne) {
+            app.settings().setHotKeyCombo(free);
+            ASSERT_TRUE(waitUntil([&] { return !app.settings().hotKeyUnavailable(); }));
+            EXPECT_FALSE(welcome->hotKeyNote()->isVisible());
+        }
+        welcome->finalButton()->click();
+        PopupPresenter* presenter = app.popup().existingPresenter();
+        ASSERT_NE(presenter, nullptr);
+        if (recordsAWorkingOne) {
+            EXPECT_TRUE(waitUntil([&] { return presenter->panelVisible(); })) << "the popup opens as usual";
+            testing::spinFor(200);
+            EXPECT_TRUE(alerts.isEmpty());
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !alerts.isEmpty(); }));
+            EXPECT_EQ(alerts, QList<HotKeyCombo> {optionSpace});
+            EXPECT_FALSE(presenter->panelVisible()) << "the alert comes instead of the popup";
+        }
+        app.shutdown();
+        controller.reset();
+    }
+    GlobalHotKey::installGrabber(nullptr);
+}
+
+TEST_F(MenuBarControllerTests, OnADesktopWithoutATraySecondStartsOpenThePopup)
+{
+    MenuBarController& app = launchAndWait();
+    PopupPresenter* presenter = app.popup().existingPresenter();
+    ASSERT_NE(presenter, nullptr);
+    // With a tray the icon is there: a second start leaves the running one as it is.
+    app.secondStartRequested();
+    testing::spinFor(100);
+    EXPECT_FALSE(presenter->panelVisible());
+
+    app.settings().setTrayUnavailable(true);
+    app.secondStartRequested();
+    EXPECT_TRUE(waitUntil([&] { return presenter->panelVisible(); }));
 }
 
 } // namespace

@@ -65,6 +65,8 @@ TEST_F(PopupHotKeyBindingTest, ARegisteredComboRunsThePressAndIdsCountFromOne)
     EXPECT_EQ(binding.hotKey()->id(), 1u);
     EXPECT_FALSE(settings.hotKeyUnavailable());
     EXPECT_EQ(binding.lastGoodCombo(), kCommandShiftK);
+    // What is typed right after the press is the popup's: it waits for the popup's window.
+    EXPECT_TRUE(grabber.waitingForKeysWindow().contains(1u));
     grabber.press(kCommandShiftK.keyCode, kCommandShiftK.carbonModifiers);
     EXPECT_EQ(presses, 1);
 
@@ -132,6 +134,38 @@ TEST_F(PopupHotKeyBindingTest, RemovingTheHotKeyShowsTheTrayIcon)
     EXPECT_FALSE(settings.hotKeyUnavailable());
     EXPECT_TRUE(settings.showMenuBarIcon());
     EXPECT_EQ(binding.lastGoodCombo(), HotKeyCombo {});
+}
+
+// Without a tray the hot key is the one way in (besides starting tovanel again): clearing it brings back the last one
+// that worked.
+TEST_F(PopupHotKeyBindingTest, OnADesktopWithoutATrayAClearedHotKeyComesBack)
+{
+    binding.observeHotKeyCombo();
+    settings.setTrayUnavailable(true);
+    settings.setHotKeyCombo(kCommandShiftK);
+    runDeferred();
+    ASSERT_TRUE(binding.hotKey());
+    settings.setHotKeyCombo(HotKeyCombo {});
+    runDeferred();
+    EXPECT_EQ(settings.hotKeyCombo(), kCommandShiftK);
+    EXPECT_TRUE(binding.hotKey());
+    EXPECT_EQ(grabber.grabbed().size(), 1);
+    EXPECT_TRUE(conflictAlerts.isEmpty());
+}
+
+// An empty hot key from an earlier run stays while the desktop has a tray, and becomes the default once the answer
+// comes that it has none.
+TEST_F(PopupHotKeyBindingTest, AnEmptyHotKeyBecomesTheDefaultWhenTheDesktopTurnsOutToHaveNoTray)
+{
+    settings.setHotKeyCombo(HotKeyCombo {});
+    binding.registerHotKey();
+    binding.observeHotKeyCombo();
+    runDeferred();
+    EXPECT_TRUE(settings.hotKeyCombo().isEmpty());
+    settings.setTrayUnavailable(true);
+    runDeferred();
+    EXPECT_EQ(settings.hotKeyCombo(), AppSettings::defaultHotKeyCombo());
+    EXPECT_TRUE(binding.hotKey());
 }
 
 TEST_F(PopupHotKeyBindingTest, WithoutGlobalHotKeysOnTheDesktopNoAlertBlamesAnotherProgram)

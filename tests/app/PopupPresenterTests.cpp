@@ -17,8 +17,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,8 @@ protected:
         services.warmFilePreview = [this] { ++warmUps; };
         services.cheatSheetFrame = [this] { return cheatSheetFrame; };
         services.lightboxFrame = [this] { return lightboxFrame; };
+        services.setKeysWindow = [this](quint64 window) { keysWindow = window; };
+        services.releaseHeldKeys = [this] { ++heldKeysReleases; };
         presenter = std::make_unique<PopupPresenter>(std::move(services));
     }
 
@@ -101,6 +106,8 @@ protected:
     int warmUps = 0;
     QRect cheatSheetFrame;
     QRect lightboxFrame;
+    quint64 keysWindow = 0;
+    int heldKeysReleases = 0;
     std::unique_ptr<PopupPresenter> presenter;
 };
 
@@ -262,6 +269,79 @@ TEST_F(PopupPresenterTest, TheImageWindowIsNoOutsideClickAndItsGoingGivesThePane
     EXPECT_FALSE(presenter->popupIsHeldOpen());
     clicks.handler(lightboxFrame.center());
     EXPECT_FALSE(presenter->panelVisible());
+}
+
+} // namespace
+} // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+// Typed into the panel's window as the window system hands keys over: Qt gives them to the focused widget, or to the
+// panel itself when none is.
+void typeInto(PopupPanel& panel, const QString& text)
+{
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(panel.windowHandle(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(panel.windowHandle(), &release);
+    }
+}
+
+// Shown again at once after a hide, the window system has not yet said that the panel lost the keyboard (on X11 Qt
+// waits a moment for a focus-in; offscreen it never says so): the panel is made the active window, so the keys typed
+// at once reach the search field, with and without a query kept from the last show.
+TEST_F(PopupPresenterTest, AShowSoonAfterAHideMakesThePanelActiveSoKeysTypedAtOnceReachTheSearchField)
+{
+    for (const QString& kept : {QString(), QStringLiteral("zebra")}) {
+        SCOPED_TRACE(kept.toStdString());
+        presenter->showPopup();
+        pump();
+        PopupPanel* panel = presenter->panel();
+        ASSERT_EQ(QApplication::activeWindow(), panel);
+        QLineEdit* field = panel->searchField();
+        ASSERT_NE(field, nullptr);
+        model.search().setQuery(kept);
+        presenter->hidePopup(false);
+        pump();
+        ASSERT_TRUE(presenter->panelIsKey()) << "the window system still counts the panel focused";
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+        presenter->showPopup();
+        ASSERT_EQ(field->text(), kept);
+        EXPECT_EQ(QApplication::activeWindow(), panel);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        typeInto(*panel, QStringLiteral("lion"));
+        pump();
+        EXPECT_EQ(field->text(), QStringLiteral("lion")) << "a kept query is selected, and typing replaces it";
+        presenter->hidePopup(true);
+        pump();
+    }
+}
+
+} // namespace
+} // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+// The keys typed right after the hot key wait for the panel's window; a press that puts the popup away lets them go.
+TEST_F(PopupPresenterTest, TheKeysAfterTheHotKeyWaitForThePanelUnlessThePressPutsItAway)
+{
+    presenter->prewarm();
+    ASSERT_TRUE(presenter->panel());
+    EXPECT_EQ(keysWindow, presenter->panel()->winId()) << "named before the first show";
+
+    presenter->handleHotKeyPress(5);
+    pump();
+    ASSERT_TRUE(presenter->panelVisible());
+    ASSERT_TRUE(presenter->panelIsKey());
+    EXPECT_EQ(heldKeysReleases, 0) << "the keys wait for the panel to take the keyboard";
+    presenter->handleHotKeyPress(6);
+    EXPECT_FALSE(presenter->panelVisible());
+    EXPECT_EQ(heldKeysReleases, 1);
 }
 
 } // namespace

@@ -56,12 +56,24 @@ protected:
         };
         host.returnKeyboard = [this] { ++keyboardReturns; };
         host.lightboxClosed = [this] { ++lightboxCloses; };
+        host.settingsIsOpen = [this] { return settingsOpen; };
         coordinator = std::make_unique<PreviewCoordinator>(std::move(host));
         model.layers().setRoute(PopupRoute::detail(entry.id));
     }
 
     FilePreviewWindow* window() { return coordinator->fileQuickLook().window(); }
     bool windowUp() { return window() && window()->isVisible(); }
+    // An image item the image window can show.
+    static ClipboardEntry picture()
+    {
+        ClipboardEntry image;
+        image.id = QUuid::createUuid();
+        image.kind = ClipboardContentType::Image;
+        image.pixelWidth = 64;
+        image.pixelHeight = 48;
+        image.imageFormat = QStringLiteral("png");
+        return image;
+    }
 
     QTemporaryDir dir;
     QString path;
@@ -75,6 +87,7 @@ protected:
     quint64 generation = 1;
     int keyboardReturns = 0;
     int lightboxCloses = 0;
+    bool settingsOpen = false;
     std::unique_ptr<PreviewCoordinator> coordinator;
 };
 
@@ -167,12 +180,7 @@ TEST_F(PreviewCoordinatorTest, TheDetailPagesFileIsWarmedAndDroppedWhenThePopupH
 
 TEST_F(PreviewCoordinatorTest, TheImageWindowGoingWhileThePopupStaysUpGivesThePopupTheKeyboard)
 {
-    ClipboardEntry image;
-    image.id = QUuid::createUuid();
-    image.kind = ClipboardContentType::Image;
-    image.pixelWidth = 64;
-    image.pixelHeight = 48;
-    image.imageFormat = QStringLiteral("png");
+    const ClipboardEntry image = picture();
     panel.show();
     coordinator->updateLightbox(image);
     ASSERT_TRUE(coordinator->lightbox().visible());
@@ -189,6 +197,24 @@ TEST_F(PreviewCoordinatorTest, TheImageWindowGoingWhileThePopupStaysUpGivesThePo
     coordinator->updateLightbox(std::nullopt);
     EXPECT_FALSE(coordinator->lightbox().visible());
     EXPECT_EQ(lightboxCloses, 1);
+}
+
+// A click or Space on an image while the settings window is open: the image window stays closed and the popup does
+// not hold it for open, so the same request once the settings window has closed opens it.
+TEST_F(PreviewCoordinatorTest, WhileTheSettingsWindowIsOpenTheImageWindowStaysClosed)
+{
+    const ClipboardEntry image = picture();
+    panel.show();
+    settingsOpen = true;
+    model.layers().setLightboxOpen(true);
+    coordinator->updateLightbox(image);
+    EXPECT_FALSE(coordinator->lightbox().visible());
+    EXPECT_FALSE(model.layers().lightboxOpen());
+    EXPECT_EQ(lightboxCloses, 0);
+
+    settingsOpen = false;
+    coordinator->updateLightbox(image);
+    EXPECT_TRUE(coordinator->lightbox().visible());
 }
 
 } // namespace

@@ -23,6 +23,8 @@ TEST(SingleInstanceTests, SecondStartForwardsItsAbsolutePathsToTheRunningOne)
     QList<QStringList> received;
     QObject::connect(
         &running, &SingleInstance::filesReceived, [&](const QStringList& paths) { received.append(paths); });
+    int startedAgain = 0;
+    QObject::connect(&running, &SingleInstance::startedAgain, [&] { ++startedAgain; });
 
     SingleInstance second(base);
     const QStringList paths {QStringLiteral("/home/user/Backups/one.tovanelbak"),
@@ -33,10 +35,71 @@ TEST(SingleInstanceTests, SecondStartForwardsItsAbsolutePathsToTheRunningOne)
     ASSERT_EQ(received.size(), 1);
     // Only absolute paths cross: the running process has another working directory.
     EXPECT_EQ(received.first(), paths.mid(0, 2));
+    EXPECT_EQ(startedAgain, 0) << "a start with files only hands them over";
 
-    // A start without files only finds the running one.
+    // A start without files finds the running one, which hears that it was started again.
     SingleInstance third(base);
     EXPECT_EQ(third.claim({}), SingleInstance::Role::forwarded);
+    ASSERT_TRUE(testing::waitUntil([&] { return startedAgain == 1; }));
+    EXPECT_EQ(received.size(), 1);
+}
+
+TEST(SingleInstanceTests, ALaterStartsToggleAndShowReachTheRunningOneBesideItsFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString base = folder.filePath(QStringLiteral("instance"));
+    SingleInstance running(base);
+    ASSERT_EQ(running.claim({}), SingleInstance::Role::primary);
+    QList<SingleInstance::Command> commands;
+    QList<QStringList> files;
+    QObject::connect(
+        &running, &SingleInstance::commandReceived, [&](SingleInstance::Command command) { commands.append(command); });
+    QObject::connect(&running, &SingleInstance::filesReceived, [&](const QStringList& paths) { files.append(paths); });
+
+    // As `tovanel --toggle`, `tovanel --show` and `tovanel --show /abs/one.tovanelbak` would start.
+    const QList<QStringList> starts {{QStringLiteral("--toggle")}, {QStringLiteral("--show")},
+        {QStringLiteral("--show"), QStringLiteral("/abs/one.tovanelbak")}};
+    for (const QStringList& arguments : starts) {
+        SingleInstance later(base);
+        EXPECT_EQ(later.claim(SingleInstance::fileArguments(arguments), SingleInstance::commandArgument(arguments)),
+            SingleInstance::Role::forwarded);
+    }
+    ASSERT_TRUE(testing::waitUntil([&] { return commands.size() == 3; }));
+    EXPECT_EQ(commands,
+        (QList<SingleInstance::Command> {
+            SingleInstance::Command::toggle, SingleInstance::Command::show, SingleInstance::Command::show}));
+    // The command is no file, and a file beside it still opens.
+    EXPECT_EQ(files, (QList<QStringList> {{QStringLiteral("/abs/one.tovanelbak")}}));
+}
+
+TEST(SingleInstanceTests, CommandLinesAreReadOnlyWhenExact)
+{
+    struct Case {
+        QByteArray message;
+        std::optional<SingleInstance::Command> command;
+        QStringList paths;
+    };
+    const QList<Case> cases {
+        {"--toggle\n", SingleInstance::Command::toggle, {}},
+        {"/a.tovanelbak\n--show\n", SingleInstance::Command::show, {QStringLiteral("/a.tovanelbak")}},
+        // Neither a command nor an absolute path: nothing.
+        {"--toggle \n-- toggle\n--TOGGLE\ntoggle\n", std::nullopt, {}},
+        {"", std::nullopt, {}},
+    };
+    for (const Case& example : cases) {
+        const SingleInstance::Received received = SingleInstance::parse(example.message);
+        EXPECT_EQ(received.command, example.command) << example.message.constData();
+        EXPECT_EQ(received.paths, example.paths) << example.message.constData();
+    }
+    // What a later start writes is what the running one reads.
+    const SingleInstance::Received round = SingleInstance::parse(
+        SingleInstance::message({QStringLiteral("/b.tvnlbak")}, SingleInstance::Command::toggle));
+    EXPECT_EQ(round.command, SingleInstance::Command::toggle);
+    EXPECT_EQ(round.paths, QStringList {QStringLiteral("/b.tvnlbak")});
+    EXPECT_EQ(SingleInstance::commandArgument({QStringLiteral("--show"), QStringLiteral("--toggle")}),
+        SingleInstance::Command::toggle);
+    EXPECT_EQ(SingleInstance::commandArgument({QStringLiteral("--verbose")}), std::nullopt);
 }
 
 TEST(SingleInstanceTests, LeftoversOfARunThatEndedAbruptlyAreTakenOver)

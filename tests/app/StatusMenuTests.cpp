@@ -88,6 +88,16 @@ TEST(StatusMenuTests, HotKeyConflictAlertOffersRecordingANewShortcut)
                        "Tovanel has no global shortcut — the tray icon still opens it."));
 }
 
+// Without a tray the alert points at what still opens Tovanel: starting it again.
+TEST(StatusMenuTests, HotKeyConflictAlertOnADesktopWithoutATray)
+{
+    QMessageBox box;
+    PopupHost::fillHotKeyConflictAlert(box, HotKeyCombo {49, HotKeyCombo::kOption, QStringLiteral("Space")}, false);
+    EXPECT_EQ(box.informativeText(),
+        QStringLiteral("Another app or the desktop is already using Alt+Space. Until you record a different shortcut, "
+                       "Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it."));
+}
+
 void press(QWidget* target, int key)
 {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);

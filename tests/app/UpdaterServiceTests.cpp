@@ -66,7 +66,7 @@ struct Fixture {
 
 const QString kFeed = QStringLiteral("https://updates.tovanel.io/feed.json");
 
-TEST(UpdaterServiceTests, ANewerFeedNotifiesOnceAndEveryFinishedCycleStoresTheDate)
+TEST(UpdaterServiceTests, ANewerFeedNotifiesOnceAndOnlyACheckThatReadTheFeedStoresTheDate)
 {
     const struct {
         Result<QByteArray, FeedError> answer;
@@ -93,12 +93,54 @@ TEST(UpdaterServiceTests, ANewerFeedNotifiesOnceAndEveryFinishedCycleStoresTheDa
         EXPECT_EQ(f.notified.size(), c.notifications);
         ASSERT_EQ(f.answers.size(), 1);
         EXPECT_EQ(f.answers[0].first, c.outcome);
+        EXPECT_FALSE(updater->checkInFlight());
+        if (c.outcome == UpdaterService::Outcome::failed) {
+            // "Last checked now" would claim a check that never happened.
+            EXPECT_FALSE(updater->lastUpdateCheckDate());
+            EXPECT_EQ(dateChanges, 0);
+            EXPECT_TRUE(f.defaults.keys().isEmpty());
+            continue;
+        }
         EXPECT_EQ(updater->lastUpdateCheckDate(), f.clock.now());
         EXPECT_EQ(dateChanges, 1);
-        EXPECT_FALSE(updater->checkInFlight());
         // Only the date was written.
         EXPECT_EQ(f.defaults.keys(), QStringList {QString::fromLatin1(UpdaterService::kLastCheckKey)});
     }
+}
+
+TEST(UpdaterServiceTests, AFailedCheckKeepsTheDateOfTheLastOneThatWorked)
+{
+    Fixture f;
+    ScriptedTransport transport;
+    auto updater = f.make(transport, kFeed);
+    updater->checkForUpdates();
+    transport.answer(QByteArray(kEqualFeed));
+    const std::optional<Timestamp> worked = updater->lastUpdateCheckDate();
+    ASSERT_TRUE(worked);
+    f.clock.advance(3600);
+    updater->checkForUpdates();
+    transport.answer(FeedError::transport);
+    EXPECT_EQ(updater->lastUpdateCheckDate(), worked);
+}
+
+TEST(UpdaterServiceTests, WithoutAFeedNoCheckRuns)
+{
+    Fixture f;
+    ScriptedTransport transport;
+    auto updater = f.make(transport, std::nullopt);
+    EXPECT_FALSE(updater->feedConfigured());
+    updater->setAutomaticallyChecksForUpdates(true);
+    updater->checkIfDue();
+    f.tick.fire();
+    EXPECT_FALSE(updater->checkInFlight());
+    EXPECT_TRUE(transport.requests.isEmpty());
+    EXPECT_FALSE(updater->lastUpdateCheckDate());
+
+    // The setting can name one where the build has none.
+    f.defaults.setString(QString::fromLatin1(UpdaterService::kFeedAddressKey), kFeed);
+    EXPECT_TRUE(updater->feedConfigured());
+    updater->checkIfDue();
+    EXPECT_EQ(transport.requests, QList<QUrl> {QUrl(kFeed)});
 }
 
 TEST(UpdaterServiceTests, AnAddressThatIsNotHttpsIsNeverFetched)
@@ -112,7 +154,7 @@ TEST(UpdaterServiceTests, AnAddressThatIsNotHttpsIsNeverFetched)
         ASSERT_TRUE(testing::waitUntil([&] { return !f.answers.isEmpty(); }));
         EXPECT_TRUE(transport.requests.isEmpty());
         EXPECT_EQ(f.answers[0].first, UpdaterService::Outcome::failed);
-        EXPECT_TRUE(updater->lastUpdateCheckDate());
+        EXPECT_FALSE(updater->lastUpdateCheckDate());
     }
 }
 
@@ -205,8 +247,10 @@ TEST(UpdaterServiceTests, AgainstALocalHttpsServer)
         f.defaults.setString(QString::fromLatin1(UpdaterService::kFeedAddressKey), server.url(path).toString());
         updater->checkForUpdates();
         EXPECT_TRUE(testing::waitUntil([&] { return !f.answers.isEmpty(); })) << path.toStdString();
-        EXPECT_TRUE(updater->lastUpdateCheckDate()) << path.toStdString();
-        return f.answers.value(0).first;
+        const UpdaterService::Outcome outcome = f.answers.value(0).first;
+        EXPECT_EQ(updater->lastUpdateCheckDate().has_value(), outcome != UpdaterService::Outcome::failed)
+            << path.toStdString();
+        return outcome;
     };
 
     EXPECT_EQ(check(QStringLiteral("/feed-newer")), UpdaterService::Outcome::available);
@@ -230,12 +274,10 @@ TEST(UpdaterServiceTests, AgainstALocalHttpsServer)
     EXPECT_TRUE(server.requests.last().secure) << "the redirect to http was followed";
     EXPECT_TRUE(f.notified.isEmpty());
 
-    // What the check wrote: the settings it was given and the date, nothing else.
+    // What the checks wrote: the settings they were given, and no date after the last, which failed.
     QStringList keys = f.defaults.keys();
     keys.sort();
-    EXPECT_EQ(keys,
-        (QStringList {
-            QStringLiteral("lastUpdateCheckDate"), QStringLiteral("seed"), QStringLiteral("updateFeedAddress")}));
+    EXPECT_EQ(keys, (QStringList {QStringLiteral("seed"), QStringLiteral("updateFeedAddress")}));
 }
 
 TEST(UpdaterServiceTests, AServerNobodyTrustsGetsNoRequest)
@@ -252,7 +294,7 @@ TEST(UpdaterServiceTests, AServerNobodyTrustsGetsNoRequest)
     EXPECT_EQ(f.answers[0].first, UpdaterService::Outcome::failed);
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_TRUE(f.notified.isEmpty());
-    EXPECT_TRUE(updater->lastUpdateCheckDate());
+    EXPECT_FALSE(updater->lastUpdateCheckDate());
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST_F(BackupSchedulerTest, AdmissionChecksInOrderWithTheirSentences)
             "Backup paused — your collections or contexts couldn’t be read. Relaunch Tovanel to retry.", true},
         {"key store unreadable",
             [](BackupSchedulerTest& t, auto&) { t.secrets.forceStatus(SecretStore::Status::Unreadable); },
-            "The backup key couldn’t be created in the Keychain.", true},
+            "The backup key couldn’t be created in the keyring.", true},
         {"no passphrase",
             [](BackupSchedulerTest& t, auto&) {
                 t.scheduler->updateConfig([&t](BackupConfig& c) {
@@ -144,7 +144,7 @@ TEST_F(BackupSchedulerTest, AdmissionChecksInOrderWithTheirSentences)
                     c.customPath = t.m_data.filePath("custom");
                 });
             },
-            "The backup passphrase is missing from the Keychain.", true},
+            "The backup passphrase is missing from the keyring.", true},
         {"no folder",
             [](BackupSchedulerTest& t, auto&) {
                 t.scheduler->updateConfig([](BackupConfig& c) {
@@ -319,7 +319,7 @@ TEST_F(BackupSchedulerTest, StagedCustomFolderCommitsAndStoresThePassphraseOnlyA
     secrets.setWritesFail(true);
     EXPECT_EQ(answer(scheduler->applyDestination(BackupDestinationMode::CustomFolder, chosen,
                   BackupEncryptionMode::Passphrase, QStringLiteral("hunter2"), true, &store)),
-        "The passphrase couldn’t be saved to the Keychain.");
+        "The passphrase couldn’t be saved to the keyring.");
     EXPECT_FALSE(QFile::exists(store.writes.last().path));
     EXPECT_EQ(scheduler->config(), BackupConfig {});
 
@@ -461,7 +461,7 @@ TEST_F(BackupSchedulerTest, DeferredChecksReplayMergeAndCancel)
     testing::LogCapture log(testing::LogCapture::Stderr::Silence);
     spin(scheduler->noteDefinitionsLoaded());
     EXPECT_TRUE(log.contains("backup-scheduler",
-        "auto-backup staged validation failure: The backup passphrase is missing from the Keychain."));
+        "auto-backup staged validation failure: The backup passphrase is missing from the keyring."));
     EXPECT_EQ(store.writes.size(), 2); // the fallback check ran on the saved destination
 }
 

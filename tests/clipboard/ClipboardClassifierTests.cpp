@@ -150,7 +150,9 @@ TEST(ClipboardClassifier, CodeRulesAndLanguages)
         {QStringLiteral("import Foundation\nfunc f() => 1"), true, QStringLiteral("Swift")},
         {QStringLiteral("const f = (a) => a;"), true, QStringLiteral("JavaScript")},
         {QStringLiteral("x = 1;\ny == 2; </b"), true, std::nullopt}, // "</" without ">" is not HTML
-        {QStringLiteral("#include <x>\nint a = 1; </b {"), true, QStringLiteral("HTML")},
+        // An include's ">" and a "</" make no HTML of C.
+        {QStringLiteral("#include <x>\nint a = 1; </b {"), true, QStringLiteral("C++")},
+        {QStringLiteral("<ul>\n  <li>x<br/></li>\n</ul>"), true, QStringLiteral("HTML")},
         {QStringLiteral("#include \"x\"\nint a = 1; if (a == 1) </b"), true, QStringLiteral("C++")},
         {QStringLiteral("plain words only"), false, std::nullopt},
     };
@@ -161,6 +163,69 @@ TEST(ClipboardClassifier, CodeRulesAndLanguages)
         EXPECT_EQ(result->kind, c.isCode ? ClipboardContentType::Code : ClipboardContentType::Text);
         EXPECT_EQ(result->codeLanguage, c.language);
         EXPECT_EQ(result->text, c.text);
+    }
+}
+
+TEST(ClipboardClassifier, LanguagesOfShortSnippets)
+{
+    // What the language rows make of short snippets as people copy them: code that names its language gets that name
+    // (C counts as C++, the family the include marker stands for), and no snippet is named after another language.
+    struct Case {
+        const char* language; // the snippet's own language, for the failure message
+        QString text;
+        std::optional<QString> expected; // nothing: no language (or not code at all)
+    };
+    const QString cpp = QStringLiteral("C++");
+    const QString python = QStringLiteral("Python");
+    const QString javaScript = QStringLiteral("JavaScript");
+    const QString shell = QStringLiteral("Shell");
+    const Case cases[] = {
+        {"C",
+            QStringLiteral("#include <stdio.h>\n\nint main(void) {\n    const char *name = \"world\";\n"
+                           "    printf(\"hello %s\\n\", name);\n    return 0;\n}\n"),
+            cpp},
+        {"C",
+            QStringLiteral("#ifdef DEBUG\n#undef NDEBUG\n#elif defined(TEST)\n#define LEVEL 2\n#endif\n"
+                           "static int level(void) {\n  return LEVEL;\n}"),
+            std::nullopt},
+        {"C++",
+            QStringLiteral("#include <iostream>\n\nint main() {\n    const auto n = 3;\n"
+                           "    std::cout << n << std::endl;\n    return 0;\n}\n"),
+            cpp},
+        {"C++", QStringLiteral("std::function<void()> func = [] { return; };\nconst int limit = 4;"), cpp},
+        {"C++",
+            QStringLiteral("#include <vector>\nbool less(int a, int b) { return a </*tie*/ b; }\n"
+                           "std::vector<int> v;"),
+            cpp},
+        {"Python", QStringLiteral("import os\n\ndef main():\n    for name in os.listdir('.'):\n        print(name)\n"),
+            python},
+        {"Python", QStringLiteral("class Point:\n    def __init__(self, x):\n        self.x = x\n"), python},
+        {"shell", QStringLiteral("#!/bin/bash\nset -e\nfor f in *.log; do\n  gzip \"${f}\"\ndone\n"), shell},
+        {"shell",
+            QStringLiteral("if [ -z \"$1\" ]; then\n  echo \"usage: ${0} file\"\nelif [ -d \"$1\" ]; then\n"
+                           "  ls \"$1\"\nfi"),
+            shell},
+        {"shell", QStringLiteral("function greet {\n  echo \"Hello, ${1}\";\n}"), shell},
+        {"SQL", QStringLiteral("SELECT id, name FROM users WHERE active = 1 ORDER BY name;"), std::nullopt},
+        {"SQL",
+            QStringLiteral("CREATE TABLE notes (\n  id INTEGER PRIMARY KEY,\n  body TEXT NOT NULL,\n"
+                           "  created TEXT DEFAULT (datetime('now'))\n);"),
+            std::nullopt},
+        {"JavaScript", QStringLiteral("const add = (a, b) => a + b;\nconsole.log(add(1, 2));"), javaScript},
+        {"JavaScript", QStringLiteral("function greet(name) {\n  return `Hello, ${name}`;\n}"), javaScript},
+        {"JavaScript",
+            QStringLiteral("document.querySelectorAll('a').forEach((link) => {\n"
+                           "  link.target = '_blank';\n});"),
+            javaScript},
+        {"CSS", QStringLiteral(".card > .title {\n  color: #333;\n  font-weight: 600;\n}"), std::nullopt},
+        {"CSS", QStringLiteral("@import url(\"theme.css\");\n@media (max-width: 600px) {\n  nav { display: none; }\n}"),
+            std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.text.toStdString());
+        const ClassifiedContent result = ClipboardClassifier::classifyText(c.text);
+        EXPECT_EQ(result.codeLanguage.value_or(QStringLiteral("none")).toStdString(),
+            c.expected.value_or(QStringLiteral("none")).toStdString());
     }
 }
 
@@ -258,7 +323,8 @@ TEST(ClipboardClassifier, FilesAndImages)
 
 // Every encoding capture takes counts alone, as a program that offers only its own JPEG or GIF puts it: the bytes as
 // copied, with their format's name. Offered together, the first in PNG, TIFF, JPEG, GIF, HEIC, HEIF order that
-// measures wins. (Qt here may lack a HEIC decoder: the HEIC and HEIF cases carry PNG bytes, which the measure reads.)
+// measures wins. (The HEIC and HEIF cases carry PNG bytes: the format's name comes from the type offered, and the
+// measure reads any picture; the HEIF reader has tests of its own.)
 TEST(ClipboardClassifier, EveryImageEncodingIsAnImageAloneAndTheFirstThatMeasuresWins)
 {
     const QByteArray png = encoded("png");

@@ -255,9 +255,12 @@ TEST(ClipboardMonitor, PollsFastForTwoSecondsAfterAChangeAndSlowlyOtherwise)
     f.clock.advance(0.001);
     EXPECT_EQ(f.monitor->currentPollIntervalMs(), 200);
 
+    // The pasteboard keeps copies for the poll while it runs, however long a cycle takes.
+    EXPECT_TRUE(f.pasteboard.pollRunning());
     f.monitor->stop();
     EXPECT_FALSE(f.monitor->isPolling());
     EXPECT_FALSE(f.monitor->scheduledPollIntervalMs());
+    EXPECT_FALSE(f.pasteboard.pollRunning());
 }
 
 TEST(ClipboardMonitor, OwnWritesAndCopiesMadeWhileOffAreNotCaptured)
@@ -275,7 +278,7 @@ TEST(ClipboardMonitor, OwnWritesAndCopiesMadeWhileOffAreNotCaptured)
     EXPECT_TRUE(f.history.inserted.isEmpty());
 }
 
-TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
+TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimitsOrWhenALaterChangeReplacesTheCopy)
 {
     struct Case {
         const char* name;
@@ -295,34 +298,51 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimits)
             QStringLiteral("cc=%1 → unreadable, retry 1/125"),
             QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED"), true},
     };
-    for (const Case& c : cases) {
-        Fixture f;
-        f.monitor->requestMonitoring();
-        LogCapture logs(LogCapture::Stderr::Silence);
-        f.pasteboard.simulateCopy(QList<PasteboardItemData> {c.item});
-        f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
-        const qint64 cc = f.pasteboard.changeCount();
-        for (int read = 1; read < c.reads; ++read) {
-            EXPECT_FALSE(poll(*f.monitor)) << c.name;
-            EXPECT_EQ(f.monitor->unreadableRetry().attempts, read) << c.name;
-            EXPECT_EQ(f.monitor->lastChangeCount(), cc - 1) << c.name;
-            if (read == 1) {
-                EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.firstLine.arg(cc)) << c.name;
+    for (const bool replaced : {false, true})
+        for (const Case& c : cases) {
+            Fixture f;
+            f.monitor->requestMonitoring();
+            LogCapture logs(LogCapture::Stderr::Silence);
+            f.pasteboard.simulateCopy(QList<PasteboardItemData> {c.item});
+            f.pasteboard.setReadError(kString, Pasteboard::ReadError::Unreadable);
+            const qint64 cc = f.pasteboard.changeCount();
+            if (replaced) {
+                // A later change takes the copy's place while it is read again: the copy cannot be read any more, and
+                // the loss is said as loudly as at the limit.
+                EXPECT_FALSE(poll(*f.monitor)) << c.name;
+                EXPECT_FALSE(poll(*f.monitor)) << c.name;
+                f.pasteboard.clearReadErrors();
+                f.copyText(QStringLiteral("the next copy"));
+                EXPECT_TRUE(poll(*f.monitor)) << c.name;
+                QStringList errors;
+                for (const log::Record& record : logs.recordsAtLeast(log::Level::Error))
+                    errors.append(record.message);
+                const QString dropped
+                    = QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED");
+                EXPECT_EQ(errors, c.errors ? QStringList {dropped.arg(cc).arg(cc + 1)} : QStringList {}) << c.name;
+                continue;
             }
+            for (int read = 1; read < c.reads; ++read) {
+                EXPECT_FALSE(poll(*f.monitor)) << c.name;
+                EXPECT_EQ(f.monitor->unreadableRetry().attempts, read) << c.name;
+                EXPECT_EQ(f.monitor->lastChangeCount(), cc - 1) << c.name;
+                if (read == 1) {
+                    EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.firstLine.arg(cc)) << c.name;
+                }
+            }
+            EXPECT_FALSE(poll(*f.monitor)) << c.name;
+            EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {}) << c.name;
+            EXPECT_EQ(f.monitor->lastChangeCount(), cc) << c.name;
+            EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.lastLine.arg(cc)) << c.name;
+            EXPECT_EQ(logs.contains(QStringLiteral("storage"),
+                          QStringLiteral("capture: pasteboard change %1 unreadable after 125 retries — copy skipped")
+                              .arg(cc)),
+                c.errors)
+                << c.name;
+            EXPECT_EQ(logs.recordsAtLeast(log::Level::Error).size(), c.errors ? 2 : 0) << c.name;
+            EXPECT_FALSE(poll(*f.monitor)) << c.name; // given up: no further read
+            EXPECT_TRUE(f.history.inserted.isEmpty()) << c.name;
         }
-        EXPECT_FALSE(poll(*f.monitor)) << c.name;
-        EXPECT_EQ(f.monitor->unreadableRetry(), ClipboardMonitor::UnreadableRetry {}) << c.name;
-        EXPECT_EQ(f.monitor->lastChangeCount(), cc) << c.name;
-        EXPECT_EQ(logs.messages(QStringLiteral("capture")).last(), c.lastLine.arg(cc)) << c.name;
-        EXPECT_EQ(
-            logs.contains(QStringLiteral("storage"),
-                QStringLiteral("capture: pasteboard change %1 unreadable after 125 retries — copy skipped").arg(cc)),
-            c.errors)
-            << c.name;
-        EXPECT_EQ(logs.recordsAtLeast(log::Level::Error).size(), c.errors ? 2 : 0) << c.name;
-        EXPECT_FALSE(poll(*f.monitor)) << c.name; // given up: no further read
-        EXPECT_TRUE(f.history.inserted.isEmpty()) << c.name;
-    }
 }
 
 TEST(ClipboardMonitor, CopiesThePasteboardLostAreReportedOnceEachTimeTheirCountMoves)
@@ -421,19 +441,31 @@ TEST(ClipboardMonitor, GatesPausedExcludedAndMarkedCopies)
     f.pasteboard.clearReadErrors();
     f.captureEnabled = true;
 
+    const QString gated = QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip: %2 (candidates: %3)");
+    EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
+        gated.arg(f.pasteboard.changeCount())
+            .arg(QStringLiteral("capture paused"), QStringLiteral("org.example.Editor"))));
+
     // Copied in the excluded application, which the user leaves before the poll: still its copy.
     f.activate(QStringLiteral("com.example.Vault"));
     f.activate(QStringLiteral("org.example.Notes"));
     f.copyText(QStringLiteral("secret"));
     EXPECT_FALSE(poll(*f.monitor));
     EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
-        QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip").arg(f.pasteboard.changeCount())));
-    EXPECT_FALSE(f.monitor->previousFrontmostApp()); // consumed by the first change with content
+        gated.arg(f.pasteboard.changeCount())
+            .arg(QStringLiteral("excluded application com.example.Vault"),
+                QStringLiteral("org.example.Notes, com.example.Vault"))));
+    EXPECT_TRUE(f.monitor->previousFrontmostApp()); // another copy made before the switch may follow
+    f.clock.advance(1.0);
     f.copyText(QStringLiteral("ordinary"));
     EXPECT_TRUE(poll(*f.monitor));
+    EXPECT_FALSE(f.monitor->previousFrontmostApp()); // consumed by the first change with content made after the switch
 
     f.pasteboard.simulateCopy(PasteboardItemData {{kString, "pw"}, {QString(pasteboard_type::kConcealed), ""}});
     EXPECT_FALSE(poll(*f.monitor));
+    EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
+        gated.arg(f.pasteboard.changeCount())
+            .arg(QStringLiteral("concealed marker"), QStringLiteral("org.example.Notes"))));
     f.ignorePasswordManagers = false;
     f.pasteboard.simulateCopy(PasteboardItemData {{kString, "pw"}, {QString(pasteboard_type::kConcealed), ""}});
     EXPECT_TRUE(poll(*f.monitor));
@@ -443,6 +475,74 @@ TEST(ClipboardMonitor, GatesPausedExcludedAndMarkedCopies)
     ASSERT_EQ(f.history.inserted.size(), 2);
     EXPECT_EQ(f.history.inserted[0].text, QStringLiteral("ordinary"));
     EXPECT_EQ(f.history.inserted[1].text, QStringLiteral("pw"));
+}
+
+TEST(ClipboardMonitor, TheApplicationLeftAtASwitchGatesOnlyTheCopiesMadeBeforeTheSwitch)
+{
+    // The user copies in the excluded application (at server time 100), switches to another (at 200) and copies
+    // there: each copy is judged by when it was made, however soon after the switch the poll sees it.
+    struct Copy {
+        std::optional<DisplayTime> madeAt;
+        double secondsAfterSwitch; // when the poll sees it
+        bool captured;
+    };
+    struct Case {
+        const char* name;
+        std::optional<DisplayTime> switchedAt;
+        QList<Copy> copies;
+    };
+    const QList<Case> cases {
+        {"server clock: copies made after the switch, seen at once", DisplayTime {200},
+            {{DisplayTime {201}, 0.0, true}, {DisplayTime {202}, 0.0, true}}},
+        {"server clock: two copies made before the switch, seen late", DisplayTime {200},
+            {{DisplayTime {150}, 0.5, false}, {DisplayTime {180}, 0.5, false}, {DisplayTime {201}, 0.5, true}}},
+        {"no server clock: a copy seen after one poll interval", std::nullopt,
+            {{std::nullopt, 0.5, true}, {std::nullopt, 0.6, true}}},
+        {"no server clock: copies seen within one poll interval", std::nullopt,
+            {{std::nullopt, 0.0, false}, {std::nullopt, 0.15, false}, {std::nullopt, 0.5, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.excluded = {QStringLiteral("com.example.Vault")};
+        f.frontmost.activate(
+            FakeFrontmostApplication::application(QStringLiteral("com.example.Vault"), QStringLiteral("Vault")),
+            DisplayTime {50});
+        f.monitor->requestMonitoring();
+        pumpEvents();
+        LogCapture logs;
+        f.pasteboard.setChangeTime(DisplayTime {100});
+        f.copyText(QStringLiteral("in the vault"));
+        EXPECT_FALSE(poll(*f.monitor));
+
+        f.frontmost.activate(
+            FakeFrontmostApplication::application(QStringLiteral("org.example.Notes"), QStringLiteral("Notes")),
+            c.switchedAt);
+        const double switchSeenAt = f.clock.continuousSeconds();
+        QStringList expected;
+        for (int index = 0; index < c.copies.size(); ++index) {
+            const Copy& copy = c.copies.at(index);
+            f.clock.setContinuousSeconds(switchSeenAt + copy.secondsAfterSwitch);
+            f.pasteboard.setChangeTime(copy.madeAt);
+            const QString text = QStringLiteral("copy %1").arg(index);
+            f.copyText(text);
+            EXPECT_EQ(poll(*f.monitor), copy.captured) << index;
+            if (copy.captured)
+                expected.append(text);
+            else
+                EXPECT_TRUE(logs.containsFragment(QStringLiteral("capture"),
+                    QStringLiteral("cc=%1 → gated (excluded app / concealed) — skip: excluded application "
+                                   "com.example.Vault")
+                        .arg(f.pasteboard.changeCount())))
+                    << index;
+        }
+        QStringList stored;
+        for (const ClipboardEntry& entry : f.history.inserted)
+            stored.append(entry.text);
+        EXPECT_EQ(stored, expected);
+        ASSERT_FALSE(f.history.inserted.isEmpty());
+        EXPECT_EQ(f.history.inserted.first().sourceAppBundleID, QStringLiteral("org.example.Notes"));
+    }
 }
 
 TEST(ClipboardMonitor, WhitespaceIsSkippedWithoutReReading)

@@ -95,5 +95,19 @@ TEST(CompactTextTest, CopiesShareTheBufferAndOutliveTheOriginal)
     EXPECT_EQ(copy.toString(), QStringLiteral("replaced"));
 }
 
+// A text of megabytes is widened by several threads, a stretch each: every byte value lands where it belongs, also
+// in a last stretch shorter than the others.
+TEST(CompactTextTest, ALongOneByteTextWidensToTheSameCharacters)
+{
+    // Past the 4 Mi characters from which the threads share the work, by a third of a stretch of 1 Mi.
+    QByteArray bytes((qsizetype(4) << 20) + (qsizetype(1) << 20) / 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7 + i / 4096) % 255 + 1);
+    const QString expected = QString::fromLatin1(bytes);
+    const CompactText text(QLatin1StringView(bytes.constData(), bytes.size()));
+    ASSERT_TRUE(text.isLatin1());
+    EXPECT_TRUE(text.toString() == expected);
+}
+
 } // namespace
 } // namespace tovanel

@@ -331,23 +331,53 @@ TEST(ContentViewsTests, ALongFieldLaysOutItsFirstScreenfulAndTakesItsExactHeight
         << " vs " << exactHeight(view);
 }
 
-TEST(ContentViewsTests, LargeModeEditsTheExactTextWithItsOwnUndo)
+// Undo takes back what the user did in the same steps in both modes: a run of typing, or of deleting, in one step
+// (as the text edit groups them); a letter typed elsewhere after moving is a step of its own. Large mode keeps the
+// exact text (its "\r\n" stays) and its own history.
+TEST(ContentViewsTests, UndoTakesBackTheSameStepsInBothModes)
 {
-    QString typed;
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const Key undo {Qt::Key_Z, Qt::ControlModifier, {}};
+    const auto typed = [](const char* letters) {
+        QList<Key> keys;
+        for (const char* c = letters; *c; ++c)
+            keys.append({Qt::Key(QChar::fromLatin1(*c).toUpper().unicode()), {}, QString(QChar::fromLatin1(*c))});
+        return keys;
+    };
+    struct Case {
+        const char* name;
+        QList<Key> keys;
+        QString added; // what the keys leave at the end of the text
+    };
+    const Key left {Qt::Key_Left, {}, {}};
+    const Key backspace {Qt::Key_Backspace, {}, {}};
+    const Case cases[] = {
+        {"a typed run", typed("yz w") + QList<Key> {undo}, QString()},
+        {"typed again after a move", typed("ab") + QList<Key> {left} + typed("c") + QList<Key> {undo},
+            QStringLiteral("ab")},
+        {"a run of deletions", typed("abcd") + QList<Key> {left, backspace, backspace, undo}, QStringLiteral("abcd")},
+    };
+    const QString small = QStringLiteral("x\r\n").repeated(10);
     const QString large = QStringLiteral("x\r\n").repeated(30000);
-    Window window;
-    auto* field
-        = window.show(new ContentEditorField(editorInputs(large, true), {[&](const QString& text) { typed = text; }}));
-    QApplication::processEvents();
-    LargeTextView* view = field->largeView();
-    ASSERT_NE(view, nullptr);
-    view->setFocus();
-    QApplication::processEvents();
-    keyClick(view, Qt::Key_Y, {}, QStringLiteral("y"));
-    keyClick(view, Qt::Key_Z, {}, QStringLiteral("z"));
-    EXPECT_EQ(typed, large + QStringLiteral("yz"));
-    keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(typed, large + QStringLiteral("y"));
+    for (const Case& c : cases) {
+        for (const QString& base : {small, large}) {
+            QString result;
+            Window window;
+            auto* field = window.show(
+                new ContentEditorField(editorInputs(base, true), {[&](const QString& text) { result = text; }}));
+            QApplication::processEvents();
+            QWidget* view = field->editorWidget();
+            view->setFocus();
+            QApplication::processEvents();
+            for (const Key& key : c.keys)
+                keyClick(view, key.key, key.modifiers, key.text);
+            EXPECT_EQ(result, base + c.added) << c.name << (field->isLargeMode() ? " (large)" : " (normal)");
+        }
+    }
 }
 
 // Large mode moves by word with Ctrl and the arrows, as a text editor does, and draws the input method's composing
@@ -446,6 +476,50 @@ TEST(ContentViewsTests, LargeModeStepRepaintsOnlyTheTwoMatchesThatChange)
     field->update(inputs);
     QApplication::processEvents();
     EXPECT_EQ(recorder.painted.boundingRect(), view->viewport()->rect());
+}
+
+// Find in a text above 64,000 units runs on the pool: nothing is searched while the view updates, the counter
+// changes when the matches land, steps asked for meanwhile are taken then in order, and a search overtaken by a new
+// query is never shown.
+TEST(ContentViewsTests, ALongTextIsSearchedOnThePoolAndStepsTakenMeanwhileApplyWhenItLands)
+{
+    QString text;
+    for (int line = 0; text.size() <= 70'000; ++line)
+        text += line % 300 == 7 ? QStringLiteral("a needle in this line\n") : QStringLiteral("only hay in this line\n");
+    EditableClipPreviewInputs inputs;
+    inputs.entry = item(ClipboardContentType::Text, text);
+    QList<std::optional<DetailFindStatus>> statuses;
+    EditableClipPreviewCallbacks callbacks;
+    callbacks.findStatusChange = [&](const std::optional<DetailFindStatus>& status) { statuses.append(status); };
+    Window window;
+    auto* preview = window.show(new EditableClipPreview(inputs, callbacks));
+    statuses.clear();
+
+    inputs.find = {QStringLiteral("needle"), HistorySearch::HighlightMatchMode::Phrase};
+    preview->update(inputs);
+    EXPECT_EQ(preview->findCache().computeCount(), 0) << "searched on the GUI thread";
+    EXPECT_TRUE(statuses.isEmpty());
+    for (int step = 1; step <= 2; ++step) {
+        inputs.findNav = {step, 1};
+        preview->update(inputs);
+    }
+    ConcurrentPool::shared().drain();
+    drainMainThread();
+    const qsizetype needles = text.count(QStringLiteral("needle"));
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.last(), (DetailFindStatus {needles, 2, false})) << "both steps taken from the first match";
+    EXPECT_EQ(preview->findCache().computeCount(), 1);
+
+    // A new query before the last one lands: only the newest is shown.
+    statuses.clear();
+    inputs.find.text = QStringLiteral("hay");
+    preview->update(inputs);
+    inputs.find.text = QStringLiteral("nothing like it");
+    preview->update(inputs);
+    ConcurrentPool::shared().drain();
+    drainMainThread();
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses, (QList<std::optional<DetailFindStatus>> {DetailFindStatus {0, std::nullopt, false}}));
 }
 
 TEST(ContentViewsTests, LargeCompactJSONShowsTheSwitchOnceTheBackgroundJobLands)

@@ -109,6 +109,25 @@ TEST_F(DetailFindTest, CtrlFOpensSeededFromTheTrimmedSearchArmsOncePerOpenAndEsc
     EXPECT_EQ(bar()->field()->selectedText(), "two");
 }
 
+// Keys typed while Ctrl+F's step still runs arrive after the field took the keyboard but before the turn that
+// selects its text: they replace the seeded text, and that turn leaves them alone (none is selected and lost).
+TEST_F(DetailFindTest, KeysTypedBeforeTheArmingsLastTurnAreKept)
+{
+    model->search().setQuery(QStringLiteral("alpha"));
+    openPage("one alpha");
+    key(Qt::Key_F, Qt::ControlModifier, QStringLiteral("f"));
+    ASSERT_NE(bar(), nullptr);
+    QCoreApplication::sendPostedEvents(); // the first turn: the field takes the keyboard
+    ASSERT_TRUE(bar()->field()->hasFocus());
+    key(Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+    key(Qt::Key_W, Qt::NoModifier, QStringLiteral("w"));
+    drainMainThread(); // the turn after
+    key(Qt::Key_O, Qt::NoModifier, QStringLiteral("o"));
+    drainMainThread();
+    EXPECT_EQ(model->layers().detailFindQuery(), QStringLiteral("two"));
+    EXPECT_EQ(status(), (DetailFindStatus {1, 0, false}));
+}
+
 TEST_F(DetailFindTest, ReturnCtrlGAndTheButtonsStepWithWrapAround)
 {
     openPage("one alpha");

@@ -1,17 +1,25 @@
+#include "detail/ClipPreview.h"
+#include "detail/ContentEditorField.h"
 #include "detail/DetailBody.h"
 #include "detail/DetailFooter.h"
 #include "detail/DetailPage.h"
 #include "detail/DetailTopBar.h"
 #include "detail/DomainCopyHeader.h"
+#include "detail/EditableClipPreview.h"
 #include "detail/FileClipCard.h"
 #include "detail/NoteEditor.h"
 #include "detail/StackedIdentityStrip.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/list/HistoryList.h"
+#include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/RootViewTestSupport.h"
+#include "popup/views/send/PopupSendingOut.h"
+#include "popup/views/send/ShareCommand.h"
+#include "popup/views/send/SharePresenter.h"
 #include "ui/FadeSnapshot.h"
 #include "ui/PopTransition.h"
 #include "ui/UiFont.h"
+#include "ui/controls/InfoGroup.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QFontMetricsF>
@@ -178,6 +186,61 @@ TEST_F(DetailPageTest, KeysScrollTheColumnInUseAndTabMovesToTheMetaColumn)
     EXPECT_EQ(content->verticalScrollBar()->value(), value) << "the meta column fits: nothing scrolls";
 }
 
+// Page Down and Page Up page the content as Alt+Down and Alt+Up do.
+TEST_F(DetailPageTest, PageDownAndPageUpPageTheContent)
+{
+    show();
+    root->state().reduceMotion = true;
+    model->notes().openDetail(idOf("line 0"));
+    drainMainThread();
+    QScrollBar* bar = page->body()->contentScroll()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2 * bar->pageStep());
+    key(Qt::Key_Down, Qt::AltModifier);
+    const int page = bar->value();
+    ASSERT_GT(page, 64) << "a page is more than a line";
+    key(Qt::Key_Up, Qt::AltModifier);
+    ASSERT_EQ(bar->value(), 0);
+
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), page);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 2 * page);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), page);
+    EXPECT_FALSE(model->layers().route().isList());
+}
+
+// The Share button of the top bar is the share picker's anchor: the picker hangs from it.
+TEST_F(DetailPageTest, TheSharePickerHangsFromTheTopBarsShareButton)
+{
+    show();
+    model->notes().openDetail(idOf("alpha"));
+    drainMainThread();
+    TovanelButton* button = page->topBar()->actionButton(QStringLiteral("detail.share"));
+    ASSERT_NE(button, nullptr);
+    std::optional<QPoint> pickerAt;
+    QObject::connect(&root->actionsPort().sending().share(), &ShareCommand::pickerShown,
+        [&](SharePicker*, QPoint topLeft) { pickerAt = topLeft; });
+
+    const QPoint bottomLeft = button->mapToGlobal(QPoint(0, button->height()));
+    for (const char* way : {"key", "click"}) {
+        SCOPED_TRACE(way);
+        pickerAt.reset();
+        if (way == std::string_view("key"))
+            key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "\x13");
+        else
+            button->click();
+        ASSERT_TRUE(waitUntil([&] { return pickerAt.has_value(); }));
+        EXPECT_EQ(*pickerAt, bottomLeft);
+        // Closed as Escape closes it: a picker finished behind its menu's back would leave the menu up, taking the
+        // next test's keys.
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        drainMainThread();
+        EXPECT_EQ(root->actionsPort().sending().presenter().picker(), nullptr);
+    }
+}
+
 TEST_F(DetailPageTest, ANewItemRebuildsTheBodyAfterItsOpenNoteCommits)
 {
     show();
@@ -226,6 +289,80 @@ TEST_F(DetailPageTest, AnEditThatEmptiesTheItemDeletesItAndOffersUndoOnlyForItsO
     page->commitContentEdit(stale, QStringLiteral(""));
     EXPECT_TRUE(model->layers().route().isList());
     EXPECT_FALSE(model->toasts().toast());
+}
+
+// The content editor as the popup hands it the keys, in both of its modes (above 64,000 units the large one): the
+// edit chord opens it with the keyboard, typed letters go into the text and not to the search, Ctrl+Z takes the
+// typed run back, Ctrl+Return commits, and leaving the field commits what was typed since.
+TEST_F(DetailPageTest, TheContentEditorTypesUndoesAndCommitsInBothModes)
+{
+    show();
+    for (const int lines : {600, 9000}) {
+        const QString text = longText(lines);
+        const ClipboardEntry entry = item(text);
+        setHistory({entry, item("other")});
+        drainMainThread();
+        model->notes().openDetail(entry.id);
+        drainMainThread();
+        EditableClipPreview* preview = page->body()->preview();
+        ASSERT_NE(preview, nullptr);
+        ContentEditorField* field = preview->preview()->textEditor();
+        ASSERT_NE(field, nullptr);
+        const char* mode = text.size() > 64000 ? "large" : "normal";
+        ASSERT_EQ(field->isLargeMode(), text.size() > 64000) << mode;
+
+        key(Qt::Key_E, Qt::ControlModifier);
+        drainMainThread();
+        ASSERT_TRUE(preview->isEditing()) << mode;
+        EXPECT_EQ(QApplication::focusWidget(), field->editorWidget()) << mode;
+        for (const char* letter : {"y", "z"})
+            key(QChar::fromLatin1(*letter).toUpper().unicode(), Qt::NoModifier, QString::fromLatin1(letter));
+        EXPECT_EQ(preview->draft(), text + QStringLiteral("yz")) << mode;
+        EXPECT_TRUE(model->search().query().isEmpty()) << mode << ": the letters went to the search";
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(preview->draft(), text) << mode;
+
+        key(Qt::Key_Exclam, Qt::NoModifier, QStringLiteral("!"));
+        key(Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+        drainMainThread();
+        EXPECT_EQ(history.entryWithID(entry.id)->text, text + QStringLiteral("!")) << mode;
+        EXPECT_FALSE(preview->isEditing()) << mode;
+
+        key(Qt::Key_E, Qt::ControlModifier);
+        drainMainThread();
+        key(Qt::Key_Question, Qt::NoModifier, QStringLiteral("?"));
+        ASSERT_NE(page->body()->noteEditor(), nullptr);
+        page->body()->noteEditor()->focusField();
+        drainMainThread();
+        EXPECT_EQ(history.entryWithID(entry.id)->text, text + QStringLiteral("!?")) << mode << ": the blur commits";
+        model->layers().setRoute(PopupRoute::list());
+        drainMainThread();
+    }
+}
+
+// The page hands its body the inputs at each of its signals, most often the same ones again: only a change reaches
+// the sub-views, and the facts are built again only when the item changes (a find keystroke leaves them be).
+TEST_F(DetailPageTest, RepeatedOrFindOnlyUpdatesLeaveTheFactsAsBuilt)
+{
+    show();
+    const QUuid id = idOf("alpha");
+    model->notes().openDetail(id);
+    drainMainThread();
+    const auto shownFacts = [&]() -> InfoGroup* {
+        for (InfoGroup* group : page->body()->findChildren<InfoGroup*>())
+            if (group->isVisibleTo(page->body()))
+                return group;
+        return nullptr;
+    };
+    InfoGroup* facts = shownFacts();
+    ASSERT_NE(facts, nullptr);
+    page->sync();
+    model->layers().setDetailFindQuery(QStringLiteral("alp"));
+    drainMainThread();
+    EXPECT_EQ(shownFacts(), facts);
+    history.editContent(id, QStringLiteral("alpha and more words"), false);
+    drainMainThread();
+    EXPECT_NE(shownFacts(), facts) << "the item changed: its counts are new";
 }
 
 // The way in opens the "detail" span and the way out "detail-back"; each ends when what it shows first paints (the

@@ -1,8 +1,8 @@
 // The About tab on the real desktop, in one launch whose diagnostics come only from the feed address it stores (a
 // beta feed, no TOVANEL_DIAG): "Check now" against a local HTTPS feed whose certificate nobody trusts says it could
-// not check, sends the server no request and stores the date of the check; "Copy" puts the support address on the
-// clipboard as one of tovanel's own writes, so the history never gains it. Every step waits on what the screen, the
-// log, the settings file or the clipboard shows, with generous limits.
+// not check, sends the server no request and stores no date, so the tab never claims a check; "Copy" puts the support
+// address on the clipboard as one of tovanel's own writes, so the history never gains it. Every step waits on what
+// the screen, the log, the settings file or the clipboard shows, with generous limits.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -173,13 +173,6 @@ TEST(AboutTabEndToEnd, CheckNowAgainstAnUntrustedFeedAndCopyTheSupportAddress)
     // The address was tried, the handshake refused, and nothing was asked of the server.
     EXPECT_GE(server.handshakes, 1);
     EXPECT_TRUE(server.requests.isEmpty()) << server.requests.first().path.toStdString();
-    const QString defaultsFolder = home.configHome() + QStringLiteral("/tovanel");
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return JsonFileUserDefaults(defaultsFolder).doubleValue(QStringLiteral("lastUpdateCheckDate")).has_value();
-        },
-        kWindowLimitMs))
-        << "the date of the failed check was not stored";
     // Escape closes the answer once the window manager has handed it the keyboard.
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -189,13 +182,13 @@ TEST(AboutTabEndToEnd, CheckNowAgainstAnUntrustedFeedAndCopyTheSupportAddress)
         },
         kWindowLimitMs));
     ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *answer, kWindowLimitMs)) << "the answer did not close";
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            words = readScreenWords(bandOf(*settings, 150, 420).value_or(*area));
-            return containsApproximately(lettersAndDigits(joinedWords(words)), QStringLiteral("lastchecked"), 2);
-        },
-        kReadLimitMs))
-        << "the status does not name the last check: " << joinedWords(words).toStdString();
+    // A failed check is no check: no date in the settings, and the status still names only the version.
+    const QString defaultsFolder = home.configHome() + QStringLiteral("/tovanel");
+    EXPECT_FALSE(JsonFileUserDefaults(defaultsFolder).doubleValue(QStringLiteral("lastUpdateCheckDate")).has_value())
+        << "the date of the failed check was stored";
+    words = readScreenWords(bandOf(*settings, 150, 420).value_or(*area));
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(joinedWords(words)), QStringLiteral("youreontovanel"), 2))
+        << "the status claims a check: " << joinedWords(words).toStdString();
 
     // "Copy" in the feedback row: the address on the clipboard, written as tovanel's own.
     const std::optional<ScreenWord> copy = waitForWord(*settings, QStringLiteral("Copy"), &words, 330, 640);

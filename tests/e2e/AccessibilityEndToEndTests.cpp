@@ -23,6 +23,7 @@ struct Element {
     QString role;
     QString name;
     QStringList states;
+    QString keyBinding; // of its first action
     bool has(const QString& state) const { return states.contains(state); }
 };
 
@@ -49,7 +50,8 @@ QList<Element> readTree()
         const QStringList fields = line.split(u'\t');
         if (fields.size() < 4)
             continue;
-        elements.append({fields[0].toInt(), fields[1], fields[2], fields[3].split(u',', Qt::SkipEmptyParts)});
+        elements.append(
+            {fields[0].toInt(), fields[1], fields[2], fields[3].split(u',', Qt::SkipEmptyParts), fields.value(4)});
     }
     return elements;
 }
@@ -59,7 +61,7 @@ QString describe(const QList<Element>& elements)
     QString text;
     for (const Element& element : elements)
         text += QString(element.depth * 2, u' ') + element.role + QStringLiteral(" | ") + element.name
-            + QStringLiteral(" | ") + element.states.join(u',') + u'\n';
+            + QStringLiteral(" | ") + element.states.join(u',') + QStringLiteral(" | ") + element.keyBinding + u'\n';
     return text;
 }
 
@@ -165,7 +167,8 @@ TEST_F(AccessibilityEndToEnd, EachWindowAndControlReadsByRoleNameAndStateOverThe
         [](const QString& name) { return name.contains(QStringLiteral("zebra crossing")); }, *popup))
         << describe(tree).toStdString();
 
-    // Ctrl+Return: the row menu is a menu of the application with its items, and it has the keyboard.
+    // Ctrl+Return: the row menu is a menu of the application with its items, and it has the keyboard. An item reads
+    // as its title, its key as its own key binding.
     ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid(), 10000));
     QThread::msleep(300);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Return")});
@@ -177,17 +180,22 @@ TEST_F(AccessibilityEndToEnd, EachWindowAndControlReadsByRoleNameAndStateOverThe
     ASSERT_TRUE(menu) << describe(tree).toStdString();
     EXPECT_EQ(tree[*menu].depth, 1) << "among the application's windows";
     EXPECT_TRUE(tree[*menu].has(QStringLiteral("focused"))) << describe(tree).toStdString();
-    EXPECT_TRUE(find(
-        tree, QStringLiteral("menu item"), [](const QString& name) { return name.startsWith(QStringLiteral("Paste")); },
-        *menu))
+    EXPECT_TRUE(find(tree, QStringLiteral("menu item"), named(QStringLiteral("Paste")), *menu))
         << describe(tree).toStdString();
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    ASSERT_TRUE(waitUntil(
-        [] {
-            const QList<Element> now = readTree();
-            return !now.isEmpty() && !find(now, QStringLiteral("popup menu"), [](const QString&) { return true; });
-        },
-        20000));
+    const auto pin = find(tree, QStringLiteral("menu item"), named(QStringLiteral("Pin")), *menu);
+    ASSERT_TRUE(pin) << describe(tree).toStdString();
+    EXPECT_EQ(tree[*pin].keyBinding, QStringLiteral("Ctrl+P")) << describe(tree).toStdString();
+    // Its key chooses it once, as the menu says: the menu closes and the row is pinned.
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+p")});
+    tree = waitForTree([](const QList<Element>& elements) {
+        return !elements.isEmpty() && !find(elements, QStringLiteral("popup menu"), [](const QString&) { return true; })
+            && find(elements, QStringLiteral("list item"), [](const QString& name) {
+                   return name.contains(QStringLiteral("zebra crossing")) && name.contains(QStringLiteral("pinned"));
+               });
+    });
+    EXPECT_TRUE(find(tree, QStringLiteral("list item"), [](const QString& name) {
+        return name.contains(QStringLiteral("zebra crossing")) && name.contains(QStringLiteral("pinned"));
+    })) << describe(tree).toStdString();
 
     // The popup's Settings button, pressed as a screen reader presses it, opens the settings window.
     EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("push button"), QStringLiteral("Settings")}).first, 0);

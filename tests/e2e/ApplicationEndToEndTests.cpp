@@ -1,10 +1,13 @@
 // The application as a user runs it: its storage start-up and the store it chooses, quitting on SIGTERM with
-// everything written, a relaunch over the same history, and one instance per session.
+// everything written, a relaunch over the same history, and one instance per session, which a second start on a
+// desktop without a tray brings forward.
 
 #include "E2eCapture.h"
+#include "E2eDesktop.h"
 #include "E2eSupport.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <list>
@@ -101,6 +104,25 @@ TEST_F(ApplicationEndToEnd, ASecondStartLeavesTheRunningInstanceAlone)
 
     ASSERT_TRUE(first.terminate());
     EXPECT_EQ(first.exitCode(), 0);
+}
+
+// The test desktop has no tray: there, starting tovanel again is a way to the popup, as the welcome window says.
+TEST_F(ApplicationEndToEnd, OnADesktopWithoutATrayASecondStartOpensThePopup)
+{
+    TovanelHome home;
+    TovanelProcess first(home);
+    ASSERT_TRUE(first.start());
+    ASSERT_GE(first.waitForLine(bootstrapLinePattern(), 30000), 0) << first.logText().toStdString();
+    ASSERT_GE(first.waitForLine(QRegularExpression(QStringLiteral("tray: none")), 20000), 0)
+        << first.logText().toStdString();
+    EXPECT_TRUE(visibleWindowsOf(first.pid()).isEmpty());
+
+    TovanelProcess second(home);
+    ASSERT_TRUE(second.start());
+    EXPECT_TRUE(waitUntil([&] { return !second.running(); }, 20000)) << "the second start kept running";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(waitForActiveWindowOf(first.pid(), 20000)) << "the popup did not open";
+    ASSERT_TRUE(first.terminate());
 }
 
 } // namespace

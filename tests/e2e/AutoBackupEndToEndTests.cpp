@@ -199,13 +199,13 @@ TEST_F(AutoBackupEndToEnd, ACustomFolderTakesPassphraseArchivesAndRecordsAMissin
     // Without the passphrase item, the next due run records why it made nothing.
     ASSERT_TRUE(secrets.remove(kService, account).ok);
     home.setDefault(kConfigKey, DefaultsValue(config.toJson()));
-    runUntil(home, QStringLiteral("auto-backup failure recorded: The backup passphrase is missing from the Keychain."));
+    runUntil(home, QStringLiteral("auto-backup failure recorded: The backup passphrase is missing from the keyring."));
     JsonFileUserDefaults defaults(home.configHome() + QStringLiteral("/tovanel"));
     const std::optional<QByteArray> stored = defaults.dataValue(kConfigKey);
     ASSERT_TRUE(stored.has_value());
     const std::optional<BackupConfig> recorded = BackupConfig::fromJson(*stored);
     ASSERT_TRUE(recorded.has_value());
-    EXPECT_EQ(recorded->lastFailureMessage, QStringLiteral("The backup passphrase is missing from the Keychain."));
+    EXPECT_EQ(recorded->lastFailureMessage, QStringLiteral("The backup passphrase is missing from the keyring."));
 
     expectNoFileHolds({home.configHome(), home.dataDirectory(), home.runtimeDirectory()}, {passphrase});
 }

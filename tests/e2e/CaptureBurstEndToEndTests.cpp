@@ -5,9 +5,11 @@
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "E2eWindowPinger.h"
 #include "support/InstrumentedBuild.h"
 
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,119 @@ TEST_F(CaptureBurstEndToEnd, EveryCopyOfAFastBurstIsStoredWhileThePopupIsShownOv
         EXPECT_TRUE(missing.isEmpty()) << missing.size()
                                        << " missing: " << missing.join(QStringLiteral(", ")).toStdString() << '\n'
                                        << log.right(6000).toStdString();
+    }
+}
+
+// The stacks of every thread of a process, for a failure message: where a process that stopped answering waits.
+QString threadStacks(qint64 pid)
+{
+    QProcess gdb;
+    gdb.start(QStringLiteral("gdb"),
+        {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-ex"),
+            QStringLiteral("thread apply all bt 40")});
+    if (!gdb.waitForFinished(60000)) {
+        gdb.kill();
+    }
+    return QString::fromLocal8Bit(gdb.readAllStandardOutput());
+}
+
+int environmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The log's error lines (every copy lost is one) and its last lines, for a failure message.
+std::string errorsAndTail(TovanelProcess& tovanel)
+{
+    QStringList errors;
+    for (const QString& line : tovanel.lines()) {
+        if (line.contains(QStringLiteral("] error: "))) {
+            errors.append(line);
+        }
+    }
+    return (
+        errors.join(QLatin1Char('\n')) + QStringLiteral("\n--- the log's end ---\n") + tovanel.logText().right(6000))
+        .toStdString();
+}
+
+// A burst with the popup shown and typed into, hidden passively half-way through (another window takes the
+// keyboard), while the popup's window is pinged every 20 ms as a window manager would: every copy is stored and every
+// ping is answered. When pings go unanswered, the failure shows where each of tovanel's threads waits (or how it
+// ended). By default 300 copies over 20,000 items; the environment sets the full reproduction of a capture that
+// stopped: TOVANEL_E2E_TYPED_BURST_ITEMS=100000 TOVANEL_E2E_TYPED_BURST_COPIES=1000, TOVANEL_E2E_TYPED_BURST_SEALED=1
+// for a history written as the application writes it (sealed, with images and notes: history-fill) under the
+// default settings, TOVANEL_E2E_TYPED_BURST_SIDE_PREVIEW=1 with the side preview on, TOVANEL_E2E_TYPED_BURST_RUNS=N
+// to repeat it.
+TEST_F(CaptureBurstEndToEnd, ATypedIntoPopupHiddenMidBurstStoresEveryCopyAndAnswersEveryPing)
+{
+    const int historyItems = environmentNumber("TOVANEL_E2E_TYPED_BURST_ITEMS", 20000);
+    const int copies = environmentNumber("TOVANEL_E2E_TYPED_BURST_COPIES", 300);
+    const int runs = environmentNumber("TOVANEL_E2E_TYPED_BURST_RUNS", 1);
+    const bool sealed = environmentNumber("TOVANEL_E2E_TYPED_BURST_SEALED", 0) == 1;
+    const bool sidePreview = environmentNumber("TOVANEL_E2E_TYPED_BURST_SIDE_PREVIEW", 0) == 1;
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE(QStringLiteral("run %1").arg(run).toStdString());
+        TovanelHome home;
+        if (sidePreview) {
+            home.setDefault(QStringLiteral("sidePreviewEnabled"), DefaultsValue(true));
+        }
+        if (sealed) {
+            QProcess fill;
+            fill.setProcessChannelMode(QProcess::ForwardedChannels);
+            fill.start(QStringLiteral(TOVANEL_E2E_HISTORY_FILL), {home.dataDirectory(), QString::number(historyItems)});
+            ASSERT_TRUE(fill.waitForFinished(600000) && fill.exitCode() == 0);
+        } else {
+            ASSERT_TRUE(seedManyTexts(
+                home, historyItems, [](int index) { return QStringLiteral("seeded item %1").arg(index); }));
+        }
+        SourceWindow source(kPermittedName, kPermittedId);
+        SourceWindow other(QStringLiteral("E2eOther"), QStringLiteral("org.tovanel.e2e.Other"));
+        TovanelProcess tovanel(home, sealed ? QMap<QString, QString> {} : kEnvironment);
+        QString why;
+        ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+        const std::optional<quint64> panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().right(4000).toStdString();
+        typeText(QStringLiteral("e"), 500);
+
+        WindowPinger pinger(*panel, 20);
+        const int from = static_cast<int>(tovanel.lines().size());
+        const QString prefix = QStringLiteral("typed-hidden");
+        source.startBurst(copies, kCopyMs, prefix);
+        waitUntil([&] { return capturedSince(tovanel, from) >= copies / 2; }, copies * kCopyMs);
+        ASSERT_TRUE(other.activate());
+        const bool burstEnded = source.finishBurst(copies);
+        const bool allCaptured = waitUntil([&] { return capturedSince(tovanel, from) >= copies; }, 60000);
+        const WindowPinger::Tally pings = pinger.stop(5000);
+        if (pings.answered < pings.sent) {
+            const QString state = tovanel.running()
+                ? threadStacks(tovanel.pid())
+                : QStringLiteral("tovanel ended: exit status %1, code %2")
+                      .arg(tovanel.exitStatus() == QProcess::CrashExit ? QStringLiteral("crash")
+                                                                       : QStringLiteral("normal"))
+                      .arg(tovanel.exitCode());
+            ADD_FAILURE() << pings.answered << " of " << pings.sent << " pings answered, the longest wait "
+                          << pings.longestWaitMs << " ms\n"
+                          << state.toStdString() << '\n'
+                          << errorsAndTail(tovanel);
+        }
+        EXPECT_TRUE(burstEnded);
+        EXPECT_TRUE(tovanel.logText().contains(QStringLiteral("hidePopup(passive=1)")));
+        const std::string log = errorsAndTail(tovanel);
+        ASSERT_TRUE(tovanel.terminate()) << log;
+
+        QString error;
+        const std::optional<QList<ClipboardEntry>> history = readHistory(home, &error, StoreChoice {true, sealed});
+        ASSERT_TRUE(history) << error.toStdString();
+        QSet<QString> stored;
+        for (const ClipboardEntry& entry : *history) {
+            if (entry.text.startsWith(prefix + QLatin1Char(' '))) {
+                stored.insert(entry.text);
+            }
+        }
+        EXPECT_TRUE(allCaptured) << log;
+        EXPECT_EQ(stored.size(), copies) << log;
     }
 }
 

@@ -4,9 +4,11 @@
 #include "E2eCapture.h"
 #include "E2eSupport.h"
 #include "core/ClipboardContentType.h"
+#include "support/HeifFixture.h"
 #include "support/NoiseImage.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <gtest/gtest.h>
 #include <list>
@@ -79,9 +81,9 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     }
     ASSERT_TRUE(excluded.activate());
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e copied in the excluded app")), QStringLiteral("gated"));
-    // The first copy after leaving the excluded application is still judged with it: it was the previous one.
+    // The copies made after leaving the excluded application are the next one's, the first as much as the others.
     ASSERT_TRUE(permitted.activate());
-    EXPECT_EQ(copyVerdict(tovanel, xclip("e2e right after the excluded app")), QStringLiteral("gated"));
+    EXPECT_EQ(copyVerdict(tovanel, xclip("e2e right after the excluded app")), QStringLiteral("CAPTURED kind=text"));
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e plain text two")), QStringLiteral("CAPTURED kind=text"));
 
     // An image with printed text gets recognised text, in the background after it is stored.
@@ -93,7 +95,7 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     const bool recognised = waitUntil(
         [&] {
             history = readHistory(home, &readError);
-            return history && history->size() == 7 && history->last().ocrText.has_value();
+            return history && history->size() == 8 && history->last().ocrText.has_value();
         },
         60000);
     EXPECT_TRUE(recognised) << readError.toStdString();
@@ -108,6 +110,7 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
         {ClipboardContentType::Image, QString()},
         {ClipboardContentType::File, QStringLiteral("/tmp/e2e report.txt")},
         {ClipboardContentType::Color, QStringLiteral("#FF8800")},
+        {ClipboardContentType::Text, QStringLiteral("e2e right after the excluded app")},
         {ClipboardContentType::Text, QStringLiteral("e2e plain text two")},
         {ClipboardContentType::Image, QString()},
     };
@@ -124,51 +127,81 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     EXPECT_EQ(history->at(2).pixelHeight, std::optional<qint64>(48));
     EXPECT_EQ(history->at(2).imageFormat, std::optional<QString>(QStringLiteral("PNG")));
     EXPECT_EQ(history->at(3).title, std::optional<QString>(QStringLiteral("e2e report.txt")));
-    const std::optional<QString> ocr = history->at(6).ocrText;
+    const std::optional<QString> ocr = history->at(7).ocrText;
     ASSERT_TRUE(ocr.has_value());
     EXPECT_TRUE(ocr->contains(QStringLiteral("Printed words"), Qt::CaseInsensitive)) << ocr->toStdString();
     EXPECT_FALSE(history->at(2).ocrText.has_value()); // a plain image has nothing to read
 }
 
-// A JPEG copied by a program that offers nothing else (as `xclip -t image/jpeg` does) is an image item, kept as the
-// JPEG it was: its PNG would be larger.
-TEST_F(CaptureEndToEnd, AJpegOfferedAloneIsStoredAsAnImageOfItsOwnBytes)
+// Whether the process has libheif mapped: the program opens it at the first HEIF picture, never at launch.
+bool mapsLibheif(qint64 pid)
 {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libheif.so");
+}
+
+// A picture copied by a program that offers nothing else (as `xclip -t image/jpeg` does) is an image item of that
+// encoding, kept as the bytes it was: their PNG would be larger, as a photograph's is (noise). A HEIC is measured at
+// the size it is shown, its rotation applied; libheif is opened for it, and for nothing before it.
+TEST_F(CaptureEndToEnd, PicturesOfferedAloneAreStoredAsImagesOfTheirOwnBytes)
+{
+    struct Case {
+        QString target;
+        QString format;
+        QByteArray bytes;
+        qint64 width;
+        qint64 height;
+    };
+    const QList<Case> cases {
+        {QStringLiteral("image/jpeg"), QStringLiteral("JPEG"), testing::encodedNoise("jpeg", 1400, 1050, 92), 1400,
+            1050},
+        // A quarter turn clockwise: shown 900 wide and 1200 high.
+        {QStringLiteral("image/heic"), QStringLiteral("HEIC"),
+            testing::encodedHeic(testing::noiseImage(1200, 900), 90, 6), 900, 1200},
+    };
     TovanelHome home;
     SourceWindow permitted(kPermittedName, kPermittedId);
     TovanelProcess tovanel(home);
     QString why;
     ASSERT_TRUE(launchUntilCapturing(tovanel, permitted, &why)) << why.toStdString();
-    // Noise: its PNG is larger, as a photograph's is.
-    const QByteArray jpeg = testing::encodedNoise("jpeg", 1400, 1050, 92);
-    ASSERT_GT(jpeg.size(), 1024 * 1024);
     std::optional<XclipCopy> copy;
-    EXPECT_EQ(copyVerdict(tovanel, [&] { copy.emplace(jpeg, QStringLiteral("image/jpeg")); }),
-        QStringLiteral("CAPTURED kind=image"))
-        << tovanel.logText().toStdString();
     std::optional<QList<ClipboardEntry>> history;
     QString readError;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            history = readHistory(home, &readError);
-            return history && !history->isEmpty() && history->last().blobFilename.has_value();
-        },
-        30000))
-        << readError.toStdString();
+    for (qsizetype index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(c.target.toStdString());
+        ASSERT_GT(c.bytes.size(), 1024 * 1024);
+        EXPECT_FALSE(mapsLibheif(tovanel.pid())); // after a launch, and after the JPEG was read
+        copy.reset();
+        EXPECT_EQ(copyVerdict(tovanel, [&] { copy.emplace(c.bytes, c.target); }), QStringLiteral("CAPTURED kind=image"))
+            << tovanel.logText().toStdString();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                history = readHistory(home, &readError);
+                return history && history->size() == index + 1 && history->last().blobFilename.has_value();
+            },
+            30000))
+            << readError.toStdString();
+    }
+    EXPECT_TRUE(mapsLibheif(tovanel.pid()));
     ASSERT_TRUE(tovanel.terminate()) << tovanel.logText().toStdString();
     EXPECT_FALSE(tovanel.logText().contains(QStringLiteral("UNREADABLE")));
 
     history = readHistory(home, &readError);
-    ASSERT_TRUE(history && history->size() == 1) << readError.toStdString();
-    const ClipboardEntry& image = history->first();
-    EXPECT_EQ(image.kind, ClipboardContentType::Image);
-    EXPECT_EQ(image.imageFormat, std::optional<QString>(QStringLiteral("JPEG")));
-    EXPECT_EQ(image.pixelWidth, std::optional<qint64>(1400));
-    EXPECT_EQ(image.pixelHeight, std::optional<qint64>(1050));
-    ASSERT_TRUE(image.blobFilename.has_value());
-    const std::optional<QByteArray> stored = readBlob(home, *image.blobFilename);
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_TRUE(*stored == jpeg) << stored->size() << " bytes stored of " << jpeg.size();
+    ASSERT_TRUE(history && history->size() == cases.size()) << readError.toStdString();
+    for (qsizetype index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(c.target.toStdString());
+        const ClipboardEntry& image = history->at(index);
+        EXPECT_EQ(image.kind, ClipboardContentType::Image);
+        EXPECT_EQ(image.imageFormat, std::optional<QString>(c.format));
+        EXPECT_EQ(image.pixelWidth, std::optional<qint64>(c.width));
+        EXPECT_EQ(image.pixelHeight, std::optional<qint64>(c.height));
+        ASSERT_TRUE(image.blobFilename.has_value());
+        const std::optional<QByteArray> stored = readBlob(home, *image.blobFilename);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_TRUE(*stored == c.bytes) << stored->size() << " bytes stored of " << c.bytes.size();
+    }
 }
 
 } // namespace

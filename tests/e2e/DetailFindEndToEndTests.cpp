@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -124,20 +125,28 @@ protected:
             QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
+    // tovanel over the text field with the image and the text, the popup on the image's page: the popup's window.
+    std::optional<quint64> openImagesPage(TovanelProcess& tovanel)
+    {
+        if (!seedHistory(home) || !launchOverField(tovanel, field, 30000, 3))
+            return std::nullopt;
+        const std::optional<quint64> panel = openPopup(tovanel);
+        if (panel)
+            pressKeys(QStringLiteral("Right"), kKeySettleMs);
+        return panel;
+    }
+
     TovanelHome home;
     TextField field;
 };
 
 TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
 {
-    ASSERT_TRUE(seedHistory(home));
     TovanelProcess tovanel(home, kPlainDiagnostics);
-    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
-    std::optional<quint64> panel = openPopup(tovanel);
+    const std::optional<quint64> panel = openImagesPage(tovanel);
     ASSERT_TRUE(panel) << tovanel.logText().toStdString();
 
     // The image's page: "Recognize text" fills the panel with the words in the picture.
-    pressKeys(QStringLiteral("Right"), kKeySettleMs);
     const std::optional<QPoint> recognize = wordOnScreen(*panel, QStringLiteral("Recognize"));
     ASSERT_TRUE(recognize) << windowWords(*panel).join(' ').toStdString();
     click(*recognize);
@@ -248,6 +257,101 @@ TEST_F(DetailFindEndToEnd, FindRecognisedTextAndTheFullSizeWindowInOneLaunch)
         if (entry.kind == ClipboardContentType::Image)
             corrected = entry.ocrText && entry.ocrText->endsWith(QStringLiteral(" AGAIN"));
     EXPECT_TRUE(corrected) << tovanel.logText().toStdString();
+}
+
+// A click on the picture opens the full-size window, but not while the settings window is open (opened from the
+// popup's footer, which stays up behind it).
+TEST_F(DetailFindEndToEnd, WhileTheSettingsWindowIsOpenAClickOnThePictureOpensNoWindow)
+{
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    const std::optional<quint64> panel = openImagesPage(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QPoint> picture = wordOnScreen(*panel, QStringLiteral("HELLO"));
+    ASSERT_TRUE(picture) << windowWords(*panel).join(' ').toStdString();
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox show "), [&] { click(*picture); }))
+        << "a click on the picture opens it";
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("lightbox hide"), [] { pressKeys(QStringLiteral("space"), 0); }));
+
+    // The footer's gear: the settings window, with the popup behind it.
+    const std::optional<QRect> frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+    const QList<quint64> before = visibleWindowsOf(tovanel.pid());
+    click(QPoint(frame->right() - 10 - 12, frame->bottom() - 19));
+    const std::optional<quint64> settings = waitForNewWindow(tovanel.pid(), before, kWindowMs);
+    ASSERT_TRUE(settings) << "no settings window";
+    ASSERT_TRUE(waitUntilWindowPlaced(*settings));
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays behind the settings window";
+    // Out of the way, so that the click lands on the popup's picture, not on the settings window.
+    xdotool({QStringLiteral("windowmove"), QString::number(*settings), QStringLiteral("0"), QStringLiteral("0")});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> placed = windowGeometry(*settings);
+            return placed && !placed->adjusted(-8, -40, 8, 8).contains(*picture);
+        },
+        kWindowMs))
+        << "the settings window still covers the picture";
+    QThread::msleep(400);
+
+    const QList<quint64> withSettings = visibleWindowsOf(tovanel.pid());
+    EXPECT_FALSE(logGains(
+        tovanel, QStringLiteral("lightbox show "), [&] { click(*picture); }, 3000))
+        << "the image window opened over the settings window";
+    EXPECT_FALSE(waitForNewWindow(tovanel.pid(), withSettings, 1000));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// A text of 50 MB, the largest a user pastes: its page opens, find counts its words as typed (every letter kept),
+// Return and Ctrl+G step, and its content editor takes typed letters and commits them with Ctrl+Return. What each
+// step costs the GUI thread is timed by tools/detail-page-bench, not here.
+TEST_F(DetailFindEndToEnd, AFiftyMegabyteTextsPageFindsStepsAndEdits)
+{
+    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog, again and again.\n");
+    const QString marked = QStringLiteral("Here the unicorn jumps over the lazy dog, again and again.\n");
+    QString text;
+    text.reserve(50'000'000 + line.size());
+    qsizetype unicorns = 0;
+    for (qsizetype lines = 0; text.size() < 50'000'000; ++lines) {
+        const bool mark = lines % 1000 == 999;
+        text += mark ? marked : line;
+        unicorns += mark;
+    }
+    ClipboardEntry large;
+    large.text = text;
+    ASSERT_TRUE(seedEntries(home, {large}));
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 60000, 3)) << tovanel.logText().toStdString();
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("history rows in")), 60000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+
+    pressKeys(QStringLiteral("Right"), kKeySettleMs);
+    ASSERT_TRUE(logGains(tovanel, QStringLiteral("find query length=0"), [] {
+        pressKeys(QStringLiteral("ctrl+f"), 0);
+    })) << tovanel.logText().toStdString();
+    typeText(QStringLiteral("unicorn"), kKeySettleMs);
+    EXPECT_TRUE(logShows(tovanel, QStringLiteral("find query length=7"))) << "every letter typed reached the field";
+    const QString counted = QStringLiteral("find count=%1 current=").arg(unicorns);
+    EXPECT_TRUE(logShows(tovanel, counted + QStringLiteral("0 overflow=0"))) << tovanel.logText().toStdString();
+    EXPECT_TRUE(logGains(
+        tovanel, counted + QStringLiteral("1 overflow=0"), [] { pressKeys(QStringLiteral("Return"), kKeySettleMs); }));
+    EXPECT_TRUE(logGains(
+        tovanel, counted + QStringLiteral("2 overflow=0"), [] { pressKeys(QStringLiteral("ctrl+g"), kKeySettleMs); }));
+    EXPECT_TRUE(
+        logGains(tovanel, QStringLiteral("find closed"), [] { pressKeys(QStringLiteral("Escape"), kKeySettleMs); }));
+
+    // The content editor in its large mode: Ctrl+E edits at the end, the letters go in, Ctrl+Return commits.
+    pressKeys(QStringLiteral("ctrl+e"), kKeySettleMs);
+    typeText(QStringLiteral("XYZ"), kKeySettleMs);
+    pressKeys(QStringLiteral("ctrl+Return"), kKeySettleMs);
+    QThread::msleep(kKeySettleMs);
+    EXPECT_TRUE(tovanel.terminate(60000));
+
+    QString error;
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, &error, StoreChoice {true, false});
+    ASSERT_TRUE(history) << error.toStdString();
+    ASSERT_EQ(history->size(), 1);
+    EXPECT_EQ(history->first().text.size(), text.size() + 3);
+    EXPECT_TRUE(history->first().text.endsWith(QStringLiteral("again.\nXYZ"))) << "the typed letters were saved";
 }
 
 } // namespace

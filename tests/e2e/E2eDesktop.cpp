@@ -416,6 +416,22 @@ std::optional<quint64> activeWindow()
     return ok ? std::optional(window) : std::nullopt;
 }
 
+bool stackedAbove(quint64 window, quint64 other)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(5000))
+        return false;
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400006, 0x1400006"
+    const QString listed = QString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1);
+    QList<quint64> order;
+    for (const QString& id : listed.split(u',', Qt::SkipEmptyParts))
+        order.append(id.trimmed().toULongLong(nullptr, 16));
+    const qsizetype above = order.indexOf(window);
+    const qsizetype below = order.indexOf(other);
+    return above >= 0 && below >= 0 && above > below;
+}
+
 std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs)
 {
     std::optional<quint64> found;

@@ -57,6 +57,9 @@ bool waitUntilWindowPlaced(quint64 window, int timeoutMs = 20000);
 
 // The window that has the keyboard now.
 std::optional<quint64> activeWindow();
+// Whether the window manager stacks the window above the other (_NET_CLIENT_LIST_STACKING, bottom first); false when
+// it lists either not.
+bool stackedAbove(quint64 window, quint64 other);
 // The process's visible window that has the keyboard, once one has it; absent when none has it in time.
 std::optional<quint64> waitForActiveWindowOf(qint64 pid, int timeoutMs = 20000);
 // A visible window of the process other than the given one (a menu or a dialog over it), once one shows; absent when

@@ -127,6 +127,49 @@ void TovanelHome::setDefault(const QString& key, const DefaultsValue& value)
     defaults.setValue(key, value);
 }
 
+namespace {
+
+void writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+} // namespace
+
+LinkRecorders::LinkRecorders(const TovanelHome& home)
+{
+    const QString apps = m_folder.filePath(QStringLiteral("data/applications"));
+    // xdg-open splits Exec= at blanks, so each recorder is a script of its own.
+    for (const char* scheme : {"https", "mailto"}) {
+        const QString log = m_folder.filePath(QStringLiteral("%1.log").arg(QLatin1String(scheme)));
+        const QString script = m_folder.filePath(QStringLiteral("record-%1.sh").arg(QLatin1String(scheme)));
+        writeWholeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(log).toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeWholeFile(apps + QStringLiteral("/record-%1.desktop").arg(QLatin1String(scheme)),
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1 %u\n"
+                           "MimeType=x-scheme-handler/%2;\n")
+                .arg(script, QLatin1String(scheme))
+                .toUtf8());
+    }
+    writeWholeFile(home.configHome() + QStringLiteral("/mimeapps.list"),
+        "[Default Applications]\nx-scheme-handler/https=record-https.desktop\n"
+        "x-scheme-handler/mailto=record-mailto.desktop\n");
+}
+
+QMap<QString, QString> LinkRecorders::environment() const
+{
+    return {{QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data"))}};
+}
+
+QString LinkRecorders::recorded(const QString& scheme) const
+{
+    QFile file(m_folder.filePath(scheme + QStringLiteral(".log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 void TovanelHome::removeDefault(const QString& key)
 {
     JsonFileUserDefaults defaults(configHome() + QStringLiteral("/tovanel"));
@@ -371,9 +414,18 @@ bool SourceWindow::activate()
 
 bool SourceWindow::burst(int copies, int milliseconds, const QString& prefix)
 {
-    const QString made
-        = command(QStringLiteral("burst %1 %2 %3").arg(copies).arg(milliseconds).arg(prefix).toUtf8(), 120000);
-    return made == QStringLiteral("burst %1").arg(copies);
+    startBurst(copies, milliseconds, prefix);
+    return finishBurst(copies);
+}
+
+void SourceWindow::startBurst(int copies, int milliseconds, const QString& prefix)
+{
+    m_process->write(QStringLiteral("burst %1 %2 %3\n").arg(copies).arg(milliseconds).arg(prefix).toUtf8());
+}
+
+bool SourceWindow::finishBurst(int copies, int timeoutMs)
+{
+    return command(QByteArray(), timeoutMs) == QStringLiteral("burst %1").arg(copies);
 }
 
 bool SourceWindow::offer(const QList<std::pair<QString, QByteArray>>& targets)

@@ -109,6 +109,9 @@ public:
     // Makes `copies` copies of the texts "<prefix> 000", "<prefix> 001" … (prefix without spaces), each owned and
     // served for `milliseconds` until the next takes its place. True when every one of them owned the clipboard.
     bool burst(int copies, int milliseconds, const QString& prefix);
+    // The same in two steps, so that the test can act while the burst runs: start it, then wait for its end.
+    void startBurst(int copies, int milliseconds, const QString& prefix);
+    bool finishBurst(int copies, int timeoutMs = 120000);
 
 private:
     QString command(const QByteArray& line, int timeoutMs = 10000);
@@ -132,6 +135,22 @@ private:
 struct StoreChoice {
     bool sqlite = true;
     bool atRest = true;
+};
+
+// The desktop's handlers of https and mailto links while it lives: a recorder script per scheme, named in the home's
+// mimeapps.list, that writes each address it is handed as a line of <scheme>.log in its own folder. No browser or
+// mail program is ever started. A launch needs `environment()` (its data folder, where the handlers are listed).
+class LinkRecorders {
+public:
+    explicit LinkRecorders(const TovanelHome& home);
+
+    QMap<QString, QString> environment() const;
+    // The addresses recorded so far for the scheme ("https", "mailto").
+    QString recorded(const QString& scheme) const;
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
 };
 
 // The history stored in a data folder, in copy order (oldest first), read through our own storage library (the

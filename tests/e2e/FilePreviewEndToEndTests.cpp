@@ -1,7 +1,7 @@
 // File previews in the real tovanel's popup: a copied picture file shows its picture in its row, the preview window
-// opens from the file's detail page with Space and holds the popup up until Escape closes it, Ctrl+Q in it hides the
-// popup, a picture rewritten while the popup was hidden shows anew at the next show, a deleted file opens nothing, and
-// no other program is ever started for a copied path.
+// opens over the popup from the file's detail page with Space or the card's eye chip, takes the keyboard and holds
+// the popup up until Escape closes it, Ctrl+Q in it hides the popup, a picture rewritten while the popup was hidden
+// shows anew at the next show, a deleted file opens nothing, and no other program is ever started for a copied path.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -35,6 +35,21 @@ bool showsColor(const QRect& frame, QRgb color)
                 ++hits;
         }
     return hits >= 100; // a 24-point square holds 576
+}
+
+// Where the screen shows the colour inside the frame: the bounds of every pixel close to it, in screen coordinates.
+QRect colorBounds(const QRect& frame, QRgb color)
+{
+    const QImage picture = screenPicture(frame);
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(color)) < 24 && std::abs(qGreen(pixel) - qGreen(color)) < 24
+                && std::abs(qBlue(pixel) - qBlue(color)) < 24)
+                bounds |= QRect(frame.x() + x, frame.y() + y, 1, 1);
+        }
+    return bounds;
 }
 
 QString windowName(quint64 window)
@@ -148,6 +163,7 @@ TEST_F(FilePreviewEndToEnd, ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopu
     ASSERT_TRUE(preview) << tovanel.logText().toStdString();
     EXPECT_EQ(windowName(*preview), QStringLiteral("swatch.png"));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == preview; }, 20000)) << "the preview takes the keyboard";
+    EXPECT_TRUE(waitUntil([&] { return stackedAbove(*preview, *panel); }, 20000)) << "the preview opens over the popup";
     QThread::msleep(600);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "the popup stays while the preview is up";
     EXPECT_GE(tovanel.waitForLine(
@@ -159,6 +175,24 @@ TEST_F(FilePreviewEndToEnd, ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopu
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *preview));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 20000)) << "the popup has the keyboard again";
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel));
+
+    // The card's eye chip, shown while the pointer is over the picture, opens it the same way: over the popup, with
+    // the keyboard.
+    const QRect pictureArea = colorBounds(*frame, magenta);
+    ASSERT_FALSE(pictureArea.isEmpty());
+    const QPoint chip(pictureArea.right() - 8 - 13, pictureArea.top() + 8 + 13);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(pictureArea.center().x()),
+        QString::number(pictureArea.center().y())});
+    QThread::msleep(600);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(chip.x()),
+        QString::number(chip.y()), QStringLiteral("click"), QStringLiteral("1")});
+    preview = previewWindow(tovanel.pid(), *panel);
+    ASSERT_TRUE(preview) << "the chip opened nothing";
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == preview; }, 20000)) << "the preview takes the keyboard";
+    EXPECT_TRUE(waitUntil([&] { return stackedAbove(*preview, *panel); }, 20000)) << "the preview opens over the popup";
+    pressKeys(QStringLiteral("Escape"), 0);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *preview));
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 20000));
 
     // Ctrl+Q in the preview hides the popup rather than quitting.
     pressKeys(QStringLiteral("space"), 0);

@@ -1,10 +1,10 @@
 // Backing up and restoring by hand on the real application, as a person does it: a file the desktop hands over that
 // is no archive is refused on its restore sheet; "Back up…" in the Storage tab with a passphrase writes an archive
-// through the save dialog and says "Backup saved."; "Restore…" of it merges (a deleted clip comes back) and, after
-// "Replace your entire history?", replaces; and once Tovanel is installed for the desktop, opening the archive from
-// there reaches the running instance's restore sheet. A restore held on purpose shows that a collection saved in the
-// popup meanwhile is refused with the restore's toast. What the sheets say is read off the screen or waited for in the
-// diagnostic log.
+// through the save dialog and says "Backup saved to" its path; "Restore…" of it merges (a deleted clip comes back) and,
+// after "Replace your entire history?", replaces; and once Tovanel is installed for the desktop, opening the archive
+// from there reaches the running instance's restore sheet. A restore held on purpose shows that a collection saved in
+// the popup meanwhile is refused with the restore's toast. What the sheets say is read off the screen or waited for in
+// the diagnostic log.
 
 #include "E2eCapture.h"
 #include "E2eSheets.h"
@@ -168,7 +168,9 @@ TEST_F(ManualBackupEndToEnd, BacksUpThenMergesAndReplacesThroughTheStorageTab)
     const std::optional<quint64> saveDialog = waitForNewWindow(tovanel.pid(), {settings, *sheet});
     ASSERT_TRUE(saveDialog.has_value()) << "no save dialog";
     ASSERT_TRUE(answerFileDialog(tovanel.pid(), *saveDialog, archive));
-    ASSERT_GE(tovanel.waitForLine(lineEndingWith(QStringLiteral("export sheet says: Backup saved.")), 60000), 0)
+    ASSERT_GE(tovanel.waitForLine(
+                  lineEndingWith(QStringLiteral("export sheet says: Backup saved to %1.").arg(archive)), 60000),
+        0)
         << tovanel.logText().toStdString();
     QFile written(archive);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -233,6 +235,9 @@ TEST_F(ManualBackupEndToEnd, BacksUpThenMergesAndReplacesThroughTheStorageTab)
     QFile collections(QDir(home.dataDirectory()).filePath(QStringLiteral("collections.json")));
     EXPECT_FALSE(collections.open(QIODevice::ReadOnly) && collections.readAll().contains("Held"))
         << "the refused collection was not saved";
+    // The popup's going handed the keyboard back to the source window, which the window manager raised: it may lie
+    // over the sheet's corner, so the sheet comes forward before its button is clicked.
+    ASSERT_TRUE(activateWindow(*sheet));
     clickAt(sheetPrimaryButton(windowGeometry(*sheet).value_or(QRect()))); // "Done"
     ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet, 20000));
 
@@ -279,6 +284,9 @@ TEST_F(ManualBackupEndToEnd, BacksUpThenMergesAndReplacesThroughTheStorageTab)
     EXPECT_TRUE(waitUntil([&] { return historyTexts(home) == sorted(kArchived); }, 20000))
         << historyTexts(home).join(u',').toStdString();
     // The report's row has made the sheet taller since: "Done" is where the primary button is now.
+    // The popup's going handed the keyboard back to the source window, which the window manager raised: it may lie
+    // over the sheet's corner, so the sheet comes forward before its button is clicked.
+    ASSERT_TRUE(activateWindow(*sheet));
     clickAt(sheetPrimaryButton(windowGeometry(*sheet).value_or(QRect()))); // "Done"
     ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet, 20000));
 

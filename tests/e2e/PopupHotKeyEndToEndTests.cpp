@@ -292,7 +292,8 @@ TEST(PopupHotKeyConflictEndToEnd, TheDefaultAltSpaceHeldByTheWindowManagerIsRepo
     EXPECT_TRUE(containsApproximately(
         shown, lettersAndDigits(QStringLiteral("Another app or the desktop is already using Alt+Space")), 4))
         << shown.toStdString();
-    EXPECT_TRUE(containsApproximately(shown, lettersAndDigits(QStringLiteral("the tray icon still opens it")), 3))
+    // No tray host on this desktop: the alert points at a second start instead of the tray icon.
+    EXPECT_TRUE(containsApproximately(shown, lettersAndDigits(QStringLiteral("run tovanel again to open it")), 3))
         << shown.toStdString();
     const std::optional<ScreenWord> later = findWord(words, QStringLiteral("Later"));
     ASSERT_TRUE(later) << shown.toStdString();

@@ -141,12 +141,13 @@ TEST_F(PopupRootEndToEnd, CtrlQuestionMarkShowsTheCheatSheetAndAnyKeyClosesIt)
     ASSERT_TRUE(sheetFrame && panelFrame);
     EXPECT_LE(std::abs(sheetFrame->center().x() - panelFrame->center().x()), 2);
 
-    // Ctrl+? again: every group, titled for the list.
+    // Ctrl+? again (its Ctrl and Shift go down first, each a key press of its own): every group, titled for the list.
     pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
     QThread::msleep(300);
     words = windowWords(*sheet).join(' ');
-    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("keyboardshortcutslist"), 2))
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("keyboardshortcutslist"), 1))
         << words.toStdString();
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("jump5items"), 1)) << words.toStdString();
     EXPECT_EQ(activeWindow(), panel);
 
     // A letter closes it and is not typed into the search field: the whole history still shows.
@@ -189,7 +190,12 @@ TEST_F(PopupRootEndToEnd, CtrlQuestionMarkShowsTheCheatSheetAndAnyKeyClosesIt)
     QThread::msleep(300);
     EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "a click on the card hid the popup";
 
-    // On an item's page it opens with every group at once, titled for the page.
+    // On an item's page it opens with every group at once, titled for the page, though it opened short last time.
+    pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
+    sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(sheet);
+    pressKeys(QStringLiteral("Escape"), kKeySettleMs);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet));
     pressKeys(QStringLiteral("Right"), kKeySettleMs);
     pressKeys(QStringLiteral("ctrl+question"), kKeySettleMs);
     sheet = waitForOtherWindowOf(tovanel.pid(), *panel);
@@ -197,6 +203,8 @@ TEST_F(PopupRootEndToEnd, CtrlQuestionMarkShowsTheCheatSheetAndAnyKeyClosesIt)
     QThread::msleep(300);
     words = windowWords(*sheet).join(' ');
     EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("keyboardshortcutsdetails"), 2))
+        << words.toStdString();
+    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("pagecontent"), 1))
         << words.toStdString();
     pressKeys(QStringLiteral("Escape"), kKeySettleMs);
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *sheet));

@@ -70,23 +70,6 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
             GTEST_SKIP() << "needs xdg-open (xdg-utils, scripts/install-deps.sh)";
         home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
-        // The desktop's handlers: https and mailto links are recorded, not opened.
-        const QString apps = scratch.filePath("data/applications");
-        // xdg-open splits Exec= at blanks, so each recorder is a script of its own.
-        for (const char* scheme : {"https", "mailto"}) {
-            const QString log = scratch.filePath(QStringLiteral("%1.log").arg(QLatin1String(scheme)));
-            const QString script = scratch.filePath(QStringLiteral("record-%1.sh").arg(QLatin1String(scheme)));
-            writeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(log).toUtf8());
-            QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            writeFile(apps + QStringLiteral("/record-%1.desktop").arg(QLatin1String(scheme)),
-                QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1 %u\n"
-                               "MimeType=x-scheme-handler/%2;\n")
-                    .arg(script, QLatin1String(scheme))
-                    .toUtf8());
-        }
-        writeFile(home.configHome() + "/mimeapps.list",
-            "[Default Applications]\nx-scheme-handler/https=record-https.desktop\n"
-            "x-scheme-handler/mailto=record-mailto.desktop\n");
         writeFile(home.configHome() + "/user-dirs.dirs",
             QStringLiteral("XDG_DOWNLOAD_DIR=\"%1\"\n").arg(scratch.filePath("Downloads")).toUtf8());
         QDir().mkpath(scratch.filePath("Downloads"));
@@ -94,8 +77,9 @@ protected:
 
     QMap<QString, QString> environment() const
     {
-        return {{QStringLiteral("XDG_DATA_HOME"), scratch.filePath("data")},
-            {QStringLiteral("TOVANEL_DEBUG_ANCHOR"), QString("")}};
+        QMap<QString, QString> environment = recorders.environment();
+        environment.insert(QStringLiteral("TOVANEL_DEBUG_ANCHOR"), QString(""));
+        return environment;
     }
 
     // tovanel started, with one text clip copied and captured, the source window in front.
@@ -127,6 +111,8 @@ protected:
 
     TovanelHome home;
     QTemporaryDir scratch;
+    // The desktop's handlers: https and mailto links are recorded, not opened.
+    LinkRecorders recorders {home};
 };
 
 TEST_F(SendingOutEndToEnd, CtrlLSearchesTheWebThroughTheHttpsHandlerAndHidesThePopup)
@@ -141,9 +127,8 @@ TEST_F(SendingOutEndToEnd, CtrlLSearchesTheWebThroughTheHttpsHandlerAndHidesTheP
     ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("searchWeb: kind=text")), 5000), 0)
         << tovanel.logText().toStdString();
     EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
-    const QString log = scratch.filePath("https.log");
-    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 20000));
-    EXPECT_EQ(readText(log).trimmed(), "https://www.google.com/search?q=zebra%20crossing");
+    EXPECT_TRUE(waitUntil([&] { return !recorders.recorded("https").isEmpty(); }, 20000));
+    EXPECT_EQ(recorders.recorded("https").trimmed(), "https://www.google.com/search?q=zebra%20crossing");
     EXPECT_TRUE(tovanel.terminate());
 }
 
@@ -294,10 +279,10 @@ TEST_F(SendingOutEndToEnd, ShiftCtrlSOpensThePickerAtTheRowItsCopyFillsTheClipbo
     ASSERT_TRUE(menu);
     xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    const QString log = scratch.filePath("mailto.log");
-    EXPECT_TRUE(waitUntil([&] { return !readText(log).isEmpty(); }, 20000)) << tovanel.logText().toStdString();
-    EXPECT_TRUE(readText(log).startsWith("mailto:")) << readText(log).toStdString();
-    EXPECT_TRUE(readText(log).contains("body=shared%20words")) << readText(log).toStdString();
+    const auto mail = [&] { return recorders.recorded("mailto"); };
+    EXPECT_TRUE(waitUntil([&] { return !mail().isEmpty(); }, 20000)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(mail().startsWith("mailto:")) << mail().toStdString();
+    EXPECT_TRUE(mail().contains("body=shared%20words")) << mail().toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 
@@ -502,6 +487,92 @@ TEST_F(SendingOutEndToEnd, TheMenusInThePopupLightAndDark)
         QThread::msleep(300);
         look(QStringLiteral("ctrl+Return"), QStringLiteral("3 Clips"));
         look(QStringLiteral("shift+ctrl+s"), QStringLiteral("Copy"));
+        EXPECT_TRUE(tovanel.terminate());
+    }
+}
+
+// On the grid the row actions menu hangs from the selected tile and the share picker points at the tile's left edge,
+// halfway down; on an item's page the picker hangs from the top bar's Share button. Light and dark; with
+// TOVANEL_E2E_SCREENSHOTS set the panel with each menu over it is kept there for a look.
+TEST_F(SendingOutEndToEnd, OnTheGridTheMenusOpenAtTheTileAndOnAPageThePickerUnderTheShareButton)
+{
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome themed;
+        themed.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(1)));
+        themed.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        QList<ClipboardEntry> colours;
+        for (const char* hex : {"#2255cc", "#22aa55", "#cc3322", "#ddbb11"}) {
+            ClipboardEntry colour;
+            colour.kind = ClipboardContentType::Color;
+            colour.text = QString::fromLatin1(hex);
+            colours.append(colour);
+        }
+        ASSERT_TRUE(seedEntries(themed, colours));
+        QMap<QString, QString> plain = environment();
+        plain.insert(QStringLiteral("TOVANEL_ATREST"), QStringLiteral("0"));
+        TovanelProcess tovanel(themed, plain);
+        ASSERT_TRUE(tovanel.start());
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0);
+        const std::optional<quint64> panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+        const QRect panelFrame = windowGeometry(*panel).value_or(QRect());
+
+        // The colours as tiles, the second one selected: where the grid says that tile is in the window.
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+r")});
+        QThread::msleep(300);
+        const int from = static_cast<int>(tovanel.lines().size());
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+g")});
+        QThread::msleep(400);
+        xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+        const int line = tovanel.waitForLine(
+            QRegularExpression(QStringLiteral("selected position=1 x=(\\d+) y=(\\d+) w=(\\d+) h=(\\d+)")), 10000, from);
+        ASSERT_GE(line, 0) << tovanel.logText().toStdString();
+        const QRegularExpressionMatch tile
+            = QRegularExpression(QStringLiteral("x=(\\d+) y=(\\d+) w=(\\d+) h=(\\d+)")).match(tovanel.lines().at(line));
+        const QRect tileOnScreen(panelFrame.x() + tile.captured(1).toInt(), panelFrame.y() + tile.captured(2).toInt(),
+            tile.captured(3).toInt(), tile.captured(4).toInt());
+
+        // Opens a menu with the keys and gives its frame, keeping a picture of it over the panel; Escape closes it.
+        const auto menuFrame = [&](const QString& keys) -> QRect {
+            xdotool({QStringLiteral("key"), keys});
+            const std::optional<quint64> menu = waitForOtherWindowOf(tovanel.pid(), *panel);
+            if (!menu)
+                return {};
+            QThread::msleep(400);
+            const QRect frame = windowGeometry(*menu).value_or(QRect());
+            if (qEnvironmentVariableIsSet("TOVANEL_E2E_SCREENSHOTS"))
+                readScreenWords(panelFrame.united(frame));
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            waitUntilWindowHidden(tovanel.pid(), *menu);
+            QThread::msleep(300);
+            return frame;
+        };
+        const QRect rowMenu = menuFrame(QStringLiteral("ctrl+Return"));
+        ASSERT_FALSE(rowMenu.isEmpty()) << tovanel.logText().toStdString();
+        // Each hangs from its anchor, or stands on it where the screen has no room below.
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+        EXPECT_NEAR(rowMenu.x(), tileOnScreen.x(), 2);
+        EXPECT_TRUE(near(rowMenu.y(), tileOnScreen.y() + tileOnScreen.height())
+            || near(rowMenu.y() + rowMenu.height(), tileOnScreen.y()))
+            << "the menu from " << rowMenu.y() << " to " << rowMenu.y() + rowMenu.height() << ", the tile from "
+            << tileOnScreen.y() << " to " << tileOnScreen.y() + tileOnScreen.height();
+        const QRect tilePicker = menuFrame(QStringLiteral("shift+ctrl+s"));
+        ASSERT_FALSE(tilePicker.isEmpty());
+        const int middle = tileOnScreen.y() + tileOnScreen.height() / 2;
+        EXPECT_NEAR(tilePicker.x(), tileOnScreen.x(), 2);
+        EXPECT_TRUE(near(tilePicker.y(), middle) || near(tilePicker.y() + tilePicker.height(), middle))
+            << "the picker from " << tilePicker.y() << " to " << tilePicker.y() + tilePicker.height()
+            << ", the tile's middle at " << middle;
+
+        // The tile's page: the picker hangs from the Share button in the top bar, over the page's right half.
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+d")});
+        QThread::msleep(600);
+        const QRect pagePicker = menuFrame(QStringLiteral("shift+ctrl+s"));
+        ASSERT_FALSE(pagePicker.isEmpty());
+        EXPECT_GT(pagePicker.x(), panelFrame.center().x()) << "under a button at the bar's right end";
+        EXPECT_GT(pagePicker.y(), panelFrame.y() + 20);
+        EXPECT_LT(pagePicker.y(), panelFrame.y() + 60) << "just under the top bar, not halfway down the popup";
         EXPECT_TRUE(tovanel.terminate());
     }
 }

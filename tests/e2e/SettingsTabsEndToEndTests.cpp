@@ -1,8 +1,8 @@
 // The Shortcuts, Paste and Privacy tabs change the running application, in one launch reached through the tray's
 // "Settings…": Copy rebound to Ctrl+Alt+C copies the selected clip in the popup while Ctrl+C no longer does; a plain
 // letter is refused with its reason and changes nothing; "Restore previous clipboard" switched on puts back what the
-// clipboard held after a paste, without a restart; the source application added as excluded (its desktop file chosen
-// in "Add Application…") has its copies left out, and removing its chip records them again.
+// clipboard held after a paste, without a restart; the source application added as excluded (chosen by name among the
+// installed applications of "Add Application…") has its copies left out, and removing its chip records them again.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -133,7 +133,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
 {
     TrayHost tray;
     ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
-    // The source application's desktop file, where "Add Application…" finds it: its id is the source's identity.
+    // The source application's desktop file, where "Add Application…" lists it: its id is the source's identity.
     QTemporaryDir dataHome;
     ASSERT_TRUE(QDir(dataHome.path()).mkpath(QStringLiteral("applications")));
     const QString desktopFile
@@ -214,7 +214,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
         0)
         << tovanel.logText().toStdString();
     EXPECT_EQ(storedChord(PopupShortcut::saveToFile), PopupBindings().chord(PopupShortcut::saveToFile));
-    // The refusal ended the recording by itself; an Escape now would close the settings window.
+    // The refusal ends the recording by itself; an Escape now would close the settings window.
     ASSERT_TRUE(waitUntil(
         [&] {
             return !phraseAt(readScreenWords(*area), {QStringLiteral("Press"), QStringLiteral("keys")});
@@ -289,8 +289,9 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
     const std::optional<quint64> chooser = waitForNewWindow({*settingsWindow});
     ASSERT_TRUE(chooser) << "the application chooser did not open";
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == *chooser; }, 20000));
-    // The chooser's file name field has the keyboard: the whole path, then Return.
-    typeText(desktopFile, 300);
+    // The chooser lists the installed applications with its search field holding the keyboard: the source's name
+    // narrows the list to it, and Return adds it.
+    typeText(kPermittedName, 300);
     pressKeys(QStringLiteral("Return"), 0);
     const auto excluded = [&] {
         const std::optional<DefaultsValue> value = stored(QStringLiteral("excludedAppBundleIDs"));

@@ -78,6 +78,46 @@ TEST(WebSearchAction, ActionByKindAndEngine)
     EXPECT_FALSE(WebSearchAction::isAvailable(image, WebSearchEngine::Off));
 }
 
+// A long item is searched by the head of its text, never widened or broken into characters whole: the URL is the
+// one the whole text gives, also when the head must grow to hold 600 characters (a character of many marks), and
+// the kind of the action comes without a URL.
+TEST(WebSearchAction, ALongTextIsSearchedByItsHeadAsByTheWholeText)
+{
+    const QString texts[] = {
+        QStringLiteral("  ") + QString(50'000, u'a') + QStringLiteral(" \n"),
+        QString(30'000, QChar(0x00E9)), // held one byte a character
+        QStringLiteral("a") + QString(2'999, QChar(0x0301)) + QString(700, u'b'), // one character of 3,000 units
+        QStringLiteral("\U0001F1EF\U0001F1F5").repeated(2'000),
+        QString(5'000, u' ') + QStringLiteral("x"),
+    };
+    for (const QString& text : texts) {
+        const ClipboardEntry entry = searchEntry(text);
+        EXPECT_EQ(WebSearchAction::forEntry(entry, WebSearchEngine::Google),
+            (Action {Kind::Search, *webSearchURL(WebSearchEngine::Google, text)}))
+            << text.left(20).toStdString();
+    }
+    struct KindCase {
+        ClipboardContentType kind;
+        QString text;
+        WebSearchEngine engine;
+        Kind expected;
+    };
+    const KindCase kinds[] = {
+        {ClipboardContentType::Text, QString(100'000, u'a'), WebSearchEngine::Bing, Kind::Search},
+        {ClipboardContentType::Text, QString(100'000, u' '), WebSearchEngine::Bing, Kind::Unavailable},
+        {ClipboardContentType::Code, QStringLiteral("int x;"), WebSearchEngine::Off, Kind::Unavailable},
+        {ClipboardContentType::Link, QStringLiteral("https://example.com"), WebSearchEngine::Off, Kind::Open},
+        {ClipboardContentType::Link, QStringLiteral("not a link"), WebSearchEngine::Google, Kind::Search},
+        {ClipboardContentType::File, QStringLiteral(" /tmp/a "), WebSearchEngine::Off, Kind::Reveal},
+        {ClipboardContentType::File, QStringLiteral(" "), WebSearchEngine::Google, Kind::Unavailable},
+    };
+    for (const KindCase& c : kinds) {
+        const ClipboardEntry entry = searchEntry(c.text, c.kind);
+        EXPECT_EQ(WebSearchAction::kindFor(entry, c.engine), c.expected) << c.text.left(20).toStdString();
+        EXPECT_EQ(WebSearchAction::forEntry(entry, c.engine).kind, c.expected) << c.text.left(20).toStdString();
+    }
+}
+
 TEST(WebSearchAction, VerbsByKind)
 {
     EXPECT_EQ(WebSearchAction::verbTitle(searchEntry("/x", ClipboardContentType::File)), "Reveal in File Manager");

@@ -1,14 +1,17 @@
+#include "core/keys/KeyDisplay.h"
 #include "onboarding/OnboardingCard.h"
 #include "onboarding/OnboardingView.h"
 #include "onboarding/OnboardingWindowController.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandMark.h"
 #include "ui/FadeSnapshot.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/AccentFillButton.h"
+#include "ui/controls/Keycap.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -218,6 +221,66 @@ TEST(OnboardingWindowTests, LaunchAtLoginAndTheHotKeySlot)
     auto* recorder = new QWidget;
     view.setHotKeyRecorder(recorder);
     EXPECT_EQ(view.hotKeyCard()->trailing(), recorder);
+}
+
+TEST(OnboardingWindowTests, TheHotKeyCardSaysWhichRoadTheKeyTakesOnAWaylandDesktop)
+{
+    OnboardingFixture f;
+    OnboardingView view(f.settings, {[] { return true; }, {}}, {});
+    const QString onX11 = view.hotKeyCard()->subtitle();
+    EXPECT_EQ(onX11, QStringLiteral("Press this hotkey to open Tovanel — click it to pick your own."));
+    // The portal's answer comes while the window may be up.
+    f.settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::xwaylandOnly, QStringLiteral("tovanel --toggle")});
+    EXPECT_TRUE(view.hotKeyCard()->subtitle().contains(QStringLiteral("bind “tovanel --toggle” to a key")));
+    f.settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::portal, QStringLiteral("tovanel --toggle")});
+    EXPECT_TRUE(view.hotKeyCard()->subtitle().contains(QStringLiteral("Your desktop may ask you to confirm it.")));
+    EXPECT_EQ(view.hotKeyCard()->title(), QStringLiteral("Open your history anywhere"));
+}
+
+// The hot-key card says when another program holds the hot key (beside the recorder, which stays) and, on a desktop
+// without a tray, that the hot key and a second start are the ways in.
+TEST(OnboardingWindowTests, TheHotKeyCardSaysWhenTheHotKeyIsTakenAndWhenThereIsNoTray)
+{
+    OnboardingFixture f;
+    OnboardingView view(f.settings, {[] { return false; }, {}}, {});
+    view.resize(520, 640);
+    view.show();
+    auto* recorder = new QWidget;
+    view.setHotKeyRecorder(recorder);
+    const QString usual = QStringLiteral("Press this hotkey to open Tovanel — click it to pick your own.");
+    EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
+    EXPECT_FALSE(view.hotKeyNote()->isVisible());
+
+    // Taken: no "Press this hotkey", the warning beside the recorder instead.
+    f.settings.setHotKeyUnavailable(true);
+    EXPECT_TRUE(view.hotKeyNote()->isVisible());
+    EXPECT_TRUE(view.hotKeyCard()->subtitle().isEmpty());
+    EXPECT_EQ(view.hotKeyCard()->trailing(), recorder);
+    f.settings.setTrayUnavailable(true);
+    EXPECT_EQ(view.hotKeyCard()->subtitle(),
+        QStringLiteral("This desktop has no tray: running tovanel again opens Tovanel."));
+    f.settings.setHotKeyUnavailable(false);
+    EXPECT_FALSE(view.hotKeyNote()->isVisible());
+    EXPECT_EQ(view.hotKeyCard()->subtitle(),
+        QStringLiteral("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
+                       "it to pick your own."));
+    f.settings.setTrayUnavailable(false);
+    EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
+}
+
+// The hot key's caps come in the desktop's order, Ctrl, Alt, Shift, Super, then the key, as the recorder shows them
+// (they came as the stored glyphs are, Super first).
+TEST(OnboardingWindowTests, TheHotKeysCapsComeInTheDesktopsOrder)
+{
+    OnboardingFixture f;
+    f.settings.setHotKeyCombo(
+        {40, HotKeyCombo::kCommand | HotKeyCombo::kOption | HotKeyCombo::kShift | HotKeyCombo::kControl,
+            QStringLiteral("K")});
+    OnboardingView view(f.settings, {[] { return false; }, {}}, {});
+    QStringList shown;
+    for (const Keycap* cap : view.hotKeyCard()->trailing()->findChildren<Keycap*>())
+        shown.append(displayKeyText(cap->label()));
+    EXPECT_EQ(shown, (QStringList {"Ctrl", "Alt", "Shift", "Super", "K"}));
 }
 
 } // namespace

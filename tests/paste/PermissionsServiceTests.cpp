@@ -30,5 +30,19 @@ TEST(PermissionsServiceTests, TheNoteAppearsOnlyWhereStrokesCannotBeTyped)
     EXPECT_EQ(keys.postCalls(), 0);
 }
 
+TEST(PermissionsServiceTests, AWaylandSessionIsToldOfVirtualKeyboardsRatherThanXTest)
+{
+    testing::FakeKeyStrokeSink keys;
+    keys.setOnWayland(true);
+    keys.setCanPost(false);
+    QStringList bodies;
+    PermissionsService service(keys, [&bodies](const QString&, const QString& body) { bodies << body; });
+    service.promptForAccessibility();
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_EQ(bodies.first(), PermissionsService::waylandNoteBody());
+    EXPECT_TRUE(bodies.first().contains(QStringLiteral("virtual keyboards")));
+    EXPECT_TRUE(bodies.first().contains(QStringLiteral("Ctrl+V")));
+}
+
 } // namespace
 } // namespace tovanel

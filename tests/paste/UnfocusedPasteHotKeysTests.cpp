@@ -58,6 +58,7 @@ TEST_F(UnfocusedPasteHotKeysTest, ArmsTheEighteenChordsOnceAndGivesThemAllBack)
         grabbed.append(grabber.grabbed().value(id));
     }
     EXPECT_EQ(grabbed, expected);
+    EXPECT_TRUE(grabber.waitingForKeysWindow().isEmpty()) << "a paste's keys go on at once";
 
     grabber.press(23, kControl);
     grabber.press(23, kCommand);

@@ -10,8 +10,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -128,6 +133,73 @@ TEST(LogCapture, StopsCollectingWhenDestroyedAndCollectsFromThreads)
         outer.messages(QStringLiteral("after")), QStringList {QStringLiteral("only the outer capture sees this")});
 }
 
+// ---- Stderr ----
+
+TEST(StderrLog, AReaderThatStopsReadingNeverHoldsUpTheThreadsThatLog)
+{
+    // stderr becomes a pipe nobody reads for a while: a terminal whose output is paused, a program that started us
+    // and is busy. Far more is logged than the pipe holds, and than the log keeps for it.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(pipeEnds[1], STDERR_FILENO);
+    log::setStderrEnabled(true);
+    constexpr int kLines = 40000;
+    const QString padding(1000, QLatin1Char('x'));
+    std::atomic<bool> done {false};
+    std::thread writer([&] {
+        for (int line = 0; line < kLines; ++line)
+            log::write(
+                log::Level::Notice, QStringLiteral("stalled-reader"), QStringLiteral("%1 %2").arg(line).arg(padding));
+        done = true;
+    });
+    // A bound for a thread that would otherwise never return, not a measure of how fast it is.
+    for (int wait = 0; wait < 1000 && !done; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool returned = done;
+
+    // The reader comes back: what waited is written, then a line saying how many lines could not wait.
+    QByteArray read;
+    std::atomic<bool> reading {true};
+    std::thread reader([&] {
+        char chunk[65536];
+        while (reading) {
+            pollfd descriptor {pipeEnds[0], POLLIN, 0};
+            if (::poll(&descriptor, 1, 50) > 0) {
+                const ssize_t got = ::read(pipeEnds[0], chunk, sizeof chunk);
+                if (got > 0)
+                    read.append(chunk, got);
+            }
+        }
+    });
+    writer.join();
+    log::flushStderr(20000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    reading = false;
+    reader.join();
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+
+    EXPECT_TRUE(returned) << "logging waited for the reader of stderr";
+    QList<int> numbers;
+    qint64 dropped = 0;
+    for (const QByteArray& line : read.split('\n')) {
+        const qsizetype at = line.indexOf("[stalled-reader] notice: ");
+        if (at >= 0)
+            numbers.append(line.mid(at + 25).split(' ').first().toInt());
+        else if (line.endsWith(" log lines were dropped here: the error output was not being read"))
+            dropped += line.split(' ').first().toLongLong();
+    }
+    ASSERT_FALSE(numbers.isEmpty());
+    EXPECT_EQ(numbers.first(), 0);
+    EXPECT_TRUE(std::is_sorted(numbers.cbegin(), numbers.cend()));
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(dropped, kLines - numbers.size());
+}
+
 // ---- Journal ----
 
 TEST(JournalLogSink, InstallsOnlyWhenTheJournalSocketExists)
@@ -209,6 +281,24 @@ TEST(Paths, ConfigDirectoryIsUnderXdgConfigHome)
 }
 
 // The folders that hold the history and the settings are the user's alone: made 0700, or narrowed to it with a line.
+TEST(Paths, DisplayPathsWriteTheHomeFolderAsATilde)
+{
+    const QString home = QDir::homePath();
+    const struct {
+        QString path;
+        QString shown;
+    } cases[] = {
+        {home + QStringLiteral("/Downloads/Note.txt"), QStringLiteral("~/Downloads/Note.txt")},
+        {home, QStringLiteral("~")},
+        {home + QStringLiteral("/a/../b/"), QStringLiteral("~/b")},
+        // A folder whose name only begins like the home folder's is not inside it.
+        {home + QStringLiteral("2/x"), home + QStringLiteral("2/x")},
+        {QStringLiteral("/tmp/x.txt"), QStringLiteral("/tmp/x.txt")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::displayPath(c.path), c.shown) << c.path.toStdString();
+}
+
 TEST(Paths, PrivateFoldersAreMadeOrNarrowedToTheOwner)
 {
     struct Case {

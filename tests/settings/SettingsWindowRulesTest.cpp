@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace tovanel;
@@ -170,4 +171,14 @@ TEST(DesktopEntryName, IdentityAndTheNameChain)
     EXPECT_EQ(DesktopEntryName::chosenApplication(QStringLiteral("/usr/share/applications/A&B <b>.desktop"),
                   QStringLiteral("[Desktop Entry]\nName=<b>A&B</b>\n"), folders, QStringLiteral("en_US")),
         (ContextAppSource {QStringLiteral("A&B <b>"), QStringLiteral("<b>A&B</b>")}));
+}
+
+// The pills share the bar equally: the window is at least wide enough for the widest title at the least size the
+// pills shrink titles to, whatever the sum of the titles asks (a long Spanish "Almacenamiento" among short ones).
+TEST(SettingsWindowRules, TheWidestTitleFitsItsEqualPill)
+{
+    EXPECT_EQ(settingsMinimumWidthForEqualPills(100, 6), std::ceil(6 * 85.0 + 32 + 10));
+    EXPECT_EQ(settingsMinimumWidthForEqualPills(50, 6), std::ceil(6 * 42.5 + 32 + 10));
+    EXPECT_GT(settingsMinimumWidthForEqualPills(120, 6), 640) << "not held to the sum's upper bound";
+    EXPECT_EQ(settingsMinimumWidthForEqualPills(0, 1), 32);
 }

@@ -1,5 +1,6 @@
 #include "storage/ContentHash.h"
 #include "storage/ImageArtefacts.h"
+#include "support/HeifFixture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -151,6 +152,25 @@ TEST(ImageArtefacts, StoresTheSmallerEncodingAndHashesThePNG)
     EXPECT_EQ(fromJpeg.contentHash, sha256Hex(canonicalPNG(jpeg)->data));
     EXPECT_EQ(fromJpeg.width, 60);
     EXPECT_EQ(fromJpeg.height, 80);
+}
+
+// A HEIC photograph is far smaller than its PNG: it is kept as copied, at the size it is shown (a HEIF file's
+// rotation is part of its picture), with a thumbnail turned the same way and the hash of its PNG rendering.
+TEST(ImageArtefacts, KeepsAHeicAsCopiedAtItsShownSize)
+{
+    const QByteArray heic = tovanel::testing::encodedHeic(noisyImage(80, 60), 50, 6);
+    ASSERT_FALSE(heic.isEmpty());
+    const ImageArtifacts fromHeic = makeImageArtifacts(heic, kImageBlobCap);
+    EXPECT_EQ(fromHeic.canonicalData, heic);
+    EXPECT_FALSE(fromHeic.storedIsCanonicalPNG);
+    const std::optional<CanonicalPNG> png = canonicalPNG(heic);
+    ASSERT_TRUE(png);
+    EXPECT_GT(png->data.size(), heic.size());
+    EXPECT_EQ(fromHeic.contentHash, sha256Hex(png->data));
+    EXPECT_EQ(fromHeic.width, 60);
+    EXPECT_EQ(fromHeic.height, 80);
+    ASSERT_TRUE(fromHeic.thumbnail);
+    EXPECT_EQ(decodedSize(*fromHeic.thumbnail), QSize(60, 80));
 }
 
 TEST(ImageArtefacts, FollowsTheCapRules)

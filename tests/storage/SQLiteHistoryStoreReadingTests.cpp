@@ -28,6 +28,18 @@ protected:
             .readSync([&](DatabaseConnection& db) { return db.fetchValue(sql, arguments); })
             .valueOr({});
     }
+    // The first rows in page order, as the ordered statement gives them.
+    QList<ClipboardEntry> orderedEntries(qint64 limit, const QByteArray& key)
+    {
+        auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
+            return ClipQueries(db).sealedRows(
+                QStringLiteral("SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC "
+                               "LIMIT ?"),
+                {limit});
+        });
+        EXPECT_TRUE(sealed);
+        return sealed ? decodedEntries(sealed.value(), key) : QList<ClipboardEntry>();
+    }
     void insertLegacyRow(const QString& id, const QString& text, const QString& hash)
     {
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, firstCopiedAt, "
@@ -315,16 +327,7 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
             {*sealData("other key", testing::testKey('o')), *sealData("title", key)});
     }));
     const qint64 rows = 20023;
-    const auto ordered = [&](qint64 limit) {
-        auto sealed = m_store->database().pool().readSync([&](DatabaseConnection& db) {
-            return ClipQueries(db).sealedRows(
-                QStringLiteral("SELECT * FROM clip ORDER BY isPinned DESC, sortOrder ASC, lastCopiedAt DESC, id DESC "
-                               "LIMIT ?"),
-                {limit});
-        });
-        EXPECT_TRUE(sealed);
-        return decodedEntries(sealed.value(), key);
-    };
+    const auto ordered = [&](qint64 limit) { return orderedEntries(limit, key); };
     const QList<ClipboardEntry> expected = ordered(rows);
     ASSERT_EQ(expected.size(), rows);
     EXPECT_EQ(expected.first().text, QStringLiteral("odd 6")); // isPinned 'yes' (text) sorts above every number
@@ -340,6 +343,63 @@ TEST_F(StoreReadingTest, WholeTablePagesMatchTheOrderedStatement)
     auto smaller = await(m_store->loadPage(rows - 1));
     ASSERT_TRUE(smaller);
     EXPECT_TRUE(smaller.value() == ordered(rows - 1));
+}
+
+// A table that holds more rows than the page is read through its indexes, only the rows the page keeps: the page must
+// be exactly what the ordered statement gives, pinned rows of every stored value first, ties on the copy time broken
+// by the id; a row chosen by its copy time that is not at sortOrder 0 sends the read to the exact whole-table one.
+TEST_F(StoreReadingTest, PagesOfPartOfTheTableMatchTheOrderedStatement)
+{
+    const QByteArray key = testing::testKey('n');
+    m_store = openStore(key);
+    const int rows = 3000;
+    ASSERT_TRUE(m_store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        for (int n = 0; n < rows; ++n) {
+            // Pins spread through the table, in stored positions and in odd stored values; one below 0, which page
+            // order puts after every unpinned row.
+            const DatabaseValue pinned = n == 11 ? DatabaseValue(QStringLiteral("yes"))
+                : n == 23                        ? DatabaseValue(2)
+                : n == 2990                      ? DatabaseValue(-1)
+                                                 : DatabaseValue(n % 97 == 0 ? 1 : 0);
+            const QString text = QStringLiteral("row %1").arg(n);
+            auto ran = db.execute(QStringLiteral("INSERT INTO clip (id, kind, contentText, preview, contentHash, "
+                                                 "isPinned, sortOrder, firstCopiedAt, lastCopiedAt, updatedAt) "
+                                                 "VALUES (?, 'text', ?, ?, ?, ?, ?, 1, ?, 1)"),
+                {clipIDText(QUuid::createUuid()), m_store->sealer().sealedText(text),
+                    m_store->sealer().sealedText(text), QStringLiteral("hash %1").arg(n), pinned,
+                    n % 97 == 0 ? (n / 97) % 5 : 0, double(n % 700)}); // copy times shared by several rows
+            if (!ran) {
+                return ran;
+            }
+        }
+        return {};
+    }));
+    const auto ordered = [&](qint64 limit) { return orderedEntries(limit, key); };
+    const auto throughIndexes
+        = [&](int limit) { return ClipPageReader::readWholeTableInRanges(m_store->database().pool(), limit); };
+    // Most of the table, a page of pinned rows and a few more, and fewer rows than are pinned.
+    for (const int limit : {2999, 1000, 40, 5}) {
+        SCOPED_TRACE(limit);
+        auto page = throughIndexes(limit);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page.value());
+        EXPECT_FALSE(page.value()->holdsEveryRow());
+        EXPECT_TRUE(page.value()->entries(key, 0, 64) == ordered(limit));
+        // As the start-up reads it: each part decoded as soon as it is read.
+        auto loaded = await(m_store->loadPageWithFacts(limit));
+        ASSERT_TRUE(loaded);
+        EXPECT_FALSE(loaded.value().holdsEveryRow);
+        EXPECT_TRUE(loaded.value().entries == ordered(limit));
+    }
+
+    // An unpinned row at sortOrder 1, among the newest: page order puts it after every row at 0.
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE clip SET sortOrder = 1 WHERE rowid = 2800")));
+    auto page = throughIndexes(1000);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page.value());
+    auto loaded = await(m_store->loadPage(1000));
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded.value() == ordered(1000));
 }
 
 // The start-up skips the sealing pass's look for plaintext rows when its own read of every row saw none: the page's

@@ -1,4 +1,5 @@
 #include "platform/EnglishTranslator.h"
+#include "platform/linux/HeifImagePlugin.h"
 #include "support/ShardPlan.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // As the application does: HEIC and HEIF pictures are read like any other.
+    tovanel::registerHeifImagePlugin();
     QApplication app(argc, argv);
     // As the application does at start-up: counted texts read "1 clip", "2 clips".
     tovanel::EnglishTranslator::installForApplication();

@@ -92,6 +92,37 @@ TEST(SidePreviewText, LongTextsAreBoundedAndNeverEndInASecretPiece)
     EXPECT_EQ(leadingLines("x\ny", -3, 100).text, "");
 }
 
+// A long item is looked at where the history holds it, never widened whole: whether it is cut off is decided from its
+// trimmed ends and a head that grows until it holds a line's characters (one character of many marks too), and its
+// window without a query is the one the whole text gives.
+TEST(SidePreviewText, ALongItemIsJudgedAndWindowedFromItsHead)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        bool cut;
+    };
+    const QString marks = QStringLiteral("a") + QString(3000, QChar(0x0301));
+    const Case cases[] = {
+        {"a line of 61 after much space", QString(5000, u' ') + QString(61, u'a') + QString(5000, u' '), true},
+        {"a line of 60 after much space", QString(5000, u' ') + QString(60, u'a') + QString(5000, u' '), false},
+        {"60 characters of many marks", marks.repeated(60), false},
+        {"61 characters of many marks", marks.repeated(61), true},
+        {"a break deep inside", QString(100000, u'a') + QStringLiteral("\n") + QString(100, u'b'), true},
+        {"a break in the trimmed tail", QString(50, u'a') + QStringLiteral("\n ") + QString(100, u' '), false},
+    };
+    for (const Case& c : cases) {
+        ClipboardEntry entry = item(ClipboardContentType::Text, c.text);
+        EXPECT_EQ(sidePreviewIsTruncated(entry, std::nullopt), c.cut) << c.name;
+    }
+    const QString lines = QStringLiteral("a line of the long text\n").repeated(250000);
+    for (const QString& query : {QString(), QStringLiteral("  ")}) {
+        const CompactText compact(lines);
+        EXPECT_EQ(sidePreviewTextWindow(compact, query, 3, false, false),
+            sidePreviewTextWindow(lines, query, 3, false, false));
+    }
+}
+
 // Each unit in the singular, the plural and zero, through the application's English translation.
 TEST(SidePreviewText, CountLabelsTakeTheSingularForOne)
 {

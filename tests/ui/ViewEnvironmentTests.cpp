@@ -2,6 +2,7 @@
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -102,6 +103,49 @@ TEST(UiFont, KeepsFractionalSizesAndWeightsInThePinnedFamilies)
     EXPECT_GT(
         QFontMetricsF(uiFont(18.6)).horizontalAdvance(sample), QFontMetricsF(uiFont(18.0)).horizontalAdvance(sample));
     EXPECT_EQ(QFontInfo(monospacedFont(12)).family(), QStringLiteral("DejaVu Sans Mono"));
+}
+
+// How many pixels of the text drawn in black on white have a colour of their own (a hue, not a grey).
+int colouredPixels(const QFont& font, const QString& text)
+{
+    QImage image(160, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+    }
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.hsvSaturation() > 80 && pixel.value() > 40)
+                ++coloured;
+        }
+    }
+    return coloured;
+}
+
+// Emoji in a clip draw in colour in the rows and pages (the interface font has none of them): neither as empty boxes
+// nor in a font's black outline.
+TEST(UiFont, EmojiDrawInColourWithTheInterfaceAndMonospacedFonts)
+{
+    const QString emoji[] = {QStringLiteral("\U0001F680"), QStringLiteral("\U0001F389"),
+        QStringLiteral("\U0001F44D\U0001F3FD"), QStringLiteral("\u2705")};
+    for (const QFont& font : {uiFont(24), monospacedFont(24)}) {
+        SCOPED_TRACE(font.family().toStdString());
+        for (const QString& text : emoji)
+            EXPECT_GT(colouredPixels(font, text), 40) << text.toStdString();
+        EXPECT_EQ(colouredPixels(font, QStringLiteral("Ag")), 0) << "letters keep the family's black";
+    }
+    // The desktop's font goes by an alias ("Sans Serif"): the letters still come from the font it stands for, not
+    // from the emoji font behind it.
+    pinFontFamilies(QString(), QString());
+    const QString desktop = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    const QString drawn = QFontInfo(uiFont(12)).family();
+    pinFontFamilies(QStringLiteral("Inter"), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(drawn, desktop);
 }
 
 TEST(SystemSymbols, EveryEntryHasAGlyphInTheFontAndUnknownNamesDrawNothing)

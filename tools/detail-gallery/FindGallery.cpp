@@ -138,12 +138,13 @@ DetailFindWidget* findBar(QWidget* parent, const QString& query, const std::opti
     return bar;
 }
 
-// The find bar in the whole popup: on a text's page and on an image's page over its recognised text.
+// The find bar in the whole popup: on a text's page, on an image's page over its recognised text, and on a text long
+// enough for the editor's large mode (searched on the pool), first and after a step to the next match.
 bool renderInPopup(const QString& out, const ClipboardEntry& textClip, const ClipboardEntry& recognised,
-    ColorScheme scheme, double scale, const QString& suffix)
+    const ClipboardEntry& largeClip, ColorScheme scheme, double scale, const QString& suffix)
 {
     pages::Scene scene;
-    scene.build({textClip, recognised});
+    scene.build({textClip, recognised, largeClip});
     ViewEnvironment::setOverride(scene.panel.get(), [=](ViewEnvironment& e) {
         e.colorScheme = scheme;
         e.reduceMotion = true;
@@ -165,6 +166,14 @@ bool renderInPopup(const QString& out, const ClipboardEntry& textClip, const Cli
         ok &= save(*scene.panel, out + QStringLiteral("/%1-%2.png").arg(name, suffix));
         scene.root->actionsPort().closeDetailFind();
     }
+    scene.model->notes().openDetail(largeClip.id);
+    settle();
+    scene.root->actionsPort().openDetailFind();
+    scene.model->layers().setDetailFindQuery(QStringLiteral("release"));
+    ok &= save(*scene.panel, out + QStringLiteral("/popup-find-large-%1.png").arg(suffix));
+    scene.page->stepFind(1);
+    ok &= save(*scene.panel, out + QStringLiteral("/popup-find-large-next-%1.png").arg(suffix));
+    scene.root->actionsPort().closeDetailFind();
     scene.model->layers().setRoute(PopupRoute::list());
     settle();
     return ok;
@@ -182,6 +191,7 @@ bool renderFind(const QString& out)
     recognised.ocrText = QStringLiteral("Quarterly report\nRevenue grew in every region\nreport due Friday");
     recognised.ocrConfidence = OCRConfidence::High;
     ClipboardEntry bare = ::gallery::copiedClip(ClipboardContentType::Image, QString(), 60);
+    ClipboardEntry largeClip = ::gallery::copiedClip(ClipboardContentType::Text, (text + u'\n').repeated(500), 90);
     const DetailFindQuery release {QStringLiteral("release"), HistorySearch::HighlightMatchMode::Phrase};
     const DetailFindQuery report {QStringLiteral("report"), HistorySearch::HighlightMatchMode::Phrase};
 
@@ -254,7 +264,7 @@ bool renderFind(const QString& out)
                 return panel;
             });
         }
-        ok &= renderInPopup(out, textClip, recognised, scheme, scale, suffix);
+        ok &= renderInPopup(out, textClip, recognised, largeClip, scheme, scale, suffix);
         if (scale == 1.0) {
             ok &= renderLightbox(out, QStringLiteral("tiny"), tinyPicture(), scheme, suffix);
             ok &= renderLightbox(out, QStringLiteral("photo"), photo(), scheme, suffix);

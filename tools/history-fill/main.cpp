@@ -5,6 +5,9 @@
 // about 200 characters on average (some of several lines), links, code, colours, short snippets, one image in two
 // hundred, a few hundred pinned items and some notes, copied over two years from a handful of applications. The same
 // seed gives the same history.
+//
+// history-fill <data folder> <items> [--large-text BYTES] [--photo WIDTHxHEIGHT]: also the newest items a detail page
+// is measured on: a text of that many bytes of prose lines, then (newer still) a photograph-like PNG of that size.
 
 #include "clipboard/ClipboardClassifier.h"
 #include "platform/linux/LibsecretSecretStore.h"
@@ -118,6 +121,35 @@ public:
             .arg(index);
     }
 
+    // Lines of prose, each ended by a line feed, up to the size.
+    QString largeText(qsizetype bytes)
+    {
+        QString text;
+        text.reserve(bytes);
+        while (text.size() < bytes)
+            text += sentence(40 + below(80)) + QLatin1Char('\n');
+        text.truncate(bytes);
+        return text;
+    }
+
+    // Smooth gradients under noise, as a photograph compresses: most of its size stays in the PNG.
+    QByteArray photo(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const int noise = below(24);
+                line[x] = qRgb((x * 255 / width + noise) & 255, (y * 255 / height + noise) & 255, (x ^ y) & 255);
+            }
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
     QByteArray image(int index)
     {
         QImage image(320 + below(320), 200 + below(200), QImage::Format_RGB32);
@@ -152,9 +184,20 @@ int fail(const QString& why)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() != 3)
-        return fail(QStringLiteral("usage: history-fill <data folder> <items>"));
+    QStringList arguments = app.arguments();
+    qsizetype largeTextBytes = 0;
+    QSize photoSize;
+    for (qsizetype i = 3; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == u"--large-text")
+            largeTextBytes = arguments.at(i + 1).toLongLong();
+        else if (arguments.at(i) == u"--photo")
+            photoSize = QSize(
+                arguments.at(i + 1).section(u'x', 0, 0).toInt(), arguments.at(i + 1).section(u'x', 1, 1).toInt());
+        else
+            return fail(QStringLiteral("unknown option ") + arguments.at(i));
+    }
+    if (arguments.size() < 3 || arguments.size() % 2 == 0)
+        return fail(QStringLiteral("usage: history-fill <data folder> <items> [--large-text BYTES] [--photo WxH]"));
     const QString dataDirectory = QDir(arguments.at(1)).absolutePath();
     bool numberOk = false;
     const int items = arguments.at(2).toInt(&numberOk);
@@ -220,10 +263,36 @@ int main(int argc, char** argv)
             batch.clear();
         }
     }
+    // The measured items, newest: the large text, then the photograph.
+    QList<ClassifiedContent> newest;
+    if (largeTextBytes > 0)
+        newest.append(ClipboardClassifier::classifyText(generate.largeText(largeTextBytes)));
+    if (photoSize.isValid()) {
+        ClassifiedContent content;
+        content.kind = ClipboardContentType::Image;
+        content.imageData = generate.photo(photoSize.width(), photoSize.height());
+        content.imageFormat = QStringLiteral("PNG");
+        newest.append(content);
+    }
+    for (qsizetype i = 0; i < newest.size(); ++i) {
+        const Timestamp copiedAt = Timestamp::fromUnixSeconds(start + twoYears + 60.0 * double(i + 1));
+        auto prepared = writer.prepareClip(newest.at(i), QStringLiteral("Text Editor"),
+            QStringLiteral("org.gnome.TextEditor"), copiedAt, std::nullopt);
+        if (!prepared)
+            return fail(QStringLiteral("blob: ") + prepared.error().description);
+        MigratedClip row;
+        static_cast<ClipContent&>(row) = prepared.value();
+        row.lastCopiedAt = copiedAt;
+        row.updatedAt = copiedAt;
+        auto inserted = store->insertMigrated({row}, 1).result();
+        if (!inserted)
+            return fail(QStringLiteral("write: ") + inserted.error().description());
+        written += inserted.value();
+    }
     if (auto ordered = store->normalizePinnedOrder().result(); !ordered)
         return fail(QStringLiteral("pinned order: ") + ordered.error().description());
     store->checkpointWAL();
     std::fprintf(stderr, "history-fill: %lld items in %s (%.1f s)\n", static_cast<long long>(written),
         qPrintable(dataDirectory), static_cast<double>(timer.elapsed()) / 1000.0);
-    return written == items ? 0 : 1;
+    return written == items + newest.size() ? 0 : 1;
 }

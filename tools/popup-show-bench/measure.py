@@ -220,7 +220,10 @@ LIST_BAND = (680, 720, 240, 320)
 BAND_READ_GAP = 0.001
 
 
-def prepare_home(arguments, work):
+def prepare_home(arguments, work, items=None, fill_arguments=()):
+    """The data, runtime and config folders of a launch under `work`, the history written by history-fill (`items`,
+    by default --items, with any further arguments of its) unless one is kept there; tovanel's environment."""
+    items = arguments.items if items is None else items
     data = os.path.join(work, "data")
     runtime = os.path.join(work, "runtime")
     config = os.path.join(work, "config")
@@ -242,8 +245,8 @@ def prepare_home(arguments, work):
         print(f"the history kept in {data} is used as it is", flush=True)
     else:
         started = time.monotonic()
-        subprocess.run([fill, data, str(arguments.items)], check=True)
-        print(f"history of {arguments.items} items written in {time.monotonic() - started:.0f} s", flush=True)
+        subprocess.run([fill, data, str(items)] + list(fill_arguments), check=True)
+        print(f"history of {items} items written in {time.monotonic() - started:.0f} s", flush=True)
 
     environment = dict(os.environ)
     environment.update({
@@ -254,7 +257,7 @@ def prepare_home(arguments, work):
         "TOVANEL_DIAG": "1",
         "TOVANEL_PERFLOG": "1",
     })
-    for pair in arguments.env:
+    for pair in getattr(arguments, "env", []):
         name, _, value = pair.partition("=")
         environment[name] = value
     return environment

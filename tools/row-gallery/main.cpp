@@ -152,6 +152,10 @@ QList<Sample> samples()
         noted.note = QStringLiteral("Send this to the design review on Friday");
         add("note line", rowOf(noted));
     }
+    // Emoji come from the colour emoji font behind the interface font.
+    add("emoji",
+        rowOf(entry(ClipboardContentType::Text,
+            "Launch day \U0001F680 party \U0001F389 thumbs \U0001F44D\U0001F3FD done \u2705")));
     {
         ClipRowRender r = rowOf(entry(ClipboardContentType::Text, "Search hits are marked in the line"));
         r.query = QStringLiteral("mark");

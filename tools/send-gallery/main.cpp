@@ -1,6 +1,6 @@
 // Writes pictures of the sending-out views into the folder given as the first argument (default: a new temporary
-// folder): the share picker, the folder dialog of a save of three clips, and the row actions menu for a text clip, a
-// file clip and three marked clips, each light and dark.
+// folder): the share picker (also on a desktop without a mail program), the folder dialog of a save of three clips,
+// and the row actions menu for a text clip, a file clip and three marked clips, each light and dark.
 
 #include "GalleryPanel.h"
 #include "app/Appearance.h"
@@ -122,6 +122,13 @@ bool render(const QString& out, AppTheme theme)
     QThread::msleep(50);
     SharePicker* picker = presenter.makePicker({{ShareItem::string("x")}, {}}, &panel, {});
     ok &= save(grabMenu(*picker->menu()), out + "/share-picker-" + suffix + ".png");
+    // Without a mail program: Copy, and the entry that says what email needs.
+    SharePresenter noMail({std::make_shared<CopyShareService>([](const auto&) {}),
+        std::make_shared<EmailShareService>(EmailShareService::Desktop {
+            [](const QString&, const QStringList&) { return true; }, [] { return false; }, [] { return QString(); }})});
+    QThread::msleep(50);
+    SharePicker* noMailPicker = noMail.makePicker({{ShareItem::string("x")}, {}}, &panel, {});
+    ok &= save(grabMenu(*noMailPicker->menu()), out + "/share-picker-no-mail-" + suffix + ".png");
 
     // The row actions menu for a text clip, a file clip and three marked clips.
     NoDialogs dialogs;

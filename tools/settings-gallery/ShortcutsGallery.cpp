@@ -134,6 +134,13 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
         press(find, Qt::Key_1, Qt::ControlModifier, QString());
         ok &= savePages(view, pages(QStringLiteral("shortcuts-refusals")), scale);
     });
+    // A desktop without a tray: the armed hot-key recorder says the shortcut stays.
+    withTab(
+        SettingsTab::shortcuts, 900, [](AppSettings& settings) { settings.setTrayUnavailable(true); },
+        [&](AppSettings&, SettingsView& view) {
+            qobject_cast<ShortcutsSettingsView*>(view.tabView())->hotKeyRecorder()->click();
+            ok &= save(view, name(QStringLiteral("shortcuts-armed-no-tray")), scale);
+        });
     withTab(
         SettingsTab::shortcuts, 900,
         [](AppSettings& settings) {
@@ -147,6 +154,16 @@ bool writeShortcutsGallery(const QString& out, ColorScheme scheme, double scale,
         [&](AppSettings&, SettingsView& view) {
             ok &= savePages(view, pages(QStringLiteral("shortcuts-warning-reset")), scale);
         });
+    // A Wayland desktop: the hot key through its shortcuts portal, and without one the command to bind.
+    for (const auto& [state, kind] : {std::pair {QStringLiteral("shortcuts-wayland-portal"), HotKeyRoute::Kind::portal},
+             std::pair {QStringLiteral("shortcuts-wayland-command"), HotKeyRoute::Kind::xwaylandOnly}}) {
+        withTab(
+            SettingsTab::shortcuts, 900,
+            [kind](AppSettings& settings) {
+                settings.setHotKeyRoute(HotKeyRoute {kind, QStringLiteral("tovanel --toggle")});
+            },
+            [&, state](AppSettings&, SettingsView& view) { ok &= save(view, name(state), scale); });
+    }
     withTab(SettingsTab::paste, 560, nothing,
         [&](AppSettings&, SettingsView& view) { ok &= save(view, name(QStringLiteral("paste")), scale); });
     withTab(SettingsTab::privacy, 900, nothing,

@@ -14,6 +14,7 @@
 #include "settings/SettingsTab.h"
 #include "settings/ThemeTokens.h"
 #include "settings/ui/AddAppPicker.h"
+#include "settings/ui/ApplicationChooser.h"
 #include "settings/ui/FollowAppScopeSection.h"
 #include "settings/ui/GeneralSettingsView.h"
 #include "settings/ui/SettingsView.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -181,6 +183,22 @@ int main(int argc, char** argv)
                     *picker, out + QStringLiteral("/picker%1-%2.png").arg(count).arg(variant.suffix), variant.scale);
                 picker->close();
             }
+        }
+        // The application chooser of "Add Application…", all listed and narrowed by typing.
+        for (const QString& typed : {QString(), QStringLiteral("te")}) {
+            ApplicationChooser chooser;
+            environmentFor(&chooser, variant);
+            QList<ContextAppSource> installed;
+            for (const char* name : {"Text Editor", "Terminal", "Web Browser", "Calendar", "Music", "Notes", "Files",
+                     "Calculator", "Image Viewer", "Spreadsheet", "Mail", "Settings"})
+                installed.append({QStringLiteral("org.example.") + QString::fromLatin1(name).remove(' '),
+                    QString::fromLatin1(name)});
+            chooser.setApplications(installed);
+            chooser.searchField()->setText(typed);
+            chooser.show();
+            ok &= save(chooser,
+                out + QStringLiteral("/chooser-%1-%2.png").arg(typed.isEmpty() ? "all" : "typed", variant.suffix),
+                variant.scale);
         }
         ok &= writeStorageGallery(out, variant.scheme, variant.scale, variant.suffix);
         ok &= writeBackupGallery(out, variant.scheme, variant.scale, variant.suffix);

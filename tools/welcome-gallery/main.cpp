@@ -1,6 +1,7 @@
-// Writes the About tab, the welcome window and the logos as PNG files into the folder given as the first argument
-// (default: a new temporary folder), one file per state and scheme. Run with QT_QPA_PLATFORM=offscreen, and again
-// with QT_SCALE_FACTOR=1.25 for the pictures at that scale.
+// Writes the About tab (also in a build without an update feed), the welcome window (also with a taken hot key and on
+// a desktop without a tray) and the logos as PNG files into the folder given as the first argument (default: a new
+// temporary folder), one file per state and scheme. Run with QT_QPA_PLATFORM=offscreen, and again with
+// QT_SCALE_FACTOR=1.25 for the pictures at that scale.
 
 #include "GalleryPanel.h"
 #include "onboarding/OnboardingView.h"
@@ -10,6 +11,7 @@
 #include "settings/SettingsNavigation.h"
 #include "settings/ThemeTokens.h"
 #include "settings/ui/AboutSettingsView.h"
+#include "settings/ui/HotKeyRecorder.h"
 #include "settings/ui/SettingsLinkButton.h"
 #include "settings/ui/SettingsView.h"
 #include "ui/BrandLockup.h"
@@ -52,9 +54,10 @@ bool save(QWidget& widget, const Variant&, const QString& path)
     return ok;
 }
 
-AboutSettingsServices aboutServices(std::optional<Timestamp> lastCheck)
+AboutSettingsServices aboutServices(std::optional<Timestamp> lastCheck, bool feed)
 {
     AboutSettingsServices s;
+    s.updatesConfigured = [feed] { return feed; };
     s.versionText = QStringLiteral("1.0.0 (build 42)");
     s.websiteHost = QStringLiteral("tovanel.io");
     s.supportAddress = QStringLiteral("support@tovanel.io");
@@ -89,19 +92,24 @@ int main(int argc, char** argv)
             const char* name;
             std::optional<Timestamp> lastCheck;
             bool copied;
+            bool feed = true;
         } abouts[] = {
             {"about-before-check", std::nullopt, false},
             {"about-checked-yesterday", Timestamp::fromReferenceSeconds(800000000 - 86400), false},
             {"about-copied", std::nullopt, true},
+            {"about-no-feed", std::nullopt, false, false},
         };
         for (const auto& state : abouts) {
             // In the settings window's root, over its backdrop, with the General pill beside it.
             SettingsNavigation navigation;
             navigation.setTab(SettingsTab::about);
             const std::optional<Timestamp> lastCheck = state.lastCheck;
+            const bool feed = state.feed;
             SettingsView window(settings, navigation,
-                {{SettingsTab::general, [] { return new QWidget; }},
-                    {SettingsTab::about, [lastCheck] { return new AboutSettingsView(aboutServices(lastCheck)); }}});
+                {{SettingsTab::general, [] { return new QWidget; }}, {SettingsTab::about, [lastCheck, feed] {
+                                                                          return new AboutSettingsView(
+                                                                              aboutServices(lastCheck, feed));
+                                                                      }}});
             environmentFor(&window, variant);
             window.resize(560, 720);
             window.show();
@@ -118,6 +126,46 @@ int main(int argc, char** argv)
                 folder + (trusted ? QStringLiteral("/welcome-trusted-") : QStringLiteral("/welcome-untrusted-"))
                     + suffix);
         }
+        // A Wayland desktop: the hot key through its shortcuts portal, and without one the command to bind.
+        for (const auto& [state, kind] : {std::pair {"welcome-wayland-portal-", HotKeyRoute::Kind::portal},
+                 std::pair {"welcome-wayland-command-", HotKeyRoute::Kind::xwaylandOnly}}) {
+            settings.setHotKeyRoute(HotKeyRoute {kind, QStringLiteral("tovanel --toggle")});
+            OnboardingView welcome(settings, {[] { return true; }, {}}, {});
+            environmentFor(&welcome, variant);
+            welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
+            welcome.show();
+            ok &= save(welcome, variant, folder + QStringLiteral("/") + QLatin1String(state) + suffix);
+            settings.setHotKeyRoute(HotKeyRoute {});
+        }
+        // The hot-key card with the recorder, as the application shows it: the hot key taken by another program, and
+        // a desktop without a tray (both together last).
+        const struct {
+            const char* name;
+            bool taken;
+            bool noTray;
+        } hotKeyStates[]
+            = {{"hotkey-taken", true, false}, {"no-tray", false, true}, {"hotkey-taken-no-tray", true, true}};
+        for (const auto& state : hotKeyStates) {
+            settings.setHotKeyUnavailable(state.taken);
+            settings.setTrayUnavailable(state.noTray);
+            OnboardingView welcome(settings, {[] { return true; }, {}}, {});
+            HotKeyRecorder* recorder = HotKeyRecorder::forSettings(settings);
+            welcome.setHotKeyRecorder(recorder);
+            environmentFor(&welcome, variant);
+            welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
+            welcome.show();
+            ok &= save(
+                welcome, variant, folder + QStringLiteral("/welcome-%1-").arg(QLatin1String(state.name)) + suffix);
+            if (state.noTray && !state.taken) {
+                // Armed, the recorder says the hot key stays.
+                recorder->click();
+                ok &= save(welcome, variant,
+                    folder + QStringLiteral("/welcome-%1-armed-").arg(QLatin1String(state.name)) + suffix);
+                recorder->click();
+            }
+        }
+        settings.setHotKeyUnavailable(false);
+        settings.setTrayUnavailable(false);
         {
             // Halfway through the change to pasting working: the card and the final button fading from old to new,
             // the grant button leaving.

@@ -64,7 +64,7 @@ BackupDestinationSheet::BackupDestinationSheet(
         this);
     //: Spoken label for the backup destination segmented control
     m_modeControl->setAccessibilityLabel(tr("Backup destination"));
-    m_modeControl->setFixedWidth(280);
+    m_modeControl->setPreferredWidth(280);
     column()->addWidget(m_modeControl);
 
     m_custom = new QWidget(this);
@@ -101,7 +101,7 @@ BackupDestinationSheet::BackupDestinationSheet(
         encryption);
     //: Spoken label for the backup encryption segmented control
     m_encryptionControl->setAccessibilityLabel(tr("Encryption"));
-    m_encryptionControl->setFixedWidth(220);
+    m_encryptionControl->setPreferredWidth(220);
     encryptionColumn->addWidget(m_encryptionControl);
     //: Backup sheets: warning shown when the unencrypted (None) option is selected
     m_noneWarning = makeCaption(tr("Anyone with the file can read your clips."), Palette::textTertiary());

@@ -91,7 +91,7 @@ SegmentedControl* scopeControl(std::function<BackupScopeMode()> read, std::funct
         parent);
     control->setAccessibilityLabel(spokenLabel);
     control->setObjectName(identifier);
-    control->setFixedWidth(168);
+    control->setPreferredWidth(168);
     return control;
 }
 

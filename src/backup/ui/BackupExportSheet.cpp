@@ -6,6 +6,7 @@
 #include "backup/ui/BackupSecureField.h"
 #include "backup/ui/BackupStatusRow.h"
 #include "clipboard/FutureCallbacks.h"
+#include "platform/Paths.h"
 #include "settings/ThemePalette.h"
 #include "ui/controls/DefaultButtonKey.h"
 #include "ui/controls/SegmentedControl.h"
@@ -53,7 +54,7 @@ BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* par
         encryption);
     //: Backup export sheet: spoken label of the encryption control
     m_encryptionControl->setAccessibilityLabel(tr("Encryption"));
-    m_encryptionControl->setFixedWidth(220);
+    m_encryptionControl->setPreferredWidth(220);
     encryptionColumn->addWidget(m_encryptionControl);
     //: Backup export sheet: warning under the encryption control when None is chosen
     m_noneWarning = makeCaption(tr("Anyone with the file can read your clips."), Palette::textTertiary());
@@ -93,7 +94,7 @@ BackupExportSheet::BackupExportSheet(BackupExportServices services, QWidget* par
         scope);
     //: Backup export sheet: spoken label of the scope control
     m_scopeControl->setAccessibilityLabel(tr("Export scope"));
-    m_scopeControl->setFixedWidth(220);
+    m_scopeControl->setPreferredWidth(220);
     scopeColumn->addWidget(m_scopeControl);
     m_scopeHint = makeCaption(BackupFlow::scopeHint(m_scope), Palette::textTertiary());
     scopeColumn->addWidget(m_scopeHint);
@@ -185,17 +186,19 @@ void BackupExportSheet::exportArchive()
     QPointer<BackupExportSheet> self(this);
     // The export runs to its end even when the sheet is gone; only its report needs the sheet.
     m_services.exportBackup(filter, *destination, key)
-        .then(continuationContext(), [self](const StorageResult<void>& outcome) {
-            if (!self)
-                return;
-            if (outcome.ok()) {
-                //: Backup export sheet: status after the archive was written
-                self->setPhase(BackupPhase::success(tr("Backup saved.")));
-                self->m_closeAfterSuccess->start();
-            } else {
-                self->setPhase(BackupPhase::failure(backupFlowErrorMessage(outcome.error())));
-            }
-        });
+        .then(continuationContext(),
+            [self, where = paths::displayPath(*destination)](const StorageResult<void>& outcome) {
+                if (!self)
+                    return;
+                if (outcome.ok()) {
+                    // The save dialog that showed the place is gone: the status says where the archive went.
+                    //: Backup export sheet: status after the archive was written; %1 is its path, the home folder as ~
+                    self->setPhase(BackupPhase::success(tr("Backup saved to %1.").arg(where)));
+                    self->m_closeAfterSuccess->start();
+                } else {
+                    self->setPhase(BackupPhase::failure(backupFlowErrorMessage(outcome.error())));
+                }
+            });
 }
 
 } // namespace tovanel

@@ -26,8 +26,8 @@ struct BackupExportServices {
 
 // "Back Up History": writes the whole history to one archive on demand, encrypted with a passphrase typed twice or
 // not at all, in full or without private clips. "Back up…" asks where to save, the history writes the archive while
-// the sheet shows progress, then "Backup saved." and the sheet closes 1.2 s later; a failure stays shown and the
-// user may try again. The passphrase lives in the fields only and goes to the history inside the key.
+// the sheet shows progress, then "Backup saved to <path>." and the sheet closes 1.2 s later; a failure stays shown and
+// the user may try again. The passphrase lives in the fields only and goes to the history inside the key.
 class BackupExportSheet final : public BackupSheet {
     Q_OBJECT
 public:

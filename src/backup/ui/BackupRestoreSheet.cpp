@@ -10,6 +10,7 @@
 #include "platform/Diagnostics.h"
 #include "settings/ThemePalette.h"
 #include "storage/archive/ArchiveEnvelope.h"
+#include "ui/MessageBoxTitleRoom.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/controls/DefaultButtonKey.h"
@@ -113,7 +114,7 @@ BackupRestoreSheet::BackupRestoreSheet(
         modeBlock);
     //: VoiceOver label for the backup restore import-mode segmented control
     m_modeControl->setAccessibilityLabel(tr("Import mode"));
-    m_modeControl->setFixedWidth(220);
+    m_modeControl->setPreferredWidth(220);
     modeColumn->addWidget(m_modeControl);
     m_modeSubtitle = makeCaption(QString(), Palette::textTertiary());
     m_modeSubtitle->setObjectName(QStringLiteral("backup.modeSubtitle"));
@@ -248,6 +249,7 @@ void BackupRestoreSheet::primaryAction()
         if (self && box->clickedButton() == replace)
             self->startRestore();
     });
+    MessageBoxTitleRoom::keep(box);
     box->open();
 }
 

@@ -55,18 +55,20 @@ bool sameInputs(const CollectionsPanelInputs& a, const CollectionsPanelInputs& b
         && a.targetCount == b.targetCount && a.targetSelected == b.targetSelected;
 }
 
-QSizeF footerSize(const QList<FooterHint>& hints, double s)
+double hintWidth(const FooterHint& hint, double s)
 {
     double width = 0;
-    for (const FooterHint& hint : hints) {
-        if (width > 0)
-            width += kHintGap;
-        for (const QString& cap : hint.caps)
-            width += keycapSize(displayKeyText(cap), kCapFont, 0, kCapHeight, s).width() + kCapGap;
-        width += kCapToLabel - kCapGap;
-        width += QFontMetricsF(uiFont(kLabelFont)).horizontalAdvance(hint.label);
-    }
-    return {width, kCapHeight * s};
+    for (const QString& cap : hint.caps)
+        width += keycapSize(displayKeyText(cap), kCapFont, 0, kCapHeight, s).width() + kCapGap;
+    width += kCapToLabel - kCapGap;
+    return width + QFontMetricsF(uiFont(kLabelFont)).horizontalAdvance(hint.label);
+}
+
+// The footer asks for its first hint's room only: the menu's width decides, and the hints that do not fit whole
+// are left out from the end (a longer language's "Close" would otherwise be cut at the edge).
+QSizeF footerSize(const QList<FooterHint>& hints, double s)
+{
+    return {hints.isEmpty() ? 0 : hintWidth(hints.first(), s), kCapHeight * s};
 }
 
 void paintFooter(QPainter& painter, const QRectF& rect, const QList<FooterHint>& hints, const ViewEnvironment& env)
@@ -77,6 +79,8 @@ void paintFooter(QPainter& painter, const QRectF& rect, const QList<FooterHint>&
     const double capTop = rect.center().y() - kCapHeight * s / 2;
     double x = rect.left();
     for (const FooterHint& hint : hints) {
+        if (x + hintWidth(hint, s) > rect.right() + 0.5)
+            break;
         for (const QString& cap : hint.caps) {
             const QString shown = displayKeyText(cap);
             const QSizeF size = keycapSize(shown, kCapFont, 0, kCapHeight, s);

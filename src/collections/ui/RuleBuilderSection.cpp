@@ -7,6 +7,7 @@
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
+#include "ui/controls/FlowLayout.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QCoreApplication>
@@ -30,12 +31,14 @@ RuleBuilderSection::RuleBuilderSection(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    auto* match = new QHBoxLayout;
-    match->setSpacing(6);
+    // The sentence wraps after a part that leaves no room for the next (a longer language on a narrow popup),
+    // rather than widening the rule builder past the card.
+    auto* match = new FlowLayout(6, 4);
     const QFont font = uiFont(12);
     //: Rule builder: the words before the all/any picker.
-    match->addWidget(
-        makeTextLabel(QCoreApplication::translate("RuleBuilderSection", "Match"), font, EditorKit::secondaryInk()));
+    PaintedView* before
+        = makeTextLabel(QCoreApplication::translate("RuleBuilderSection", "Match"), font, EditorKit::secondaryInk());
+    match->addWidget(before);
     QStringList operators;
     for (GroupOperator each : allGroupOperators())
         operators.append(groupOperatorLocalizedLabel(each));
@@ -46,9 +49,12 @@ RuleBuilderSection::RuleBuilderSection(
     m_group->setObjectName(QStringLiteral("collection.editor.groupOp"));
     match->addWidget(m_group);
     //: Rule builder: the words after the all/any picker.
-    match->addWidget(makeTextLabel(
-        QCoreApplication::translate("RuleBuilderSection", "of these conditions:"), font, EditorKit::secondaryInk()));
-    match->addStretch(1);
+    PaintedView* after = makeTextLabel(
+        QCoreApplication::translate("RuleBuilderSection", "of these conditions:"), font, EditorKit::secondaryInk());
+    match->addWidget(after);
+    // The words as tall as the picker, so they stay centred on its line.
+    for (PaintedView* words : {before, after})
+        words->setMinimumHeight(m_group->sizeHint().height());
     layout->addLayout(match);
 
     m_rowsLayout = new QVBoxLayout;

@@ -4,12 +4,13 @@
 
 namespace tovanel {
 
-// What the popup looks like at the moment of a key press: 31 yes/no facts, rebuilt for every key press and compared as
+// What the popup looks like at the moment of a key press: 32 yes/no facts, rebuilt for every key press and compared as
 // a whole. Key resolution is a pure function of the chord, this snapshot and the bindings, so views can also ask
 // "would this chord do anything here?" by handing in made-up snapshots.
 struct PopupKeyState {
     bool isList = false; // the list page, not an item's detail page
     bool queryIsEmpty = false; // the search text is empty
+    bool searchTextSelected = false; // part of the search text is selected in the field
     bool isEditing = false; // the collection or context editor is open
     bool editingNote = false; // a note is being edited inline in a list row
     bool cheatSheetOpen = false;

@@ -4,6 +4,7 @@
 #include "core/ClipboardContentType.h"
 #include "core/TextHelpers.h"
 #include "history/HistorySearchHighlights.h"
+#include "platform/Cancellation.h"
 
 #include <QColor>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tovanel {
@@ -66,12 +68,26 @@ QString detailFindCounterText(qsizetype count, std::optional<qsizetype> current,
 const QString& detailFindCounterSample();
 
 // The matches of the query in the text (the history search's highlight ranges), sorted, de-duplicated and capped.
+// Any thread.
 DetailFindMatches detailFindComputeMatches(QStringView text, const DetailFindQuery& query);
+
+// Texts longer than this are searched on the pool (the content editor's large mode begins there too); shorter ones
+// while the view is built.
+inline constexpr qsizetype kDetailFindBackgroundFrom = 64000;
+
+// Searches on the pool's user-initiated lane; `done` runs on the main thread with the matches unless the token was
+// cancelled by then. The text is shared, never copied.
+void detailFindComputeInBackground(const QString& text, const DetailFindQuery& query,
+    const CancellationToken& cancellation, std::function<void(DetailFindMatches)> done);
 
 // A one-slot memo of the last search of one producer; main thread only, never shared.
 class DetailFindCache {
 public:
     const DetailFindMatches& matches(const QString& text, const DetailFindQuery& query);
+    // The memo's matches when they are those of this text and query; nothing is searched.
+    std::optional<DetailFindMatches> cached(const QString& text, const DetailFindQuery& query) const;
+    // Keeps matches found elsewhere (on the pool) for this text and query, as one search.
+    void store(const QString& text, const DetailFindQuery& query, DetailFindMatches matches);
 
     int computeCount() const { return m_computeCount; }
     const DetailFindMatches& cachedValue() const { return m_cachedValue; }
@@ -117,5 +133,11 @@ QColor detailFindCurrentTextColor();
 // The rectangle to scroll into view so the current match shows clear of the find widget, or none when no scroll is
 // needed. Both rectangles are in the text view's own top-down coordinates.
 std::optional<QRectF> detailFindRevealRect(const QRectF& match, const QRectF& visible, const QSizeF& occlusion);
+
+// The scroll offset that brings the rectangle (top and bottom, in the scrolled content's coordinates) into a
+// viewport of that height now scrolled to `offset`, with a line's height (the rectangle's own) clear of the edge it
+// came in at, so the match does not sit flush with the card's edge, half cut when a line's estimate was short; none
+// when it shows already. Always at least 0.
+std::optional<int> detailFindScrollOffset(double top, double bottom, double offset, double viewportHeight);
 
 } // namespace tovanel

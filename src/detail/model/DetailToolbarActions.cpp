@@ -59,14 +59,14 @@ QList<DetailActionSpec> detailToolbarActions(const ClipboardEntry& entry, const 
         detailChordCaps(bindings, PopupShortcut::saveToFile), QStringLiteral("detail.saveAs")});
     actions.append({DetailActionVerb::share, QStringLiteral("square.and.arrow.up"),
         QCoreApplication::translate("DetailToolbar", "Share"), detailChordCaps(bindings, PopupShortcut::share),
-        QStringLiteral("detail.share")});
+        QStringLiteral("detail.share"), false, true});
     if (image)
         actions.append({DetailActionVerb::copyImage, QStringLiteral("photo.on.rectangle"),
             QCoreApplication::translate("DetailToolbar", "Copy image"), copyCaps, QStringLiteral("detail.copyImage")});
-    if (WebSearchAction::isAvailable(entry, engine))
-        actions.append({DetailActionVerb::web, webSymbol(WebSearchAction::forEntry(entry, engine).kind),
-            WebSearchAction::verbTitle(entry), detailChordCaps(bindings, PopupShortcut::webSearch),
-            QStringLiteral("detail.searchWeb")});
+    if (const WebSearchAction::Kind web = WebSearchAction::kindFor(entry, engine);
+        web != WebSearchAction::Kind::Unavailable)
+        actions.append({DetailActionVerb::web, webSymbol(web), WebSearchAction::verbTitle(entry),
+            detailChordCaps(bindings, PopupShortcut::webSearch), QStringLiteral("detail.searchWeb")});
     if (findOffered)
         actions.append({DetailActionVerb::find, QStringLiteral("text.magnifyingglass"),
             QCoreApplication::translate("DetailToolbar", "Find in clip"),

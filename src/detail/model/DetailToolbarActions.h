@@ -21,6 +21,8 @@ struct DetailActionSpec {
     QString caps;
     QString identifier;
     bool disabled = false;
+    // The sharing picker opens under this button (the bar registers it as the picker's anchor).
+    bool shareAnchor = false;
 
     // The hover hint: the label alone without caps, else "Label (caps)".
     QString help() const;
@@ -34,8 +36,9 @@ QString detailChordCaps(const PopupBindings& bindings, PopupShortcut shortcut);
 // detail page (tested against the two representative detail-page states).
 QString detailCopyTextCaps(const PopupBindings& bindings);
 
-// The buttons of the top bar for one item, in their order: Copy (or Copy text), Save to file, Share, Copy image
-// (images), the web verb when the item has one, Find in clip when find is offered (disabled under the lightbox).
+// The buttons of the top bar for one item, in their order: Copy (or Copy text), Save to file, Share (the picker's
+// anchor), Copy image (images), the web verb when the item has one, Find in clip when find is offered (disabled under
+// the lightbox).
 QList<DetailActionSpec> detailToolbarActions(const ClipboardEntry& entry, const PopupBindings& bindings,
     WebSearchEngine engine, bool findOffered, bool lightboxOpen);
 

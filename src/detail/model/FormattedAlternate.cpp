@@ -9,35 +9,24 @@ namespace tovanel {
 
 namespace {
 
-// Shorter texts are counted faster than compared.
-constexpr qsizetype kMemoizedLengthFrom = 4096;
-
-// The stamps and the size limit read the whole text's UTF-8 length several times for each look at the same item (a
-// find step in a megabyte text asked for it a dozen times): the last text's length is kept with the text itself, so
-// its buffer cannot be freed and reused by another text while it is the key.
-qsizetype utf8Length(const QString& text)
+// Whether an item's text is formatted while the view is built: at most 65,536 bytes in UTF-8. A text longer than
+// that in UTF-16 units is longer in UTF-8 too, so only a short text is measured, and none is widened for it.
+bool formatsWhileBuilding(const CompactText& text)
 {
-    struct Last {
-        QString text;
-        qsizetype bytes = 0;
-    };
-    thread_local Last last;
-    if (text.isSharedWith(last.text) && text.constData() == last.text.constData() && text.size() == last.text.size())
-        return last.bytes;
-    const qsizetype bytes = HistorySearch::utf8Length(text);
-    if (text.size() >= kMemoizedLengthFrom)
-        last = Last {text, bytes};
-    return bytes;
+    return text.size() <= kSynchronousAlternateLimit && HistorySearch::utf8Length(text) <= kSynchronousAlternateLimit;
 }
 
-bool mayStartJSON(const QString& text)
+bool mayStartJSON(const CompactText& text)
 {
-    for (const QChar c : text) {
-        if (c.isSpace())
-            continue;
-        return c == u'{' || c == u'[';
-    }
-    return false;
+    return text.visit([](auto characters) {
+        for (qsizetype i = 0; i < characters.size(); ++i) {
+            const QChar c = characters[i];
+            if (c.isSpace())
+                continue;
+            return c == u'{' || c == u'[';
+        }
+        return false;
+    });
 }
 
 struct StoreState {
@@ -82,14 +71,14 @@ std::optional<QString> FormattedAlternateCache::value(ClipboardContentType kind,
 
 std::optional<QString> formattedAlternate(const ClipboardEntry& entry, FormattedAlternateCache& cache)
 {
-    if (utf8Length(entry.text) <= kSynchronousAlternateLimit)
+    if (formatsWhileBuilding(entry.text))
         return cache.value(entry.kind, entry.id, entry.text);
     return FormattedAlternateStore::lookup(entry).alternate;
 }
 
 FormattedAlternateStore::Stamp FormattedAlternateStore::Stamp::of(const ClipboardEntry& entry)
 {
-    return {utf8Length(entry.text), editTime(entry), entry.kind};
+    return {entry.text.size(), editTime(entry), entry.kind};
 }
 
 FormattedAlternateStore::LookupResult FormattedAlternateStore::lookup(const ClipboardEntry& entry)
@@ -138,13 +127,13 @@ void FormattedAlternateStore::resetForTesting()
 
 DeferredFormatKey DeferredFormatKey::of(const ClipboardEntry& entry)
 {
-    return {entry.id, editTime(entry), utf8Length(entry.text)};
+    return {entry.id, editTime(entry), entry.text.size()};
 }
 
 void runDeferredFormat(
     const ClipboardEntry& entry, const CancellationToken& cancellation, std::function<void(bool)> finished)
 {
-    if (utf8Length(entry.text) <= kSynchronousAlternateLimit)
+    if (formatsWhileBuilding(entry.text))
         return;
     if (FormattedAlternateStore::lookup(entry).outcome != FormattedAlternateStore::Outcome::noUsableSlot)
         return;
@@ -155,10 +144,11 @@ void runDeferredFormat(
     const QUuid id = entry.id;
     const auto stamp = FormattedAlternateStore::Stamp::of(entry);
     const auto kind = entry.kind;
-    const QString text = entry.text;
+    // The compact text goes to the pool as it is (its buffer is shared): a long text is widened there, not here.
+    const CompactText text = entry.text;
     ConcurrentPool::shared().post(
         Priority::UserInitiated, [id, stamp, kind, text, cancellation, finished = std::move(finished)]() mutable {
-            auto alternate = formattedAlternateText(kind, text);
+            auto alternate = formattedAlternateText(kind, text.toString());
             postToMain([id, stamp, alternate = std::move(alternate), cancellation, finished = std::move(finished)] {
                 const auto& slots = storeState().slots;
                 const auto found = slots.constFind(id);

@@ -47,9 +47,10 @@ std::optional<QString> formattedAlternate(const ClipboardEntry& entry, Formatted
 // recently added are kept, first in, first out. Main thread only.
 class FormattedAlternateStore {
 public:
-    // The version of an item's text, compared instead of the text.
+    // The version of an item's text, compared instead of the text: an item's text changes only by an edit, which
+    // gives it a new edit time; the length (known without reading the text) guards the rest.
     struct Stamp {
-        qsizetype textCount = 0; // UTF-8 bytes
+        qsizetype textCount = 0; // UTF-16 units
         std::optional<Timestamp> editedAt;
         ClipboardContentType kind = ClipboardContentType::Text;
         bool operator==(const Stamp&) const = default;
@@ -81,7 +82,7 @@ public:
 struct DeferredFormatKey {
     QUuid id;
     std::optional<Timestamp> editedAt;
-    qsizetype textCount = 0;
+    qsizetype textCount = 0; // UTF-16 units
     bool operator==(const DeferredFormatKey&) const = default;
     static DeferredFormatKey of(const ClipboardEntry& entry);
 };

@@ -3,6 +3,13 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <bit>
+#include <limits>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tovanel {
 
@@ -37,29 +44,105 @@ qsizetype graphemeCutBefore(QStringView text, qsizetype pieceStart, qsizetype at
 
 } // namespace
 
-QList<TextPiece> largeTextPieces(QStringView text, qsizetype pieceSize)
+namespace {
+
+// The first unit at or after `from` that may start a line break ("\r", "\n", U+2028, U+2029), or the end: eight
+// units at a time where the processor can, as a text of megabytes is cut in one pass.
+qsizetype nextBreakCandidate(QStringView text, qsizetype from)
 {
-    QList<TextPiece> pieces;
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype size = text.size();
-    // Most texts this large are lines of some tens of units: room for them at once instead of growing step by step.
-    pieces.reserve(size / 64 + 1);
-    qsizetype pieceStart = 0;
-    for (qsizetype i = 0; i <= size; ++i) {
-        const qsizetype breakLength = i < size ? breakLengthAt(text, i) : 0;
-        if (i == size || breakLength > 0) {
-            pieces.append({pieceStart, i - pieceStart, breakLength});
-            i += breakLength > 0 ? breakLength - 1 : 0;
-            pieceStart = i + 1;
-            continue;
-        }
-        if (i - pieceStart >= pieceSize) {
-            const qsizetype cut = graphemeCutBefore(text, pieceStart, i);
-            const qsizetype end = cut > pieceStart ? cut : i;
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi16(u'\n');
+    const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+    const __m128i separatorsMask = _mm_set1_epi16(short(0xFFFE));
+    const __m128i separators = _mm_set1_epi16(short(0x2028));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i found
+            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, lineFeed), _mm_cmpeq_epi16(block, carriageReturn)),
+                _mm_cmpeq_epi16(_mm_and_si128(block, separatorsMask), separators));
+        if (const int mask = _mm_movemask_epi8(found))
+            return i + qsizetype(std::countr_zero(unsigned(mask)) / 2);
+    }
+#endif
+    for (; i < size; ++i)
+        if (breakLengthAt(text, i) > 0)
+            return i;
+    return size;
+}
+
+} // namespace
+
+std::optional<qsizetype> appendLargeTextPieces(
+    QList<TextPiece>& pieces, QStringView text, qsizetype start, qsizetype stopAfter, qsizetype pieceSize)
+{
+    const qsizetype size = text.size();
+    qsizetype pieceStart = start;
+    for (;;) {
+        const qsizetype lineEnd = nextBreakCandidate(text, pieceStart);
+        // A paragraph longer than a piece is cut at character boundaries, every piece size.
+        while (lineEnd > pieceStart + pieceSize) {
+            const qsizetype at = pieceStart + pieceSize;
+            const qsizetype cut = graphemeCutBefore(text, pieceStart, at);
+            const qsizetype end = cut > pieceStart ? cut : at;
             pieces.append({pieceStart, end - pieceStart, 0});
             pieceStart = end;
         }
+        const qsizetype breakLength = lineEnd < size ? breakLengthAt(text, lineEnd) : 0;
+        pieces.append({pieceStart, lineEnd - pieceStart, breakLength});
+        if (lineEnd == size)
+            return std::nullopt;
+        pieceStart = lineEnd + breakLength;
+        if (pieceStart > stopAfter)
+            return pieceStart;
     }
+}
+
+QList<TextPiece> largeTextPieces(QStringView text, qsizetype pieceSize)
+{
+    QList<TextPiece> pieces;
+    // Most texts this large are lines of some tens of units: room for them at once instead of growing step by step.
+    pieces.reserve(text.size() / 64 + 1);
+    appendLargeTextPieces(pieces, text, 0, std::numeric_limits<qsizetype>::max(), pieceSize);
     return pieces;
+}
+
+LargeTextSplice largeTextPiecesAfterEdit(const QList<TextPiece>& pieces, QStringView text, qsizetype start,
+    qsizetype removed, qsizetype inserted, qsizetype pieceSize)
+{
+    LargeTextSplice splice;
+    splice.shift = inserted - removed;
+    if (pieces.isEmpty()) {
+        splice.pieces = largeTextPieces(text, pieceSize);
+        return splice;
+    }
+    // From the piece before the edit's (a line break it ended may now be longer, "\r" becoming "\r\n"), to the end
+    // of the paragraph the edit ends in.
+    splice.first = std::max<qsizetype>(0, pieceAt(pieces, start) - 1);
+    qsizetype last = pieceAt(pieces, start + removed);
+    while (last + 1 < pieces.size() && pieces[last].breakLength == 0)
+        ++last;
+    splice.last = last + 1;
+    const qsizetype oldEnd = pieces[last].start + pieces[last].length + pieces[last].breakLength;
+    const std::optional<qsizetype> stopped
+        = appendLargeTextPieces(splice.pieces, text, pieces[splice.first].start, oldEnd + splice.shift - 1, pieceSize);
+    if (!stopped) {
+        splice.last = pieces.size();
+        return splice;
+    }
+    // The cut went past the old paragraph's end (its break was removed or joined the next): the old pieces up to where
+    // it stopped are replaced too, and the rest line up with the new cuts.
+    while (splice.last < pieces.size() && pieces[splice.last].start + splice.shift < *stopped)
+        ++splice.last;
+    if (splice.last == pieces.size() || pieces[splice.last].start + splice.shift != *stopped) {
+        splice.pieces.resize(0);
+        splice.last = pieces.size();
+        appendLargeTextPieces(
+            splice.pieces, text, pieces[splice.first].start, std::numeric_limits<qsizetype>::max(), pieceSize);
+    }
+    return splice;
 }
 
 qsizetype pieceAt(const QList<TextPiece>& pieces, qsizetype position)

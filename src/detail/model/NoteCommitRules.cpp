@@ -42,16 +42,28 @@ QString addNoteChordText(const PopupBindings& bindings)
     return bindings.chord(PopupShortcut::addNote).displayTokens().join(QString());
 }
 
-int noteHeaderVariant(double available, const NoteHeaderWidths& w)
+NoteHeaderParts noteHeaderParts(double available, const NoteHeaderWidths& w)
 {
     constexpr double spacing = 5;
     const double base = w.icon + spacing + w.remove + spacing;
-    const double rows[3] = {base + w.title + spacing + w.slotWithWord + spacing, base + w.slotWithWord + spacing,
-        base + w.slotCaps + spacing};
-    for (int index = 0; index < 3; ++index)
-        if (rows[index] <= available)
-            return index + 1;
-    return 4;
+    const auto fits = [&](double width) { return width <= available; };
+    if (fits(base + w.title + spacing + w.slotWithWord + spacing))
+        return {true, true, true, false};
+    if (fits(base + w.title + spacing + w.slotCaps + spacing))
+        return {true, true, false, false};
+    if (fits(base + w.title + spacing)) {
+        // The second line starts where the title does, after the icon.
+        if (fits(w.icon + spacing + w.slotWithWord))
+            return {true, true, true, true};
+        if (fits(w.icon + spacing + w.slotCaps))
+            return {true, true, false, true};
+        return {true, false, false, false};
+    }
+    if (fits(base + w.slotWithWord + spacing))
+        return {false, true, true, false};
+    if (fits(base + w.slotCaps + spacing))
+        return {false, true, false, false};
+    return {};
 }
 
 bool identityNoteCollapsed(

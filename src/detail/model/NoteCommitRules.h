@@ -53,9 +53,22 @@ struct NoteHeaderWidths {
     double remove = 0;
 };
 
-// The first header variant whose row fits the width (spacing 5 between parts): 1 with the title, the hint and
-// "Save"; 2 without the title; 3 with the caps only; 4 with the icon and Remove alone, which always stay.
-int noteHeaderVariant(double available, const NoteHeaderWidths& widths);
+// What the note card's header shows besides the icon and Remove, which always stay, and whether the hint slot goes
+// on a line of its own under the title.
+struct NoteHeaderParts {
+    bool title = false; // "NOTE"
+    bool hint = false; // the hint slot
+    bool word = false; // "Save" after the slot's caps
+    bool hintBelow = false;
+    bool operator==(const NoteHeaderParts&) const = default;
+};
+
+// The first header whose lines fit the width (spacing 5 between parts): on one line the title, the hint and "Save",
+// then the title and the hint's caps; then the title on the first line and the hint (with "Save" when it fits) on a
+// second, under the title; when not even the title fits beside Remove, one line of the hint with "Save", its caps
+// alone, nothing more. The title names the card and stays while it can: a longer language's "NOTIZ" and "Speichern"
+// did not fit on one line where English's did.
+NoteHeaderParts noteHeaderParts(double available, const NoteHeaderWidths& widths);
 
 // The face of the strip's note affordance.
 enum class NoteAffordance { addNote, save, editNote };

@@ -1,6 +1,6 @@
 #include "detail/model/TextMetricsCache.h"
 
-#include "history/TextFolding.h"
+#include "clipboard/WordCount.h"
 
 #include <QHash>
 
@@ -39,109 +39,84 @@ State& state()
 
 TextMetricsCache::Stamp stampOf(const ClipboardEntry& entry)
 {
-    return {HistorySearch::utf8Length(entry.text),
-        entry.editedAt ? std::optional<Timestamp>(*entry.editedAt) : std::nullopt};
+    return {entry.text.size(), entry.editedAt ? std::optional<Timestamp>(*entry.editedAt) : std::nullopt};
 }
 
-// The counts of a pure-ASCII text: every unit is a character except that "\r\n" is one, the line breaks are LF, VT,
-// FF and CR, and words are separated by spaces, tabs and line breaks, as the item counts them. A word starts at each
-// unit that is no separator after one that is, a line at each unit that is no break after one that is (before the
-// text lies a break), so each unit is judged by itself and its neighbour: eight at a time where the processor can.
-bool isBreak(char16_t unit)
+// The characters and lines of a text held one byte a character, read in place: every Latin-1 character is one
+// character (none joins a neighbour) except that "\r\n" is one, and the line breaks are LF, VT, FF, CR and NEL
+// (U+0085). A line starts at each character that is no break after one that is (before the text lies a break), so
+// each character is judged by itself and its neighbour: sixteen at a time where the processor can. Words are the word
+// counter's (countWords).
+bool isBreak(uchar unit)
 {
-    return unit >= u'\n' && unit <= u'\r';
+    return (unit >= '\n' && unit <= '\r') || unit == 0x85;
 }
 
-bool isSeparator(char16_t unit)
+TextMetrics latin1Metrics(QLatin1StringView text)
 {
-    return isBreak(unit) || unit == u' ' || unit == u'\t';
-}
-
-TextMetrics asciiMetrics(QStringView text)
-{
-    const char16_t* units = text.utf16();
+    const auto* units = reinterpret_cast<const uchar*>(text.data());
     const qsizetype size = text.size();
-    qsizetype words = 0;
     qsizetype lines = 0;
     qsizetype pairs = 0; // CR LF, counted as one character
-    const auto judge = [&](char16_t previous, char16_t unit) {
-        words += !isSeparator(unit) && isSeparator(previous);
+    const auto judge = [&](uchar previous, uchar unit) {
         lines += !isBreak(unit) && isBreak(previous);
-        pairs += previous == u'\r' && unit == u'\n';
+        pairs += previous == '\r' && unit == '\n';
     };
     qsizetype i = 0;
     if (size > 0) {
-        judge(u'\n', units[0]);
+        judge('\n', units[0]);
         i = 1;
     }
 #if defined(__SSE2__)
-    const __m128i lineFeed = _mm_set1_epi16(u'\n');
-    const __m128i breakSpan = _mm_set1_epi16(u'\r' - u'\n');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i breakSpan = _mm_set1_epi8('\r' - '\n');
     const __m128i zero = _mm_setzero_si128();
-    const __m128i byteOne = _mm_set1_epi8(1);
+    const __m128i one = _mm_set1_epi8(1);
     const auto breaks = [&](__m128i block) {
-        return _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(block, lineFeed), breakSpan), zero);
+        return _mm_or_si128(_mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(block, lineFeed), breakSpan), zero),
+            _mm_cmpeq_epi8(block, _mm_set1_epi8(char(0x85))));
     };
-    const auto separators = [&](__m128i block, __m128i breakMask) {
-        return _mm_or_si128(breakMask,
-            _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(u' ')), _mm_cmpeq_epi16(block, _mm_set1_epi16(u'\t'))));
-    };
-    // Each mask marks a unit with two bytes; the marks are summed in the vector, two per unit (the bit count of a
-    // mask is a library call without the processor's own instruction).
-    const auto marks = [&](__m128i mask) { return _mm_sad_epu8(_mm_and_si128(mask, byteOne), zero); };
-    __m128i wordMarks = zero;
+    // The marks are summed in the vector (the bit count of a mask is a library call without the processor's own
+    // instruction).
+    const auto marks = [&](__m128i mask) { return _mm_sad_epu8(_mm_and_si128(mask, one), zero); };
     __m128i lineMarks = zero;
     __m128i pairMarks = zero;
-    for (; i + 8 <= size; i += 8) {
+    for (; i + 16 <= size; i += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
         const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i - 1));
         const __m128i blockBreaks = breaks(block);
         const __m128i beforeBreaks = breaks(before);
-        wordMarks = _mm_add_epi64(
-            wordMarks, marks(_mm_andnot_si128(separators(block, blockBreaks), separators(before, beforeBreaks))));
         lineMarks = _mm_add_epi64(lineMarks, marks(_mm_andnot_si128(blockBreaks, beforeBreaks)));
         pairMarks = _mm_add_epi64(pairMarks,
-            marks(_mm_and_si128(_mm_cmpeq_epi16(block, lineFeed), _mm_cmpeq_epi16(before, _mm_set1_epi16(u'\r')))));
+            marks(_mm_and_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(before, _mm_set1_epi8('\r')))));
     }
-    const auto markedUnits = [](__m128i sums) {
-        return (static_cast<qsizetype>(_mm_cvtsi128_si64(sums))
-                   + static_cast<qsizetype>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums))))
-            / 2;
+    const auto sum = [](__m128i sums) {
+        return static_cast<qsizetype>(_mm_cvtsi128_si64(sums))
+            + static_cast<qsizetype>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
     };
-    words += markedUnits(wordMarks);
-    lines += markedUnits(lineMarks);
-    pairs += markedUnits(pairMarks);
+    lines += sum(lineMarks);
+    pairs += sum(pairMarks);
 #endif
     for (; i < size; ++i)
         judge(units[i - 1], units[i]);
     TextMetrics metrics;
     metrics.characters = size - pairs;
-    metrics.words = words;
     metrics.lines = lines;
     return metrics;
 }
 
-// The running counts of characters, words and lines, fed one character (its first unit and its length) at a time by
-// the item's rules: a character starting with a line break ends the line and the word, a lone space or tab ends the
-// word, anything else starts a word and a line when none is open.
+// The running counts of characters and lines, fed one character (its first unit) at a time by the item's rules: a
+// character starting with a line break ends the line, any other starts one when none is open.
 struct MetricsCounter {
     TextMetrics metrics;
-    bool inWord = false;
     bool inLine = false;
 
-    void add(char16_t first, qsizetype length)
+    void add(char16_t first, qsizetype)
     {
         ++metrics.characters;
         if ((first >= u'\n' && first <= u'\r') || first == 0x85 || first == 0x2028 || first == 0x2029) {
-            inWord = false;
             inLine = false;
             return;
-        }
-        if (length == 1 && (first == u' ' || first == u'\t')) {
-            inWord = false;
-        } else if (!inWord) {
-            ++metrics.words;
-            inWord = true;
         }
         if (!inLine) {
             ++metrics.lines;
@@ -323,10 +298,16 @@ TextMetrics mixedMetrics(QStringView text)
 
 TextMetrics countTextMetrics(const ClipboardEntry& entry)
 {
-    const QString text = entry.text.toString();
-    if (HistorySearch::isASCII(text))
-        return asciiMetrics(text);
-    return mixedMetrics(text);
+    // Read where the text is held: a long text is neither widened nor copied to be counted. A text held in UTF-16 has
+    // a character above U+00FF, so it takes the walk that looks for joining characters.
+    if (entry.text.isLatin1()) {
+        TextMetrics metrics = latin1Metrics(entry.text.latin1());
+        metrics.words = countWords(entry.text.latin1());
+        return metrics;
+    }
+    TextMetrics metrics = mixedMetrics(entry.text.utf16());
+    metrics.words = countWords(entry.text.utf16());
+    return metrics;
 }
 
 TextMetrics TextMetricsCache::metrics(const ClipboardEntry& entry)

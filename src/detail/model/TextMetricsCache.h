@@ -23,7 +23,7 @@ public:
     static constexpr int kCapacity = 64;
 
     struct Stamp {
-        qsizetype textCount = 0; // UTF-8 bytes
+        qsizetype textCount = 0; // UTF-16 units: known without reading the text
         std::optional<Timestamp> editedAt;
         bool operator==(const Stamp&) const = default;
     };

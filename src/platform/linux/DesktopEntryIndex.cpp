@@ -139,6 +139,7 @@ void DesktopEntryIndex::readFile(const QString& path, const QString& id)
     entry.id = id;
     entry.startupWMClass = values.value(QStringLiteral("StartupWMClass"));
     entry.icon = values.value(QStringLiteral("Icon"));
+    entry.noDisplay = values.value(QStringLiteral("NoDisplay")) == QLatin1String("true");
     for (const QString& key : nameKeys()) {
         if (values.contains(key)) {
             entry.name = values.value(key);
@@ -147,6 +148,16 @@ void DesktopEntryIndex::readFile(const QString& path, const QString& id)
     }
     m_byId[id] = m_entries.size();
     m_entries.append(entry);
+}
+
+QList<DesktopEntry> DesktopEntryIndex::listedApplications() const
+{
+    QList<DesktopEntry> listed;
+    for (const DesktopEntry& entry : m_entries) {
+        if (!entry.noDisplay && !entry.name.isEmpty())
+            listed.append(entry);
+    }
+    return listed;
 }
 
 std::optional<DesktopEntry> DesktopEntryIndex::byId(const QString& id) const

@@ -15,6 +15,7 @@ struct DesktopEntry {
     QString name;
     QString startupWMClass;
     QString icon; // the Icon= value: a theme icon name or an absolute file path
+    bool noDisplay = false; // NoDisplay=true: an application the desktop's menus leave out
 };
 
 // The desktop entries of the installed applications (applications/*.desktop in the XDG data folders), read once,
@@ -34,6 +35,8 @@ public:
     std::optional<DesktopEntry> forWindowClass(const QString& instance, const QString& className) const;
 
     qsizetype size() const { return m_entries.size(); }
+    // The applications a desktop's menus list (NoDisplay entries left out), in the folders' order.
+    QList<DesktopEntry> listedApplications() const;
 
 private:
     void readFolder(const QString& folder, const QString& idPrefix);

@@ -12,6 +12,12 @@ namespace tovanel::MacKeyCodeTable {
 // codes on an evdev server are the kernel's key numbers plus 8, which name positions too, so one table serves both
 // directions. The modifier keys follow what they mean here: ⌘ is the Control key, ⌃ the Super key.
 
+// The stored modifier mask's bits (the ⌘ ⌥ ⌃ ⇧ of a hot-key combo), which mean Ctrl, Alt, Super and Shift here.
+inline constexpr quint32 kCommandMask = 0x0100;
+inline constexpr quint32 kShiftMask = 0x0200;
+inline constexpr quint32 kOptionMask = 0x0800;
+inline constexpr quint32 kControlMask = 0x1000;
+
 // The X key code of the position, or nothing for a position this keyboard has no key for.
 std::optional<quint32> xKeyCode(quint32 virtualKeyCode);
 // The virtual key code of an X key code, or nothing.

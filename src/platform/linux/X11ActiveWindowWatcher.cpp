@@ -45,7 +45,7 @@ void X11ActiveWindowWatcher::handleEvent(XEvent& event)
 {
     if (m_changed && event.type == PropertyNotify && event.xproperty.window == m_root
         && event.xproperty.atom == m_activeWindow) {
-        m_changed(readActive());
+        m_changed(readActive(), DisplayTime {static_cast<quint32>(event.xproperty.time)});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DisplayTime.h"
 #include "platform/FrontmostApplication.h"
 #include "platform/linux/DesktopEntryIndex.h"
 #include "platform/linux/X11Connection.h"
@@ -15,7 +16,8 @@ namespace tovanel {
 // active window to its application. Every method runs on the connection's thread.
 class X11ActiveWindowWatcher final : public X11Connection::Client {
 public:
-    using Changed = std::function<void(const std::optional<RunningApplication>&)>;
+    // The active window's application, and the server time at which the window became active.
+    using Changed = std::function<void(const std::optional<RunningApplication>&, DisplayTime)>;
 
     // `applicationFolders` empty: the XDG data folders. The desktop entries are read at the first resolution. Without
     // `changed` the watcher only resolves the windows it is asked about: it neither reads nor follows the active one.

@@ -6,19 +6,42 @@
 #include "platform/linux/X11SelectionReader.h"
 #include "platform/linux/XSettingsData.h"
 
+#include <atomic>
+#include <mutex>
+
 namespace tovanel {
 
 namespace {
 constexpr QByteArrayView kEnableAnimations = "Gtk/EnableAnimations";
 } // namespace
 
+// The last value read, and who hears of a change; shared by the asking threads and the connection's.
+struct X11AnimationSetting::State {
+    std::atomic<bool> enabled {true};
+    std::mutex mutex;
+    std::function<void()> changed;
+
+    void store(bool value)
+    {
+        if (enabled.exchange(value, std::memory_order_relaxed) == value)
+            return;
+        std::function<void()> observer;
+        {
+            const std::lock_guard lock(mutex);
+            observer = changed;
+        }
+        if (observer)
+            observer();
+    }
+};
+
 // Follows the XSETTINGS manager of the default screen: a new manager announces itself with a MANAGER client message
 // on the root window, the settings live in a property of the manager's selection window, and that window goes away
 // with its manager. Every method runs on the connection's thread.
 class X11AnimationSetting::Watcher final : public X11Connection::Client {
 public:
-    explicit Watcher(std::shared_ptr<std::atomic<bool>> enabled)
-        : m_enabled(std::move(enabled))
+    explicit Watcher(std::shared_ptr<State> state)
+        : m_state(std::move(state))
     { }
 
     void started(Display* display) override
@@ -73,10 +96,10 @@ private:
             if (!trap.failed() && property && property->format == 8)
                 value = xsettings::integer(property->data, kEnableAnimations);
         }
-        m_enabled->store(!value || *value != 0, std::memory_order_relaxed);
+        m_state->store(!value || *value != 0);
     }
 
-    std::shared_ptr<std::atomic<bool>> m_enabled;
+    std::shared_ptr<State> m_state;
     Display* m_display = nullptr;
     Window m_root = None;
     Window m_owner = None;
@@ -86,8 +109,8 @@ private:
 };
 
 X11AnimationSetting::X11AnimationSetting(const QByteArray& displayName)
-    : m_enabled(std::make_shared<std::atomic<bool>>(true))
-    , m_watcher(std::make_unique<Watcher>(m_enabled))
+    : m_state(std::make_shared<State>())
+    , m_watcher(std::make_unique<Watcher>(m_state))
     , m_connection(std::make_unique<X11Connection>(displayName, QStringLiteral("tovanel-xsettings")))
 {
     if (!m_connection->isOpen()) {
@@ -105,7 +128,13 @@ X11AnimationSetting::~X11AnimationSetting()
 
 bool X11AnimationSetting::animationsEnabled() const
 {
-    return m_enabled->load(std::memory_order_relaxed);
+    return m_state->enabled.load(std::memory_order_relaxed);
+}
+
+void X11AnimationSetting::observe(std::function<void()> changed)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->changed = std::move(changed);
 }
 
 bool X11AnimationSetting::isConnected() const

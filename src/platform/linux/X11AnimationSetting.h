@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 
-#include <atomic>
 #include <memory>
 
 namespace tovanel {
@@ -24,12 +23,14 @@ public:
     ~X11AnimationSetting() override;
 
     bool animationsEnabled() const override;
+    void observe(std::function<void()> changed) override;
     bool isConnected() const;
 
 private:
     class Watcher;
+    struct State;
 
-    std::shared_ptr<std::atomic<bool>> m_enabled;
+    std::shared_ptr<State> m_state;
     std::unique_ptr<Watcher> m_watcher;
     // Declared after the watcher: the thread stops before the watcher is destroyed.
     std::unique_ptr<X11Connection> m_connection;

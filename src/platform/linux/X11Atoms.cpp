@@ -17,6 +17,30 @@ Atom X11Atoms::atom(const QString& name)
     return atom;
 }
 
+void X11Atoms::intern(const QStringList& names)
+{
+    QList<QByteArray> missing;
+    for (const QString& name : names) {
+        if (!m_byName.contains(name)) {
+            missing.append(name.toUtf8());
+        }
+    }
+    if (missing.isEmpty()) {
+        return;
+    }
+    std::vector<char*> texts;
+    for (QByteArray& name : missing) {
+        texts.push_back(name.data());
+    }
+    std::vector<Atom> atoms(texts.size(), None);
+    XInternAtoms(m_display, texts.data(), static_cast<int>(texts.size()), False, atoms.data());
+    for (qsizetype index = 0; index < missing.size(); ++index) {
+        const QString name = QString::fromUtf8(missing.at(index));
+        m_byName.insert(name, atoms[static_cast<size_t>(index)]);
+        m_byAtom.insert(atoms[static_cast<size_t>(index)], name);
+    }
+}
+
 QString X11Atoms::name(Atom atom)
 {
     return names({atom}).value(0);

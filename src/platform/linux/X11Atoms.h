@@ -16,6 +16,8 @@ public:
     { }
 
     Atom atom(const QString& name);
+    // Interns the names not cached yet in one round trip, so that later atom() calls need none.
+    void intern(const QStringList& names);
     // The name of an atom; empty when the atom is unknown to the server.
     QString name(Atom atom);
     // The names of several atoms in one round trip (unknown atoms give empty names).

@@ -1,8 +1,11 @@
 #include "platform/linux/X11ClipboardWorker.h"
 
+#include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
+#include "platform/linux/HeifFunctions.h"
+#include "platform/linux/SelectionReadAhead.h"
 #include "platform/linux/X11ErrorTrap.h"
 #include "platform/linux/X11WindowProperties.h"
 
@@ -27,35 +30,6 @@ const log::Logger& logger()
 // Reads of the copy being read that may be on their way at once. The essential types are asked for together; the
 // others one at a time, so that the read-ahead budget is passed by one read at most.
 constexpr int kReadsInFlight = 8;
-// Replaced copies whose reads may still end; past that the oldest is given up.
-constexpr std::size_t kMaxRetiring = 4;
-
-// Types every capture reads; they are read ahead whatever their size.
-bool isEssential(const QString& type)
-{
-    using namespace pasteboard_type;
-    return type == kString || type == kFileURL || type == kKdePasswordManagerHint
-        || type.startsWith(QLatin1String("org.nspasteboard."));
-}
-
-// Order of the read-ahead: what the gates and the classification need first, then the rest as offered.
-int readAheadRank(const QString& type, const QString& preferredImage)
-{
-    using namespace pasteboard_type;
-    if (type.startsWith(QLatin1String("org.nspasteboard.")) || type == kKdePasswordManagerHint) {
-        return 0;
-    }
-    if (type == kString) {
-        return 1;
-    }
-    if (type == kFileURL) {
-        return 2;
-    }
-    if (type == preferredImage) {
-        return 3;
-    }
-    return 4;
-}
 
 // The offered targets that are considered, each once, in the owner's order: every target capture knows, then the
 // others as long as there is room within the limit. Meta targets are left out here already.
@@ -71,23 +45,8 @@ QList<Atom> consideredTargets(
             unique.append(atom);
         }
     }
-    qsizetype room
-        = limit - std::count_if(unique.cbegin(), unique.cend(), [&](Atom atom) { return known.contains(atom); });
-    QList<Atom> kept;
-    for (const Atom atom : unique) {
-        if (known.contains(atom)) {
-            kept.append(atom);
-        } else if (room > 0) {
-            kept.append(atom);
-            --room;
-        }
-    }
-    if (kept.size() < unique.size()) {
-        logger().info(QStringLiteral("the clipboard offers %1 targets; %2 of them are considered")
-                          .arg(unique.size())
-                          .arg(kept.size()));
-    }
-    return kept;
+    return selection_read_ahead::withinLimit<Atom>(
+        unique, [&](const Atom& atom) { return known.contains(atom); }, limit);
 }
 
 } // namespace
@@ -95,6 +54,24 @@ QList<Atom> consideredTargets(
 X11ClipboardWorker::X11ClipboardWorker(Options options, Callbacks callbacks)
     : m_options(options)
     , m_callbacks(std::move(callbacks))
+    , m_replaced(ReplacedCopies::Reads {
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { return runningFor(snapshot); },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type) {
+                         return std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
+                             return running.job.snapshot == snapshot && running.job.type == type;
+                         });
+                     },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) {
+                         std::erase_if(m_running, [&](const Running& running) {
+                             if (running.job.snapshot != snapshot) {
+                                 return false;
+                             }
+                             readerFor(running.job).abandon(running.request);
+                             return true;
+                         });
+                     },
+                 },
+          m_callbacks)
     , m_diagnostics(diagnosticsEnabled())
 { }
 
@@ -116,6 +93,8 @@ void X11ClipboardWorker::started(Display* display)
     m_window = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
         CopyFromParent, CWEventMask, &attributes);
     XStoreName(display, m_window, "tovanel clipboard");
+    m_guessWindow = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+        CopyFromParent, CWEventMask, &attributes);
 
     // The server's request size caps what one property change may carry.
     const long maxRequestUnits
@@ -124,6 +103,8 @@ void X11ClipboardWorker::started(Display* display)
     m_options.chunkBytes = std::max<qsizetype>(4096, std::min(m_options.chunkBytes, maxBytes));
 
     m_reader.emplace(display, m_window, m_clipboard, *m_atoms, m_options.responseTimeoutMs, m_options.maxTransferBytes);
+    m_guessReader.emplace(
+        display, m_guessWindow, m_clipboard, *m_atoms, m_options.responseTimeoutMs, m_options.maxTransferBytes);
     m_owner.emplace(display, m_window, m_clipboard, *m_atoms, m_options.chunkBytes, m_options.transferTimeoutMs);
     m_owner->setDataServedHandler([this] {
         if (m_callbacks.ownDataServed) {
@@ -149,19 +130,25 @@ void X11ClipboardWorker::started(Display* display)
 void X11ClipboardWorker::stopping()
 {
     m_reader->abandon();
+    m_guessReader->abandon();
     m_running.clear();
     supersedePreparing(false);
-    std::vector<Retiring> retiring = std::move(m_retiring);
-    m_retiring.clear();
-    for (Retiring& left : retiring) {
-        left.lossCounts = false; // the application quits: nothing is lost to a faster copy
-        finishRetired(left);
-    }
+    // The application quits: nothing is lost to a faster copy.
+    m_replaced.finishAll();
     handOverToClipboardManager();
     if (m_window != None) {
         XDestroyWindow(m_display, m_window);
         m_window = None;
     }
+    if (m_guessWindow != None) {
+        XDestroyWindow(m_display, m_guessWindow);
+        m_guessWindow = None;
+    }
+}
+
+X11SelectionReader& X11ClipboardWorker::readerFor(const Job& job)
+{
+    return job.guessedTarget.isEmpty() ? *m_reader : *m_guessReader;
 }
 
 void X11ClipboardWorker::handOverToClipboardManager()
@@ -227,19 +214,10 @@ void X11ClipboardWorker::own(const PasteboardItemData& item, quint64 epoch)
     m_owner->serve(item, time);
 }
 
-void X11ClipboardWorker::fetch(const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type)
+void X11ClipboardWorker::fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)
 {
     if (snapshot != m_preparing) {
-        std::lock_guard lock(snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.type == type && entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.state = X11SelectionSnapshot::State::Unreadable;
-            }
-            if (entry.type == type) {
-                entry.queued = false;
-            }
-        }
-        snapshot->stateChanged.notify_all();
+        selection_read_ahead::failRead(*snapshot, type);
         return;
     }
     // Asked for by a waiting reader: ahead of the read-ahead.
@@ -301,7 +279,7 @@ void X11ClipboardWorker::handleEvent(XEvent& event)
         ownerChanged(current, false, current == None ? CurrentTime : notify.selection_timestamp);
         return;
     }
-    if (m_reader->handleEvent(event)) {
+    if (m_reader->handleEvent(event) || m_guessReader->handleEvent(event)) {
         return;
     }
     m_owner->handleEvent(event);
@@ -316,7 +294,10 @@ void X11ClipboardWorker::copySkipped()
 
 std::optional<X11Connection::Clock::time_point> X11ClipboardWorker::nextDeadline() const
 {
-    const auto reading = m_reader->deadline();
+    auto reading = m_reader->deadline();
+    if (const auto guessing = m_guessReader->deadline(); guessing && (!reading || *guessing < *reading)) {
+        reading = guessing;
+    }
     const auto serving = m_owner->deadline();
     if (reading && serving) {
         return std::min(*reading, *serving);
@@ -327,6 +308,7 @@ std::optional<X11Connection::Clock::time_point> X11ClipboardWorker::nextDeadline
 void X11ClipboardWorker::handleDeadline(X11Connection::Clock::time_point now)
 {
     m_reader->handleDeadline(now);
+    m_guessReader->handleDeadline(now);
     m_owner->handleDeadline(now);
 }
 
@@ -338,107 +320,21 @@ void X11ClipboardWorker::supersedePreparing(bool lossCounts)
     if (!m_preparing) {
         return;
     }
-    retire(Retiring {std::move(m_preparing), m_preparingPublished, lossCounts});
+    m_replaced.add(std::move(m_preparing), m_preparingPublished, lossCounts);
     m_preparing.reset();
 }
 
-int X11ClipboardWorker::runningFor(const std::shared_ptr<X11SelectionSnapshot>& snapshot) const
+int X11ClipboardWorker::runningFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const
 {
     return static_cast<int>(std::count_if(m_running.cbegin(), m_running.cend(),
         [&](const Running& running) { return running.job.snapshot == snapshot; }));
 }
 
-void X11ClipboardWorker::retire(Retiring retiring)
-{
-    const std::shared_ptr<X11SelectionSnapshot>& snapshot = retiring.snapshot;
-    {
-        // What is not on its way now is never read: its owner has handed the clipboard on.
-        std::lock_guard lock(snapshot->mutex);
-        snapshot->superseded = true;
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            const bool onItsWay = std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-                return running.job.snapshot == snapshot && running.job.type == entry.type;
-            });
-            if (onItsWay) {
-                continue;
-            }
-            if (entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.state = X11SelectionSnapshot::State::Unreadable;
-            }
-            entry.queued = false;
-        }
-    }
-    snapshot->stateChanged.notify_all();
-    if (runningFor(snapshot) == 0) {
-        finishRetired(retiring);
-        return;
-    }
-    m_retiring.push_back(std::move(retiring));
-    if (m_retiring.size() > kMaxRetiring) {
-        const Retiring oldest = std::move(m_retiring.front());
-        m_retiring.erase(m_retiring.begin());
-        std::erase_if(m_running, [&](const Running& running) {
-            if (running.job.snapshot != oldest.snapshot) {
-                return false;
-            }
-            m_reader->abandon(running.request);
-            return true;
-        });
-        finishRetired(oldest);
-    }
-}
-
-void X11ClipboardWorker::retiredReadEnded(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
-{
-    if (runningFor(snapshot) > 0) {
-        return;
-    }
-    const auto found = std::find_if(
-        m_retiring.begin(), m_retiring.end(), [&](const Retiring& retiring) { return retiring.snapshot == snapshot; });
-    if (found == m_retiring.end()) {
-        return;
-    }
-    const Retiring retiring = std::move(*found);
-    m_retiring.erase(found);
-    finishRetired(retiring);
-}
-
-void X11ClipboardWorker::finishRetired(const Retiring& retiring)
-{
-    using State = X11SelectionSnapshot::State;
-    const std::shared_ptr<X11SelectionSnapshot>& snapshot = retiring.snapshot;
-    bool wasSettled = false;
-    bool readInFull = retiring.published;
-    {
-        std::lock_guard lock(snapshot->mutex);
-        wasSettled = snapshot->settled;
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.state == State::Pending) {
-                entry.state = State::Unreadable;
-            }
-            entry.queued = false;
-            if (entry.prefetch && entry.state == State::Unreadable) {
-                readInFull = false;
-            }
-        }
-        snapshot->settled = true;
-    }
-    snapshot->stateChanged.notify_all();
-    if (wasSettled) {
-        return; // read before it was replaced
-    }
-    if (retiring.published) {
-        m_callbacks.settled(snapshot);
-    }
-    if (!readInFull && retiring.lossCounts && m_callbacks.copyLost) {
-        m_callbacks.copyLost(retiring.published ? snapshot : nullptr);
-    }
-}
-
 void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
 {
     supersedePreparing(true);
-    m_preparing = std::make_shared<X11SelectionSnapshot>(m_nextSerial++);
+    m_preparing = std::make_shared<SelectionSnapshot>(m_nextSerial++);
+    m_preparing->ownedSince = static_cast<quint32>(since);
     m_preparingEpoch = m_epoch;
     m_preparingInitial = initial;
     m_preparingPublished = false;
@@ -452,6 +348,10 @@ void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
         return;
     }
     m_jobs.push_back(Job {m_preparing, QString(), false});
+    // The plain text is asked for beside the types: an owner answers both at one turn, so a copy that stays on the
+    // clipboard only until the next replaces it is read in full at its owner's first answer. An owner without it
+    // refuses, and nothing is kept of the guess unless the types list it in that target.
+    m_jobs.push_back(Job {m_preparing, QString(pasteboard_type::kString), false, QStringLiteral("UTF8_STRING")});
     pump();
 }
 
@@ -461,11 +361,22 @@ bool X11ClipboardWorker::mayStart(const Job& job) const
         || runningFor(job.snapshot) >= kReadsInFlight) {
         return false;
     }
-    if (!job.readAhead || isEssential(job.type)) {
+    // A guessed read the types did not confirm may still be on its way, and an owner that serves one request at a
+    // time (xclip) answers any target with its own data: a large copy then comes as an incremental transfer, during
+    // which that owner drops every other request. The copy's own reads wait for the guess to end.
+    if (!job.type.isEmpty() && job.guessedTarget.isEmpty()
+        && std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
+               return running.job.snapshot == job.snapshot && !running.job.guessedTarget.isEmpty()
+                   && !running.job.readAhead;
+           })) {
+        return false;
+    }
+    if (!job.readAhead || selection_read_ahead::isEssential(job.type)) {
         return true;
     }
     return std::none_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-        return running.job.snapshot == job.snapshot && running.job.readAhead && !isEssential(running.job.type);
+        return running.job.snapshot == job.snapshot && running.job.readAhead
+            && !selection_read_ahead::isEssential(running.job.type);
     });
 }
 
@@ -484,13 +395,15 @@ void X11ClipboardWorker::pump()
             continue;
         }
         Atom target = m_targetsAtom;
-        if (!job.type.isEmpty()) {
+        if (!job.guessedTarget.isEmpty()) {
+            target = m_atoms->atom(job.guessedTarget);
+        } else if (!job.type.isEmpty()) {
             QString targetName;
             {
                 std::lock_guard lock(job.snapshot->mutex);
                 const auto entry = std::find_if(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
-                    [&](const X11SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
-                if (entry != job.snapshot->entries.cend() && entry->state != X11SelectionSnapshot::State::Ready) {
+                    [&](const SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
+                if (entry != job.snapshot->entries.cend() && entry->state != SelectionSnapshot::State::Ready) {
                     targetName = entry->form.target;
                 }
             }
@@ -504,7 +417,7 @@ void X11ClipboardWorker::pump()
         }
         m_preparingRequests += 1;
         const quint64 id = m_nextRunningId++;
-        const quint64 request = m_reader->read(
+        const quint64 request = readerFor(job).read(
             target,
             [this, id](const X11SelectionReader::Outcome& outcome) {
                 const auto found = std::find_if(
@@ -516,7 +429,7 @@ void X11ClipboardWorker::pump()
                 m_running.erase(found);
                 jobDone(finished, outcome);
                 if (finished.snapshot != m_preparing) {
-                    retiredReadEnded(finished.snapshot);
+                    m_replaced.readEnded(finished.snapshot);
                 }
                 pump();
             },
@@ -527,19 +440,7 @@ void X11ClipboardWorker::pump()
 
 bool X11ClipboardWorker::skipOverBudget(const Job& job)
 {
-    if (isEssential(job.type)) {
-        return false;
-    }
-    std::lock_guard lock(job.snapshot->mutex);
-    if (job.snapshot->bytesRead <= m_options.readAheadBudget) {
-        return false;
-    }
-    for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-        if (entry.type == job.type) {
-            entry.prefetch = false; // read when asked for
-        }
-    }
-    return true;
+    return selection_read_ahead::overBudget(*job.snapshot, job.type, m_options.readAheadBudget);
 }
 
 void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outcome& outcome)
@@ -550,57 +451,26 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
         }
         return; // the types of a replaced copy: its data can no longer be asked for
     }
+    if (!job.guessedTarget.isEmpty() && !job.readAhead) {
+        return; // a guess the types did not confirm
+    }
     using Kind = X11SelectionReader::Outcome::Kind;
     // A replaced copy's owner refuses what it is asked after it moved on (the request names the time it took the
     // clipboard): that is data lost, not data the copy lacks.
     const Kind kind = job.snapshot != m_preparing && outcome.kind == Kind::NoData ? Kind::Unreadable : outcome.kind;
-    bool ownerUnresponsive = false;
-    {
-        std::lock_guard lock(job.snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type != job.type) {
-                continue;
-            }
-            entry.queued = false;
-            switch (kind) {
-            case Kind::Ready:
-                entry.data = target_table::toTypeBytes(entry.form.encoding, outcome.data);
-                entry.state = X11SelectionSnapshot::State::Ready;
-                job.snapshot->bytesRead += outcome.data.size();
-                break;
-            case Kind::NoData:
-            case Kind::TooLarge: // never asked for again: the owner would send as much once more
-                entry.state = X11SelectionSnapshot::State::NoData;
-                break;
-            case Kind::Unreadable:
-                entry.state = X11SelectionSnapshot::State::Unreadable;
-                ownerUnresponsive = true;
-                break;
-            }
-        }
-    }
-    job.snapshot->stateChanged.notify_all();
-    if (outcome.kind == Kind::Unreadable) {
-        logger().notice(QStringLiteral("clipboard read of %1 failed: %2").arg(job.type, outcome.reason));
-    } else if (outcome.kind == Kind::TooLarge) {
-        logger().notice(QStringLiteral("clipboard read of %1 dropped: %2").arg(job.type, outcome.reason));
-    }
+    using selection_read_ahead::ReadOutcome;
+    const ReadOutcome read = kind == Kind::Ready ? ReadOutcome::ready
+        : kind == Kind::NoData                   ? ReadOutcome::noData
+        : kind == Kind::TooLarge                 ? ReadOutcome::tooLarge
+                                                 : ReadOutcome::unreadable;
+    const bool ownerUnresponsive = read == ReadOutcome::unreadable;
+    selection_read_ahead::recordRead(*job.snapshot, job.type, read, outcome.data, outcome.reason);
 
     if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_preparing) {
         m_kdeHintPending = false;
         {
             std::lock_guard lock(job.snapshot->mutex);
-            const bool secret = outcome.kind == Kind::Ready && outcome.data.trimmed() == "secret";
-            const bool listed = std::any_of(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
-                [](const X11SelectionSnapshot::Entry& entry) { return entry.type == pasteboard_type::kConcealed; });
-            if (secret && !listed) {
-                X11SelectionSnapshot::Entry concealed;
-                concealed.type = QString(pasteboard_type::kConcealed);
-                concealed.form = TargetForm {concealed.type, TargetEncoding::Bytes};
-                concealed.state = X11SelectionSnapshot::State::Ready;
-                concealed.prefetch = false;
-                job.snapshot->entries.append(concealed);
-            }
+            selection_read_ahead::applyKdeHint(job.snapshot->entries, outcome.kind == Kind::Ready, outcome.data);
         }
         publishTypes();
         return;
@@ -613,15 +483,7 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
             if (queued.snapshot != job.snapshot || !queued.readAhead) {
                 return false;
             }
-            std::lock_guard lock(queued.snapshot->mutex);
-            for (X11SelectionSnapshot::Entry& entry : queued.snapshot->entries) {
-                if (entry.type == queued.type) {
-                    entry.queued = false;
-                    if (entry.state == X11SelectionSnapshot::State::Pending) {
-                        entry.state = X11SelectionSnapshot::State::Unreadable;
-                    }
-                }
-            }
+            selection_read_ahead::failRead(*queued.snapshot, queued.type);
             --m_readAheadLeft;
             return true;
         });
@@ -634,10 +496,14 @@ void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outco
 void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome)
 {
     if (outcome.kind != X11SelectionReader::Outcome::Kind::Ready || outcome.format != 32) {
-        if (outcome.kind == X11SelectionReader::Outcome::Kind::Unreadable) {
-            logger().notice(QStringLiteral("clipboard TARGETS read failed: %1").arg(outcome.reason));
+        // Without its types nothing of the copy can be asked for: it reads as an empty clipboard, and is lost.
+        if (!m_preparingInitial) {
+            const QString why = outcome.kind == X11SelectionReader::Outcome::Kind::Unreadable
+                ? outcome.reason
+                : QStringLiteral("the owner did not list them");
+            logger().error(QStringLiteral("a copy was lost: its types could not be read (%1)").arg(why));
         }
-        publishTypes(); // no types: the change reads as an empty clipboard
+        publishTypes();
         settle(m_preparing);
         return;
     }
@@ -647,22 +513,16 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
     bool hasHint = false;
     {
         std::lock_guard lock(m_preparing->mutex);
-        QString preferredImage;
-        for (const QLatin1StringView candidate : pasteboard_type::kCapturedImageTypes) {
-            if (preferredImage.isEmpty() && std::any_of(offered.cbegin(), offered.cend(), [&](const OfferedType& type) {
-                    return type.type == candidate;
+        m_preparing->entries = selection_read_ahead::entriesFor(offered);
+        hasHint = selection_read_ahead::hasKdeHint(m_preparing->entries);
+        // libheif is opened on the pool while the picture is read, rather than on the GUI thread by the poll that
+        // measures it (the first HEIF picture of a run opens it).
+        if (std::any_of(
+                m_preparing->entries.cbegin(), m_preparing->entries.cend(), [](const SelectionSnapshot::Entry& entry) {
+                    return entry.prefetch
+                        && (entry.type == pasteboard_type::kHEIC || entry.type == pasteboard_type::kHEIF);
                 })) {
-                preferredImage = QString(candidate);
-            }
-        }
-        for (const OfferedType& type : offered) {
-            X11SelectionSnapshot::Entry entry;
-            entry.type = type.type;
-            entry.form = type.form;
-            // Each image encoding costs the owner a conversion: only the one capture reads is read ahead.
-            entry.prefetch = type.type == preferredImage || !target_table::isImageTarget(type.form.target);
-            hasHint = hasHint || type.type == pasteboard_type::kKdePasswordManagerHint;
-            m_preparing->entries.append(entry);
+            ConcurrentPool::shared().post(Priority::Utility, [] { HeifFunctions::get(); });
         }
     }
     if (hasHint) {
@@ -676,30 +536,30 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
 
 void X11ClipboardWorker::publishTypes()
 {
-    const std::shared_ptr<X11SelectionSnapshot> snapshot = m_preparing;
+    const std::shared_ptr<SelectionSnapshot> snapshot = m_preparing;
     m_preparingPublished = true;
     m_callbacks.typesKnown(snapshot, m_preparingEpoch, m_preparingInitial);
 
-    QString preferredImage;
-    QList<std::pair<int, QString>> order;
+    QStringList order;
     {
         std::lock_guard lock(snapshot->mutex);
-        for (const X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.prefetch && entry.state == X11SelectionSnapshot::State::Pending
-                && target_table::isImageTarget(entry.form.target)) {
-                preferredImage = entry.type;
-            }
-        }
-        for (X11SelectionSnapshot::Entry& entry : snapshot->entries) {
-            if (entry.prefetch && entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.queued = true;
-                order.append({readAheadRank(entry.type, preferredImage), entry.type});
+        order = selection_read_ahead::order(snapshot->entries);
+    }
+    m_readAheadLeft = static_cast<int>(order.size());
+    const QString guessedType(pasteboard_type::kString);
+    QString guessedTypeTarget;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        for (const SelectionSnapshot::Entry& entry : snapshot->entries) {
+            if (entry.type == guessedType && entry.queued) {
+                guessedTypeTarget = entry.form.target;
             }
         }
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    m_readAheadLeft = static_cast<int>(order.size());
-    for (const auto& [rank, type] : order) {
+    if (adoptGuessedRead(snapshot, guessedType, guessedTypeTarget)) {
+        order.removeAll(guessedType);
+    }
+    for (const QString& type : order) {
         m_jobs.push_back(Job {snapshot, type, true});
     }
     if (m_readAheadLeft == 0) {
@@ -709,35 +569,46 @@ void X11ClipboardWorker::publishTypes()
     pump();
 }
 
+bool X11ClipboardWorker::adoptGuessedRead(
+    const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type, const QString& target)
+{
+    auto isGuess = [&](const Job& job) { return job.snapshot == snapshot && !job.guessedTarget.isEmpty(); };
+    auto takes = [&](Job& job) {
+        if (!isGuess(job) || job.type != type || job.guessedTarget != target) {
+            return false;
+        }
+        job.readAhead = true;
+        return true;
+    };
+    bool adopted = false;
+    for (Running& running : m_running) {
+        adopted = adopted || takes(running.job);
+    }
+    for (Job& queued : m_jobs) {
+        adopted = adopted || takes(queued);
+    }
+    // A guess not taken is not asked for at all if it has not gone out yet.
+    std::erase_if(m_jobs, [&](const Job& queued) { return isGuess(queued) && !queued.readAhead; });
+    return adopted;
+}
+
 void X11ClipboardWorker::readAheadEnded(const Job& job)
 {
     if (job.snapshot != m_preparing) {
         return;
     }
-    {
-        std::lock_guard lock(job.snapshot->mutex);
-        for (X11SelectionSnapshot::Entry& entry : job.snapshot->entries) {
-            if (entry.type == job.type && entry.state == X11SelectionSnapshot::State::Pending) {
-                entry.queued = false;
-            }
-        }
-    }
+    selection_read_ahead::unqueue(*job.snapshot, job.type);
     if (--m_readAheadLeft <= 0) {
         m_readAheadLeft = 0;
         settle(job.snapshot);
     }
 }
 
-void X11ClipboardWorker::settle(const std::shared_ptr<X11SelectionSnapshot>& snapshot)
+void X11ClipboardWorker::settle(const std::shared_ptr<SelectionSnapshot>& snapshot)
 {
-    {
-        std::lock_guard lock(snapshot->mutex);
-        if (snapshot->settled) {
-            return;
-        }
-        snapshot->settled = true;
+    if (!selection_read_ahead::settle(*snapshot)) {
+        return;
     }
-    snapshot->stateChanged.notify_all();
     if (m_diagnostics && snapshot == m_preparing) {
         const auto elapsed
             = std::chrono::duration<double, std::milli>(X11Connection::Clock::now() - m_preparingStarted);

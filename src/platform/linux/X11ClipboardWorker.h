@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
+#include "platform/linux/ReplacedCopies.h"
+#include "platform/linux/SelectionSnapshot.h"
 #include "platform/linux/X11Atoms.h"
 #include "platform/linux/X11ClipboardOptions.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11SelectionOwner.h"
 #include "platform/linux/X11SelectionReader.h"
-#include "platform/linux/X11SelectionSnapshot.h"
 
 #include <QSet>
 
@@ -23,19 +24,7 @@ namespace tovanel {
 class X11ClipboardWorker final : public X11Connection::Client {
 public:
     using Options = X11ClipboardOptions;
-
-    struct Callbacks {
-        // A new foreign owner's types are known (`initial`: the contents found at start-up). `epoch` is the number
-        // of own writes this thread had taken over when the owner appeared.
-        std::function<void(std::shared_ptr<X11SelectionSnapshot>, quint64 epoch, bool initial)> typesKnown;
-        // Every read-ahead of the snapshot has ended.
-        std::function<void(std::shared_ptr<X11SelectionSnapshot>)> settled;
-        // Another client was answered with the data of our own write number `epoch`.
-        std::function<void(quint64 epoch)> ownDataServed;
-        // A foreign copy was lost before it could be read in full: the next copy (or an empty clipboard) took its
-        // place first. `snapshot` is what was published of it, if anything.
-        std::function<void(std::shared_ptr<X11SelectionSnapshot> snapshot)> copyLost;
-    };
+    using Callbacks = SelectionWorkerCallbacks;
 
     X11ClipboardWorker(Options options, Callbacks callbacks);
 
@@ -43,7 +32,7 @@ public:
     // Takes the clipboard with the item (none: an empty clipboard); the epoch counts own writes.
     void own(const PasteboardItemData& item, quint64 epoch);
     // Reads one type of a snapshot that was not read ahead (or failed) and wakes the waiting reader.
-    void fetch(const std::shared_ptr<X11SelectionSnapshot>& snapshot, const QString& type);
+    void fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type);
 
     void started(Display* display) override;
     void handleEvent(XEvent& event) override;
@@ -53,20 +42,14 @@ public:
 
 private:
     struct Job {
-        std::shared_ptr<X11SelectionSnapshot> snapshot;
+        std::shared_ptr<SelectionSnapshot> snapshot;
         QString type; // empty for the TARGETS request
         bool readAhead = false;
+        // The target of a read asked for with TARGETS, before the types are known (empty for the others): its answer
+        // is kept only if it becomes the read-ahead of the type it guessed.
+        QString guessedTarget = QString();
     };
 
-    // A snapshot replaced while some of its reads were on their way: they still end in it, since its owner answers
-    // what it was asked before it learnt of the change.
-    struct Retiring {
-        std::shared_ptr<X11SelectionSnapshot> snapshot;
-        bool published = false;
-        // Replaced by another application's copy (not by an own write, nor at quit): if not read in full, a copy
-        // was lost.
-        bool lossCounts = true;
-    };
     struct Running {
         quint64 id = 0;
         quint64 request = 0; // the reader's number
@@ -77,23 +60,26 @@ private:
     bool laterOwnerEventQueued();
     void copySkipped();
     void supersedePreparing(bool lossCounts);
-    void retire(Retiring retiring);
-    void retiredReadEnded(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
-    void finishRetired(const Retiring& retiring);
-    int runningFor(const std::shared_ptr<X11SelectionSnapshot>& snapshot) const;
+    int runningFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const;
     bool mayStart(const Job& job) const;
     void pump();
     void jobDone(const Job& job, const X11SelectionReader::Outcome& outcome);
     void targetsKnown(const X11SelectionReader::Outcome& outcome);
     void publishTypes();
+    // Makes the guessed read of the entry's type, when its target is the entry's, the entry's read-ahead; true when
+    // it did. A guess that is not taken is dropped unasked, or its answer ignored.
+    bool adoptGuessedRead(
+        const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type, const QString& target);
     void readAheadEnded(const Job& job);
-    void settle(const std::shared_ptr<X11SelectionSnapshot>& snapshot);
+    void settle(const std::shared_ptr<SelectionSnapshot>& snapshot);
     bool skipOverBudget(const Job& job);
     Time serverTime();
     void handOverToClipboardManager();
+    X11SelectionReader& readerFor(const Job& job);
 
     Options m_options;
     Callbacks m_callbacks;
+    ReplacedCopies m_replaced;
     Display* m_display = nullptr;
     Window m_window = None;
     Atom m_clipboard = None;
@@ -104,12 +90,17 @@ private:
     int m_fixesEventBase = -1;
     std::optional<X11Atoms> m_atoms;
     std::optional<X11SelectionReader> m_reader;
+    // The guessed read of a copy's text comes to a window of its own: an owner that answers every target with its own
+    // data (xclip) may answer the guess incrementally, and takes the deletion of any property of the window it
+    // writes to for its next chunk, so the types' answer deleted beside it would cut the transfer short.
+    Window m_guessWindow = None;
+    std::optional<X11SelectionReader> m_guessReader;
     std::optional<X11SelectionOwner> m_owner;
 
     quint64 m_epoch = 0;
     quint64 m_nextSerial = 1;
     // The foreign owner generation being read (or read and published).
-    std::shared_ptr<X11SelectionSnapshot> m_preparing;
+    std::shared_ptr<SelectionSnapshot> m_preparing;
     quint64 m_preparingEpoch = 0;
     bool m_preparingInitial = false;
     bool m_preparingPublished = false;
@@ -119,7 +110,6 @@ private:
     X11Connection::Clock::time_point m_preparingStarted;
     int m_preparingRequests = 0;
     bool m_diagnostics = false;
-    std::vector<Retiring> m_retiring;
     bool m_kdeHintPending = false;
     int m_readAheadLeft = 0;
     std::deque<Job> m_jobs;

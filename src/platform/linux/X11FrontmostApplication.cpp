@@ -15,10 +15,10 @@ X11FrontmostApplication::X11FrontmostApplication(QObject* parent)
 X11FrontmostApplication::X11FrontmostApplication(const Options& options, QObject* parent)
     : FrontmostApplication(parent)
 {
-    m_watcher = std::make_unique<X11ActiveWindowWatcher>(
-        options.applicationFolders, [this](const std::optional<RunningApplication>& application) {
+    m_watcher = std::make_unique<X11ActiveWindowWatcher>(options.applicationFolders,
+        [this](const std::optional<RunningApplication>& application, DisplayTime changedAt) {
             QMetaObject::invokeMethod(
-                this, [this, application] { adopt(application); }, Qt::QueuedConnection);
+                this, [this, application, changedAt] { adopt(application, changedAt); }, Qt::QueuedConnection);
         });
     m_connection = std::make_unique<X11Connection>(options.displayName, QStringLiteral("tovanel-front"));
     if (!m_connection->isOpen()) {
@@ -47,9 +47,10 @@ bool X11FrontmostApplication::isConnected() const
     return m_connection->isOpen();
 }
 
-void X11FrontmostApplication::adopt(const std::optional<RunningApplication>& application)
+void X11FrontmostApplication::adopt(const std::optional<RunningApplication>& application, DisplayTime changedAt)
 {
     m_frontmost = application;
+    Q_EMIT frontmostChanged();
     if (!application) {
         return; // no active window: nothing became active
     }
@@ -57,6 +58,7 @@ void X11FrontmostApplication::adopt(const std::optional<RunningApplication>& app
         return; // another window of the same application
     }
     m_lastAnnounced = application;
+    m_activationTime = changedAt;
     Q_EMIT activated(*application);
 }
 

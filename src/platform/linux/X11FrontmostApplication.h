@@ -41,12 +41,14 @@ public:
     // nothing). Used when the X server has gone away and the process ends without destroying this object.
     void closeConnection();
     std::optional<RunningApplication> frontmost() const override { return m_frontmost; }
+    std::optional<DisplayTime> activationTime() const override { return m_activationTime; }
 
 private:
-    void adopt(const std::optional<RunningApplication>& application);
+    void adopt(const std::optional<RunningApplication>& application, DisplayTime changedAt);
 
     std::optional<RunningApplication> m_frontmost;
     std::optional<RunningApplication> m_lastAnnounced;
+    std::optional<DisplayTime> m_activationTime;
     std::unique_ptr<X11ActiveWindowWatcher> m_watcher;
     // Declared after the watcher: the thread stops before the watcher is destroyed.
     std::unique_ptr<X11Connection> m_connection;

@@ -65,7 +65,7 @@ void X11HotKeyGrabber::closeConnection()
     m_connection->stop();
 }
 
-bool X11HotKeyGrabber::grab(quint32 id, quint32 keyCode, quint32 modifiers)
+bool X11HotKeyGrabber::grab(quint32 id, quint32 keyCode, quint32 modifiers, KeysAfterPress keys)
 {
     if (!isConnected()) {
         return false;
@@ -73,8 +73,10 @@ bool X11HotKeyGrabber::grab(quint32 id, quint32 keyCode, quint32 modifiers)
     auto answer = std::make_shared<std::promise<bool>>();
     std::future<bool> granted = answer->get_future();
     X11HotKeyWorker* worker = m_worker.get();
-    m_connection->post(
-        [worker, answer, id, keyCode, modifiers] { answer->set_value(worker->grab(id, keyCode, modifiers)); });
+    const bool holds = keys == KeysAfterPress::waitForKeysWindow;
+    m_connection->post([worker, answer, id, keyCode, modifiers, holds] {
+        answer->set_value(worker->grab(id, keyCode, modifiers, holds));
+    });
     if (granted.wait_for(std::chrono::milliseconds(m_options.grabTimeoutMs)) != std::future_status::ready) {
         // Too late to count: whatever the server says, the chord is given back.
         m_connection->post([worker, id] { worker->release(id); });
@@ -91,6 +93,24 @@ void X11HotKeyGrabber::release(quint32 id)
     }
     X11HotKeyWorker* worker = m_worker.get();
     m_connection->post([worker, id] { worker->release(id); });
+}
+
+void X11HotKeyGrabber::setKeysWindow(quint64 window)
+{
+    if (!m_connection->isOpen()) {
+        return;
+    }
+    X11HotKeyWorker* worker = m_worker.get();
+    m_connection->post([worker, window] { worker->setKeysWindow(static_cast<unsigned long>(window)); });
+}
+
+void X11HotKeyGrabber::releaseHeldKeys(quint64 pressTime)
+{
+    if (!m_connection->isOpen()) {
+        return;
+    }
+    X11HotKeyWorker* worker = m_worker.get();
+    m_connection->post([worker, pressTime] { worker->releaseHeldKeys(pressTime); });
 }
 
 std::optional<QChar> X11HotKeyGrabber::layoutCharacter(quint32 keyCode, bool shift) const

@@ -18,6 +18,12 @@ class XkbLayoutCharacters;
 
 // Global hot keys on X11: XGrabKey on the root window, on a connection and thread of their own.
 //
+// A chord whose presses hold the keys after them is grabbed with the keyboard frozen (GrabModeSync): the server
+// queues every key from the press on, in order, until the thread lets them go on. It does once the keys window has
+// the input focus (it follows that window's focus changes), when the GUI thread says the press brought no window up,
+// or after `kKeysHoldLimit`, so the keyboard is never held longer. A desktop that left the window without the
+// keyboard that long holds nothing at the next press, until the window again gets the keyboard in time after one.
+//
 // A grab waits for the server's answer on that thread (a round trip per lock variant), bounded by `grabTimeout`: a
 // server that does not answer in time refuses the chord, and a late success is given back. Presses come back to
 // the GUI thread queued. The same thread follows the keyboard map, and with it the characters of the first
@@ -41,8 +47,10 @@ public:
     void closeConnection();
 
     void setPressedHandler(Pressed pressed) override { m_pressed = std::move(pressed); }
-    bool grab(quint32 id, quint32 keyCode, quint32 modifiers) override;
+    bool grab(quint32 id, quint32 keyCode, quint32 modifiers, KeysAfterPress keys) override;
     void release(quint32 id) override;
+    void setKeysWindow(quint64 window) override;
+    void releaseHeldKeys(quint64 pressTime) override;
 
     // The ASCII character a key (virtual key code) types in the keyboard's first ASCII-capable layout. Any thread but
     // the connection's; the first call waits for the first reading of the layout if the connection is still at it.

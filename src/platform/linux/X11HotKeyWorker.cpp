@@ -8,16 +8,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <algorithm>
 
 namespace tovanel {
 
 namespace {
-
-// Stored modifier bits (the ⌘ ⌥ ⌃ ⇧ mask of a hot-key combo).
-constexpr quint32 kCommand = 0x0100;
-constexpr quint32 kShift = 0x0200;
-constexpr quint32 kOption = 0x0800;
-constexpr quint32 kControl = 0x1000;
 
 // Keyboard maps change in bursts (a layout switch sends several notices): re-grab once they have settled.
 constexpr auto kRegrabDelay = std::chrono::milliseconds(50);
@@ -126,16 +121,16 @@ void X11HotKeyWorker::publishLayout()
 std::optional<unsigned int> X11HotKeyWorker::xModifiersOf(quint32 modifiers) const
 {
     unsigned int mask = 0;
-    if (modifiers & kCommand) {
+    if (modifiers & MacKeyCodeTable::kCommandMask) {
         mask |= ControlMask;
     }
-    if (modifiers & kOption) {
+    if (modifiers & MacKeyCodeTable::kOptionMask) {
         mask |= Mod1Mask;
     }
-    if (modifiers & kShift) {
+    if (modifiers & MacKeyCodeTable::kShiftMask) {
         mask |= ShiftMask;
     }
-    if (modifiers & kControl) {
+    if (modifiers & MacKeyCodeTable::kControlMask) {
         if (m_superMask == 0) {
             return std::nullopt; // this keyboard has no Super modifier
         }
@@ -163,8 +158,8 @@ bool X11HotKeyWorker::grabOnServer(Grab& grab)
     QList<unsigned int> grabbed;
     for (const unsigned int variant : lockVariants()) {
         X11ErrorTrap trap(m_display);
-        XGrabKey(
-            m_display, static_cast<int>(*keyCode), *xModifiers | variant, m_root, False, GrabModeAsync, GrabModeAsync);
+        XGrabKey(m_display, static_cast<int>(*keyCode), *xModifiers | variant, m_root, False, GrabModeAsync,
+            grab.holdsKeys ? GrabModeSync : GrabModeAsync);
         if (trap.failed()) {
             // Half a chord would fire with CapsLock off and not with it on: give back what was taken.
             for (const unsigned int taken : std::as_const(grabbed)) {
@@ -194,7 +189,7 @@ void X11HotKeyWorker::ungrabOnServer(Grab& grab)
     grab.down = false;
 }
 
-bool X11HotKeyWorker::grab(quint32 id, quint32 virtualKeyCode, quint32 modifiers)
+bool X11HotKeyWorker::grab(quint32 id, quint32 virtualKeyCode, quint32 modifiers, bool holdsKeys)
 {
     if (m_display == nullptr) {
         return false;
@@ -205,6 +200,7 @@ bool X11HotKeyWorker::grab(quint32 id, quint32 virtualKeyCode, quint32 modifiers
         }
     }
     Grab grab {id, virtualKeyCode, modifiers};
+    grab.holdsKeys = holdsKeys;
     if (!grabOnServer(grab)) {
         return false;
     }
@@ -216,6 +212,9 @@ void X11HotKeyWorker::release(quint32 id)
 {
     for (qsizetype i = 0; i < m_grabs.size(); ++i) {
         if (m_grabs[i].id == id) {
+            if (m_grabs[i].holdsKeys && m_holdingFor) {
+                letKeysGo("its hot key was given back");
+            }
             ungrabOnServer(m_grabs[i]);
             m_grabs.removeAt(i);
             XFlush(m_display);
@@ -235,30 +234,125 @@ bool X11HotKeyWorker::isRepeatRelease(const XKeyEvent& release)
     return next.type == KeyPress && next.xkey.keycode == release.keycode && next.xkey.time == release.time;
 }
 
+void X11HotKeyWorker::setKeysWindow(unsigned long window)
+{
+    if (window == m_keysWindow) {
+        return;
+    }
+    {
+        // Our own selection on the window, beside its owner's: the owner's own events are untouched.
+        X11ErrorTrap trap(m_display);
+        if (m_keysWindow != 0) {
+            XSelectInput(m_display, m_keysWindow, NoEventMask);
+        }
+        if (window != 0) {
+            XSelectInput(m_display, window, FocusChangeMask);
+        }
+        if (trap.failed()) {
+            logger().error(QStringLiteral("the keys window's focus cannot be followed"));
+        }
+    }
+    m_keysWindow = window;
+    if (m_holdingFor) {
+        letKeysGo("the keys window changed");
+    }
+}
+
+void X11HotKeyWorker::releaseHeldKeys(quint64 pressTime)
+{
+    if (m_holdingFor && *m_holdingFor == pressTime) {
+        letKeysGo("the press brought no window up");
+    }
+}
+
+void X11HotKeyWorker::holdKeys(quint64 pressTime)
+{
+    m_lastPressAt = X11Connection::Clock::now();
+    if (m_keysWindow == 0 || !m_holdsInTime) {
+        letKeysGo(nullptr);
+        return;
+    }
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    if (focus == m_keysWindow) {
+        letKeysGo(nullptr); // it has the keyboard already: this press puts it away
+        return;
+    }
+    m_holdingFor = pressTime;
+    m_heldSince = *m_lastPressAt;
+    m_holdUntil = m_heldSince + kKeysHoldLimit;
+}
+
+void X11HotKeyWorker::letKeysGo(const char* why)
+{
+    // Thaws only a keyboard this connection froze; otherwise nothing happens.
+    XAllowEvents(m_display, AsyncKeyboard, CurrentTime);
+    XFlush(m_display);
+    if (m_holdingFor && why != nullptr) {
+        const auto held
+            = std::chrono::duration_cast<std::chrono::milliseconds>(X11Connection::Clock::now() - m_heldSince);
+        logger().debug(
+            QStringLiteral("keys held %1 ms after the hot key: %2").arg(held.count()).arg(QString::fromLatin1(why)));
+    }
+    m_holdingFor.reset();
+    m_holdUntil.reset();
+}
+
+void X11HotKeyWorker::handleKeyEvent(const XEvent& event)
+{
+    const XKeyEvent& key = event.xkey;
+    const unsigned int state = key.state & ~(LockMask | m_numLockMask);
+    bool frozenByUs = false;
+    for (Grab& grab : m_grabs) {
+        if (grab.keyCode != key.keycode) {
+            continue;
+        }
+        frozenByUs = frozenByUs || grab.holdsKeys;
+        if (event.type == KeyRelease) {
+            if (!isRepeatRelease(key)) {
+                grab.down = false;
+            }
+            continue;
+        }
+        // Presses reach us only for a grabbed chord, or while a grab is active; compare the whole state.
+        if ((state & (ShiftMask | ControlMask | Mod1Mask | m_superMask)) != grab.xModifiers) {
+            continue;
+        }
+        if (grab.down) {
+            continue; // the chord is held: it fired when it went down
+        }
+        grab.down = true;
+        if (grab.holdsKeys) {
+            holdKeys(static_cast<quint64>(key.time));
+        }
+        m_pressed(grab.id, static_cast<quint64>(key.time));
+    }
+    // A press of a frozen chord that holds nothing (a repeat, another state) never leaves the keyboard frozen.
+    if (event.type == KeyPress && frozenByUs && !m_holdingFor) {
+        letKeysGo(nullptr);
+    }
+}
+
 void X11HotKeyWorker::handleEvent(XEvent& event)
 {
     if (event.type == KeyPress || event.type == KeyRelease) {
-        const XKeyEvent& key = event.xkey;
-        const unsigned int state = key.state & ~(LockMask | m_numLockMask);
-        for (Grab& grab : m_grabs) {
-            if (grab.keyCode != key.keycode) {
-                continue;
-            }
-            if (event.type == KeyRelease) {
-                if (!isRepeatRelease(key)) {
-                    grab.down = false;
-                }
-                continue;
-            }
-            // Presses reach us only for a grabbed chord, or while a grab is active; compare the whole state.
-            if ((state & (ShiftMask | ControlMask | Mod1Mask | m_superMask)) != grab.xModifiers) {
-                continue;
-            }
-            if (grab.down) {
-                continue; // the chord is held: it fired when it went down
-            }
-            grab.down = true;
-            m_pressed(grab.id, static_cast<quint64>(key.time));
+        handleKeyEvent(event);
+        return;
+    }
+    if (event.type == FocusIn) {
+        const XFocusChangeEvent& focus = event.xfocus;
+        const bool pointerOnly
+            = focus.detail == NotifyPointer || focus.detail == NotifyPointerRoot || focus.detail == NotifyDetailNone;
+        if (m_keysWindow == 0 || focus.window != m_keysWindow || pointerOnly) {
+            return;
+        }
+        if (m_lastPressAt && X11Connection::Clock::now() - *m_lastPressAt <= kKeysHoldLimit) {
+            m_holdsInTime = true;
+        }
+        m_lastPressAt.reset();
+        if (m_holdingFor) {
+            letKeysGo("the window has the keyboard");
         }
         return;
     }
@@ -283,9 +377,29 @@ void X11HotKeyWorker::handleEvent(XEvent& event)
     }
 }
 
-void X11HotKeyWorker::handleDeadline(X11Connection::Clock::time_point)
+std::optional<X11Connection::Clock::time_point> X11HotKeyWorker::nextDeadline() const
 {
-    m_regrabAt.reset();
+    if (m_regrabAt && m_holdUntil) {
+        return std::min(*m_regrabAt, *m_holdUntil);
+    }
+    return m_regrabAt ? m_regrabAt : m_holdUntil;
+}
+
+void X11HotKeyWorker::handleDeadline(X11Connection::Clock::time_point now)
+{
+    if (m_holdUntil && now >= *m_holdUntil) {
+        // The window did not get the keyboard in time: the keys go on where it is, and the next press holds none.
+        m_holdsInTime = false;
+        letKeysGo("the hold's limit passed");
+    }
+    if (m_regrabAt && now >= *m_regrabAt) {
+        m_regrabAt.reset();
+        regrab();
+    }
+}
+
+void X11HotKeyWorker::regrab()
+{
     // Every switch between keyboards (the XTest device and the real one) announces a new keyboard; most change no
     // modifier bit, and re-grabbing then would only open a moment in which the chord is not ours.
     const unsigned int oldSuper = m_superMask;
@@ -315,6 +429,10 @@ void X11HotKeyWorker::handleDeadline(X11Connection::Clock::time_point)
 
 void X11HotKeyWorker::stopping()
 {
+    if (m_holdingFor) {
+        letKeysGo("the hot keys stop");
+    }
+    setKeysWindow(0);
     if (!m_layoutPublished && m_layoutChanged) {
         // Stopped before the first reading (the display lost, a quick close): those waiting for it learn there is none.
         m_layoutPublished = true;

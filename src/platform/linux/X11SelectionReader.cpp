@@ -14,6 +14,11 @@ namespace {
 // Properties the answers are written to, used in turn and never two at once, so that a late answer to an abandoned
 // request seldom lands in the property of a running one: well more than the requests that may run at once.
 constexpr unsigned kPropertyCount = 64;
+
+QString propertyName(unsigned index)
+{
+    return QStringLiteral("TOVANEL_SELECTION_%1").arg(index);
+}
 } // namespace
 
 QList<unsigned long> X11SelectionReader::Outcome::items32() const
@@ -39,7 +44,15 @@ X11SelectionReader::X11SelectionReader(
     , m_timeout(responseTimeoutMs)
     , m_maxBytes(maxBytes)
     , m_incr(atoms.atom(QStringLiteral("INCR")))
-{ }
+{
+    // Interned now, so that a read never waits for the server between the requests of one copy, which go out
+    // together.
+    QStringList properties;
+    for (unsigned index = 0; index < kPropertyCount; ++index) {
+        properties.append(propertyName(index));
+    }
+    atoms.intern(properties);
+}
 
 qint64 X11SelectionReader::incrementalLimit(qint64 announced, qint64 maxBytes)
 {
@@ -120,7 +133,7 @@ X11SelectionReader::Request* X11SelectionReader::requestWithProperty(Atom proper
 Atom X11SelectionReader::freeProperty()
 {
     for (unsigned step = 0; step < kPropertyCount; ++step) {
-        const Atom property = m_atoms.atom(QStringLiteral("TOVANEL_SELECTION_%1").arg(m_nextProperty));
+        const Atom property = m_atoms.atom(propertyName(m_nextProperty));
         m_nextProperty = (m_nextProperty + 1) % kPropertyCount;
         if (requestWithProperty(property) == nullptr) {
             return property;

@@ -2,9 +2,10 @@
 
 namespace tovanel {
 
-void FakeFrontmostApplication::activate(const RunningApplication& application)
+void FakeFrontmostApplication::activate(const RunningApplication& application, std::optional<DisplayTime> at)
 {
     m_frontmost = application;
+    m_activationTime = at;
     Q_EMIT activated(application);
 }
 

@@ -2,7 +2,7 @@
 
 namespace tovanel::testing {
 
-bool FakeHotKeyGrabber::grab(quint32 id, quint32 keyCode, quint32 modifiers)
+bool FakeHotKeyGrabber::grab(quint32 id, quint32 keyCode, quint32 modifiers, KeysAfterPress keys)
 {
     m_attempts.append(id);
     const Chord chord {keyCode, modifiers};
@@ -15,11 +15,15 @@ bool FakeHotKeyGrabber::grab(quint32 id, quint32 keyCode, quint32 modifiers)
         }
     }
     m_grabbed.insert(id, chord);
+    if (keys == KeysAfterPress::waitForKeysWindow) {
+        m_waiting.insert(id);
+    }
     return true;
 }
 
 void FakeHotKeyGrabber::release(quint32 id)
 {
+    m_waiting.remove(id);
     if (m_grabbed.remove(id) > 0) {
         m_releases.append(id);
     }

@@ -18,10 +18,13 @@ public:
 
     bool canPost() const override { return m_canPost; }
     bool post(const KeyStroke& stroke) override;
+    bool onWayland() const override { return m_onWayland; }
 
     // No XTest: nothing can be posted. Posting that fails although XTest is there (the display went away).
     void setCanPost(bool canPost) { m_canPost = canPost; }
     void setPostFails(bool fails) { m_postFails = fails; }
+    // A Wayland session's sink.
+    void setOnWayland(bool onWayland) { m_onWayland = onWayland; }
     // The modifier keys the user holds down while the stroke is posted (X key codes).
     void setHeldModifiers(QList<quint32> held) { m_held = std::move(held); }
 
@@ -32,6 +35,7 @@ public:
 private:
     bool m_canPost = true;
     bool m_postFails = false;
+    bool m_onWayland = false;
     QList<quint32> m_held;
     QList<KeyStroke> m_strokes;
     QList<FakeKeyEvent> m_events;

@@ -34,6 +34,14 @@ public:
         m_copiesReplacedWhileRead = replacedWhileRead;
     }
 
+    // What changeTime answers, until set again.
+    void setChangeTime(std::optional<DisplayTime> time) { m_changeTime = time; }
+    std::optional<DisplayTime> changeTime() const override { return m_changeTime; }
+
+    // What the capture poll last said of itself (setPollRunning).
+    void setPollRunning(bool running) override { m_pollRunning = running; }
+    bool pollRunning() const { return m_pollRunning; }
+
     // What hasCopyWaitingForPoll answers.
     void setCopyWaitingForPoll(bool waiting) { m_copyWaitingForPoll = waiting; }
     bool hasCopyWaitingForPoll() const override { return m_copyWaitingForPoll; }
@@ -56,6 +64,8 @@ private:
     qint64 m_copiesGivenUp = 0;
     qint64 m_copiesReplacedWhileRead = 0;
     bool m_copyWaitingForPoll = false;
+    std::optional<DisplayTime> m_changeTime;
+    bool m_pollRunning = false;
 };
 
 } // namespace tovanel

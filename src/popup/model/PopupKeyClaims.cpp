@@ -55,6 +55,10 @@ bool listPageTakes(const ClaimContext& c)
         if (state.queryIsEmpty && state.hasSelection
             && (c.matches(PopupShortcut::copySelected) || c.matches(PopupShortcut::deleteItem)))
             return true;
+        // With text typed but none selected the field's own copy would copy nothing: users search, then copy the
+        // item they found. Selected search text is copied by the field.
+        if (state.hasSelection && !state.searchTextSelected && c.matches(PopupShortcut::copySelected))
+            return true;
         if (state.hasSelection && state.selectedEditableViaCommandE && c.matches(PopupShortcut::editContent))
             return true;
         if (c.matches(PopupShortcut::filterFile))
@@ -64,8 +68,8 @@ bool listPageTakes(const ClaimContext& c)
         const QString lower = chord.key.character.toLower();
         if ((lower == u"e" || lower == u"f" || lower == u"g") && c.resolves())
             return true;
-        // ⌘A, ⌘C, ⌘X and ⌘Z select, copy, cut and undo in a search field that holds text; with ⇧ they are the
-        // popup's own.
+        // ⌘A, ⌘C (with text selected there), ⌘X and ⌘Z select, copy, cut and undo in a search field that holds
+        // text; with ⇧ they are the popup's own.
         const bool textEditingLetter = lower == u"a" || lower == u"c" || lower == u"x" || lower == u"z";
         if (textEditingLetter && (chord.modifiers.contains(Mods::Shift) || state.queryIsEmpty) && c.resolves())
             return true;

@@ -96,6 +96,9 @@ void PopupLayers::setRoute(Route route)
     if (refusesOpening(PopupView::detailPage, !route.isList()))
         return;
     const Route previous = std::exchange(m_route, std::move(route));
+    // The way in or out is timed from here, so that its span covers the page the route change builds.
+    if (previous.isList() != m_route.isList())
+        reportPerfSpan(m_route.isList() ? QStringLiteral("detail-back") : QStringLiteral("detail"));
     Q_EMIT routeChanged();
     routeDidChange(previous);
 }
@@ -104,10 +107,6 @@ void PopupLayers::routeDidChange(const Route& previous)
 {
     if (m_route == previous)
         return;
-    const bool fromList = previous.isList();
-    const bool toList = m_route.isList();
-    if (fromList != toList)
-        reportPerfSpan(toList ? QStringLiteral("detail-back") : QStringLiteral("detail"));
     // A route repair keeps the cheat sheet the user opened; any other change closes it.
     if (m_cheatSheetOpen && !m_routeChangeIsHeal)
         closeCheatSheet();
@@ -142,13 +141,14 @@ void PopupLayers::setCheatSheetOpen(bool value)
     if (refusesOpening(PopupView::cheatSheet, value))
         return;
     const bool wasOpen = std::exchange(m_cheatSheetOpen, value);
+    // Opening picks the tier from the page, whatever it was when the sheet last closed; before the opening is
+    // announced, since the card is built on that announcement.
+    if (value && !wasOpen) {
+        const CheatSheetTier wanted = isShowingDetail() ? CheatSheetTier::Full : CheatSheetTier::Essentials;
+        if (m_cheatSheetTier != wanted)
+            setCheatSheetTier(wanted);
+    }
     Q_EMIT cheatSheetOpenChanged();
-    if (wasOpen || !value)
-        return;
-    // Opening picks the tier from the page, whatever it was when the sheet last closed.
-    const CheatSheetTier wanted = isShowingDetail() ? CheatSheetTier::Full : CheatSheetTier::Essentials;
-    if (m_cheatSheetTier != wanted)
-        setCheatSheetTier(wanted);
 }
 
 bool PopupLayers::shareFlowActive() const

@@ -1,5 +1,8 @@
 #include "popup/views/PanelEdgeResize.h"
 
+#include "ui/hover/HoverArbiter.h"
+#include "ui/hover/QtHoverPlatform.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRect>
@@ -160,6 +163,8 @@ bool PanelEdgeResize::eventFilter(QObject* watched, QEvent* event)
         m_pressedEdges = edges;
         m_pressGlobal = mouse->globalPosition().toPoint();
         m_startFrame = m_panel->geometry();
+        // No window manager tells of this resize: hover and the rows' cursors hold still until it ends.
+        HoverArbiter::shared().windowWillStartLiveResize(QtHoverPlatform::idOf(m_panel->window()));
         return true;
     }
     case QEvent::MouseButtonRelease:
@@ -167,6 +172,7 @@ bool PanelEdgeResize::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
         m_pressedEdges = {};
+        HoverArbiter::shared().windowDidEndLiveResize();
         return true;
     default:
         return false;

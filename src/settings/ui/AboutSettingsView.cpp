@@ -113,14 +113,14 @@ QWidget* AboutSettingsView::buildUpdates()
     //: About: section title of the update check
     auto* section = new SettingsSection(tr("Updates"));
     //: About: the filled button that checks for updates now
-    auto* checkNow = new AccentFillButton(tr("Check now"), AccentFillButton::Geometry {12, 14, 28, 7});
-    checkNow->setObjectName(QStringLiteral("settings.about.checkNow"));
-    connect(checkNow, &QAbstractButton::clicked, this, [this] {
-        if (m_s.checkNow)
+    m_checkNow = new AccentFillButton(tr("Check now"), AccentFillButton::Geometry {12, 14, 28, 7});
+    m_checkNow->setObjectName(QStringLiteral("settings.about.checkNow"));
+    connect(m_checkNow, &QAbstractButton::clicked, this, [this] {
+        if (m_s.checkNow && updatesConfigured())
             m_s.checkNow();
     });
     //: About: row title of the update status
-    m_updateRow = new SettingRow(tr("Software Update"), QString(), checkNow);
+    m_updateRow = new SettingRow(tr("Software Update"), QString(), m_checkNow);
     section->addRow(m_updateRow);
     m_automatic = new TovanelToggle(ToggleBinding {
         [this] { return m_s.automaticChecks && m_s.automaticChecks(); },
@@ -131,7 +131,8 @@ QWidget* AboutSettingsView::buildUpdates()
     });
     m_automatic->setObjectName(QStringLiteral("settings.about.checkAutomatically"));
     //: About: row title of the automatic update check switch
-    section->addRow(new SettingRow(tr("Check automatically"), std::nullopt, m_automatic));
+    m_automaticRow = new SettingRow(tr("Check automatically"), std::nullopt, m_automatic);
+    section->addRow(m_automaticRow);
     return section;
 }
 
@@ -197,8 +198,15 @@ QWidget* AboutSettingsView::buildNote()
     return note;
 }
 
+bool AboutSettingsView::updatesConfigured() const
+{
+    return !m_s.updatesConfigured || m_s.updatesConfigured();
+}
+
 QString AboutSettingsView::statusText() const
 {
+    if (!updatesConfigured())
+        return AboutSettingsRules::updatesNotSetUpText(m_s.versionText);
     const Timestamp now = m_s.now ? m_s.now() : Clock::system().now();
     const QString locale = m_s.localeName ? m_s.localeName() : timestampLocaleIdentifier();
     return AboutSettingsRules::updateStatusText(
@@ -216,6 +224,10 @@ SettingRow* AboutSettingsView::row(const QString& title) const
 
 void AboutSettingsView::refreshUpdates()
 {
+    // Without a feed every check would fail at once: nothing offers one, the status says why.
+    const bool configured = updatesConfigured();
+    m_checkNow->setVisible(configured);
+    m_automaticRow->setVisible(configured);
     m_updateRow->setSubtitle(statusText());
     m_automatic->valueChanged();
 }

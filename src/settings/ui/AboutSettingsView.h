@@ -24,6 +24,9 @@ struct AboutSettingsServices {
     QString versionText;
     QString websiteHost;
     QString supportAddress;
+    // Whether the build (or the settings) name an update feed; without one the tab offers no check (none: there is
+    // one).
+    std::function<bool()> updatesConfigured;
     std::function<bool()> automaticChecks;
     std::function<void(bool)> setAutomaticChecks;
     std::function<std::optional<Timestamp>()> lastCheck;
@@ -43,7 +46,8 @@ struct AboutSettingsServices {
 };
 
 // The About tab: the logo with its word mark, the version and the tagline; the "Updates" card with the update status,
-// "Check now" and "Check automatically"; the "Links" card (website, feedback, privacy policy, terms of use); and the
+// "Check now" and "Check automatically" (in a build without an update feed only the status, which says so); the
+// "Links" card (website, feedback, privacy policy, terms of use); and the
 // note that the history stays on this computer. It starts nothing when it opens; its only state is the short "Copied"
 // after "Copy", which each press shows and resets 0.9 s later without cancelling an earlier press's reset.
 class AboutSettingsView final : public QWidget {
@@ -52,6 +56,7 @@ public:
     explicit AboutSettingsView(AboutSettingsServices services, QWidget* parent = nullptr);
 
     QString statusText() const;
+    bool updatesConfigured() const;
     bool copiedEmail() const { return m_copiedEmail; }
     SettingRow* row(const QString& title) const;
     template<typename T> T* control(const QString& name) const { return findChild<T*>(name); }
@@ -70,6 +75,8 @@ private:
     AboutSettingsServices m_s;
     bool m_copiedEmail = false;
     SettingRow* m_updateRow = nullptr;
+    AccentFillButton* m_checkNow = nullptr;
+    SettingRow* m_automaticRow = nullptr;
     TovanelToggle* m_automatic = nullptr;
     SettingsLinkButton* m_copyButton = nullptr;
 };

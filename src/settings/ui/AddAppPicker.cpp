@@ -76,7 +76,12 @@ void CandidateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(option.rect);
-    if (option.state & QStyle::State_MouseOver) {
+    if (option.state & QStyle::State_Selected) {
+        // A chooser's current row, in the accent as the kit's selected rows are.
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colorAt(environment.resolve(environment.accent.base), 0.22));
+        painter->drawRoundedRect(bounds.adjusted(4, 0, -4, 0), 5, 5);
+    } else if (option.state & QStyle::State_MouseOver) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(colorAt(environment.resolve(SettingsInk::primary()), 0.07));
         painter->drawRoundedRect(bounds.adjusted(4, 0, -4, 0), 5, 5);

@@ -27,7 +27,8 @@ private:
 };
 
 // Paints a candidate: its icon (14 pt, over the dashed placeholder) and its name (12 pt), inset 10, 24 high, with the
-// faint rounded fill of the text buttons under the pointer.
+// faint rounded fill of the text buttons under the pointer, and the accent's fill on a list's current row (the
+// application chooser's).
 class CandidateRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/images/AppIconCache.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -209,7 +210,13 @@ void ExcludedAppChipDelegate::paint(
     painter->fillPath(capsule, environment.resolve(Palette::subtleFill()));
 
     const QColor ink = environment.resolve(SettingsInk::primary());
-    drawSymbol(*painter, chip.symbol, u"app.dashed", 11, ink);
+    // The application's icon where the desktop has one (the rows show it); the dashed symbol for one unknown here.
+    if (const std::optional<QIcon> icon
+        = AppIconCache::shared().icon(index.data(ExcludedAppsModel::IdentifierRole).toString());
+        icon && !icon->isNull())
+        icon->paint(painter, chip.symbol.toAlignedRect());
+    else
+        drawSymbol(*painter, chip.symbol, u"app.dashed", 11, ink);
 
     painter->setFont(nameFont());
     painter->setPen(ink);
@@ -241,6 +248,7 @@ ExcludedAppsList::ExcludedAppsList(QWidget* parent)
     setObjectName(QStringLiteral("settings.excludedApps"));
     setModel(m_model);
     setItemDelegate(new ExcludedAppChipDelegate(this));
+    connect(&AppIconCache::shared(), &AppIconCache::ready, viewport(), qOverload<>(&QWidget::update));
     setSpacing(0);
     setResizeMode(QListView::Adjust);
     setFrameShape(QFrame::NoFrame);

@@ -94,9 +94,8 @@ FollowAppScopeSection::FollowAppScopeSection(AppSettings& settings, FollowAppSco
     m_mode->setObjectName(QStringLiteral("settings.followApp.mode"));
     //: Follow-app section: spoken label of the mode control
     m_mode->setAccessibilityLabel(tr("Which apps the active-app filter runs in"));
-    // As wide as the section allows, up to 340 points, at the leading edge.
-    m_mode->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_mode->setMaximumWidth(340);
+    // As wide as the section allows, up to 340 points (more when its choices need it), at the leading edge.
+    m_mode->setPreferredWidth(340);
 
     auto* footnoteRow = new QHBoxLayout(m_footnote);
     footnoteRow->setContentsMargins(0, 0, 0, 0);

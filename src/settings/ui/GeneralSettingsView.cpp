@@ -15,7 +15,6 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/SegmentedControl.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -40,10 +39,11 @@ template<typename E> SegmentBinding segmentBinding(std::function<E()> read, std:
     };
 }
 
-QWidget* fixedWidth(QWidget* widget, int width)
+// The control at its design width, or wider when its choices need it (SegmentedControl).
+SegmentedControl* preferredWidth(SegmentedControl* control, int width)
 {
-    widget->setFixedWidth(width);
-    return widget;
+    control->setPreferredWidth(width);
+    return control;
 }
 
 // The position chooser heading the "Launch behavior" card: its label over the three cards.
@@ -196,7 +196,7 @@ QWidget* GeneralSettingsView::buildAppearance()
         //: General settings: row title of the light/dark choice
         tr("Appearance"),
         //: General settings: subtitle of the light/dark choice
-        tr("Match the system, or lock to light or dark."), fixedWidth(theme, 200)));
+        tr("Match the system, or lock to light or dark."), preferredWidth(theme, 200)));
 
     QList<PickerEntry> themes;
     for (const auto& [id, raw] : RawValueCases<ThemeID>::cases)
@@ -227,7 +227,7 @@ QWidget* GeneralSettingsView::buildAppearance()
         //: General settings: row title of the interface size choice
         tr("Interface size"),
         //: General settings: subtitle of the interface size choice
-        tr("Scale the popup’s text and rows up or down."), fixedWidth(size, 220)));
+        tr("Scale the popup’s text and rows up or down."), preferredWidth(size, 220)));
 
     auto* weight = new SegmentedControl(segmentOptions<ListTextWeight>({
                                             //: General settings: list text weight option for the boldest titles
@@ -245,7 +245,7 @@ QWidget* GeneralSettingsView::buildAppearance()
         //: General settings: row title of the clip title weight choice
         tr("List text boldness"),
         //: General settings: subtitle of the clip title weight choice
-        tr("How bold clip titles appear in the popup."), fixedWidth(weight, 220)));
+        tr("How bold clip titles appear in the popup."), preferredWidth(weight, 220)));
 
     //: General settings: button that restores the popup's default size and position
     auto* reset = new SettingsSmallButton(tr("Reset to default"));
@@ -338,15 +338,9 @@ QWidget* GeneralSettingsView::buildLaunchBehavior()
 
     m_trayIconToggle = toggle(&AppSettings::showMenuBarIcon, &AppSettings::setShowMenuBarIcon,
         &AppSettings::showMenuBarIconChanged, QStringLiteral("settings.trayIconToggle"));
-    // The lock fades the whole control on top of the switch's own disabled look.
-    auto* trayControl = new QWidget;
-    auto* trayLayout = new QHBoxLayout(trayControl);
-    trayLayout->setContentsMargins(0, 0, 0, 0);
-    trayLayout->addWidget(m_trayIconToggle);
-    trayControl->setGraphicsEffect(new QGraphicsOpacityEffect(trayControl));
     m_trayIconRow = new SettingRow(
         //: General settings: row title of the tray icon switch
-        tr("Show tray icon"), QString(), trayControl);
+        tr("Show tray icon"), QString(), m_trayIconToggle);
     section->addRow(m_trayIconRow);
     updateTrayIconLock();
     connect(settings, &AppSettings::hotKeyLabelChanged, this, &GeneralSettingsView::updateTrayIconLock);
@@ -414,9 +408,9 @@ void GeneralSettingsView::updateTrayIconLock()
 {
     const bool locked = GeneralSettingsRules::trayIconLocked(m_settings.hotKeyCombo());
     m_trayIconToggle->setEnabled(!locked);
+    // The lock fades the control on top of the switch's own disabled look.
+    m_trayIconToggle->setFade(locked ? 0.45 : 1.0);
     m_trayIconToggle->valueChanged();
-    if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_trayIconToggle->parentWidget()->graphicsEffect()))
-        effect->setOpacity(locked ? 0.45 : 1.0);
     m_trayIconRow->setSubtitle(GeneralSettingsRules::trayIconSubtitle(locked));
 }
 

@@ -31,8 +31,10 @@ HotKeyRecorder* HotKeyRecorder::forSettings(AppSettings& settings, QWidget* pare
     auto* recorder = new HotKeyRecorder(HotKeyBinding {
                                             [source] { return source->hotKeyCombo(); },
                                             [source](const HotKeyCombo& combo) { source->setHotKeyCombo(combo); },
+                                            [source] { return !source->trayUnavailable(); },
                                         },
         parent);
+    connect(source, &AppSettings::trayUnavailableChanged, recorder, &HotKeyRecorder::comboChanged);
     connect(source, &AppSettings::hotKeyCodeChanged, recorder, &HotKeyRecorder::comboChanged);
     connect(source, &AppSettings::hotKeyModifiersChanged, recorder, &HotKeyRecorder::comboChanged);
     connect(source, &AppSettings::hotKeyLabelChanged, recorder, &HotKeyRecorder::comboChanged);
@@ -86,9 +88,15 @@ void HotKeyRecorder::refresh()
     const HotKeyCombo combo = m_binding.read ? m_binding.read() : HotKeyCombo {};
     RecorderFace face;
     QString value;
-    if (m_recording) {
+    if (m_recording && m_binding.removable && !m_binding.removable()) {
+        //: Global shortcut recorder while armed on a desktop without a tray: the shortcut is the way to open Tovanel
+        //: there, so Backspace does not remove it
+        face.text = tr("Press shortcut · Esc cancels · required without a tray");
+        face.textSize = 11.5;
+        value = tr("Press shortcut…");
+    } else if (m_recording) {
         //: Global shortcut recorder while armed: what to press
-        face.text = tr("Press shortcut · ⌫ clears · Esc cancels");
+        face.text = tr("Press shortcut · Backspace clears · Esc cancels");
         face.textSize = 11.5;
         //: Spoken value of a shortcut recorder while armed
         value = tr("Press shortcut…");

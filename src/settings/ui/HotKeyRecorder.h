@@ -16,12 +16,16 @@ struct RecorderKeyPress;
 struct HotKeyBinding {
     std::function<HotKeyCombo()> read;
     std::function<void(const HotKeyCombo&)> write;
+    // Whether a removed hot key stays removed (none: it does). On a desktop without a tray it is the way in, and a
+    // removed one comes back at once.
+    std::function<bool()> removable = {};
 };
 
 // The control that records the global hot key. At rest it shows the combo as key caps ("Not set" without one); a
-// click arms it ("Press shortcut · ⌫ clears · Esc cancels"); the next press holding Ctrl, Alt or Super becomes the hot
-// key, Backspace or Delete removes it, Escape leaves it as it was. While armed the popup's own grab is given back
-// (HotKeyRecordingLatch), so the current chord can be recorded again. It only writes the binding: registering the
+// click arms it ("Press shortcut · Backspace clears · Esc cancels"; where the hot key cannot be removed, "Press
+// shortcut · Esc cancels · required without a tray"); the next press holding Ctrl, Alt or Super becomes
+// the hot key, Backspace or Delete removes it, Escape leaves it as it was. While armed the popup's own grab is given
+// back (HotKeyRecordingLatch), so the current chord can be recorded again. It only writes the binding: registering the
 // new hot key, and refusing one another program holds, is the popup hot-key binding's work. Leaving the screen stops
 // it. Usable in any window (the settings window, the welcome window).
 class HotKeyRecorder final : public RecorderButton {

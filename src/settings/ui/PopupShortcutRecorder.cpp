@@ -135,7 +135,7 @@ void PopupShortcutRecorder::refresh()
             //: Recorder of the delete shortcut while armed (Delete alone is a valid chord there)
             ? tr("Press shortcut…")
             //: Popup shortcut recorder while armed
-            : tr("Press keys · ⌫ clears");
+            : tr("Press keys · Backspace clears");
     } else if (!chord.isUnbound()) {
         face.caps = chord.displayTokens();
     } else {

@@ -9,6 +9,7 @@
 #include "settings/ui/SettingsToggleRows.h"
 #include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
+#include "ui/MessageBoxTitleRoom.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -279,6 +280,7 @@ void PrivacySettingsView::confirmClearOnLock()
             source->setClearOnLock(true);
     });
     m_confirmation = box;
+    MessageBoxTitleRoom::keep(box);
     box->open();
     // The switch keeps showing off until "Turn On".
     m_clearOnLock->valueChanged();

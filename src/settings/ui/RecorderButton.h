@@ -50,7 +50,8 @@ public:
     // The next face fades in over the old one (ease-in-out, 0.12 s); at once under reduce motion or while hidden.
     void fadeToNextFace();
     const RecorderFace& face() const { return m_face; }
-    // The face's text as drawn ("Press shortcut · ⌫ clears · Esc cancels"), or the caps as drawn, joined by spaces.
+    // The face's text as drawn ("Press shortcut · Backspace clears · Esc cancels"), or the caps as drawn, joined by
+    // spaces.
     QString shownText() const;
     // 0 at rest, 1 armed; between the two while the stroke changes.
     double armedProgress() const { return m_progress; }

@@ -64,9 +64,10 @@ SettingsTabBar::SettingsTabBar(QList<SettingsTab> tabs, std::function<SettingsTa
         pill->setAccessibleRole(QAccessible::PageTab);
         pill->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         pill->setContent(new PaintedView(
+            // The least room the title needs whole: it shrinks its font down to 0.85 before it would be cut.
             [title](const ViewEnvironment&) {
                 const QFontMetricsF metrics(uiFont(kTitleSize, QFont::DemiBold));
-                return QSizeF(metrics.horizontalAdvance(title),
+                return QSizeF(metrics.horizontalAdvance(title) * kMinimumTitleScale,
                     kLabelPadding + kSymbolFrame + kLabelSpacing + metrics.height() + kLabelPadding);
             },
             [this, index, title, symbol](QPainter& painter, const QRectF& rect, const ViewEnvironment& environment) {

@@ -4,6 +4,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "popup/model/ShortcutsDerivedCaps.h"
 #include "settings/AppSettings.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/ui/HotKeyRecorder.h"
 #include "settings/ui/PopupShortcutRecorder.h"
 #include "settings/ui/SettingRow.h"
@@ -11,6 +12,7 @@
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
+#include "ui/MessageBoxTitleRoom.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/Keycap.h"
@@ -140,6 +142,7 @@ ShortcutsSettingsView::ShortcutsSettingsView(AppSettings& settings, QWidget* par
     connect(source, &AppSettings::hotKeyCodeChanged, this, &ShortcutsSettingsView::updateHotKeyRows);
     connect(source, &AppSettings::hotKeyModifiersChanged, this, &ShortcutsSettingsView::updateHotKeyRows);
     connect(source, &AppSettings::hotKeyUnavailableChanged, this, &ShortcutsSettingsView::updateHotKeyRows);
+    connect(source, &AppSettings::hotKeyRouteChanged, this, &ShortcutsSettingsView::updateHotKeyRows);
     connect(source, &AppSettings::webSearchEngineChanged, this, &ShortcutsSettingsView::updateWebSearch);
     connect(source, &AppSettings::popupBindingsChanged, this, &ShortcutsSettingsView::updateBindings);
     connect(source, &AppSettings::enterCopiesInsteadOfPastesChanged, this,
@@ -186,6 +189,14 @@ QWidget* ShortcutsSettingsView::buildSection(const ShortcutsTabSection& section)
                 [](const ViewEnvironment&) { return SettingsInk::warningAmber(); }, QMargins(12, 0, 12, 8));
             m_warning->setObjectName(QStringLiteral("settings.hotKeyTakenWarning"));
             card->addRow(m_warning, false);
+            m_routeNote = new SymbolCaption(
+                QStringLiteral("info.circle"), QString(), 11, QFont::Normal,
+                [](const ViewEnvironment& environment) { return environment.resolve(SettingsInk::muted()); },
+                QMargins(12, 0, 12, 8));
+            m_routeNote->setObjectName(QStringLiteral("settings.hotKeyRouteNote"));
+            // The command to bind is copied from here into the desktop's settings.
+            m_routeNote->setTextSelectable(true);
+            card->addRow(m_routeNote, false);
         }
     }
     return card;
@@ -273,6 +284,11 @@ void ShortcutsSettingsView::updateHotKeyRows()
     const bool unavailable = m_settings.hotKeyUnavailable();
     if (m_warning)
         m_warning->setVisible(unavailable);
+    if (m_routeNote) {
+        const QString note = tovanel::hotKeyRouteNote(m_settings.hotKeyRoute());
+        m_routeNote->setText(note);
+        m_routeNote->setVisible(!note.isEmpty());
+    }
     if (m_keepOnTopRow)
         m_keepOnTopRow->setSubtitle(keepOnTopSubtitle(m_settings.hotKeyCombo(), !unavailable));
 }
@@ -325,6 +341,7 @@ void ShortcutsSettingsView::confirmReset()
         if (clicked == reset)
             source->resetPopupBindings();
     });
+    MessageBoxTitleRoom::keep(box);
     box->open();
 }
 

@@ -32,6 +32,8 @@ public:
     // The caps a derived row shows now.
     QStringList derivedCaps(ShortcutsTabRow::Derived which) const;
     SymbolCaption* hotKeyWarning() const { return m_warning; }
+    // Which road carries the hot key in a Wayland session (hidden on X11).
+    SymbolCaption* hotKeyRouteNote() const { return m_routeNote; }
     TovanelButton* resetButton() const { return m_reset; }
 
 private:
@@ -56,6 +58,7 @@ private:
     AppSettings& m_settings;
     HotKeyRecorder* m_hotKey = nullptr;
     SymbolCaption* m_warning = nullptr;
+    SymbolCaption* m_routeNote = nullptr;
     SettingRow* m_keepOnTopRow = nullptr;
     SettingRow* m_numberRow = nullptr;
     TovanelButton* m_reset = nullptr;

@@ -25,6 +25,7 @@
 #include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/TovanelToggle.h"
+#include "ui/FileDialogPlaces.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -55,10 +56,11 @@ std::optional<QString> runFolderDialog(QWidget* parent)
 {
     //: Backup destination sheet: caption of the dialog that picks the backup folder
     const QString folder = QFileDialog::getExistingDirectory(parent,
-        StorageAutoBackupSection::tr("Choose a folder for Tovanel’s automatic backups."), QString(),
-        QFileDialog::ShowDirsOnly);
+        StorageAutoBackupSection::tr("Choose a folder for Tovanel’s automatic backups."),
+        FileDialogPlaces::folderFor(FileDialogPlaces::kBackupFolder, QString()), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return std::nullopt;
+    FileDialogPlaces::remember(FileDialogPlaces::kBackupFolder, QFileInfo(folder).absolutePath());
     return folder;
 }
 

@@ -12,6 +12,7 @@
 #include "settings/ThemePalette.h"
 #include "settings/ui/SettingRow.h"
 #include "settings/ui/SettingsSection.h"
+#include "ui/FileDialogPlaces.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -45,10 +46,13 @@ std::optional<QString> runSaveDialog(QWidget* parent, const QString& proposedNam
     //: Backup export: the save dialog's filter of archives
     dialog.setNameFilter(StorageBackupSection::tr("Tovanel backup (*.tovanelbak)"));
     dialog.setDefaultSuffix(QStringLiteral("tovanelbak"));
+    FileDialogPlaces::openAt(dialog, FileDialogPlaces::kBackupExport, QString());
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    FileDialogPlaces::remember(FileDialogPlaces::kBackupExport, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 std::optional<QString> runOpenDialog(QWidget* parent)
@@ -60,9 +64,14 @@ std::optional<QString> runOpenDialog(QWidget* parent)
     dialog.setWindowTitle(StorageBackupSection::tr("Choose a Tovanel backup (.tovanelbak) to restore."));
     //: Backup restore: the open dialog's filter of archives
     dialog.setNameFilter(StorageBackupSection::tr("Tovanel backup (%1)").arg(BackupFlow::archiveNameFilter()));
+    // A restore looks where it looked last, else where the last backup went.
+    FileDialogPlaces::openAt(dialog, FileDialogPlaces::kBackupRestore,
+        FileDialogPlaces::folderFor(FileDialogPlaces::kBackupExport, QString()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    FileDialogPlaces::remember(FileDialogPlaces::kBackupRestore, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 } // namespace

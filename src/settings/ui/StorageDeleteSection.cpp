@@ -16,6 +16,7 @@
 #include "settings/ui/StorageKeepCollectionsList.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/EasedFlag.h"
+#include "ui/MessageBoxTitleRoom.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -164,7 +165,7 @@ StorageDeleteSection::StorageDeleteSection(
             },
         });
     m_kindControl->setObjectName(QStringLiteral("settings.deleteKindScope"));
-    m_kindControl->setFixedWidth(300);
+    m_kindControl->setPreferredWidth(300);
     //: Delete clips: row title of the kind group choice
     column->addWidget(new SettingRow(tr("Only delete"), std::nullopt, m_kindControl));
     m_breakdown = new InkLabel(SettingsInk::faint(), this);
@@ -520,6 +521,8 @@ void StorageDeleteSection::requestDelete()
             performDelete();
     });
     m_confirmation = box;
+    // Its title is the question, with a count a longer language makes long.
+    MessageBoxTitleRoom::keep(box);
     updateConfirmation();
     box->open();
 }

@@ -14,6 +14,7 @@
 #include "settings/ui/StorageBackupSection.h"
 #include "settings/ui/StorageDeleteSection.h"
 #include "settings/ui/TovanelToggle.h"
+#include "ui/MessageBoxTitleRoom.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -286,6 +287,7 @@ void StorageSettingsView::requestClearAll()
         refreshDiskBytes();
     });
     m_clearConfirmation = box;
+    MessageBoxTitleRoom::keep(box);
     box->open();
 }
 

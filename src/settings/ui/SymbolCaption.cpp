@@ -5,10 +5,12 @@
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovanel {
@@ -17,13 +19,14 @@ namespace {
 
 class Glyph final : public QWidget {
 public:
-    Glyph(QString symbol, double size, SymbolCaption* owner)
+    // As tall as the caption's first line, so the symbol is centred on it whatever the lines below.
+    Glyph(QString symbol, double size, double lineHeight, SymbolCaption* owner)
         : QWidget(owner)
         , m_symbol(std::move(symbol))
         , m_owner(owner)
     {
         const int side = static_cast<int>(std::ceil(size * 1.3));
-        setFixedSize(side, side);
+        setFixedSize(side, std::max(side, static_cast<int>(std::ceil(lineHeight))));
         m_size = size;
     }
 
@@ -49,7 +52,7 @@ SymbolCaption::SymbolCaption(const QString& symbol, const QString& text, double 
     , m_symbol(symbol)
     , m_size(size)
     , m_ink(std::move(ink))
-    , m_glyph(new Glyph(symbol, size, this))
+    , m_glyph(new Glyph(symbol, size, QFontMetricsF(uiFont(size, weight)).height(), this))
     , m_label(new QLabel(displayKeyText(text), this))
 {
     auto* row = new QHBoxLayout(this);
@@ -59,6 +62,8 @@ SymbolCaption::SymbolCaption(const QString& symbol, const QString& text, double 
     m_glyph->setVisible(!symbol.isEmpty());
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
+    // From the top: centred in a row taller than its lines, the text sank below the symbol, which then stood alone.
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setFont(uiFont(size, weight));
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(m_label, 1);
@@ -68,6 +73,16 @@ SymbolCaption::SymbolCaption(const QString& symbol, const QString& text, double 
 QString SymbolCaption::text() const
 {
     return m_label->text();
+}
+
+void SymbolCaption::setText(const QString& text)
+{
+    m_label->setText(displayKeyText(text));
+}
+
+void SymbolCaption::setTextSelectable(bool selectable)
+{
+    m_label->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
 }
 
 QColor SymbolCaption::textColor() const

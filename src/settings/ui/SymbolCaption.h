@@ -23,6 +23,9 @@ public:
         const QMargins& margins, QWidget* parent = nullptr);
 
     QString text() const;
+    void setText(const QString& text);
+    // Lets the reader select and copy the text (a command to bind, say).
+    void setTextSelectable(bool selectable);
     QColor textColor() const;
 
 protected:

@@ -63,32 +63,6 @@ QString ArchiveExport::appVersion()
     return version.isEmpty() ? QStringLiteral("dev") : version;
 }
 
-StorageResult<void> ArchiveExport::exportDecrypted(const QString& plain) const
-{
-    // A connection of its own on the live database, so neither the writer nor a reader of the pool is held: its read
-    // transaction sees one state of the history while captures go on, and the export writes it decrypted straight
-    // into the snapshot file, instead of an encrypted copy first and its decryption after.
-    auto opened = DatabaseConnection::open(m_store.databasePath(), DatabaseConnection::Mode::ReadWrite);
-    if (!opened) {
-        return opened.error();
-    }
-    std::unique_ptr<DatabaseConnection> db = std::move(opened).value();
-    db->setBusyTimeout(5.0);
-    if (auto keyed = db->execute(QStringLiteral("PRAGMA key = ") + sqlcipherKeyLiteral(*m_store.fileKey())); !keyed) {
-        return keyed;
-    }
-    if (auto attached = db->execute(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), {plain}); !attached) {
-        return attached;
-    }
-    auto exported = db->inTransaction(false, [](DatabaseConnection& c) -> StorageResult<void> {
-        return c.forEachRow(QStringLiteral("SELECT sqlcipher_export('plain')"), {}, [](const Statement&) {});
-    });
-    if (!exported) {
-        return exported;
-    }
-    return db->execute(QStringLiteral("DETACH DATABASE plain"));
-}
-
 StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QString, QByteArray>& sidecars,
     const QString& destination, const ArchiveKey& key) const
 {
@@ -115,29 +89,15 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
         return created;
     }
 
-    if (m_store.fileKey() && !isPlaintextSQLiteFile(m_store.databasePath())) {
-        if (auto decrypted = exportDecrypted(snapshot); !decrypted) {
-            return decrypted;
-        }
-        ArchiveWorkspace::restrict(snapshot);
-        reached("snapshot");
-        reached("decrypted");
-    } else {
-        // The copy: the live writer is busy only for this statement.
-        auto copied = m_store.database().pool().writeWithoutTransactionSync(
-            [&](DatabaseConnection& db) { return db.execute(QStringLiteral("VACUUM INTO ?"), {snapshot}); });
-        if (!copied) {
-            return copied.error();
-        }
-        ArchiveWorkspace::restrict(snapshot);
-        reached("snapshot");
-    }
-
     const bool metadataOnly = filter.mode == ExportFilter::Mode::MetadataOnly;
-    auto prepared = ExportSnapshot::prepare(snapshot, filter, metadataOnly, m_store.atRestKey());
+    auto prepared
+        = ExportSnapshot::write(m_store.database().pool(), snapshot, filter, metadataOnly, m_store.atRestKey());
     if (!prepared) {
         return prepared.error();
     }
+    ArchiveWorkspace::restrict(snapshot);
+    reached("snapshot");
+    reached("decrypted");
     reached("prepared");
 
     // The snapshot is hashed where it lies and read once more as it is sealed; the blobs and sidecars, which are

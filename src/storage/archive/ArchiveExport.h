@@ -13,9 +13,8 @@ namespace tovanel {
 
 class SQLiteHistoryStore;
 
-// Writes one backup archive from the live history: a snapshot of the database (an encrypted file is exported into a
-// plaintext copy in one pass on a read transaction of its own; a plaintext one is copied with VACUUM INTO, which holds
-// the live writer for that statement only), cut by the filter and unsealed, packed with the unsealed blob
+// Writes one backup archive from the live history: a plaintext snapshot of the database, cut by the filter and
+// unsealed as it is written from one read transaction of a reader (ExportSnapshot), packed with the unsealed blob
 // files of the kept rows and the caller's sidecars behind a manifest of checksums, sealed, and put at the destination.
 //
 // The working files (the snapshot, and a body of the blobs and sidecars) live in a private working directory
@@ -44,8 +43,6 @@ public:
     static QString appVersion();
 
 private:
-    StorageResult<void> exportDecrypted(const QString& plain) const;
-
     const SQLiteHistoryStore& m_store;
 };
 

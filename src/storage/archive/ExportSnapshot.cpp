@@ -1,220 +1,242 @@
 #include "storage/archive/ExportSnapshot.h"
 
-#include "platform/ConcurrentPool.h"
 #include "storage/ArchiveWorkspace.h"
-#include "storage/ClipQueries.h"
 #include "storage/DatabaseFiles.h"
+#include "storage/archive/ExportRowFeed.h"
 #include "storage/archive/ExportStatements.h"
 
 #include <QFile>
 
-#include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace tovanel {
 
 namespace {
 
-// Rows are read in pieces of this many, so unsealing a large history never holds it all in memory, and in table
-// order: each page of the table is then read once and written once, where the order of the id index would meet them
-// at random, over and over.
-constexpr int kUnsealBatch = 4096;
-constexpr qsizetype kUnsealPieceRows = 256;
+QString quotedName(QString name)
+{
+    name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
 
-const QString kBatchQuery = QStringLiteral("SELECT rowid, * FROM clip WHERE rowid > ? ORDER BY rowid LIMIT ?");
+// Holds the id index of the rows written so far, which every row's insert goes through at a place of its own.
+constexpr int kSnapshotCacheKiB = 16 * 1024;
 
-struct NumberedRow {
-    qint64 rowid = 0;
-    SealedClipRow row;
+struct ClipPositions {
+    int id = -1;
+    int kind = -1;
+    int blobPath = -1;
+    int richBlobPath = -1;
 };
 
-template<typename F> StorageResult<void> forEachBatch(DatabaseConnection& db, F&& body)
+QString textOf(const RowBatch& batch, const RowBatch::Value& value)
 {
-    qint64 after = std::numeric_limits<qint64>::min();
-    QList<NumberedRow> rows;
-    rows.reserve(kUnsealBatch);
-    for (;;) {
-        rows.clear();
-        auto statement = db.cachedStatement(kBatchQuery);
-        if (!statement) {
-            return statement.error();
-        }
-        Statement* s = statement.value();
-        if (auto bound = s->bind(StatementArguments {DatabaseValue(after), DatabaseValue(qint64 {kUnsealBatch})});
-            !bound) {
-            s->reset();
-            return bound;
-        }
-        auto read = readSealedClipRows(*s, [&](SealedClipRow&& row) -> StorageResult<void> {
-            rows.append({s->integer(0), std::move(row)});
-            return {};
-        });
-        if (!read) {
-            return read;
-        }
-        if (rows.isEmpty()) {
-            return {};
-        }
-        if (auto done = body(std::as_const(rows)); !done) {
-            return done;
-        }
-        after = rows.last().rowid;
-    }
+    return value.type == DatabaseValue::Type::Text || value.type == DatabaseValue::Type::Blob
+        ? QString::fromUtf8(batch.bytes(value))
+        : QString();
 }
 
-StorageResult<void> run(DatabaseConnection& db, const ExportStatement& statement)
+StorageResult<void> insertTableRows(
+    DatabaseConnection& db, const QString& table, const QList<QList<DatabaseValue>>& rows)
 {
-    return db.execute(statement.sql, statement.args);
-}
-
-} // namespace
-
-StorageResult<void> ExportSnapshot::unsealRows(DatabaseConnection& db, const std::optional<QByteArray>& atRestKey)
-{
-    // One pass: a row with a value that does not open is counted and left as it is, and the export fails at the end,
-    // which rolls back what the pass wrote.
-    qint64 unopenable = 0;
-    QSet<QString> kinds;
-    const QString update
-        = QStringLiteral("UPDATE clip SET contentText = :contentText, preview = :preview, ocrText = :ocrText,\n"
-                         "  title = :title, note = :note, linkDomain = :linkDomain,\n"
-                         "  codeLanguage = :codeLanguage, sourceApp = :sourceApp,\n"
-                         "  sourceBundleID = :sourceBundleID, thumbnailData = :thumbnailData\n"
-                         "WHERE rowid = :rowid");
-    // Opening the values needs no connection: a batch is opened across the pool, then written here in order.
-    std::vector<std::optional<ClipRow>> opened;
-    auto unsealed = forEachBatch(db, [&](const QList<NumberedRow>& rows) -> StorageResult<void> {
-        opened.assign(static_cast<size_t>(rows.size()), std::nullopt);
-        const int pieces = static_cast<int>((rows.size() + kUnsealPieceRows - 1) / kUnsealPieceRows);
-        ConcurrentPool::shared().parallelFor(pieces, [&](int piece) {
-            const qsizetype end = std::min(rows.size(), (piece + 1) * kUnsealPieceRows);
-            for (qsizetype i = piece * kUnsealPieceRows; i < end; ++i) {
-                const SealedClipRow& sealed = rows.at(i).row;
-                if (!sealed.hasUnopenableSealedValue(atRestKey)) {
-                    opened[static_cast<size_t>(i)] = sealed.unsealed(atRestKey);
-                }
-            }
-        });
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const qint64 rowid = rows.at(i).rowid;
-            if (!opened[static_cast<size_t>(i)]) {
-                ++unopenable;
-                kinds.insert(rows.at(i).row.kind);
-                continue;
-            }
-            if (unopenable > 0) {
-                continue; // the export fails; only the rest of the count matters now
-            }
-            const ClipRow& row = *opened[static_cast<size_t>(i)];
-            const NamedArguments arguments {
-                {":contentText", row.contentText},
-                {":preview", row.preview},
-                {":ocrText", row.ocrText},
-                {":title", row.title},
-                {":note", row.note},
-                {":linkDomain", row.linkDomain},
-                {":codeLanguage", row.codeLanguage},
-                {":sourceApp", row.sourceApp},
-                {":sourceBundleID", row.sourceBundleID},
-                {":thumbnailData", row.thumbnailData},
-                {":rowid", rowid},
-            };
-            if (auto updated = db.execute(update, arguments); !updated) {
-                return updated;
-            }
+    for (const QList<DatabaseValue>& row : rows) {
+        QStringList marks(row.size(), QStringLiteral("?"));
+        if (auto inserted = db.execute(
+                QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quotedName(table), marks.join(QLatin1Char(','))),
+                StatementArguments(row.cbegin(), row.cend()));
+            !inserted) {
+            return inserted;
         }
-        return {};
-    });
-    if (!unsealed) {
-        return unsealed;
-    }
-    if (unopenable > 0) {
-        return StorageError::blobMissing(missingDataFailureDetail(unopenable, kinds));
     }
     return {};
 }
 
-StorageResult<ExportSnapshot::Prepared> ExportSnapshot::prepare(const QString& snapshotPath, const ExportFilter& filter,
-    bool metadataOnly, const std::optional<QByteArray>& atRestKey)
+StorageResult<ExportSnapshot::Prepared> blobsAndCount(DatabaseConnection& db)
+{
+    ExportSnapshot::Prepared result;
+    auto fetched = db.forEachRow(
+        QStringLiteral("SELECT id, kind, blobPath, richBlobPath FROM clip"), {}, [&](const Statement& row) {
+            const QString id = row.text(0);
+            const QString kind = row.text(1);
+            for (int column : {2, 3}) {
+                if (!row.isNull(column)) {
+                    result.blobs.append({row.text(column), id, kind});
+                }
+            }
+            ++result.clipCount;
+        });
+    if (!fetched) {
+        return fetched.error();
+    }
+    return result;
+}
+
+// The rows of "clip" as the feed hands them over, with the references of their blob files.
+StorageResult<ExportSnapshot::Prepared> insertClips(
+    DatabaseConnection& db, ExportRowFeed& feed, const ExportRowFeed::Schema& schema)
+{
+    QStringList names;
+    QStringList marks;
+    std::vector<int> parameters;
+    ClipPositions at;
+    for (qsizetype i = 0; i < schema.clipColumns.size(); ++i) {
+        const QString& name = schema.clipColumns.at(i);
+        names.append(quotedName(name));
+        marks.append(QStringLiteral("?%1").arg(i + 1));
+        parameters.push_back(static_cast<int>(i + 1));
+        const auto position = static_cast<int>(i);
+        if (name == QStringLiteral("id")) {
+            at.id = position;
+        } else if (name == QStringLiteral("kind")) {
+            at.kind = position;
+        } else if (name == QStringLiteral("blobPath")) {
+            at.blobPath = position;
+        } else if (name == QStringLiteral("richBlobPath")) {
+            at.richBlobPath = position;
+        }
+    }
+    auto statement = db.cachedStatement(QStringLiteral("INSERT INTO clip (%1) VALUES (%2)")
+                                            .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    if (!statement) {
+        return statement.error();
+    }
+    ExportSnapshot::Prepared result;
+    for (;;) {
+        auto next = feed.next();
+        if (!next) {
+            return next.error();
+        }
+        const RowBatch* batch = next.value();
+        if (!batch) {
+            break;
+        }
+        for (size_t row = 0; row < batch->rowCount(); ++row) {
+            if (auto inserted = batch->insert(*statement.value(), row, parameters); !inserted) {
+                return inserted.error();
+            }
+            const RowBatch::Value* values = batch->row(row);
+            for (const int column : {at.blobPath, at.richBlobPath}) {
+                if (column >= 0 && values[column].type != DatabaseValue::Type::Null) {
+                    result.blobs.append({textOf(*batch, values[column]), textOf(*batch, values[at.id]),
+                        textOf(*batch, values[at.kind])});
+                }
+            }
+            ++result.clipCount;
+        }
+    }
+    if (feed.unopenableRows() > 0) {
+        return StorageError::blobMissing(missingDataFailureDetail(feed.unopenableRows(), feed.unopenableKinds()));
+    }
+    return result;
+}
+
+} // namespace
+
+StorageResult<ExportSnapshot::Prepared> ExportSnapshot::write(DatabasePool& live, const QString& snapshotPath,
+    const ExportFilter& filter, bool metadataOnly, const std::optional<QByteArray>& atRestKey)
 {
     auto opened = DatabaseConnection::open(snapshotPath, DatabaseConnection::Mode::ReadWrite);
     if (!opened) {
         return opened.error();
     }
     DatabaseConnection& db = *opened.value();
-    // A working copy that nothing reads after a failure: no rollback journal (a copy of every page the cut and the
-    // unsealing change) and no syncs.
-    for (const char* pragma : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"}) {
-        if (auto set = db.forEachRow(QString::fromLatin1(pragma), {}, [](const Statement&) {}); !set) {
+    // A working copy that nothing reads after a failure: no rollback journal and no syncs.
+    for (const QString& pragma :
+        {QStringLiteral("PRAGMA journal_mode = OFF"), QStringLiteral("PRAGMA synchronous = OFF"),
+            QStringLiteral("PRAGMA cache_size = -%1").arg(kSnapshotCacheKiB)}) {
+        if (auto set = db.forEachRow(pragma, {}, [](const Statement&) {}); !set) {
             return set.error();
         }
     }
+    ExportRowFeed feed(live, filter, metadataOnly, atRestKey);
+    auto schema = feed.schema();
+    if (!schema) {
+        return schema.error();
+    }
+    // The live file's page size, as a copy of it had.
+    if (auto sized = db.execute(QStringLiteral("PRAGMA page_size = %1").arg(schema.value()->pageSize)); !sized) {
+        return sized.error();
+    }
+    bool compact = false;
     auto prepared = db.inTransaction(true, [&](DatabaseConnection& c) -> StorageResult<Prepared> {
-        for (const ExportStatement& statement : exportFilterStatements(filter)) {
-            if (auto done = run(c, statement); !done) {
-                return done.error();
+        for (const ExportRowFeed::SchemaObject& table : schema.value()->tables) {
+            if (auto made = c.execute(table.sql); !made) {
+                return made.error();
             }
         }
-        if (metadataOnly) {
-            if (auto done = c.execute(QStringLiteral("UPDATE clip SET contentText = '', preview = '', ocrText = NULL, "
-                                                     "blobPath = NULL, richBlobPath = NULL, thumbnailData = NULL"));
+        for (const auto& [table, rows] : schema.value()->tableRows) {
+            if (auto inserted = insertTableRows(c, table, rows); !inserted) {
+                return inserted.error();
+            }
+        }
+        // The indexes are made before the rows go in, as a copy of the database made them: the rows come in table
+        // order, so most index entries go at the end of their index, and the others into an index the cache holds,
+        // where building an index afterwards reads the whole table again for each.
+        for (const ExportRowFeed::SchemaObject& object : schema.value()->others) {
+            if (object.type == QStringLiteral("index")) {
+                if (auto made = c.execute(object.sql); !made) {
+                    return made.error();
+                }
+            }
+        }
+        auto result = insertClips(c, feed, *schema.value());
+        if (!result) {
+            return result;
+        }
+        for (const auto& [collectionID, clipID] : schema.value()->memberships) {
+            if (auto inserted
+                = c.execute(QStringLiteral("INSERT INTO collectionMembership (collectionId, clipId) "
+                                           "SELECT ?1, ?2 WHERE EXISTS (SELECT 1 FROM clip WHERE id = ?2)"),
+                    {collectionID, clipID});
+                !inserted) {
+                return inserted.error();
+            }
+        }
+        // The source columns are sealed in the live database: their cut is made on the plain rows written here.
+        for (const ExportStatement& statement : exportAppScopeStatements(filter)) {
+            if (auto done = c.execute(statement.sql, statement.args); !done) {
+                return done.error();
+            }
+            compact = compact || c.changes() > 0;
+        }
+        if (compact) {
+            if (auto done = c.execute(
+                    QStringLiteral("DELETE FROM collectionMembership WHERE clipId NOT IN (SELECT id FROM clip)"));
                 !done) {
                 return done.error();
             }
-        }
-        if (auto done = unsealRows(c, atRestKey); !done) {
-            return done.error();
-        }
-        for (const ExportStatement& statement : exportAppScopeStatements(filter)) {
-            if (auto done = run(c, statement); !done) {
-                return done.error();
+            result = blobsAndCount(c);
+            if (!result) {
+                return result;
             }
         }
-        if (auto done
-            = c.execute(QStringLiteral("DELETE FROM collectionMembership WHERE clipId NOT IN (SELECT id FROM clip)"));
-            !done) {
-            return done.error();
-        }
-        Prepared result;
-        auto fetched = c.forEachRow(
-            QStringLiteral("SELECT id, kind, blobPath, richBlobPath FROM clip"), {}, [&](const Statement& row) {
-                const QString id = row.text(0);
-                const QString kind = row.text(1);
-                for (int column : {2, 3}) {
-                    if (!row.isNull(column)) {
-                        result.blobs.append({row.text(column), id, kind});
-                    }
+        for (const ExportRowFeed::SchemaObject& object : schema.value()->others) {
+            if (object.type != QStringLiteral("index")) {
+                if (auto made = c.execute(object.sql); !made) {
+                    return made.error();
                 }
-            });
-        if (!fetched) {
-            return fetched.error();
+            }
         }
-        auto count = c.fetchValue(QStringLiteral("SELECT COUNT(*) FROM clip"));
-        if (!count) {
-            return count.error();
-        }
-        result.clipCount = count.value().toInteger().value_or(0);
         return result;
     });
-    if (!prepared) {
+    if (!prepared || !compact) {
         return prepared;
     }
     // Compacted into a fresh file beside it rather than by VACUUM in place: this SQLite keeps temporary databases in
     // memory, so an in-place VACUUM would hold the whole plaintext snapshot in memory (and a file-backed temporary
     // store would put it in the shared temporary folder).
-    const QString compact = snapshotPath + QStringLiteral("-compact");
-    removeDatabaseFiles(compact);
-    if (auto created = ArchiveWorkspace::createPrivateFile(compact); !created) {
+    const QString compacted = snapshotPath + QStringLiteral("-compact");
+    removeDatabaseFiles(compacted);
+    if (auto created = ArchiveWorkspace::createPrivateFile(compacted); !created) {
         return created.error();
     }
-    if (auto vacuumed = db.execute(QStringLiteral("VACUUM INTO ?"), {compact}); !vacuumed) {
-        removeDatabaseFiles(compact);
+    if (auto vacuumed = db.execute(QStringLiteral("VACUUM INTO ?"), {compacted}); !vacuumed) {
+        removeDatabaseFiles(compacted);
         return vacuumed.error();
     }
     opened.value().reset();
     removeDatabaseFiles(snapshotPath);
-    if (!QFile::rename(compact, snapshotPath)) {
+    if (!QFile::rename(compacted, snapshotPath)) {
         return StorageError::importFailed(QStringLiteral("couldn't move the compacted snapshot into place"));
     }
     return prepared;

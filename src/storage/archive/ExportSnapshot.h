@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/DatabaseConnection.h"
+#include "storage/DatabasePool.h"
 #include "storage/HistoryStoreTypes.h"
 
 #include <QByteArray>
@@ -11,9 +11,12 @@
 
 namespace tovanel {
 
-// The private copy of the history that an export packs: cut down to what the filter keeps, its sealed values
-// rewritten as plain ones (the archive's own encryption protects them), memberships of removed clips dropped, and
-// compacted so deleted and blanked rows do not travel in free pages. Only the snapshot file is touched.
+// The private copy of the history that an export packs, written from the live database in one pass: its schema, the
+// rows the filter keeps with their sealed values as plain ones (the archive's own encryption protects them), the
+// memberships of those rows, and the small tables, with the indexes built once the rows are in. What the filter leaves
+// out is never written, so nothing of it travels in free pages; a cut that can only be made on the written copy (by
+// source application, whose columns are sealed in the live one) is followed by a compaction. Only the snapshot file
+// is written.
 class ExportSnapshot {
 public:
     struct BlobReference {
@@ -24,17 +27,13 @@ public:
     };
     struct Prepared {
         qint64 clipCount = 0;
-        QList<BlobReference> blobs; // per row in fetch order: blobPath, then richBlobPath
+        QList<BlobReference> blobs; // per row in table order: blobPath, then richBlobPath
     };
 
-    // Opens the plain snapshot file and prepares it in one transaction, then compacts it (VACUUM INTO a fresh file
-    // that takes its place).
-    static StorageResult<Prepared> prepare(const QString& snapshotPath, const ExportFilter& filter, bool metadataOnly,
-        const std::optional<QByteArray>& atRestKey);
-
-    // Rewrites every row's sealable columns as plain values. BlobMissing with the missing-data detail (rows counted)
-    // before any row changes when some sealed value does not open with the key. Inside the caller's transaction.
-    static StorageResult<void> unsealRows(DatabaseConnection& db, const std::optional<QByteArray>& atRestKey);
+    // Writes the snapshot into the (empty, private) file. BlobMissing with the missing-data detail (rows counted)
+    // when some sealed value of a kept row does not open with the key.
+    static StorageResult<Prepared> write(DatabasePool& live, const QString& snapshotPath, const ExportFilter& filter,
+        bool metadataOnly, const std::optional<QByteArray>& atRestKey);
 };
 
 } // namespace tovanel

@@ -12,19 +12,19 @@ namespace tovanel {
 
 namespace {
 
-QList<ExportStatement> chunkedDeletions(const QSet<QUuid>& ids, const QString& prefix, const QString& suffix)
+QList<ExportStatement> chunkedConditions(const QSet<QUuid>& ids, const QString& prefix, const QString& suffix)
 {
     QStringList texts = clipIDTextsOfSet(ids);
     std::sort(texts.begin(), texts.end());
-    QList<ExportStatement> statements;
+    QList<ExportStatement> conditions;
     for (const QStringList& chunk : chunkedForSQL(texts)) {
-        ExportStatement statement {prefix + placeholders(chunk.size()) + suffix, {}};
+        ExportStatement condition {prefix + placeholders(chunk.size()) + suffix, {}};
         for (const QString& text : chunk) {
-            statement.args.append(text);
+            condition.args.append(text);
         }
-        statements.append(std::move(statement));
+        conditions.append(std::move(condition));
     }
-    return statements;
+    return conditions;
 }
 
 } // namespace
@@ -65,22 +65,18 @@ ExportStatement exportKeepPredicate(const ExportFilter& filter)
     return {clauses.isEmpty() ? QStringLiteral("1") : clauses.join(QStringLiteral(" AND ")), args};
 }
 
-QList<ExportStatement> exportFilterStatements(const ExportFilter& filter)
+QList<ExportStatement> exportExceptionConditions(const ExportFilter& filter)
 {
-    const ExportStatement keep = exportKeepPredicate(filter);
-    QList<ExportStatement> statements {
-        {QStringLiteral("DELETE FROM clip WHERE NOT (") + keep.sql + QStringLiteral(")"), keep.args}};
+    QList<ExportStatement> conditions;
     if (filter.exceptCollections && !filter.exceptCollections->isEmpty()) {
-        statements.append(chunkedDeletions(*filter.exceptCollections,
-            QStringLiteral(
-                "DELETE FROM clip WHERE id IN (SELECT clipId FROM collectionMembership WHERE collectionId IN ("),
+        conditions.append(chunkedConditions(*filter.exceptCollections,
+            QStringLiteral("id IN (SELECT clipId FROM collectionMembership WHERE collectionId IN ("),
             QStringLiteral("))")));
     }
     if (filter.exceptClipIDs && !filter.exceptClipIDs->isEmpty()) {
-        statements.append(chunkedDeletions(
-            *filter.exceptClipIDs, QStringLiteral("DELETE FROM clip WHERE id IN ("), QStringLiteral(")")));
+        conditions.append(chunkedConditions(*filter.exceptClipIDs, QStringLiteral("id IN ("), QStringLiteral(")")));
     }
-    return statements;
+    return conditions;
 }
 
 QList<ExportStatement> exportAppScopeStatements(const ExportFilter& filter)

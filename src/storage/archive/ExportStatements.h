@@ -6,14 +6,15 @@
 
 namespace tovanel {
 
-// The statements that cut an export snapshot down to what an ExportFilter keeps. Pure builders: the SQL text and its
-// arguments, bound positionally. Id lists are sorted and split into chunks of at most 900 values.
+// The conditions and statements that cut an export snapshot down to what an ExportFilter keeps. Pure builders: the SQL
+// text and its arguments, bound positionally. Id lists are sorted and split into chunks of at most 900 values.
 
 // The keep predicate: the clauses of kinds, private, pinned, date range, note and collection joined by " AND ", or
 // "1" without any ("0" for an empty kinds set).
 ExportStatement exportKeepPredicate(const ExportFilter& filter);
-// "DELETE FROM clip WHERE NOT (<keep>)", then the deletions of excepted collections' members and excepted clips.
-QList<ExportStatement> exportFilterStatements(const ExportFilter& filter);
+// The clips the filter leaves out although they pass the keep predicate, as conditions on "clip" (no WHERE): the
+// members of excepted collections, then the excepted clips.
+QList<ExportStatement> exportExceptionConditions(const ExportFilter& filter);
 // Zero or one deletion by source application; runs after unsealing, since the source columns are sealable.
 QList<ExportStatement> exportAppScopeStatements(const ExportFilter& filter);
 

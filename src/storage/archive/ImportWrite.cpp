@@ -84,37 +84,6 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
             parameters.push_back(s.parameterIndex((QByteArray(":") + info.name).constData()));
         }
     }
-    const auto insertBound = [&](const SealedRowFeed::Batch& batch, size_t row) -> StorageResult<void> {
-        const SealedRowFeed::Value* values = batch.row(row);
-        for (size_t i = 0; i < parameters.size(); ++i) {
-            const SealedRowFeed::Value& value = values[i];
-            StorageResult<void> bound;
-            switch (value.type) {
-            case DatabaseValue::Type::Null:
-                bound = s.bindAt(parameters[i], DatabaseValue());
-                break;
-            case DatabaseValue::Type::Integer:
-                bound = s.bindAt(parameters[i], DatabaseValue(value.integer));
-                break;
-            case DatabaseValue::Type::Real:
-                bound = s.bindAt(parameters[i], DatabaseValue(value.real));
-                break;
-            case DatabaseValue::Type::Text:
-                bound = s.bindTextInPlace(parameters[i], batch.bytes(value));
-                break;
-            case DatabaseValue::Type::Blob:
-                bound = s.bindBlobInPlace(parameters[i], batch.bytes(value));
-                break;
-            }
-            if (!bound) {
-                s.reset();
-                return bound;
-            }
-        }
-        auto ran = s.run();
-        s.reset();
-        return ran;
-    };
     qint64 added = 0;
     {
         SealedRowFeed feed(rows, m_sealer, write);
@@ -128,7 +97,7 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
             }
             const SealedRowFeed::Batch& rowsOfBatch = *batch.value();
             for (size_t row = 0; row < rowsOfBatch.rowCount(); ++row) {
-                if (auto inserted = insertBound(rowsOfBatch, row); !inserted) {
+                if (auto inserted = rowsOfBatch.insert(s, row, parameters); !inserted) {
                     return inserted;
                 }
                 ++added;

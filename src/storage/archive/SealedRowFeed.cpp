@@ -64,11 +64,7 @@ bool SealedRowFeed::seal(std::vector<ClipRow>& rows)
                 packed.type = value.type();
                 packed.piece = static_cast<quint16>(piece);
                 packed.length = 0;
-                const auto place = [&](QByteArrayView data) {
-                    packed.offset = bytes.size();
-                    packed.length = static_cast<quint32>(data.size());
-                    bytes.append(data);
-                };
+                const auto place = [&](QByteArrayView data) { batch.place(packed, static_cast<quint16>(piece), data); };
                 switch (value.type()) {
                 case DatabaseValue::Type::Null:
                     packed.integer = 0;

@@ -2,6 +2,7 @@
 
 #include "storage/ColumnSealer.h"
 #include "storage/archive/ImportWrite.h"
+#include "storage/archive/RowBatch.h"
 
 #include <condition_variable>
 #include <deque>
@@ -19,31 +20,8 @@ namespace tovanel {
 // in its place, into the buffers it already has.
 class SealedRowFeed {
 public:
-    // One bound value of a batch: its bytes (UTF-8 text, a sealed or plain blob) lie in the buffer of the piece that
-    // sealed it, so the inserting thread binds them in place, with nothing to convert, copy or free per value.
-    struct Value {
-        DatabaseValue::Type type = DatabaseValue::Type::Null;
-        quint16 piece = 0;
-        quint32 length = 0;
-        union {
-            qint64 integer = 0;
-            double real;
-            qint64 offset;
-        };
-    };
-    // The rows' values, row after row, each row the write's bound columns in column order.
-    struct Batch {
-        std::vector<Value> values;
-        std::vector<QByteArray> pieces;
-        size_t columns = 0;
-
-        size_t rowCount() const { return columns == 0 ? 0 : values.size() / columns; }
-        const Value* row(size_t index) const { return values.data() + index * columns; }
-        QByteArrayView bytes(const Value& value) const
-        {
-            return QByteArrayView(pieces[value.piece].constData() + value.offset, value.length);
-        }
-    };
+    using Value = RowBatch::Value;
+    using Batch = RowBatch;
 
     static constexpr size_t kBatchRows = 1024;
     static constexpr size_t kPieceRows = 256;

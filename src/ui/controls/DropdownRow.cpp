@@ -35,8 +35,20 @@ QList<TextRun> countRuns(qint64 count, double s)
     return {TextRun {QString::number(count), 11 * s, QFont::Normal, true}};
 }
 
-void paintRow(QPainter& painter, const QRectF& rect, const DropdownRowFace& face, const ViewEnvironment& env)
+// A title too long for the room beside its key cap keeps its words and loses the key cap (a longer language's
+// "New Collection…" beside "Ctrl+Shift+N"): the cap only repeats what the cheat sheet and the footer teach.
+DropdownRowFace fittingFace(DropdownRowFace face, double width, double s)
 {
+    if (face.shortcut && DropdownRow::naturalSize(face, s).width() > width + 0.5) {
+        face.shortcut.reset();
+        face.shortcutSlot = false;
+    }
+    return face;
+}
+
+void paintRow(QPainter& painter, const QRectF& rect, const DropdownRowFace& given, const ViewEnvironment& env)
+{
+    const DropdownRowFace face = fittingFace(given, rect.width(), env.uiScale);
     const double s = env.uiScale;
     if (face.highlighted) {
         QPainterPath fill;
@@ -117,7 +129,14 @@ DropdownRow::DropdownRow(std::function<void()> action, QWidget* parent)
     : TovanelButton(ButtonStyle::menuRow(), parent)
     , m_action(std::move(action))
 {
-    auto* view = new PaintedView([this](const ViewEnvironment& env) { return naturalSize(m_face, env.uiScale); },
+    // The room the title needs whole: the key cap gives way when there is less (fittingFace).
+    auto* view = new PaintedView(
+        [this](const ViewEnvironment& env) {
+            DropdownRowFace bare = m_face;
+            bare.shortcut.reset();
+            bare.shortcutSlot = false;
+            return naturalSize(bare, env.uiScale);
+        },
         [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
             paintRow(painter, rect, m_face, env);
         });

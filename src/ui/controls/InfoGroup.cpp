@@ -83,7 +83,9 @@ QTextEdit* makeValueView(const QString& text, const QFont& font, QWidget* parent
     view->setFocusPolicy(Qt::ClickFocus);
     view->viewport()->setAutoFillBackground(false);
     view->setAttribute(Qt::WA_TranslucentBackground);
-    view->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+    // No border: a style sheet otherwise gives the edit a frame of its own, which took a pixel off each side of the
+    // text's room (the "t" of a right-aligned "Text" was cut).
+    view->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; border: none; }"));
     view->document()->setDocumentMargin(0);
     view->setFont(font);
     view->document()->setDefaultFont(font);

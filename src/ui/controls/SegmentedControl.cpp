@@ -9,7 +9,6 @@
 #include "ui/controls/TovanelButton.h"
 
 #include <QFontMetricsF>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -22,6 +21,8 @@ namespace {
 
 constexpr double kLabelSize = 12;
 constexpr double kLabelVerticalPadding = 5;
+constexpr double kLabelSidePadding = 6;
+constexpr double kLabelTightPadding = 2;
 constexpr int kTrackPadding = 2;
 constexpr int kSegmentGap = 2;
 constexpr double kTrackRadius = 8;
@@ -76,9 +77,10 @@ SegmentedControl::SegmentedControl(
 {
     // A group of radio buttons, named by the control's label.
     setAccessibleContainerRole(this, QAccessible::Grouping);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kTrackPadding, kTrackPadding, kTrackPadding, kTrackPadding);
-    row->setSpacing(kSegmentGap);
+    // Without a preferred width it fills its row as any widget does; with one it takes that (setPreferredWidth).
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     for (int index = 0; index < m_options.size(); ++index) {
         const QString text = m_options[index].label;
         auto* button = new TovanelButton(ButtonStyle::segment(), this, arbiter);
@@ -109,7 +111,6 @@ SegmentedControl::SegmentedControl(
             }
             selectionChanged();
         });
-        row->addWidget(button, 1);
         m_segments.append(button);
     }
 
@@ -207,20 +208,93 @@ QRectF SegmentedControl::pillRect() const
         mix(m_slideFrom.height(), to.height())};
 }
 
+void SegmentedControl::setPreferredWidth(int width)
+{
+    m_preferredWidth = width;
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(width > 0 ? QSizePolicy::Maximum : QSizePolicy::Preferred);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+QSize SegmentedControl::segmentSize(double sidePadding) const
+{
+    const QFontMetricsF metrics(labelFont(true));
+    double widest = 0;
+    for (const SegmentOption& option : m_options)
+        widest = std::max(widest, metrics.horizontalAdvance(option.label));
+    return {static_cast<int>(std::ceil(widest + 2 * sidePadding)),
+        static_cast<int>(std::ceil(metrics.height() + 2 * kLabelVerticalPadding))};
+}
+
+int SegmentedControl::rowWidth(double sidePadding) const
+{
+    const qsizetype count = m_options.size();
+    return 2 * kTrackPadding + static_cast<int>(count) * segmentSize(sidePadding).width()
+        + kSegmentGap * static_cast<int>(std::max<qsizetype>(0, count - 1));
+}
+
+int SegmentedControl::sideBySideWidth() const
+{
+    return rowWidth(kLabelTightPadding);
+}
+
+int SegmentedControl::heightForWidth(int width) const
+{
+    const int segment = segmentSize(kLabelTightPadding).height();
+    if (width >= sideBySideWidth() || m_options.size() < 2)
+        return segment + 2 * kTrackPadding;
+    const int count = static_cast<int>(m_options.size());
+    return count * segment + (count - 1) * kSegmentGap + 2 * kTrackPadding;
+}
+
 QSize SegmentedControl::sizeHint() const
 {
-    double width = 2 * kTrackPadding + kSegmentGap * std::max<qsizetype>(0, m_options.size() - 1);
-    const QFontMetricsF metrics(labelFont(true));
-    for (const SegmentOption& option : m_options) {
-        width += metrics.horizontalAdvance(option.label);
-    }
-    const double height = metrics.height() + 2 * kLabelVerticalPadding + 2 * kTrackPadding;
-    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+    // The height follows the stacking, so a layout that holds the control to its hint lets a stacked one grow. It
+    // asks for a little air on each side of its longest choice, and stacks only when even a sliver is missing.
+    const int width = std::max(m_preferredWidth, rowWidth(kLabelSidePadding));
+    return {width, heightForWidth(m_stacked ? this->width() : width)};
 }
 
 QSize SegmentedControl::minimumSizeHint() const
 {
-    return {2 * kTrackPadding, sizeHint().height()};
+    // Stacked, each choice whole.
+    const int width = 2 * kTrackPadding + segmentSize(kLabelTightPadding).width();
+    return {width, heightForWidth(width)};
+}
+
+void SegmentedControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSegments();
+}
+
+void SegmentedControl::placeSegments()
+{
+    const int count = static_cast<int>(m_segments.size());
+    if (count == 0)
+        return;
+    const bool stacked = count > 1 && width() < sideBySideWidth();
+    if (stacked != m_stacked) {
+        m_stacked = stacked;
+        updateGeometry();
+    }
+    const int inner = width() - 2 * kTrackPadding;
+    const int segmentHeight = segmentSize(kLabelTightPadding).height();
+    if (m_stacked) {
+        for (int index = 0; index < count; ++index)
+            m_segments[index]->setGeometry(
+                kTrackPadding, kTrackPadding + index * (segmentHeight + kSegmentGap), inner, segmentHeight);
+        return;
+    }
+    // Equal widths; the pixels the division leaves go to the first segments.
+    const int room = inner - (count - 1) * kSegmentGap;
+    int x = kTrackPadding;
+    for (int index = 0; index < count; ++index) {
+        const int segmentWidth = room / count + (index < room % count ? 1 : 0);
+        m_segments[index]->setGeometry(x, kTrackPadding, segmentWidth, height() - 2 * kTrackPadding);
+        x += segmentWidth + kSegmentGap;
+    }
 }
 
 void SegmentedControl::paintEvent(QPaintEvent*)

@@ -37,6 +37,10 @@ QString segmentedAccessibleName(const std::optional<QString>& label, const std::
 // under reduce motion). Each option is a button in the segment style, reachable by the keyboard like any button; a
 // click writes its value into the binding every time, also when it is already chosen. A value that matches no option
 // shows no pill. The owner calls selectionChanged() when the value changes from elsewhere.
+//
+// It asks for its preferred width (setPreferredWidth), or more when its longest choice needs more at equal widths (a
+// longer language than English), and never for more than that; given less than its choices need side by side, it
+// stacks them one under the other, each whole, rather than cutting them.
 class SegmentedControl final : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +49,11 @@ public:
 
     // The control's own spoken label; without one (or with an empty one) it takes the settings row's label.
     void setAccessibilityLabel(const std::optional<QString>& label);
+    // The width to take when the choices fit in it side by side (the design's width); none: their own.
+    void setPreferredWidth(int width);
+    // The least width that shows every choice whole side by side.
+    int sideBySideWidth() const;
+    bool isStacked() const { return m_stacked; }
 
     // Re-reads the binding: moves the pill (sliding when it was on another option) and restyles the labels.
     void selectionChanged();
@@ -59,20 +68,29 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void updateAccessibleName();
     QRectF segmentRect(int index) const;
+    // The widest choice's segment with some room on each side of its text, and the height of one; the row of them.
+    QSize segmentSize(double sidePadding) const;
+    int rowWidth(double sidePadding) const;
+    void placeSegments();
 
     QList<SegmentOption> m_options;
     SegmentBinding m_binding;
     std::optional<QString> m_accessibilityLabel;
     QList<TovanelButton*> m_segments;
     int m_selected = -1;
+    int m_preferredWidth = 0;
+    bool m_stacked = false;
     QRectF m_slideFrom;
     QRectF m_slideTo;
     QVariantAnimation* m_slide;

@@ -189,7 +189,19 @@ bool TovanelButton::isPressedForLook() const
 
 ButtonLook TovanelButton::targetLook() const
 {
-    return buttonLook(m_style, m_hovering, isDown(), isEnabled());
+    ButtonLook look = buttonLook(m_style, m_hovering, isDown(), isEnabled());
+    look.opacity *= m_fade;
+    return look;
+}
+
+void TovanelButton::setFade(double opacity)
+{
+    if (opacity == m_fade)
+        return;
+    m_fade = opacity;
+    m_animation->stop();
+    m_current = m_target = targetLook();
+    update();
 }
 
 bool TovanelButton::isAnimating() const

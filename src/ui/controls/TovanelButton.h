@@ -39,6 +39,12 @@ public:
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
 
+    // An opacity on top of the look's own (a locked control fades further than a disabled one). It goes through the
+    // button's own effect: a graphics effect on a widget around the button would nest two effects, which Qt cannot
+    // paint (the inner one's painter fails to begin, and the button vanishes).
+    void setFade(double opacity);
+    double fade() const { return m_fade; }
+
     // The accessible "selected" state (segments of a segmented control, tabs): a radio button reads it as checked.
     void setAccessibleSelected(bool selected);
     bool isAccessibleSelected() const { return m_accessibleSelected; }
@@ -93,6 +99,7 @@ private:
     QAccessible::Role m_accessibleRole = QAccessible::Button;
     std::optional<ButtonStyle::Surface> m_ringSurface;
     bool m_ringOnAccent = false;
+    double m_fade = 1;
     ButtonLook m_current;
     ButtonLook m_from;
     ButtonLook m_target;

@@ -231,11 +231,16 @@ bool HoverArbiter::windowsMovedSinceLastTick(const std::vector<HoverProbe*>& sna
     return moved;
 }
 
+bool HoverArbiter::windowInLiveResize(HoverWindowId window) const
+{
+    return m_platform->windowInLiveResize(window)
+        || std::find(m_liveResizing.begin(), m_liveResizing.end(), window) != m_liveResizing.end();
+}
+
 bool HoverArbiter::anyWindowInLiveResize() const
 {
-    return std::any_of(m_registry.begin(), m_registry.end(), [this](HoverProbe* probe) {
-        return probe->window() != nullptr && m_platform->windowInLiveResize(probe->window());
-    });
+    return std::any_of(m_registry.begin(), m_registry.end(),
+        [this](HoverProbe* probe) { return probe->window() != nullptr && windowInLiveResize(probe->window()); });
 }
 
 void HoverArbiter::tick()
@@ -273,7 +278,7 @@ void HoverArbiter::tick()
         if (window == nullptr) {
             continue;
         }
-        liveResize = liveResize || m_platform->windowInLiveResize(window);
+        liveResize = liveResize || windowInLiveResize(window);
         anyVisible = anyVisible || m_platform->windowVisible(window);
     }
     // 6.
@@ -555,8 +560,18 @@ void HoverArbiter::windowDidBecomeKey()
     tick();
 }
 
+void HoverArbiter::windowWillStartLiveResize(HoverWindowId window)
+{
+    if (window == nullptr || windowInLiveResize(window))
+        return;
+    m_liveResizing.push_back(window);
+    m_lastTickSignature.reset();
+    tick();
+}
+
 void HoverArbiter::windowDidEndLiveResize()
 {
+    m_liveResizing.clear();
     m_wasRestoreEligible = false;
     m_lastTickSignature.reset();
     tick();

@@ -35,8 +35,8 @@ struct HoverTickSignature {
 // dark, and picks the smallest lit probe as the owner, restoring the arrow when that owner wants none.
 //
 // Main thread only. Our window under the pointer (QGuiApplication::topLevelAt) stands in for the window-server
-// test, so a foreign window over the popup is not seen. X11 has no live-resize notification: windows are never in
-// live resize.
+// test, so a foreign window over the popup is not seen. X11 has no live-resize notification: the window that resizes
+// itself (the popup, by its edges) says when a resize starts and ends, and is in live resize in between.
 class HoverArbiter final : public QObject {
     Q_OBJECT
 public:
@@ -75,7 +75,11 @@ public:
 
     // A window of ours became the focused one.
     void windowDidBecomeKey();
+    // A live resize of the window starts: hover stays off and no cursor is claimed until it ends.
+    void windowWillStartLiveResize(HoverWindowId window);
     void windowDidEndLiveResize();
+    // Whether the window is in a live resize, by the desktop's word or its own.
+    bool windowInLiveResize(HoverWindowId window) const;
 
     HoverPlatform& platform() { return *m_platform; }
     bool isPolling() const { return m_timer != nullptr; }
@@ -112,6 +116,8 @@ private:
     bool m_dragSessionActive = false;
     bool m_windowDragActive = false;
     QHash<HoverWindowId, QRectF> m_lastFrames;
+    // The windows whose live resize started and has not ended.
+    std::vector<HoverWindowId> m_liveResizing;
     double m_lastWindowMotionAt = -std::numeric_limits<double>::infinity();
     bool m_wasWindowMoving = false;
     std::optional<HoverTickSignature> m_lastTickSignature;

@@ -207,7 +207,9 @@ TEST_F(BackupSheetsTests, ExportRunsRefusesCancelAndReportsThenClosesOrStaysOpen
 
     sheet->exportArchive();
     exportOperation.finish(StorageResult<void>::success());
-    EXPECT_EQ(sheet->phase(), BackupPhase::success(QStringLiteral("Backup saved.")));
+    // Where the archive went, as the save dialog that showed it is gone.
+    EXPECT_EQ(sheet->phase(), BackupPhase::success(QStringLiteral("Backup saved to /tmp/x.")));
+    EXPECT_EQ(sheet->statusRow()->messageLabel()->text(), QStringLiteral("Backup saved to /tmp/x."));
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(waitUntil([&] { return !sheet->isVisible(); }));
 }

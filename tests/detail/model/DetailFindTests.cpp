@@ -226,3 +226,66 @@ TEST(DetailFindTests, TheTopBarButtonShowsTheFindChordAndIsDisabledUnderTheLight
     bindings.setOverride(rebound, PopupShortcut::findInDetail);
     EXPECT_EQ(findAction(true, false)->help(), "Find in clip (⌥⌘F)");
 }
+
+// A match brought into view comes in a line clear of the edge it came in at: flush with the card's bottom edge it
+// read as cut, and half of it was when a line's estimate fell short.
+TEST(DetailFindScrollOffset, BringsTheMatchInALineClearOfTheEdge)
+{
+    struct Case {
+        double top, bottom, offset, viewport;
+        std::optional<int> scrolled;
+    };
+    const Case cases[] = {
+        {100, 116, 0, 300, std::nullopt}, // in view already
+        {400, 416, 0, 300, 132}, // below: its bottom 16 above the viewport's
+        {20, 36, 200, 300, 4}, // above: its top 16 below the viewport's
+        {5, 21, 200, 300, 0}, // never above the start
+        {300, 620, 0, 300, 320}, // taller than the viewport: no margin
+        {300, 580, 0, 300, 290}, // the margin what the viewport leaves, halved
+        {300, 440, 0, 300, 220},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(detailFindScrollOffset(c.top, c.bottom, c.offset, c.viewport), c.scrolled)
+            << c.top << "–" << c.bottom;
+}
+
+// The find field's phrase is looked for in a long text a part at a time (each part ending after a line feed): the
+// matches are those of the whole text, beyond ASCII (case and width folded, hiragana as katakana) too, with matches
+// on the lines next to every part's end and the cap of 2000 reached across parts.
+TEST(DetailFindTests, ALongTextSearchedInPartsHasTheWholeTextsMatches)
+{
+    const QString filler = QStringLiteral("Grüße aus der Ferne, noch eine Zeile Text ohne das Wort.\n");
+    QString text;
+    int line = 0;
+    while (text.size() < 2'300'000) {
+        // Every 997th line holds the words looked for, so some fall beside the parts' ends.
+        if (line % 997 == 0)
+            text += QStringLiteral("Die STRASSE und die Straße, ヒラガナ und ひらがな.\n");
+        else
+            text += filler;
+        ++line;
+    }
+    const auto whole = [&](const QString& query) {
+        auto found
+            = HistorySearch::highlightRanges(text, query, kDetailFindMatchLimit + 1, false, HighlightMatchMode::Phrase);
+        std::stable_sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.start != b.start ? a.start < b.start : a.end < b.end; });
+        DetailFindMatches matches;
+        for (const auto& range : found) {
+            const TextRange converted {range.start, range.end - range.start};
+            if (matches.ranges.isEmpty() || matches.ranges.constLast() != converted)
+                matches.ranges.append(converted);
+        }
+        if (matches.ranges.size() > kDetailFindMatchLimit) {
+            matches.ranges.resize(kDetailFindMatchLimit);
+            matches.overflow = true;
+        }
+        return matches;
+    };
+    for (const char16_t* query : {u"straße", u"ひらがな", u"grüße aus", u"fehlt"}) {
+        const QString q = QString::fromUtf16(query);
+        const DetailFindMatches parts = detailFindComputeMatches(text, phrase(q));
+        EXPECT_EQ(parts, whole(q)) << q.toStdString();
+        EXPECT_EQ(parts.overflow, q == u"grüße aus") << q.toStdString();
+    }
+}

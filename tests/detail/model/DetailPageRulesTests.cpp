@@ -254,16 +254,25 @@ TEST(NoteCommitRules, IdentityStripFoldsAndNamesItsAffordance)
     EXPECT_EQ(addNoteChordText(bindings), QString());
 }
 
-TEST(NoteCommitRules, ANarrowCardDropsTheTitleThenSaveThenTheHint)
+TEST(NoteCommitRules, ANarrowCardDropsSaveThenPutsTheHintUnderTheTitleAndDropsTheTitleLast)
 {
     const NoteHeaderWidths widths {10, 30, 50, 20, 40};
-    // Icon and Remove with their spacing take 60; each variant adds its parts and one more spacing.
+    // Icon and Remove with their spacing take 60, the title 35 more; a second line holds the icon's room and the slot.
     struct Case {
         double available;
-        int variant;
+        NoteHeaderParts parts;
     };
-    for (const Case& test : QList<Case> {{200, 1}, {150, 1}, {149, 2}, {115, 2}, {114, 3}, {85, 3}, {84, 4}, {0, 4}})
-        EXPECT_EQ(noteHeaderVariant(test.available, widths), test.variant) << test.available;
+    const NoteHeaderParts all {true, true, true, false}, titleAndCaps {true, true, false, false},
+        hintBelow {true, true, true, true}, capsBelow {true, true, false, true}, hintAndSave {false, true, true, false},
+        caps {false, true, false, false}, none {};
+    const Case cases[] = {{200, all}, {150, all}, {149, titleAndCaps}, {120, titleAndCaps}, {119, hintBelow},
+        {95, hintBelow}, {94, caps}, {85, caps}, {84, none}, {0, none}};
+    for (const Case& test : cases)
+        EXPECT_EQ(noteHeaderParts(test.available, widths), test.parts) << test.available;
+    // A slot with "Save" too wide for a line of its own goes there with its caps.
+    EXPECT_EQ(noteHeaderParts(100, {10, 30, 90, 20, 40}), capsBelow);
+    // Without even the title beside Remove, one line without it.
+    EXPECT_EQ(noteHeaderParts(120, {10, 70, 50, 20, 40}), hintAndSave);
 }
 
 // --- File card chip ---

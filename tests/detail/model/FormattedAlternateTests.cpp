@@ -193,7 +193,7 @@ TEST(DeferredFormatKeyTests, KeyFollowsIdentityEditTimeAndLength)
 {
     auto entry = item(QStringLiteral("é"));
     const auto key = DeferredFormatKey::of(entry);
-    EXPECT_EQ(key.textCount, 2);
+    EXPECT_EQ(key.textCount, 1) << "UTF-16 units, known without reading the text";
     auto edited = entry;
     edited.editedAt = Timestamp::fromReferenceSeconds(1);
     EXPECT_NE(DeferredFormatKey::of(edited), key);

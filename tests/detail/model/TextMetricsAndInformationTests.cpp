@@ -59,8 +59,8 @@ TEST_F(TextMetricsCacheTests, CountsAsTheItemCounts)
         {u"  ", {2, 0, 1}},
         {u"a\tb c", {5, 3, 1}},
         {u"a\r\nb", {3, 2, 2}},
-        {u"a\u00A0b", {3, 1, 1}},
-        {u"e\u0301 👍🏽\u2028x", {5, 3, 2}},
+        {u"a\u00A0b", {3, 2, 1}},
+        {u"e\u0301 👍🏽\u2028x", {5, 2, 2}},
         {u"a\rb\vc\fd\r\n\r\ne", {10, 5, 5}},
         {u" \t x\n\n  y z \r", {13, 3, 2}},
     };
@@ -84,6 +84,24 @@ TEST_F(TextMetricsCacheTests, AsciiCountsAsTheWholeTextWalkAcrossBlockEdges)
         for (int i = 0; i < round % 41; ++i)
             text.append(QChar(alphabet[pick(random)]));
         const auto entry = item(ClipboardContentType::Text, text);
+        ASSERT_EQ(countTextMetrics(entry), EntryTexts::textMetrics(entry)) << unitsInHex(text);
+    }
+}
+
+// A text of Latin-1 characters is counted where it is held, sixteen bytes at a time: random texts with the line
+// breaks and separators of that range (NEL ends a line, a no-break space joins a word), CR LF pairs and letters above
+// ASCII on, before and after the blocks' edges count as the whole-text walk does.
+TEST_F(TextMetricsCacheTests, Latin1CountsAsTheWholeTextWalkAcrossBlockEdges)
+{
+    const char16_t alphabet[] = {u'a', u' ', u'\t', u'\r', u'\n', u'\v', 0x0085, 0x00A0, 0x00E9, 0x00AD, 0x00FF};
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> pick(0, std::size(alphabet) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        for (int i = 0; i < round % 70; ++i)
+            text.append(QChar(alphabet[pick(random)]));
+        const auto entry = item(ClipboardContentType::Text, text);
+        ASSERT_TRUE(entry.text.isLatin1());
         ASSERT_EQ(countTextMetrics(entry), EntryTexts::textMetrics(entry)) << unitsInHex(text);
     }
 }
@@ -145,7 +163,7 @@ TEST_F(TextMetricsCacheTests, KeepsSixtyFourFirstInFirstOutAndRecountsNewVersion
     EXPECT_FALSE(order.contains(items[0].id));
     EXPECT_EQ(order.first(), items[1].id);
 
-    // Same UTF-8 length, new edit time: counted again.
+    // Same length, new edit time: counted again.
     auto entry = item(ClipboardContentType::Text, QStringLiteral("ab"));
     TextMetricsCache::metrics(entry);
     entry.text = QStringLiteral("a b");

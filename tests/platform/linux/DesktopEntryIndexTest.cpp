@@ -48,6 +48,29 @@ TEST(DesktopEntryIndexTest, ReadsEntriesWithXdgPrecedenceAndIds)
     EXPECT_EQ(index.byId(QStringLiteral("escaped"))->name, QStringLiteral("Two Words"));
 }
 
+// The applications a chooser offers: what the desktop's menus list, each id once, hidden and menu-less ones left out.
+TEST(DesktopEntryIndexTest, ListedApplicationsLeaveOutWhatMenusDoNotShow)
+{
+    QTemporaryDir home;
+    QTemporaryDir system;
+    const QString user = home.path() + QStringLiteral("/applications");
+    const QString shared = system.path() + QStringLiteral("/applications");
+    write(user + QStringLiteral("/viewer.desktop"), "[Desktop Entry]\nType=Application\nName=My Viewer\n");
+    write(shared + QStringLiteral("/viewer.desktop"), "[Desktop Entry]\nType=Application\nName=Viewer\n");
+    write(shared + QStringLiteral("/helper.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Mime helper\nNoDisplay=true\n");
+    write(shared + QStringLiteral("/gone.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nHidden=true\n");
+    write(shared + QStringLiteral("/editor.desktop"), "[Desktop Entry]\nType=Application\nName=Editor\nIcon=ed\n");
+    const DesktopEntryIndex index({user, shared});
+    QStringList names;
+    for (const DesktopEntry& entry : index.listedApplications())
+        names.append(entry.id + u'=' + entry.name);
+    names.sort();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("editor=Editor"), QStringLiteral("viewer=My Viewer")}));
+    // Still known by id, for naming a window's application.
+    EXPECT_TRUE(index.byId(QStringLiteral("helper")).has_value());
+}
+
 TEST(DesktopEntryIndexTest, MatchesWindowClassesInOrder)
 {
     QTemporaryDir folder;

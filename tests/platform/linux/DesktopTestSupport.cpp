@@ -79,4 +79,10 @@ QByteArray xclipRead(const QString& target, bool* ok)
     return succeeded ? process.readAllStandardOutput() : QByteArray();
 }
 
+bool waitUntilOffered(const QString& target, int timeoutMs)
+{
+    return waitUntil(
+        [&] { return xclipRead(QStringLiteral("TARGETS")).split('\n').contains(target.toUtf8()); }, timeoutMs);
+}
+
 } // namespace tovanel::testing

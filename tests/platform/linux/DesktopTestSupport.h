@@ -32,4 +32,8 @@ private:
 // Reads the clipboard through xclip ("-o"); empty target for xclip's default (UTF8_STRING). Absent output on failure.
 QByteArray xclipRead(const QString& target = QString(), bool* ok = nullptr);
 
+// Waits until the clipboard's owner offers the target: a write of ours takes the selection on the pasteboard's own
+// thread, so a reader started at once can still meet the previous owner (another test's xclip) on a busy machine.
+bool waitUntilOffered(const QString& target, int timeoutMs = 5000);
+
 } // namespace tovanel::testing

@@ -44,6 +44,12 @@ public:
     { }
 
     std::atomic<bool> answerData {true};
+    // How TARGETS is answered: with the offered targets, refused, or not at all.
+    enum class TargetsAnswer { Listed, Refused, Withheld };
+    std::atomic<TargetsAnswer> targetsAnswer {TargetsAnswer::Listed};
+    // Answers the requests that have come by its first answer, and no later one: an owner replaced right after it
+    // took its first turn.
+    std::atomic<bool> answersOneTurn {false};
     // Bytes of the stream the requestor has taken so far, and whether it took them all.
     std::atomic<qint64> streamed {0};
     std::atomic<bool> streamEnded {false};
@@ -86,7 +92,33 @@ public:
         if (event.type != SelectionRequest) {
             return;
         }
-        const XSelectionRequestEvent& request = event.xselectionrequest;
+        if (!answersOneTurn) {
+            answer(event.xselectionrequest);
+            return;
+        }
+        if (m_turnTaken) {
+            return;
+        }
+        m_turnTaken = true;
+        // What the server has delivered by now is this turn's.
+        XSync(m_display, False);
+        std::vector<XSelectionRequestEvent> turn {event.xselectionrequest};
+        XEvent next;
+        while (XCheckTypedEvent(m_display, SelectionRequest, &next)) {
+            turn.push_back(next.xselectionrequest);
+        }
+        for (const XSelectionRequestEvent& request : turn) {
+            answer(request);
+        }
+    }
+
+    std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
+    void handleDeadline(X11Connection::Clock::time_point) override { }
+    void stopping() override { XDestroyWindow(m_display, m_window); }
+
+private:
+    void answer(const XSelectionRequestEvent& request)
+    {
         char* name = XGetAtomName(m_display, request.target);
         const QByteArray target(name);
         XFree(name);
@@ -101,7 +133,12 @@ public:
         reply.target = request.target;
         reply.time = request.time;
         reply.property = None;
-        if (request.target == m_targets) {
+        if (request.target == m_targets && targetsAnswer == TargetsAnswer::Withheld) {
+            return;
+        }
+        if (request.target == m_targets && targetsAnswer == TargetsAnswer::Refused) {
+            // the property stays None
+        } else if (request.target == m_targets) {
             std::vector<unsigned long> atoms {m_targets};
             atoms.insert(atoms.end(), m_offeredAtoms.cbegin(), m_offeredAtoms.cend());
             XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
@@ -136,11 +173,6 @@ public:
         XFlush(m_display);
     }
 
-    std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
-    void handleDeadline(X11Connection::Clock::time_point) override { }
-    void stopping() override { XDestroyWindow(m_display, m_window); }
-
-private:
     void continueStream(const XPropertyEvent& property)
     {
         if (m_streamRequestor == None || property.window != m_streamRequestor || property.atom != m_streamProperty
@@ -177,6 +209,7 @@ private:
     Atom m_streamType = None;
     qint64 m_sent = 0;
     QByteArray m_chunk;
+    bool m_turnTaken = false;
 };
 
 } // namespace tovanel::testing

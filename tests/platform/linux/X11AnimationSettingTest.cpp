@@ -7,6 +7,7 @@
 #include "platform/linux/X11AnimationSetting.h"
 
 #include <X11/Xlib.h>
+#include <atomic>
 // clang-format on
 
 namespace tovanel {
@@ -85,17 +86,24 @@ TEST(X11AnimationSetting, FollowsTheSettingsManagerAndStaysOnWithoutOne)
 
     X11AnimationSetting setting;
     ASSERT_TRUE(setting.isConnected());
+    // Each change is told, from the connection's thread.
+    std::atomic<int> told {0};
+    setting.observe([&told] { told.fetch_add(1); });
     manager.start();
     EXPECT_TRUE(waitUntil([&] { return !setting.animationsEnabled(); }));
+    EXPECT_TRUE(waitUntil([&] { return told.load() == 1; }));
 
     manager.publish(1);
     EXPECT_TRUE(waitUntil([&] { return setting.animationsEnabled(); }));
+    EXPECT_TRUE(waitUntil([&] { return told.load() == 2; }));
     manager.publish(0);
     EXPECT_TRUE(waitUntil([&] { return !setting.animationsEnabled(); }));
 
     // The manager quits: animations are on again.
     manager.quit();
     EXPECT_TRUE(waitUntil([&] { return setting.animationsEnabled(); }));
+    EXPECT_TRUE(waitUntil([&] { return told.load() == 4; }));
+    setting.observe({});
 }
 
 TEST(X11AnimationSetting, AManagerRunningAtStartIsReadAtOnce)

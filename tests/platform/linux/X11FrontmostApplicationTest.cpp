@@ -4,6 +4,7 @@
 
 #include "DesktopTestSupport.h"
 #include "platform/linux/X11FrontmostApplication.h"
+#include "platform/linux/X11Pasteboard.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +211,32 @@ TEST_F(X11FrontmostApplicationTest, DocksAndDesktopsAreNotRegularApplications)
     const Window dialog = desktop->create({"exed", "Exed", 0, {}, "_NET_WM_WINDOW_TYPE_DIALOG"});
     EXPECT_FALSE(activate(panel)->regular);
     EXPECT_TRUE(activate(dialog)->regular);
+}
+
+TEST_F(X11FrontmostApplicationTest, TheSwitchAndTheCopiesAroundItAreOrderedByTheServerClock)
+{
+    // The clipboard and the active window reach us on connections of their own, in no known order; the times the
+    // server stamps on them tell which copy came before the switch.
+    X11Pasteboard pasteboard;
+    ASSERT_TRUE(pasteboard.isConnected());
+    auto copyAndWait = [&](const QByteArray& text) -> std::optional<DisplayTime> {
+        const qint64 before = pasteboard.changeCount();
+        auto owner = std::make_unique<testing::XclipOwner>(QString(), text);
+        waitUntil([&] { return pasteboard.changeCount() > before && pasteboard.string() == QString::fromUtf8(text); });
+        return pasteboard.changeTime();
+    };
+    const Window editor = desktop->create({"exed", "Exed", 5005, {}, {}});
+    const Window terminal = desktop->create({"xterm", "XTerm", 5006, {}, {}});
+    activate(editor);
+
+    const std::optional<DisplayTime> before = copyAndWait("made before the switch");
+    activate(terminal);
+    const std::optional<DisplayTime> switched = frontmost->activationTime();
+    const std::optional<DisplayTime> after = copyAndWait("made after the switch");
+
+    ASSERT_TRUE(before && switched && after);
+    EXPECT_TRUE(before->isBefore(*switched));
+    EXPECT_TRUE(switched->isBefore(*after));
 }
 
 TEST_F(X11FrontmostApplicationTest, ReportsTheActiveWindowFoundAtStart)

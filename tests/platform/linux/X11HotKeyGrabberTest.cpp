@@ -6,11 +6,13 @@
 #include "platform/GlobalHotKey.h"
 #include "platform/linux/X11ErrorTrap.h"
 #include "platform/linux/X11HotKeyGrabber.h"
+#include "platform/linux/X11HotKeyWorker.h"
 
 #include <QProcess>
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 // clang-format on
 
@@ -136,6 +138,63 @@ public:
 
 private:
     Display* m_display;
+};
+
+// A window of another program, which records the characters typed into it.
+class TypingWindow {
+public:
+    TypingWindow()
+        : m_display(XOpenDisplay(nullptr))
+    {
+        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 50, 50, 0, 0, 0);
+        XSelectInput(m_display, m_window, KeyPressMask);
+        XMapWindow(m_display, m_window);
+        XSync(m_display, False);
+    }
+    ~TypingWindow()
+    {
+        XDestroyWindow(m_display, m_window);
+        XCloseDisplay(m_display);
+    }
+
+    quint64 window() const { return m_window; }
+
+    // Gives it the keyboard once it can take it (the window manager maps it a moment after the request).
+    bool focus()
+    {
+        return waitUntil([&] {
+            X11ErrorTrap trap(m_display);
+            XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
+            if (trap.failed()) {
+                return false;
+            }
+            Window focused = 0;
+            int revert = 0;
+            XGetInputFocus(m_display, &focused, &revert);
+            return focused == m_window;
+        });
+    }
+
+    QString typed()
+    {
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type != KeyPress) {
+                continue;
+            }
+            char text[8];
+            KeySym symbol = 0;
+            const int length = XLookupString(&event.xkey, text, sizeof text, &symbol, nullptr);
+            m_typed += QString::fromLatin1(text, length);
+        }
+        return m_typed;
+    }
+
+private:
+    Display* m_display;
+    Window m_window = 0;
+    QString m_typed;
 };
 
 class X11HotKeyGrabberTest : public ::testing::Test {
@@ -306,6 +365,93 @@ TEST_F(X11HotKeyGrabberTest, AChordWithSuperIsTakenAgainWhenSuperMovesToAnotherM
         return presses >= 2;
     }));
     other.moveSuper(oldIndex);
+}
+
+// The popup a press brings up gets the keyboard from the window manager a moment later: what is typed meanwhile
+// waits for it, in order, instead of reaching the window behind.
+TEST_F(X11HotKeyGrabberTest, KeysTypedAfterAPressWaitForTheKeysWindowInTheOrderTyped)
+{
+    TypingWindow behind;
+    TypingWindow popup;
+    int presses = 0;
+    const auto hotKey = GlobalHotKey::make(
+        kKeyK, kChord, [&] { ++presses; }, KeysAfterPress::waitForKeysWindow);
+    ASSERT_TRUE(hotKey);
+    GlobalHotKey::setKeysWindow(popup.window());
+    ASSERT_TRUE(behind.focus());
+
+    other.pressChord();
+    other.tap("l");
+    other.tap("i");
+    ASSERT_TRUE(waitUntil([&] { return presses == 1; }));
+    pumpFor(150);
+    EXPECT_EQ(behind.typed(), QString());
+    ASSERT_TRUE(popup.focus());
+    other.tap("o");
+    other.tap("n");
+    EXPECT_TRUE(waitUntil([&] { return popup.typed() == QStringLiteral("lion"); })) << popup.typed().toStdString();
+    EXPECT_EQ(behind.typed(), QString());
+
+    // A chord registered without the wait holds nothing: its keys go where the keyboard is.
+    ASSERT_TRUE(behind.focus());
+    const auto plain = GlobalHotKey::make(kKeyK, 0x0100 | 0x0800, [&] { ++presses; });
+    ASSERT_TRUE(plain);
+    other.key("Control_L", true);
+    other.key("Alt_L", true);
+    other.tap("k");
+    other.key("Alt_L", false);
+    other.key("Control_L", false);
+    ASSERT_TRUE(waitUntil([&] { return presses == 2; }));
+    other.tap("e");
+    ASSERT_TRUE(popup.focus());
+    EXPECT_TRUE(waitUntil([&] { return behind.typed() == QStringLiteral("e"); })) << behind.typed().toStdString();
+}
+
+// The held keys go on where the keyboard is when the press brought no window up, when the window already had the
+// keyboard (the press puts it away), and after the limit; after a missed limit the next press holds nothing, until
+// the window again takes the keyboard in time after one.
+TEST_F(X11HotKeyGrabberTest, HeldKeysGoOnWhereTheKeyboardIsWhenNoWindowTakesThem)
+{
+    TypingWindow behind;
+    TypingWindow popup;
+    int presses = 0;
+    const auto hotKey = GlobalHotKey::make(
+        kKeyK, kChord, [&] { ++presses; }, KeysAfterPress::waitForKeysWindow);
+    ASSERT_TRUE(hotKey);
+    GlobalHotKey::setKeysWindow(popup.window());
+    // Presses the chord and types the text once the press is heard, with `before` in front; then moves the keyboard
+    // to `after` (a key still held would follow it there).
+    const auto pressAndType
+        = [&](TypingWindow& before, const char* text, const std::function<void()>& then, TypingWindow& after) {
+              const int seen = presses;
+              ASSERT_TRUE(before.focus());
+              other.pressChord();
+              ASSERT_TRUE(waitUntil([&] { return presses == seen + 1; }));
+              for (const char* key = text; *key != 0; ++key) {
+                  other.tap(QByteArray(1, *key).constData());
+              }
+              then();
+              pumpFor(100);
+              ASSERT_TRUE(after.focus());
+          };
+
+    pressAndType(
+        behind, "z", [] { GlobalHotKey::releaseHeldKeys(); }, popup);
+    EXPECT_TRUE(waitUntil([&] { return behind.typed() == QStringLiteral("z"); })) << "let go by the GUI thread";
+    pressAndType(
+        popup, "e", [] {}, behind);
+    EXPECT_TRUE(waitUntil([&] { return popup.typed() == QStringLiteral("e"); })) << "the window had the keyboard";
+    pressAndType(
+        behind, "b", [] { pumpFor(2 * X11HotKeyWorker::kKeysHoldLimit.count()); }, popup);
+    EXPECT_TRUE(waitUntil([&] { return behind.typed() == QStringLiteral("zb"); })) << "past the limit";
+    pressAndType(
+        behind, "r", [] {}, popup);
+    EXPECT_TRUE(waitUntil([&] { return behind.typed() == QStringLiteral("zbr"); })) << "the next press held nothing";
+    // The window took the keyboard in time after that press: presses hold again.
+    pressAndType(
+        behind, "a", [] {}, popup);
+    EXPECT_TRUE(waitUntil([&] { return popup.typed() == QStringLiteral("ea"); })) << popup.typed().toStdString();
+    EXPECT_EQ(behind.typed(), QStringLiteral("zbr"));
 }
 
 } // namespace

@@ -11,13 +11,10 @@
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "storage/ImageArtefacts.h"
+#include "support/HeifFixture.h"
 #include "support/NoiseImage.h"
 
-#include <QImageReader>
-#include <QImageWriter>
 #include <QRandomGenerator>
-
-#include <cstdio>
 
 // Xlib last: its macros (None, KeyPress) would break Qt's headers.
 #include "ScriptedClipboardOwner.h"
@@ -27,11 +24,14 @@
 namespace tovanel {
 namespace {
 
+using testing::encodedHeic;
 using testing::encodedNoise;
 using testing::hasDisplay;
+using testing::noiseImage;
 using testing::pumpFor;
 using testing::ScriptedOwner;
 using testing::waitUntil;
+using testing::withMajorBrand;
 using testing::XclipOwner;
 namespace type = pasteboard_type;
 
@@ -99,10 +99,11 @@ struct Offer {
     QByteArray large; // about 8 MiB: an incremental transfer, past what one request carries
 };
 
-// Every encoding the classifier takes, at both sizes; HEIC and HEIF only where Qt reads and writes them.
-QList<Offer> offers(QStringList* missing)
+// Every encoding the classifier takes, at both sizes. The HEIF ones are files of the generic brand "mif1", as many
+// cameras write them.
+QList<Offer> offers()
 {
-    QList<Offer> all {
+    return {
         {QString(type::kPNG), QStringLiteral("image/png"), QStringLiteral("PNG"), encodedNoise("png", 58, 58),
             encodedNoise("png", 1700, 1700)},
         {QString(type::kTIFF), QStringLiteral("image/tiff"), QStringLiteral("TIFF"), encodedNoise("tiff", 58, 58),
@@ -111,19 +112,12 @@ QList<Offer> offers(QStringList* missing)
             encodedNoise("jpeg", 2700, 2700)},
         {QString(type::kGIF), QStringLiteral("image/gif"), QStringLiteral("GIF"), noiseGif(100, 100),
             noiseGif(2850, 2900)},
+        {QString(type::kHEIC), QStringLiteral("image/heic"), QStringLiteral("HEIC"), encodedHeic(noiseImage(70, 70)),
+            encodedHeic(noiseImage(2200, 2200))},
+        {QString(type::kHEIF), QStringLiteral("image/heif"), QStringLiteral("HEIF"),
+            withMajorBrand(encodedHeic(noiseImage(72, 70)), "mif1"),
+            withMajorBrand(encodedHeic(noiseImage(2200, 2220)), "mif1")},
     };
-    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
-    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
-    for (const auto& [name, typeName, format] :
-        {std::tuple("heic", type::kHEIC, "HEIC"), std::tuple("heif", type::kHEIF, "HEIF")}) {
-        if (!readable.contains(name) || !writable.contains(name)) {
-            missing->append(QString::fromLatin1(format));
-            continue;
-        }
-        all.append({QString(typeName), QStringLiteral("image/") + QString::fromLatin1(name),
-            QString::fromLatin1(format), encodedNoise(name, 60, 60), encodedNoise(name, 3000, 3000)});
-    }
-    return all;
 }
 
 TEST(X11ImageCopyTest, EachImageEncodingOfferedAloneBecomesAnImageOfItsOwnBytes)
@@ -138,8 +132,7 @@ TEST(X11ImageCopyTest, EachImageEncodingOfferedAloneBecomesAnImageOfItsOwnBytes)
     QObject::connect(&pasteboard, &Pasteboard::changed, [&] { announced += pasteboard.types() == wanted ? 1 : 0; });
     pumpFor(50);
     const ClipboardClassifier classifier = realClassifier();
-    QStringList missing;
-    for (const Offer& offer : offers(&missing)) {
+    for (const Offer& offer : offers()) {
         for (const QByteArray* sized : {&offer.small, &offer.large}) {
             const QByteArray& bytes = *sized;
             SCOPED_TRACE(QStringLiteral("%1, %2 bytes").arg(offer.target).arg(bytes.size()).toStdString());
@@ -158,10 +151,6 @@ TEST(X11ImageCopyTest, EachImageEncodingOfferedAloneBecomesAnImageOfItsOwnBytes)
             EXPECT_GT(result->pixelWidth.value_or(0), 0);
         }
     }
-    if (!missing.isEmpty()) {
-        std::printf(
-            "[   NOTE   ] Qt reads no %s here: not offered\n", missing.join(QStringLiteral(", ")).toUtf8().constData());
-    }
 }
 
 // The one image encoding a copy offers is read with the rest of the copy, before anyone asks, whichever it is: the
@@ -179,9 +168,9 @@ TEST(X11ImageCopyTest, TheOnlyImageEncodingOfferedIsReadAhead)
         ScriptedOwner owner({{target, "picture-bytes"}, {"text/html", "<img>"}});
         X11Connection connection(QByteArray(), QStringLiteral("images"));
         connection.start(&owner);
-        ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before && owner.requested().size() >= 3; }))
+        ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() > before && owner.requested().size() >= 4; }))
             << owner.requested().join(' ').toStdString() << " " << pasteboard.types().join(' ').toStdString();
-        EXPECT_EQ(owner.requested(), (QList<QByteArray> {"TARGETS", target, "text/html"}));
+        EXPECT_EQ(owner.requested(), (QList<QByteArray> {"TARGETS", "UTF8_STRING", target, "text/html"}));
         connection.stop();
     }
 }

@@ -26,6 +26,7 @@ using testing::hasDisplay;
 using testing::pumpFor;
 using testing::ScriptedOwner;
 using testing::waitUntil;
+using testing::waitUntilOffered;
 using testing::XclipOwner;
 using testing::xclipRead;
 namespace type = pasteboard_type;
@@ -166,6 +167,7 @@ TEST_F(X11PasteboardTest, OwnWritesReadBackAtOnceAndAreServedToOthers)
         (QStringList {QString(type::kString), QString(type::kHTML), QStringLiteral("com.example.private")}));
     EXPECT_EQ(pasteboard->data(QString(type::kHTML)).value(), html);
 
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("text/html")));
     bool ok = false;
     EXPECT_EQ(xclipRead(QString(), &ok), "Hello there");
     EXPECT_TRUE(ok);
@@ -281,6 +283,7 @@ TEST_F(X11PasteboardTest, ServesAFileListToFileManagersAndItsPathToEditors)
     const QString path = QStringLiteral("/tmp/Q3 #1 \u00e9t\u00e9 100%.txt");
     const QByteArray uri = "file:///tmp/Q3%20%231%20%C3%A9t%C3%A9%20100%25.txt";
     pasteboard->writeFileUrls({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("text/uri-list")));
     const QList<std::pair<const char*, QByteArray>> expected {
         {"text/uri-list", uri + "\r\n"},
         {"x-special/gnome-copied-files", "copy\n" + uri},
@@ -295,11 +298,47 @@ TEST_F(X11PasteboardTest, ServesAFileListToFileManagersAndItsPathToEditors)
     }
 }
 
+TEST(X11PasteboardPollRunningTest, CopiesWaitForAPollThatSaysItRunsHoweverLongItsCycleTakes)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    // A poll cycle lasts until its copy is stored, which a busy disk can stretch past the time a read of the count
+    // counts as recent: copies that come meanwhile wait for it only when the poll said it runs.
+    X11Pasteboard::Options options;
+    options.pollRecentMs = 100;
+    for (const bool saysItRuns : {true, false}) {
+        SCOPED_TRACE(saysItRuns ? "the poll says it runs" : "a poll that only reads the count");
+        X11Pasteboard pasteboard(options);
+        int changes = 0;
+        QObject::connect(&pasteboard, &Pasteboard::changed, [&changes] { ++changes; });
+        pumpFor(50);
+        pasteboard.setPollRunning(saysItRuns);
+        pasteboard.pollChangeCount();
+        pumpFor(300); // the cycle is still storing its copy
+        std::vector<std::unique_ptr<XclipOwner>> owners;
+        for (const char* text : {"one", "two", "three"}) {
+            const int before = changes;
+            owners.push_back(std::make_unique<XclipOwner>(QString(), text));
+            ASSERT_TRUE(waitUntil([&] { return changes > before; })) << text;
+            pumpFor(150); // the owner's data has been read ahead
+        }
+        QList<QByteArray> seen;
+        for (int poll = 0; poll < 3; ++poll) {
+            pasteboard.pollChangeCount();
+            seen.append(pasteboard.data(QString(type::kString)).value());
+        }
+        EXPECT_EQ(seen,
+            saysItRuns ? (QList<QByteArray> {"one", "two", "three"}) : (QList<QByteArray> {"three", "three", "three"}));
+    }
+}
+
 TEST_F(X11PasteboardTest, ServesLargeDataIncrementally)
 {
     const QByteArray png = encodedNoise("png", 800, 800);
     ASSERT_GT(png.size(), 1024 * 1024);
     pasteboard->writeItems({PasteboardItemData {{QString(type::kPNG), png}}});
+    ASSERT_TRUE(waitUntilOffered(QStringLiteral("image/png")));
     EXPECT_EQ(xclipRead(QStringLiteral("image/png")), png);
 }
 
@@ -368,6 +407,34 @@ TEST(X11PasteboardSlowOwnerTest, UnansweredReadsAreUnreadableAndRetried)
     ASSERT_TRUE(waitUntil([&] { return pasteboard.data(QString(type::kString)).ok(); }, 3000));
     EXPECT_EQ(pasteboard.string(), QStringLiteral("late"));
     connection.stop();
+}
+
+TEST(X11PasteboardSlowOwnerTest, ACopyWhoseTypesCannotBeReadIsLoggedAsLost)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    // One owner refuses to list its types, the other never answers: either way nothing of the copy can be read.
+    using Answer = ScriptedOwner::TargetsAnswer;
+    for (const Answer answer : {Answer::Refused, Answer::Withheld}) {
+        SCOPED_TRACE(answer == Answer::Refused ? "refused" : "withheld");
+        const std::unique_ptr<X11Pasteboard> impatient = impatientPasteboard();
+        X11Pasteboard& pasteboard = *impatient;
+        testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+        const qint64 before = pasteboard.changeCount();
+        ScriptedOwner owner({{"UTF8_STRING", "unlisted"}});
+        owner.targetsAnswer = answer;
+        X11Connection connection(QByteArray(), QStringLiteral("unlisted"));
+        connection.start(&owner);
+
+        ASSERT_TRUE(waitUntil([&] { return !log.recordsAtLeast(log::Level::Error).isEmpty(); }, 3000));
+        EXPECT_TRUE(log.recordsAtLeast(log::Level::Error)
+                        .first()
+                        .message.startsWith(QStringLiteral("a copy was lost: its types could not be read (")));
+        EXPECT_GT(pasteboard.changeCount(), before);
+        EXPECT_TRUE(pasteboard.types().isEmpty());
+        connection.stop();
+    }
 }
 
 // A clipboard manager: owns CLIPBOARD_MANAGER and, asked to SAVE_TARGETS, copies the clipboard's text.
@@ -459,11 +526,34 @@ TEST(X11PasteboardReadAheadTest, ReadsOneImageEncodingAheadAndTheOthersWhenAsked
         waitUntil([&] { return pasteboard.changeCount() > before && pasteboard.data(QString(type::kPNG)).ok(); }));
     EXPECT_EQ(pasteboard.types(),
         (QStringList {QStringLiteral("image/bmp"), QString(type::kPNG), QString(type::kJPEG), QString(type::kHTML)}));
-    EXPECT_EQ(owner.requested(), (QList<QByteArray> {"TARGETS", "image/png", "text/html"}));
+    // The plain text is asked for beside the types at once (this owner refuses it), then what it offers.
+    EXPECT_EQ(owner.requested(), (QList<QByteArray> {"TARGETS", "UTF8_STRING", "image/png", "text/html"}));
 
     // Another encoding is converted by its owner only when someone reads it.
     EXPECT_EQ(pasteboard.data(QString(type::kJPEG)).value(), "JPEG-bytes");
     EXPECT_EQ(owner.requested().last(), "image/jpeg");
+    connection.stop();
+}
+
+TEST(X11PasteboardReadAheadTest, TheTextOfAnOwnerThatAnswersOnlyOnceIsReadInFull)
+{
+    if (!hasDisplay()) {
+        GTEST_SKIP() << "needs an X display";
+    }
+    // A copy replaced right after its owner's first answer (a burst of copies on a busy machine): the text asked for
+    // beside the types comes in that answer, or never.
+    const std::unique_ptr<X11Pasteboard> impatient = impatientPasteboard();
+    X11Pasteboard& pasteboard = *impatient;
+    const qint64 before = pasteboard.changeCount();
+    ScriptedOwner owner({{"UTF8_STRING", "read at the first turn"}});
+    owner.answersOneTurn = true;
+    X11Connection connection(QByteArray(), QStringLiteral("one-turn"));
+    connection.start(&owner);
+
+    ASSERT_TRUE(waitUntil(
+        [&] { return pasteboard.changeCount() > before && pasteboard.data(QString(type::kString)).ok(); }, 3000));
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("read at the first turn"));
+    EXPECT_EQ(owner.requested(), (QList<QByteArray> {"TARGETS", "UTF8_STRING"}));
     connection.stop();
 }
 
@@ -614,11 +704,14 @@ TEST(X11PasteboardLostCopyTest, AnOwnerReplacedBeforeItWasAskedIsCounted)
     XSetSelectionOwner(display, clipboard, first, CurrentTime);
     XSetSelectionOwner(display, clipboard, second, CurrentTime);
     XSync(display, False);
-    // Neither answers: whichever way the X thread meets the two changes, only the first is a lost copy.
+    // Neither answers: whichever way the X thread meets the two changes, only the first is replaced while read.
     EXPECT_TRUE(waitUntil([&] { return pasteboard.copiesReplacedWhileRead() == 1; }, 3000));
     pumpFor(700);
     EXPECT_EQ(pasteboard.copiesReplacedWhileRead(), 1);
-    EXPECT_EQ(log.recordsAtLeast(log::Level::Error).size(), 1);
+    // The second is lost too, for want of its types: its owner never lists them.
+    const QList<log::Record> errors = log.recordsAtLeast(log::Level::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors.last().message.startsWith(QStringLiteral("a copy was lost: its types could not be read (")));
     XDestroyWindow(display, first);
     XDestroyWindow(display, second);
     XCloseDisplay(display);

@@ -111,12 +111,20 @@ TEST_F(PopupModelRoute, TheFindTextLosesItsLineBreaks)
 
 TEST_F(PopupModelRoute, OpeningTheCheatSheetPicksTheTierFromThePage)
 {
+    // The card is built when the opening is announced: the tier must be the page's by then.
+    std::optional<CheatSheetTier> announced;
+    QObject::connect(&model->layers(), &PopupLayers::cheatSheetOpenChanged, [&] {
+        if (model->layers().cheatSheetOpen())
+            announced = model->layers().cheatSheetTier();
+    });
     model->notes().openDetail(entries[0].id);
     model->layers().setCheatSheetOpen(true);
     EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Full);
+    EXPECT_EQ(announced, CheatSheetTier::Full);
     model->layers().setRoute(PopupModel::Route::list()); // closes it
     model->layers().setCheatSheetOpen(true);
     EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Essentials);
+    EXPECT_EQ(announced, CheatSheetTier::Essentials);
 }
 
 using PopupModelLayers = PopupModelRoute;

@@ -6,10 +6,14 @@
 #include "popup/views/PanelEdgeResize.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/PopupSearchContent.h"
+#include "ui/hover/HoverArbiter.h"
+#include "ui/hover/QtHoverPlatform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,37 @@ TEST(PanelEdgeResizeTest, ADragMovesTheGrabbedEdgesWithinTheMinimumAndTheScreen)
         EXPECT_EQ(PanelEdgeResize::resizedFrame(start, c.edges, c.delta, minimum, screen), c.frame)
             << int(c.edges) << " by " << c.delta.x() << "," << c.delta.y();
     }
+}
+
+// A press on an edge starts a live resize for hover's arbiter, as a window manager's resize would, and the release ends
+// it: hover and cursor changes hold still in between.
+TEST(PanelEdgeResizeTest, AnEdgeDragIsALiveResizeForHover)
+{
+    QWidget panel(nullptr, Qt::FramelessWindowHint);
+    panel.setMinimumSize(200, 200);
+    panel.setGeometry(100, 100, 400, 300);
+    PanelEdgeResize resize(&panel);
+    panel.show();
+    QWindow* window = panel.windowHandle();
+    ASSERT_NE(window, nullptr);
+    const HoverWindowId id = QtHoverPlatform::idOf(&panel);
+    HoverArbiter& arbiter = HoverArbiter::shared();
+    ASSERT_FALSE(arbiter.windowInLiveResize(id));
+
+    const auto mouse = [window](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    };
+    mouse(QEvent::MouseButtonPress, QPointF(399, 150), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(arbiter.windowInLiveResize(id));
+    mouse(QEvent::MouseMove, QPointF(449, 150), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(arbiter.windowInLiveResize(id));
+    mouse(QEvent::MouseButtonRelease, QPointF(449, 150), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(arbiter.windowInLiveResize(id));
+
+    // A press inside starts none.
+    mouse(QEvent::MouseButtonPress, QPointF(200, 150), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_FALSE(arbiter.windowInLiveResize(id));
 }
 
 } // namespace

@@ -84,6 +84,37 @@ TEST(AboutSettingsViewTests, BeforeAndAfterACheck)
     EXPECT_FALSE(toggle->isOn());
 }
 
+TEST(AboutSettingsViewTests, ABuildWithoutAFeedSaysSoAndOffersNoCheck)
+{
+    AboutFixture f;
+    bool configured = false;
+    AboutSettingsServices services = f.services();
+    services.updatesConfigured = [&configured] { return configured; };
+    // A last check from an earlier build with a feed says nothing about this one.
+    f.lastCheck = f.now.addingSeconds(-86400);
+    AboutSettingsView view(std::move(services));
+    view.resize(520, 900);
+    view.show();
+    SettingRow* update = view.row(QStringLiteral("Software Update"));
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->subtitleLabel()->subtitle(),
+        QStringLiteral("Tovanel 1.2.0 (build 57) · updates aren’t set up for this build."));
+    auto* checkNow = view.control<AccentFillButton>(QStringLiteral("settings.about.checkNow"));
+    ASSERT_NE(checkNow, nullptr);
+    EXPECT_FALSE(checkNow->isVisible());
+    checkNow->click();
+    EXPECT_EQ(f.checks, 0);
+    EXPECT_FALSE(view.row(QStringLiteral("Check automatically"))->isVisible());
+
+    // A feed named later (the setting) brings both back at the next change of the checker.
+    configured = true;
+    f.updaterChanged();
+    EXPECT_TRUE(checkNow->isVisible());
+    EXPECT_TRUE(view.row(QStringLiteral("Check automatically"))->isVisible());
+    EXPECT_EQ(
+        update->subtitleLabel()->subtitle(), QStringLiteral("Tovanel 1.2.0 (build 57) · last checked yesterday."));
+}
+
 TEST(AboutSettingsViewTests, LinksOpenTheirAddressesAndCopyShowsCopiedForItsOwnTime)
 {
     AboutFixture f;

@@ -1,16 +1,20 @@
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
+#include "settings/SettingsNavigation.h"
 #include "settings/ui/GeneralSettingsView.h"
 #include "settings/ui/SettingRow.h"
 #include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsSmallButton.h"
+#include "settings/ui/SettingsView.h"
 #include "settings/ui/ShowAtCard.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/TovanelButton.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
@@ -158,8 +162,7 @@ TEST_F(GeneralSettingsViewTests, TheTrayIconSwitchIsLockedWhileNoGlobalShortcutI
     const auto view = makeView();
     auto* toggle = view->control<TovanelToggle>(QStringLiteral("settings.trayIconToggle"));
     SettingRow* row = view->row(QStringLiteral("Show tray icon"));
-    const auto opacity
-        = [&] { return qobject_cast<QGraphicsOpacityEffect*>(toggle->parentWidget()->graphicsEffect())->opacity(); };
+    const auto opacity = [&] { return toggle->fade(); };
     EXPECT_TRUE(toggle->isEnabled());
     EXPECT_EQ(opacity(), 1.0);
     EXPECT_EQ(subtitle(row), QStringLiteral("Keep the Tovanel icon in the tray."));
@@ -176,6 +179,36 @@ TEST_F(GeneralSettingsViewTests, TheTrayIconSwitchIsLockedWhileNoGlobalShortcutI
     settings.setHotKeyCombo(HotKeyCombo {49, 2048, QStringLiteral("Space")});
     EXPECT_TRUE(toggle->isEnabled());
     EXPECT_EQ(subtitle(row), QStringLiteral("Keep the Tovanel icon in the tray."));
+}
+
+// The switch once sat in a container with an opacity effect of its own: two nested effects, which Qt paints with a
+// second painter on a device the first still holds ("QPainter::begin: A paint device can only be painted by one
+// painter at a time"), so the switch vanished from the row as the tab scrolled to it.
+TEST_F(GeneralSettingsViewTests, TheTrayIconRowScrollsIntoViewWithOnePainter)
+{
+    static QStringList painterWarnings;
+    painterWarnings.clear();
+    SettingsNavigation navigation;
+    SettingsView window(
+        settings, navigation, {{SettingsTab::general, [this] { return new GeneralSettingsView(settings, {}); }}});
+    window.resize(480, 460);
+    window.show();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+              if (text.startsWith(QLatin1String("QPainter::")))
+                  painterWarnings.append(text);
+          });
+    QScrollBar* bar = window.scrollArea()->verticalScrollBar();
+    for (int value = 0; value <= bar->maximum(); value += 140) {
+        bar->setValue(value);
+        for (int turn = 0; turn < 4; ++turn)
+            QApplication::processEvents();
+    }
+    settings.setHotKeyCombo(HotKeyCombo {0, 0, QString()}); // locked: faded and disabled too
+    for (int turn = 0; turn < 4; ++turn)
+        QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(GeneralSettingsViewTests, LanguagePickerAndTheRelaunchPrompt)

@@ -5,12 +5,16 @@
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/SettingsTabBar.h"
 #include "settings/ui/SettingsView.h"
+#include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTextDocumentFragment>
@@ -203,4 +207,51 @@ TEST(SettingsControls, AWrappedRowTextsHeightFollowsItsTextAndFontAtAWidthAskedB
     larger.setPointSizeF(larger.pointSizeF() * 2);
     title->setFont(larger);
     EXPECT_GT(title->heightForWidth(120), wrappedTitle);
+}
+
+// A caption's symbol is centred on the text's first line, and the text starts at the top of the caption, however
+// many lines it wraps onto: centred in a taller row, the text sank below the symbol, which then stood alone.
+TEST(SettingsControls, ACaptionsSymbolSitsOnItsFirstLine)
+{
+    QWidget window;
+    auto* caption = new SymbolCaption(
+        QStringLiteral("lock.shield"),
+        QStringLiteral("Tovanel automatically skips passwords, one-time codes, and other content apps mark as "
+                       "sensitive — none of it is ever recorded."),
+        11, QFont::Normal, [](const ViewEnvironment&) { return QColor(Qt::gray); }, QMargins(), &window);
+    window.resize(320, 200);
+    caption->setGeometry(0, 0, 320, 120);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* label = caption->findChild<QLabel*>();
+    QWidget* glyph = nullptr;
+    for (QWidget* child : caption->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != label)
+            glyph = child;
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(glyph, nullptr);
+    const QFontMetricsF metrics(label->font());
+    // The rows holding ink in a part of the picture.
+    const QImage picture = caption->grab().toImage();
+    const QColor background = picture.pixelColor(picture.width() - 1, picture.height() - 1);
+    const auto inkedRows = [&](const QRect& area) {
+        QList<int> rows;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (picture.pixelColor(x, y) != background) {
+                    rows.append(y);
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const QList<int> text = inkedRows(label->geometry());
+    const QList<int> symbol = inkedRows(glyph->geometry());
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_FALSE(symbol.isEmpty());
+    const double symbolMiddle = (symbol.first() + symbol.last()) / 2.0;
+    EXPECT_GE(symbolMiddle, text.first() - 1);
+    EXPECT_LE(symbolMiddle, text.first() + metrics.height());
+    EXPECT_GT(label->heightForWidth(label->width()), 2 * metrics.height() - 1) << "the text wraps";
 }

@@ -2,6 +2,7 @@
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
 #include "settings/HotKeyRecordingLatch.h"
+#include "settings/HotKeyRoute.h"
 #include "settings/SettingsNavigation.h"
 #include "settings/ui/HotKeyRecorder.h"
 #include "settings/ui/PopupShortcutRecorder.h"
@@ -102,7 +103,7 @@ TEST_F(ShortcutsSettingsViewTests, HotKeyRecorderRecordsClearsAndKeepsKeysFromTh
     recorder->click();
     EXPECT_TRUE(recorder->isRecording());
     EXPECT_TRUE(HotKeyRecordingLatch::shared().isHeld());
-    EXPECT_EQ(recorder->shownText(), QStringLiteral("Press shortcut · ⌫ clears · Esc cancels"));
+    EXPECT_EQ(recorder->shownText(), QStringLiteral("Press shortcut · Backspace clears · Esc cancels"));
     EXPECT_DOUBLE_EQ(recorder->armedProgress(), 1.0);
 
     // Presses without Ctrl, Alt or Super are swallowed and recording goes on.
@@ -137,13 +138,31 @@ TEST_F(ShortcutsSettingsViewTests, HotKeyRecorderRecordsClearsAndKeepsKeysFromTh
     EXPECT_EQ(field->text(), QStringLiteral("a"));
 }
 
+// On a desktop without a tray the hot key is the way in, and a removed one comes back at once: the armed recorder
+// says so instead of offering Backspace, and follows the desktop's answer while it is armed.
+TEST_F(ShortcutsSettingsViewTests, TheArmedHotKeyRecorderSaysWhetherBackspaceClearsTheHotKey)
+{
+    const auto window = makeWindow();
+    HotKeyRecorder* recorder = view->hotKeyRecorder();
+    recorder->click();
+    ASSERT_TRUE(recorder->isRecording());
+    const QString clears = QStringLiteral("Press shortcut · Backspace clears · Esc cancels");
+    const QString kept = QStringLiteral("Press shortcut · Esc cancels · required without a tray");
+    for (const auto& [trayless, text] : {std::pair {true, kept}, std::pair {false, clears}}) {
+        settings.setTrayUnavailable(trayless);
+        EXPECT_EQ(recorder->shownText(), text) << trayless;
+        EXPECT_EQ(recorder->accessibleDescription(), QStringLiteral("Press shortcut…"));
+    }
+    recorder->click();
+}
+
 TEST_F(ShortcutsSettingsViewTests, PopupRecorderRefusesForATimeAndRecordsAcceptedChords)
 {
     const auto window = makeWindow();
     PopupShortcutRecorder* copy = recorder(PopupShortcut::copySelected);
     EXPECT_EQ(copy->shownText(), QStringLiteral("Ctrl C"));
     copy->click();
-    EXPECT_EQ(copy->shownText(), QStringLiteral("Press keys · ⌫ clears"));
+    EXPECT_EQ(copy->shownText(), QStringLiteral("Press keys · Backspace clears"));
 
     type(Qt::Key_Q);
     EXPECT_FALSE(copy->isRecording());
@@ -232,6 +251,32 @@ TEST_F(ShortcutsSettingsViewTests, RowsFollowTheSettingsLive)
 
     // Left and right are unbound by default: their rows read "Not set".
     EXPECT_EQ(view->recorder(PopupShortcut::moveSelectionLeft)->shownText(), QStringLiteral("Not set"));
+}
+
+TEST_F(ShortcutsSettingsViewTests, TheHotKeysRoadOnAWaylandDesktopIsToldUnderIt)
+{
+    const auto window = makeWindow();
+    SymbolCaption* note = view->hotKeyRouteNote();
+    ASSERT_NE(note, nullptr);
+    struct Case {
+        HotKeyRoute::Kind kind;
+        bool shown;
+        const char* says;
+    };
+    const QList<Case> cases {
+        {HotKeyRoute::Kind::xwaylandOnly, true, "bind this command"},
+        {HotKeyRoute::Kind::portal, true, "global shortcuts carry this shortcut"},
+        // On X11 the key simply works: nothing is said.
+        {HotKeyRoute::Kind::x11, false, ""},
+    };
+    for (const Case& example : cases) {
+        settings.setHotKeyRoute(HotKeyRoute {example.kind, QStringLiteral("/opt/tovanel/bin/tovanel --toggle")});
+        EXPECT_EQ(note->isVisible(), example.shown) << example.says;
+        EXPECT_TRUE(note->text().contains(QLatin1String(example.says))) << note->text().toStdString();
+    }
+    settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::xwaylandOnly, QStringLiteral("tovanel --toggle")});
+    // The command stands on a line of its own, to be copied as it is.
+    EXPECT_TRUE(note->text().endsWith(QStringLiteral("\ntovanel --toggle")));
 }
 
 TEST_F(ShortcutsSettingsViewTests, SwitchingTabsDisarmsAndGivesTheGrabBack)

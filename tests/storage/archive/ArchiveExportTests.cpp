@@ -1,14 +1,19 @@
 #include "ArchiveTestSupport.h"
+#include "platform/ConcurrentPool.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/Sealing.h"
 #include "storage/StoreTestSupport.h"
 #include "storage/archive/ArchiveJobs.h"
 #include "storage/archive/ArchiveManifest.h"
+#include "storage/archive/ExportSnapshot.h"
 #include "storage/archive/ExportStatements.h"
 
 #include <QDir>
 #include <QLocale>
+
+#include <chrono>
+#include <future>
 
 namespace tovanel {
 namespace {
@@ -213,13 +218,184 @@ TEST_F(ArchiveExportTest, ADestinationNameOf240BytesExports)
     expectNoWorkingFiles();
 }
 
-TEST(ExportStatementsTest, KeepPredicateAndFilterStatements)
+// The snapshot holds the live schema as it stands (tables and indexes by their own statements, the page size of the
+// file) and exactly the rows a filter keeps, their sealed values as the plain values they hold, with the memberships
+// of those rows only: whichever way a filter cuts, by the stored columns, by collection, by clip or by source
+// application (sealed in the live database), and nothing of a cut row travels in the file.
+TEST_F(ArchiveExportTest, SnapshotsHoldTheSchemaAndTheRowsTheFilterKeeps)
+{
+    auto store = openStore(testing::testKey('a'), testing::testKey('f'));
+    const QStringList texts {QStringLiteral("alpha words"), QStringLiteral("https://bravo.example.com"),
+        QStringLiteral("charlie private"), QStringLiteral("delta member"), QStringLiteral("echo member")};
+    QList<QUuid> ids;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        ProcessedClip clip = textClip(texts.at(i), 100.0 + double(i));
+        clip.sourceApp = i % 2 == 0 ? QStringLiteral("Editor") : QStringLiteral("Browser");
+        ASSERT_TRUE(await(store->recordCopy(clip)).ok());
+        ids.append(clip.id);
+    }
+    const QUuid collection = QUuid::fromString(QStringLiteral("{0000000c-0000-0000-0000-000000000000}"));
+    ASSERT_TRUE(store->database().pool().writeSync([&](DatabaseConnection& db) -> StorageResult<void> {
+        const QList<std::pair<QString, StatementArguments>> changes {
+            {QStringLiteral("UPDATE clip SET kind = 'link' WHERE id = ?"), {clipIDText(ids[1])}},
+            {QStringLiteral("UPDATE clip SET isPrivate = 1 WHERE id = ?"), {clipIDText(ids[2])}},
+            {QStringLiteral("INSERT INTO collection (id, name, type, sortOrder, createdAt, updatedAt) VALUES (?, "
+                            "'Kept', 'manual', 0, 1, 1)"),
+                {clipIDText(collection)}},
+            {QStringLiteral("INSERT INTO collectionMembership (collectionId, clipId) VALUES (?1, ?2), (?1, ?3)"),
+                {clipIDText(collection), clipIDText(ids[3]), clipIDText(ids[4])}},
+        };
+        for (const auto& [sql, arguments] : changes) {
+            if (auto done = db.execute(sql, arguments); !done) {
+                return done;
+            }
+        }
+        return {};
+    }));
+
+    const auto filtered = [](auto change) {
+        ExportFilter filter = ExportFilter::everything();
+        change(filter);
+        return filter;
+    };
+    const struct {
+        const char* name;
+        ExportFilter filter;
+        QList<int> kept;
+    } cases[] = {
+        {"everything", ExportFilter::everything(), {0, 1, 2, 3, 4}},
+        {"shareable", ExportFilter::shareable(), {0, 1, 3, 4}},
+        {"links", filtered([](ExportFilter& f) { f.kinds = QSet {ClipboardContentType::Link}; }), {1}},
+        {"one collection", filtered([&](ExportFilter& f) { f.onlyCollection = collection; }), {3, 4}},
+        {"but a collection", filtered([&](ExportFilter& f) { f.exceptCollections = QSet {collection}; }), {0, 1, 2}},
+        {"but two clips", filtered([&](ExportFilter& f) {
+             f.exceptClipIDs = QSet {ids[0], ids[4]};
+         }),
+            {1, 2, 3}},
+        {"but an application", filtered([](ExportFilter& f) {
+             f.appScope = ExportAppScope::ExcludeSelected;
+             f.appSelection = {{QString(), QStringLiteral("editor")}};
+         }),
+            {1, 3}},
+        {"one application", filtered([](ExportFilter& f) {
+             f.appScope = ExportAppScope::IncludeOnlySelected;
+             f.appSelection = {{QString(), QStringLiteral("Editor")}};
+         }),
+            {0, 2, 4}},
+    };
+    const auto live = [&](const QString& sql) {
+        QStringList rows;
+        EXPECT_TRUE(store->database().pool().readSync([&](DatabaseConnection& db) {
+            return db.forEachRow(sql, {}, [&](const Statement& row) { rows.append(row.text(0)); });
+        }));
+        return rows;
+    };
+    const QStringList schema = live(QStringLiteral("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY type "
+                                                   "DESC, name"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exportTo(store, c.filter).ok());
+        const auto archive = opened();
+        auto db = snapshotOf(archive);
+        ASSERT_TRUE(db);
+        const auto column = [&](const QString& sql) {
+            QStringList rows;
+            EXPECT_TRUE(db->forEachRow(sql, {}, [&](const Statement& row) { rows.append(row.text(0)); }));
+            return rows;
+        };
+        EXPECT_EQ(column(QStringLiteral("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY type DESC, "
+                                        "name")),
+            schema);
+        EXPECT_EQ(db->fetchValue(QStringLiteral("PRAGMA page_size")).value().toInteger(), 4096);
+        QStringList expected;
+        QStringList members;
+        for (const int i : c.kept) {
+            expected.append(texts.at(i));
+            if (i >= 3) {
+                members.append(clipIDText(ids[i]));
+            }
+        }
+        members.sort();
+        EXPECT_EQ(column(QStringLiteral("SELECT contentText FROM clip ORDER BY rowid")), expected);
+        EXPECT_EQ(column(QStringLiteral("SELECT typeof(sourceApp) FROM clip GROUP BY 1")), QStringList {"text"});
+        EXPECT_EQ(column(QStringLiteral("SELECT clipId FROM collectionMembership ORDER BY clipId")), members);
+        EXPECT_EQ(column(QStringLiteral("SELECT name FROM collection")), QStringList {"Kept"});
+        EXPECT_EQ(
+            ArchiveManifest::fromJSON(archive.bytes(QStringLiteral("manifest.json"))).value().clipCount, c.kept.size());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(
+                archive.bytes(QStringLiteral("snapshot.sqlite")).contains(texts.at(i).toUtf8()), c.kept.contains(i))
+                << texts.at(i).toStdString();
+        }
+    }
+}
+
+// Texts stored as they came before values were sealed reach the snapshot as the history reads them: a text that is
+// not valid UTF-8 with its faults replaced, one that begins with a byte-order mark without it, others as they are.
+TEST_F(ArchiveExportTest, SnapshotTextsAreWhatTheHistoryReads)
+{
+    auto store = openStore(testing::testKey('a'));
+    ASSERT_TRUE(await(store->recordCopy(textClip(QStringLiteral("placeholder"), 100))).ok());
+    const struct {
+        const char* name;
+        QByteArray stored;
+        QString read;
+    } cases[] = {
+        {"valid", QByteArray("caf\xc3\xa9"), QStringLiteral("caf\u00E9")},
+        {"not UTF-8", QByteArray("bad \xff byte"), QStringLiteral("bad \uFFFD byte")},
+        {"a byte-order mark", QByteArray("\xef\xbb\xbfmarked"), QStringLiteral("marked")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store->database().pool().writeSync([&](DatabaseConnection& db) {
+            return db.execute(QStringLiteral("UPDATE clip SET contentText = CAST(? AS TEXT), note = CAST(? AS TEXT)"),
+                {c.stored, c.stored});
+        }));
+        ASSERT_TRUE(exportTo(store, ExportFilter::everything()).ok());
+        auto db = snapshotOf(opened());
+        ASSERT_TRUE(db);
+        EXPECT_EQ(db->fetchValue(QStringLiteral("SELECT contentText FROM clip")).value().toText(), c.read);
+        EXPECT_EQ(db->fetchValue(QStringLiteral("SELECT note FROM clip")).value().toText(), c.read);
+    }
+}
+
+// The snapshot's sealed values are opened on the shared pool, whose threads may all be held by other work (an export
+// runs there itself): the snapshot is written all the same, its writer opening what no thread of the pool takes up.
+TEST_F(ArchiveExportTest, SnapshotsAreWrittenWhileEveryThreadOfThePoolIsHeld)
+{
+    auto store = openStore(testing::testKey('a'));
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_TRUE(await(store->recordCopy(textClip(QStringLiteral("held %1").arg(i), 100.0 + i))).ok());
+    }
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ConcurrentPool& pool = ConcurrentPool::shared();
+    for (int i = 0; i < pool.threadCount(); ++i) {
+        pool.post(Priority::UserInitiated, [released] { released.wait(); });
+    }
+    const QString snapshot = m_outside.path() + QStringLiteral("/held.sqlite");
+    auto writing = std::async(std::launch::async, [&] {
+        return ExportSnapshot::write(
+            store->database().pool(), snapshot, ExportFilter::everything(), false, store->sealer().key());
+    });
+    const bool written = writing.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(written);
+    const auto prepared = writing.get();
+    ASSERT_TRUE(prepared.ok()) << prepared.error().description().toStdString();
+    EXPECT_EQ(prepared.value().clipCount, 3000);
+    auto db = DatabaseConnection::open(snapshot, DatabaseConnection::Mode::ReadOnly);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(
+        db.value()->fetchValue(QStringLiteral("SELECT contentText FROM clip WHERE rowid = 3000")).value().toText(),
+        QStringLiteral("held 2999"));
+}
+
+TEST(ExportStatementsTest, KeepPredicateAndExceptions)
 {
     ExportFilter all = ExportFilter::everything();
     EXPECT_EQ(exportKeepPredicate(all).sql, QStringLiteral("1"));
-    const auto statements = exportFilterStatements(all);
-    ASSERT_EQ(statements.size(), 1);
-    EXPECT_EQ(statements[0].sql, QStringLiteral("DELETE FROM clip WHERE NOT (1)"));
+    EXPECT_TRUE(exportExceptionConditions(all).isEmpty());
 
     ExportFilter none;
     none.kinds = QSet<ClipboardContentType> {};
@@ -248,13 +424,16 @@ TEST(ExportStatementsTest, KeepPredicateAndFilterStatements)
         ids.insert(QUuid::createUuid());
     }
     excepted.exceptClipIDs = ids;
-    const auto chunked = exportFilterStatements(excepted);
-    ASSERT_EQ(chunked.size(), 4);
+    const auto chunked = exportExceptionConditions(excepted);
+    ASSERT_EQ(chunked.size(), 3);
+    EXPECT_EQ(chunked[0].args.size(), 900);
     EXPECT_EQ(chunked[1].args.size(), 900);
-    EXPECT_EQ(chunked[2].args.size(), 900);
-    EXPECT_EQ(chunked[3].args.size(), 1);
-    EXPECT_LT(*chunked[1].args.last().text(), *chunked[2].args.first().text());
-    EXPECT_TRUE(chunked[3].sql.startsWith(QStringLiteral("DELETE FROM clip WHERE id IN (?)")));
+    EXPECT_EQ(chunked[2].args.size(), 1);
+    EXPECT_LT(*chunked[0].args.last().text(), *chunked[1].args.first().text());
+    EXPECT_EQ(chunked[2].sql, QStringLiteral("id IN (?)"));
+    excepted.exceptCollections = QSet {QUuid::createUuid()};
+    EXPECT_EQ(exportExceptionConditions(excepted).first().sql,
+        QStringLiteral("id IN (SELECT clipId FROM collectionMembership WHERE collectionId IN (?))"));
 }
 
 TEST(ExportStatementsTest, AppScope)

@@ -66,6 +66,43 @@ TEST(SegmentedControl, SegmentsShareTheWidthEqually)
     EXPECT_EQ(f.control->segment(1)->x() - f.control->segment(0)->geometry().right() - 1, 2);
 }
 
+// Choices longer than the design's width (a longer language): the control asks for the width that shows the
+// longest whole at equal widths, and given less than that in a layout it stacks them, each whole, taller.
+TEST(SegmentedControl, WidensForLongChoicesAndStacksWhenTheRowIsTooNarrow)
+{
+    QWidget window;
+    ViewEnvironment::setOverride(&window, [](ViewEnvironment& e) { e.reduceMotion = true; });
+    QVariant value = 0;
+    auto* control = new SegmentedControl({{0, QStringLiteral("Frase de contraseña")}, {1, QStringLiteral("Ninguno")}},
+        {[&value] { return value; }, [&value](const QVariant& v) { value = v; }}, &window);
+    control->setPreferredWidth(120);
+    window.resize(600, 200);
+    window.show();
+    QApplication::processEvents();
+    const int sideBySide = control->sideBySideWidth();
+    EXPECT_GT(sideBySide, 120);
+    EXPECT_GE(control->sizeHint().width(), sideBySide) << "wider than the design's width, never narrower";
+    control->setPreferredWidth(sideBySide + 100);
+    EXPECT_EQ(control->sizeHint().width(), sideBySide + 100) << "room enough: the design's width";
+    const int oneLine = control->heightForWidth(sideBySide);
+    struct Case {
+        int width;
+        bool stacked;
+    };
+    for (const Case c : {Case {sideBySide + 40, false}, Case {sideBySide, false}, Case {sideBySide - 1, true},
+             Case {control->minimumSizeHint().width(), true}}) {
+        control->setGeometry(0, 0, c.width, control->heightForWidth(c.width));
+        EXPECT_EQ(control->isStacked(), c.stacked) << c.width;
+        EXPECT_EQ(control->height() > oneLine, c.stacked) << c.width;
+        const QRect first = control->segment(0)->geometry();
+        const QRect second = control->segment(1)->geometry();
+        EXPECT_EQ(second.top() > first.bottom(), c.stacked) << c.width;
+        // Each choice has its label's room, side by side or stacked.
+        for (const QRect& segment : {first, second})
+            EXPECT_GE(segment.width(), (sideBySide - 6) / 2) << c.width;
+    }
+}
+
 TEST(SegmentedControl, AnUnknownValueShowsNoPillAndNoSelectedSegment)
 {
     Fixture f(QStringLiteral("sepia"), true);

@@ -36,6 +36,14 @@ protected:
 
     // Screen point for a point in the popup's window coordinates.
     void pointAt(double x, double y) { platform->pointer = QPointF(100 + x, 100 + y); }
+    // Registers the probe, lets the windows settle and rests the pointer on it (window coordinates).
+    void restOnProbe(FakeProbe& probe, QPointF at)
+    {
+        arbiter->registerProbe(&probe);
+        settle();
+        pointAt(at.x(), at.y());
+        arbiter->tick();
+    }
     // Lets the window-motion hold of the first tick pass: a window seen for the first time counts as moved.
     void settle()
     {
@@ -422,10 +430,7 @@ TEST_F(HoverArbiterTest, AHandProbeTakingOwnershipSetsTheHandAndLiveResizeRefuse
 {
     tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);
     FakeProbe button("button", kPopup, QRectF(0, 0, 40, 40), &journal, true);
-    arbiter->registerProbe(&button);
-    settle();
-    pointAt(10, 10);
-    arbiter->tick();
+    restOnProbe(button, QPointF(10, 10));
     EXPECT_EQ(platform->cursorSets, QList<CursorKind>({CursorKind::pointingHand}));
     EXPECT_TRUE(debugLines.last().contains("hand=1"));
 
@@ -433,4 +438,30 @@ TEST_F(HoverArbiterTest, AHandProbeTakingOwnershipSetsTheHandAndLiveResizeRefuse
     platform->cursor = CursorKind::arrow;
     EXPECT_FALSE(arbiter->claimCursor(CursorKind::iBeam));
     EXPECT_TRUE(logs.contains("cursor", "suppressed cursor stomp [live-resize]: would have set i-beam over arrow"));
+}
+
+TEST_F(HoverArbiterTest, AResizeTheWindowReportsItselfHoldsHoverAndCursorsUntilItEnds)
+{
+    tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);
+    FakeProbe button("button", kPopup, QRectF(0, 0, 40, 40), &journal, true);
+    restOnProbe(button, QPointF(10, 10));
+    ASSERT_TRUE(button.hovered);
+
+    // The desktop says nothing of the resize (the platform never reports one); the window does.
+    arbiter->windowWillStartLiveResize(kPopup);
+    EXPECT_TRUE(arbiter->windowInLiveResize(kPopup));
+    EXPECT_FALSE(arbiter->windowInLiveResize(kOther));
+    EXPECT_FALSE(button.hovered) << "hover is off while the window resizes";
+    platform->cursor = CursorKind::arrow;
+    EXPECT_FALSE(arbiter->claimCursor(CursorKind::pointingHand));
+    EXPECT_TRUE(
+        logs.contains("cursor", "suppressed cursor stomp [live-resize]: would have set pointing-hand over arrow"));
+    arbiter->tick();
+    EXPECT_FALSE(button.hovered);
+
+    arbiter->windowDidEndLiveResize();
+    EXPECT_FALSE(arbiter->windowInLiveResize(kPopup));
+    EXPECT_TRUE(arbiter->claimCursor(CursorKind::pointingHand));
+    arbiter->tick();
+    EXPECT_TRUE(button.hovered) << "the probe under the resting pointer lights again";
 }

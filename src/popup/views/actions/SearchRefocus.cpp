@@ -3,13 +3,12 @@
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/actions/PopupActionsHost.h"
+#include "ui/TextViews.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -17,37 +16,14 @@ namespace tovanel {
 
 namespace {
 
-// The keyboard's widget in the active window when it is a text view; none otherwise. A focused QLineEdit is a
-// single-line field's editor; QTextEdit and QPlainTextEdit are the multi-line editors.
+// The keyboard's widget in the active window when it takes typed text (a single-line field's editor or a multi-line
+// text view); none otherwise.
 QWidget* focusedTextView()
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !focus->window()->isActiveWindow())
         return nullptr;
-    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus))
-        return focus;
-    return nullptr;
-}
-
-// An empty caret at the end of the text in place of a selection.
-void collapseSelectionToEnd(QWidget* textView)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(textView)) {
-        if (line->hasSelectedText())
-            line->setCursorPosition(int(line->text().size()));
-        return;
-    }
-    const auto collapse = [](auto* editor) {
-        QTextCursor cursor = editor->textCursor();
-        if (!cursor.hasSelection())
-            return;
-        cursor.movePosition(QTextCursor::End);
-        editor->setTextCursor(cursor);
-    };
-    if (auto* rich = qobject_cast<QTextEdit*>(textView))
-        collapse(rich);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(textView))
-        collapse(plain);
+    return isTextInput(focus) ? focus : nullptr;
 }
 
 } // namespace
@@ -81,7 +57,7 @@ void SearchRefocus::refocusSearch()
     const bool blocked = otherEditorHolds || m_host.detailFindFocused();
     const bool editorReady = textView && !blocked;
     if (editorReady)
-        collapseSelectionToEnd(textView);
+        collapseTextSelectionToEnd(textView);
     if (editorReady || !m_host.searchFocused()) {
         m_host.setSearchFocused(true);
         return;

@@ -493,17 +493,17 @@ void EntryGrid::syncStrip()
 
 void EntryGrid::reportSelectedAnchor()
 {
-    if (!m_callbacks.onSelectedRowMenuAnchor || !isVisible())
+    if (!m_callbacks.onSelectedCellAnchor || !isVisible())
         return;
     const qsizetype position = m_in.selectedID ? positionOf(*m_in.selectedID) : -1;
     if (position < 0 || position >= m_geometry.tileCount) {
-        m_callbacks.onSelectedRowMenuAnchor(std::nullopt);
+        m_callbacks.onSelectedCellAnchor(std::nullopt);
         return;
     }
     const QRectF rect = tileRect(position);
     const QPoint topLeft = viewport()->mapTo(window(), rect.topLeft().toPoint());
     const QRectF inWindow(QPointF(topLeft), rect.size());
-    m_callbacks.onSelectedRowMenuAnchor(inWindow);
+    m_callbacks.onSelectedCellAnchor(inWindow);
     if (diagnosticsEnabled()) {
         // Where the selected tile is in the window, once per change: what the desktop tests aim at.
         const QString line = QStringLiteral("selected position=%1 x=%2 y=%3 w=%4 h=%5 columns=%6 tiles=%7")

@@ -54,7 +54,7 @@ public:
     ~EntryGrid() override;
 
     // The root view's actions on an item, the same the list gets; the selected tile's rectangle goes to
-    // `onSelectedRowMenuAnchor`.
+    // `onSelectedCellAnchor`.
     void setCallbacks(ListCallbacks callbacks) { m_callbacks = std::move(callbacks); }
 
     void scheduleRefresh();

@@ -222,6 +222,25 @@ void paintBadges(
     }
 }
 
+} // namespace
+
+QString GridTilePainter::wholePiecesThatFit(const QString& caption, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(caption) <= width)
+        return caption;
+    const QString separator = QStringLiteral(" \u00B7 ");
+    QString shown = caption;
+    for (qsizetype cut = shown.lastIndexOf(separator); cut > 0; cut = shown.lastIndexOf(separator)) {
+        shown.truncate(cut);
+        if (metrics.horizontalAdvance(shown) <= width)
+            return shown;
+    }
+    return shown;
+}
+
+namespace {
+
 void paintLine(QPainter& painter, const GridTileLayout& layout, const GridTileRender& tile, const ClipRowText& text,
     const QColor& color, ColorScheme scheme)
 {
@@ -237,6 +256,18 @@ void paintLine(QPainter& painter, const GridTileLayout& layout, const GridTileRe
             painter.restore();
             return;
         }
+    }
+    if (tile.entry.kind == ClipboardContentType::Image) {
+        // An image's caption is pieces ("320 × 200 · PNG · 7 KB"): the ones that do not fit go whole, from the end.
+        const QString shown = GridTilePainter::wholePiecesThatFit(text.line, layout.lineFont, layout.line.width());
+        QList<HistorySearch::HighlightRange> ranges;
+        for (const HistorySearch::HighlightRange& range : text.lineRanges) {
+            if (range.end <= shown.size())
+                ranges.append(range);
+        }
+        drawRowLine(painter, RowLineStyle::build(shown, ranges, matchHighlightColor(scheme)), layout.line,
+            layout.lineFont, color);
+        return;
     }
     const RowLineStyle style = RowLineStyle::build(text.line, text.lineRanges, matchHighlightColor(scheme));
     drawRowLine(painter, style, layout.line, layout.lineFont, color);

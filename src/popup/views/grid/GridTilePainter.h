@@ -50,6 +50,9 @@ public:
     static GridTileLayout layout(const GridTileRender& tile, const QRectF& rect, const GridTilePaintContext& context);
     static void paint(QPainter& painter, const GridTileLayout& layout, const GridTileRender& tile,
         const ClipRowText& text, const GridTilePaintContext& context);
+    // An image's caption ("320 × 200 · PNG · 7 KB") at a width: the pieces between " · " that fit whole, from the
+    // first, rather than a piece cut; the first alone (the line cuts it) when not even it fits.
+    static QString wholePiecesThatFit(const QString& caption, const QFont& font, double width);
     // The well's preview by the item's kind, clipped by the caller.
     static void paintPreview(
         QPainter& painter, const QRectF& well, const ClipboardEntry& entry, const GridTilePaintContext& context);

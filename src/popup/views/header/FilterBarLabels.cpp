@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovanel {
@@ -101,12 +102,12 @@ CollectionsButtonFace collectionsButtonFace(const CollectionsNarrowing& narrowin
 }
 
 DropdownLabelFit fitDropdownLabels(double barWidth, double uiScale, bool gridToggleShown, double collectionsLabelWidth,
-    bool collectionsActive, double typeLabelWidth, bool typeFilterActive)
+    bool collectionsActive, double typeLabelWidth, bool typeFilterActive, double searchFieldMinimum)
 {
     const double s = uiScale;
     const double grid = gridToggleShown ? 24 * s + 8 : 0;
     // The search field's minimum, the two gaps before the buttons and the trailing padding.
-    const double available = barWidth - 160 * s - 16 - 8 - grid;
+    const double available = barWidth - std::max(160 * s, searchFieldMinimum) - 16 - 8 - grid;
     const double collectionsWidth
         = std::ceil(std::min(kCollectionsLabelMaxWidth * s, collectionsLabelWidth)) + (collectionsActive ? 47 : 32) * s;
     const double typesFullWidth = std::ceil(typeLabelWidth) + (typeFilterActive ? 47 : 32) * s;

@@ -54,8 +54,10 @@ struct DropdownLabelFit {
     bool showTypesLabel = false;
     bool operator==(const DropdownLabelFit&) const = default;
 };
+// `searchFieldMinimum` is the least the search field keeps: 160 × scale, or the room its placeholder needs whole
+// when that is more (a longer language's), so the labels give way before the placeholder would be cut.
 DropdownLabelFit fitDropdownLabels(double barWidth, double uiScale, bool gridToggleShown, double collectionsLabelWidth,
-    bool collectionsActive, double typeLabelWidth, bool typeFilterActive);
+    bool collectionsActive, double typeLabelWidth, bool typeFilterActive, double searchFieldMinimum = 0);
 
 // The grid/list toggle: its glyph, its spoken name and its tooltip with the live chord.
 QString gridToggleSymbol(bool gridOn);

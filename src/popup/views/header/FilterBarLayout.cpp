@@ -7,7 +7,8 @@
 namespace tovanel {
 
 FilterBarLayout layoutFilterBar(const CollectionsNarrowing& narrowing, const ClipboardFilter& typeFilter,
-    bool gridToggleShown, double barWidth, double uiScale, const PopupBindings& bindings, const TextWidth& width)
+    bool gridToggleShown, double barWidth, double uiScale, const PopupBindings& bindings, const TextWidth& width,
+    double searchFieldMinimum)
 {
     FilterBarLayout layout;
     layout.collections = collectionsButtonFace(narrowing, bindings);
@@ -23,7 +24,7 @@ FilterBarLayout layoutFilterBar(const CollectionsNarrowing& narrowing, const Cli
         collectionsWidth = width(layout.collections.label);
     }
     layout.fit = fitDropdownLabels(barWidth, uiScale, gridToggleShown, collectionsWidth, narrowing.active(),
-        width(layout.typeLabel), !typeFilter.isAll());
+        width(layout.typeLabel), !typeFilter.isAll(), searchFieldMinimum);
     return layout;
 }
 

@@ -18,7 +18,8 @@ struct FilterBarLayout {
 };
 
 FilterBarLayout layoutFilterBar(const CollectionsNarrowing& narrowing, const ClipboardFilter& typeFilter,
-    bool gridToggleShown, double barWidth, double uiScale, const PopupBindings& bindings, const TextWidth& width);
+    bool gridToggleShown, double barWidth, double uiScale, const PopupBindings& bindings, const TextWidth& width,
+    double searchFieldMinimum = 0);
 
 // The width of a dropdown label: the interface font at 12 × scale, medium.
 TextWidth dropdownLabelWidth(double uiScale);

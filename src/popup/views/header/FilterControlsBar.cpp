@@ -173,8 +173,8 @@ void FilterControlsBar::relayout()
     const ClipboardFilter filter = m_model.search().filter();
     const CollectionsNarrowing narrow = narrowing();
     const bool gridShown = gridOffered();
-    m_layout
-        = layoutFilterBar(narrow, filter, gridShown, width(), s, m_settings.popupBindings(), dropdownLabelWidth(s));
+    m_layout = layoutFilterBar(narrow, filter, gridShown, width(), s, m_settings.popupBindings(), dropdownLabelWidth(s),
+        SearchField::placeholderRoom(s));
 
     DropdownButtonFace collections;
     collections.systemImage = m_layout.collections.symbol;

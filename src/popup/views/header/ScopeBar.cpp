@@ -11,6 +11,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
 #include "ui/controls/TovanelButton.h"
+#include "ui/images/AppIconCache.h"
 
 #include <QLayout>
 #include <QResizeEvent>
@@ -44,6 +45,13 @@ ScopeBar::ScopeBar(Actions actions, QWidget* parent, HintDelayFactory delays)
     m_region->setObjectName(QStringLiteral("scope.bar.chips"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
+    // The applications' icons arrive once the desktop entries are read: a chip that drew the window symbol then draws
+    // its application's icon, as the rows do.
+    connect(&AppIconCache::shared(), &AppIconCache::ready, this, [this] {
+        for (QWidget* piece : findChildren<QWidget*>())
+            piece->update();
+        update();
+    });
 }
 
 ScopeBar::~ScopeBar() = default;

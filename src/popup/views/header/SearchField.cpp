@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -90,6 +91,15 @@ bool SearchField::activeIndicatorVisible(bool keepOnTop, bool panelIsKey)
 double SearchField::textOffset(bool focused, double uiScale)
 {
     return !focused && uiScale < 1.1 ? -1 : 0;
+}
+
+double SearchField::placeholderRoom(double uiScale)
+{
+    const double s = uiScale;
+    QFont font = uiFont(kInputSize * s);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.01 * kInputSize * s);
+    // The insets on both sides, the glyph and its spacing, and the line edit's own margins around its text.
+    return 2 * kBarInset + kGlyphSize * s + kSpacing + QFontMetricsF(font).horizontalAdvance(placeholder()) + 6;
 }
 
 QString SearchField::placeholder()
@@ -219,7 +229,9 @@ void SearchField::paintEvent(QPaintEvent*)
     if (m_pip->value() > 0) {
         const double pip = kPipSize * s;
         painter.setOpacity(m_pip->value());
-        const double cx = kBarInset - kPipSlot + kPipSlot / 2;
+        // Within its slot, held off the glyph: centred, it came within two points of the glass, whose symbol fills its
+        // square here, and seemed to touch it.
+        const double cx = std::max(kBarInset - kPipSlot + pip / 2, kBarInset - kPipGlyphGap * s - pip / 2);
         painter.setPen(Qt::NoPen);
         painter.setBrush(env.resolve(env.accent.base));
         painter.drawEllipse(QPointF(cx, midY), pip / 2, pip / 2);

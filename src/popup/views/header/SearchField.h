@@ -28,6 +28,7 @@ public:
     static constexpr double kBarInset = 16;
     static constexpr double kPipSlot = 10;
     static constexpr double kPipSize = 5;
+    static constexpr double kPipGlyphGap = 4; // between the pip and the glyph's square
     static constexpr double kGlyphSize = 15;
     static constexpr double kSpacing = 10;
 
@@ -39,6 +40,8 @@ public:
     static double textOffset(bool focused, double uiScale);
     // The placeholder the panel looks for.
     static QString placeholder();
+    // The width the field needs to show its placeholder whole, the pip's slot and the glyph before it, at a scale.
+    static double placeholderRoom(double uiScale);
 
     QLineEdit* lineEdit() const { return m_edit; }
     TovanelButton* clearButton() const { return m_clear; }

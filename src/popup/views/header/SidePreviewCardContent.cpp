@@ -28,6 +28,12 @@ bool blankQuery(const QString& query)
     return true;
 }
 
+// The window's text, with "… " in front when it begins below the text's first line.
+QString framed(const SidePreviewTextWindow& shown)
+{
+    return shown.startsInside ? kInsidePrefix + shown.text : shown.text;
+}
+
 } // namespace
 
 double SidePreviewCardContent::imageHeight(
@@ -43,8 +49,13 @@ double SidePreviewCardContent::imageHeight(
 QString SidePreviewCardContent::window(
     const QString& text, const QString& query, int lines, bool maskSensitive, bool maskLinks)
 {
-    const SidePreviewTextWindow shown = sidePreviewTextWindow(text, query, lines, maskSensitive, maskLinks);
-    return shown.startsInside ? kInsidePrefix + shown.text : shown.text;
+    return framed(sidePreviewTextWindow(text, query, lines, maskSensitive, maskLinks));
+}
+
+QString SidePreviewCardContent::window(
+    const CompactText& text, const QString& query, int lines, bool maskSensitive, bool maskLinks)
+{
+    return framed(sidePreviewTextWindow(text, query, lines, maskSensitive, maskLinks));
 }
 
 QList<HistorySearch::HighlightRange> SidePreviewCardContent::highlights(const QString& text, const QString& query)

@@ -66,6 +66,7 @@ struct SidePreviewCardContent {
     static double imageHeight(std::optional<qint64> pixelWidth, std::optional<qint64> pixelHeight, double uiScale);
     // A text window with "… " in front when it starts below the text's first line.
     static QString window(const QString& text, const QString& query, int lines, bool maskSensitive, bool maskLinks);
+    static QString window(const CompactText& text, const QString& query, int lines, bool maskSensitive, bool maskLinks);
     // The part of the note the card shows: from the cached row value (its head with a query), cut to three lines
     // around the first hit.
     static std::optional<QString> noteExcerpt(

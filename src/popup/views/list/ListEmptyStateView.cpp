@@ -1,6 +1,6 @@
 #include "popup/views/list/ListEmptyStateView.h"
 
-#include "core/keys/KeyDisplay.h"
+#include "core/keys/DesktopText.h"
 #include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
@@ -74,9 +74,8 @@ void ListEmptyStateView::setContent(const ListEmptyStateContent& content)
 {
     m_content = content;
     // The words of the other desktop as users read them here: the tray icon, and chords by their key names.
-    m_content.hint.replace(QStringLiteral("the menu bar"), QStringLiteral("the tray icon"));
-    m_content.hint = displayKeyText(m_content.hint);
-    m_content.title = displayKeyText(m_content.title);
+    m_content.hint = desktopText(m_content.hint);
+    m_content.title = desktopText(m_content.title);
     m_button->setVisible(content.resetLabel.has_value());
     m_buttonLabel->invalidate();
     m_button->adjustSize();

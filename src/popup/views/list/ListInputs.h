@@ -32,11 +32,13 @@ struct ListCallbacks {
     EntryAction onCopyPlain;
     EntryAction onPastePlainText;
     EntryAction onShare;
-    // The preview target row's vertical centre, the selected row's rectangle: both in the popup window's
-    // coordinates with a top-left origin; nothing when the row is not on screen.
+    // The list's own reports: the preview target row's vertical centre, the selected row's rectangle (both in the
+    // popup window's coordinates with a top-left origin; nothing when the row is not on screen), a row's cut text.
     std::function<void(std::optional<double>)> onSelectedRowAnchor;
     std::function<void(std::optional<QRectF>)> onSelectedRowMenuAnchor;
     std::function<void(const QUuid&, bool)> onRowTruncation;
+    // The grid's own report: the selected tile's rectangle, in the same coordinates; nothing when it is not shown.
+    std::function<void(std::optional<QRectF>)> onSelectedCellAnchor;
 };
 
 // Everything one update of the list reads: the results, the state of the popup model that the rows show, the

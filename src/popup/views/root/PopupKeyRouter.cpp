@@ -36,10 +36,12 @@ std::optional<QChar> layoutCharacterOf(const RoutedKeyPress& press)
     return KeyIdentity::layoutCharacter(*keyCode, press.modifiers.testFlag(Qt::ShiftModifier));
 }
 
-// The one-line field's own editing keys that stand where the popup has chords: Qt's line edit deletes to the end of
-// the line (Ctrl+K) and the whole line (Ctrl+U) on this desktop, deletes words, redoes with Ctrl+Y, and types the text
-// of a key held with Super or Alt. The field keeps the editing keys it has on every desktop (select all, copy, cut,
-// paste, undo and redo with Z): the claims decide those.
+// The one-line field's own editing keys that stand where the popup has chords. On this desktop Qt's line edit takes
+// Emacs-style chords from the platform's key bindings: Ctrl+D deletes the next character, Ctrl+E moves to the end of
+// the line, Ctrl+K deletes to it and Ctrl+U the whole line; with some desktop themes more. It also deletes words,
+// redoes, moves and selects by character, word and line, and types the text of a key held with Super or Alt. The
+// field keeps the editing keys it has on every desktop (select all, copy, cut, paste, undo and redo with Z): the
+// claims decide those.
 bool fieldTakesAsItsOwnEditing(const RoutedKeyPress& press, const KeyChord& chord)
 {
     if (chord.modifiers.contains(KeyChord::Modifiers::Command) && chord.key.isCharacter()) {
@@ -50,13 +52,35 @@ bool fieldTakesAsItsOwnEditing(const RoutedKeyPress& press, const KeyChord& chor
     if (press.modifiers.testAnyFlags(Qt::MetaModifier | Qt::AltModifier) && !press.text.isEmpty()
         && printable(press.text.front()))
         return true;
+    // Every binding the line edit acts on besides those, as the platform's theme binds them.
+    static constexpr QKeySequence::StandardKey kLineEditing[] {QKeySequence::Delete, QKeySequence::Backspace,
+        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine, QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord, QKeySequence::Redo, QKeySequence::MoveToNextChar,
+        QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock, QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord, QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
+        QKeySequence::Deselect};
     const QKeyEvent event(QEvent::KeyPress, press.qtKey, press.modifiers, press.text);
-    for (const QKeySequence::StandardKey key : {QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
-             QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::Redo}) {
+    for (const QKeySequence::StandardKey key : kLineEditing) {
         if (event.matches(key))
             return true;
     }
     return false;
+}
+
+// Page Up and Page Down page as the popup's own paging chords do: Ctrl+↑ and Ctrl+↓ on the list and the grid, Alt+↑
+// and Alt+↓ (a page of the content) on an item's page. Every list on this desktop pages with them.
+std::optional<KeyChord> pagingChord(const RoutedKeyPress& press, bool isList)
+{
+    const bool pageKey = press.qtKey == Qt::Key_PageUp || press.qtKey == Qt::Key_PageDown;
+    if (!pageKey || (press.modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    using Kind = KeyChord::Key::Kind;
+    using Mods = KeyChord::Modifiers;
+    return KeyChord {KeyChord::Key::named(press.qtKey == Qt::Key_PageUp ? Kind::Up : Kind::Down),
+        Mods(isList ? Mods::Command : Mods::Option)};
 }
 
 bool isCopy(const PopupKeyAction& action)
@@ -167,6 +191,28 @@ KeyChord RoutedKeyPress::chord() const
     return KeyChord::fromKeyPress(qtKey, modifiers, typed, layoutCharacterOf(*this));
 }
 
+bool RoutedKeyPress::isModifierKey() const
+{
+    switch (qtKey) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 PopupKeyRouter::PopupKeyRouter(PopupKeyRouterHost& host, PopupRootState& state, PopupRootActions& actions)
     : m_host(host)
     , m_state(state)
@@ -175,6 +221,8 @@ PopupKeyRouter::PopupKeyRouter(PopupKeyRouterHost& host, PopupRootState& state, 
 
 bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
 {
+    if (press.isModifierKey())
+        return false;
     EscapeTrace trace(press, m_host, m_state);
     if (press.window != KeyWindowRole::popupPanel) {
         // Another window's keys are its own, except that Ctrl+Q in the lightbox or the file preview dismisses the
@@ -192,8 +240,8 @@ bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
 
     m_host.keyboardTakesOverFromPointer();
 
-    const KeyChord chord = press.chord();
     const PopupKeyState state = m_host.keyState();
+    const KeyChord chord = pagingChord(press, state.isList).value_or(press.chord());
     const PopupBindings& bindings = m_host.bindings();
     if (!popupKeyIsHandled(chord, state, bindings) && !KeyIdentity::shortcutASCII(press.facts())) {
         // A chord the list leaves to the search field acts as the popup's when the field would take it only as one
@@ -236,11 +284,15 @@ bool PopupKeyRouter::handleKeyDown(const RoutedKeyPress& press)
 
 bool PopupKeyRouter::passOn(const PopupKeyState& state)
 {
-    // The first key the popup does not claim after coming back from a detail page takes the pending refocus.
+    // The first key the popup does not claim after coming back from a detail page takes the pending refocus. The key
+    // itself goes to the field, as if the field had had the keyboard: typed text lands there, and a chord the field
+    // leaves alone comes back up to the popup (which had no control to send it up from).
     if (m_state.pendingBackRefocus && state.isList) {
         m_state.pendingBackRefocus = false;
-        if (m_actions.searchRefocusAllowed())
+        if (m_actions.searchRefocusAllowed()) {
             m_actions.refocusSearch();
+            m_host.focusSearchFieldNow();
+        }
     }
     return false;
 }

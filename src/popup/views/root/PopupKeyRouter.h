@@ -32,6 +32,9 @@ struct RoutedKeyPress {
     // What the press says about itself in the stored terms: the virtual key code of its X key code (0 when it has
     // none), the characters and ⌘ ⌥ ⌃ ⇧ (Ctrl, Alt, Super, Shift).
     KeyIdentity::KeyEventFacts facts() const;
+    // A modifier or lock key pressed on its own. The window system reports it as a key press, but it only starts a
+    // chord (Ctrl before the "?" that cycles the cheat sheet, before a Ctrl-click that marks a row): it never acts.
+    bool isModifierKey() const;
 };
 
 // What the routing asks of the root view around it.
@@ -47,6 +50,8 @@ public:
     virtual bool readOnlyTextHasSelection() const = 0;
     // Copies the selection of the focused read-only text view.
     virtual void copyReadOnlySelection() = 0;
+    // The search field takes the keyboard before the key being routed is delivered, so that the key reaches it.
+    virtual void focusSearchFieldNow() = 0;
 };
 
 // Decides for every key press of the application while the popup shows whether the popup claims it (resolves and

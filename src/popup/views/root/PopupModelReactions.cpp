@@ -30,7 +30,11 @@ void PopupModelReactions::connectModel()
             m_hooks.updatePages();
         }
     });
-    connect(&m_context.settings, &AppSettings::gridViewEnabledChanged, this, [this] { m_hooks.updatePages(); });
+    connect(&m_context.settings, &AppSettings::gridViewEnabledChanged, this, [this] {
+        m_hooks.updatePages();
+        m_hooks.updateFooter(); // the grid's footer names the details chord instead of →
+    });
+    connect(&m_context.settings, &AppSettings::popupBindingsChanged, this, [this] { m_hooks.updateFooter(); });
     connect(&model->layers(), &PopupLayers::keepWindowOpenChanged, this, [this] { m_hooks.updateFooter(); });
     // While the find field has the keyboard, Return steps to the next match and the footer says so.
     connect(&model->layers(), &PopupLayers::detailFindQueryChanged, this, [this] { m_hooks.updateFooter(); });

@@ -5,8 +5,8 @@
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/root/PopupRootContext.h"
-#include "popup/views/root/TextViews.h"
 #include "ui/PointerPosition.h"
+#include "ui/TextViews.h"
 #include "ui/hover/HoverArbiter.h"
 #include "ui/hover/QtHoverPlatform.h"
 

@@ -39,6 +39,7 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     PopupKeyState state;
     state.isList = model.layers().route().isList();
     state.queryIsEmpty = model.search().query().isEmpty();
+    state.searchTextSelected = !state.queryIsEmpty && facts.searchTextSelected;
     state.isEditing
         = model.collectionEditing().editing().has_value() || model.collectionEditing().editingContext().has_value();
     state.editingNote = model.layers().editingNoteID().has_value();

@@ -18,9 +18,10 @@ struct KeyStateFocusFacts {
     bool readOnlyTextHasSelection = false; // a read-only text view with selected text has the keyboard
     bool keyWindowComposing = false; // the focused field holds an input method's preedit text
     bool inputMethodPanelVisible = false; // the input method shows its candidate window
+    bool searchTextSelected = false; // the search field shows selected text
 };
 
-// The 31 facts the key resolver reads, taken afresh for one key press. Reads only.
+// The 32 facts the key resolver reads, taken afresh for one key press. Reads only.
 PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& facts);
 
 } // namespace tovanel

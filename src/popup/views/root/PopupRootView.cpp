@@ -3,6 +3,7 @@
 #include "history/ClipboardStore.h"
 #include "paste/PasteTargetTracker.h"
 #include "platform/Diagnostics.h"
+#include "platform/Log.h"
 #include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupKeyResolver.h"
 #include "popup/model/PopupModel.h"
@@ -21,6 +22,7 @@
 #include "popup/views/root/PageMotion.h"
 #include "popup/views/root/PopupActionsPort.h"
 #include "popup/views/root/PopupEventMonitors.h"
+#include "popup/views/root/PopupKeyTrace.h"
 #include "popup/views/root/PopupModelPort.h"
 #include "popup/views/root/PopupModelReactions.h"
 #include "popup/views/root/PopupPointerHandler.h"
@@ -29,9 +31,9 @@
 #include "popup/views/root/SearchComposition.h"
 #include "popup/views/root/SearchFocusKeeper.h"
 #include "popup/views/root/SidePreviewArmer.h"
-#include "popup/views/root/TextViews.h"
 #include "settings/AppSettings.h"
 #include "ui/HintCenter.h"
+#include "ui/TextViews.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/DropdownPanelChrome.h"
 #include "ui/hover/HintBubbleHost.h"
@@ -247,6 +249,27 @@ void PopupRootView::buildBands()
 
 ListCallbacks PopupRootView::listCallbacks()
 {
+    ListCallbacks callbacks = itemCallbacks();
+    callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
+    callbacks.onSelectedRowMenuAnchor = [this](std::optional<QRectF> rect) {
+        m_state.rowAnchor.reportSelectedRow(rect, m_model.selection().selectedID());
+    };
+    callbacks.onRowTruncation
+        = [this](const QUuid& id, bool truncated) { m_model.selection().setPreviewRowTruncation(id, truncated); };
+    return callbacks;
+}
+
+ListCallbacks PopupRootView::gridCallbacks()
+{
+    ListCallbacks callbacks = itemCallbacks();
+    callbacks.onSelectedCellAnchor = [this](std::optional<QRectF> rect) {
+        m_state.rowAnchor.reportSelectedTile(rect, m_model.selection().selectedID());
+    };
+    return callbacks;
+}
+
+ListCallbacks PopupRootView::itemCallbacks()
+{
     ListCallbacks callbacks;
     callbacks.onActivate = [this](const ClipboardEntry& entry) { m_dispatch->activate(entry); };
     callbacks.onPasteEntry = [this](const ClipboardEntry& entry) {
@@ -267,12 +290,6 @@ ListCallbacks PopupRootView::listCallbacks()
             m_callbacks.onPaste(entry);
     };
     callbacks.onShare = [this](const ClipboardEntry&) { m_context.actions->shareActiveEntry(); };
-    callbacks.onSelectedRowAnchor = [this](std::optional<double> y) { m_state.rowAnchor.y = y; };
-    callbacks.onSelectedRowMenuAnchor = [this](std::optional<QRectF> rect) {
-        m_state.rowAnchor.reportSelectedRow(rect, m_model.selection().selectedID());
-    };
-    callbacks.onRowTruncation
-        = [this](const QUuid& id, bool truncated) { m_model.selection().setPreviewRowTruncation(id, truncated); };
     return callbacks;
 }
 
@@ -583,6 +600,19 @@ void PopupRootView::resizeEvent(QResizeEvent* event)
 void PopupRootView::perform(const PopupKeyAction& action)
 {
     m_dispatch->perform(action);
+    if (diagnosticsEnabled()) {
+        static const log::Logger logger(QStringLiteral("keys"));
+        PopupKeyTraceViews views {showsGrid(), m_context.actions->filterMenuOpen(), QStringLiteral("other")};
+        if (m_context.searchField && m_context.searchField->hasFocus())
+            views.focus = QStringLiteral("search");
+        else if (m_state.detailNoteFieldFocused)
+            views.focus = QStringLiteral("note");
+        else if (m_state.detailFindFocused)
+            views.focus = QStringLiteral("find");
+        else if (textEditorHasFocus())
+            views.focus = QStringLiteral("editor");
+        logger.info(popupKeyTraceLine(action, m_model, views));
+    }
 }
 
 bool PopupRootView::showsGrid() const
@@ -602,6 +632,7 @@ PopupKeyState PopupRootView::keyState()
     facts.keyWindowComposing = m_composition->composing();
     // Approximation: Qt tells whether the input method's panel shows, not which window it serves.
     facts.inputMethodPanelVisible = QGuiApplication::inputMethod()->isVisible();
+    facts.searchTextSelected = m_context.searchField && m_context.searchField->hasSelectedText();
     return popupRootKeyState(m_model, facts);
 }
 
@@ -631,6 +662,12 @@ void PopupRootView::copyReadOnlySelection()
     copyTextViewSelection(QApplication::focusWidget());
 }
 
+void PopupRootView::focusSearchFieldNow()
+{
+    if (m_context.searchField && !m_context.searchField->hasFocus())
+        m_context.searchField->setFocus(Qt::OtherFocusReason);
+}
+
 void PopupRootView::keyboardTakesOverFromPointer()
 {
     m_pointer->keyboardTookOver();
@@ -645,8 +682,9 @@ void PopupRootView::keyPressEvent(QKeyEvent* event)
     press.modifiers = event->modifiers();
     press.text = event->text();
     press.nativeScanCode = event->nativeScanCode();
-    const std::optional<PopupKeyAction> action
-        = resolvePopupKeyAction(press.chord(), keyState(), m_settings.popupBindings());
+    const std::optional<PopupKeyAction> action = press.isModifierKey()
+        ? std::nullopt
+        : resolvePopupKeyAction(press.chord(), keyState(), m_settings.popupBindings());
     if (!action) {
         event->ignore();
         return;

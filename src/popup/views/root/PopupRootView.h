@@ -99,8 +99,10 @@ public:
     };
     void setDetailPage(const DetailPageViews& views);
     void setGrid(QWidget* grid);
-    // What the list (and the grid given to setGrid) does with an item: the root view's actions.
+    // What the list and the grid given to setGrid do with an item: the root view's actions, the same for both, and
+    // the reports each makes of its own (the list's rows, the grid's selected tile).
     ListCallbacks listCallbacks();
+    ListCallbacks gridCallbacks();
     void setScopeBar(QWidget* bar, std::function<bool()> hasChips);
     // Shows the page of the route and the list or the grid; called on every change they depend on.
     void updatePages();
@@ -165,8 +167,11 @@ private:
     const PopupBindings& bindings() const override;
     void keyboardTakesOverFromPointer() override;
     void copyReadOnlySelection() override;
+    void focusSearchFieldNow() override;
 
     void buildBands();
+    // The actions on an item that the list's rows and the grid's tiles share.
+    ListCallbacks itemCallbacks();
     // The environment every popup view reads: scale, accent, theme tokens, the hint centre, no pointing hand, the
     // model's animations; the scheme and reduce motion come from above.
     void applyEnvironment();

@@ -4,8 +4,8 @@
 #include "popup/views/root/PopupPointerHandler.h"
 #include "popup/views/root/PopupRootContext.h"
 #include "popup/views/root/SearchComposition.h"
-#include "popup/views/root/TextViews.h"
 #include "settings/AppSettings.h"
+#include "ui/TextViews.h"
 
 #include <QApplication>
 #include <QTimer>

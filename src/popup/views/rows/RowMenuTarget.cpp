@@ -2,6 +2,7 @@
 
 #include "core/keys/KeyDisplay.h"
 #include "settings/ThemePalette.h"
+#include "ui/MenuKeySequence.h"
 #include "ui/SystemSymbols.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/hover/HoverArbiter.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 
 namespace tovanel {
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr double kSymbolSize = 14;
 constexpr double kSwatchSize = 12;
+// The key cap an item draws after its title, as users read it.
+constexpr const char* kKeyCapProperty = "tovanelKeyCap";
 
 double devicePixelRatio(QWidget* widget)
 {
@@ -66,6 +70,42 @@ void RowContextMenu::syncReturnHint()
     if (m_target && m_target->returnItem() != nullptr && menuAction() != nullptr) {
         m_target->setReturnHintShown(activeAction() == nullptr);
     }
+}
+
+void RowContextMenu::setItemKey(QAction* action, const std::optional<RowMenuKey>& key)
+{
+    // The cap first: the shortcut's change makes the menu lay the item out and draw it again.
+    action->setProperty(kKeyCapProperty, key ? displayKeyText(key->tokens().join(QString())) : QString());
+    // Qt's words for the shortcut neither show nor take room: the cap does (initStyleOption).
+    action->setShortcutVisibleInContextMenu(false);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    using Mods = KeyChord::Modifiers;
+    action->setShortcut(key
+            ? menuKeySequence(key->key, key->modifiers.contains(Mods::Command), key->modifiers.contains(Mods::Option),
+                key->modifiers.contains(Mods::Control), key->modifiers.contains(Mods::Shift))
+            : QKeySequence());
+}
+
+void RowContextMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
+{
+    QMenu::initStyleOption(option, action);
+    // Qt's own words for the shortcut give way to the key cap.
+    if (action == nullptr || action->isSeparator() || action->menu() != nullptr)
+        return;
+    const QString cap = action->property(kKeyCapProperty).toString();
+    option->text = cap.isEmpty() ? action->text() : action->text() + u'\t' + cap;
+    // The key column, as wide as the widest cap, as Qt makes it for keys written after a tab in the items' texts.
+    int column = 0;
+    for (const QAction* item : actions())
+        column = std::max(column, fontMetrics().horizontalAdvance(item->property(kKeyCapProperty).toString()));
+    option->reservedShortcutWidth = column;
+}
+
+QString RowContextMenu::drawnText(const QAction* action) const
+{
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, action);
+    return option.text;
 }
 
 void RowContextMenu::keyPressEvent(QKeyEvent* event)
@@ -123,14 +163,10 @@ void RowMenuTarget::update(const RowMenuConfiguration& configuration)
     m_configuration = configuration;
 }
 
-QString RowMenuTarget::itemText(const QString& title, const std::optional<RowMenuKey>& key)
+QString RowMenuTarget::itemText(const QString& title)
 {
     // "&" would become a mnemonic: titles are shown as they are.
-    QString text = QString(title).replace(u'&', QStringLiteral("&&"));
-    if (key) {
-        text += u'\t' + displayKeyText(key->tokens().join(QString()));
-    }
-    return text;
+    return QString(title).replace(u'&', QStringLiteral("&&"));
 }
 
 void RowMenuTarget::fill(RowContextMenu* menu, const QList<RowMenuEntry>& entries)
@@ -142,14 +178,15 @@ void RowMenuTarget::fill(RowContextMenu* menu, const QList<RowMenuEntry>& entrie
             break;
         case RowMenuEntry::Kind::submenu: {
             auto* submenu = new RowContextMenu(this, menu);
-            submenu->setTitle(itemText(entry.title, std::nullopt));
+            submenu->setTitle(itemText(entry.title));
             submenu->setIcon(symbolIcon(entry.symbol, menu));
             fill(submenu, entry.children);
             menu->addMenu(submenu);
             break;
         }
         case RowMenuEntry::Kind::item: {
-            QAction* action = menu->addAction(itemText(entry.title, entry.key));
+            QAction* action = menu->addAction(itemText(entry.title));
+            RowContextMenu::setItemKey(action, entry.key);
             if (entry.isCollection) {
                 action->setIcon(QIcon(QPixmap::fromImage(CollectionColor::menuSwatchImage(
                     entry.colorID, kSwatchSize, devicePixelRatio(menu), ViewEnvironment::application().colorScheme))));
@@ -166,7 +203,6 @@ void RowMenuTarget::fill(RowContextMenu* menu, const QList<RowMenuEntry>& entrie
             }
             if (entry.isReturnItem) {
                 m_returnItem = action;
-                m_returnTitle = entry.title;
             }
             break;
         }
@@ -189,10 +225,10 @@ void RowMenuTarget::setReturnHintShown(bool shown)
     if (!m_returnItem) {
         return;
     }
-    const QString text = itemText(
-        m_returnTitle, shown ? std::optional<RowMenuKey>(RowMenuKey {QStringLiteral("\r"), {}}) : std::nullopt);
-    if (m_returnItem->text() != text) {
-        m_returnItem->setText(text);
+    const QKeySequence bareReturn(Qt::Key_Return);
+    if ((m_returnItem->shortcut() == bareReturn) != shown) {
+        RowContextMenu::setItemKey(
+            m_returnItem, shown ? std::optional<RowMenuKey>(RowMenuKey {QStringLiteral("\r"), {}}) : std::nullopt);
     }
 }
 

@@ -14,6 +14,10 @@ class RowMenuTarget;
 // The row menu on screen. Its key hints stay live while it is open: a key press that is an item's chord chooses that
 // item. Return with nothing highlighted chooses the item that shows the bare Return (Paste), and that hint shows
 // only while nothing is highlighted, so Return always does what the menu says.
+//
+// An item's text is its title alone, which screen readers read as its name; its key is the item's shortcut, which
+// they read as its shortcut (it never acts: a context menu's items take no shortcuts), and the menu draws the key
+// cap after the title.
 class RowContextMenu final : public QMenu {
     Q_OBJECT
 public:
@@ -23,8 +27,13 @@ public:
     void addKeyedAction(QAction* action, const RowMenuKey& key);
     // Shows or hides the bare-Return hint of the Return item by whether an item is highlighted.
     void syncReturnHint();
+    // Gives an item its key, shown after its title as users read it (none: no key shows).
+    static void setItemKey(QAction* action, const std::optional<RowMenuKey>& key);
+    // The item's text as the menu draws it: the title, then a tab and the key cap.
+    QString drawnText(const QAction* action) const;
 
 protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -50,8 +59,8 @@ public:
 
     // The Paste item while it carries the bare Return.
     QAction* returnItem() const { return m_returnItem; }
-    // The menu item text: the title, then a tab and the key as users read it.
-    static QString itemText(const QString& title, const std::optional<RowMenuKey>& key);
+    // The menu item text: the title as it is.
+    static QString itemText(const QString& title);
 
     // Runs the callback of an item's action; a collection's identifier comes as the item's data (a UUID string).
     void perform(RowMenuAction action, const QVariant& data = {});
@@ -73,7 +82,6 @@ private:
 
     RowMenuConfiguration m_configuration;
     QPointer<QAction> m_returnItem;
-    QString m_returnTitle;
 };
 
 } // namespace tovanel

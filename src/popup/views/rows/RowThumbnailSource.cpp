@@ -22,7 +22,11 @@ RowThumbnailSource::RowThumbnailSource(ImageCache* images, FileIconCache* fileIc
     , m_fileIcons(fileIcons)
     , m_appIcons(appIcons)
     , m_filePreviews(filePreviews)
-{ }
+{
+    // A path found to be a folder draws the folder's icon: the rows and tiles paint again.
+    connect(m_fileIcons != nullptr ? m_fileIcons : &FileIconCache::shared(), &FileIconCache::iconChanged, this,
+        [this] { Q_EMIT imageReady(QUuid()); });
+}
 
 std::optional<QImage> RowThumbnailSource::image(const ClipboardEntry& entry)
 {

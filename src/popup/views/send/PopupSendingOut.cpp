@@ -1,5 +1,6 @@
 #include "popup/views/send/PopupSendingOut.h"
 
+#include "platform/linux/DesktopOpener.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/send/FileRevealer.h"
 #include "popup/views/send/RowActionsMenu.h"
@@ -32,7 +33,8 @@ PopupSendingOut::PopupSendingOut(SendHost& host, QObject* parent)
 
     WebCommand::Desktop desktop;
     // Only http, https and mailto reach the opener (WebActionLauncher); files go to the file manager.
-    desktop.openURL = openUrl;
+    desktop.openURL
+        = [](const QUrl& address, std::function<void(bool)> done) { DesktopOpener().open(address, std::move(done)); };
     FileRevealer* revealer = m_revealer.get();
     desktop.reveal = [revealer](const QUrl& url) { revealer->reveal(url); };
     m_web = std::make_unique<WebCommand>(host, desktop);

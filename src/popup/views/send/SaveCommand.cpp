@@ -3,6 +3,7 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/ToastState.h"
 #include "popup/views/PopupPanel.h"
@@ -92,13 +93,18 @@ void SaveCommand::saveSingle(const ClipboardEntry& entry)
     const SaveAsExport::BlobReader readBlob = m_readBlob;
     const QString path = *destination;
     m_background([payload, path, readBlob] { return SaveAsExport::writePayload(payload, path, readBlob); },
-        [self](bool saved) {
+        [self, path](bool saved) {
             if (!self)
                 return;
             logSave(QStringLiteral("saveToFile: count=1 saved=%1").arg(saved ? 1 : 0));
             if (!saved) {
                 self->m_host.model().toasts().showToast(tr("Couldn't save the file"),
                     QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
+            } else {
+                // The dialog is gone once the write ends: the toast is the only word of where the file went.
+                //: Toast after saving one clip to a file; %1 is the file's path, the home folder written ~
+                self->m_host.model().toasts().showToast(tr("Saved to %1").arg(paths::displayPath(path)),
+                    QStringLiteral("square.and.arrow.down"), ToastTint::statusGreen());
             }
             Q_EMIT self->finished();
         });

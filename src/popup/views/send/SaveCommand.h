@@ -14,7 +14,8 @@ class SaveDialogs;
 class SendHost;
 
 // The save command: one clip through a save dialog under its proposed name, the marked clips it belongs to into a
-// chosen folder under names that clash with nothing there. Every listing, read and write runs on the pool, one job at
+// chosen folder under names that clash with nothing there. Each save ends with a toast: where the one file went, how
+// many of the clips were saved, or that saving failed. Every listing, read and write runs on the pool, one job at
 // a time; the popup model, the marks and the toasts are touched on the GUI thread only. Nothing a clip holds can make
 // a save write outside the chosen file or folder: unsafe names fail their job. The tasks are neither stored nor
 // cancelled; a folder save that finds the marks changed when it ends leaves marks and selection alone.

@@ -1,5 +1,7 @@
 #include "popup/views/send/SaveDialogs.h"
 
+#include "ui/FileDialogPlaces.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -17,20 +19,29 @@ void configure(QFileDialog& dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setFilter(dialog.filter() | QDir::Hidden | QDir::System);
-    // The Downloads folder, else home: never the working directory the program happened to be started in.
-    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const bool hasDownloads = !downloads.isEmpty() && QFileInfo(downloads).isDir();
-    dialog.setDirectory(hasDownloads ? downloads : QDir::homePath());
+    // Where the last save went, else the Downloads folder, else home: never the working directory the program happened
+    // to be started in, nor where another kind of dialog was last.
+    FileDialogPlaces::openAt(
+        dialog, FileDialogPlaces::kClipSave, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
-std::optional<QString> run(QFileDialog* dialog)
+// The chosen file or folder; the folder the clips went into is where the next save opens.
+std::optional<QString> run(QFileDialog* dialog, bool choosesFolder)
 {
     std::unique_ptr<QFileDialog> owned(dialog);
-    if (owned->exec() != QDialog::Accepted)
+    const int result = owned->exec();
+    // The window manager hands the keyboard to whatever window it finds once the dialog has gone, often the
+    // application behind the popup: the popup that stays up takes it back, as it had it before.
+    QWidget* window = owned->parentWidget() ? owned->parentWidget()->window() : nullptr;
+    if (window && window->isVisible())
+        window->activateWindow();
+    if (result != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = owned->selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
+    FileDialogPlaces::remember(
+        FileDialogPlaces::kClipSave, choosesFolder ? chosen.first() : QFileInfo(chosen.first()).absolutePath());
     return chosen.first();
 }
 
@@ -64,12 +75,12 @@ QFileDialog* QtSaveDialogs::makeFolderDialog(QWidget* parent, int count)
 
 std::optional<QString> QtSaveDialogs::saveFile(QWidget* parent, const QString& proposedName)
 {
-    return run(makeSaveDialog(parent, proposedName));
+    return run(makeSaveDialog(parent, proposedName), false);
 }
 
 std::optional<QString> QtSaveDialogs::chooseFolder(QWidget* parent, int count)
 {
-    return run(makeFolderDialog(parent, count));
+    return run(makeFolderDialog(parent, count), true);
 }
 
 } // namespace tovanel

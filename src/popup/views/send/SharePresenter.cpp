@@ -3,6 +3,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -29,8 +30,12 @@ SharePicker::SharePicker(ShareBundle bundle, QList<std::shared_ptr<ShareService>
 {
     m_menu->setObjectName(QStringLiteral("sharePicker"));
     for (const std::shared_ptr<ShareService>& service : m_services) {
-        if (!service->isAvailable(m_bundle))
+        if (!service->isAvailable(m_bundle)) {
+            // A way of sharing this desktop lacks is named with what it needs, not left out without a word.
+            if (const QString note = service->unavailableNote(m_bundle); !note.isEmpty())
+                m_menu->addAction(note)->setEnabled(false);
             continue;
+        }
         QAction* action = m_menu->addAction(service->title());
         ShareService* raw = service.get();
         connect(action, &QAction::triggered, this, [this, raw] { m_chosen = raw; });
@@ -135,12 +140,24 @@ ShareAnchorView::ShareAnchorView(ShareAnchorStore& store, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     m_store.view = this;
+    if (parent) {
+        setGeometry(parent->rect());
+        lower();
+        parent->installEventFilter(this);
+    }
 }
 
 void ShareAnchorView::showEvent(QShowEvent* event)
 {
     m_store.view = this;
     QWidget::showEvent(event);
+}
+
+bool ShareAnchorView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace tovanel

@@ -33,6 +33,9 @@ public:
     virtual QString title() const = 0;
     // Whether the picker lists the service for these items on this desktop.
     virtual bool isAvailable(const ShareBundle& bundle) const = 0;
+    // When the service is not available: what the picker says in its place, as an entry that cannot be chosen (none:
+    // the picker leaves it out).
+    virtual QString unavailableNote(const ShareBundle&) const { return {}; }
     virtual void perform(const ShareBundle& bundle, QWidget* sourceWindow, SharePresenter& delegate) = 0;
 };
 
@@ -109,13 +112,15 @@ public:
 };
 
 // An invisible widget that registers itself in the store while it exists and lets every click through to what is
-// beneath it.
+// beneath it. Given a parent it lies behind the parent's content and keeps its size, so the picker anchors at the
+// parent (the detail page's Share button).
 class ShareAnchorView final : public QWidget {
 public:
     explicit ShareAnchorView(ShareAnchorStore& store, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ShareAnchorStore& m_store;

@@ -145,6 +145,14 @@ bool EmailShareService::isAvailable(const ShareBundle& bundle) const
     return !bundle.items.isEmpty() && m_state->hasHandler.load();
 }
 
+QString EmailShareService::unavailableNote(const ShareBundle& bundle) const
+{
+    if (bundle.items.isEmpty() || !m_state->answered.load())
+        return {};
+    return QCoreApplication::translate("SharePicker", "Email needs a mail program",
+        "Share picker: entry that cannot be chosen, in place of Send by Email… on a desktop without a mail program");
+}
+
 void EmailShareService::perform(const ShareBundle& bundle, QWidget*, SharePresenter& delegate)
 {
     QPointer<SharePresenter> presenter(&delegate);

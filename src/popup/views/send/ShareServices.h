@@ -31,7 +31,8 @@ private:
 };
 
 // "Send by Email…": hands the items to the desktop's mail program through `xdg-email`, started detached and without
-// a shell. Listed only when the desktop has a mailto handler (asked once, off the GUI thread). Images are written as
+// a shell. Listed only when the desktop has a mailto handler (asked once, off the GUI thread); without one the picker
+// says in its place that email needs a mail program. Images are written as
 // PNG into a folder of their own inside the private stage folder, which is cleared with the other plaintext copies.
 class EmailShareService final : public ShareService {
 public:
@@ -50,6 +51,7 @@ public:
 
     QString title() const override;
     bool isAvailable(const ShareBundle& bundle) const override;
+    QString unavailableNote(const ShareBundle& bundle) const override;
     void perform(const ShareBundle& bundle, QWidget* sourceWindow, SharePresenter& delegate) override;
 
     // Whether the mailto handler probe has answered (tests wait for it).

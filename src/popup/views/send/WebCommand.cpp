@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPointer>
 
 namespace tovanel {
 
@@ -34,10 +35,14 @@ void WebCommand::searchWeb(const ClipboardEntry& entry)
     switch (action.kind) {
     case WebSearchAction::Kind::Open:
     case WebSearchAction::Kind::Search: {
-        const WebActionLauncher launcher(m_desktop.openURL, {});
         // A link we do not open (file:, a custom scheme) is no opening: nothing is shown and the popup stays.
-        if (launcher.perform(action) != WebActionLauncher::Outcome::Refused)
-            closeAfterOpening();
+        const WebActionLauncher launcher(
+            [this](const QUrl& address) {
+                openAddress(address);
+                return true;
+            },
+            {});
+        launcher.perform(action);
         return;
     }
     case WebSearchAction::Kind::Reveal:
@@ -50,6 +55,25 @@ void WebCommand::searchWeb(const ClipboardEntry& entry)
         return;
     m_host.model().toasts().showToast(
         tr("Nothing to search"), QStringLiteral("magnifyingglass"), ToastTint::statusRed());
+}
+
+void WebCommand::openAddress(const QUrl& address)
+{
+    if (!m_desktop.openURL)
+        return;
+    QPointer<WebCommand> self(this);
+    m_desktop.openURL(address, [self](bool opened) {
+        if (!self)
+            return;
+        if (opened) {
+            self->closeAfterOpening();
+        } else {
+            //: Toast after Open Link or Search Web when the desktop has no application for the address
+            self->m_host.model().toasts().showToast(tr("No application could open the link"),
+                QStringLiteral("exclamationmark.triangle.fill"), ToastTint::statusRed());
+        }
+        Q_EMIT self->openSettled();
+    });
 }
 
 void WebCommand::revealIfPresent(const QUrl& fileUrl)

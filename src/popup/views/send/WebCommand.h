@@ -14,15 +14,15 @@ class SendHost;
 
 // The web command: searches the web for a clip's text with the chosen engine, opens a link in the browser, or shows a
 // file in the file manager. Only http, https and mailto addresses are opened (WebActionLauncher); a refused link
-// opens nothing, shows nothing and leaves the popup open. Main thread only; the file's existence is tested on the
-// pool.
+// opens nothing, shows nothing and leaves the popup open. The popup closes once an application took the address; when
+// none could, it stays and a toast says so. Main thread only; the file's existence is tested on the pool.
 class WebCommand final : public QObject {
     Q_OBJECT
 
 public:
     struct Desktop {
-        // Hands an address to the desktop's opener (QDesktopServices::openUrl).
-        WebActionLauncher::OpenURL openURL;
+        // Hands an address to the desktop's opener and tells, later, whether an application took it (DesktopOpener).
+        std::function<void(const QUrl& address, std::function<void(bool opened)> done)> openURL;
         // Shows the file in the file manager, without waiting (FileRevealer).
         std::function<void(const QUrl& fileUrl)> reveal;
         // Whether a file exists at the path; runs on the pool.
@@ -36,9 +36,12 @@ public:
 Q_SIGNALS:
     // A reveal's existence test came back and was acted on (tests wait for it).
     void revealSettled();
+    // The opener answered for an address and the answer was acted on.
+    void openSettled();
 
 private:
     void revealIfPresent(const QUrl& fileUrl);
+    void openAddress(const QUrl& address);
     // After opening or revealing: the popup hides unless Keep on Top is on, and the next showing starts fresh.
     void closeAfterOpening();
 

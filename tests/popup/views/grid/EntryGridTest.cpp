@@ -45,7 +45,7 @@ protected:
         callbacks.onActivate = [this](const ClipboardEntry& e) { activated.append(e.id); };
         callbacks.onPreview = [this](const ClipboardEntry& e) { previewed.append(e.id); };
         callbacks.onCopyEntry = [this](const ClipboardEntry& e) { copied.append(e.id); };
-        callbacks.onSelectedRowMenuAnchor = [this](std::optional<QRectF> r) { anchor = r; };
+        callbacks.onSelectedCellAnchor = [this](std::optional<QRectF> r) { anchor = r; };
         grid->setCallbacks(callbacks);
         grid->setClockForTesting([this] { return now; });
         grid->setModifiersForTesting([this] { return held; });

@@ -1,5 +1,6 @@
 #include "popup/views/grid/GridTileActions.h"
 #include "popup/views/grid/GridTileLayout.h"
+#include "popup/views/grid/GridTilePainter.h"
 #include "popup/views/grid/GridTileRender.h"
 #include "popup/views/rows/RowMenuModel.h"
 
@@ -258,4 +259,31 @@ TEST(GridTile, LayoutDotsOverflowKeycapAndStrip)
 }
 
 } // namespace
+} // namespace tovanel
+
+namespace tovanel {
+
+// A caption of an image too long for its tile loses whole pieces from the end, never half of one with "…".
+TEST(GridTile, AnImageCaptionKeepsWholePieces)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    const QFontMetricsF metrics(font);
+    const QString caption = QStringLiteral("1920 × 1080 · PNG · 7.4 MB");
+    const struct {
+        QString fits;
+        QString shown;
+    } cases[] = {
+        {caption, caption},
+        {QStringLiteral("1920 × 1080 · PNG · 7"), QStringLiteral("1920 × 1080 · PNG")},
+        {QStringLiteral("1920 × 1080 · PNG"), QStringLiteral("1920 × 1080 · PNG")},
+        {QStringLiteral("1920 × 1080 · P"), QStringLiteral("1920 × 1080")},
+        {QStringLiteral("19"), QStringLiteral("1920 × 1080")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GridTilePainter::wholePiecesThatFit(caption, font, metrics.horizontalAdvance(c.fits)), c.shown)
+            << c.fits.toStdString();
+    }
+}
+
 } // namespace tovanel

@@ -2,12 +2,17 @@
 #include "popup/views/WindowDragHandle.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/header/SearchField.h"
+#include "ui/ViewEnvironment.h"
 #include "ui/controls/DropdownButton.h"
 #include "ui/controls/TovanelButton.h"
 #include "ui/hover/HoverArbiter.h"
 #include "ui/hover/OptionalHoverHint.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+
+#include <cmath>
 
 using namespace tovanel;
 using namespace tovanel::testing;
@@ -248,10 +253,13 @@ TEST_F(FilterBarTest, ActiveCollectionsAreNamedCutAndGiveWayWhenNarrow)
     EXPECT_LE(dropdownLabelWidth(1.0)(shown), 130);
     EXPECT_EQ(bar->collectionsButton()->face().tooltip, "Collection: " + longName);
 
-    bar->resize(400, 46);
+    // The search field keeps its placeholder's room: the label shows beside an icon-only Types button only where both
+    // fit past it.
+    const int roomy = int(std::ceil(SearchField::placeholderRoom(1.0) + 16 + 8 + 130 + 47 + 28)) + 2;
+    bar->resize(roomy, 46);
     EXPECT_TRUE(bar->collectionsButton()->face().showLabel);
     EXPECT_FALSE(bar->typesButton()->face().showLabel);
-    bar->resize(380, 46);
+    bar->resize(roomy - 6, 46);
     EXPECT_FALSE(bar->collectionsButton()->face().showLabel);
 }
 
@@ -290,4 +298,39 @@ TEST_F(FilterBarTest, KeepOnTopLightsThePipOnlyWhileThePanelHasTheKeyboard)
     EXPECT_TRUE(bar->searchField()->showsActiveIndicator());
     model->layers().setKeepWindowOpen(false);
     EXPECT_FALSE(bar->searchField()->showsActiveIndicator());
+}
+
+// The lit pip stands clear of the magnifying glass, at every interface scale: a run of the bar's background lies
+// between the pip's last coloured column and the glyph's first (centred in its slot it came within two points).
+TEST(SearchFieldPip, StandsClearOfTheGlyph)
+{
+    for (const double scale : {0.9, 1.0, 1.15}) {
+        QWidget window;
+        ViewEnvironment::setOverride(&window, [scale](ViewEnvironment& e) {
+            e.uiScale = scale;
+            e.reduceMotion = true;
+        });
+        window.resize(300, 46);
+        auto* field = new SearchField(&window);
+        field->setGeometry(0, 0, 300, 46);
+        field->setShowsActiveIndicator(true);
+        window.show();
+        QApplication::processEvents();
+        const QImage picture = field->grab().toImage();
+        const int row = picture.height() / 2;
+        const QColor background = picture.pixelColor(1, row);
+        // Columns from the left: the pip's, then background, then the glyph's (anything not background).
+        QList<bool> inked;
+        for (int x = 0; x < int(SearchField::kBarInset + SearchField::kGlyphSize * scale); ++x) {
+            bool any = false;
+            for (int y = row - 3; y <= row + 3; ++y)
+                any = any || picture.pixelColor(x, y) != background;
+            inked.append(any);
+        }
+        const qsizetype pipEnd = inked.indexOf(false, inked.indexOf(true));
+        const qsizetype glyphStart = inked.indexOf(true, pipEnd);
+        ASSERT_GT(pipEnd, 0) << scale;
+        ASSERT_GT(glyphStart, pipEnd) << scale;
+        EXPECT_GE(glyphStart - pipEnd, 4) << scale;
+    }
 }

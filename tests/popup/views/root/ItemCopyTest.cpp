@@ -73,7 +73,7 @@ TEST_F(ItemCopyTest, AnItemsCopyPutsALonePictureThereAsThePicture)
 TEST_F(ItemCopyTest, TheTileMenusCopyPutsThePictureThere)
 {
     auto* grid = new EntryGrid(model.get(), &settings);
-    grid->setCallbacks(root->listCallbacks());
+    grid->setCallbacks(root->gridCallbacks());
     root->setGrid(grid);
     settings.setGridViewEnabled(true);
     setHistory({picture("sunset", "sunset.png"), picture("harbour", "harbour.png")});

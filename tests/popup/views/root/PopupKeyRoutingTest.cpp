@@ -2,6 +2,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "core/keys/KeyIdentity.h"
 #include "platform/testing/LogCapture.h"
+#include "popup/model/MarksModel.h"
 #include "popup/model/PopupKeyResolver.h"
 #include "popup/views/root/PopupPointerHandler.h"
 
@@ -243,17 +244,136 @@ TEST_F(KeyRoutingTest, TheFieldsOwnEditingKeysNeverShadowAPopupChord)
             << name.toStdString();
 }
 
+// Ctrl+? pressed again over the open cheat sheet, as a keyboard sends it: Ctrl and Shift go down first, each a key
+// press of its own. They only start the chord; "any key closes the sheet" means the chord's own key.
+TEST_F(KeyRoutingTest, AModifierPressedOnItsOwnNeverActs)
+{
+    show();
+    key(Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier, "?");
+    ASSERT_TRUE(model->layers().cheatSheetOpen());
+    ASSERT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Essentials);
+
+    key(Qt::Key_Control, Qt::ControlModifier);
+    key(Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(model->layers().cheatSheetOpen()) << "a modifier closed the sheet";
+    key(Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier, "?");
+    EXPECT_TRUE(model->layers().cheatSheetOpen());
+    EXPECT_EQ(model->layers().cheatSheetTier(), CheatSheetTier::Full);
+
+    key(Qt::Key_Alt, Qt::AltModifier);
+    key(Qt::Key_Meta, Qt::MetaModifier);
+    EXPECT_TRUE(model->layers().cheatSheetOpen());
+    key(Qt::Key_X, Qt::NoModifier, "x");
+    EXPECT_FALSE(model->layers().cheatSheetOpen()) << "a key of its own still closes it";
+    EXPECT_TRUE(root->searchField()->text().isEmpty());
+}
+
+// Page Up and Page Down page as Ctrl+Up and Ctrl+Down do: ten rows on the list, the first or last tile in the grid;
+// with a modifier they are not the popup's.
+TEST_F(KeyRoutingTest, PageUpAndPageDownPageTheListAndTheGrid)
+{
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 15; ++i)
+        entries.append(item(QStringLiteral("item %1").arg(i)));
+    setHistory(entries);
+    show();
+    const auto selectedRow
+        = [&] { return model->selection().indexOfSelection(model->results().filteredEntries()).value_or(-1); };
+    const struct {
+        const char* name;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        qsizetype from;
+        qsizetype to;
+    } cases[] {
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, 0, 10},
+        {"Page Down near the end", Qt::Key_PageDown, Qt::NoModifier, 10, 14},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, 12, 2},
+        {"Page Up from the keypad", Qt::Key_PageUp, Qt::KeypadModifier, 12, 2},
+        {"Shift+Page Down", Qt::Key_PageDown, Qt::ShiftModifier, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->selection().setSelectedID(model->results().filteredEntries().at(c.from).id);
+        key(c.qtKey, c.modifiers);
+        EXPECT_EQ(selectedRow(), c.to);
+        EXPECT_TRUE(root->searchField()->text().isEmpty());
+    }
+
+    setHistory({item("sunset", false, ClipboardContentType::Image), item("harbour", false, ClipboardContentType::Image),
+        item("meadow", false, ClipboardContentType::Image)});
+    settings.setGridViewEnabled(true);
+    model->search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
+    drainMainThread();
+    ASSERT_TRUE(root->keyState().isGrid);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(selectedRow(), 2);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(selectedRow(), 0);
+}
+
+// Users search, then copy: with text typed but none of it selected, Ctrl+C copies the selected item as with an empty
+// field. Text selected in the field is copied by the field; Ctrl+X and Ctrl+A stay with it.
+TEST_F(KeyRoutingTest, CtrlCWithSearchTextCopiesTheItemUnlessTextIsSelectedInTheField)
+{
+    show();
+    key(Qt::Key_M, Qt::NoModifier, "m");
+    key(Qt::Key_M, Qt::NoModifier, "m");
+    ASSERT_EQ(selectedText(), "gamma");
+    log.lines.clear();
+    QGuiApplication::clipboard()->clear();
+
+    key(Qt::Key_C, Qt::ControlModifier, "\x03");
+    EXPECT_EQ(log.lines.value(0), "write(gamma)") << log.lines.join(u'|').toStdString();
+    EXPECT_EQ(root->searchField()->text(), "mm");
+
+    log.lines.clear();
+    root->searchField()->setSelection(0, 1);
+    key(Qt::Key_C, Qt::ControlModifier, "\x03");
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(u'|').toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "m");
+
+    key(Qt::Key_X, Qt::ControlModifier, "\x18");
+    EXPECT_EQ(root->searchField()->text(), "m") << "the field cut its selection";
+    EXPECT_EQ(history.entries().size(), 3) << "no item was deleted";
+    key(Qt::Key_A, Qt::ControlModifier, "\x01");
+    EXPECT_TRUE(root->searchField()->hasSelectedText());
+    EXPECT_FALSE(model->marks().hasMarks()) << "the field selected its text, not the items";
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(u'|').toStdString();
+}
+
+// Back on the list no control has the keyboard until the refocus, which waits for the page's transition: the first
+// key the popup does not claim takes the refocus, and reaches the field itself.
 TEST_F(KeyRoutingTest, TheFirstUnclaimedKeyTakesThePendingBackRefocus)
 {
     show();
-    root->searchField()->clearFocus();
-    root->state().pendingBackRefocus = true;
-    key(Qt::Key_Down);
-    EXPECT_TRUE(root->state().pendingBackRefocus) << "a claimed key leaves it";
-    key(Qt::Key_X, Qt::NoModifier, "x");
-    EXPECT_FALSE(root->state().pendingBackRefocus);
-    drainMainThread();
-    EXPECT_TRUE(root->searchField()->hasFocus());
+    const struct {
+        const char* name;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        QString typed;
+        ClipboardFilter filter;
+    } cases[] {
+        {"a letter types", Qt::Key_X, Qt::NoModifier, "x", "x", ClipboardFilter::all()},
+        {"a chord the field leaves alone acts", Qt::Key_T, Qt::ControlModifier, "\x14", "",
+            ClipboardFilter::ofKind(ClipboardContentType::Text)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->search().changeFilter(ClipboardFilter::all());
+        root->searchField()->clear();
+        root->searchField()->clearFocus();
+        root->state().pendingBackRefocus = true;
+        key(Qt::Key_Down);
+        EXPECT_TRUE(root->state().pendingBackRefocus) << "a claimed key leaves it";
+        key(c.qtKey, c.modifiers, c.text);
+        EXPECT_FALSE(root->state().pendingBackRefocus);
+        EXPECT_EQ(root->searchField()->text(), c.typed);
+        EXPECT_EQ(model->search().filter(), c.filter);
+        drainMainThread();
+        EXPECT_TRUE(root->searchField()->hasFocus());
+    }
 }
 
 TEST_F(KeyRoutingTest, InputMethodCompositionKeepsTheKeys)
@@ -334,6 +454,7 @@ public:
     void keyboardTakesOverFromPointer() override { takeovers += 1; }
     bool readOnlyTextHasSelection() const override { return false; }
     void copyReadOnlySelection() override { }
+    void focusSearchFieldNow() override { }
 };
 
 TEST(PopupKeyRouterTest, AReservedChordIsNotTriedAgainWithTheTypedCharacter)

@@ -33,17 +33,31 @@ void press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
     QCoreApplication::sendEvent(widget, &event);
 }
 
-QAction* actionTitled(QMenu* menu, const QString& prefix)
+QAction* actionTitled(QMenu* menu, const QString& title)
 {
     for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(prefix)) {
+        if (action->text() == title) {
             return action;
         }
     }
     return nullptr;
 }
 
-TEST(RowContextMenu, HintsAfterATabAndTheReturnRule)
+// What a screen reader reads of an item: its name and its shortcut.
+std::pair<QString, QString> spoken(QMenu* menu, QAction* action)
+{
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; element && i < element->childCount(); ++i) {
+        QAccessibleInterface* item = element->child(i);
+        if (item && item->object() == action)
+            return {item->text(QAccessible::Name), item->text(QAccessible::Accelerator)};
+    }
+    return {};
+}
+
+// An item's text is its title, which screen readers read as its name; its key is drawn after a tab as users read it
+// and is the item's shortcut for screen readers. The bare Return shows on Paste only while nothing is highlighted.
+TEST(RowContextMenu, ItemsAreNamedByTheirTitlesWithTheirKeysAsShortcutsAndTheReturnRule)
 {
     RowMenuTarget target;
     RowMenuConfiguration c;
@@ -55,28 +69,44 @@ TEST(RowContextMenu, HintsAfterATabAndTheReturnRule)
     c.onFocus = [&] { ++focuses; };
     target.update(c);
     std::unique_ptr<RowContextMenu> menu(target.buildMenu());
-    QAction* paste = actionTitled(menu.get(), "Paste\t");
-    ASSERT_NE(paste, nullptr);
-    EXPECT_EQ(paste->text(), QStringLiteral("Paste\t↵"));
-    EXPECT_EQ(actionTitled(menu.get(), "Copy as Plain")->text(), "Copy as Plain Text\tCtrl+Shift+C");
+    struct Item {
+        const char* title;
+        const char* drawn;
+        QKeySequence shortcut;
+    };
+    const QList<Item> items {
+        {"Paste", "Paste\t↵", QKeySequence(Qt::Key_Return)},
+        {"Copy as Plain Text", "Copy as Plain Text\tCtrl+Shift+C", QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
+        {"Open Details", "Open Details\tCtrl+D", QKeySequence(QStringLiteral("Ctrl+D"))},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.title);
+        QAction* action = actionTitled(menu.get(), QString::fromUtf8(item.title));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(menu->drawnText(action), QString::fromUtf8(item.drawn));
+        EXPECT_EQ(spoken(menu.get(), action),
+            std::pair(QString::fromUtf8(item.title), item.shortcut.toString(QKeySequence::PortableText)));
+    }
+    QAction* paste = actionTitled(menu.get(), "Paste");
     EXPECT_EQ(target.returnItem(), paste);
 
     menu->popup(QPoint(10, 10));
     EXPECT_EQ(focuses, 1);
     // Highlighting an item takes the Return hint away; leaving every item brings it back.
-    menu->setActiveAction(actionTitled(menu.get(), "Copy\t"));
+    menu->setActiveAction(actionTitled(menu.get(), "Copy"));
     menu->syncReturnHint();
-    EXPECT_EQ(paste->text(), QStringLiteral("Paste"));
+    EXPECT_EQ(menu->drawnText(paste), QStringLiteral("Paste"));
+    EXPECT_EQ(spoken(menu.get(), paste), std::pair(QStringLiteral("Paste"), QString()));
     menu->setActiveAction(nullptr);
     menu->syncReturnHint();
-    EXPECT_EQ(paste->text(), QStringLiteral("Paste\t↵"));
+    EXPECT_EQ(menu->drawnText(paste), QStringLiteral("Paste\t↵"));
 
     // Return with nothing highlighted pastes.
     press(menu.get(), Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_EQ(pastes, 1);
     EXPECT_FALSE(menu->isVisible());
 
-    // The hints stay live: Ctrl+C chooses Copy while the menu is open.
+    // The hints stay live: Ctrl+C chooses Copy, once, while the menu is open.
     menu.reset(target.buildMenu());
     menu->popup(QPoint(10, 10));
     press(menu.get(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
@@ -125,7 +155,7 @@ TEST(RowContextMenu, PopUpOpensTheTargetsMenuModallyAtThePointer)
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) {
-                seen << action->text().section(u'\t', 0, 0);
+                seen << action->text();
             }
         }
         menu->close();

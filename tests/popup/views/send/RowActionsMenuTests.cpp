@@ -34,9 +34,9 @@ protected:
     RowActionsMenuTest()
     {
         WebCommand::Desktop desktop;
-        desktop.openURL = [this](const QUrl& url) {
+        desktop.openURL = [this](const QUrl& url, std::function<void(bool)> done) {
             opened.append(url);
-            return true;
+            done(true);
         };
         web = std::make_unique<WebCommand>(*host, desktop);
         share = std::make_unique<ShareCommand>(*host, presenter, ShareCommand::LoadImage {});

@@ -3,6 +3,7 @@
 #include "platform/testing/LogCapture.h"
 #include "popup/views/send/SaveCommand.h"
 #include "popup/views/send/SaveDialogs.h"
+#include "ui/FileDialogPlaces.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -123,7 +124,9 @@ TEST_F(SaveCommandTest, SingleSaveThroughTheDialog)
     EXPECT_TRUE(dialogs.asked.first().startsWith("save:Note ")) << dialogs.asked.first().toStdString();
     EXPECT_EQ(dialogs.parents.first(), panel.get()) << "the dialog stays above the panel";
     EXPECT_EQ(readAll(target), "hello");
-    EXPECT_EQ(toast(), std::nullopt);
+    // The toast says where the file went: the dialog that showed it is gone.
+    EXPECT_EQ(toastText(), QStringLiteral("Saved to ") + QDir::cleanPath(target));
+    EXPECT_EQ(toast()->systemImage, "square.and.arrow.down");
 
     // One marked clip that is the active one also goes through the save dialog; it replaces the file.
     model->actionTargets().clearMarks();
@@ -133,6 +136,7 @@ TEST_F(SaveCommandTest, SingleSaveThroughTheDialog)
     EXPECT_EQ(readAll(target), "marked");
 
     // Cancelled: no toast, no log line, nothing written.
+    model->toasts().dismissToast();
     LogCapture logs;
     dialogs.fileAnswer.reset();
     save(text);
@@ -328,6 +332,22 @@ TEST_F(SaveCommandTest, TheDialogsStartInDownloadsElseHome)
         qputenv("XDG_CONFIG_HOME", oldConfig);
     EXPECT_EQ(startNoDownloads, QDir(home.path()).absolutePath());
     EXPECT_EQ(startWithDownloads, QDir(home.path() + "/Downloads").absolutePath());
+}
+
+// A save opens where the last save went, whatever dialog of another kind came between (an application chosen from
+// elsewhere), and both the single save and the folder save count as saves.
+TEST_F(SaveCommandTest, TheDialogsOpenWhereTheLastSaveWent)
+{
+    FileDialogPlaces::forgetAll();
+    QTemporaryDir lastSave;
+    QTemporaryDir applications;
+    FileDialogPlaces::remember(FileDialogPlaces::kClipSave, lastSave.path());
+    FileDialogPlaces::remember(FileDialogPlaces::kApplication, applications.path());
+    std::unique_ptr<QFileDialog> single(QtSaveDialogs::makeSaveDialog(panel.get(), "Note.txt"));
+    std::unique_ptr<QFileDialog> folder(QtSaveDialogs::makeFolderDialog(panel.get(), 2));
+    EXPECT_EQ(single->directory().absolutePath(), QDir(lastSave.path()).absolutePath());
+    EXPECT_EQ(folder->directory().absolutePath(), QDir(lastSave.path()).absolutePath());
+    FileDialogPlaces::forgetAll();
 }
 
 } // namespace

@@ -200,11 +200,22 @@ TEST(ShareServicesTest, EmailStagesImagesAndStartsXdgEmailWithoutAShell)
     EXPECT_EQ(flow, (QList<bool> {true, false, true, false}));
     EXPECT_EQ(shared, 1);
 
-    // Without a mail handler the picker does not list it.
+    // Without a mail handler the picker cannot send by email, and says what it needs in its place.
     hasHandler = false;
     auto withoutHandler = std::make_shared<EmailShareService>(desktop);
     ASSERT_TRUE(waitUntil([&withoutHandler] { return withoutHandler->probeAnswered(); }));
     EXPECT_FALSE(withoutHandler->isAvailable(bundle));
+    auto copy = std::make_shared<CopyShareService>([](const QList<BulkPasteboardObject>&) {});
+    SharePresenter plain({copy, withoutHandler});
+    SharePicker* noMail = plain.makePicker(bundle, nullptr, [] {});
+    const QList<QAction*> entries = noMail->menu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), "Copy");
+    EXPECT_TRUE(entries[0]->isEnabled());
+    EXPECT_EQ(entries[1]->text(), "Email needs a mail program");
+    EXPECT_FALSE(entries[1]->isEnabled());
+    noMail->finish(nullptr);
+    EXPECT_EQ(starts.size(), 2) << "nothing was sent";
 }
 
 } // namespace

@@ -77,9 +77,9 @@ protected:
     {
         if (!m_command) {
             WebCommand::Desktop desktop;
-            desktop.openURL = [this](const QUrl& url) {
+            desktop.openURL = [this](const QUrl& url, std::function<void(bool)> done) {
                 opened.append(url);
-                return true;
+                done(applicationTakesIt);
             };
             desktop.reveal = [this](const QUrl& url) { revealed.append(url); };
             m_command = std::make_unique<WebCommand>(*host, desktop);
@@ -100,6 +100,8 @@ protected:
 
     QList<QUrl> opened;
     QList<QUrl> revealed;
+    // What the desktop's opener answers: whether an application took the address.
+    bool applicationTakesIt = true;
     std::unique_ptr<WebCommand> m_command;
 };
 
@@ -121,6 +123,7 @@ TEST_F(WebCommandTest, EachKindOpensSearchesOrRevealsAndTheOpeningClosesThePopup
         QList<QUrl> revealed;
         QString toast;
         bool hides;
+        bool noApplication = false;
     } cases[] = {
         {"text, engine off: nothing", WebSearchEngine::Off, false, item("hello"), {}, {}, {}, false},
         {"link, engine off: still opens", WebSearchEngine::Off, false,
@@ -147,6 +150,12 @@ TEST_F(WebCommandTest, EachKindOpensSearchesOrRevealsAndTheOpeningClosesThePopup
         {"keep on top: stays open", WebSearchEngine::DuckDuckGo, true,
             item("https://example.com/b", false, ClipboardContentType::Link), {QUrl("https://example.com/b")}, {}, {},
             false},
+        // The opener started but nothing took the address: no browser on this desktop.
+        {"link, no application: the popup stays and says so", WebSearchEngine::DuckDuckGo, false,
+            item("https://example.com/c", false, ClipboardContentType::Link), {QUrl("https://example.com/c")}, {},
+            "No application could open the link", false, true},
+        {"search, no application: the same", WebSearchEngine::DuckDuckGo, false, item("words"),
+            {QUrl("https://duckduckgo.com/?q=words")}, {}, "No application could open the link", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +165,7 @@ TEST_F(WebCommandTest, EachKindOpensSearchesOrRevealsAndTheOpeningClosesThePopup
         revealed.clear();
         settings.setWebSearchEngine(c.engine);
         model->layers().applyKeepWindowOpen(c.keepOnTop);
+        applicationTakesIt = !c.noApplication;
         searchWeb(c.entry);
         // The file: link must not even reach the opener: only http, https and mailto do.
         EXPECT_EQ(opened, c.opened);

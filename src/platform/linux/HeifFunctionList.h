@@ -1,0 +1,20 @@
+// The functions HeifFunctions finds in libheif; included where the list is expanded.
+// NOLINTBEGIN
+TOVANEL_HEIF_FUNCTION(heif_init)
+TOVANEL_HEIF_FUNCTION(heif_context_alloc)
+TOVANEL_HEIF_FUNCTION(heif_context_free)
+TOVANEL_HEIF_FUNCTION(heif_context_read_from_memory_without_copy)
+TOVANEL_HEIF_FUNCTION(heif_context_get_primary_image_handle)
+TOVANEL_HEIF_FUNCTION(heif_image_handle_get_width)
+TOVANEL_HEIF_FUNCTION(heif_image_handle_get_height)
+TOVANEL_HEIF_FUNCTION(heif_image_handle_has_alpha_channel)
+TOVANEL_HEIF_FUNCTION(heif_image_handle_is_premultiplied_alpha)
+TOVANEL_HEIF_FUNCTION(heif_image_handle_release)
+TOVANEL_HEIF_FUNCTION(heif_decoding_options_alloc)
+TOVANEL_HEIF_FUNCTION(heif_decoding_options_free)
+TOVANEL_HEIF_FUNCTION(heif_decode_image)
+TOVANEL_HEIF_FUNCTION(heif_image_get_width)
+TOVANEL_HEIF_FUNCTION(heif_image_get_height)
+TOVANEL_HEIF_FUNCTION(heif_image_get_plane_readonly)
+TOVANEL_HEIF_FUNCTION(heif_image_release)
+// NOLINTEND

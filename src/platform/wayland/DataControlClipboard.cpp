@@ -1,0 +1,656 @@
+#include "platform/wayland/DataControlClipboard.h"
+
+#include "platform/Log.h"
+#include "platform/PasteboardTypes.h"
+#include "platform/linux/PasteboardTargetTable.h"
+#include "platform/linux/SelectionReadAhead.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+namespace tovanel {
+
+namespace {
+
+const log::Logger& logger()
+{
+    static const log::Logger instance(QStringLiteral("pasteboard"));
+    return instance;
+}
+
+// Reads of the copy being read that may be on their way at once. The essential types are asked for together; the
+// others one at a time, so that the read-ahead budget is passed by one read at most.
+constexpr int kReadsInFlight = 8;
+// Transfers running at once, of all copies.
+constexpr std::size_t kMaxReads = 16;
+// What one read from a pipe takes at most.
+constexpr qsizetype kChunkBytes = 64 * 1024;
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(strerror(errno));
+}
+
+// Each offered type once, in the owner's order, meta targets left out, cut to the limit with the known ones first.
+QStringList consideredTypes(const QStringList& offered, int limit)
+{
+    static const QSet<QString> known(target_table::knownTargets().cbegin(), target_table::knownTargets().cend());
+    QSet<QString> seen;
+    QStringList unique;
+    for (const QString& type : offered) {
+        if (!target_table::isMetaTarget(type) && !seen.contains(type)) {
+            seen.insert(type);
+            unique.append(type);
+        }
+    }
+    return selection_read_ahead::withinLimit<QString>(
+        unique, [](const QString& type) { return known.contains(type); }, limit);
+}
+
+} // namespace
+
+DataControlClipboard::DataControlClipboard(const DataControlProtocol& protocol, WaylandGlobal manager,
+    WaylandGlobal seat, Options options, SelectionWorkerCallbacks callbacks)
+    : m_protocol(protocol)
+    , m_managerGlobal(std::move(manager))
+    , m_seatGlobal(std::move(seat))
+    , m_options(options)
+    , m_callbacks(std::move(callbacks))
+    , m_replaced(ReplacedCopies::Reads {
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { return readsFor(snapshot); },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type) {
+                         return std::any_of(m_reads.cbegin(), m_reads.cend(),
+                             [&](const Read& read) { return read.job.snapshot == snapshot && read.job.type == type; });
+                     },
+                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) {
+                         std::erase_if(m_reads, [&](const Read& read) {
+                             if (read.job.snapshot != snapshot) {
+                                 return false;
+                             }
+                             m_connection->unwatch(read.fd);
+                             close(read.fd);
+                             return true;
+                         });
+                     },
+                 },
+          m_callbacks)
+{ }
+
+DataControlClipboard::~DataControlClipboard() = default;
+
+void DataControlClipboard::attached(WaylandConnection& connection)
+{
+    m_connection = &connection;
+    m_manager = connection.bind(m_managerGlobal, m_protocol.manager);
+    m_seat = connection.bind(m_seatGlobal, &wl_seat_interface);
+    m_device = m_protocol.getDataDevice(m_manager, m_seat);
+    static const DataControlProtocol::DeviceListener listener {
+        &DataControlClipboard::onDataOffer,
+        &DataControlClipboard::onSelection,
+        &DataControlClipboard::onFinished,
+        &DataControlClipboard::onPrimarySelection,
+    };
+    DataControlProtocol::listen(m_device, listener, this);
+    m_available = true;
+    logger().info(QStringLiteral("the clipboard follows the compositor's selection through %1")
+                      .arg(QString::fromLatin1(m_protocol.name)));
+}
+
+void DataControlClipboard::detaching()
+{
+    m_available = false;
+    for (const Read& read : m_reads) {
+        m_connection->unwatch(read.fd);
+        close(read.fd);
+    }
+    m_reads.clear();
+    supersedeCopy(false);
+    // The application quits: nothing is lost to a faster copy.
+    m_replaced.finishAll();
+    for (const Serve& serve : m_serving) {
+        m_connection->unwatch(serve.fd);
+        close(serve.fd);
+    }
+    m_serving.clear();
+    destroyOffer(m_selectionOffer);
+    destroyOffer(m_primaryOffer);
+    for (auto it = m_announced.begin(); it != m_announced.end(); ++it) {
+        m_protocol.destroyOffer(it.key());
+    }
+    m_announced.clear();
+    // What we own goes with our source: the selection empties, as when any client that set it quits.
+    destroySource();
+    if (m_device != nullptr) {
+        m_protocol.destroyDevice(m_device);
+        m_device = nullptr;
+    }
+    if (m_manager != nullptr) {
+        m_protocol.destroyManager(m_manager);
+        m_manager = nullptr;
+    }
+    if (m_seat != nullptr) {
+        wl_proxy_destroy(m_seat);
+        m_seat = nullptr;
+    }
+}
+
+// --- The selection ---
+
+void DataControlClipboard::onDataOffer(void* data, wl_proxy*, wl_proxy* offer)
+{
+    auto* self = static_cast<DataControlClipboard*>(data);
+    static const DataControlProtocol::OfferListener listener {&DataControlClipboard::onOfferType};
+    DataControlProtocol::listen(offer, listener, self);
+    self->m_announced.insert(offer, {});
+}
+
+void DataControlClipboard::onOfferType(void* data, wl_proxy* offer, const char* mimeType)
+{
+    auto* self = static_cast<DataControlClipboard*>(data);
+    const auto found = self->m_announced.find(offer);
+    // A generous bound on what is kept of a hostile list: the limit applies once the selection names the offer.
+    if (found != self->m_announced.end() && found->size() < 16 * self->m_options.maxOfferedTargets) {
+        found->append(QString::fromUtf8(mimeType));
+    }
+}
+
+void DataControlClipboard::onSelection(void* data, wl_proxy*, wl_proxy* offer)
+{
+    static_cast<DataControlClipboard*>(data)->selectionChanged(offer);
+}
+
+void DataControlClipboard::onPrimarySelection(void* data, wl_proxy*, wl_proxy* offer)
+{
+    // Capture follows the clipboard only; the primary selection's offers are let go.
+    auto* self = static_cast<DataControlClipboard*>(data);
+    if (offer != nullptr) {
+        self->m_announced.remove(offer);
+    }
+    if (self->m_primaryOffer != offer) {
+        self->destroyOffer(self->m_primaryOffer);
+        self->m_primaryOffer = offer;
+    }
+}
+
+void DataControlClipboard::onFinished(void* data, wl_proxy*)
+{
+    auto* self = static_cast<DataControlClipboard*>(data);
+    logger().error(QStringLiteral("the compositor ended the clipboard's data device: copies are no longer seen"));
+    self->m_available = false;
+    self->m_protocol.destroyDevice(self->m_device);
+    self->m_device = nullptr;
+}
+
+void DataControlClipboard::destroyOffer(wl_proxy*& offer)
+{
+    if (offer != nullptr) {
+        m_protocol.destroyOffer(offer);
+        offer = nullptr;
+    }
+}
+
+bool DataControlClipboard::isOwnEcho(const QStringList& mimeTypes) const
+{
+    // Our source holds the selection until it hears `cancelled`, which the compositor sends before it announces the
+    // selection that replaces it: a selection with our types while our source holds is our own write.
+    if (m_source == nullptr || m_sourceCancelled) {
+        return false;
+    }
+    const QSet<QString> offered(mimeTypes.cbegin(), mimeTypes.cend());
+    const QSet<QString> ours(m_sourceTypes.cbegin(), m_sourceTypes.cend());
+    return offered == ours;
+}
+
+void DataControlClipboard::selectionChanged(wl_proxy* offer)
+{
+    const bool initial = !m_sawFirstSelection;
+    m_sawFirstSelection = true;
+    const QStringList mimeTypes = offer != nullptr ? m_announced.take(offer) : QStringList();
+    if (offer != m_selectionOffer) {
+        destroyOffer(m_selectionOffer);
+        m_selectionOffer = offer;
+    }
+    if (offer != nullptr && isOwnEcho(mimeTypes)) {
+        return; // our own write: counted when it was made
+    }
+    m_copyInitial = initial;
+    newCopy(offer, mimeTypes);
+}
+
+void DataControlClipboard::newCopy(wl_proxy* offer, const QStringList& mimeTypes)
+{
+    supersedeCopy(true);
+    m_copy = std::make_shared<SelectionSnapshot>(m_nextSerial++);
+    m_copyEpoch = m_epoch;
+    m_copyPublished = false;
+    if (offer == nullptr || mimeTypes.isEmpty()) {
+        // An empty selection (or one without a type to ask for).
+        publishTypes();
+        settle(m_copy);
+        return;
+    }
+    const QList<OfferedType> offered
+        = target_table::typesForTargets(consideredTypes(mimeTypes, m_options.maxOfferedTargets));
+    bool hasHint = false;
+    {
+        std::lock_guard lock(m_copy->mutex);
+        m_copy->entries = selection_read_ahead::entriesFor(offered);
+        hasHint = selection_read_ahead::hasKdeHint(m_copy->entries);
+    }
+    if (hasHint) {
+        // The hint decides whether the copy is concealed, which must be known with the types.
+        m_kdeHintPending = true;
+        m_jobs.push_front(Job {m_copy, QString(pasteboard_type::kKdePasswordManagerHint), false});
+        pump();
+        return;
+    }
+    publishTypes();
+}
+
+void DataControlClipboard::publishTypes()
+{
+    const std::shared_ptr<SelectionSnapshot> snapshot = m_copy;
+    m_copyPublished = true;
+    m_callbacks.typesKnown(snapshot, m_copyEpoch, m_copyInitial);
+    QStringList order;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        order = selection_read_ahead::order(snapshot->entries);
+    }
+    m_readAheadLeft = static_cast<int>(order.size());
+    for (const QString& type : order) {
+        m_jobs.push_back(Job {snapshot, type, true});
+    }
+    if (m_readAheadLeft == 0) {
+        settle(snapshot);
+        return;
+    }
+    pump();
+}
+
+void DataControlClipboard::settle(const std::shared_ptr<SelectionSnapshot>& snapshot)
+{
+    if (selection_read_ahead::settle(*snapshot)) {
+        m_callbacks.settled(snapshot);
+    }
+}
+
+void DataControlClipboard::readAheadEnded(const Job& job)
+{
+    if (job.snapshot != m_copy) {
+        return;
+    }
+    selection_read_ahead::unqueue(*job.snapshot, job.type);
+    if (--m_readAheadLeft <= 0) {
+        m_readAheadLeft = 0;
+        settle(job.snapshot);
+    }
+}
+
+void DataControlClipboard::fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)
+{
+    if (snapshot != m_copy || m_selectionOffer == nullptr) {
+        selection_read_ahead::failRead(*snapshot, type);
+        return;
+    }
+    // Asked for by a waiting reader: ahead of the read-ahead.
+    m_jobs.push_front(Job {snapshot, type, false});
+    pump();
+}
+
+// --- Replaced copies ---
+
+void DataControlClipboard::supersedeCopy(bool lossCounts)
+{
+    m_jobs.clear();
+    m_readAheadLeft = 0;
+    m_kdeHintPending = false;
+    if (!m_copy) {
+        return;
+    }
+    m_replaced.add(std::move(m_copy), m_copyPublished, lossCounts);
+    m_copy.reset();
+}
+
+int DataControlClipboard::readsFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const
+{
+    return static_cast<int>(std::count_if(
+        m_reads.cbegin(), m_reads.cend(), [&](const Read& read) { return read.job.snapshot == snapshot; }));
+}
+
+// --- Reads ---
+
+bool DataControlClipboard::mayStart(const Job& job) const
+{
+    if (m_reads.size() >= kMaxReads || readsFor(job.snapshot) >= kReadsInFlight) {
+        return false;
+    }
+    if (!job.readAhead || selection_read_ahead::isEssential(job.type)) {
+        return true;
+    }
+    return std::none_of(m_reads.cbegin(), m_reads.cend(), [&](const Read& read) {
+        return read.job.snapshot == job.snapshot && read.job.readAhead
+            && !selection_read_ahead::isEssential(read.job.type);
+    });
+}
+
+bool DataControlClipboard::skipOverBudget(const Job& job)
+{
+    return selection_read_ahead::overBudget(*job.snapshot, job.type, m_options.readAheadBudget);
+}
+
+void DataControlClipboard::pump()
+{
+    // Started in queue order, each as soon as it may: a read held back (see mayStart) lets later ones pass.
+    for (auto next = m_jobs.begin(); next != m_jobs.end();) {
+        if (!mayStart(*next)) {
+            ++next;
+            continue;
+        }
+        Job job = std::move(*next);
+        next = m_jobs.erase(next);
+        if (job.readAhead && skipOverBudget(job)) {
+            readAheadEnded(job);
+            continue;
+        }
+        QString target;
+        {
+            std::lock_guard lock(job.snapshot->mutex);
+            const auto entry = std::find_if(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
+                [&](const SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
+            if (entry != job.snapshot->entries.cend() && entry->state != SelectionSnapshot::State::Ready) {
+                target = entry->form.target;
+            }
+        }
+        if (target.isEmpty()) {
+            if (job.readAhead) {
+                readAheadEnded(job);
+            }
+            continue;
+        }
+        startRead(std::move(job), target);
+        // The list may have changed under the read's failure: start over from the front.
+        next = m_jobs.begin();
+    }
+}
+
+void DataControlClipboard::startRead(Job job, const QString& target)
+{
+    int fds[2] = {-1, -1};
+    // Only our end reads without blocking: the source writes to its end as it would to any pipe, and a source that
+    // met EAGAIN there would end the transfer cut short.
+    if (job.snapshot != m_copy || m_selectionOffer == nullptr || pipe2(fds, O_CLOEXEC) != 0
+        || fcntl(fds[0], F_SETFL, O_NONBLOCK) != 0) {
+        if (fds[0] >= 0) {
+            close(fds[0]);
+            close(fds[1]);
+        }
+        jobDone(job, selection_read_ahead::ReadOutcome::unreadable, {},
+            job.snapshot != m_copy || m_selectionOffer == nullptr ? QStringLiteral("the copy was replaced")
+                                                                  : QStringLiteral("pipe: %1").arg(errnoText()));
+        return;
+    }
+    // libwayland passes a duplicate of the descriptor with the request: ours goes at once, so that the source's
+    // close ends the read.
+    m_protocol.receive(m_selectionOffer, target.toUtf8().constData(), fds[1]);
+    close(fds[1]);
+    const int fd = fds[0];
+    m_reads.push_back(
+        Read {std::move(job), fd, {}, Clock::now() + std::chrono::milliseconds(m_options.responseTimeoutMs)});
+    m_connection->watch(fd, POLLIN, [this, fd](short) { readReady(fd); });
+}
+
+void DataControlClipboard::readReady(int fd)
+{
+    const auto found = std::find_if(m_reads.begin(), m_reads.end(), [fd](const Read& read) { return read.fd == fd; });
+    if (found == m_reads.end()) {
+        return;
+    }
+    for (;;) {
+        char buffer[kChunkBytes];
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            if (found->data.size() + count > m_options.maxTransferBytes) {
+                endRead(fd, selection_read_ahead::ReadOutcome::tooLarge,
+                    QStringLiteral("more than %1 bytes").arg(m_options.maxTransferBytes));
+                return;
+            }
+            found->data.append(buffer, count);
+            found->deadline = Clock::now() + std::chrono::milliseconds(m_options.responseTimeoutMs);
+            continue;
+        }
+        if (count == 0) {
+            endRead(fd, selection_read_ahead::ReadOutcome::ready, {});
+            return;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN) {
+            endRead(fd, selection_read_ahead::ReadOutcome::unreadable, QStringLiteral("read: %1").arg(errnoText()));
+        }
+        return;
+    }
+}
+
+void DataControlClipboard::endRead(int fd, selection_read_ahead::ReadOutcome outcome, const QString& reason)
+{
+    const auto found = std::find_if(m_reads.begin(), m_reads.end(), [fd](const Read& read) { return read.fd == fd; });
+    if (found == m_reads.end()) {
+        return;
+    }
+    m_connection->unwatch(fd);
+    close(fd);
+    const Job job = std::move(found->job);
+    const QByteArray data = std::move(found->data);
+    m_reads.erase(found);
+    jobDone(job, outcome, data, reason);
+    if (job.snapshot != m_copy) {
+        m_replaced.readEnded(job.snapshot);
+    }
+    pump();
+}
+
+void DataControlClipboard::jobDone(
+    const Job& job, selection_read_ahead::ReadOutcome outcome, const QByteArray& data, const QString& reason)
+{
+    using selection_read_ahead::ReadOutcome;
+    const bool sourceUnresponsive = outcome == ReadOutcome::unreadable;
+    selection_read_ahead::recordRead(*job.snapshot, job.type, outcome, data, reason);
+
+    if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_copy) {
+        m_kdeHintPending = false;
+        {
+            std::lock_guard lock(job.snapshot->mutex);
+            selection_read_ahead::applyKdeHint(job.snapshot->entries, outcome == ReadOutcome::ready, data);
+        }
+        publishTypes();
+        return;
+    }
+    if (sourceUnresponsive && job.snapshot == m_copy && m_readAheadLeft > 0) {
+        // A source that let one read time out is not waited for again: the rest of the read-ahead fails at once, and
+        // reads asked for later try again.
+        std::erase_if(m_jobs, [&](const Job& queued) {
+            if (queued.snapshot != job.snapshot || !queued.readAhead) {
+                return false;
+            }
+            selection_read_ahead::failRead(*queued.snapshot, queued.type);
+            --m_readAheadLeft;
+            return true;
+        });
+    }
+    if (job.readAhead) {
+        readAheadEnded(job);
+    }
+}
+
+std::optional<WaylandConnection::Clock::time_point> DataControlClipboard::nextDeadline() const
+{
+    std::optional<Clock::time_point> earliest;
+    for (const Read& read : m_reads) {
+        if (!earliest || read.deadline < *earliest) {
+            earliest = read.deadline;
+        }
+    }
+    for (const Serve& serve : m_serving) {
+        if (!earliest || serve.deadline < *earliest) {
+            earliest = serve.deadline;
+        }
+    }
+    return earliest;
+}
+
+void DataControlClipboard::handleDeadline(Clock::time_point now)
+{
+    QList<int> lateReads;
+    for (const Read& read : m_reads) {
+        if (read.deadline <= now) {
+            lateReads.append(read.fd);
+        }
+    }
+    for (const int fd : lateReads) {
+        endRead(fd, selection_read_ahead::ReadOutcome::unreadable,
+            QStringLiteral("no data within %1 ms").arg(m_options.responseTimeoutMs));
+    }
+    QList<int> lateServes;
+    for (const Serve& serve : m_serving) {
+        if (serve.deadline <= now) {
+            lateServes.append(serve.fd);
+        }
+    }
+    for (const int fd : lateServes) {
+        logger().notice(
+            QStringLiteral("a client did not take our clipboard data within %1 ms").arg(m_options.transferTimeoutMs));
+        endServe(fd, false);
+    }
+}
+
+// --- Our own writes ---
+
+void DataControlClipboard::destroySource()
+{
+    if (m_source != nullptr) {
+        m_protocol.destroySource(m_source);
+        m_source = nullptr;
+    }
+    m_sourceCancelled = false;
+}
+
+void DataControlClipboard::own(const PasteboardItemData& item, quint64 epoch)
+{
+    m_epoch = epoch;
+    // The copy shown until now is replaced by ours: its reads that are on their way still end.
+    supersedeCopy(false);
+    if (m_device == nullptr) {
+        logger().failed(QStringLiteral("clipboard write"), QStringLiteral("the data device is gone"));
+        return;
+    }
+    destroySource();
+    m_ownItem = item;
+    m_sourceTypes.clear();
+    m_sourceForms.clear();
+    for (const PasteboardTypeData& representation : item) {
+        for (const TargetForm& form : target_table::targetsForType(representation.type)) {
+            if (!m_sourceForms.contains(form.target)) {
+                m_sourceForms.insert(form.target, {representation.type, form.encoding});
+                m_sourceTypes.append(form.target);
+            }
+        }
+    }
+    m_source = m_protocol.createDataSource(m_manager);
+    static const DataControlProtocol::SourceListener listener {
+        &DataControlClipboard::onSend,
+        &DataControlClipboard::onCancelled,
+    };
+    DataControlProtocol::listen(m_source, listener, this);
+    for (const QString& type : m_sourceTypes) {
+        m_protocol.offer(m_source, type.toUtf8().constData());
+    }
+    m_protocol.setSelection(m_device, m_source);
+}
+
+void DataControlClipboard::onCancelled(void* data, wl_proxy* source)
+{
+    auto* self = static_cast<DataControlClipboard*>(data);
+    if (source == self->m_source) {
+        // Kept until our next write: an echo of ours is told from another client's copy by it.
+        self->m_sourceCancelled = true;
+        return;
+    }
+    self->m_protocol.destroySource(source);
+}
+
+void DataControlClipboard::onSend(void* data, wl_proxy* source, const char* mimeType, int32_t fd)
+{
+    auto* self = static_cast<DataControlClipboard*>(data);
+    const QString target = QString::fromUtf8(mimeType);
+    const auto form = self->m_sourceForms.constFind(target);
+    if (source != self->m_source || form == self->m_sourceForms.cend()) {
+        close(fd);
+        return;
+    }
+    QByteArray bytes;
+    for (const PasteboardTypeData& representation : self->m_ownItem) {
+        if (representation.type == form->first) {
+            bytes = target_table::toTargetBytes(form->second, representation.data);
+            break;
+        }
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    self->m_serving.push_back(Serve {fd, std::move(bytes), 0, self->m_epoch,
+        Clock::now() + std::chrono::milliseconds(self->m_options.transferTimeoutMs)});
+    self->m_connection->watch(fd, POLLOUT, [self, fd](short) { self->serveReady(fd); });
+}
+
+void DataControlClipboard::serveReady(int fd)
+{
+    const auto found
+        = std::find_if(m_serving.begin(), m_serving.end(), [fd](const Serve& serve) { return serve.fd == fd; });
+    if (found == m_serving.end()) {
+        return;
+    }
+    while (found->written < found->bytes.size()) {
+        const ssize_t count = ::write(fd, found->bytes.constData() + found->written,
+            static_cast<size_t>(std::min<qsizetype>(kChunkBytes, found->bytes.size() - found->written)));
+        if (count > 0) {
+            found->written += count;
+            found->deadline = Clock::now() + std::chrono::milliseconds(m_options.transferTimeoutMs);
+            continue;
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0 && errno == EAGAIN) {
+            return;
+        }
+        // The reader went away (EPIPE) or the descriptor failed.
+        endServe(fd, false);
+        return;
+    }
+    endServe(fd, true);
+}
+
+void DataControlClipboard::endServe(int fd, bool complete)
+{
+    const auto found
+        = std::find_if(m_serving.begin(), m_serving.end(), [fd](const Serve& serve) { return serve.fd == fd; });
+    if (found == m_serving.end()) {
+        return;
+    }
+    const quint64 epoch = found->epoch;
+    m_connection->unwatch(fd);
+    close(fd);
+    m_serving.erase(found);
+    if (complete && m_callbacks.ownDataServed) {
+        m_callbacks.ownDataServed(epoch);
+    }
+}
+
+} // namespace tovanel

@@ -1,0 +1,214 @@
+#include "platform/wayland/WaylandPasteboard.h"
+
+#include "FakeCompositor.h"
+#include "app/AppTestSupport.h"
+#include "platform/PasteboardTypes.h"
+#include "platform/wayland/WaylandConnection.h"
+
+#include <gtest/gtest.h>
+
+namespace tovanel {
+namespace {
+
+using testing::FakeCompositor;
+using Offer = FakeCompositor::Offer;
+using namespace pasteboard_type;
+
+// Both data-control families, which the clipboard speaks alike.
+class WaylandPasteboardTest : public ::testing::TestWithParam<bool> {
+protected:
+    FakeCompositor::Globals globals() const
+    {
+        FakeCompositor::Globals globals;
+        globals.extDataControl = GetParam();
+        globals.wlrDataControl = !GetParam();
+        return globals;
+    }
+
+    // A pasteboard on a fresh compositor, with the limits given.
+    void start(const WaylandPasteboard::Options& options = {})
+    {
+        compositor = std::make_unique<FakeCompositor>(globals());
+        connection = std::make_unique<WaylandConnection>(compositor->socketPath());
+        ASSERT_TRUE(connection->isOpen()) << connection->failure().toStdString();
+        const WaylandRoads roads = WaylandRoads::choose(connection->globals());
+        ASSERT_EQ(roads.clipboard,
+            GetParam() ? WaylandRoads::Clipboard::extDataControl : WaylandRoads::Clipboard::wlrDataControl);
+        pasteboard = std::make_unique<WaylandPasteboard>(*connection, roads, options);
+        ASSERT_TRUE(testing::waitUntil([&] { return pasteboard->isConnected() && compositor->dataDevices() == 1; }));
+    }
+
+    // Waits until the copy with this text is shown, read ahead.
+    bool shows(const QByteArray& text)
+    {
+        return testing::waitUntil([&] {
+            const Pasteboard::ReadResult read = pasteboard->itemData(0, QString(kString));
+            return read.ok() && read.value() == text;
+        });
+    }
+
+    void TearDown() override
+    {
+        pasteboard.reset();
+        connection.reset();
+        compositor.reset();
+    }
+
+    std::unique_ptr<FakeCompositor> compositor;
+    std::unique_ptr<WaylandConnection> connection;
+    std::unique_ptr<WaylandPasteboard> pasteboard;
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, WaylandPasteboardTest, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& family) { return family.param ? "ext" : "wlr"; });
+
+TEST_P(WaylandPasteboardTest, AnotherClientsCopyIsReadAheadAsTheTypesCaptureKnows)
+{
+    start();
+    const qint64 atStart = pasteboard->changeCount();
+    // Larger than a pipe holds: its source writes it in many turns.
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300 * 1024, 'p');
+    compositor->offerCopy({{QStringLiteral("text/plain;charset=utf-8"), "hello from a native window"},
+        {QStringLiteral("UTF8_STRING"), "hello from a native window"}, {QStringLiteral("image/png"), png},
+        {QStringLiteral("text/html"), "<b>hello</b>"}, {QStringLiteral("application/x-private"), "own"}});
+    ASSERT_TRUE(shows("hello from a native window"));
+    EXPECT_GT(pasteboard->changeCount(), atStart);
+    EXPECT_EQ(pasteboard->itemTypes(0),
+        (QStringList {QString(kString), QString(kPNG), QString(kHTML), QStringLiteral("application/x-private")}));
+    EXPECT_EQ(pasteboard->itemData(0, QString(kString)).value(), QByteArray("hello from a native window"));
+    EXPECT_EQ(pasteboard->itemData(0, QString(kPNG)).value(), png);
+    EXPECT_EQ(pasteboard->itemData(0, QString(kHTML)).value(), QByteArray("<b>hello</b>"));
+    // The text was asked for once, under its best name: not once more for each of its aliases.
+    EXPECT_EQ(compositor->receivedRequests().count(QStringLiteral("text/plain;charset=utf-8")), 0);
+    EXPECT_EQ(compositor->receivedRequests().count(QStringLiteral("UTF8_STRING")), 1);
+
+    // An empty selection is a change too, with nothing in it.
+    const qint64 beforeClear = pasteboard->changeCount();
+    compositor->clearSelection();
+    ASSERT_TRUE(testing::waitUntil([&] { return pasteboard->changeCount() > beforeClear; }));
+    EXPECT_EQ(pasteboard->itemCount(), 0);
+}
+
+TEST_P(WaylandPasteboardTest, WhatIsOnTheClipboardAtStartIsNoChange)
+{
+    compositor = std::make_unique<FakeCompositor>(globals());
+    compositor->offerCopy({{QStringLiteral("text/plain"), "there before us"}});
+    connection = std::make_unique<WaylandConnection>(compositor->socketPath());
+    pasteboard = std::make_unique<WaylandPasteboard>(*connection, WaylandRoads::choose(connection->globals()));
+    const qint64 atStart = pasteboard->changeCount();
+    ASSERT_TRUE(shows("there before us"));
+    EXPECT_EQ(pasteboard->changeCount(), atStart);
+}
+
+TEST_P(WaylandPasteboardTest, OffersAreReadWithinTheBoundsOfTheX11Clipboard)
+{
+    WaylandPasteboard::Options options;
+    options.transfers.maxTransferBytes = 64 * 1024;
+    options.transfers.responseTimeoutMs = 300;
+    options.transfers.maxOfferedTargets = 4;
+    start(options);
+
+    // Larger than the largest answer: that type is dropped, the rest of the copy stays.
+    compositor->offerCopy({{QStringLiteral("text/plain"), "beside a large picture"},
+        {QStringLiteral("image/png"), QByteArray(64 * 1024 + 1, 'p')}});
+    ASSERT_TRUE(shows("beside a large picture"));
+    const Pasteboard::ReadResult large = pasteboard->itemData(0, QString(kPNG));
+    ASSERT_FALSE(large.ok()) << "read " << (large.ok() ? large.value().size() : -1) << " bytes";
+    EXPECT_EQ(large.error(), Pasteboard::ReadError::NoData);
+
+    // A source that never answers one type holds the copy up for the response limit only, and the next copy reads.
+    compositor->offerCopy({{QStringLiteral("text/plain"), "beside a stuck type"},
+        {QStringLiteral("text/html"), {}, Offer::Serving::stalls}});
+    ASSERT_TRUE(shows("beside a stuck type"));
+    EXPECT_EQ(pasteboard->itemData(0, QString(kHTML)).error(), Pasteboard::ReadError::Unreadable);
+    compositor->offerCopy({{QStringLiteral("text/plain"), "after the stuck one"}});
+    ASSERT_TRUE(shows("after the stuck one"));
+
+    // Crowded: the types capture knows are kept first, then others within the limit.
+    QList<Offer> crowded;
+    for (int index = 0; index < 12; ++index) {
+        crowded.append({QStringLiteral("application/x-crowd-%1").arg(index), "x"});
+    }
+    crowded.append({QStringLiteral("text/plain"), "in a crowd"});
+    compositor->offerCopy(crowded);
+    ASSERT_TRUE(shows("in a crowd"));
+    const QStringList types = pasteboard->itemTypes(0);
+    EXPECT_EQ(types.size(), 4);
+    EXPECT_TRUE(types.contains(QString(kString)));
+}
+
+TEST_P(WaylandPasteboardTest, MarkersAndThePasswordManagersHintTravelWithTheTypes)
+{
+    start();
+    struct Case {
+        QList<Offer> copy;
+        QString marker;
+        bool marked;
+    };
+    const QList<Case> cases {
+        {{{QStringLiteral("text/plain"), "hunter2"}, {QStringLiteral("x-kde-passwordManagerHint"), "secret"}},
+            QString(kConcealed), true},
+        {{{QStringLiteral("text/plain"), "not a secret"}, {QStringLiteral("x-kde-passwordManagerHint"), "public"}},
+            QString(kConcealed), false},
+        {{{QStringLiteral("text/plain"), "a generated one"}, {QString(kTransient), {}}}, QString(kTransient), true},
+        {{{QStringLiteral("text/plain"), "concealed"}, {QString(kConcealed), {}}}, QString(kConcealed), true},
+    };
+    for (const Case& example : cases) {
+        compositor->offerCopy(example.copy);
+        const QByteArray text = example.copy.first().bytes;
+        ASSERT_TRUE(shows(text)) << text.constData();
+        EXPECT_EQ(pasteboard->itemTypes(0).contains(example.marker), example.marked) << text.constData();
+    }
+}
+
+TEST_P(WaylandPasteboardTest, OurOwnWriteIsOfferedToOtherClientsAndNotCountedAgain)
+{
+    start();
+    int served = 0;
+    int changed = 0;
+    QObject::connect(pasteboard.get(), &Pasteboard::ownDataServed, [&] { ++served; });
+    QObject::connect(pasteboard.get(), &Pasteboard::changed, [&] { ++changed; });
+    const qint64 before = pasteboard->changeCount();
+    pasteboard->writeItems({{{QString(kString), "written by us"}, {QString(kHTML), "<i>written</i>"}}});
+    EXPECT_EQ(pasteboard->changeCount(), before + 1);
+    ASSERT_TRUE(testing::waitUntil([&] { return compositor->clientSelectionTypes().has_value(); }));
+    const QStringList offered = *compositor->clientSelectionTypes();
+    EXPECT_TRUE(offered.contains(QStringLiteral("text/plain;charset=utf-8")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("UTF8_STRING")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("text/html")));
+
+    EXPECT_EQ(compositor->readClientSelection(QStringLiteral("text/plain;charset=utf-8")), "written by us");
+    EXPECT_EQ(compositor->readClientSelection(QStringLiteral("text/html")), "<i>written</i>");
+    ASSERT_TRUE(testing::waitUntil([&] { return served == 2; }));
+    // The compositor's echo of our own selection is ours: no change, no announcement.
+    testing::spinFor(150);
+    EXPECT_EQ(pasteboard->changeCount(), before + 1);
+    EXPECT_EQ(changed, 0);
+
+    // Another client's copy replaces ours and is captured.
+    compositor->offerCopy({{QStringLiteral("text/plain"), "theirs"}});
+    ASSERT_TRUE(shows("theirs"));
+    EXPECT_GT(pasteboard->changeCount(), before + 1);
+    EXPECT_FALSE(compositor->clientSelectionTypes().has_value());
+}
+
+TEST_P(WaylandPasteboardTest, ACopyReplacedBeforeItCouldBeReadInFullIsCountedLost)
+{
+    WaylandPasteboard::Options options;
+    options.transfers.responseTimeoutMs = 300;
+    start(options);
+    compositor->offerCopy(
+        {{QStringLiteral("text/plain"), "half"}, {QStringLiteral("text/html"), {}, Offer::Serving::stalls}});
+    // Replaced while its HTML is still on its way (its source never sends it).
+    testing::spinFor(50);
+    compositor->offerCopy({{QStringLiteral("text/plain"), "the next one"}});
+    ASSERT_TRUE(testing::waitUntil([&] { return pasteboard->copiesReplacedWhileRead() == 1; }));
+    ASSERT_TRUE(testing::waitUntil([&] {
+        pasteboard->pollChangeCount();
+        const Pasteboard::ReadResult read = pasteboard->itemData(0, QString(kString));
+        return read.ok() && read.value() == "the next one";
+    }));
+}
+
+} // namespace
+} // namespace tovanel

@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""A large item's page in the real tovanel, as a user meets it, with the window pinged all along.
+
+A fresh data folder is filled by history-fill with --items items and, newest, a text of --text-bytes bytes of prose
+lines and (newer still) a photograph-like PNG of --photo pixels; a free hot key (Ctrl+Alt+Shift+K; openbox holds
+Alt+Space) is stored in the settings file. tovanel is launched on it several times under the test desktop with
+TOVANEL_DIAG=1 and TOVANEL_PERFLOG=1. In each launch the popup is shown by the hot key through XTest, and then:
+
+- Down to the text and its page: the "detail" span to its first frame; Ctrl+F, then "the" typed into the find field a
+  letter at a time, and Return to the next match; the resident memory the page and find added to the list's;
+- back, Up to the photograph and its page: the "detail" span to its first frame and to the "picture" mark, when the
+  preview draws the photograph's own decoded picture (nothing of it is cached at first);
+- on a history of --grid-items items (history-fill keeps one image in two hundred), Ctrl+I for the images and Ctrl+G
+  for the grid: the "grid" span to its first frame.
+
+While the popup shows, a thread of this script pings tovanel's GUI thread every --ping-every seconds through its
+single-instance socket, which that thread's event loop serves (a connection with an empty message, which asks for
+nothing), and times the answer: the longest wait of each step is how long the window answered nothing (the window
+manager's own ping, _NET_WM_PING, is answered to the window manager alone, where no other client hears it). The table gives the
+medians of the launches and the longest wait of all.
+
+Outside the test desktop the script starts itself again inside scripts/with-desktop.sh.
+
+    python3 tools/detail-page-bench/measure.py [--items 2000] [--text-bytes 50000000] [--photo 4000x3000]
+        [--launches 3] [--tovanel PATH]
+"""
+
+import argparse
+import importlib.util
+import os
+import re
+import shutil
+import socket
+import stat
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+FINISHED_LINE = "bootstrap: finished; capture "
+
+_spec = importlib.util.spec_from_file_location("startup_measure",
+                                               os.path.join(ROOT, "tools", "startup-bench", "measure.py"))
+startup = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(startup)
+_spec = importlib.util.spec_from_file_location("popup_show_measure",
+                                               os.path.join(ROOT, "tools", "popup-show-bench", "measure.py"))
+popup_show = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(popup_show)
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "default"), help="the build folder")
+    parser.add_argument("--items", type=int, default=2000, help="stored history items besides the two measured")
+    parser.add_argument("--text-bytes", type=int, default=50_000_000, help="the large text's size")
+    parser.add_argument("--photo", default="4000x3000", help="the photograph's pixels, WIDTHxHEIGHT")
+    parser.add_argument("--grid-items", type=int, default=100000,
+                        help="items of the history the grid is measured on (one image in two hundred); 0: none")
+    parser.add_argument("--launches", type=int, default=3, help="launches of tovanel (on each history)")
+    parser.add_argument("--ping-every", type=float, default=0.05, help="seconds between two pings")
+    parser.add_argument("--settle", type=float, default=3.0, help="seconds after \"bootstrap: finished\"")
+    parser.add_argument("--timeout", type=float, default=120.0, help="seconds to wait for a line")
+    parser.add_argument("--keep", help="folder to keep the data folders and the logs in (else a temporary one)")
+    parser.add_argument("--tovanel", help="the executable to launch (default: the build's)")
+    parser.add_argument("--source-window", help="the window in front (default: the build's e2e-source-window)")
+    arguments = parser.parse_args()
+    arguments.tovanel = os.path.abspath(arguments.tovanel or os.path.join(arguments.build, "src", "app", "tovanel"))
+    if not arguments.source_window:
+        arguments.source_window = os.path.join(arguments.build, "tests", "e2e", "e2e-source-window")
+    return arguments
+
+
+class Pinger:
+    """Pings tovanel's GUI thread in a thread of this script: the single-instance socket is served by the GUI thread's
+    event loop, so a connection that sends an empty message (no files to open: nothing is done with it) is accepted,
+    read and closed only when that loop runs. The wait from the connection to the close is the ping's."""
+
+    def __init__(self, socket_path, every):
+        self.path = socket_path
+        self.every = every
+        self.waits = []  # (monotonic time sent, seconds waited)
+        self.in_flight = None  # when the ping waiting now was sent
+        self.lock = threading.Lock()
+        self.running = True
+        self.thread = threading.Thread(target=self._run, daemon=True)
+        self.thread.start()
+
+    def _ping(self):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
+            connection.settimeout(30.0)
+            connection.connect(self.path)
+            connection.shutdown(socket.SHUT_WR)
+            try:
+                return connection.recv(1) == b""
+            except (socket.timeout, OSError):
+                return False
+
+    def _run(self):
+        while self.running:
+            sent = time.monotonic()
+            with self.lock:
+                self.in_flight = sent
+            answered = self._ping()
+            waited = time.monotonic() - sent if answered else float("inf")
+            with self.lock:
+                self.waits.append((sent, waited))
+                self.in_flight = None
+            time.sleep(max(0.0, self.every - (time.monotonic() - sent)))
+
+    def longest_since(self, since):
+        """The longest wait of the pings that were waiting at some moment since then (one still unanswered counts
+        with its wait so far), so that a stall is counted in every step it reaches into."""
+        now = time.monotonic()
+        with self.lock:
+            waits = [waited for sent, waited in self.waits if sent + waited >= since]
+            if self.in_flight is not None:
+                waits.append(now - self.in_flight)
+        return max(waits) * 1000 if waits else float("nan")
+
+    def count(self):
+        with self.lock:
+            return len(self.waits)
+
+    def stop(self):
+        self.running = False
+        self.thread.join(timeout=35)
+
+
+def instance_socket(environment):
+    """The single-instance socket of the launch's runtime folder."""
+    for folder, _, files in os.walk(environment["XDG_RUNTIME_DIR"]):
+        for name in files + os.listdir(folder):
+            path = os.path.join(folder, name)
+            if name.startswith("instance-") and not name.endswith(".lock") and stat.S_ISSOCK(os.stat(path).st_mode):
+                return path
+    return None
+
+
+def prepare_home(arguments, work, items, measured_items=True):
+    extra = ["--large-text", str(arguments.text_bytes), "--photo", arguments.photo] if measured_items else []
+    return popup_show.prepare_home(arguments, work, items, extra)
+
+
+def lines_matching(launch, pattern):
+    with launch.condition:
+        return [(arrived, match) for arrived, line in launch.lines for match in [re.search(pattern, line)] if match]
+
+
+def wait_for_new(launch, pattern, before, timeout):
+    """The first line matching the pattern beyond the `before` such lines already there: (arrival, match)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and launch.process.poll() is None:
+        found = lines_matching(launch, pattern)
+        if len(found) > before:
+            return found[before]
+        with launch.condition:
+            launch.condition.wait(0.05)
+    return None
+
+
+def span(launch, name, stage, action, timeout, required=True):
+    """Runs the action and waits for tovanel's "perflog <name> <stage>" line: its figure in ms (nan when a step
+    that is not required never comes: a build without that mark)."""
+    pattern = rf"perflog {name} {stage} \+([0-9.]+)ms"
+    before = len(lines_matching(launch, pattern))
+    action()
+    found = wait_for_new(launch, pattern, before, timeout if required else min(timeout, 10.0))
+    if found is None:
+        if not required:
+            return float("nan")
+        sys.exit(f"no \"perflog {name} {stage}\" came; log:\n{launch.log()}")
+    return float(found[1].group(1))
+
+
+def logged(launch, text, action, timeout):
+    """Runs the action and waits until the log holds one more line with the text."""
+    pattern = re.escape(text)
+    before = len(lines_matching(launch, pattern))
+    action()
+    if wait_for_new(launch, pattern, before, timeout) is None:
+        sys.exit(f"no \"{text}\" came; log:\n{launch.log()}")
+
+
+def show_popup(launch, arguments, environment, keys, source, name):
+    """Waits for the launch's rows, shows the popup by the hot key over the source window, and starts the pings."""
+    if launch.wait_for(FINISHED_LINE, arguments.timeout) is None:
+        sys.exit(f"{name}: the start-up did not finish; log:\n{launch.log()}")
+    if launch.wait_for("storage: history rows in", arguments.timeout) is None:
+        sys.exit(f"{name}: the rows never came; log:\n{launch.log()}")
+    time.sleep(arguments.settle)
+    source.activate()
+    time.sleep(0.2)
+    span(launch, "popup-show", "first-frame", keys.press, arguments.timeout)
+    time.sleep(1.0)
+    path = instance_socket(environment)
+    if path is None:
+        sys.exit("tovanel's single-instance socket is not in the runtime folder")
+    return Pinger(path, arguments.ping_every)
+
+
+def measure_launch(arguments, environment, keys, source, run, figures, work):
+    launch = startup.Launch(arguments.tovanel, environment)
+    pinger = None
+    try:
+        pinger = show_popup(launch, arguments, environment, keys, source, f"launch {run + 1}")
+
+        def step(name, action, settle=0.5):
+            since = time.monotonic()
+            result = action()
+            time.sleep(settle)
+            figures.setdefault((name, "longest ping wait"), []).append(pinger.longest_since(since))
+            return result
+
+        # The text's page, find typed and stepped (the text is the second row).
+        before = launch.resident_mib()
+        step("Down", lambda: keys.tap("Down"))
+        step("text page", lambda: figures.setdefault(("text page", "first frame"), []).append(
+            span(launch, "detail", "first-frame", lambda: keys.tap("Right"), arguments.timeout)), settle=2.0)
+        step("Ctrl+F", lambda: logged(launch, "find query length=0", lambda: keys.chord("f"), arguments.timeout))
+        # Each letter until the field's text reached the page; its count follows from the pool (the log tells a
+        # count only when it changes, and "t", "th" and "the" all have more than 2,000 matches).
+        # A build that loses keys typed while its step runs shows it here: the field then holds fewer letters.
+        for letter in "the":
+            step(f"find letter \"{letter}\"",
+                 lambda: logged(launch, "find query length=", lambda: keys.tap(letter), arguments.timeout))
+        typed = lines_matching(launch, r"find query length=(\d+)")
+        figures.setdefault(("find field", "letters kept of 3"), []).append(float(typed[-1][1].group(1)))
+        if wait_for_new(launch, re.escape("find count=2000 current=0 overflow=1"), 0, arguments.timeout) is None:
+            sys.exit(f"the find never counted; log:\n{launch.log()}")
+        step("next match", lambda: logged(launch, "find count=2000 current=1", lambda: keys.tap("Return"),
+                                          arguments.timeout))
+        figures.setdefault(("text page", "resident MiB above the list"), []).append(launch.resident_mib() - before)
+        step("find closed", lambda: logged(launch, "find closed", lambda: keys.tap("Escape"), arguments.timeout))
+        step("back to the list (text)", lambda: keys.tap("Escape"), settle=1.0)
+
+        # The photograph's page (the first row), nothing of it cached.
+        step("Up", lambda: keys.tap("Up"))
+        step("photo page", lambda: (
+            figures.setdefault(("photo page", "first frame"), []).append(
+                span(launch, "detail", "first-frame", lambda: keys.tap("Right"), arguments.timeout)),
+            figures.setdefault(("photo page", "picture drawn"), []).append(
+                span(launch, "detail", "picture", lambda: None, arguments.timeout, required=False))), settle=1.0)
+        step("back to the list (photo)", lambda: keys.tap("Left"), settle=1.0)
+
+        figures.setdefault(("all steps", "longest ping wait"), []).append(pinger.longest_since(0))
+        print(f"  launch {run + 1}: {pinger.count()} pings, the longest wait {pinger.longest_since(0):.1f} ms",
+              flush=True)
+    finally:
+        if pinger:
+            pinger.stop()
+        launch.stop()
+        with open(os.path.join(work, f"launch-{run + 1}.log"), "w") as log:
+            log.write(launch.log() + "\n")
+
+
+def measure_grid_launch(arguments, environment, keys, source, run, figures, work):
+    """One launch on the large history: the grid of its images switched on in the shown popup."""
+    launch = startup.Launch(arguments.tovanel, environment)
+    pinger = None
+    try:
+        pinger = show_popup(launch, arguments, environment, keys, source, f"grid launch {run + 1}")
+        since = time.monotonic()
+        keys.chord("i")
+        time.sleep(1.0)
+        figures.setdefault(("images filter", "longest ping wait"), []).append(pinger.longest_since(since))
+        since = time.monotonic()
+        figures.setdefault(("grid", "first frame"), []).append(
+            span(launch, "grid", "first-frame", lambda: keys.chord("g"), arguments.timeout, required=False))
+        time.sleep(2.0)
+        figures.setdefault(("grid", "longest ping wait"), []).append(pinger.longest_since(since))
+        keys.chord("g")
+        time.sleep(0.5)
+    finally:
+        if pinger:
+            pinger.stop()
+        launch.stop()
+        with open(os.path.join(work, f"grid-launch-{run + 1}.log"), "w") as log:
+            log.write(launch.log() + "\n")
+
+
+class Keys(popup_show.HotKey):
+    """The hot key, single keys and Ctrl chords through XTest."""
+
+    def chord(self, name):
+        control = self.code(b"Control_L")
+        self.xtest.XTestFakeKeyEvent(self.display, control, 1, 0)
+        self.x.XSync(self.display, 0)
+        self.tap(name)
+        self.xtest.XTestFakeKeyEvent(self.display, control, 0, 0)
+        self.x.XSync(self.display, 0)
+
+
+def main():
+    arguments = parse_arguments()
+    if os.environ.get("TOVANEL_IN_DESKTOP") != "1":
+        command = ["bash", os.path.join(ROOT, "scripts", "with-desktop.sh"), sys.executable] + sys.argv
+        sys.exit(subprocess.call(command))
+    work = arguments.keep or tempfile.mkdtemp(prefix="tovanel-detail-page-")
+    os.makedirs(work, exist_ok=True)
+    figures = {}
+    keys = None
+    source = None
+    try:
+        environment = prepare_home(arguments, os.path.join(work, "pages"), arguments.items)
+        keys = Keys()
+        source = popup_show.SourceWindow(arguments.source_window)
+        for run in range(arguments.launches):
+            measure_launch(arguments, environment, keys, source, run, figures, work)
+        if arguments.grid_items:
+            grid_environment = prepare_home(arguments, os.path.join(work, "grid"), arguments.grid_items, False)
+            for run in range(arguments.launches):
+                measure_grid_launch(arguments, grid_environment, keys, source, run, figures, work)
+    finally:
+        if source:
+            source.close()
+        if keys:
+            keys.close()
+        if not arguments.keep:
+            shutil.rmtree(work, ignore_errors=True)
+    print(f"\n{arguments.tovanel}\n{arguments.items} items, a {arguments.text_bytes:,}-byte text and a {arguments.photo}"
+          f" photograph (the grid: {arguments.grid_items} items); medians of {arguments.launches} launches (ms unless"
+          f" named), the worst in brackets")
+    for (step_name, figure), values in figures.items():
+        print(f"{step_name + ': ' + figure:<48} {statistics.median(values):>9.1f}  [{max(values):.1f}]")
+    with open("/proc/loadavg") as load:
+        print(f"load average at the end: {' '.join(load.read().split()[:3])}")
+
+
+if __name__ == "__main__":
+    main()
