@@ -62,7 +62,8 @@ set(TOVANEL_PCH_TEST_HEADERS
 
 # Test programs are compiled with less optimisation than the code they test: what they run is mostly the libraries'
 # (at -O2), and their own files, all googletest macros, would otherwise take the longest to compile of the build.
-set(TOVANEL_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+# -Og compiles them 5 to 30 % faster than -O1 (and faster than -O0, which emits more code for the same macros).
+set(TOVANEL_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
 
 set(tovanel_pch_source ${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeader.cpp)
 function(tovanel_add_pch target)
