@@ -67,10 +67,10 @@ OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<
 LaunchRowsFuture readLaunchRows(SQLiteHistoryStore& store, int limit)
 {
     // Counted on the thread that finished the read, so the main thread only moves the list in.
-    return store.loadPageWithFacts(limit).then(
-        QtFuture::Launch::Sync, [](StorageResult<SQLiteHistoryStore::LoadedPage> page) -> StorageResult<LaunchRows> {
+    return store.loadPageWithFacts(limit).then(QtFuture::Launch::Sync,
+        [](StorageResult<SQLiteHistoryStore::LoadedPage> page) -> std::shared_ptr<StorageResult<LaunchRows>> {
             if (!page) {
-                return page.error();
+                return std::make_shared<StorageResult<LaunchRows>>(page.error());
             }
             SQLiteHistoryStore::LoadedPage read = std::move(page).value();
             QSet<QString> names;
@@ -78,8 +78,9 @@ LaunchRowsFuture readLaunchRows(SQLiteHistoryStore& store, int limit)
                 const QStringList named = blobNamesOfEntries(read.entries);
                 names = QSet<QString>(named.begin(), named.end());
             }
-            return LaunchRows {ClipboardStore::LoadedHistory::counted(std::move(read.entries)), read.holdsEveryRow,
-                read.anyPlaintext, std::move(names)};
+            return std::make_shared<StorageResult<LaunchRows>>(
+                LaunchRows {ClipboardStore::LoadedHistory::counted(std::move(read.entries)), read.holdsEveryRow,
+                    read.anyPlaintext, std::move(names)});
         });
 }
 

@@ -41,7 +41,10 @@ struct LaunchRows {
     bool anyPlaintext = false; // a row holds a sealable value in plaintext
     QSet<QString> blobNames; // the blob files the items name, when they are every row
 };
-using LaunchRowsFuture = QFuture<StorageResult<LaunchRows>>;
+// The rows are handed over through a shared holder that the main thread empties: a copy left in the future's own
+// result store would be the last to hold them once the limits have removed most of them, and would destroy them on
+// the main thread.
+using LaunchRowsFuture = QFuture<std::shared_ptr<StorageResult<LaunchRows>>>;
 
 // Reads the first `limit` rows in page order on the pool; the identifier counts and blob names are taken there too.
 LaunchRowsFuture readLaunchRows(SQLiteHistoryStore& store, int limit);

@@ -380,11 +380,12 @@ void StorageStartup::adoptOpenedDatabase(
         m_steps.databaseAttached(writer, m_database);
     if (diagnosticsEnabled())
         storageLog().notice(QStringLiteral("storage backend: SQLite at %1").arg(m_database->databasePath()));
-    // The rows are taken out of the future: a copy left in it would be the last to hold them once the limits have
-    // removed most of them, and would destroy them here on the main thread.
-    rows->then(this, [this, database = m_database](LaunchRowsFuture read) {
-        if (database == m_database && read.resultCount() > 0)
-            adoptLaunchRows(read.takeResult());
+    // The rows are moved out of their holder (see LaunchRowsFuture), not with the future's takeResult(): that resets
+    // the state of a future that a continuation is attached to, and launches with Qt 6.4 then crashed now and then
+    // in the continuation's own promise.
+    rows->then(this, [this, database = m_database](std::shared_ptr<StorageResult<LaunchRows>> read) {
+        if (database == m_database && read)
+            adoptLaunchRows(std::move(*read));
     });
 
     // The clean-up of migrated JSON files reads the database and the disk: off the main thread, and nothing of the

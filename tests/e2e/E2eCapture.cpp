@@ -42,6 +42,12 @@ bool launchUntilCapturing(TovanelProcess& tovanel, SourceWindow& source, QString
             return true;
         }
     }
+    if (!tovanel.running()) {
+        return fail(
+            QStringLiteral("tovanel ended before a copy was judged: %1 exit, code %2")
+                .arg(tovanel.exitStatus() == QProcess::CrashExit ? QStringLiteral("crash") : QStringLiteral("normal"))
+                .arg(tovanel.exitCode()));
+    }
     return fail(QStringLiteral("the monitor never judged a copy"));
 }
 
