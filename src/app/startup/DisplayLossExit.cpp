@@ -1,4 +1,4 @@
-#include "app/DisplayLossExit.h"
+#include "app/startup/DisplayLossExit.h"
 
 #include "platform/LogSinks.h"
 #include "platform/linux/X11DisplayLoss.h"

@@ -1,4 +1,4 @@
-#include "app/StorageKeyFetch.h"
+#include "app/startup/StorageKeyFetch.h"
 
 #include "platform/MainThread.h"
 #include "storage/StorageKeys.h"

@@ -1,4 +1,4 @@
-#include "app/StorageKeyReadAhead.h"
+#include "app/startup/StorageKeyReadAhead.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "app/StoragePrefetch.h"
+#include "app/startup/StoragePrefetch.h"
 
 #include "history/CaptureMerging.h"
 #include "platform/ConcurrentPool.h"

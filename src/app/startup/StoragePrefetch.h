@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StorageKeyFetch.h"
+#include "app/startup/StorageKeyFetch.h"
 #include "clipboard/ClipboardEntry.h"
 #include "history/ClipboardStore.h"
 #include "storage/HistoryStore.h"

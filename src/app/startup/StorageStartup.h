@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StoragePrefetch.h"
+#include "app/startup/StoragePrefetch.h"
 #include "storage/PendingEditRecovery.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "app/TerminationSignals.h"
+#include "app/startup/TerminationSignals.h"
 
 #include "platform/Log.h"
 

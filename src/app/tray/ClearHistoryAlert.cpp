@@ -1,4 +1,4 @@
-#include "app/ClearHistoryAlert.h"
+#include "app/tray/ClearHistoryAlert.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "app/MenuKeyEquivalent.h"
+#include "app/tray/MenuKeyEquivalent.h"
 
 #include "core/keys/KeyDisplay.h"
 #include "ui/MenuKeySequence.h"

@@ -1,4 +1,4 @@
-#include "app/StatusItem.h"
+#include "app/tray/StatusItem.h"
 
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"

@@ -1,8 +1,8 @@
-#include "app/StatusMenu.h"
+#include "app/tray/StatusMenu.h"
 
-#include "app/ClearHistoryAlert.h"
-#include "app/MenuKeyEquivalent.h"
-#include "app/StatusItem.h"
+#include "app/tray/ClearHistoryAlert.h"
+#include "app/tray/MenuKeyEquivalent.h"
+#include "app/tray/StatusItem.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBulkClear.h"
 #include "popup/model/PopupModel.h"

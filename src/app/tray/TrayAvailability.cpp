@@ -1,4 +1,4 @@
-#include "app/TrayAvailability.h"
+#include "app/tray/TrayAvailability.h"
 
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"

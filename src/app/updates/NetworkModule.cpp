@@ -1,4 +1,4 @@
-#include "app/NetworkModule.h"
+#include "app/updates/NetworkModule.h"
 
 #include "platform/RuntimeModule.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UpdateFeedTransport.h"
+#include "app/updates/UpdateFeedTransport.h"
 
 #include <QString>
 

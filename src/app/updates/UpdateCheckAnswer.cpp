@@ -1,4 +1,4 @@
-#include "app/UpdateCheckAnswer.h"
+#include "app/updates/UpdateCheckAnswer.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UpdaterService.h"
+#include "app/updates/UpdaterService.h"
 
 namespace tovanel {
 

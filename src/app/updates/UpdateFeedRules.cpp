@@ -1,4 +1,4 @@
-#include "app/UpdateFeedRules.h"
+#include "app/updates/UpdateFeedRules.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "app/UpdateFeedTransport.h"
+#include "app/updates/UpdateFeedTransport.h"
 
-#include "app/NetworkModule.h"
+#include "app/updates/NetworkModule.h"
 
 #include <QTimer>
 

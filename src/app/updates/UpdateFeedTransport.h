@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UpdateFeedRules.h"
+#include "app/updates/UpdateFeedRules.h"
 #include "platform/Result.h"
 
 #include <functional>
@@ -22,9 +22,9 @@ public:
 // The transport over Qt's network access: nothing but an https address is asked for, TLS peers are verified, a
 // redirect is followed only to an equally safe scheme (never from https to http), no cookie is read or stored, the
 // request ends after 15 s, and a body over 64 KiB is dropped as soon as it grows past the limit. The answer never
-// runs inside the call. Qt Network lives in the network module (app/NetworkModule.h), opened at the first fetch of an
-// https address: a launch (and most runs: automatic checks are off by default) has no use for it. Without the module
-// every fetch answers `transport`.
+// runs inside the call. Qt Network lives in the network module (app/updates/NetworkModule.h), opened at the first fetch
+// of an https address: a launch (and most runs: automatic checks are off by default) has no use for it. Without the
+// module every fetch answers `transport`.
 class HttpsFeedTransport final : public UpdateFeedTransport {
 public:
     // The system's TLS settings, read at the first fetch: reading them loads the TLS library and the system's

@@ -1,4 +1,4 @@
-#include "app/UpdateNotifier.h"
+#include "app/updates/UpdateNotifier.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
-#include "app/UpdaterService.h"
+#include "app/updates/UpdaterService.h"
 
-#include "app/UpdateFeedTransport.h"
+#include "app/updates/UpdateFeedTransport.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/RepeatingTimer.h"

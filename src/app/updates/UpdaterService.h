@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UpdateFeedRules.h"
+#include "app/updates/UpdateFeedRules.h"
 #include "platform/Diagnostics.h"
 #include "platform/Timestamp.h"
 

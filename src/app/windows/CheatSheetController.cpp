@@ -1,7 +1,7 @@
-#include "app/CheatSheetController.h"
+#include "app/windows/CheatSheetController.h"
 
-#include "app/CheatSheetPanel.h"
-#include "popup/model/CheatSheetSizing.h"
+#include "app/windows/CheatSheetPanel.h"
+#include "popup/model/keys/CheatSheetSizing.h"
 #include "popup/views/QtScreenLayout.h"
 #include "ui/ViewEnvironment.h"
 

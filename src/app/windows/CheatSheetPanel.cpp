@@ -1,4 +1,4 @@
-#include "app/CheatSheetPanel.h"
+#include "app/windows/CheatSheetPanel.h"
 
 #include "onboarding/CheatSheetCard.h"
 

@@ -1,4 +1,4 @@
-#include "app/FilePreviewFacts.h"
+#include "app/windows/FilePreviewFacts.h"
 
 #include "clipboard/FileContentPreviewPolicy.h"
 

@@ -1,4 +1,4 @@
-#include "app/FilePreviewInfoView.h"
+#include "app/windows/FilePreviewInfoView.h"
 
 #include "settings/ThemePalette.h"
 #include "ui/UiFont.h"

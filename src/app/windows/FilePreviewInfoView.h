@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FilePreviewFacts.h"
+#include "app/windows/FilePreviewFacts.h"
 
 #include <QWidget>
 

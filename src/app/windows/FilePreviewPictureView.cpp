@@ -1,4 +1,4 @@
-#include "app/FilePreviewPictureView.h"
+#include "app/windows/FilePreviewPictureView.h"
 
 #include "settings/ThemePalette.h"
 #include "ui/UiFont.h"

@@ -1,8 +1,8 @@
-#include "app/FilePreviewWindow.h"
+#include "app/windows/FilePreviewWindow.h"
 
-#include "app/FilePreviewInfoView.h"
-#include "app/FilePreviewPictureView.h"
-#include "app/PdfPageRenderer.h"
+#include "app/windows/FilePreviewInfoView.h"
+#include "app/windows/FilePreviewPictureView.h"
+#include "app/windows/PdfPageRenderer.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "settings/ThemePalette.h"

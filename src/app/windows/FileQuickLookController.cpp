@@ -1,6 +1,6 @@
-#include "app/FileQuickLookController.h"
+#include "app/windows/FileQuickLookController.h"
 
-#include "app/FilePreviewWindow.h"
+#include "app/windows/FilePreviewWindow.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
-#include "app/LightboxController.h"
+#include "app/windows/LightboxController.h"
 
-#include "app/CheatSheetController.h"
-#include "app/LightboxPanel.h"
+#include "app/windows/CheatSheetController.h"
+#include "app/windows/LightboxPanel.h"
 #include "clipboard/ClipboardEntry.h"
 #include "popup/views/QtScreenLayout.h"
 #include "ui/ViewEnvironment.h"

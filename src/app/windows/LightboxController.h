@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LightboxGeometry.h"
+#include "app/windows/LightboxGeometry.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "app/LightboxPanel.h"
+#include "app/windows/LightboxPanel.h"
 
 #include "clipboard/ClipboardEntry.h"
 #include "settings/ThemePalette.h"

@@ -1,6 +1,6 @@
-#include "app/PdfPageRenderer.h"
+#include "app/windows/PdfPageRenderer.h"
 
-#include "app/PdfModule.h"
+#include "app/windows/PdfModule.h"
 
 namespace tovanel {
 

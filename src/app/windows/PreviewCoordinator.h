@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/CheatSheetController.h"
-#include "app/FileQuickLookController.h"
-#include "app/LightboxController.h"
-#include "app/SidePreviewController.h"
+#include "app/windows/CheatSheetController.h"
+#include "app/windows/FileQuickLookController.h"
+#include "app/windows/LightboxController.h"
+#include "app/windows/SidePreviewController.h"
 #include "platform/Cancellation.h"
 
 #include <QObject>

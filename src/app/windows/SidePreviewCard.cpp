@@ -1,4 +1,4 @@
-#include "app/SidePreviewCard.h"
+#include "app/windows/SidePreviewCard.h"
 
 #include "core/keys/KeyDisplay.h"
 #include "onboarding/CardShadow.h"

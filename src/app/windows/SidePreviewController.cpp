@@ -1,7 +1,7 @@
-#include "app/SidePreviewController.h"
+#include "app/windows/SidePreviewController.h"
 
-#include "app/CheatSheetController.h"
-#include "app/SidePreviewPanel.h"
+#include "app/windows/CheatSheetController.h"
+#include "app/windows/SidePreviewPanel.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "popup/views/PaintedEdgeProbe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SidePreviewCard.h"
+#include "app/windows/SidePreviewCard.h"
 #include "paste/ScreenGeometry.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "app/SidePreviewPanel.h"
+#include "app/windows/SidePreviewPanel.h"
 
-#include "app/SidePreviewCard.h"
+#include "app/windows/SidePreviewCard.h"
 
 #include <QCoreApplication>
 #include <QRegion>

@@ -1,4 +1,4 @@
-#include "popup/model/CollectionEditing.h"
+#include "popup/model/collections/CollectionEditing.h"
 
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
@@ -6,13 +6,13 @@
 #include "history/ClipboardStore.h"
 #include "platform/Clock.h"
 #include "platform/MainThread.h"
-#include "popup/model/AddPickerRow.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/ObservedProperty.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupResults.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupToasts.h"
+#include "popup/model/collections/AddPickerRow.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/results/PopupResults.h"
+#include "popup/model/results/PopupSearch.h"
+#include "popup/model/selection/MarksModel.h"
+#include "popup/model/toasts/PopupToasts.h"
+#include "popup/model/values/ObservedProperty.h"
 
 #include <QCollator>
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "paste/PasteTargetApp.h"
-#include "popup/model/PopupEditing.h"
-#include "popup/model/PopupModelTypes.h"
-#include "popup/model/PopupOwnerAccess.h"
+#include "popup/model/values/PopupEditing.h"
+#include "popup/model/values/PopupModelTypes.h"
+#include "popup/model/values/PopupOwnerAccess.h"
 
 #include <QList>
 #include <QObject>

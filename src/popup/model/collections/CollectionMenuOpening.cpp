@@ -1,4 +1,4 @@
-#include "popup/model/CollectionMenuOpening.h"
+#include "popup/model/collections/CollectionMenuOpening.h"
 
 namespace tovanel {
 

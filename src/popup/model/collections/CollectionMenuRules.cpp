@@ -1,4 +1,4 @@
-#include "popup/model/CollectionMenuRules.h"
+#include "popup/model/collections/CollectionMenuRules.h"
 
 #include "core/keys/PopupShortcut.h"
 

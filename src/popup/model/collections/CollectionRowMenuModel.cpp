@@ -1,4 +1,4 @@
-#include "popup/model/CollectionRowMenuModel.h"
+#include "popup/model/collections/CollectionRowMenuModel.h"
 
 #include "settings/CollectionColorNames.h"
 #include "settings/ThemePalette.h"

@@ -1,8 +1,8 @@
-#include "popup/model/TargetRowRules.h"
+#include "popup/model/collections/TargetRowRules.h"
 
 #include "core/keys/PopupShortcut.h"
-#include "popup/model/ChordPredicates.h"
-#include "popup/model/MoveChordRewrite.h"
+#include "popup/model/keys/ChordPredicates.h"
+#include "popup/model/keys/MoveChordRewrite.h"
 
 #include <QCoreApplication>
 

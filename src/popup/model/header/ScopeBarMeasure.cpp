@@ -1,4 +1,4 @@
-#include "popup/model/ScopeBarMeasure.h"
+#include "popup/model/header/ScopeBarMeasure.h"
 
 #include <QTextBoundaryFinder>
 

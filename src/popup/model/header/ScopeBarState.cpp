@@ -1,4 +1,4 @@
-#include "popup/model/ScopeBarState.h"
+#include "popup/model/header/ScopeBarState.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/CollectionKind.h"
 #include "core/rules/SmartCollection.h"
-#include "popup/model/PopupModelTypes.h"
+#include "popup/model/values/PopupModelTypes.h"
 
 #include <QList>
 #include <QString>

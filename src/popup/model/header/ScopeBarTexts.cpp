@@ -1,6 +1,6 @@
-#include "popup/model/ScopeBarTexts.h"
+#include "popup/model/header/ScopeBarTexts.h"
 
-#include "popup/model/ChordLiveness.h"
+#include "popup/model/keys/ChordLiveness.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "core/keys/PopupBindings.h"
 #include "core/keys/PopupKeyState.h"
-#include "popup/model/ScopeBarState.h"
+#include "popup/model/header/ScopeBarState.h"
 
 #include <QString>
 

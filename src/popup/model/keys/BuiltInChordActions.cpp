@@ -1,9 +1,9 @@
-#include "popup/model/BuiltInChordActions.h"
+#include "popup/model/keys/BuiltInChordActions.h"
 
 #include "core/keys/KeyCharacter.h"
-#include "popup/model/BuiltInKeyActions.h"
-#include "popup/model/ChordShape.h"
-#include "popup/model/KeyStateConditions.h"
+#include "popup/model/keys/BuiltInKeyActions.h"
+#include "popup/model/keys/ChordShape.h"
+#include "popup/model/keys/KeyStateConditions.h"
 
 namespace tovanel {
 

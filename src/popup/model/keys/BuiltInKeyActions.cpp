@@ -1,6 +1,6 @@
-#include "popup/model/BuiltInKeyActions.h"
+#include "popup/model/keys/BuiltInKeyActions.h"
 
-#include "popup/model/KeyStateConditions.h"
+#include "popup/model/keys/KeyStateConditions.h"
 
 namespace tovanel {
 

@@ -1,8 +1,8 @@
-#include "popup/model/CheatSheetContent.h"
+#include "popup/model/keys/CheatSheetContent.h"
 
 #include "core/keys/PopupKeyState.h"
 #include "core/keys/PopupShortcut.h"
-#include "popup/model/ChordLiveness.h"
+#include "popup/model/keys/ChordLiveness.h"
 
 #include <QCoreApplication>
 

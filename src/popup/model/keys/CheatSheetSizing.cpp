@@ -1,4 +1,4 @@
-#include "popup/model/CheatSheetSizing.h"
+#include "popup/model/keys/CheatSheetSizing.h"
 
 #include <algorithm>
 

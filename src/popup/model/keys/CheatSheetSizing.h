@@ -1,7 +1,7 @@
 #pragma once
 
-#include "popup/model/CheatSheetContent.h"
-#include "popup/model/PopupModelTypes.h"
+#include "popup/model/keys/CheatSheetContent.h"
+#include "popup/model/values/PopupModelTypes.h"
 
 #include <QString>
 

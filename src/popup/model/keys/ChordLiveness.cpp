@@ -1,8 +1,8 @@
-#include "popup/model/ChordLiveness.h"
+#include "popup/model/keys/ChordLiveness.h"
 
 #include "core/keys/KeyCharacter.h"
-#include "popup/model/MoveChordRewrite.h"
-#include "popup/model/PopupShortcutAction.h"
+#include "popup/model/keys/MoveChordRewrite.h"
+#include "popup/model/keys/PopupShortcutAction.h"
 
 namespace tovanel {
 

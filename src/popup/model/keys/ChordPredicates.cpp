@@ -1,7 +1,7 @@
-#include "popup/model/ChordPredicates.h"
+#include "popup/model/keys/ChordPredicates.h"
 
-#include "popup/model/ChordShape.h"
-#include "popup/model/PopupShortcutAction.h"
+#include "popup/model/keys/ChordShape.h"
+#include "popup/model/keys/PopupShortcutAction.h"
 
 #include <QSet>
 

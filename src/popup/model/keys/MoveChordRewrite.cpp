@@ -1,4 +1,4 @@
-#include "popup/model/MoveChordRewrite.h"
+#include "popup/model/keys/MoveChordRewrite.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "popup/model/PopupKeyClaims.h"
+#include "popup/model/keys/PopupKeyClaims.h"
 
 #include "core/keys/KeyCharacter.h"
-#include "popup/model/ChordPredicates.h"
-#include "popup/model/ChordShape.h"
-#include "popup/model/MoveChordRewrite.h"
-#include "popup/model/PopupKeyResolver.h"
+#include "popup/model/keys/ChordPredicates.h"
+#include "popup/model/keys/ChordShape.h"
+#include "popup/model/keys/MoveChordRewrite.h"
+#include "popup/model/keys/PopupKeyResolver.h"
 
 namespace tovanel {
 

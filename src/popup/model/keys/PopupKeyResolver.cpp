@@ -1,13 +1,13 @@
-#include "popup/model/PopupKeyResolver.h"
+#include "popup/model/keys/PopupKeyResolver.h"
 
 #include "core/keys/KeyCharacter.h"
-#include "popup/model/BuiltInChordActions.h"
-#include "popup/model/BuiltInKeyActions.h"
-#include "popup/model/ChordPredicates.h"
-#include "popup/model/ChordShape.h"
-#include "popup/model/KeyStateConditions.h"
-#include "popup/model/MoveChordRewrite.h"
-#include "popup/model/PopupShortcutAction.h"
+#include "popup/model/keys/BuiltInChordActions.h"
+#include "popup/model/keys/BuiltInKeyActions.h"
+#include "popup/model/keys/ChordPredicates.h"
+#include "popup/model/keys/ChordShape.h"
+#include "popup/model/keys/KeyStateConditions.h"
+#include "popup/model/keys/MoveChordRewrite.h"
+#include "popup/model/keys/PopupShortcutAction.h"
 
 namespace tovanel {
 

@@ -1,8 +1,8 @@
-#include "popup/model/PopupShortcutAction.h"
+#include "popup/model/keys/PopupShortcutAction.h"
 
-#include "popup/model/BuiltInKeyActions.h"
-#include "popup/model/KeyStateConditions.h"
-#include "popup/model/MoveChordRewrite.h"
+#include "popup/model/keys/BuiltInKeyActions.h"
+#include "popup/model/keys/KeyStateConditions.h"
+#include "popup/model/keys/MoveChordRewrite.h"
 
 namespace tovanel {
 

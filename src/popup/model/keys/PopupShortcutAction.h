@@ -2,7 +2,7 @@
 
 #include "core/keys/PopupKeyState.h"
 #include "core/keys/PopupShortcut.h"
-#include "popup/model/PopupKeyAction.h"
+#include "popup/model/keys/PopupKeyAction.h"
 
 #include <optional>
 

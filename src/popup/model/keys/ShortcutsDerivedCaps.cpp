@@ -1,7 +1,7 @@
-#include "popup/model/ShortcutsDerivedCaps.h"
+#include "popup/model/keys/ShortcutsDerivedCaps.h"
 
 #include "core/keys/PopupKeyState.h"
-#include "popup/model/ChordLiveness.h"
+#include "popup/model/keys/ChordLiveness.h"
 
 namespace tovanel {
 

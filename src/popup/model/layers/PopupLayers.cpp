@@ -1,8 +1,8 @@
-#include "popup/model/PopupLayers.h"
+#include "popup/model/layers/PopupLayers.h"
 
 #include "core/TextHelpers.h"
 #include "platform/MainThread.h"
-#include "popup/model/ObservedProperty.h"
+#include "popup/model/values/ObservedProperty.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "popup/model/GridLayout.h"
+#include "popup/model/list/GridLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "popup/model/ListReloadToken.h"
+#include "popup/model/list/ListReloadToken.h"
 
 #include "settings/SettingsValueTypes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "popup/model/ListRows.h"
-#include "popup/model/PopupRows.h"
+#include "popup/model/list/ListRows.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "popup/model/ListRows.h"
+#include "popup/model/list/ListRows.h"
 
 namespace tovanel {
 

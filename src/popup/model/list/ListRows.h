@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/PopupRows.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "popup/model/ListWindow.h"
+#include "popup/model/list/ListWindow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "popup/model/RowLineCache.h"
+#include "popup/model/list/RowLineCache.h"
 
 #include "clipboard/EntryTexts.h"
 #include "clipboard/SensitiveMask.h"

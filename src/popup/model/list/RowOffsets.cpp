@@ -1,4 +1,4 @@
-#include "popup/model/RowOffsets.h"
+#include "popup/model/list/RowOffsets.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "popup/model/ListNoteGuard.h"
+#include "popup/model/notes/ListNoteGuard.h"
 
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"

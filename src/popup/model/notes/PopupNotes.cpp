@@ -1,10 +1,10 @@
-#include "popup/model/PopupNotes.h"
+#include "popup/model/notes/PopupNotes.h"
 
 #include "clipboard/ClipboardClassifier.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
-#include "popup/model/ObservedProperty.h"
-#include "popup/model/PopupLayers.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/values/ObservedProperty.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "popup/model/PopupModelTypes.h"
-#include "popup/model/PopupOwnerAccess.h"
+#include "popup/model/values/PopupModelTypes.h"
+#include "popup/model/values/PopupOwnerAccess.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/RowLineCache.h"
+#include "popup/model/list/RowLineCache.h"
 #include "settings/SchemeColor.h"
 #include "settings/ThemeTokens.h"
 

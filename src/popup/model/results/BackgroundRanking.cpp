@@ -1,8 +1,8 @@
-#include "popup/model/BackgroundRanking.h"
+#include "popup/model/results/BackgroundRanking.h"
 
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
-#include "popup/model/ResultRanking.h"
+#include "popup/model/results/ResultRanking.h"
 
 namespace tovanel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Cancellation.h"
-#include "popup/model/PopupModelTypes.h"
+#include "popup/model/values/PopupModelTypes.h"
 
 #include <QtGlobal>
 

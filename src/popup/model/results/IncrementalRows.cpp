@@ -1,4 +1,4 @@
-#include "popup/model/IncrementalRows.h"
+#include "popup/model/results/IncrementalRows.h"
 
 #include "history/HistorySearchRanking.h"
 #include "history/SearchQuery.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/HistoryChangeLog.h"
-#include "popup/model/PopupRows.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <QHash>
 #include <QList>

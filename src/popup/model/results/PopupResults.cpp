@@ -1,16 +1,16 @@
 // The rows: their key, the ranking inside the read or in the background, the ladder, the highlight, the freeze while
 // hidden and the reload keys of a covered list.
 
-#include "popup/model/PopupResults.h"
+#include "popup/model/results/PopupResults.h"
 
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
-#include "popup/model/ObservedProperty.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/ResultRanking.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/results/PopupSearch.h"
+#include "popup/model/results/ResultRanking.h"
+#include "popup/model/values/ObservedProperty.h"
 
 #include <QPointer>
 #include <QSet>

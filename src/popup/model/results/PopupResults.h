@@ -1,11 +1,11 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
-#include "popup/model/BackgroundRanking.h"
-#include "popup/model/IncrementalRows.h"
-#include "popup/model/PopupModelTypes.h"
-#include "popup/model/PopupRows.h"
-#include "popup/model/ResultLadder.h"
+#include "popup/model/results/BackgroundRanking.h"
+#include "popup/model/results/IncrementalRows.h"
+#include "popup/model/results/ResultLadder.h"
+#include "popup/model/values/PopupModelTypes.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <QObject>
 #include <QString>

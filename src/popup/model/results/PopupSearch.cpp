@@ -2,15 +2,15 @@
 // target into a scope, the stepping through collections, and the follow-ups that keep the narrowing valid when the
 // stores or the paste target change.
 
-#include "popup/model/PopupSearch.h"
+#include "popup/model/results/PopupSearch.h"
 
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
-#include "popup/model/ObservedProperty.h"
-#include "popup/model/PopupToasts.h"
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/PopupToasts.h"
+#include "popup/model/toasts/ToastState.h"
+#include "popup/model/values/ObservedProperty.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
 #include "paste/PasteTargetApp.h"
-#include "popup/model/PopupModelTypes.h"
+#include "popup/model/values/PopupModelTypes.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "popup/model/ResultLadder.h"
+#include "popup/model/results/ResultLadder.h"
 
-#include "popup/model/ResultRanking.h"
+#include "popup/model/results/ResultRanking.h"
 
 namespace tovanel {
 

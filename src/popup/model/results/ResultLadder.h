@@ -1,7 +1,7 @@
 #pragma once
 
-#include "popup/model/PopupModelTypes.h"
-#include "popup/model/PopupRows.h"
+#include "popup/model/values/PopupModelTypes.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "popup/model/ResultRanking.h"
+#include "popup/model/results/ResultRanking.h"
 
 #include "history/HistorySearchRanking.h"
 #include "history/TextFolding.h"

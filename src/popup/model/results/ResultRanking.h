@@ -2,7 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "platform/Cancellation.h"
-#include "popup/model/PopupRows.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,14 +1,14 @@
-#include "popup/model/ActionTargets.h"
+#include "popup/model/selection/ActionTargets.h"
 
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupResults.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupSelection.h"
-#include "popup/model/PopupToasts.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/results/PopupResults.h"
+#include "popup/model/results/PopupSearch.h"
+#include "popup/model/selection/MarksModel.h"
+#include "popup/model/selection/PopupSelection.h"
+#include "popup/model/toasts/PopupToasts.h"
 
 #include <algorithm>
 

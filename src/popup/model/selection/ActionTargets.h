@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
-#include "popup/model/PopupModelTypes.h"
+#include "popup/model/values/PopupModelTypes.h"
 
 #include <QList>
 #include <QObject>

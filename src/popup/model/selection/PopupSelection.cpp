@@ -1,11 +1,11 @@
-#include "popup/model/PopupSelection.h"
+#include "popup/model/selection/PopupSelection.h"
 
 #include "collections/CollectionStore.h"
 #include "platform/MainThread.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/ObservedProperty.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupResults.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/results/PopupResults.h"
+#include "popup/model/selection/MarksModel.h"
+#include "popup/model/values/ObservedProperty.h"
 
 #include <QSet>
 

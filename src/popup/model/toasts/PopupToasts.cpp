@@ -1,10 +1,10 @@
-#include "popup/model/PopupToasts.h"
+#include "popup/model/toasts/PopupToasts.h"
 
 #include "history/ClipboardStore.h"
 #include "platform/Clock.h"
 #include "platform/MainThread.h"
-#include "popup/model/ObservedProperty.h"
-#include "popup/model/ToastTimer.h"
+#include "popup/model/toasts/ToastTimer.h"
+#include "popup/model/values/ObservedProperty.h"
 
 namespace tovanel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/ToastState.h"
 
 #include <QColor>
 #include <QObject>

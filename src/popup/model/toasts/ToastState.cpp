@@ -1,4 +1,4 @@
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/ToastState.h"
 
 #include "settings/ThemePalette.h"
 

@@ -1,7 +1,7 @@
-#include "popup/model/ToastTimer.h"
+#include "popup/model/toasts/ToastTimer.h"
 
 #include "platform/Clock.h"
-#include "popup/model/PopupToasts.h"
+#include "popup/model/toasts/PopupToasts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "core/ClipboardFilter.h"
 #include "paste/PasteTargetApp.h"
-#include "popup/model/PopupRows.h"
+#include "popup/model/values/PopupRows.h"
 #include "storage/PendingEditRecovery.h"
 
 #include <QHashFunctions>

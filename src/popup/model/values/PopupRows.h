@@ -3,7 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/SharedEntryList.h"
 #include "core/IndexIterator.h"
-#include "popup/model/RowPositions.h"
+#include "popup/model/values/RowPositions.h"
 
 #include <QList>
 
