@@ -200,8 +200,10 @@ TEST(RowContextMenu, RightClickOverAPaintedRowOpensTheMenu)
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         pinTitle = actionTitled(menu, "Unpin") != nullptr ? "Unpin" : "";
-        actionTitled(menu, "Copy\t")->trigger();
+        QAction* copy = actionTitled(menu, "Copy");
         menu->close();
+        ASSERT_NE(copy, nullptr);
+        copy->trigger();
     });
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 16), host.mapToGlobal(QPointF(100, 16)), Qt::RightButton,
         Qt::RightButton, Qt::NoModifier);
