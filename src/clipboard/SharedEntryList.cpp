@@ -1,6 +1,7 @@
 #include "clipboard/SharedEntryList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tovanel {
 
@@ -178,6 +179,39 @@ void SharedEntryList::reindex(State& state)
         while (state.starts[chunk + 1] <= first)
             ++chunk;
         state.directory[block] = static_cast<std::uint32_t>(chunk);
+    }
+}
+
+void SharedEntryList::ownSmallShares(std::vector<Chunk>& chunks, Released& released)
+{
+    // How much of each array the chunks still read; a list holds slices of very few arrays.
+    struct Share {
+        const ClipboardEntry* data;
+        qsizetype size;
+        qsizetype read;
+    };
+    std::vector<Share> shares;
+    const auto shareOf = [&shares](const QList<ClipboardEntry>& items) -> Share& {
+        const auto found = std::find_if(
+            shares.begin(), shares.end(), [&items](const Share& share) { return share.data == items.constData(); });
+        if (found != shares.end())
+            return *found;
+        return shares.emplace_back(Share {items.constData(), items.size(), 0});
+    };
+    for (const Chunk& chunk : chunks)
+        shareOf(chunk.items).read += chunk.count;
+    // Copying the kept items costs far less than holding the rest of a large array for as long as they live.
+    const auto small
+        = [](const Share& share) { return share.size >= 4 * maxChunkSize && share.read * 4 <= share.size; };
+    if (std::none_of(shares.begin(), shares.end(), small))
+        return;
+    for (Chunk& chunk : chunks) {
+        if (!small(shareOf(chunk.items)))
+            continue;
+        const auto first = chunk.items.constBegin() + chunk.offset;
+        QList<ClipboardEntry> own(first, first + chunk.count);
+        released.push_back(std::exchange(chunk.items, std::move(own)));
+        chunk.offset = 0;
     }
 }
 

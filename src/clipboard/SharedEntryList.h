@@ -162,6 +162,17 @@ public:
     // without a selected item is left as it is.
     template<typename Selected, typename Removed> void takeWhere(Selected&& selected, Removed&& removed);
 
+    // Arrays of items that no chunk of the list holds any more. Letting go of one can destroy thousands of items, so
+    // the owner does it where nobody waits for it.
+    using Released = std::vector<QList<ClipboardEntry>>;
+    // Removes every item the predicate selects, as `takeWhere` does, but shows each removed item to `seen` (with its
+    // former index, in ascending order) instead of handing it out: none is copied or destroyed here. `counted` hears
+    // how many will go before the first is shown. The arrays that held them come back, and so does a large array of
+    // which only a small share stays in the list: those kept items are copied into arrays of their own first, since a
+    // few slices would otherwise hold the whole array alive.
+    template<typename Selected, typename Counted, typename Seen>
+    [[nodiscard]] Released dropWhere(Selected&& selected, Counted&& counted, Seen&& seen);
+
 private:
     static constexpr int directoryShift = 6;
 
@@ -204,11 +215,20 @@ private:
         return Chunk {chunk.items, chunk.offset + from, to - from};
     }
     static void reindex(State& state);
+    // The removal shared by `takeWhere` and `dropWhere`: tells counted(how many) once they are known, then hands each
+    // taken item to handOut(item, index), moved out of an owned chunk and as it stands in a shared one; with
+    // `released`, the arrays the list no longer needs go there.
+    template<typename Selected, typename Counted, typename HandOut>
+    void removeSelected(Selected&& selected, Counted&& counted, HandOut&& handOut, Released* released);
+    // Copies the kept slices of each large array that the chunks hold only a small share of into arrays of their own,
+    // and puts what they held in `released`.
+    static void ownSmallShares(std::vector<Chunk>& chunks, Released& released);
 
     std::shared_ptr<State> m_state; // nothing: the empty list
 };
 
-template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Selected&& selected, Removed&& removed)
+template<typename Selected, typename Counted, typename HandOut>
+void SharedEntryList::removeSelected(Selected&& selected, Counted&& counted, HandOut&& handOut, Released* released)
 {
     if (!m_state)
         return;
@@ -220,6 +240,7 @@ template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Se
     }
     if (taken.empty())
         return;
+    counted(static_cast<qsizetype>(taken.size()));
     State& state = editableState();
     std::vector<Chunk> kept;
     kept.reserve(state.chunks.size());
@@ -228,6 +249,10 @@ template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Se
             return;
         const qsizetype count = items.size();
         kept.push_back(Chunk {std::move(items), 0, count});
+    };
+    const auto letGo = [released](Chunk& run) {
+        if (released)
+            released->push_back(std::move(run.items));
     };
     auto next = taken.cbegin();
     for (std::size_t chunk = 0; chunk < state.chunks.size(); ++chunk) {
@@ -243,17 +268,18 @@ template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Se
             rest.reserve(run.count);
             for (qsizetype index = start; index < end; ++index) {
                 if (next != taken.cend() && *next == index) {
-                    removed(std::move(run.items[index - start]), index);
+                    handOut(std::move(run.items[index - start]), index);
                     ++next;
                 } else {
                     rest.append(std::move(run.items[index - start]));
                 }
             }
             keep(std::move(rest));
+            letGo(run);
             continue;
         }
         // A chunk another copy shares keeps its long runs between taken items as slices of its array; the short
-        // ones are copied, together, and the taken items are handed out as copies.
+        // ones are copied, together, and the taken items are handed out as they stand there.
         QList<ClipboardEntry> gathered;
         qsizetype from = start;
         const auto keepRun = [&](qsizetype to) {
@@ -268,18 +294,40 @@ template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Se
         };
         for (; next != taken.cend() && *next < end; ++next) {
             keepRun(*next);
-            removed(ClipboardEntry(run.items.at(run.offset + (*next - start))), *next);
+            handOut(std::as_const(run.items).at(run.offset + (*next - start)), *next);
             from = *next + 1;
         }
         keepRun(end);
         keep(std::move(gathered));
+        letGo(run);
     }
+    if (released)
+        ownSmallShares(kept, *released);
     state.chunks = std::move(kept);
     if (state.chunks.empty()) {
         m_state.reset();
         return;
     }
     reindex(state);
+}
+
+template<typename Selected, typename Removed> void SharedEntryList::takeWhere(Selected&& selected, Removed&& removed)
+{
+    // An item of a shared chunk is handed out as a copy, one of an owned chunk moved out.
+    removeSelected(
+        selected, [](qsizetype) {},
+        [&removed](
+            auto&& entry, qsizetype index) { removed(ClipboardEntry(std::forward<decltype(entry)>(entry)), index); },
+        nullptr);
+}
+
+template<typename Selected, typename Counted, typename Seen>
+SharedEntryList::Released SharedEntryList::dropWhere(Selected&& selected, Counted&& counted, Seen&& seen)
+{
+    Released released;
+    removeSelected(
+        selected, counted, [&seen](const ClipboardEntry& entry, qsizetype index) { seen(entry, index); }, &released);
+    return released;
 }
 
 } // namespace tovanel

@@ -40,16 +40,21 @@ BlobReconciliation reconcileBlobNames(const std::optional<QString>& existingRich
     return result;
 }
 
+void appendBlobNamesOf(const ClipboardEntry& entry, QStringList& names)
+{
+    if (entry.blobFilename) {
+        names.append(*entry.blobFilename);
+    }
+    if (entry.richBlobFilename) {
+        names.append(*entry.richBlobFilename);
+    }
+}
+
 QStringList blobNamesOfEntries(const SharedEntryList& entries)
 {
     QStringList names;
     for (const ClipboardEntry& entry : entries) {
-        if (entry.blobFilename) {
-            names.append(*entry.blobFilename);
-        }
-        if (entry.richBlobFilename) {
-            names.append(*entry.richBlobFilename);
-        }
+        appendBlobNamesOf(entry, names);
     }
     return names;
 }

@@ -30,5 +30,7 @@ BlobReconciliation reconcileBlobNames(const std::optional<QString>& existingRich
 
 // The blob files the items name: each item's image and rich-text file.
 QStringList blobNamesOfEntries(const SharedEntryList& entries);
+// The same for one item, added to `names`.
+void appendBlobNamesOf(const ClipboardEntry& entry, QStringList& names);
 
 } // namespace tovanel

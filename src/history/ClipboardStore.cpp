@@ -196,6 +196,53 @@ QList<ClipboardStore::IndexedEntry> ClipboardStore::removeEntriesWhere(
     return removed;
 }
 
+QList<QUuid> ClipboardStore::dropEntriesWhere(
+    const std::function<bool(const ClipboardEntry&)>& selected, const std::function<void(const ClipboardEntry&)>& seen)
+{
+    QList<QUuid> ids;
+    // When most of the list goes (the launch's first pass under a low limit), counting what is left and reading the
+    // rest again cost less than taking out, and telling, every removed item.
+    bool told = true;
+    QList<HistoryChange> steps;
+    SharedEntryList::Released released = m_entries.dropWhere(
+        selected,
+        [&](qsizetype count) {
+            ids.reserve(count);
+            told = count <= m_entries.size() - count;
+            if (told) {
+                steps.reserve(count);
+            }
+        },
+        [&](const ClipboardEntry& entry, qsizetype index) {
+            ids.append(entry.id);
+            if (told) {
+                // Told one after the other: each earlier removal has moved this item up by one.
+                steps.append(HistoryChange {HistoryChange::Kind::Removed, index - steps.size(), entry.id});
+            }
+            seen(entry);
+        });
+    if (ids.isEmpty()) {
+        return ids;
+    }
+    if (!released.empty()) {
+        auto held = std::make_shared<SharedEntryList::Released>(std::move(released));
+        ConcurrentPool::shared().post(Priority::Utility, [held] { held->clear(); });
+    }
+    if (told) {
+        for (const QUuid& id : std::as_const(ids)) {
+            auto count = m_idCounts.find(id);
+            if (count != m_idCounts.end() && --count.value() <= 0) {
+                m_idCounts.erase(count);
+            }
+        }
+        m_pendingSteps = std::move(steps);
+    } else {
+        rebuildIDCounts();
+    }
+    didChangeEntries();
+    return ids;
+}
+
 void ClipboardStore::swapEntries(qsizetype a, qsizetype b)
 {
     m_entries.swapItemsAt(a, b);

@@ -204,6 +204,10 @@ private:
     // Removes every item the predicate selects in one change, keeping the order of the rest; returns the removed
     // items with their former indexes (ascending).
     QList<IndexedEntry> removeEntriesWhere(const std::function<bool(const ClipboardEntry&)>& selected);
+    // The same for a removal nothing takes back (the limits): each removed item is shown to `seen`, in list order,
+    // instead of being handed out, and the items are destroyed on the pool. Returns the removed items' identifiers.
+    QList<QUuid> dropEntriesWhere(const std::function<bool(const ClipboardEntry&)>& selected,
+        const std::function<void(const ClipboardEntry&)>& seen);
     void swapEntries(qsizetype a, qsizetype b);
     void didChangeEntries();
     void bumpVersion();

@@ -82,27 +82,33 @@ void HistoryLimits::enforceLimits(bool ignoreBackupBarrier, Timestamp currentTim
             "everything"));
         return;
     }
-    const LimitEnforcement::Target history {m_store.m_entries, m_store.m_version, [this](const auto& selected) {
-                                                QList<ClipboardEntry> removed;
-                                                for (auto& item : m_store.removeEntriesWhere(selected)) {
-                                                    removed.append(std::move(item.entry));
-                                                }
-                                                return removed;
-                                            }};
-    const QList<ClipboardEntry> removed = m_enforcement.enforce(history, keptFromLimits(), currentTime);
-    if (removed.isEmpty()) {
+    HistoryWriteThrough& writeThrough = m_store.m_writeThrough;
+    QList<QUuid> ids;
+    const LimitEnforcement::Target history {m_store.m_entries, m_store.m_version,
+        [this, &ids](const LimitEnforcement::Selector& selected, const LimitEnforcement::Visitor& seen) {
+            QList<QUuid> dropped = m_store.dropEntriesWhere(selected, seen);
+            if (ids.isEmpty()) {
+                ids = std::move(dropped);
+            } else {
+                ids.append(dropped);
+            }
+        }};
+    // In the JSON mode the files of the removed items go too; the database hands back the names no row holds.
+    const bool inDatabase = writeThrough.inDatabaseMode();
+    QStringList blobNames;
+    const qsizetype removed
+        = m_enforcement.enforce(history, keptFromLimits(), currentTime, [&](const ClipboardEntry& entry) {
+              if (!inDatabase) {
+                  appendBlobNamesOf(entry, blobNames);
+              }
+          });
+    if (removed == 0) {
         return;
     }
-    HistoryWriteThrough& writeThrough = m_store.m_writeThrough;
-    if (writeThrough.inDatabaseMode()) {
-        QList<QUuid> ids;
-        ids.reserve(removed.size());
-        for (const ClipboardEntry& entry : removed) {
-            ids.append(entry.id);
-        }
+    if (inDatabase) {
         writeThrough.deleteClips(ids, true);
     } else {
-        writeThrough.queueBlobDeletes(blobNamesOfEntries(removed));
+        writeThrough.queueBlobDeletes(blobNames);
     }
     m_store.scheduleSave();
 }

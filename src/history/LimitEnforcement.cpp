@@ -1,6 +1,7 @@
 #include "history/LimitEnforcement.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tovanel {
 
@@ -32,10 +33,11 @@ void LimitEnforcement::noteInsertion(qint64 oldVersion, qint64 newVersion, Times
     m_removableFloor.noteInsertion(oldVersion, newVersion, copiedAt);
 }
 
-QList<ClipboardEntry> LimitEnforcement::enforce(const Target& history, const QSet<QUuid>& kept, Timestamp currentTime)
+qsizetype LimitEnforcement::enforce(
+    const Target& history, const QSet<QUuid>& kept, Timestamp currentTime, const Visitor& removed)
 {
     const SharedEntryList& entries = history.entries;
-    QList<ClipboardEntry> removed;
+    qsizetype removedCount = 0;
 
     std::optional<Timestamp> floor;
     std::optional<qint64> exemptCount;
@@ -71,12 +73,12 @@ QList<ClipboardEntry> LimitEnforcement::enforce(const Target& history, const QSe
             removableFloor = earliestRemovable;
             qint64 pinnedRemoved = 0;
             if (!selected.isEmpty()) {
-                const QList<ClipboardEntry> gone
-                    = history.removeWhere([&](const ClipboardEntry& entry) { return selected.contains(entry.id); });
-                for (const ClipboardEntry& entry : gone) {
-                    pinnedRemoved += entry.isPinned ? 1 : 0;
-                }
-                removed.append(gone);
+                history.removeWhere([&](const ClipboardEntry& entry) { return selected.contains(entry.id); },
+                    [&](const ClipboardEntry& entry) {
+                        pinnedRemoved += entry.isPinned ? 1 : 0;
+                        ++removedCount;
+                        removed(entry);
+                    });
             }
             if (!m_keepForever) {
                 Timestamp earliest = kDistantFuture;
@@ -93,12 +95,16 @@ QList<ClipboardEntry> LimitEnforcement::enforce(const Target& history, const QSe
 
     if (m_itemLimit && entries.size() > *m_itemLimit) {
         const qint64 limit = *m_itemLimit;
+        const auto alwaysKept = [&](const ClipboardEntry& entry) { return entry.isPinned || isExempt(entry, kept); };
+        // Without a cached count each item is read once: the count keeps what it found for the walk below (a
+        // launch's first pass reads a hundred thousand items here, on the main thread).
+        std::vector<bool> found;
         if (!exemptCount) {
+            found.reserve(static_cast<std::size_t>(entries.size()));
             qint64 count = 0;
             for (const ClipboardEntry& entry : entries) {
-                if (entry.isPinned || isExempt(entry, kept)) {
-                    ++count;
-                }
+                found.push_back(alwaysKept(entry));
+                count += found.back() ? 1 : 0;
             }
             exemptCount = count;
         }
@@ -106,10 +112,10 @@ QList<ClipboardEntry> LimitEnforcement::enforce(const Target& history, const QSe
             qint64 budget = limit - *exemptCount;
             qint64 toRemove = 0;
             // One pass decides; the list is only rebuilt when something goes.
-            QList<bool> goes(entries.size(), false);
-            for (qsizetype i = 0; i < entries.size(); ++i) {
-                const ClipboardEntry& entry = entries[i];
-                if (entry.isPinned || isExempt(entry, kept)) {
+            std::vector<bool> goes(static_cast<std::size_t>(entries.size()), false);
+            std::size_t i = 0;
+            for (auto entry = entries.begin(); entry != entries.end(); ++entry, ++i) {
+                if (found.empty() ? alwaysKept(*entry) : found[i]) {
                     continue;
                 }
                 if (budget >= 1) {
@@ -120,8 +126,12 @@ QList<ClipboardEntry> LimitEnforcement::enforce(const Target& history, const QSe
                 }
             }
             if (toRemove > 0) {
-                qsizetype position = 0;
-                removed.append(history.removeWhere([&](const ClipboardEntry&) { return goes[position++]; }));
+                std::size_t position = 0;
+                history.removeWhere([&](const ClipboardEntry&) { return goes[position++]; },
+                    [&](const ClipboardEntry& entry) {
+                        ++removedCount;
+                        removed(entry);
+                    });
             }
         }
     }
@@ -132,7 +142,7 @@ QList<ClipboardEntry> LimitEnforcement::enforce(const Target& history, const QSe
         // The item limit removes items only, which can only raise the earliest copy time: the floor still holds.
         m_removableFloor.remember(history.version, *removableFloor, kept);
     }
-    return removed;
+    return removedCount;
 }
 
 RetentionPolicy LimitEnforcement::databasePolicy(const QSet<QUuid>& protectedIDs) const

@@ -22,12 +22,14 @@ namespace tovanel {
 // insertions so they stay valid across captures.
 class LimitEnforcement {
 public:
+    using Selector = std::function<bool(const ClipboardEntry&)>;
+    using Visitor = std::function<void(const ClipboardEntry&)>;
     // The history a pass works on: its live list and version, and the one way to remove items from it (the selector
-    // sees each item once, in order; the removed items come back in list order).
+    // sees each item once, in order; each removed item is shown to the visitor, in list order, before it goes).
     struct Target {
         const SharedEntryList& entries;
         const qint64& version;
-        std::function<QList<ClipboardEntry>(const std::function<bool(const ClipboardEntry&)>&)> removeWhere;
+        std::function<void(const Selector& selected, const Visitor& seen)> removeWhere;
     };
 
     void setLimits(std::optional<qint64> itemLimit, std::optional<qint64> retentionDays, bool keepForever);
@@ -45,8 +47,9 @@ public:
     void noteInsertion(qint64 oldVersion, qint64 newVersion, Timestamp copiedAt, qint64 pinnedDelta);
 
     // Removes the items the retention finds older than its cut-off, then the oldest non-exempt items beyond the item
-    // limit (which never removes pinned items); returns the removed items, retention's first.
-    QList<ClipboardEntry> enforce(const Target& history, const QSet<QUuid>& keptIDs, Timestamp now);
+    // limit (which never removes pinned items); shows each removed item to `removed`, retention's first, and returns
+    // how many went.
+    qsizetype enforce(const Target& history, const QSet<QUuid>& keptIDs, Timestamp now, const Visitor& removed);
 
     // The same limits for the database's deep prune, protecting these identifiers when keep-forever is on.
     RetentionPolicy databasePolicy(const QSet<QUuid>& protectedIDs) const;

@@ -555,9 +555,10 @@ StorageFuture<QStringList> SQLiteHistoryStore::deleteByIDs(const QList<QUuid>& i
     }
     // Every queued write holds the store, so its database stays open until the write has run.
     auto self = shared_from_this();
-    const QStringList texts = clipIDTexts(ids);
+    // The identifiers are written out on the writer's thread: the limits' first pass at a launch can remove a hundred
+    // thousand items at once.
     return m_database->pool().write(
-        [self, texts](DatabaseConnection& db) { return ClipDeletions(db).deleteIDs(texts, true); });
+        [self, ids](DatabaseConnection& db) { return ClipDeletions(db).deleteIDs(clipIDTexts(ids), true); });
 }
 
 bool SQLiteHistoryStore::deleteSync(const QList<QUuid>& ids)

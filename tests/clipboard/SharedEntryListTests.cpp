@@ -134,6 +134,39 @@ TEST(SharedEntryListTest, ASnapshotKeepsItsItemsWhateverTheListChanges)
                 expected.removeIf([](const ClipboardEntry& entry) { return entry.text.toString().toInt() % 7 == 0; });
             },
             count},
+        {"drop every seventh item, seeing each where it stands",
+            [](SharedEntryList& list, QList<ClipboardEntry>& expected) {
+                const auto selected
+                    = [](const ClipboardEntry& entry) { return entry.text.toString().toInt() % 7 == 0; };
+                QList<qsizetype> indexes;
+                QList<const ClipboardEntry*> seen;
+                qsizetype counted = -1;
+                const QList<const ClipboardEntry*> before = [&list] {
+                    QList<const ClipboardEntry*> all;
+                    for (const ClipboardEntry& entry : list)
+                        all.append(&entry);
+                    return all;
+                }();
+                const SharedEntryList::Released released = list.dropWhere(
+                    selected, [&](qsizetype howMany) { counted = howMany; },
+                    [&](const ClipboardEntry& entry, qsizetype index) {
+                        EXPECT_EQ(counted, (expected.size() + 6) / 7) << "told before the first";
+                        indexes.append(index);
+                        seen.append(&entry);
+                    });
+                QList<qsizetype> expectedIndexes;
+                QList<const ClipboardEntry*> expectedSeen;
+                for (qsizetype i = 0; i < expected.size(); ++i) {
+                    if (selected(expected.at(i))) {
+                        expectedIndexes.append(i);
+                        expectedSeen.append(before.at(i));
+                    }
+                }
+                EXPECT_EQ(indexes, expectedIndexes);
+                EXPECT_EQ(seen, expectedSeen) << "the items themselves, not copies";
+                expected.removeIf(selected);
+            },
+            count},
     };
     const QList<ClipboardEntry> original = items(count);
     const QStringList originalTexts = textsOf(original);
@@ -270,6 +303,44 @@ TEST(SharedEntryListTest, CursorsAndRunsReadWhatAtReads)
         });
         EXPECT_EQ(next, to) << from;
     }
+}
+
+// A removal that leaves a small share of a large array copies that share and hands the array back, so letting go of
+// what comes back lets go of the array; one that leaves much of it keeps its slices. Items of chunks the list owns
+// come back in their arrays, not destroyed in place.
+TEST(SharedEntryListTest, DroppingMostOfALargeArrayHandsItBack)
+{
+    struct Case {
+        const char* name;
+        qsizetype kept;
+        bool arrayLetGo;
+    };
+    const Case cases[] = {
+        {"a small share stays", 1000, true},
+        {"most stays", 15'000, false},
+        {"nothing stays", 0, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QList<ClipboardEntry> original = items(20'000);
+        SharedEntryList list(original);
+        qsizetype next = 0;
+        SharedEntryList::Released released = list.dropWhere([&](const ClipboardEntry&) { return next++ >= test.kept; },
+            [](qsizetype) {}, [](const ClipboardEntry&, qsizetype) {});
+        EXPECT_TRUE(list == original.first(test.kept));
+        released.clear();
+        EXPECT_EQ(original.isDetached(), test.arrayLetGo);
+    }
+
+    SharedEntryList owned(items(100));
+    const ClipboardEntry* first = &owned.at(0);
+    SharedEntryList::Released released
+        = owned.dropWhere([](const ClipboardEntry& entry) { return entry.text.toString().toInt() >= 50; },
+            [](qsizetype) {}, [](const ClipboardEntry&, qsizetype) {});
+    EXPECT_EQ(textsOf(owned), textsOf(items(50)));
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released.front().constData(), first);
+    EXPECT_EQ(released.front().at(99).text, QStringLiteral("99"));
 }
 
 TEST(SharedEntryListTest, EmptyAndSmallListsBehaveAsArrays)

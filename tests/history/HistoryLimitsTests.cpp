@@ -2,6 +2,7 @@
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
 #include "history/HistoryLimits.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/testing/LogCapture.h"
 
 namespace tovanel::testing {
@@ -121,6 +122,69 @@ TEST_F(LimitsTest, RemovalsGoToTheDatabaseAndAFailureOwesADeepPrune)
     other.bulkClear().deleteMatching({list[0].id});
     settle();
     EXPECT_FALSE(other.limits().pendingBackingStorePrune());
+}
+
+// The first pass after a launch meets the rows as the start-up hands them over, one array, and may remove most of them:
+// what stays, the identifiers known, what readers of the change log are told and what the database is asked to delete
+// are those of any other pass, and the array is let go of once only a small share of it stays.
+TEST_F(LimitsTest, APassOverALoadedArrayRemovesAsAnyOtherAndLetsTheArrayGo)
+{
+    struct Case {
+        const char* name;
+        qint64 limit;
+        bool told; // whether a reader of the change log can follow the removals item by item
+        bool letsGo; // whether the loaded array is no longer held
+    };
+    const Case cases[] = {
+        {"most go", 1'000, false, true},
+        {"fewer than half go", 12'000, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        useDatabase();
+        // Read only through const access from here on: a write would give the test its own copy of the array.
+        const QList<ClipboardEntry> loaded = [] {
+            QList<ClipboardEntry> rows = items("o", 20'000, 100'000);
+            rows[5].isPinned = true;
+            rows[15'000].isPinned = true;
+            return rows;
+        }();
+        store->adoptLoadedHistory(ClipboardStore::LoadedHistory::counted(loaded));
+        const qint64 before = store->version();
+
+        store->limits().updateLimits(test.limit, std::nullopt, false);
+
+        // The newest unpinned items and every pinned one, in their order.
+        QList<QUuid> expectedIDs;
+        QList<QUuid> removedIDs;
+        QList<HistoryChange> expectedSteps;
+        for (qsizetype i = 0; i < loaded.size(); ++i) {
+            if (loaded[i].isPinned || i < test.limit - 1) {
+                expectedIDs.append(loaded[i].id);
+            } else {
+                expectedSteps.append({HistoryChange::Kind::Removed, i - removedIDs.size(), loaded[i].id});
+                removedIDs.append(loaded[i].id);
+            }
+        }
+        QList<QUuid> ids;
+        for (const ClipboardEntry& entry : store->entries()) {
+            ids.append(entry.id);
+        }
+        EXPECT_EQ(ids, expectedIDs);
+        EXPECT_TRUE(store->containsID(loaded[15'000].id));
+        EXPECT_TRUE(store->containsID(loaded[0].id));
+        EXPECT_FALSE(store->containsID(removedIDs.first()));
+        EXPECT_FALSE(store->containsID(removedIDs.last()));
+        const auto steps = store->changeLog().stepsSince(before, store->version());
+        EXPECT_EQ(steps.has_value(), test.told);
+        if (steps) {
+            EXPECT_EQ(*steps, expectedSteps);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !database->callsNamed("deleteByIDs").isEmpty(); }));
+        EXPECT_EQ(database->callsNamed("deleteByIDs")[0].ids, removedIDs);
+        ConcurrentPool::shared().drain();
+        EXPECT_EQ(loaded.isDetached(), test.letsGo);
+    }
 }
 
 TEST_F(LimitsTest, FastPathCarriesTheFloorAcrossInsertionsAndGoesStaleOnOtherChanges)

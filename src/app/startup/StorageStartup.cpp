@@ -380,9 +380,11 @@ void StorageStartup::adoptOpenedDatabase(
         m_steps.databaseAttached(writer, m_database);
     if (diagnosticsEnabled())
         storageLog().notice(QStringLiteral("storage backend: SQLite at %1").arg(m_database->databasePath()));
-    rows->then(this, [this, database = m_database](StorageResult<LaunchRows> read) {
-        if (database == m_database)
-            adoptLaunchRows(std::move(read));
+    // The rows are taken out of the future: a copy left in it would be the last to hold them once the limits have
+    // removed most of them, and would destroy them here on the main thread.
+    rows->then(this, [this, database = m_database](LaunchRowsFuture read) {
+        if (database == m_database && read.resultCount() > 0)
+            adoptLaunchRows(read.takeResult());
     });
 
     // The clean-up of migrated JSON files reads the database and the disk: off the main thread, and nothing of the

@@ -111,6 +111,11 @@ StorageResult<ExportRowFeed::Schema> ExportRowFeed::readSchema(DatabaseConnectio
         return pageSize.error();
     }
     schema.pageSize = pageSize.value().toInteger().value_or(schema.pageSize);
+    auto pageCount = db.fetchValue(QStringLiteral("PRAGMA page_count"));
+    if (!pageCount) {
+        return pageCount.error();
+    }
+    schema.pageCount = pageCount.value().toInteger().value_or(0);
     // SQLite's own objects (the automatic indexes of keys among them, which have no SQL) come with the tables.
     auto listed = db.forEachRow(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
                                                "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),

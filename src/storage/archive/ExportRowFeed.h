@@ -35,7 +35,8 @@ public:
         QString sql;
     };
     struct Schema {
-        qint64 pageSize = 4096; // the live database's, which the snapshot keeps
+        qint64 pageSize = 4096; // the live database's
+        qint64 pageCount = 0; // the live database's
         QList<SchemaObject> tables; // in the order they were made
         QList<SchemaObject> others; // indexes, triggers and views: made once the rows are in
         // Every row of each table other than "clip" and "collectionMembership", by table name.

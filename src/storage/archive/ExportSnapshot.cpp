@@ -22,6 +22,18 @@ QString quotedName(QString name)
 // Holds the id index of the rows written so far, which every row's insert goes through at a place of its own.
 constexpr int kSnapshotCacheKiB = 16 * 1024;
 
+// A large history's snapshot is written with SQLite's largest pages: fewer pages to split and to fill for the
+// indexes each row goes into at a place of its own (an export of 100,000 items took some 10 % less time than with the
+// live file's 4 KiB pages; its restore took as long). Each table and index takes at least one page, so a small history
+// keeps the live file's size rather than growing its archive by a megabyte.
+constexpr qint64 kLargeSnapshotPageSize = 65536;
+constexpr qint64 kLargePagesFromBytes = 4 * 1024 * 1024;
+
+qint64 snapshotPageSize(const ExportRowFeed::Schema& live)
+{
+    return live.pageSize * live.pageCount >= kLargePagesFromBytes ? kLargeSnapshotPageSize : live.pageSize;
+}
+
 struct ClipPositions {
     int id = -1;
     int kind = -1;
@@ -153,8 +165,8 @@ StorageResult<ExportSnapshot::Prepared> ExportSnapshot::write(DatabasePool& live
     if (!schema) {
         return schema.error();
     }
-    // The live file's page size, as a copy of it had.
-    if (auto sized = db.execute(QStringLiteral("PRAGMA page_size = %1").arg(schema.value()->pageSize)); !sized) {
+    if (auto sized = db.execute(QStringLiteral("PRAGMA page_size = %1").arg(snapshotPageSize(*schema.value())));
+        !sized) {
         return sized.error();
     }
     bool compact = false;

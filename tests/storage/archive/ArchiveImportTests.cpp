@@ -141,6 +141,22 @@ protected:
         return await(importArchive(*m_target.store, archivePath(), mode, key, mirrorLimit, std::move(hook)));
     }
 
+    // A replace restore of the source's archive onto a target holding a row of its own gives back every archived row,
+    // each column as it was.
+    void expectReplaceRestoresTheSourceRows(const ArchiveKey& key, qsizetype rows)
+    {
+        record(m_target, textClip(QStringLiteral("replaced"), 60));
+        auto result = import(ImportMode::Replace, key);
+        ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
+        const QMap<QString, std::string> restored = m_target.clipRows();
+        const QMap<QString, std::string> archived = m_source.clipRows();
+        ASSERT_EQ(restored.keys(), archived.keys());
+        ASSERT_EQ(restored.size(), rows);
+        for (const QString& id : archived.keys()) {
+            EXPECT_EQ(restored.value(id), archived.value(id));
+        }
+    }
+
     // Restoring must fail and leave the target folder exactly as it was, with no working directory.
     void expectRefused(ImportMode mode, const StorageError& expected, const ArchiveKey& key = ArchiveKey::none(),
         SidecarHook hook = {})
@@ -270,16 +286,44 @@ TEST_F(ArchiveImportTest, ReplaceRestoresEveryColumnAsItWas)
     // An empty text that is not sealed stays an empty text, not a NULL.
     ASSERT_TRUE(m_source.exec(QStringLiteral("UPDATE clip SET cloudRef = '' WHERE id = ?"), {clipIDText(noted)}).ok());
     exportSource(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
-    record(m_target, textClip(QStringLiteral("replaced"), 60));
+    expectReplaceRestoresTheSourceRows(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')), 3);
+}
 
-    auto result = import(ImportMode::Replace, ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
-    ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
-    const QMap<QString, std::string> restored = m_target.clipRows();
-    const QMap<QString, std::string> archived = m_source.clipRows();
-    ASSERT_EQ(restored.keys(), archived.keys());
-    ASSERT_EQ(restored.size(), 3);
-    for (const QString& id : archived.keys()) {
-        EXPECT_EQ(restored.value(id), archived.value(id));
+// A history of several megabytes is archived with large database pages, a small one with the live file's: either
+// restores every row as it was.
+TEST_F(ArchiveImportTest, SnapshotsOfEverySizeRestoreEveryRow)
+{
+    const struct {
+        const char* name;
+        int clips;
+        qint64 pageSize;
+    } cases[] = {{"a few items", 3, 4096}, {"several megabytes", 160, 65536}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_source.exec(QStringLiteral("DELETE FROM clip")).ok());
+        quint32 seed = 7;
+        for (int i = 0; i < c.clips; ++i) {
+            QString text(32 * 1024, QLatin1Char(' '));
+            for (QChar& letter : text) {
+                seed = seed * 1664525u + 1013904223u;
+                letter = QLatin1Char(static_cast<char>('a' + (seed >> 24) % 26));
+            }
+            record(m_source, textClip(text, 100.0 + i));
+        }
+        exportSource(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')));
+        const QString snapshot = m_outside.path() + QStringLiteral("/size-check.sqlite");
+        removeDatabaseFiles(snapshot);
+        ASSERT_TRUE(testing::writeBytes(snapshot,
+            testing::openArchive(archivePath(), ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')), m_outside.path())
+                .value()
+                .bytes(QStringLiteral("snapshot.sqlite"))));
+        EXPECT_EQ(DatabaseConnection::open(snapshot, DatabaseConnection::Mode::ReadOnly)
+                      .value()
+                      ->fetchValue(QStringLiteral("PRAGMA page_size"))
+                      .value()
+                      .toInteger(),
+            c.pageSize);
+        expectReplaceRestoresTheSourceRows(ArchiveKey::fromRecoveryKey(QByteArray(32, 'r')), c.clips);
     }
 }
 
