@@ -24,8 +24,8 @@ else
 fi
 
 PACKAGES=(
-  # toolchain
-  build-essential cmake ninja-build ccache pkg-config clang-format git python3
+  # toolchain (lld: the build links with it, far faster than GNU ld)
+  build-essential cmake ninja-build ccache lld pkg-config clang-format git python3
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins qt6-multimedia-dev libgl-dev
   libsodium-dev libssl-dev libicu-dev libtesseract-dev tesseract-ocr-eng

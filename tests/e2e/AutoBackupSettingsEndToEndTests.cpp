@@ -114,7 +114,7 @@ protected:
     // The settings window scrolled to its foot, where the automatic-backup card ends the Storage tab.
     QList<ScreenWord> readFoot(quint64 window, const QRect& area)
     {
-        xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
         xdotool({QStringLiteral("mousemove"), QString::number(area.center().x()), QString::number(area.center().y())});
         xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("30"), QStringLiteral("5")});
         // The wheel's scroll lands within a frame or two: read until two readings agree.

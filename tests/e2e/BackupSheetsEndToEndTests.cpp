@@ -53,13 +53,15 @@ TEST_F(BackupSheetsEndToEnd, ArchivesHandedToTheRunningInstanceGetTheirRestoreSh
     QThread::msleep(500);
     EXPECT_LT(tovanel.waitForLine(QRegularExpression(QStringLiteral("restore sheet: b\\.tovanelbak$")), 10, first), 0);
 
-    // Escape on the sheet itself is Cancel; the window manager may take a moment to hand it the keyboard.
+    // Escape on the sheet itself is Cancel; the window manager may take a moment to hand it the keyboard. The key
+    // goes to the X server, not chained to the window found: the sheet closes on the press, and a release sent after
+    // it to the gone window would leave Escape held on the desktop.
     const QRegularExpression second(QStringLiteral("restore sheet: b\\.tovanelbak$"));
     EXPECT_TRUE(waitUntil(
         [&] {
             xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                QStringLiteral("Restore from Backup"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                QStringLiteral("key"), QStringLiteral("Escape")});
+                QStringLiteral("Restore from Backup"), QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
             return tovanel.waitForLine(second, 1000, first) >= 0;
         },
         20000))

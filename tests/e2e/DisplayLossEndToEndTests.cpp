@@ -4,7 +4,6 @@
 #include "E2eCapture.h"
 #include "E2eSupport.h"
 
-#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -23,25 +22,29 @@ protected:
     }
 };
 
-// An X server of the test's own, so that it can be taken away under tovanel.
+// An X server of the test's own, so that it can be taken away under tovanel. Xvfb picks a free display number
+// itself and writes it once it accepts connections: a number chosen here by the sockets in /tmp could be taken at the
+// same moment by the test desktop of a shard running beside this one.
 class ThrowAwayXServer {
 public:
     ThrowAwayXServer()
     {
-        for (int number = 150; number < 400; ++number) {
-            if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-                && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
-                m_number = number;
-                break;
-            }
-        }
-        m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start(QStringLiteral("Xvfb"),
-            {display(), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24"),
-                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         m_process.waitForStarted(5000);
-        waitUntil([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(m_number)); }, 10000);
+        QByteArray written;
+        waitUntil(
+            [&] {
+                written += m_process.readAllStandardOutput();
+                return written.contains('\n') || m_process.state() == QProcess::NotRunning;
+            },
+            10000);
+        bool numbered = false;
+        m_number = written.trimmed().toInt(&numbered);
+        if (!numbered)
+            stop();
     }
     ~ThrowAwayXServer() { stop(); }
 

@@ -52,7 +52,7 @@ std::optional<quint64> waitForWindowNamed(qint64 pid, const QString& title, int 
 std::optional<QList<ScreenWord>> scrollUntil(
     quint64 window, const QRect& area, const std::function<bool(const QList<ScreenWord>&)>& condition)
 {
-    xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(area.center().x()),
         QString::number(area.center().y())});
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("40"), QStringLiteral("4")});

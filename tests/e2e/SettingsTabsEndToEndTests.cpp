@@ -82,7 +82,7 @@ protected:
     // Scrolls the settings window down a little at a time until the phrase shows clear of its bottom edge.
     std::optional<ScreenWord> scrollTo(quint64 window, const QRect& area, const QStringList& phrase)
     {
-        xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
         for (int step = 0; step < 30; ++step) {
             m_lastWords = readScreenWords(area);
             if (const std::optional<ScreenWord> found = phraseAt(m_lastWords, phrase);
@@ -101,7 +101,7 @@ protected:
         const std::optional<ScreenWord> tab = phraseAt(m_pills, {pill});
         if (!tab)
             return false;
-        xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
         clickAt(tab->box.center());
         return waitForPhrase(area, phrase).has_value();
     }
@@ -229,14 +229,17 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
                       source.offer({{QStringLiteral("UTF8_STRING"), sourceText}});
                   }),
         QStringLiteral("CAPTURED kind=text"));
-    ASSERT_TRUE(openPopup(tovanel).has_value()) << tovanel.logText().toStdString();
+    const std::optional<quint64> popup = openPopup(tovanel);
+    ASSERT_TRUE(popup.has_value()) << tovanel.logText().toStdString();
     pressKeys(QStringLiteral("Down"), 300);
     pressKeys(QStringLiteral("ctrl+c"), 1500);
     EXPECT_EQ(clipboardText(), sourceText);
     pressKeys(QStringLiteral("ctrl+alt+c"), 0);
     EXPECT_TRUE(waitUntil([&] { return clipboardText() == "settings e2e newer clip"; }, 20000))
         << clipboardText().toStdString();
-    pressKeys(QStringLiteral("Escape"), 300);
+    // Gone before the settings window is clicked: a popup still on its way out would take the click.
+    pressKeys(QStringLiteral("Escape"), 0);
+    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *popup)) << tovanel.logText().toStdString();
 
     // Paste: "Restore previous clipboard" on, then a paste into an ordinary field puts the previous owner back.
     ASSERT_TRUE(showTab(*settingsWindow, *area, QStringLiteral("Paste"),
@@ -304,7 +307,7 @@ TEST_F(SettingsTabsEndToEnd, RebindingRefusalRestoreAndExclusionTakeEffectInTheR
         QStringLiteral("CAPTURED kind=text"));
 
     // Its chip's cross takes it off the list: copies are recorded again.
-    xdotool({QStringLiteral("windowactivate"), QString::number(*settingsWindow)});
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(*settingsWindow)});
     const std::optional<ScreenWord> chip = waitForPhrase(*area, {QStringLiteral("E2ePermitted")});
     ASSERT_TRUE(chip) << joinedLastWords().toStdString();
     // The cross closes the chip, past the name and the identifier on the chip's line: found by its effect, stepping

@@ -445,7 +445,7 @@ TEST_F(TrayMenuEndToEnd, TheStorageTabSetsTheLimitClearsAndDeletesARange)
     pressKeys(QStringLiteral("Escape"), 500);
 
     // "Clear all…", then the alert's "Clear All".
-    xdotool({QStringLiteral("windowactivate"), QString::number(*settingsWindow)});
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(*settingsWindow)});
     QThread::msleep(500);
     ASSERT_TRUE(clickWord(readScreenWordsShowing(*area, QStringLiteral("Clear")), QStringLiteral("Clear")));
     const std::optional<quint64> alert = waitForNewWindow({*settingsWindow});
@@ -461,7 +461,7 @@ TEST_F(TrayMenuEndToEnd, TheStorageTabSetsTheLimitClearsAndDeletesARange)
     EXPECT_EQ(
         copyVerdict(tovanel, [&] { owners.emplace_back("e2e range delete"); }), QStringLiteral("CAPTURED kind=text"));
     EXPECT_TRUE(waitUntil([&] { return storedCount() == 1; }, 20000)) << storedCount();
-    xdotool({QStringLiteral("windowactivate"), QString::number(*settingsWindow)});
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(*settingsWindow)});
     // Down to the form's foot: the wheel over the tab (a move onto the same spot would wait for ever).
     xdotool({QStringLiteral("mousemove"), QString::number(area->center().x()), QString::number(area->center().y())});
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("12"), QStringLiteral("5")});

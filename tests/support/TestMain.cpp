@@ -1,5 +1,6 @@
 #include "platform/EnglishTranslator.h"
 #include "platform/linux/HeifImagePlugin.h"
+#include "support/ShardPlan.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
     // As the application does at start-up: counted texts read "1 clip", "2 clips".
     tovanel::EnglishTranslator::installForApplication();
     ::testing::InitGoogleTest(&argc, argv);
+    tovanel::testing::applyShardPlanFromEnvironment();
     return RUN_ALL_TESTS();
 }

@@ -27,10 +27,6 @@ const log::Logger& logger()
     return instance;
 }
 
-// Reads of the copy being read that may be on their way at once. The essential types are asked for together; the
-// others one at a time, so that the read-ahead budget is passed by one read at most.
-constexpr int kReadsInFlight = 8;
-
 // The offered targets that are considered, each once, in the owner's order: every target capture knows, then the
 // others as long as there is room within the limit. Meta targets are left out here already.
 QList<Atom> consideredTargets(
@@ -54,24 +50,16 @@ QList<Atom> consideredTargets(
 X11ClipboardWorker::X11ClipboardWorker(Options options, Callbacks callbacks)
     : m_options(options)
     , m_callbacks(std::move(callbacks))
-    , m_replaced(ReplacedCopies::Reads {
-                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { return runningFor(snapshot); },
-                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type) {
-                         return std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-                             return running.job.snapshot == snapshot && running.job.type == type;
-                         });
-                     },
-                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) {
-                         std::erase_if(m_running, [&](const Running& running) {
-                             if (running.job.snapshot != snapshot) {
-                                 return false;
-                             }
-                             readerFor(running.job).abandon(running.request);
-                             return true;
-                         });
-                     },
-                 },
-          m_callbacks)
+    , m_queue(SelectionReadQueue::Wire {
+                  .start = [this](quint64 id, const Job& job, const QString& target,
+                               QString&) { return startRead(id, job, target); },
+                  .abandon = [this](quint64 request, const Job& job) { readerFor(job).abandon(request); },
+                  .holdsBack = [this](const Job& job) { return waitsForGuess(job); },
+                  .adopt
+                  = [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { return adoptGuessedText(snapshot); },
+                  .settling = [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { logSettled(snapshot); },
+              },
+          m_callbacks, X11SelectionReader::kMaxRequests, m_options.readAheadBudget)
     , m_diagnostics(diagnosticsEnabled())
 { }
 
@@ -131,10 +119,7 @@ void X11ClipboardWorker::stopping()
 {
     m_reader->abandon();
     m_guessReader->abandon();
-    m_running.clear();
-    supersedePreparing(false);
-    // The application quits: nothing is lost to a faster copy.
-    m_replaced.finishAll();
+    m_queue.stop();
     handOverToClipboardManager();
     if (m_window != None) {
         XDestroyWindow(m_display, m_window);
@@ -148,7 +133,7 @@ void X11ClipboardWorker::stopping()
 
 X11SelectionReader& X11ClipboardWorker::readerFor(const Job& job)
 {
-    return job.guessedTarget.isEmpty() ? *m_reader : *m_guessReader;
+    return job.target.isEmpty() ? *m_reader : *m_guessReader;
 }
 
 void X11ClipboardWorker::handOverToClipboardManager()
@@ -203,7 +188,7 @@ Time X11ClipboardWorker::serverTime()
 void X11ClipboardWorker::own(const PasteboardItemData& item, quint64 epoch)
 {
     m_epoch = epoch;
-    supersedePreparing(false);
+    m_queue.supersede(false);
     const Time time = serverTime();
     XSetSelectionOwner(m_display, m_clipboard, m_window, time);
     if (XGetSelectionOwner(m_display, m_clipboard) != m_window) {
@@ -216,13 +201,7 @@ void X11ClipboardWorker::own(const PasteboardItemData& item, quint64 epoch)
 
 void X11ClipboardWorker::fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)
 {
-    if (snapshot != m_preparing) {
-        selection_read_ahead::failRead(*snapshot, type);
-        return;
-    }
-    // Asked for by a waiting reader: ahead of the read-ahead.
-    m_jobs.push_front(Job {snapshot, type, false});
-    pump();
+    m_queue.fetch(snapshot, type);
 }
 
 bool X11ClipboardWorker::laterOwnerEventQueued()
@@ -312,199 +291,88 @@ void X11ClipboardWorker::handleDeadline(X11Connection::Clock::time_point now)
     m_owner->handleDeadline(now);
 }
 
-void X11ClipboardWorker::supersedePreparing(bool lossCounts)
-{
-    m_jobs.clear();
-    m_readAheadLeft = 0;
-    m_kdeHintPending = false;
-    if (!m_preparing) {
-        return;
-    }
-    m_replaced.add(std::move(m_preparing), m_preparingPublished, lossCounts);
-    m_preparing.reset();
-}
-
-int X11ClipboardWorker::runningFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const
-{
-    return static_cast<int>(std::count_if(m_running.cbegin(), m_running.cend(),
-        [&](const Running& running) { return running.job.snapshot == snapshot; }));
-}
-
 void X11ClipboardWorker::ownerChanged(Window owner, bool initial, Time since)
 {
-    supersedePreparing(true);
-    m_preparing = std::make_shared<SelectionSnapshot>(m_nextSerial++);
-    m_preparing->ownedSince = static_cast<quint32>(since);
-    m_preparingEpoch = m_epoch;
-    m_preparingInitial = initial;
-    m_preparingPublished = false;
+    const std::shared_ptr<SelectionSnapshot> preparing = m_queue.begin(m_epoch, initial);
+    preparing->ownedSince = static_cast<quint32>(since);
     m_preparingSince = since;
     m_preparingStarted = X11Connection::Clock::now();
     m_preparingRequests = 0;
     if (owner == None) {
         // The owner went away (or there never was one): the clipboard is empty.
-        publishTypes();
-        settle(m_preparing);
+        m_queue.publishTypes();
+        m_queue.settle(preparing);
         return;
     }
-    m_jobs.push_back(Job {m_preparing, QString(), false});
+    m_queue.queue(Job {preparing, QString(), false});
     // The plain text is asked for beside the types: an owner answers both at one turn, so a copy that stays on the
     // clipboard only until the next replaces it is read in full at its owner's first answer. An owner without it
     // refuses, and nothing is kept of the guess unless the types list it in that target.
-    m_jobs.push_back(Job {m_preparing, QString(pasteboard_type::kString), false, QStringLiteral("UTF8_STRING")});
-    pump();
+    m_queue.queue(Job {preparing, QString(pasteboard_type::kString), false, QStringLiteral("UTF8_STRING")});
+    m_queue.pump();
 }
 
-bool X11ClipboardWorker::mayStart(const Job& job) const
+bool X11ClipboardWorker::waitsForGuess(const Job& job) const
 {
-    if (static_cast<int>(m_running.size()) >= X11SelectionReader::kMaxRequests
-        || runningFor(job.snapshot) >= kReadsInFlight) {
-        return false;
-    }
     // A guessed read the types did not confirm may still be on its way, and an owner that serves one request at a
     // time (xclip) answers any target with its own data: a large copy then comes as an incremental transfer, during
     // which that owner drops every other request. The copy's own reads wait for the guess to end.
-    if (!job.type.isEmpty() && job.guessedTarget.isEmpty()
-        && std::any_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-               return running.job.snapshot == job.snapshot && !running.job.guessedTarget.isEmpty()
-                   && !running.job.readAhead;
-           })) {
-        return false;
-    }
-    if (!job.readAhead || selection_read_ahead::isEssential(job.type)) {
-        return true;
-    }
-    return std::none_of(m_running.cbegin(), m_running.cend(), [&](const Running& running) {
-        return running.job.snapshot == job.snapshot && running.job.readAhead
-            && !selection_read_ahead::isEssential(running.job.type);
+    return !job.type.isEmpty() && job.target.isEmpty() && m_queue.anyRunning([&](const Job& running) {
+        return running.snapshot == job.snapshot && !running.target.isEmpty() && !running.readAhead;
     });
 }
 
-void X11ClipboardWorker::pump()
+std::optional<quint64> X11ClipboardWorker::startRead(quint64 id, const Job& job, const QString& target)
 {
-    // Started in queue order, each as soon as it may: a read held back (see mayStart) lets later ones pass.
-    for (auto next = m_jobs.begin(); next != m_jobs.end();) {
-        if (!mayStart(*next)) {
-            ++next;
-            continue;
-        }
-        Job job = std::move(*next);
-        next = m_jobs.erase(next);
-        if (job.readAhead && skipOverBudget(job)) {
-            readAheadEnded(job);
-            continue;
-        }
-        Atom target = m_targetsAtom;
-        if (!job.guessedTarget.isEmpty()) {
-            target = m_atoms->atom(job.guessedTarget);
-        } else if (!job.type.isEmpty()) {
-            QString targetName;
-            {
-                std::lock_guard lock(job.snapshot->mutex);
-                const auto entry = std::find_if(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
-                    [&](const SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
-                if (entry != job.snapshot->entries.cend() && entry->state != SelectionSnapshot::State::Ready) {
-                    targetName = entry->form.target;
-                }
-            }
-            if (targetName.isEmpty()) {
-                if (job.readAhead) {
-                    readAheadEnded(job);
-                }
-                continue;
-            }
-            target = m_atoms->atom(targetName);
-        }
-        m_preparingRequests += 1;
-        const quint64 id = m_nextRunningId++;
-        const quint64 request = readerFor(job).read(
-            target,
-            [this, id](const X11SelectionReader::Outcome& outcome) {
-                const auto found = std::find_if(
-                    m_running.begin(), m_running.end(), [&](const Running& running) { return running.id == id; });
-                if (found == m_running.end()) {
-                    return;
-                }
-                const Job finished = std::move(found->job);
-                m_running.erase(found);
-                jobDone(finished, outcome);
-                if (finished.snapshot != m_preparing) {
-                    m_replaced.readEnded(finished.snapshot);
-                }
-                pump();
-            },
-            m_preparingSince);
-        m_running.push_back(Running {id, request, std::move(job)});
-    }
+    // An empty target is the request for the types.
+    const Atom atom = target.isEmpty() ? m_targetsAtom : m_atoms->atom(target);
+    m_preparingRequests += 1;
+    // The reader never answers from inside read(), so a request is always sent.
+    return readerFor(job).read(
+        atom,
+        [this, id](const X11SelectionReader::Outcome& outcome) {
+            m_queue.ended(id, [&](const Job& finished) { answered(finished, outcome); });
+        },
+        m_preparingSince);
 }
 
-bool X11ClipboardWorker::skipOverBudget(const Job& job)
-{
-    return selection_read_ahead::overBudget(*job.snapshot, job.type, m_options.readAheadBudget);
-}
-
-void X11ClipboardWorker::jobDone(const Job& job, const X11SelectionReader::Outcome& outcome)
+void X11ClipboardWorker::answered(const Job& job, const X11SelectionReader::Outcome& outcome)
 {
     if (job.type.isEmpty()) {
-        if (job.snapshot == m_preparing) {
+        if (job.snapshot == m_queue.current()) {
             targetsKnown(outcome);
         }
         return; // the types of a replaced copy: its data can no longer be asked for
     }
-    if (!job.guessedTarget.isEmpty() && !job.readAhead) {
+    if (!job.target.isEmpty() && !job.readAhead) {
         return; // a guess the types did not confirm
     }
     using Kind = X11SelectionReader::Outcome::Kind;
     // A replaced copy's owner refuses what it is asked after it moved on (the request names the time it took the
     // clipboard): that is data lost, not data the copy lacks.
-    const Kind kind = job.snapshot != m_preparing && outcome.kind == Kind::NoData ? Kind::Unreadable : outcome.kind;
+    const Kind kind
+        = job.snapshot != m_queue.current() && outcome.kind == Kind::NoData ? Kind::Unreadable : outcome.kind;
     using selection_read_ahead::ReadOutcome;
     const ReadOutcome read = kind == Kind::Ready ? ReadOutcome::ready
         : kind == Kind::NoData                   ? ReadOutcome::noData
         : kind == Kind::TooLarge                 ? ReadOutcome::tooLarge
                                                  : ReadOutcome::unreadable;
-    const bool ownerUnresponsive = read == ReadOutcome::unreadable;
-    selection_read_ahead::recordRead(*job.snapshot, job.type, read, outcome.data, outcome.reason);
-
-    if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_preparing) {
-        m_kdeHintPending = false;
-        {
-            std::lock_guard lock(job.snapshot->mutex);
-            selection_read_ahead::applyKdeHint(job.snapshot->entries, outcome.kind == Kind::Ready, outcome.data);
-        }
-        publishTypes();
-        return;
-    }
-
-    if (ownerUnresponsive && job.snapshot == m_preparing && m_readAheadLeft > 0) {
-        // An owner that let one read time out is not waited for again: the rest of the read-ahead fails at once,
-        // and reads asked for later try again.
-        std::erase_if(m_jobs, [&](const Job& queued) {
-            if (queued.snapshot != job.snapshot || !queued.readAhead) {
-                return false;
-            }
-            selection_read_ahead::failRead(*queued.snapshot, queued.type);
-            --m_readAheadLeft;
-            return true;
-        });
-    }
-    if (job.readAhead) {
-        readAheadEnded(job);
-    }
+    m_queue.record(job, read, outcome.data, outcome.reason);
 }
 
 void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome)
 {
+    const std::shared_ptr<SelectionSnapshot> preparing = m_queue.current();
     if (outcome.kind != X11SelectionReader::Outcome::Kind::Ready || outcome.format != 32) {
         // Without its types nothing of the copy can be asked for: it reads as an empty clipboard, and is lost.
-        if (!m_preparingInitial) {
+        if (!m_queue.currentIsInitial()) {
             const QString why = outcome.kind == X11SelectionReader::Outcome::Kind::Unreadable
                 ? outcome.reason
                 : QStringLiteral("the owner did not list them");
             logger().error(QStringLiteral("a copy was lost: its types could not be read (%1)").arg(why));
         }
-        publishTypes();
-        settle(m_preparing);
+        m_queue.publishTypes();
+        m_queue.settle(preparing);
         return;
     }
     const QList<Atom> atoms
@@ -512,13 +380,13 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
     const QList<OfferedType> offered = target_table::typesForTargets(m_atoms->names(atoms));
     bool hasHint = false;
     {
-        std::lock_guard lock(m_preparing->mutex);
-        m_preparing->entries = selection_read_ahead::entriesFor(offered);
-        hasHint = selection_read_ahead::hasKdeHint(m_preparing->entries);
+        std::lock_guard lock(preparing->mutex);
+        preparing->entries = selection_read_ahead::entriesFor(offered);
+        hasHint = selection_read_ahead::hasKdeHint(preparing->entries);
         // libheif is opened on the pool while the picture is read, rather than on the GUI thread by the poll that
         // measures it (the first HEIF picture of a run opens it).
         if (std::any_of(
-                m_preparing->entries.cbegin(), m_preparing->entries.cend(), [](const SelectionSnapshot::Entry& entry) {
+                preparing->entries.cbegin(), preparing->entries.cend(), [](const SelectionSnapshot::Entry& entry) {
                     return entry.prefetch
                         && (entry.type == pasteboard_type::kHEIC || entry.type == pasteboard_type::kHEIF);
                 })) {
@@ -526,26 +394,15 @@ void X11ClipboardWorker::targetsKnown(const X11SelectionReader::Outcome& outcome
         }
     }
     if (hasHint) {
-        // The hint decides whether the copy is concealed, which must be known with the types.
-        m_kdeHintPending = true;
-        m_jobs.push_front(Job {m_preparing, QString(pasteboard_type::kKdePasswordManagerHint), false});
+        // Started with the reads that follow this answer.
+        m_queue.awaitHint();
         return;
     }
-    publishTypes();
+    m_queue.publishTypes();
 }
 
-void X11ClipboardWorker::publishTypes()
+QStringList X11ClipboardWorker::adoptGuessedText(const std::shared_ptr<SelectionSnapshot>& snapshot)
 {
-    const std::shared_ptr<SelectionSnapshot> snapshot = m_preparing;
-    m_preparingPublished = true;
-    m_callbacks.typesKnown(snapshot, m_preparingEpoch, m_preparingInitial);
-
-    QStringList order;
-    {
-        std::lock_guard lock(snapshot->mutex);
-        order = selection_read_ahead::order(snapshot->entries);
-    }
-    m_readAheadLeft = static_cast<int>(order.size());
     const QString guessedType(pasteboard_type::kString);
     QString guessedTypeTarget;
     {
@@ -557,59 +414,25 @@ void X11ClipboardWorker::publishTypes()
         }
     }
     if (adoptGuessedRead(snapshot, guessedType, guessedTypeTarget)) {
-        order.removeAll(guessedType);
+        return {guessedType};
     }
-    for (const QString& type : order) {
-        m_jobs.push_back(Job {snapshot, type, true});
-    }
-    if (m_readAheadLeft == 0) {
-        settle(snapshot);
-        return;
-    }
-    pump();
+    return {};
 }
 
 bool X11ClipboardWorker::adoptGuessedRead(
     const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type, const QString& target)
 {
-    auto isGuess = [&](const Job& job) { return job.snapshot == snapshot && !job.guessedTarget.isEmpty(); };
-    auto takes = [&](Job& job) {
-        if (!isGuess(job) || job.type != type || job.guessedTarget != target) {
-            return false;
-        }
-        job.readAhead = true;
-        return true;
-    };
-    bool adopted = false;
-    for (Running& running : m_running) {
-        adopted = adopted || takes(running.job);
-    }
-    for (Job& queued : m_jobs) {
-        adopted = adopted || takes(queued);
-    }
+    auto isGuess = [&](const Job& job) { return job.snapshot == snapshot && !job.target.isEmpty(); };
+    const bool adopted
+        = m_queue.adoptRead([&](const Job& job) { return isGuess(job) && job.type == type && job.target == target; });
     // A guess not taken is not asked for at all if it has not gone out yet.
-    std::erase_if(m_jobs, [&](const Job& queued) { return isGuess(queued) && !queued.readAhead; });
+    m_queue.dropQueued([&](const Job& queued) { return isGuess(queued) && !queued.readAhead; });
     return adopted;
 }
 
-void X11ClipboardWorker::readAheadEnded(const Job& job)
+void X11ClipboardWorker::logSettled(const std::shared_ptr<SelectionSnapshot>& snapshot)
 {
-    if (job.snapshot != m_preparing) {
-        return;
-    }
-    selection_read_ahead::unqueue(*job.snapshot, job.type);
-    if (--m_readAheadLeft <= 0) {
-        m_readAheadLeft = 0;
-        settle(job.snapshot);
-    }
-}
-
-void X11ClipboardWorker::settle(const std::shared_ptr<SelectionSnapshot>& snapshot)
-{
-    if (!selection_read_ahead::settle(*snapshot)) {
-        return;
-    }
-    if (m_diagnostics && snapshot == m_preparing) {
+    if (m_diagnostics && snapshot == m_queue.current()) {
         const auto elapsed
             = std::chrono::duration<double, std::milli>(X11Connection::Clock::now() - m_preparingStarted);
         logger().debug(QStringLiteral("copy %1 read ahead in %2 ms with %3 requests")
@@ -617,7 +440,6 @@ void X11ClipboardWorker::settle(const std::shared_ptr<SelectionSnapshot>& snapsh
                            .arg(elapsed.count(), 0, 'f', 1)
                            .arg(m_preparingRequests));
     }
-    m_callbacks.settled(snapshot);
 }
 
 } // namespace tovanel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
-#include "platform/linux/ReplacedCopies.h"
+#include "platform/linux/SelectionReadQueue.h"
 #include "platform/linux/SelectionSnapshot.h"
 #include "platform/linux/X11Atoms.h"
 #include "platform/linux/X11ClipboardOptions.h"
@@ -11,11 +11,9 @@
 
 #include <QSet>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace tovanel {
 
@@ -41,45 +39,29 @@ public:
     void stopping() override;
 
 private:
-    struct Job {
-        std::shared_ptr<SelectionSnapshot> snapshot;
-        QString type; // empty for the TARGETS request
-        bool readAhead = false;
-        // The target of a read asked for with TARGETS, before the types are known (empty for the others): its answer
-        // is kept only if it becomes the read-ahead of the type it guessed.
-        QString guessedTarget = QString();
-    };
-
-    struct Running {
-        quint64 id = 0;
-        quint64 request = 0; // the reader's number
-        Job job;
-    };
+    using Job = SelectionReadQueue::Job;
 
     void ownerChanged(Window owner, bool initial, Time since);
     bool laterOwnerEventQueued();
     void copySkipped();
-    void supersedePreparing(bool lossCounts);
-    int runningFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const;
-    bool mayStart(const Job& job) const;
-    void pump();
-    void jobDone(const Job& job, const X11SelectionReader::Outcome& outcome);
+    std::optional<quint64> startRead(quint64 id, const Job& job, const QString& target);
+    bool waitsForGuess(const Job& job) const;
+    void answered(const Job& job, const X11SelectionReader::Outcome& outcome);
     void targetsKnown(const X11SelectionReader::Outcome& outcome);
-    void publishTypes();
+    // The guessed read of the plain text becomes its read-ahead when the types list it in the guessed target.
+    QStringList adoptGuessedText(const std::shared_ptr<SelectionSnapshot>& snapshot);
     // Makes the guessed read of the entry's type, when its target is the entry's, the entry's read-ahead; true when
     // it did. A guess that is not taken is dropped unasked, or its answer ignored.
     bool adoptGuessedRead(
         const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type, const QString& target);
-    void readAheadEnded(const Job& job);
-    void settle(const std::shared_ptr<SelectionSnapshot>& snapshot);
-    bool skipOverBudget(const Job& job);
+    void logSettled(const std::shared_ptr<SelectionSnapshot>& snapshot);
     Time serverTime();
     void handOverToClipboardManager();
     X11SelectionReader& readerFor(const Job& job);
 
     Options m_options;
     Callbacks m_callbacks;
-    ReplacedCopies m_replaced;
+    SelectionReadQueue m_queue;
     Display* m_display = nullptr;
     Window m_window = None;
     Atom m_clipboard = None;
@@ -98,24 +80,12 @@ private:
     std::optional<X11SelectionOwner> m_owner;
 
     quint64 m_epoch = 0;
-    quint64 m_nextSerial = 1;
-    // The foreign owner generation being read (or read and published).
-    std::shared_ptr<SelectionSnapshot> m_preparing;
-    quint64 m_preparingEpoch = 0;
-    bool m_preparingInitial = false;
-    bool m_preparingPublished = false;
     // When the owner being read took the selection (CurrentTime when unknown).
     Time m_preparingSince = CurrentTime;
     // For the diagnostic line of a settled copy: when its owner change was handled, and the requests it took.
     X11Connection::Clock::time_point m_preparingStarted;
     int m_preparingRequests = 0;
     bool m_diagnostics = false;
-    bool m_kdeHintPending = false;
-    int m_readAheadLeft = 0;
-    std::deque<Job> m_jobs;
-    // The reads on their way.
-    std::vector<Running> m_running;
-    quint64 m_nextRunningId = 1;
 };
 
 } // namespace tovanel

@@ -25,9 +25,6 @@ const log::Logger& logger()
     return instance;
 }
 
-// Reads of the copy being read that may be on their way at once. The essential types are asked for together; the
-// others one at a time, so that the read-ahead budget is passed by one read at most.
-constexpr int kReadsInFlight = 8;
 // Transfers running at once, of all copies.
 constexpr std::size_t kMaxReads = 16;
 // What one read from a pipe takes at most.
@@ -63,24 +60,17 @@ DataControlClipboard::DataControlClipboard(const DataControlProtocol& protocol, 
     , m_seatGlobal(std::move(seat))
     , m_options(options)
     , m_callbacks(std::move(callbacks))
-    , m_replaced(ReplacedCopies::Reads {
-                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) { return readsFor(snapshot); },
-                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type) {
-                         return std::any_of(m_reads.cbegin(), m_reads.cend(),
-                             [&](const Read& read) { return read.job.snapshot == snapshot && read.job.type == type; });
-                     },
-                     [this](const std::shared_ptr<SelectionSnapshot>& snapshot) {
-                         std::erase_if(m_reads, [&](const Read& read) {
-                             if (read.job.snapshot != snapshot) {
-                                 return false;
-                             }
-                             m_connection->unwatch(read.fd);
-                             close(read.fd);
-                             return true;
-                         });
-                     },
-                 },
-          m_callbacks)
+    , m_queue(SelectionReadQueue::Wire {
+                  .start = [this](quint64 id, const Job& job, const QString& target,
+                               QString& failure) { return startRead(id, job, target, failure); },
+                  .abandon = [this](quint64 fd, const Job&) { abandonRead(static_cast<int>(fd)); },
+                  // The offer brings its types with it: there is no list to wait for, and so no guess sent beside it.
+                  .holdsBack = nullptr,
+                  .adopt = nullptr,
+                  // The timing line of a settled copy (TOVANEL_DIAG) is written on X11 only so far.
+                  .settling = nullptr,
+              },
+          m_callbacks, kMaxReads, m_options.readAheadBudget)
 { }
 
 DataControlClipboard::~DataControlClipboard() = default;
@@ -111,9 +101,7 @@ void DataControlClipboard::detaching()
         close(read.fd);
     }
     m_reads.clear();
-    supersedeCopy(false);
-    // The application quits: nothing is lost to a faster copy.
-    m_replaced.finishAll();
+    m_queue.stop();
     for (const Serve& serve : m_serving) {
         m_connection->unwatch(serve.fd);
         close(serve.fd);
@@ -220,191 +208,82 @@ void DataControlClipboard::selectionChanged(wl_proxy* offer)
     if (offer != nullptr && isOwnEcho(mimeTypes)) {
         return; // our own write: counted when it was made
     }
-    m_copyInitial = initial;
-    newCopy(offer, mimeTypes);
+    newCopy(offer, mimeTypes, initial);
 }
 
-void DataControlClipboard::newCopy(wl_proxy* offer, const QStringList& mimeTypes)
+void DataControlClipboard::newCopy(wl_proxy* offer, const QStringList& mimeTypes, bool initial)
 {
-    supersedeCopy(true);
-    m_copy = std::make_shared<SelectionSnapshot>(m_nextSerial++);
-    m_copyEpoch = m_epoch;
-    m_copyPublished = false;
+    const std::shared_ptr<SelectionSnapshot> copy = m_queue.begin(m_epoch, initial);
     if (offer == nullptr || mimeTypes.isEmpty()) {
         // An empty selection (or one without a type to ask for).
-        publishTypes();
-        settle(m_copy);
+        m_queue.publishTypes();
+        m_queue.settle(copy);
         return;
     }
     const QList<OfferedType> offered
         = target_table::typesForTargets(consideredTypes(mimeTypes, m_options.maxOfferedTargets));
     bool hasHint = false;
     {
-        std::lock_guard lock(m_copy->mutex);
-        m_copy->entries = selection_read_ahead::entriesFor(offered);
-        hasHint = selection_read_ahead::hasKdeHint(m_copy->entries);
+        std::lock_guard lock(copy->mutex);
+        copy->entries = selection_read_ahead::entriesFor(offered);
+        hasHint = selection_read_ahead::hasKdeHint(copy->entries);
     }
     if (hasHint) {
-        // The hint decides whether the copy is concealed, which must be known with the types.
-        m_kdeHintPending = true;
-        m_jobs.push_front(Job {m_copy, QString(pasteboard_type::kKdePasswordManagerHint), false});
-        pump();
+        m_queue.awaitHint();
+        m_queue.pump();
         return;
     }
-    publishTypes();
-}
-
-void DataControlClipboard::publishTypes()
-{
-    const std::shared_ptr<SelectionSnapshot> snapshot = m_copy;
-    m_copyPublished = true;
-    m_callbacks.typesKnown(snapshot, m_copyEpoch, m_copyInitial);
-    QStringList order;
-    {
-        std::lock_guard lock(snapshot->mutex);
-        order = selection_read_ahead::order(snapshot->entries);
-    }
-    m_readAheadLeft = static_cast<int>(order.size());
-    for (const QString& type : order) {
-        m_jobs.push_back(Job {snapshot, type, true});
-    }
-    if (m_readAheadLeft == 0) {
-        settle(snapshot);
-        return;
-    }
-    pump();
-}
-
-void DataControlClipboard::settle(const std::shared_ptr<SelectionSnapshot>& snapshot)
-{
-    if (selection_read_ahead::settle(*snapshot)) {
-        m_callbacks.settled(snapshot);
-    }
-}
-
-void DataControlClipboard::readAheadEnded(const Job& job)
-{
-    if (job.snapshot != m_copy) {
-        return;
-    }
-    selection_read_ahead::unqueue(*job.snapshot, job.type);
-    if (--m_readAheadLeft <= 0) {
-        m_readAheadLeft = 0;
-        settle(job.snapshot);
-    }
+    m_queue.publishTypes();
 }
 
 void DataControlClipboard::fetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)
 {
-    if (snapshot != m_copy || m_selectionOffer == nullptr) {
+    if (m_selectionOffer == nullptr) {
         selection_read_ahead::failRead(*snapshot, type);
         return;
     }
-    // Asked for by a waiting reader: ahead of the read-ahead.
-    m_jobs.push_front(Job {snapshot, type, false});
-    pump();
-}
-
-// --- Replaced copies ---
-
-void DataControlClipboard::supersedeCopy(bool lossCounts)
-{
-    m_jobs.clear();
-    m_readAheadLeft = 0;
-    m_kdeHintPending = false;
-    if (!m_copy) {
-        return;
-    }
-    m_replaced.add(std::move(m_copy), m_copyPublished, lossCounts);
-    m_copy.reset();
-}
-
-int DataControlClipboard::readsFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const
-{
-    return static_cast<int>(std::count_if(
-        m_reads.cbegin(), m_reads.cend(), [&](const Read& read) { return read.job.snapshot == snapshot; }));
+    m_queue.fetch(snapshot, type);
 }
 
 // --- Reads ---
 
-bool DataControlClipboard::mayStart(const Job& job) const
-{
-    if (m_reads.size() >= kMaxReads || readsFor(job.snapshot) >= kReadsInFlight) {
-        return false;
-    }
-    if (!job.readAhead || selection_read_ahead::isEssential(job.type)) {
-        return true;
-    }
-    return std::none_of(m_reads.cbegin(), m_reads.cend(), [&](const Read& read) {
-        return read.job.snapshot == job.snapshot && read.job.readAhead
-            && !selection_read_ahead::isEssential(read.job.type);
-    });
-}
-
-bool DataControlClipboard::skipOverBudget(const Job& job)
-{
-    return selection_read_ahead::overBudget(*job.snapshot, job.type, m_options.readAheadBudget);
-}
-
-void DataControlClipboard::pump()
-{
-    // Started in queue order, each as soon as it may: a read held back (see mayStart) lets later ones pass.
-    for (auto next = m_jobs.begin(); next != m_jobs.end();) {
-        if (!mayStart(*next)) {
-            ++next;
-            continue;
-        }
-        Job job = std::move(*next);
-        next = m_jobs.erase(next);
-        if (job.readAhead && skipOverBudget(job)) {
-            readAheadEnded(job);
-            continue;
-        }
-        QString target;
-        {
-            std::lock_guard lock(job.snapshot->mutex);
-            const auto entry = std::find_if(job.snapshot->entries.cbegin(), job.snapshot->entries.cend(),
-                [&](const SelectionSnapshot::Entry& candidate) { return candidate.type == job.type; });
-            if (entry != job.snapshot->entries.cend() && entry->state != SelectionSnapshot::State::Ready) {
-                target = entry->form.target;
-            }
-        }
-        if (target.isEmpty()) {
-            if (job.readAhead) {
-                readAheadEnded(job);
-            }
-            continue;
-        }
-        startRead(std::move(job), target);
-        // The list may have changed under the read's failure: start over from the front.
-        next = m_jobs.begin();
-    }
-}
-
-void DataControlClipboard::startRead(Job job, const QString& target)
+std::optional<quint64> DataControlClipboard::startRead(
+    quint64 id, const Job& job, const QString& target, QString& failure)
 {
     int fds[2] = {-1, -1};
     // Only our end reads without blocking: the source writes to its end as it would to any pipe, and a source that
     // met EAGAIN there would end the transfer cut short.
-    if (job.snapshot != m_copy || m_selectionOffer == nullptr || pipe2(fds, O_CLOEXEC) != 0
+    if (job.snapshot != m_queue.current() || m_selectionOffer == nullptr || pipe2(fds, O_CLOEXEC) != 0
         || fcntl(fds[0], F_SETFL, O_NONBLOCK) != 0) {
         if (fds[0] >= 0) {
             close(fds[0]);
             close(fds[1]);
         }
-        jobDone(job, selection_read_ahead::ReadOutcome::unreadable, {},
-            job.snapshot != m_copy || m_selectionOffer == nullptr ? QStringLiteral("the copy was replaced")
-                                                                  : QStringLiteral("pipe: %1").arg(errnoText()));
-        return;
+        failure = job.snapshot != m_queue.current() || m_selectionOffer == nullptr
+            ? QStringLiteral("the copy was replaced")
+            : QStringLiteral("pipe: %1").arg(errnoText());
+        return std::nullopt;
     }
     // libwayland passes a duplicate of the descriptor with the request: ours goes at once, so that the source's
     // close ends the read.
     m_protocol.receive(m_selectionOffer, target.toUtf8().constData(), fds[1]);
     close(fds[1]);
     const int fd = fds[0];
-    m_reads.push_back(
-        Read {std::move(job), fd, {}, Clock::now() + std::chrono::milliseconds(m_options.responseTimeoutMs)});
+    m_reads.push_back(Read {id, fd, {}, Clock::now() + std::chrono::milliseconds(m_options.responseTimeoutMs)});
     m_connection->watch(fd, POLLIN, [this, fd](short) { readReady(fd); });
+    return static_cast<quint64>(fd);
+}
+
+void DataControlClipboard::abandonRead(int fd)
+{
+    std::erase_if(m_reads, [&](const Read& read) {
+        if (read.fd != fd) {
+            return false;
+        }
+        m_connection->unwatch(read.fd);
+        close(read.fd);
+        return true;
+    });
 }
 
 void DataControlClipboard::readReady(int fd)
@@ -448,47 +327,10 @@ void DataControlClipboard::endRead(int fd, selection_read_ahead::ReadOutcome out
     }
     m_connection->unwatch(fd);
     close(fd);
-    const Job job = std::move(found->job);
+    const quint64 id = found->id;
     const QByteArray data = std::move(found->data);
     m_reads.erase(found);
-    jobDone(job, outcome, data, reason);
-    if (job.snapshot != m_copy) {
-        m_replaced.readEnded(job.snapshot);
-    }
-    pump();
-}
-
-void DataControlClipboard::jobDone(
-    const Job& job, selection_read_ahead::ReadOutcome outcome, const QByteArray& data, const QString& reason)
-{
-    using selection_read_ahead::ReadOutcome;
-    const bool sourceUnresponsive = outcome == ReadOutcome::unreadable;
-    selection_read_ahead::recordRead(*job.snapshot, job.type, outcome, data, reason);
-
-    if (job.type == pasteboard_type::kKdePasswordManagerHint && m_kdeHintPending && job.snapshot == m_copy) {
-        m_kdeHintPending = false;
-        {
-            std::lock_guard lock(job.snapshot->mutex);
-            selection_read_ahead::applyKdeHint(job.snapshot->entries, outcome == ReadOutcome::ready, data);
-        }
-        publishTypes();
-        return;
-    }
-    if (sourceUnresponsive && job.snapshot == m_copy && m_readAheadLeft > 0) {
-        // A source that let one read time out is not waited for again: the rest of the read-ahead fails at once, and
-        // reads asked for later try again.
-        std::erase_if(m_jobs, [&](const Job& queued) {
-            if (queued.snapshot != job.snapshot || !queued.readAhead) {
-                return false;
-            }
-            selection_read_ahead::failRead(*queued.snapshot, queued.type);
-            --m_readAheadLeft;
-            return true;
-        });
-    }
-    if (job.readAhead) {
-        readAheadEnded(job);
-    }
+    m_queue.ended(id, outcome, data, reason);
 }
 
 std::optional<WaylandConnection::Clock::time_point> DataControlClipboard::nextDeadline() const
@@ -547,7 +389,7 @@ void DataControlClipboard::own(const PasteboardItemData& item, quint64 epoch)
 {
     m_epoch = epoch;
     // The copy shown until now is replaced by ours: its reads that are on their way still end.
-    supersedeCopy(false);
+    m_queue.supersede(false);
     if (m_device == nullptr) {
         logger().failed(QStringLiteral("clipboard write"), QStringLiteral("the data device is gone"));
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
-#include "platform/linux/ReplacedCopies.h"
 #include "platform/linux/SelectionReadAhead.h"
+#include "platform/linux/SelectionReadQueue.h"
 #include "platform/linux/SelectionSnapshot.h"
 #include "platform/linux/X11ClipboardOptions.h"
 #include "platform/wayland/DataControlProtocol.h"
@@ -12,8 +12,8 @@
 #include <QStringList>
 
 #include <atomic>
-#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tovanel {
@@ -23,8 +23,8 @@ namespace tovanel {
 // the copies of native applications and of XWayland's alike, whatever surface has the keyboard.
 //
 // The same limits as on X11 (X11ClipboardOptions: the longest wait for data, the largest answer, the number of types
-// considered, the read-ahead budget) and the same read-ahead (SelectionReadAhead). Every method but `available` runs
-// on the connection's thread.
+// considered, the read-ahead budget) and the same read-ahead in the same order (SelectionReadAhead,
+// SelectionReadQueue). Every method but `available` runs on the connection's thread.
 class DataControlClipboard final : public WaylandConnection::Client {
 public:
     using Options = X11ClipboardOptions;
@@ -49,14 +49,11 @@ public:
 private:
     using Clock = WaylandConnection::Clock;
 
-    struct Job {
-        std::shared_ptr<SelectionSnapshot> snapshot;
-        QString type;
-        bool readAhead = false;
-    };
+    using Job = SelectionReadQueue::Job;
+
     // One transfer from another client: the read end of the pipe its source writes to.
     struct Read {
-        Job job;
+        quint64 id = 0; // the queue's name of the read
         int fd = -1;
         QByteArray data;
         Clock::time_point deadline;
@@ -79,23 +76,14 @@ private:
     static void onCancelled(void* data, wl_proxy* source);
 
     void selectionChanged(wl_proxy* offer);
-    void newCopy(wl_proxy* offer, const QStringList& mimeTypes);
+    void newCopy(wl_proxy* offer, const QStringList& mimeTypes, bool initial);
     bool isOwnEcho(const QStringList& mimeTypes) const;
     void destroyOffer(wl_proxy*& offer);
     void destroySource();
-    void supersedeCopy(bool lossCounts);
-    int readsFor(const std::shared_ptr<SelectionSnapshot>& snapshot) const;
-    bool mayStart(const Job& job) const;
-    void pump();
-    bool skipOverBudget(const Job& job);
-    void startRead(Job job, const QString& target);
+    std::optional<quint64> startRead(quint64 id, const Job& job, const QString& target, QString& failure);
+    void abandonRead(int fd);
     void readReady(int fd);
     void endRead(int fd, selection_read_ahead::ReadOutcome outcome, const QString& reason);
-    void jobDone(
-        const Job& job, selection_read_ahead::ReadOutcome outcome, const QByteArray& data, const QString& reason);
-    void publishTypes();
-    void readAheadEnded(const Job& job);
-    void settle(const std::shared_ptr<SelectionSnapshot>& snapshot);
     void serveReady(int fd);
     void endServe(int fd, bool complete);
 
@@ -104,7 +92,7 @@ private:
     WaylandGlobal m_seatGlobal;
     Options m_options;
     SelectionWorkerCallbacks m_callbacks;
-    ReplacedCopies m_replaced;
+    SelectionReadQueue m_queue;
     WaylandConnection* m_connection = nullptr;
     std::atomic<bool> m_available {false};
     wl_proxy* m_manager = nullptr;
@@ -126,15 +114,7 @@ private:
     PasteboardItemData m_ownItem;
     quint64 m_epoch = 0;
 
-    // The copy being read (or read and published), and where it came from.
-    std::shared_ptr<SelectionSnapshot> m_copy;
-    quint64 m_copyEpoch = 0;
-    bool m_copyInitial = false;
-    bool m_copyPublished = false;
-    bool m_kdeHintPending = false;
-    int m_readAheadLeft = 0;
-    quint64 m_nextSerial = 1;
-    std::deque<Job> m_jobs;
+    // The transfers of the reads on their way.
     std::vector<Read> m_reads;
     std::vector<Serve> m_serving;
 };

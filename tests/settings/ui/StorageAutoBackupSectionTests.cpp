@@ -6,6 +6,7 @@
 #include "backup/ui/BackupTextButton.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/testing/FakeRepeatingTimer.h"
 #include "platform/testing/FakeSecretStore.h"
 #include "platform/testing/FakeWakeMonitor.h"
@@ -59,6 +60,10 @@ public:
         store.setSQLite(std::make_shared<testing::RecordingHistoryStore>());
         store.backups().markRestoreReady();
     }
+
+    // The destination sheet asks the secret store on the shared pool whether a passphrase is kept; a case that
+    // closes the sheet at once ends before that answer, so the store must outlive what is still on the pool.
+    void TearDown() override { ConcurrentPool::shared().drain(); }
 
     std::unique_ptr<StorageAutoBackupSection> makeSection()
     {
