@@ -8,9 +8,9 @@
 // - 200 opens and closes that alternate the tiers grow the resident memory by under 1 MB (one panel kept, old cards
 //   freed); reported as the counter rss_growth_kb.
 
-#include "app/CheatSheetController.h"
+#include "app/windows/CheatSheetController.h"
 #include "onboarding/CheatSheetCard.h"
-#include "popup/model/CheatSheetContent.h"
+#include "popup/model/keys/CheatSheetContent.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -15,8 +15,8 @@
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/layers/PopupLayers.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>

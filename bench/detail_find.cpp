@@ -6,8 +6,8 @@
 // - the full-size window's first frame after Space under 16 ms when the 2048-pixel picture is cached; the 4096-pixel
 //   decode is counted and must never run on the GUI thread.
 
-#include "app/LightboxController.h"
-#include "app/LightboxPanel.h"
+#include "app/windows/LightboxController.h"
+#include "app/windows/LightboxPanel.h"
 #include "clipboard/ClipboardEntry.h"
 #include "detail/DetailFindWidget.h"
 #include "detail/EditableClipPreview.h"

@@ -12,7 +12,7 @@
 //   50 ms with the warm-up done and under 250 ms cold.
 
 #include "../tests/ui/images/MovieFixture.h"
-#include "app/FilePreviewWindow.h"
+#include "app/windows/FilePreviewWindow.h"
 #include "platform/ConcurrentPool.h"
 #include "popup/views/rows/EntryThumbnail.h"
 #include "popup/views/rows/RowThumbnailSource.h"

@@ -18,8 +18,8 @@
 #include "platform/HeapRelease.h"
 #include "platform/testing/FakePasteboard.h"
 #include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/actions/PopupActions.h"
 #include "settings/AppSettings.h"
 

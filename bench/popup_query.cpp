@@ -15,7 +15,7 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/HeapRelease.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/ResultRanking.h"
+#include "popup/model/results/ResultRanking.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

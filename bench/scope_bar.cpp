@@ -11,7 +11,7 @@
 #include "history/ClipboardStore.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/ScopeBarMeasure.h"
+#include "popup/model/header/ScopeBarMeasure.h"
 #include "popup/views/header/ScopeBar.h"
 #include "popup/views/header/ScopeBarInputs.h"
 #include "popup/views/header/ScopeBarLabels.h"

@@ -9,7 +9,7 @@
 
 #include "core/keys/ShortcutRecording.h"
 #include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/ShortcutsDerivedCaps.h"
+#include "popup/model/keys/ShortcutsDerivedCaps.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsNavigation.h"
 #include "settings/ui/PrivacySettingsView.h"

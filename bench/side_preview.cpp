@@ -10,9 +10,9 @@
 //   from the thread. Fonts are loaded once before, as in a running application.
 
 #include "../tests/ui/images/MovieFixture.h"
-#include "app/SidePreviewCard.h"
-#include "app/SidePreviewController.h"
-#include "app/SidePreviewPanel.h"
+#include "app/windows/SidePreviewCard.h"
+#include "app/windows/SidePreviewController.h"
+#include "app/windows/SidePreviewPanel.h"
 #include "popup/views/PaintedEdgeProbe.h"
 #include "ui/images/FileContentPreview.h"
 

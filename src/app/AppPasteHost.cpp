@@ -3,7 +3,7 @@
 #include "app/CaptureControl.h"
 #include "app/PopupHost.h"
 #include "app/PopupPresenter.h"
-#include "app/StatusItem.h"
+#include "app/tray/StatusItem.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteTargetTracker.h"
 #include "paste/PermissionsService.h"
@@ -11,7 +11,7 @@
 #include "platform/WindowFocus.h"
 #include "platform/linux/BootTimeTimer.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/ToastState.h"
 #include "popup/views/PopupPanel.h"
 #include "ui/images/ImageCache.h"
 

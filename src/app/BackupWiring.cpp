@@ -2,7 +2,7 @@
 
 #include "app/CaptureControl.h"
 #include "app/DiagnosticRestoreHold.h"
-#include "app/StorageStartup.h"
+#include "app/startup/StorageStartup.h"
 #include "backup/ArchiveOpenCoordinator.h"
 #include "backup/BackupScheduler.h"
 #include "backup/BackupTarget.h"

@@ -1,7 +1,7 @@
 #include "app/HistoryUpkeep.h"
 
 #include "app/CaptureControl.h"
-#include "app/StorageStartup.h"
+#include "app/startup/StorageStartup.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBulkClear.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TrayAvailability.h"
+#include "app/tray/TrayAvailability.h"
 #include "settings/SettingsTab.h"
 #include "settings/SettingsValueTypes.h"
 

@@ -16,7 +16,8 @@ namespace tovanel {
 // the estimate when it reaches the end (a match to reveal has it laid out at once, and is revealed again once the
 // enclosing scroll area has the exact height). It keeps the exact text itself (the
 // document changes line ends and no-break spaces) and applies the document's edits to it. Find highlights are extra
-// selections, never edits of the document.
+// selections, never edits of the document. A QTextEdit rather than a QPlainTextEdit: the plain layout ignores a
+// block's line height, which the editor's line spacing needs.
 class EditorTextView final : public QTextEdit {
     Q_OBJECT
 public:

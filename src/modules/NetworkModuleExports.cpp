@@ -1,6 +1,6 @@
-// The network module: Qt's network access behind the function app/NetworkModule.h names, so that the program itself
-// does not load Qt Network and its libraries at start.
-#include "app/NetworkModule.h"
+// The network module: Qt's network access behind the function app/updates/NetworkModule.h names, so that the program
+// itself does not load Qt Network and its libraries at start.
+#include "app/updates/NetworkModule.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,7 +17,7 @@ namespace {
 using tovanel::UpdateFeedRules::FeedError;
 namespace UpdateFeedRules = tovanel::UpdateFeedRules;
 
-// The transport HttpsFeedTransport hands its fetches to (app/UpdateFeedTransport.h says what it guarantees).
+// The transport HttpsFeedTransport hands its fetches to (app/updates/UpdateFeedTransport.h says what it guarantees).
 class NetworkFeedTransport final : public tovanel::UpdateFeedTransport {
 public:
     explicit NetworkFeedTransport(const QSslConfiguration* tls)

@@ -1,6 +1,6 @@
-// The PDF module: poppler behind the three functions app/PdfModule.h names, so that the program itself does not load
-// poppler and its libraries at start.
-#include "app/PdfModule.h"
+// The PDF module: poppler behind the three functions app/windows/PdfModule.h names, so that the program itself does not
+// load poppler and its libraries at start.
+#include "app/windows/PdfModule.h"
 
 #include <algorithm>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "onboarding/CheatSheetGroupHeader.h"
 #include "onboarding/CheatSheetInk.h"
 #include "onboarding/EssentialRow.h"
-#include "popup/model/CheatSheetSizing.h"
+#include "popup/model/keys/CheatSheetSizing.h"
 #include "settings/ThemeTokens.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"

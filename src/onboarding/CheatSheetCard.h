@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/keys/PopupBindings.h"
-#include "popup/model/CheatSheetContent.h"
-#include "popup/model/PopupModelTypes.h"
+#include "popup/model/keys/CheatSheetContent.h"
+#include "popup/model/values/PopupModelTypes.h"
 #include "settings/AccentPalette.h"
 #include "settings/SettingsValueTypes.h"
 

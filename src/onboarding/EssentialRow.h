@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/CheatSheetContent.h"
+#include "popup/model/keys/CheatSheetContent.h"
 #include "settings/SchemeColor.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/DatabaseThumbnailProvider.h"
+#include "app/startup/DatabaseThumbnailProvider.h"
 #include "storage/StoreTestSupport.h"
 
 #include <QCoreApplication>

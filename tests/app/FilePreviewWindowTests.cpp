@@ -1,6 +1,6 @@
-#include "app/FilePreviewFacts.h"
-#include "app/FilePreviewInfoView.h"
-#include "app/FilePreviewWindow.h"
+#include "app/windows/FilePreviewFacts.h"
+#include "app/windows/FilePreviewInfoView.h"
+#include "app/windows/FilePreviewWindow.h"
 #include "platform/ConcurrentPool.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/LightboxController.h"
-#include "app/LightboxPanel.h"
+#include "app/windows/LightboxController.h"
+#include "app/windows/LightboxPanel.h"
 #include "clipboard/ClipboardEntry.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/LightboxGeometry.h"
+#include "app/windows/LightboxGeometry.h"
 #include "clipboard/ClipboardEntry.h"
 
 #include <gtest/gtest.h>

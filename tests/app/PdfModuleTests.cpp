@@ -1,4 +1,4 @@
-#include "app/PdfModule.h"
+#include "app/windows/PdfModule.h"
 
 #include <gtest/gtest.h>
 

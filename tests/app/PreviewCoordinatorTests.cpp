@@ -1,10 +1,10 @@
-#include "app/FilePreviewWindow.h"
-#include "app/PreviewCoordinator.h"
+#include "app/windows/FilePreviewWindow.h"
+#include "app/windows/PreviewCoordinator.h"
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
-#include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/layers/PopupLayers.h"
 #include "ui/images/FilePreviewCache.h"
 
 #include <QApplication>

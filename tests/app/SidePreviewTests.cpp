@@ -1,14 +1,14 @@
 // The side preview beside the popup: its frame, its window's slide and fade, the card's height, and the
 // coordinator's conditions for showing it.
 
-#include "app/PreviewCoordinator.h"
-#include "app/SidePreviewCard.h"
-#include "app/SidePreviewController.h"
-#include "app/SidePreviewPanel.h"
+#include "app/windows/PreviewCoordinator.h"
+#include "app/windows/SidePreviewCard.h"
+#include "app/windows/SidePreviewController.h"
+#include "app/windows/SidePreviewPanel.h"
 #include "history/ClipboardStore.h"
 #include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/layers/PopupLayers.h"
 #include "popup/views/PaintedEdgeProbe.h"
 #include "popup/views/QtScreenLayout.h"
 #include "settings/AppSettings.h"

@@ -1,5 +1,5 @@
 #include "AppTestSupport.h"
-#include "app/SingleInstance.h"
+#include "app/startup/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "AppTestSupport.h"
-#include "app/StorageKeyReadAhead.h"
+#include "app/startup/StorageKeyReadAhead.h"
 #include "platform/testing/FakeSecretStore.h"
 #include "storage/StorageKeys.h"
 

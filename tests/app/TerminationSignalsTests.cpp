@@ -1,5 +1,5 @@
 #include "AppTestSupport.h"
-#include "app/TerminationSignals.h"
+#include "app/startup/TerminationSignals.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "AppTestSupport.h"
-#include "app/TrayAvailability.h"
+#include "app/tray/TrayAvailability.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
 

@@ -1,4 +1,4 @@
-#include "app/UpdateFeedRules.h"
+#include "app/updates/UpdateFeedRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
-#include "app/UpdateFeedTransport.h"
-#include "app/UpdaterService.h"
+#include "app/updates/UpdateFeedTransport.h"
+#include "app/updates/UpdaterService.h"
 #include "platform/testing/FakeRepeatingTimer.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/ManualClock.h"

@@ -1,6 +1,6 @@
 #include "support/LocalFeedServer.h"
 
-#include "app/UpdateFeedRules.h"
+#include "app/updates/UpdateFeedRules.h"
 
 #include <QFile>
 #include <QSslKey>

@@ -6,8 +6,8 @@
 
 #include "GalleryPanel.h"
 #include "PopupScene.h"
-#include "app/LightboxGeometry.h"
-#include "app/LightboxPanel.h"
+#include "app/windows/LightboxGeometry.h"
+#include "app/windows/LightboxPanel.h"
 #include "detail/DetailBody.h"
 #include "detail/DetailFindWidget.h"
 #include "detail/DetailFooter.h"

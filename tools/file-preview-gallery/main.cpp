@@ -3,7 +3,7 @@
 
 #include "../../tests/ui/images/MovieFixture.h"
 #include "GalleryPanel.h"
-#include "app/FilePreviewWindow.h"
+#include "app/windows/FilePreviewWindow.h"
 #include "platform/ConcurrentPool.h"
 #include "popup/views/rows/ClipRowPainter.h"
 #include "popup/views/rows/RowThumbnailSource.h"

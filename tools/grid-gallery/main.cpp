@@ -2,7 +2,7 @@
 // with QT_QPA_PLATFORM=offscreen.
 
 #include "GalleryPanel.h"
-#include "popup/model/GridLayout.h"
+#include "popup/model/list/GridLayout.h"
 #include "popup/views/grid/GridTilePainter.h"
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "settings/ThemeTokens.h"

@@ -3,7 +3,7 @@
 
 #include "../../tests/ui/images/MovieFixture.h"
 #include "GalleryPanel.h"
-#include "app/SidePreviewCard.h"
+#include "app/windows/SidePreviewCard.h"
 #include "popup/views/root/PopupRootChrome.h"
 #include "ui/DesktopMotionSetting.h"
 #include "ui/ViewEnvironment.h"

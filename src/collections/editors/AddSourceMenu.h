@@ -3,7 +3,7 @@
 #include "core/ClipboardContentType.h"
 #include "core/rules/ContextAppSource.h"
 #include "core/rules/SmartCollection.h"
-#include "popup/model/PopupEditing.h"
+#include "popup/model/values/PopupEditing.h"
 
 namespace tovanel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/AddPickerRow.h"
+#include "popup/model/collections/AddPickerRow.h"
 
 #include <QHash>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "collections/editors/CollectionEditorState.h"
 #include "collections/ui/EditorCard.h"
-#include "popup/model/PopupEditing.h"
+#include "popup/model/values/PopupEditing.h"
 
 #include <functional>
 

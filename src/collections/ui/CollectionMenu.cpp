@@ -9,7 +9,7 @@
 #include "collections/ui/TargetContextRow.h"
 #include "core/keys/KeyDisplay.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/TargetRowRules.h"
+#include "popup/model/collections/TargetRowRules.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "popup/model/CollectionMenuOpening.h"
-#include "popup/model/CollectionMenuRules.h"
+#include "popup/model/collections/CollectionMenuOpening.h"
+#include "popup/model/collections/CollectionMenuRules.h"
 #include "popup/views/header/FilterMenuOverlay.h"
 #include "ui/controls/DropdownPanelChrome.h"
 

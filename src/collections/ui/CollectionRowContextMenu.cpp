@@ -1,6 +1,6 @@
 #include "collections/ui/CollectionRowContextMenu.h"
 
-#include "popup/model/CollectionRowMenuModel.h"
+#include "popup/model/collections/CollectionRowMenuModel.h"
 #include "settings/ThemePalette.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/hover/HoverArbiter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collections/editors/EditCondition.h"
-#include "popup/model/PopupEditing.h"
+#include "popup/model/values/PopupEditing.h"
 
 #include <QWidget>
 

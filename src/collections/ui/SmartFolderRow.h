@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/CollectionMenuRules.h"
+#include "popup/model/collections/CollectionMenuRules.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <functional>

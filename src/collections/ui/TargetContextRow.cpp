@@ -2,7 +2,7 @@
 
 #include "collections/ui/MenuRowPaint.h"
 #include "core/keys/KeyDisplay.h"
-#include "popup/model/TargetRowRules.h"
+#include "popup/model/collections/TargetRowRules.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
 #include "ui/PaintedView.h"

@@ -3,7 +3,7 @@
 #include "core/keys/PopupChord.h"
 #include "core/rules/AppContext.h"
 #include "paste/PasteTargetApp.h"
-#include "popup/model/CollectionMenuRules.h"
+#include "popup/model/collections/CollectionMenuRules.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "core/keys/PopupKeyState.h"
 #include "history/WebSearchActions.h"
-#include "popup/model/ChordLiveness.h"
+#include "popup/model/keys/ChordLiveness.h"
 
 #include <QCoreApplication>
 

@@ -8,7 +8,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
-#include "popup/model/ObservedProperty.h"
+#include "popup/model/values/ObservedProperty.h"
 
 namespace tovanel {
 

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "paste/OneShotPasteFlags.h"
-#include "popup/model/ActionTargets.h"
-#include "popup/model/CollectionEditing.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupModelTypes.h"
-#include "popup/model/PopupNotes.h"
-#include "popup/model/PopupResults.h"
-#include "popup/model/PopupRows.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupSelection.h"
-#include "popup/model/PopupShowing.h"
-#include "popup/model/PopupToasts.h"
-#include "popup/model/ToastState.h"
+#include "popup/model/collections/CollectionEditing.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/layers/PopupShowing.h"
+#include "popup/model/notes/PopupNotes.h"
+#include "popup/model/results/PopupResults.h"
+#include "popup/model/results/PopupSearch.h"
+#include "popup/model/selection/ActionTargets.h"
+#include "popup/model/selection/MarksModel.h"
+#include "popup/model/selection/PopupSelection.h"
+#include "popup/model/toasts/PopupToasts.h"
+#include "popup/model/toasts/ToastState.h"
+#include "popup/model/values/PopupModelTypes.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <QList>
 #include <QObject>

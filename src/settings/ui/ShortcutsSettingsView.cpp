@@ -2,7 +2,7 @@
 
 #include "core/WebSearch.h"
 #include "core/keys/KeyDisplay.h"
-#include "popup/model/ShortcutsDerivedCaps.h"
+#include "popup/model/keys/ShortcutsDerivedCaps.h"
 #include "settings/AppSettings.h"
 #include "settings/HotKeyRoute.h"
 #include "settings/ui/HotKeyRecorder.h"

@@ -16,7 +16,7 @@
 #include "history/HistoryBackups.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
-#include "popup/model/CollectionEditing.h"
+#include "popup/model/collections/CollectionEditing.h"
 #include "popup/views/send/FileRevealer.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/IntervalStepper.h"

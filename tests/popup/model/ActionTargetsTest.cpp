@@ -1,4 +1,4 @@
-#include "popup/model/ActionTargets.h"
+#include "popup/model/selection/ActionTargets.h"
 
 #include "PopupOwnersTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "KeyTestSupport.h"
-#include "popup/model/ChordPredicates.h"
-#include "popup/model/MoveChordRewrite.h"
+#include "popup/model/keys/ChordPredicates.h"
+#include "popup/model/keys/MoveChordRewrite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "popup/model/BuiltInKeyActions.h"
+#include "popup/model/keys/BuiltInKeyActions.h"
 
 #include "KeyTestSupport.h"
 

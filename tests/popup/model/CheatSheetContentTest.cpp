@@ -1,6 +1,6 @@
-#include "popup/model/CheatSheetContent.h"
+#include "popup/model/keys/CheatSheetContent.h"
 
-#include "popup/model/CheatSheetSizing.h"
+#include "popup/model/keys/CheatSheetSizing.h"
 
 #include <gtest/gtest.h>
 

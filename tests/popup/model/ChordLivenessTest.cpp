@@ -1,4 +1,4 @@
-#include "popup/model/ChordLiveness.h"
+#include "popup/model/keys/ChordLiveness.h"
 
 #include "KeyTestSupport.h"
 

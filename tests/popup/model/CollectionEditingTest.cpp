@@ -1,12 +1,12 @@
-#include "popup/model/CollectionEditing.h"
+#include "popup/model/collections/CollectionEditing.h"
 
 #include "PopupModelTestSupport.h"
 #include "platform/testing/ManualClock.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupResults.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupToasts.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/results/PopupResults.h"
+#include "popup/model/results/PopupSearch.h"
+#include "popup/model/selection/MarksModel.h"
+#include "popup/model/toasts/PopupToasts.h"
 
 namespace tovanel::testing {
 namespace {

@@ -1,7 +1,7 @@
-#include "popup/model/CollectionMenuRules.h"
+#include "popup/model/collections/CollectionMenuRules.h"
 
-#include "popup/model/CollectionMenuOpening.h"
-#include "popup/model/CollectionRowMenuModel.h"
+#include "popup/model/collections/CollectionMenuOpening.h"
+#include "popup/model/collections/CollectionRowMenuModel.h"
 
 #include <gtest/gtest.h>
 

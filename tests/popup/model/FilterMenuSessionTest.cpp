@@ -1,4 +1,4 @@
-#include "popup/model/FilterMenuSession.h"
+#include "popup/model/header/FilterMenuSession.h"
 
 #include <QStringList>
 

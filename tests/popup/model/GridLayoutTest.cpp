@@ -1,6 +1,6 @@
-#include "popup/model/GridLayout.h"
+#include "popup/model/list/GridLayout.h"
 
-#include "popup/model/ListWindow.h"
+#include "popup/model/list/ListWindow.h"
 
 #include <gtest/gtest.h>
 

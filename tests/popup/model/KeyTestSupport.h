@@ -4,7 +4,7 @@
 
 #include "core/keys/KeyChord.h"
 #include "core/keys/PopupKeyState.h"
-#include "popup/model/PopupKeyAction.h"
+#include "popup/model/keys/PopupKeyAction.h"
 
 #include <initializer_list>
 #include <optional>

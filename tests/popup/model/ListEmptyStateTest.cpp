@@ -1,4 +1,4 @@
-#include "popup/model/ListEmptyState.h"
+#include "popup/model/list/ListEmptyState.h"
 
 #include "settings/ThemePalette.h"
 

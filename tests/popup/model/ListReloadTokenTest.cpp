@@ -1,7 +1,7 @@
-#include "popup/model/ListReloadToken.h"
+#include "popup/model/list/ListReloadToken.h"
 
-#include "popup/model/ListNoteGuard.h"
-#include "popup/model/ListWindow.h"
+#include "popup/model/list/ListWindow.h"
+#include "popup/model/notes/ListNoteGuard.h"
 
 #include <gtest/gtest.h>
 

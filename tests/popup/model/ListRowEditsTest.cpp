@@ -1,4 +1,4 @@
-#include "popup/model/ListRowEdits.h"
+#include "popup/model/list/ListRowEdits.h"
 
 #include <gtest/gtest.h>
 

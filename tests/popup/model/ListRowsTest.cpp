@@ -1,6 +1,6 @@
-#include "popup/model/ListRows.h"
+#include "popup/model/list/ListRows.h"
 
-#include "popup/model/RowOffsets.h"
+#include "popup/model/list/RowOffsets.h"
 
 #include <gtest/gtest.h>
 

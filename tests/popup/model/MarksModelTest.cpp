@@ -1,4 +1,4 @@
-#include "popup/model/MarksModel.h"
+#include "popup/model/selection/MarksModel.h"
 
 #include <QMetaProperty>
 

@@ -1,4 +1,4 @@
-#include "popup/model/PopupKeyAction.h"
+#include "popup/model/keys/PopupKeyAction.h"
 
 #include "KeyTestSupport.h"
 

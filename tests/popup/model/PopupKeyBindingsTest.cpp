@@ -1,8 +1,8 @@
 #include "KeyTestSupport.h"
 #include "core/keys/PopupBindings.h"
-#include "popup/model/ChordLiveness.h"
-#include "popup/model/PopupKeyClaims.h"
-#include "popup/model/PopupKeyResolver.h"
+#include "popup/model/keys/ChordLiveness.h"
+#include "popup/model/keys/PopupKeyClaims.h"
+#include "popup/model/keys/PopupKeyResolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "popup/model/PopupKeyClaims.h"
+#include "popup/model/keys/PopupKeyClaims.h"
 
 #include "KeyTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "KeyTestSupport.h"
-#include "popup/model/PopupKeyClaims.h"
-#include "popup/model/PopupKeyResolver.h"
+#include "popup/model/keys/PopupKeyClaims.h"
+#include "popup/model/keys/PopupKeyResolver.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "popup/model/PopupKeyResolver.h"
+#include "popup/model/keys/PopupKeyResolver.h"
 
 #include "KeyTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "popup/model/PopupLayers.h"
+#include "popup/model/layers/PopupLayers.h"
 
 #include "PopupModelTestSupport.h"
 

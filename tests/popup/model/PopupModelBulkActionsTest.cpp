@@ -1,5 +1,5 @@
 #include "PopupModelTestSupport.h"
-#include "popup/model/ToastTimer.h"
+#include "popup/model/toasts/ToastTimer.h"
 
 namespace tovanel::testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "PopupModelTestSupport.h"
-#include "popup/model/AddPickerRow.h"
+#include "popup/model/collections/AddPickerRow.h"
 
 namespace tovanel::testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "PopupModelTestSupport.h"
-#include "popup/model/ResultRanking.h"
+#include "popup/model/results/ResultRanking.h"
 
 #include <QRandomGenerator>
 

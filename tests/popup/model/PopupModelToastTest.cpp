@@ -1,5 +1,5 @@
 #include "PopupLifecycleSupport.h"
-#include "popup/model/ToastTimer.h"
+#include "popup/model/toasts/ToastTimer.h"
 #include "settings/ThemePalette.h"
 
 namespace tovanel::testing {

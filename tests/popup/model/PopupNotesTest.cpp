@@ -1,7 +1,7 @@
-#include "popup/model/PopupNotes.h"
+#include "popup/model/notes/PopupNotes.h"
 
 #include "PopupModelTestSupport.h"
-#include "popup/model/PopupLayers.h"
+#include "popup/model/layers/PopupLayers.h"
 
 namespace tovanel::testing {
 namespace {

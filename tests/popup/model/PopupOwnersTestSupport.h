@@ -1,12 +1,12 @@
 #pragma once
 
 #include "PopupModelTestSupport.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/PopupLayers.h"
-#include "popup/model/PopupResults.h"
-#include "popup/model/PopupSearch.h"
-#include "popup/model/PopupSelection.h"
-#include "popup/model/PopupToasts.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/results/PopupResults.h"
+#include "popup/model/results/PopupSearch.h"
+#include "popup/model/selection/MarksModel.h"
+#include "popup/model/selection/PopupSelection.h"
+#include "popup/model/toasts/PopupToasts.h"
 
 #include <memory>
 

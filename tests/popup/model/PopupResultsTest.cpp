@@ -1,4 +1,4 @@
-#include "popup/model/PopupResults.h"
+#include "popup/model/results/PopupResults.h"
 
 #include "PopupOwnersTestSupport.h"
 

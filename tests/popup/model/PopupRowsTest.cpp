@@ -1,4 +1,4 @@
-#include "popup/model/PopupRows.h"
+#include "popup/model/values/PopupRows.h"
 
 #include "PopupModelTestSupport.h"
 #include "platform/ConcurrentPool.h"

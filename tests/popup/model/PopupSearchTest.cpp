@@ -1,4 +1,4 @@
-#include "popup/model/PopupSearch.h"
+#include "popup/model/results/PopupSearch.h"
 
 #include "PopupOwnersTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "popup/model/PopupSelection.h"
+#include "popup/model/selection/PopupSelection.h"
 
 #include "PopupOwnersTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "popup/model/PopupShortcutAction.h"
+#include "popup/model/keys/PopupShortcutAction.h"
 
 #include "KeyTestSupport.h"
 

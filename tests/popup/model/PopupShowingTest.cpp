@@ -1,4 +1,4 @@
-#include "popup/model/PopupShowing.h"
+#include "popup/model/layers/PopupShowing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "popup/model/PopupToasts.h"
+#include "popup/model/toasts/PopupToasts.h"
 
 #include "PopupModelTestSupport.h"
 #include "platform/testing/ManualClock.h"
-#include "popup/model/ToastTimer.h"
+#include "popup/model/toasts/ToastTimer.h"
 #include "settings/ThemePalette.h"
 
 namespace tovanel::testing {

@@ -1,4 +1,4 @@
-#include "popup/model/ResultLadder.h"
+#include "popup/model/results/ResultLadder.h"
 
 #include "PopupModelTestSupport.h"
 

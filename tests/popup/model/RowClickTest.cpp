@@ -1,4 +1,4 @@
-#include "popup/model/RowClick.h"
+#include "popup/model/list/RowClick.h"
 
 #include <gtest/gtest.h>
 

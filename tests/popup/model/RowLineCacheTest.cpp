@@ -1,4 +1,4 @@
-#include "popup/model/RowLineCache.h"
+#include "popup/model/list/RowLineCache.h"
 
 #include <gtest/gtest.h>
 

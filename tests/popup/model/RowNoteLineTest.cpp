@@ -1,4 +1,4 @@
-#include "popup/model/RowNoteLine.h"
+#include "popup/model/notes/RowNoteLine.h"
 
 #include "settings/ThemePalette.h"
 

@@ -1,4 +1,4 @@
-#include "popup/model/RowPositions.h"
+#include "popup/model/values/RowPositions.h"
 
 #include <gtest/gtest.h>
 #include <numeric>

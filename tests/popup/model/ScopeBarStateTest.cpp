@@ -1,8 +1,8 @@
-#include "popup/model/ScopeBarState.h"
+#include "popup/model/header/ScopeBarState.h"
 
 #include "core/keys/PopupShortcut.h"
-#include "popup/model/ScopeBarMeasure.h"
-#include "popup/model/ScopeBarTexts.h"
+#include "popup/model/header/ScopeBarMeasure.h"
+#include "popup/model/header/ScopeBarTexts.h"
 
 #include <gtest/gtest.h>
 

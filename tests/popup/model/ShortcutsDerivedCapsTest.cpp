@@ -1,4 +1,4 @@
-#include "popup/model/ShortcutsDerivedCaps.h"
+#include "popup/model/keys/ShortcutsDerivedCaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "popup/model/TargetRowRules.h"
+#include "popup/model/collections/TargetRowRules.h"
 
 #include "core/keys/PopupShortcut.h"
 

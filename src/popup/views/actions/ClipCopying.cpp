@@ -6,7 +6,7 @@
 #include "paste/BulkPasteHandoff.h"
 #include "paste/PasteTargetTracker.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/ToastState.h"
 #include "popup/views/actions/PopupActionsHost.h"
 #include "settings/AppSettings.h"
 

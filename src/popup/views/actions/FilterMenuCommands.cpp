@@ -4,9 +4,9 @@
 #include "collections/ContextStore.h"
 #include "collections/VisibleMenuCollections.h"
 #include "paste/PasteTargetTracker.h"
-#include "popup/model/FilterMenuSession.h"
-#include "popup/model/PopupKeyAction.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/header/FilterMenuSession.h"
+#include "popup/model/keys/PopupKeyAction.h"
 #include "popup/views/actions/PopupActionsHost.h"
 #include "settings/AppSettings.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/rules/AppContext.h"
 #include "core/rules/SmartCollection.h"
-#include "popup/model/FilterMenuSession.h"
+#include "popup/model/header/FilterMenuSession.h"
 
 #include <QList>
 #include <QObject>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/Timestamp.h"
-#include "popup/model/GridLayout.h"
-#include "popup/model/ListWindow.h"
-#include "popup/model/PopupRows.h"
-#include "popup/model/RowClick.h"
+#include "popup/model/list/GridLayout.h"
+#include "popup/model/list/ListWindow.h"
+#include "popup/model/list/RowClick.h"
+#include "popup/model/values/PopupRows.h"
 #include "popup/views/grid/GridTilePainter.h"
 #include "popup/views/grid/GridTileRender.h"
 #include "popup/views/list/ListInputs.h"

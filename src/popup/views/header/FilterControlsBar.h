@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/FilterMenuSession.h"
+#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/header/FilterBarLayout.h"
 
 #include <QPointer>

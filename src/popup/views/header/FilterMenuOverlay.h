@@ -3,7 +3,7 @@
 #include "core/ClipboardFilter.h"
 #include "core/rules/AppContext.h"
 #include "paste/PasteTargetApp.h"
-#include "popup/model/FilterMenuSession.h"
+#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/header/FilterMenuPlacement.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "popup/views/header/FooterBar.h"
 
-#include "popup/model/MarksModel.h"
+#include "popup/model/selection/MarksModel.h"
 #include "popup/views/header/FooterHint.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/ScopeBarMeasure.h"
+#include "popup/model/header/ScopeBarMeasure.h"
 #include "popup/views/header/ScopeBarInputs.h"
 #include "popup/views/header/ScopeBarLabels.h"
 #include "ui/PopTransition.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/ScopeBarState.h"
+#include "popup/model/header/ScopeBarState.h"
 #include "ui/ViewEnvironment.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "popup/model/ScopeBarState.h"
-#include "popup/model/ScopeBarTexts.h"
+#include "popup/model/header/ScopeBarState.h"
+#include "popup/model/header/ScopeBarTexts.h"
 
 #include <QObject>
 #include <QStringList>

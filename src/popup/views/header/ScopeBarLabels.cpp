@@ -1,6 +1,6 @@
 #include "popup/views/header/ScopeBarLabels.h"
 
-#include "popup/model/ScopeBarMeasure.h"
+#include "popup/model/header/ScopeBarMeasure.h"
 #include "ui/UiFont.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "popup/views/header/ScopeBarPieces.h"
 
 #include "core/keys/KeyDisplay.h"
-#include "popup/model/ScopeBarTexts.h"
+#include "popup/model/header/ScopeBarTexts.h"
 #include "popup/views/header/ScopeBarFaces.h"
 #include "popup/views/header/ScopeBarLabels.h"
 #include "settings/ThemePalette.h"

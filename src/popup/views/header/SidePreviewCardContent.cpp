@@ -3,7 +3,7 @@
 #include "clipboard/EntryTexts.h"
 #include "clipboard/FileContentPreviewPolicy.h"
 #include "clipboard/SensitiveMask.h"
-#include "popup/model/RowLineCache.h"
+#include "popup/model/list/RowLineCache.h"
 #include "ui/SidePreviewText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/keys/PopupBindings.h"
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/ToastState.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "collections/ContextStore.h"
 #include "core/keys/KeyDisplay.h"
-#include "popup/model/MarksModel.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/selection/MarksModel.h"
 #include "popup/views/list/ListCoordinator.h"
 #include "popup/views/list/ListEmptyStateView.h"
 #include "popup/views/list/ListTableView.h"

@@ -1,6 +1,6 @@
 #include "popup/views/list/InlineNoteField.h"
 
-#include "popup/model/RowNoteLine.h"
+#include "popup/model/notes/RowNoteLine.h"
 #include "ui/UiFont.h"
 
 #include <QFocusEvent>

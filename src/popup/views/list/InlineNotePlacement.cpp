@@ -1,7 +1,7 @@
 #include "popup/views/list/InlineNotePlacement.h"
 
 #include "popup/model/PopupModel.h"
-#include "popup/model/RowNoteLine.h"
+#include "popup/model/notes/RowNoteLine.h"
 #include "popup/views/list/InlineNoteField.h"
 #include "popup/views/list/ListContext.h"
 #include "popup/views/list/ListCoordinatorSupport.h"

@@ -1,9 +1,9 @@
 #include "popup/views/list/ListCoordinator.h"
 
-#include "popup/model/ListNoteGuard.h"
-#include "popup/model/ListRowEdits.h"
-#include "popup/model/ListRows.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/list/ListRowEdits.h"
+#include "popup/model/list/ListRows.h"
+#include "popup/model/notes/ListNoteGuard.h"
 #include "popup/views/list/InlineNotePlacement.h"
 #include "popup/views/list/ListAccessible.h"
 #include "popup/views/list/ListCoordinatorSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "popup/model/ListReloadToken.h"
-#include "popup/model/ListWindow.h"
+#include "popup/model/list/ListReloadToken.h"
+#include "popup/model/list/ListWindow.h"
 #include "popup/views/list/ListContext.h"
 #include "popup/views/list/ListInputs.h"
 

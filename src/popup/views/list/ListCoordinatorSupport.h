@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/PopupModelTypes.h"
+#include "popup/model/values/PopupModelTypes.h"
 #include "popup/views/QtScreenLayout.h"
 
 #include <QUuid>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/ListEmptyState.h"
+#include "popup/model/list/ListEmptyState.h"
 
 #include <QWidget>
 

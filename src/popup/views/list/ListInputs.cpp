@@ -1,9 +1,9 @@
 #include "popup/views/list/ListInputs.h"
 
-#include "popup/model/ListReloadToken.h"
-#include "popup/model/ListRows.h"
-#include "popup/model/MarksModel.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/list/ListReloadToken.h"
+#include "popup/model/list/ListRows.h"
+#include "popup/model/selection/MarksModel.h"
 #include "settings/AppSettings.h"
 
 namespace tovanel {

@@ -2,8 +2,8 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "core/ClipboardFilter.h"
-#include "popup/model/ListEnvironment.h"
-#include "popup/model/PopupRows.h"
+#include "popup/model/list/ListEnvironment.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <QFont>
 #include <QRectF>

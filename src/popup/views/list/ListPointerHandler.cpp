@@ -1,8 +1,8 @@
 #include "popup/views/list/ListPointerHandler.h"
 
-#include "popup/model/MarksModel.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/RowNoteLine.h"
+#include "popup/model/notes/RowNoteLine.h"
+#include "popup/model/selection/MarksModel.h"
 #include "popup/views/list/ListContext.h"
 #include "popup/views/list/ListCoordinatorSupport.h"
 #include "popup/views/list/ListRowModel.h"

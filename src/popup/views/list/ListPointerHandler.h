@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Timestamp.h"
-#include "popup/model/RowClick.h"
+#include "popup/model/list/RowClick.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "popup/model/ListRowEdits.h"
-#include "popup/model/ListRows.h"
-#include "popup/model/PopupRows.h"
+#include "popup/model/list/ListRowEdits.h"
+#include "popup/model/list/ListRows.h"
+#include "popup/model/values/PopupRows.h"
 
 #include <QAbstractListModel>
 #include <QHash>

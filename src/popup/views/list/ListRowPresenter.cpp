@@ -1,10 +1,10 @@
 #include "popup/views/list/ListRowPresenter.h"
 
 #include "collections/CollectionStore.h"
-#include "popup/model/ListRows.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/RowLineCache.h"
-#include "popup/model/RowNoteLine.h"
+#include "popup/model/list/ListRows.h"
+#include "popup/model/list/RowLineCache.h"
+#include "popup/model/notes/RowNoteLine.h"
 #include "popup/views/list/InlineNoteField.h"
 #include "popup/views/list/ListContext.h"
 #include "popup/views/list/ListCoordinatorSupport.h"

@@ -1,6 +1,6 @@
 #include "popup/views/list/ListRowRefresher.h"
 
-#include "popup/model/ListRows.h"
+#include "popup/model/list/ListRows.h"
 #include "popup/views/list/ListContext.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListTableView.h"

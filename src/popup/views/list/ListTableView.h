@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/RowOffsets.h"
+#include "popup/model/list/RowOffsets.h"
 
 #include <QAbstractItemView>
 #include <QColor>

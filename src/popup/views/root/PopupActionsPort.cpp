@@ -2,8 +2,8 @@
 
 #include "paste/BulkPasteHandoff.h"
 #include "paste/PasteTargetTracker.h"
-#include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupModel.h"
+#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/root/PopupModelPort.h"

@@ -3,7 +3,7 @@
 #include "core/keys/KeyChord.h"
 #include "core/keys/KeyIdentity.h"
 #include "core/keys/PopupKeyState.h"
-#include "popup/model/PopupKeyAction.h"
+#include "popup/model/keys/PopupKeyAction.h"
 
 #include <Qt>
 

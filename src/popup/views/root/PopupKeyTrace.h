@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/model/PopupKeyAction.h"
+#include "popup/model/keys/PopupKeyAction.h"
 
 #include <QString>
 

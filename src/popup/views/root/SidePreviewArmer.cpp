@@ -2,10 +2,10 @@
 
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
-#include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/PopupResults.h"
-#include "popup/model/PopupSearch.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/results/PopupResults.h"
+#include "popup/model/results/PopupSearch.h"
 #include "settings/AppSettings.h"
 #include "ui/SidePreviewText.h"
 

@@ -2,7 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/SharedEntryList.h"
-#include "popup/model/PopupEditing.h"
+#include "popup/model/values/PopupEditing.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "popup/views/rows/ClipRowAccessible.h"
 
-#include "popup/model/RowLineCache.h"
+#include "popup/model/list/RowLineCache.h"
 #include "popup/views/rows/SpokenLabels.h"
 
 #include <QWindow>

@@ -2,7 +2,7 @@
 
 #include "clipboard/FileContentPreviewPolicy.h"
 #include "core/keys/KeyDisplay.h"
-#include "popup/model/RowNoteLine.h"
+#include "popup/model/notes/RowNoteLine.h"
 #include "popup/views/rows/RowFonts.h"
 #include "settings/ThemePalette.h"
 #include "ui/controls/Keycap.h"

@@ -2,7 +2,7 @@
 
 #include "core/TextHelpers.h"
 #include "core/keys/KeyDisplay.h"
-#include "popup/model/RowNoteLine.h"
+#include "popup/model/notes/RowNoteLine.h"
 #include "popup/views/rows/ClipRowActions.h"
 #include "popup/views/rows/CornerTagShape.h"
 #include "popup/views/rows/EntryThumbnail.h"

@@ -1,8 +1,8 @@
 #include "popup/views/rows/ClipRowRender.h"
 
 #include "clipboard/EntryTexts.h"
-#include "popup/model/RowLineCache.h"
-#include "popup/model/RowNoteLine.h"
+#include "popup/model/list/RowLineCache.h"
+#include "popup/model/notes/RowNoteLine.h"
 
 namespace tovanel {
 

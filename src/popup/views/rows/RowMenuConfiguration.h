@@ -2,7 +2,7 @@
 
 #include "core/keys/PopupBindings.h"
 #include "core/rules/SmartCollection.h"
-#include "popup/model/PopupLayers.h"
+#include "popup/model/layers/PopupLayers.h"
 
 #include <QList>
 #include <QString>

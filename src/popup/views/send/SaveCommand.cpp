@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/ToastState.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/send/SaveDialogs.h"
 #include "popup/views/send/SendHost.h"

@@ -6,7 +6,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/ToastState.h"
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/send/SendHost.h"

@@ -4,7 +4,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/ToastState.h"
+#include "popup/model/toasts/ToastState.h"
 #include "popup/views/send/SendHost.h"
 #include "settings/AppSettings.h"
 

@@ -9,8 +9,8 @@
 #include "paste/PasteTargetTracker.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/ManualClock.h"
-#include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupModelTestSupport.h"
+#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/actions/PopupActions.h"
 #include "settings/AppSettings.h"
 

@@ -3,8 +3,8 @@
 #include "ActionsTestSupport.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/PasteboardTypes.h"
-#include "popup/model/ToastState.h"
-#include "popup/model/ToastTimer.h"
+#include "popup/model/toasts/ToastState.h"
+#include "popup/model/toasts/ToastTimer.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "ActionsTestSupport.h"
 #include "popup/model/KeyTestSupport.h"
-#include "popup/model/PopupKeyResolver.h"
+#include "popup/model/keys/PopupKeyResolver.h"
 
 using namespace tovanel;
 using namespace tovanel::testing;

@@ -1,7 +1,7 @@
 #include "popup/views/grid/EntryGrid.h"
 
-#include "popup/model/MarksModel.h"
 #include "popup/model/PopupModelTestSupport.h"
+#include "popup/model/selection/MarksModel.h"
 #include "popup/views/grid/GridHoverStrip.h"
 #include "popup/views/grid/GridTileLayout.h"
 #include "popup/views/list/ListCoordinatorSupport.h"

@@ -4,8 +4,8 @@
 // session, pinned fonts, and helpers that send the mouse and keys the way Qt delivers them.
 
 #include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/FilterMenuSession.h"
 #include "popup/model/PopupModelTestSupport.h"
+#include "popup/model/header/FilterMenuSession.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "popup/views/list/HistoryList.h"
 
 #include "platform/testing/InMemoryUserDefaults.h"
-#include "popup/model/ListRows.h"
-#include "popup/model/MarksModel.h"
 #include "popup/model/PopupModelTestSupport.h"
+#include "popup/model/list/ListRows.h"
+#include "popup/model/selection/MarksModel.h"
 #include "popup/views/list/InlineNoteField.h"
 #include "popup/views/list/ListCoordinator.h"
 #include "popup/views/list/ListEmptyStateView.h"

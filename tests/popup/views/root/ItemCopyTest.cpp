@@ -2,7 +2,7 @@
 // as the picture, as Ctrl+C puts it there; texts, pictures without a stored file and marked sets keep their copies.
 
 #include "RootViewTestSupport.h"
-#include "popup/model/MarksModel.h"
+#include "popup/model/selection/MarksModel.h"
 #include "popup/views/grid/EntryGrid.h"
 
 #include <QMenu>

@@ -2,8 +2,8 @@
 #include "core/keys/KeyDisplay.h"
 #include "core/keys/KeyIdentity.h"
 #include "platform/testing/LogCapture.h"
-#include "popup/model/MarksModel.h"
-#include "popup/model/PopupKeyResolver.h"
+#include "popup/model/keys/PopupKeyResolver.h"
+#include "popup/model/selection/MarksModel.h"
 #include "popup/views/root/PopupPointerHandler.h"
 
 #include <QClipboard>

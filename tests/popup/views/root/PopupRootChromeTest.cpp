@@ -1,5 +1,5 @@
 #include "RootViewTestSupport.h"
-#include "popup/model/FilterMenuSession.h"
+#include "popup/model/header/FilterMenuSession.h"
 #include "settings/ThemeTokens.h"
 #include "ui/ViewEnvironment.h"
 

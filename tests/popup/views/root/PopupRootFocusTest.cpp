@@ -1,6 +1,6 @@
 #include "RootViewTestSupport.h"
 #include "platform/testing/LogCapture.h"
-#include "popup/model/FilterMenuSession.h"
+#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/header/FooterBar.h"
 #include "popup/views/header/PopupChromeShells.h"
 #include "popup/views/list/HistoryList.h"

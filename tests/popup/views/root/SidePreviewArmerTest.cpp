@@ -4,9 +4,9 @@
 
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/ManualClock.h"
-#include "popup/model/PopupLayers.h"
 #include "popup/model/PopupModelTestSupport.h"
-#include "popup/model/PopupSearch.h"
+#include "popup/model/layers/PopupLayers.h"
+#include "popup/model/results/PopupSearch.h"
 #include "settings/AppSettings.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,93 @@
+#include "app/startup/DisplayLossExit.h"
+
+#include "platform/LogSinks.h"
+#include "platform/linux/X11DisplayLoss.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QThread>
+#include <qguiapplication_platform.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace tovanel {
+
+namespace {
+
+DisplayLossExit* gInstance = nullptr;
+QtMessageHandler gPreviousHandler = nullptr;
+
+bool onMainThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr && QThread::currentThread() == application->thread();
+}
+
+void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && gInstance != nullptr && onMainThread()
+        && DisplayLossExit::isConnectionBrokenWarning(message)) {
+        // Qt calls exit() as soon as this returns: finish first. Our own line replaces Qt's.
+        X11DisplayLoss::note();
+        gInstance->finish();
+    }
+    if (gPreviousHandler != nullptr) {
+        gPreviousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+DisplayLossExit::DisplayLossExit(Steps steps)
+    : m_steps(std::move(steps))
+{
+    gInstance = this;
+    gPreviousHandler = qInstallMessageHandler(handleQtMessage);
+    // A loss met on one of our connections, on its thread: the main thread finishes.
+    X11DisplayLoss::setHandler([] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                if (gInstance != nullptr) {
+                    gInstance->finish();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    // Qt's own Xlib display reports its loss the same way instead of ending the process from whichever thread met it.
+    if (const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        x11 != nullptr && x11->display() != nullptr) {
+        X11DisplayLoss::watch(x11->display());
+    }
+}
+
+DisplayLossExit::~DisplayLossExit()
+{
+    X11DisplayLoss::setHandler({});
+    qInstallMessageHandler(gPreviousHandler);
+    gPreviousHandler = nullptr;
+    gInstance = nullptr;
+}
+
+bool DisplayLossExit::isConnectionBrokenWarning(const QString& message)
+{
+    return message.startsWith(QLatin1String("The X11 connection broke"));
+}
+
+void DisplayLossExit::finish()
+{
+    if (m_steps.save) {
+        m_steps.save();
+    }
+    if (m_steps.closeConnections) {
+        m_steps.closeConnections();
+    }
+    log::flushStderr(200);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(kExitStatus);
+}
+
+} // namespace tovanel
