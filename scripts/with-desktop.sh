@@ -128,14 +128,29 @@ export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
 # A window manager, so the desktop has an active window (_NET_ACTIVE_WINDOW) like a real session (sway is its own).
 wm_pid=
 if [ "${TOVANEL_DESKTOP:-}" != sway ] && command -v openbox >/dev/null 2>&1; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm_pid=$!
-  # Until it manages the screen a window that maps is left unmanaged and a click makes nothing active: the first test
-  # of a session would meet a desktop without one. It says it runs by naming its check window on the root.
-  for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+  # Until it manages the screen a window that maps is left unmanaged and a click makes nothing active: every test of
+  # the session would meet a desktop without one. It says it runs by naming its check window on the root. On a busy
+  # machine (many sessions starting at once) it can be slow to come up or end at once: it is started again, and a
+  # session that never gets one says so instead of failing every test in it one by one.
+  wm_log="${XDG_RUNTIME_DIR:-/tmp}/openbox.log"
+  for attempt in 1 2 3; do
+    openbox --sm-disable >"$wm_log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1 400); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=
+    echo "with-desktop: openbox did not come up on $DISPLAY (attempt $attempt)" >&2
+    cat "$wm_log" >&2 || true
   done
+  if [ -z "$wm_pid" ]; then
+    echo "with-desktop: no window manager on $DISPLAY; the tests need one" >&2
+    exit 1
+  fi
 fi
 status=0
 "$@" || status=$?
