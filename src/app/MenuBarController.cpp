@@ -22,6 +22,7 @@
 #include "core/TimestampLocale.h"
 #include "history/ClipboardStore.h"
 #include "history/HistoryBackups.h"
+#include "history/HistorySearchRanking.h"
 #include "history/SQLiteCaptureDatabase.h"
 #include "history/WebActionLauncher.h"
 #include "onboarding/OnboardingWindowController.h"
@@ -363,6 +364,9 @@ void MenuBarController::prewarmPopup()
         return;
     presenter->prewarm();
     ConcurrentPool::shared().post(Priority::Utility, [] { warmRowTimestampFormats(); });
+    // The first search of a launch paid for what no earlier search had made ready (see warmFirstSearch).
+    ConcurrentPool::shared().post(Priority::Utility,
+        [items = m_storage->store().entries()] { HistorySearch::warmFirstSearch(items, CancellationToken()); });
     if (diagnosticsEnabled())
         log::Logger(QStringLiteral("popup")).notice(QStringLiteral("popup: prewarmed"));
 }

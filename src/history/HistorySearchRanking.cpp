@@ -988,6 +988,15 @@ std::optional<std::vector<int>> rankIndices(const SharedEntryList& items, std::s
     return order;
 }
 
+void warmFirstSearch(const SharedEntryList& items, const CancellationToken& token)
+{
+    // The highlights of the first rows fold their texts on the GUI thread: the table they use is built here instead.
+    fold(QStringView(u"\u00C9"));
+    // A query of ASCII characters that no copied text holds takes the road of a typed first character through every
+    // item, matching none: the slots it folds are the ones that search would fold.
+    rankParallelIndices(items, QStringView(u"\u0001\u0002"), token, PinnedPlacement::First);
+}
+
 std::optional<QList<ClipboardEntry>> rankParallel(
     const SharedEntryList& items, QStringView queryText, const CancellationToken& token)
 {

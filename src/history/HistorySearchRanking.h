@@ -85,6 +85,10 @@ qsizetype parallelChunkSize(qsizetype count, int workers);
 std::optional<std::vector<int>> rankParallelIndices(const SharedEntryList& items, QStringView queryText,
     const CancellationToken& token = {}, PinnedPlacement pinned = PinnedPlacement::Mixed);
 // The same, giving the items themselves.
+// Walks the items as a user's first search of a launch would, so that the first keystroke costs what every later one
+// does: the texts that need folding are folded into the shared cache and the fold table is built. Run on the pool.
+void warmFirstSearch(const SharedEntryList& items, const CancellationToken& token);
+
 std::optional<QList<ClipboardEntry>> rankParallel(
     const SharedEntryList& items, QStringView queryText, const CancellationToken& token = {});
 

@@ -1,4 +1,5 @@
 #include "history/FoldedTextCache.h"
+#include "history/HistorySearchRanking.h"
 #include "history/SearchTestSupport.h"
 #include "history/TextFolding.h"
 
@@ -178,4 +179,18 @@ TEST(FoldedTextCache, ConcurrentSearchesKeepTheBooksStraight)
     EXPECT_EQ(bytes, cache.totalBytes());
     EXPECT_EQ(slots, cache.slotCount());
     EXPECT_LE(cache.totalBytes(), 4000);
+}
+
+TEST(FoldedTextCache, TheWarmingWalkFoldsWhatTheFirstSearchWouldAndMatchesNothing)
+{
+    // The shared cache: the walk fills the cache every search of the launch reads.
+    ClipboardEntry folded = searchEntry(kHiragana, ClipboardContentType::Text, 901);
+    ClipboardEntry plain = searchEntry("plain ascii", ClipboardContentType::Text, 902);
+    const SharedEntryList items(QList<ClipboardEntry> {folded, plain});
+    warmFirstSearch(items, CancellationToken());
+
+    const auto slot = FoldCache::Cache::shared().slot(folded.id);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->text, kKatakana);
+    EXPECT_FALSE(FoldCache::Cache::shared().slot(plain.id));
 }
