@@ -130,6 +130,47 @@ TEST(SingleInstanceTests, ARunningInstanceThatDoesNotAnswerIsNotJoinedByASecond)
     EXPECT_EQ(second.claim({}), SingleInstance::Role::unanswered);
 }
 
+// The history's lock holds whatever the runtime folder: one start without a runtime folder, or with another one,
+// never runs beside the start that holds it; the lock goes with the instance that held it.
+TEST(SingleInstanceTests, OneHistoryHasOneRunningInstanceWhateverTheRuntimeFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString history = SingleInstance::historyLockPathFor(folder.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("data"))));
+    const QString runtimeOne = folder.filePath(QStringLiteral("instance-one"));
+    const QString runtimeTwo = folder.filePath(QStringLiteral("instance-two"));
+    struct Case {
+        const char* name;
+        QString running; // the running one's runtime base path; empty: none
+        QString later;
+        SingleInstance::Role runningRole;
+        SingleInstance::Role laterRole;
+    };
+    const Case cases[] = {
+        {"neither has a runtime folder", {}, {}, SingleInstance::Role::unavailable, SingleInstance::Role::unanswered},
+        {"only the running one has one", runtimeOne, {}, SingleInstance::Role::primary,
+            SingleInstance::Role::unanswered},
+        {"only the later one has one", {}, runtimeOne, SingleInstance::Role::unavailable,
+            SingleInstance::Role::unanswered},
+        {"each has its own", runtimeOne, runtimeTwo, SingleInstance::Role::primary, SingleInstance::Role::unanswered},
+        {"they share one", runtimeOne, runtimeOne, SingleInstance::Role::primary, SingleInstance::Role::forwarded},
+    };
+    for (const Case& c : cases) {
+        {
+            SingleInstance running(c.running, history);
+            ASSERT_EQ(running.claim({}), c.runningRole) << c.name;
+            for (const std::optional<SingleInstance::Command> command :
+                {std::optional<SingleInstance::Command>(), std::optional(SingleInstance::Command::toggle)}) {
+                SingleInstance later(c.later, history, 300);
+                EXPECT_EQ(later.claim({QStringLiteral("/abs/one.tovanelbak")}, command), c.laterRole) << c.name;
+            }
+        }
+        SingleInstance afterwards(c.later, history, 300);
+        EXPECT_NE(afterwards.claim({}), SingleInstance::Role::unanswered) << c.name << ": the lock outlived its holder";
+    }
+}
+
 TEST(SingleInstanceTests, InstancesAreKeptApartByDataDirectory)
 {
     const QString one = SingleInstance::basePathFor(QStringLiteral("/data/one"));
