@@ -25,6 +25,11 @@ void noteAtQuit()
     note(QStringLiteral("the toolkit ended the event loop with no request of ours (the desktop session ending)"));
 }
 
+void forgetForTesting()
+{
+    gNoted.store(false);
+}
+
 QString signalName(int signalNumber)
 {
     switch (signalNumber) {

@@ -19,6 +19,9 @@ void noteAtQuit();
 // "SIGTERM", "SIGINT", "SIGHUP", or "signal <number>".
 QString signalName(int signalNumber);
 
+// For tests: the next reason is logged again.
+void forgetForTesting();
+
 } // namespace QuitReason
 
 } // namespace tovanel
