@@ -107,16 +107,21 @@ TEST(SingleInstanceTests, LeftoversOfARunThatEndedAbruptlyAreTakenOver)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString base = folder.filePath(QStringLiteral("instance"));
+    const QString history = folder.filePath(QStringLiteral("instance.lock.history"));
     {
-        // A socket file with nobody listening, and a lock file of a process that no longer exists.
+        // A socket file with nobody listening, and lock files of a process that no longer exists.
         QFile socket(base);
         ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
-        QFile lock(base + QStringLiteral(".lock"));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write("999999999\ntovanel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        for (const QString& path : {base + QStringLiteral(".lock"), history}) {
+            QFile lock(path);
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+            lock.write("999999999\ntovanel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
     }
-    SingleInstance instance(base);
+    SingleInstance instance(base, history);
     EXPECT_EQ(instance.claim({}), SingleInstance::Role::primary);
+    // Taken over, and the user's alone.
+    EXPECT_EQ(QFile::permissions(history) & 0x0077, QFileDevice::Permissions());
 }
 
 TEST(SingleInstanceTests, ARunningInstanceThatDoesNotAnswerIsNotJoinedByASecond)

@@ -24,7 +24,7 @@ const log::Logger& logger()
     return instance;
 }
 
-// The lock file is made by the umask's leave; like every file of Tovanel's, it is the user's alone.
+// QLockFile makes its file as the umask allows; like every file of Tovanel's, it is the user's alone.
 void makeOwnersAlone(const QString& path)
 {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
