@@ -194,8 +194,8 @@ int main(int argc, char** argv)
     JournalLogSink::install();
     if (closedDescriptors != 0) {
         log::Logger(QStringLiteral("app"))
-            .info(QStringLiteral("started with standard descriptors closed (mask %1): opened on /dev/null")
-                      .arg(closedDescriptors));
+            .info(QStringLiteral("started with %1 closed: opened on /dev/null")
+                      .arg(StandardDescriptors::describe(closedDescriptors)));
     }
     // Read before anything asks for the diagnostics switch, which follows the feed address the settings name; what
     // reading them logs reaches the terminal only if the switch, once known, says so. Read before the toolkit starts,

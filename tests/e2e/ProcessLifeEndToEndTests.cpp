@@ -72,8 +72,12 @@ TEST_F(ProcessLifeEndToEnd, StartedWithAStandardDescriptorClosedItRunsCapturesAn
         EXPECT_EQ(tovanel.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(tovanel.exitCode(), 0) << tovanel.logText().toStdString();
         if (closed != 2) {
-            EXPECT_TRUE(tovanel.messages(QStringLiteral("app")).contains(QStringLiteral("quit: SIGTERM received")))
+            const QStringList lines = tovanel.messages(QStringLiteral("app"));
+            EXPECT_TRUE(lines.contains(
+                QStringLiteral("started with %1 closed: opened on /dev/null")
+                    .arg(closed == 0 ? QStringLiteral("standard input") : QStringLiteral("standard output"))))
                 << tovanel.logText().toStdString();
+            EXPECT_TRUE(lines.contains(QStringLiteral("quit: SIGTERM received"))) << tovanel.logText().toStdString();
         }
     }
 }

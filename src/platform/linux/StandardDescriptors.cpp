@@ -1,5 +1,7 @@
 #include "platform/linux/StandardDescriptors.h"
 
+#include <QStringList>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +24,17 @@ int openMissing()
         }
     }
     return closed;
+}
+
+QString describe(int closed)
+{
+    static const char* const names[] = {"standard input", "standard output", "standard error"};
+    QStringList described;
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (closed & (1 << descriptor))
+            described << QString::fromLatin1(names[descriptor]);
+    }
+    return described.join(QStringLiteral(", "));
 }
 
 } // namespace tovanel::StandardDescriptors
