@@ -459,10 +459,10 @@ int main(int argc, char** argv)
     X11DisplayOpener::closeUntaken();
     // A check due since the last run (automatic checks on, none for a day) starts once the event loop runs.
     QTimer::singleShot(0, &updater, &UpdaterService::checkIfDue);
-    // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
-    // stores are destroyed.
     // Every end says why in the log: one that nobody asked for must explain itself.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &application, &QuitReason::noteAtQuit);
+    // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
+    // stores are destroyed.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, controller.get(), &MenuBarController::shutdown);
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &application, [](int signalNumber) {
         QuitReason::note(QuitReason::signalName(signalNumber) + QStringLiteral(" received"));
