@@ -9,6 +9,7 @@
 #include "app/PopupHost.h"
 #include "app/PopupPresenter.h"
 #include "app/SettingsWindowController.h"
+#include "app/startup/QuitReason.h"
 #include "app/startup/StorageKeyFetch.h"
 #include "app/startup/StorageStartup.h"
 #include "app/tray/StatusItem.h"
@@ -674,6 +675,7 @@ void MenuBarController::relaunch()
             .failed(QStringLiteral("Relaunching through /bin/sh"), QStringLiteral("the shell did not start"));
         return;
     }
+    QuitReason::note(QStringLiteral("relaunching for a changed setting"));
     if (m_services.quit)
         m_services.quit();
     else

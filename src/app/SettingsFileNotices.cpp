@@ -62,6 +62,12 @@ void SettingsFileNotices::install(JsonFileUserDefaults& defaults, SettingsFileNo
         QTimer::singleShot(0, QCoreApplication::instance(), [notify, body] { notify(Texts::resetTitle(), body); });
     }
     defaults.setSaveFailureHandler([notify, file] { notify(Texts::saveFailedTitle(), Texts::saveFailedBody(file)); });
+    // The saves of the start-up run before anything can tell of them: a run of failures begun there is told once the
+    // event loop runs, and the saves that fail on in it (each change in the settings window) are not told again.
+    if (!defaults.writesBlocked() && !defaults.lastWriteSucceeded()) {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+            [notify, file] { notify(Texts::saveFailedTitle(), Texts::saveFailedBody(file)); });
+    }
 }
 
 } // namespace tovanel

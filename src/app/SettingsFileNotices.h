@@ -16,8 +16,8 @@ namespace SettingsFileNotices {
 
 using Notify = std::function<void(const QString& title, const QString& body)>;
 
-// Tells of the reset once the event loop runs, and of every later run of failed saves as it begins. The store must
-// outlive the run (main's does).
+// Tells of the reset once the event loop runs, and of every later run of failed saves as it begins (one begun before
+// the call, by the saves of the start-up, once the event loop runs). The store must outlive the run (main's does).
 void install(JsonFileUserDefaults& defaults, Notify notify);
 
 } // namespace SettingsFileNotices

@@ -3,6 +3,7 @@
 #include "app/MenuBarController.h"
 #include "app/SettingsFileNotices.h"
 #include "app/startup/DisplayLossExit.h"
+#include "app/startup/QuitReason.h"
 #include "app/startup/SingleInstance.h"
 #include "app/startup/StorageKeyReadAhead.h"
 #include "app/startup/StoragePrefetch.h"
@@ -41,6 +42,7 @@
 #include "platform/linux/LibsecretSecretStore.h"
 #include "platform/linux/LinuxComputerName.h"
 #include "platform/linux/LogindWakeMonitor.h"
+#include "platform/linux/StandardDescriptors.h"
 #include "platform/linux/X11AnimationSetting.h"
 #include "platform/linux/X11DisplayOpener.h"
 #include "platform/linux/X11FrontmostApplication.h"
@@ -169,6 +171,8 @@ int main(int argc, char** argv)
 {
     using namespace tovanel;
 
+    // Before anything is opened: a descriptor the launcher left closed would be taken by the first file or socket.
+    const int closedDescriptors = StandardDescriptors::openMissing();
     keepLargeBuffersMapped();
     // A log line written after the reader of stderr went away (the terminal or the program that started us, as after
     // a relaunch from the settings) fails quietly instead of ending the application.
@@ -188,6 +192,11 @@ int main(int argc, char** argv)
     // Before anything logs (the data folder's mode is checked as soon as its path is asked for): the terminal shows
     // what the user must know; the journal keeps every line, and diagnostics put them on stderr too.
     JournalLogSink::install();
+    if (closedDescriptors != 0) {
+        log::Logger(QStringLiteral("app"))
+            .info(QStringLiteral("started with %1 closed: opened on /dev/null")
+                      .arg(StandardDescriptors::describe(closedDescriptors)));
+    }
     // Read before anything asks for the diagnostics switch, which follows the feed address the settings name; what
     // reading them logs reaches the terminal only if the switch, once known, says so. Read before the toolkit starts,
     // which needs none of them, so that the storage keys can be asked for while it connects.
@@ -243,7 +252,8 @@ int main(int argc, char** argv)
     const QStringList files = SingleInstance::fileArguments(QApplication::arguments().mid(1));
     const std::optional<SingleInstance::Command> command
         = SingleInstance::commandArgument(QApplication::arguments().mid(1));
-    SingleInstance instance(SingleInstance::basePathFor(StoragePaths::dataDirectory()));
+    SingleInstance instance(SingleInstance::basePathFor(StoragePaths::dataDirectory()),
+        SingleInstance::historyLockPathFor(StoragePaths::dataDirectory()));
     switch (instance.claim(files, command)) {
     case SingleInstance::Role::forwarded:
         X11DisplayOpener::closeUntaken();
@@ -255,12 +265,21 @@ int main(int argc, char** argv)
         return 0;
     case SingleInstance::Role::unanswered:
         X11DisplayOpener::closeUntaken();
-        log::console(QStringLiteral("Another Tovanel is running for the history in %1 but does not answer; not "
-                                    "starting a second one.")
+        log::console((instance.reachable()
+                ? QStringLiteral("Another Tovanel is running for the history in %1 but does not answer; "
+                                 "not starting a second one.")
+                : QStringLiteral("Another Tovanel is running for the history in %1, and without a "
+                                 "private runtime folder this start cannot reach it; not starting a "
+                                 "second one."))
                          .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 1;
-    case SingleInstance::Role::primary:
     case SingleInstance::Role::unavailable:
+        // Nothing a later start sends arrives: it finds the history's lock and leaves, saying so.
+        log::Logger(QStringLiteral("app"))
+            .error(QStringLiteral("single instance: not listening; a later start for this history cannot reach "
+                                  "this one and leaves"));
+        break;
+    case SingleInstance::Role::primary:
         break;
     }
 
@@ -440,11 +459,15 @@ int main(int argc, char** argv)
     X11DisplayOpener::closeUntaken();
     // A check due since the last run (automatic checks on, none for a day) starts once the event loop runs.
     QTimer::singleShot(0, &updater, &UpdaterService::checkIfDue);
+    // Every end says why in the log: one that nobody asked for must explain itself.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &application, &QuitReason::noteAtQuit);
     // The Quit entry and a termination signal end the same way: the shutdown runs from the quit notice, before the
     // stores are destroyed.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, controller.get(), &MenuBarController::shutdown);
-    QObject::connect(
-        &termination, &TerminationSignals::terminationRequested, &application, [] { QCoreApplication::quit(); });
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &application, [](int signalNumber) {
+        QuitReason::note(QuitReason::signalName(signalNumber) + QStringLiteral(" received"));
+        QCoreApplication::quit();
+    });
     QObject::connect(&instance, &SingleInstance::filesReceived, &controller->backups(), &BackupWiring::openFiles);
     QObject::connect(
         &instance, &SingleInstance::startedAgain, controller.get(), &MenuBarController::secondStartRequested);
@@ -478,6 +501,9 @@ int main(int argc, char** argv)
             pointer.closeConnection();
             keyStrokes.closeConnection();
         },
+        // XWayland, which shows the windows in a Wayland session, ends with the compositor.
+        waylandSession() ? QStringLiteral("the Wayland compositor (or its XWayland) ended")
+                         : QStringLiteral("the X display is gone (closed, or the session ended)"),
     });
 
     const int status = QApplication::exec();

@@ -83,15 +83,16 @@ std::optional<QString> resolveDestination(const BackupConfig& config, const QStr
 {
     if (config.destinationMode == BackupDestinationMode::AppManaged) {
         const QString folder = joined(dataDirectory, QString::fromLatin1(kManagedFolderName));
+        // The archives are the history's copies: the folder is the user's alone, as the data folder is.
         if (create)
-            QDir().mkpath(folder);
+            paths::makePrivateFolder(folder, QStringLiteral("Backups folder"));
         return folder;
     }
     if (!config.customPath || config.customPath->isEmpty())
         return std::nullopt;
     const QString folder = joined(*config.customPath, QString::fromLatin1(kCustomSubfolderName));
     if (create) {
-        QDir().mkpath(folder);
+        paths::makePrivateFolder(folder, QStringLiteral("Backups folder"));
         sweepLooseArchives(*config.customPath, folder);
     }
     return folder;

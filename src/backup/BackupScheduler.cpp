@@ -8,6 +8,7 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/RepeatingTimer.h"
 #include "platform/UserDefaults.h"
 #include "platform/WakeMonitor.h"
@@ -124,10 +125,13 @@ void BackupScheduler::armSchedule()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            // What killed exports left in the backup folder goes at launch too, not only at the next backup.
+            // What killed exports left in the backup folder goes at launch too, not only at the next backup; and a
+            // folder an older version made open to others is narrowed to the user's alone.
             if (const std::optional<QString> folder = destinationDirectory()) {
-                ConcurrentPool::shared().post(
-                    Priority::Utility, [folder = *folder] { ArchiveTemporary::removeStale(folder); });
+                ConcurrentPool::shared().post(Priority::Utility, [folder = *folder] {
+                    paths::narrowPrivateFolder(folder, QStringLiteral("Backups folder"));
+                    ArchiveTemporary::removeStale(folder);
+                });
             }
             runIfDue(QStringLiteral("launch"));
         },

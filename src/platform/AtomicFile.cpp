@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/Paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -80,7 +82,8 @@ AtomicWriteResult writeFileAtomically(
     if (target.fileName().isEmpty()) {
         return failure(QStringLiteral("no file name in \"%1\"").arg(path));
     }
-    if (!QDir().mkpath(folder)) {
+    // A folder made here holds the user's data as the file does: it is theirs alone.
+    if (!QFileInfo(folder).isDir() && !paths::makePrivateFolder(folder, QStringLiteral("Folder"))) {
         return failure(QStringLiteral("could not create the folder \"%1\"").arg(folder));
     }
 

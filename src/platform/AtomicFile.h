@@ -17,7 +17,7 @@ enum class AtomicWriteSync { ToDisk, Skip };
 
 // Writes the bytes to a temporary file beside the target, syncs it to disk (unless told to skip) and renames it over
 // the target, so a reader (or a crash) sees either the whole old file or the whole new one. The folder is created
-// when missing. The new file gets the given permissions (owner read/write by default).
+// when missing, with mode 0700. The new file gets the given permissions (owner read/write by default).
 AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes,
     QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner,
     AtomicWriteSync sync = AtomicWriteSync::ToDisk);

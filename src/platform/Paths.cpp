@@ -89,18 +89,40 @@ QString fallbackRuntimeDirectory()
     return path;
 }
 
+// Creates the folder and its missing parents, each with mode 0700 whatever the umask (as the XDG base directories
+// are made); folders that exist are left as they are.
+bool makeFolderPath(const QString& path)
+{
+    if (QFileInfo(path).isDir()) {
+        return true;
+    }
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent != path && !makeFolderPath(parent)) {
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) == 0) {
+        // mkdir honours the umask, which may take the owner's bits too.
+        ::chmod(native.constData(), 0700);
+        return true;
+    }
+    return errno == EEXIST && QFileInfo(path).isDir();
+}
+
 } // namespace
 
 bool makePrivateFolder(const QString& path, const QString& description)
 {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!makeFolderPath(info.absolutePath())) {
         logger().failed(
             QStringLiteral("Creating the %1 \"%2\"").arg(description.toLower(), path), QStringLiteral("mkpath failed"));
         return false;
     }
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) == 0) {
+        // mkdir honours the umask; the folder is the owner's alone whatever it is.
+        ::chmod(native.constData(), 0700);
         return true;
     }
     if (errno != EEXIST) {
@@ -117,6 +139,14 @@ bool makePrivateFolder(const QString& path, const QString& description)
     }
     narrowToOwner(path, description, existing.st_mode);
     return true;
+}
+
+void narrowPrivateFolder(const QString& path, const QString& description)
+{
+    struct stat existing { };
+    if (::stat(QFile::encodeName(path).constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+        narrowToOwner(path, description, existing.st_mode);
+    }
 }
 
 QString configDirectory()

@@ -18,11 +18,15 @@ QString configDirectory();
 // when the fallback is refused too: nothing plaintext is written then.
 QString runtimeDirectory();
 
-// Creates the folder with mode 0700 (its missing parents as usual), or narrows an existing one that other users may
+// Creates the folder with mode 0700 (its missing parents too), or narrows an existing one that other users may
 // read or enter to 0700 with one line: "<description> "<path>" had mode 0755; set it to 0700". The history, the
 // settings and every copy of them live in such folders. False when the folder is missing or not a folder afterwards;
 // a mode that cannot be changed is logged and the folder used all the same.
 bool makePrivateFolder(const QString& path, const QString& description);
+
+// Narrows an existing folder of Tovanel's that other users may read or enter to 0700, as makePrivateFolder does, and
+// creates nothing: for the folders made only when first needed (the backups'), whose older copies may be open.
+void narrowPrivateFolder(const QString& path, const QString& description);
 
 // A path as people read it: cleaned, with the home folder written "~" ("~/Downloads/Note.txt").
 QString displayPath(const QString& path);

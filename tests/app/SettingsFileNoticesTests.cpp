@@ -77,4 +77,38 @@ TEST(SettingsFileNotices, AResetAndAFailedSaveAreToldOnce)
     }
 }
 
+// With the settings folder read-only the start-up's own saves fail before the notices are installed: that run of
+// failures is told once the event loop runs, the saves that go on failing (changes in the settings window) are not
+// told again, and a failure after a save that worked is.
+TEST(SettingsFileNotices, AFailedSaveOfTheStartUpIsToldOnceAndAgainOnlyAfterASaveWorked)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/tovanel");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    tovanel::testing::LogCapture logs(tovanel::testing::LogCapture::Stderr::Silence);
+    JsonFileUserDefaults defaults(folder);
+    const auto save = [&defaults](bool fails, int value) {
+        setAtomicWriteFailureForTesting(fails ? AtomicWriteStep::CreateTemporary : AtomicWriteStep::None);
+        defaults.setInt(QStringLiteral("n"), value);
+        setAtomicWriteFailureForTesting(AtomicWriteStep::None);
+    };
+    save(true, 1); // at start, before anything can tell
+    QStringList told;
+    SettingsFileNotices::install(defaults, [&told](const QString& title, const QString&) { told.append(title); });
+    EXPECT_TRUE(told.isEmpty());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(told, QStringList {QStringLiteral("Tovanel can’t save its settings")});
+    const struct {
+        bool fails;
+        int toldAfter;
+    } saves[] = {{true, 1}, {true, 1}, {false, 1}, {true, 2}, {true, 2}};
+    int value = 1;
+    for (const auto& step : saves) {
+        save(step.fails, ++value);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told.size(), step.toldAfter) << value;
+    }
+}
+
 } // namespace

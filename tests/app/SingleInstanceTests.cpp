@@ -107,16 +107,21 @@ TEST(SingleInstanceTests, LeftoversOfARunThatEndedAbruptlyAreTakenOver)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString base = folder.filePath(QStringLiteral("instance"));
+    const QString history = folder.filePath(QStringLiteral("instance.lock.history"));
     {
-        // A socket file with nobody listening, and a lock file of a process that no longer exists.
+        // A socket file with nobody listening, and lock files of a process that no longer exists.
         QFile socket(base);
         ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
-        QFile lock(base + QStringLiteral(".lock"));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write("999999999\ntovanel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        for (const QString& path : {base + QStringLiteral(".lock"), history}) {
+            QFile lock(path);
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+            lock.write("999999999\ntovanel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
     }
-    SingleInstance instance(base);
+    SingleInstance instance(base, history);
     EXPECT_EQ(instance.claim({}), SingleInstance::Role::primary);
+    // Taken over, and the user's alone.
+    EXPECT_EQ(QFile::permissions(history) & 0x0077, QFileDevice::Permissions());
 }
 
 TEST(SingleInstanceTests, ARunningInstanceThatDoesNotAnswerIsNotJoinedByASecond)
@@ -128,6 +133,47 @@ TEST(SingleInstanceTests, ARunningInstanceThatDoesNotAnswerIsNotJoinedByASecond)
     ASSERT_TRUE(held.tryLock(0));
     SingleInstance second(base, 300);
     EXPECT_EQ(second.claim({}), SingleInstance::Role::unanswered);
+}
+
+// The history's lock holds whatever the runtime folder: one start without a runtime folder, or with another one,
+// never runs beside the start that holds it; the lock goes with the instance that held it.
+TEST(SingleInstanceTests, OneHistoryHasOneRunningInstanceWhateverTheRuntimeFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString history = SingleInstance::historyLockPathFor(folder.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("data"))));
+    const QString runtimeOne = folder.filePath(QStringLiteral("instance-one"));
+    const QString runtimeTwo = folder.filePath(QStringLiteral("instance-two"));
+    struct Case {
+        const char* name;
+        QString running; // the running one's runtime base path; empty: none
+        QString later;
+        SingleInstance::Role runningRole;
+        SingleInstance::Role laterRole;
+    };
+    const Case cases[] = {
+        {"neither has a runtime folder", {}, {}, SingleInstance::Role::unavailable, SingleInstance::Role::unanswered},
+        {"only the running one has one", runtimeOne, {}, SingleInstance::Role::primary,
+            SingleInstance::Role::unanswered},
+        {"only the later one has one", {}, runtimeOne, SingleInstance::Role::unavailable,
+            SingleInstance::Role::unanswered},
+        {"each has its own", runtimeOne, runtimeTwo, SingleInstance::Role::primary, SingleInstance::Role::unanswered},
+        {"they share one", runtimeOne, runtimeOne, SingleInstance::Role::primary, SingleInstance::Role::forwarded},
+    };
+    for (const Case& c : cases) {
+        {
+            SingleInstance running(c.running, history);
+            ASSERT_EQ(running.claim({}), c.runningRole) << c.name;
+            for (const std::optional<SingleInstance::Command> command :
+                {std::optional<SingleInstance::Command>(), std::optional(SingleInstance::Command::toggle)}) {
+                SingleInstance later(c.later, history, 300);
+                EXPECT_EQ(later.claim({QStringLiteral("/abs/one.tovanelbak")}, command), c.laterRole) << c.name;
+            }
+        }
+        SingleInstance afterwards(c.later, history, 300);
+        EXPECT_NE(afterwards.claim({}), SingleInstance::Role::unanswered) << c.name << ": the lock outlived its holder";
+    }
 }
 
 TEST(SingleInstanceTests, InstancesAreKeptApartByDataDirectory)

@@ -6,9 +6,16 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tovanel {
 namespace {
+
+unsigned modeOf(const QString& path)
+{
+    struct stat info { };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0U;
+}
 
 void touch(const QString& path, qint64 bytes = 3)
 {
@@ -86,8 +93,11 @@ TEST(BackupFolderDestination, FoldersAndSummaries)
     BackupConfig config;
     EXPECT_EQ(BackupFolder::resolveDestination(config, data.path(), false), data.filePath("Backups"));
     EXPECT_FALSE(QFileInfo::exists(data.filePath("Backups")));
+    // The archives are copies of the history: the folders made for them are the user's alone, whatever the umask.
+    const mode_t umaskBefore = ::umask(022);
     EXPECT_EQ(BackupFolder::resolveDestination(config, data.path(), true), data.filePath("Backups"));
     EXPECT_TRUE(QFileInfo(data.filePath("Backups")).isDir());
+    EXPECT_EQ(modeOf(data.filePath("Backups")), 0700U);
     EXPECT_EQ(BackupFolder::destinationSummary(config), "Tovanel-managed");
 
     config.destinationMode = BackupDestinationMode::CustomFolder;
@@ -99,6 +109,10 @@ TEST(BackupFolderDestination, FoldersAndSummaries)
     EXPECT_EQ(BackupFolder::destinationSummary(config), "~/Shared/Tovanel Backups");
     config.customPath = data.filePath("chosen");
     EXPECT_EQ(BackupFolder::resolveDestination(config, data.path(), false), data.filePath("chosen/Tovanel Backups"));
+    ASSERT_TRUE(QDir().mkpath(data.filePath("chosen")));
+    EXPECT_EQ(BackupFolder::resolveDestination(config, data.path(), true), data.filePath("chosen/Tovanel Backups"));
+    EXPECT_EQ(modeOf(data.filePath("chosen/Tovanel Backups")), 0700U);
+    ::umask(umaskBefore);
 }
 
 } // namespace

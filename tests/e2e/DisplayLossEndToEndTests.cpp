@@ -126,6 +126,10 @@ TEST_F(DisplayLossEndToEnd, TheXServerGoingAwayDuringCapturesEndsTovanelOnceWith
             QStringList {QStringLiteral(
                 "The X display is gone (closed, or the session ended): saving the history and quitting")})
             << log.toStdString();
+        // Said to whoever started it, whatever the diagnostics.
+        EXPECT_TRUE(tovanel.lines().contains(QStringLiteral(
+            "Tovanel quit: the X display is gone (closed, or the session ended). The history was saved.")))
+            << log.toStdString();
         EXPECT_FALSE(log.contains(QStringLiteral("double free")) || log.contains(QStringLiteral("corruption")))
             << log.toStdString();
     }

@@ -32,6 +32,7 @@
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 namespace tovanel::e2e {
 
@@ -224,6 +225,11 @@ bool TovanelProcess::start(const QStringList& arguments)
     }
     m_process->setProcessEnvironment(environment);
     m_process->setStandardOutputFile(QProcess::nullDevice());
+    // In the child, once its descriptors are set up: only a system call.
+    m_process->setChildProcessModifier([descriptor = m_closedDescriptor] {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    });
     m_process->start(QStringLiteral(TOVANEL_E2E_EXECUTABLE), arguments);
     return m_process->waitForStarted(10000);
 }

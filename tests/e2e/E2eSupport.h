@@ -63,6 +63,9 @@ public:
 
     // With arguments: a later start that hands them to the running instance and exits.
     bool start(const QStringList& arguments = {});
+    // The next start runs with the standard descriptor (0, 1 or 2) closed, as some launchers start programs; with 2
+    // closed no line of the log reaches the test.
+    void closeAtStart(int descriptor) { m_closedDescriptor = descriptor; }
     qint64 pid() const;
     bool running() const;
 
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     QByteArray m_partial;
     QStringList m_lines;
+    int m_closedDescriptor = -1;
 };
 
 // Another application on the desktop: a mapped window with a chosen identity that can be made active and can own

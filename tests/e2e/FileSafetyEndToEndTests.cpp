@@ -123,8 +123,8 @@ bool containsLine(const QStringList& lines, const QString& category, const QStri
     return false;
 }
 
-// The data, blobs, settings and runtime folders are the user's alone, whether a start makes them or finds them left
-// open by an older one; every file in them is readable by the user only.
+// The data, blobs, settings, runtime and backups folders are the user's alone, whether a start makes them or finds
+// them left open by an older one; every file in them is readable by the user only.
 TEST_F(FileSafetyEndToEnd, FoldersAreTheUsersAloneAndEveryFileInThemIsPrivate)
 {
     struct Case {
@@ -137,12 +137,15 @@ TEST_F(FileSafetyEndToEnd, FoldersAreTheUsersAloneAndEveryFileInThemIsPrivate)
         const QString data = home.dataDirectory();
         const QString settings = home.configHome() + QStringLiteral("/tovanel");
         const QString runtime = home.runtimeDirectory() + QStringLiteral("/tovanel");
+        // Made at the first backup only: checked where an older start left it.
+        const QString backups = data + QStringLiteral("/Backups");
         QStringList narrowed;
         if (c.leftOpen) {
             ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/blobs")));
             ASSERT_TRUE(QDir().mkpath(runtime));
-            const QList<std::pair<QString, unsigned>> modes {
-                {data, 0755}, {data + QStringLiteral("/blobs"), 0775}, {settings, 0755}, {runtime, 0755}};
+            ASSERT_TRUE(QDir().mkpath(backups));
+            const QList<std::pair<QString, unsigned>> modes {{data, 0755}, {data + QStringLiteral("/blobs"), 0775},
+                {settings, 0755}, {runtime, 0755}, {backups, 0755}};
             for (const auto& [folder, mode] : modes) {
                 setMode(folder, mode);
                 narrowed << folder;
@@ -167,7 +170,10 @@ TEST_F(FileSafetyEndToEnd, FoldersAreTheUsersAloneAndEveryFileInThemIsPrivate)
         }
         const QString logText = log.join(u'\n');
 
-        for (const QString& folder : {data, data + QStringLiteral("/blobs"), settings, runtime}) {
+        QStringList folders {data, data + QStringLiteral("/blobs"), settings, runtime};
+        if (c.leftOpen)
+            folders << backups;
+        for (const QString& folder : folders) {
             EXPECT_EQ(modeOf(folder), 0700U) << folder.toStdString();
             const bool hasLine
                 = containsLine(log, QStringLiteral("paths"), QStringLiteral("\"%1\" had mode").arg(folder));

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tovanel;
 using tovanel::testing::InMemoryUserDefaults;
@@ -343,8 +344,16 @@ TEST(AtomicFile, WritesCreatesFoldersAndSetsPermissions)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/a/b/file.bin");
+    const mode_t umaskBefore = ::umask(022);
     const auto result = writeFileAtomically(path, QByteArray("one"));
+    ::umask(umaskBefore);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
+    // The folders it made hold what the file holds: the user's alone.
+    for (const QString& folder : {dir.path() + QStringLiteral("/a"), dir.path() + QStringLiteral("/a/b")}) {
+        EXPECT_EQ(
+            QFile::permissions(folder) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)
+            << folder.toStdString();
+    }
     EXPECT_EQ(readAll(path), QByteArray("one"));
     EXPECT_EQ(QFile::permissions(path) & 0x0077, QFileDevice::Permissions()); // nothing for the group and others
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner);

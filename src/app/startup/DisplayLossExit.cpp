@@ -84,6 +84,9 @@ void DisplayLossExit::finish()
     if (m_steps.closeConnections) {
         m_steps.closeConnections();
     }
+    // Whoever started Tovanel learns why it ended, diagnostics on or off.
+    log::console(QStringLiteral("Tovanel quit: %1. The history was saved.")
+                     .arg(m_steps.lost.isEmpty() ? QStringLiteral("the display is gone") : m_steps.lost));
     log::flushStderr(200);
     std::fflush(stdout);
     std::fflush(stderr);

@@ -12,8 +12,9 @@ namespace tovanel {
 // the history would not be written, and exit() would destroy the globals while the stores' threads still use them.
 // Qt warns just before it does so; that warning, or the loss met on one of our own X connections (X11DisplayLoss),
 // whichever comes first, leads to one finish on the main thread: the history is saved, then each X11 thread is
-// stopped and its connection closed, in that order, and the process ends with status 1 without running any
-// destructor. Nothing that holds a dead connection is freed at all, so nothing is freed twice.
+// stopped and its connection closed, in that order, a line on stderr and in the journal says why whatever the
+// diagnostics, and the process ends with status 1 without running any destructor. Nothing that holds a dead connection
+// is freed at all, so nothing is freed twice.
 class DisplayLossExit {
 public:
     static constexpr int kExitStatus = 1;
@@ -23,6 +24,8 @@ public:
         std::function<void()> save;
         // Stops the threads of our X11 connections and closes the connections.
         std::function<void()> closeConnections;
+        // What went away, for the line that tells the user why Tovanel ended ("the X display is gone").
+        QString lost;
     };
 
     // Installs the hooks. One per process, made on the main thread once the QApplication exists.

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
@@ -23,6 +24,12 @@ const log::Logger& logger()
     return instance;
 }
 
+// QLockFile makes its file as the umask allows; like every file of Tovanel's, it is the user's alone.
+void makeOwnersAlone(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 const QByteArray kToggleLine = "--toggle";
 const QByteArray kShowLine = "--show";
 
@@ -34,7 +41,19 @@ SingleInstance::SingleInstance(QString basePath, int patienceMs, QObject* parent
     , m_patienceMs(patienceMs)
 { }
 
+SingleInstance::SingleInstance(QString basePath, QString historyLockPath, int patienceMs, QObject* parent)
+    : QObject(parent)
+    , m_basePath(std::move(basePath))
+    , m_historyLockPath(std::move(historyLockPath))
+    , m_patienceMs(patienceMs)
+{ }
+
 SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::historyLockPathFor(const QString& dataDirectory)
+{
+    return QDir::cleanPath(dataDirectory) + QStringLiteral("/instance.lock");
+}
 
 QString SingleInstance::basePathFor(const QString& dataDirectory)
 {
@@ -109,21 +128,34 @@ SingleInstance::Received SingleInstance::parse(const QByteArray& message)
 SingleInstance::Role SingleInstance::claim(const QStringList& paths, std::optional<Command> command)
 {
     const QByteArray outgoing = message(paths, command);
+    // The history's own lock comes first: the runtime folder may be refused (or differ between two starts), and the
+    // history must never have two writers. A lock left by a process that is gone is taken over; a live holder keeps
+    // it whatever its age. One that cannot be made at all (a read-only data folder) leaves the runtime folder's lock
+    // to decide, as before.
+    if (!m_historyLockPath.isEmpty()) {
+        m_historyLock = std::make_unique<QLockFile>(m_historyLockPath);
+        if (!m_historyLock->tryLock(0)) {
+            const QLockFile::LockError error = m_historyLock->error();
+            m_historyLock.reset();
+            if (error == QLockFile::LockFailedError)
+                return m_basePath.isEmpty() ? Role::unanswered : forwardWithPatience(outgoing);
+            logger().failed(QStringLiteral("single instance: locking \"%1\"").arg(m_historyLockPath),
+                error == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                                    : QStringLiteral("unknown error"));
+        } else {
+            makeOwnersAlone(m_historyLockPath);
+        }
+    }
     if (m_basePath.isEmpty())
         return Role::unavailable;
-    // The lock decides who runs, so two starts at the same moment cannot both listen. A lock left by a process
-    // that is gone is taken over; a live holder keeps it whatever its age.
+    // The lock decides who listens, so two starts at the same moment cannot both listen (an older Tovanel, which
+    // holds only this one, included).
     m_lock = std::make_unique<QLockFile>(m_basePath + QStringLiteral(".lock"));
     if (!m_lock->tryLock(0)) {
         m_lock.reset();
-        const QDeadlineTimer patience(m_patienceMs);
-        while (!patience.hasExpired()) {
-            if (forward(outgoing))
-                return Role::forwarded;
-            QThread::msleep(100);
-        }
-        return Role::unanswered;
+        return forwardWithPatience(outgoing);
     }
+    makeOwnersAlone(m_basePath + QStringLiteral(".lock"));
     // Nobody else holds the lock: a socket file still there was left by a run that ended abruptly.
     UnixMessageServer::removeSocketFile(m_basePath);
     m_server = new UnixMessageServer(maxMessageBytes, this);
@@ -144,6 +176,17 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths, std::option
             Q_EMIT startedAgain();
     });
     return Role::primary;
+}
+
+SingleInstance::Role SingleInstance::forwardWithPatience(const QByteArray& message) const
+{
+    const QDeadlineTimer patience(m_patienceMs);
+    while (!patience.hasExpired()) {
+        if (forward(message))
+            return Role::forwarded;
+        QThread::msleep(100);
+    }
+    return Role::unanswered;
 }
 
 bool SingleInstance::forward(const QByteArray& message) const

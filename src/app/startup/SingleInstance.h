@@ -13,8 +13,9 @@ namespace tovanel {
 
 class UnixMessageServer;
 
-// One running Tovanel per history. The first start holds a lock file and listens on a local socket, both in the
-// private runtime folder and named after the data directory; a later start for the same data directory hands its
+// One running Tovanel per history. The first start holds a lock in the data directory for its whole life, whatever
+// the runtime folder, and a lock file and a local socket in the private runtime folder, named after the data
+// directory; a later start for the same data directory hands its
 // file arguments (absolute paths, one a line) and its command (`--toggle` or `--show`, a line of its own) to the
 // running one and exits. The running one raises `filesReceived` and `commandReceived` with them, or `startedAgain`
 // when a later start brought neither. The commands are what a desktop's own keyboard settings bind where no other road
@@ -27,7 +28,8 @@ public:
         primary, // this process holds the lock and listens: it is the running application
         forwarded, // another process is running and has the paths now
         unanswered, // another process holds the lock but did not take the paths: do not run a second one
-        unavailable, // no runtime folder, or listening failed: run alone
+        unavailable, // this process holds the history's lock, but has no runtime folder or could not listen: run
+                     // alone, unreachable by a later start (which finds the history's lock and leaves)
     };
 
     // What a later start asks of the running one besides opening files.
@@ -43,14 +45,22 @@ public:
     // `basePath` names the socket; the lock file is `basePath` + ".lock". A start that finds the lock held waits up to
     // `patienceMs` for the running one to answer (it may be starting up itself).
     explicit SingleInstance(QString basePath, int patienceMs = 5000, QObject* parent = nullptr);
+    // With the history's own lock at `historyLockPath` (historyLockPathFor), taken before anything else: a start that
+    // finds it held never runs, even when it cannot reach the running one (no runtime folder: `basePath` empty).
+    SingleInstance(QString basePath, QString historyLockPath, int patienceMs = 5000, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // "<runtime folder>/instance-<16 hexadecimal digits of the data directory's SHA-256>"; empty without a runtime
     // folder.
     static QString basePathFor(const QString& dataDirectory);
+    // "<data directory>/instance.lock".
+    static QString historyLockPathFor(const QString& dataDirectory);
 
     // Becomes the running instance when no other holds the lock; otherwise forwards `paths` and the command to it.
     Role claim(const QStringList& paths, std::optional<Command> command = std::nullopt);
+
+    // Whether a runtime folder names a socket through which a later start can reach the running one.
+    bool reachable() const { return !m_basePath.isEmpty(); }
 
     // File arguments as absolute paths, options (starting with "-") left out.
     static QStringList fileArguments(const QStringList& arguments);
@@ -74,9 +84,13 @@ Q_SIGNALS:
 
 private:
     bool forward(const QByteArray& message) const;
+    // Hands the message to the running one, waiting up to the patience: forwarded, or unanswered.
+    Role forwardWithPatience(const QByteArray& message) const;
 
     QString m_basePath;
+    QString m_historyLockPath;
     int m_patienceMs;
+    std::unique_ptr<QLockFile> m_historyLock;
     std::unique_ptr<QLockFile> m_lock;
     UnixMessageServer* m_server = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/tray/StatusMenu.h"
 
+#include "app/startup/QuitReason.h"
 #include "app/tray/ClearHistoryAlert.h"
 #include "app/tray/MenuKeyEquivalent.h"
 #include "app/tray/StatusItem.h"
@@ -206,6 +207,7 @@ void StatusMenu::menuClearHistory()
 
 void StatusMenu::menuQuit()
 {
+    QuitReason::note(QStringLiteral("Quit chosen in the tray menu"));
     if (m_actions.quit)
         m_actions.quit();
     else
