@@ -1,10 +1,12 @@
 // The real tovanel read through the desktop's accessibility bus (AT-SPI), as a screen reader reads it: the welcome
 // window, the popup with its rows, the row menu opened with Ctrl+Return, and the settings window opened with the
-// popup's Settings button pressed through its accessible action.
+// popup's Settings button pressed through its accessible action; and the events a screen reader hears as the user
+// walks the list and the grid while the search field keeps the keyboard.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +26,7 @@ struct Element {
     QString name;
     QStringList states;
     QString keyBinding; // of its first action
+    QString text;
     bool has(const QString& state) const { return states.contains(state); }
 };
 
@@ -50,8 +53,8 @@ QList<Element> readTree()
         const QStringList fields = line.split(u'\t');
         if (fields.size() < 4)
             continue;
-        elements.append(
-            {fields[0].toInt(), fields[1], fields[2], fields[3].split(u',', Qt::SkipEmptyParts), fields.value(4)});
+        elements.append({fields[0].toInt(), fields[1], fields[2], fields[3].split(u',', Qt::SkipEmptyParts),
+            fields.value(4), fields.value(5)});
     }
     return elements;
 }
@@ -61,7 +64,8 @@ QString describe(const QList<Element>& elements)
     QString text;
     for (const Element& element : elements)
         text += QString(element.depth * 2, u' ') + element.role + QStringLiteral(" | ") + element.name
-            + QStringLiteral(" | ") + element.states.join(u',') + QStringLiteral(" | ") + element.keyBinding + u'\n';
+            + QStringLiteral(" | ") + element.states.join(u',') + QStringLiteral(" | ") + element.keyBinding
+            + QStringLiteral(" | ") + element.text + u'\n';
     return text;
 }
 
@@ -96,6 +100,126 @@ QList<Element> waitForTree(const std::function<bool(const QList<Element>&)>& fou
         },
         timeoutMs);
     return elements;
+}
+
+// One event the reader heard: its type, its source and the element it names.
+struct HeardEvent {
+    QString type;
+    QString sourceRole;
+    QString sourceName;
+    QString role;
+    QString name;
+    QStringList states;
+};
+
+// The reader listening to the application's events in the background, from `start` until it is destroyed.
+class EventListener {
+public:
+    ~EventListener()
+    {
+        m_reader.kill();
+        m_reader.waitForFinished();
+    }
+
+    // True once the reader listens.
+    bool start()
+    {
+        m_reader.start(kPython, {kReader, QStringLiteral("Tovanel"), QStringLiteral("events"), QStringLiteral("120")});
+        return waitUntil(
+            [&] {
+                drain();
+                return m_ready;
+            },
+            15000);
+    }
+
+    // Waits for an event after the `from`-th that `wanted` accepts; its index, or -1.
+    qsizetype waitFor(const std::function<bool(const HeardEvent&)>& wanted, qsizetype from, int timeoutMs = 5000)
+    {
+        qsizetype found = -1;
+        waitUntil(
+            [&] {
+                drain();
+                for (qsizetype i = from; i < m_events.size() && found < 0; ++i)
+                    found = wanted(m_events[i]) ? i : -1;
+                return found >= 0;
+            },
+            timeoutMs);
+        return found;
+    }
+
+    qsizetype count()
+    {
+        drain();
+        return m_events.size();
+    }
+
+    QString describe()
+    {
+        drain();
+        QString text;
+        for (const HeardEvent& e : std::as_const(m_events))
+            text += e.type + u' ' + e.sourceRole + QStringLiteral(" \"") + e.sourceName + QStringLiteral("\" -> ")
+                + e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" [") + e.states.join(u',')
+                + QStringLiteral("]\n");
+        return text;
+    }
+
+private:
+    void drain()
+    {
+        m_partial += m_reader.readAllStandardOutput();
+        qsizetype end = 0;
+        while ((end = m_partial.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(m_partial.left(end));
+            m_partial.remove(0, end + 1);
+            if (line == QStringLiteral("ready")) {
+                m_ready = true;
+                continue;
+            }
+            const QStringList f = line.split(u'\t');
+            if (f.size() >= 6)
+                m_events.append({f[0], f[1], f[2], f[3], f[4], f[5].split(u',', Qt::SkipEmptyParts)});
+        }
+    }
+
+    QProcess m_reader;
+    QByteArray m_partial;
+    bool m_ready = false;
+    QList<HeardEvent> m_events;
+};
+
+// What Orca speaks as the selection moves while the focus stays in a field: the list's active descendant, a focused
+// list item named by its spoken label.
+std::function<bool(const HeardEvent&)> activeDescendant(const QString& part)
+{
+    return [part](const HeardEvent& e) {
+        return e.type == QStringLiteral("object:active-descendant-changed") && e.sourceRole == QStringLiteral("list")
+            && e.role == QStringLiteral("list item") && e.name.contains(part)
+            && e.states.contains(QStringLiteral("focused"));
+    };
+}
+
+// Three small pictures for the grid, each its own blob, oldest first.
+QList<ClipboardEntry> pictures(const TovanelHome& home)
+{
+    QList<ClipboardEntry> entries;
+    QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs"));
+    const QList<quint32> colours {0x204080, 0x802040, 0x408020};
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        const QString name = QStringLiteral("e2e-picture-%1.png").arg(i);
+        QFile blob(home.dataDirectory() + QStringLiteral("/blobs/") + name);
+        if (!blob.open(QIODevice::WriteOnly) || blob.write(solidImage(120, 80, colours[i])) < 0)
+            return {};
+        ClipboardEntry image;
+        image.kind = ClipboardContentType::Image;
+        image.blobFilename = name;
+        image.pixelWidth = 120;
+        image.pixelHeight = 80;
+        image.imageFormat = QStringLiteral("png");
+        entries.append(image);
+    }
+    return entries;
 }
 
 class AccessibilityEndToEnd : public ::testing::Test {
@@ -211,8 +335,11 @@ TEST_F(AccessibilityEndToEnd, EachWindowAndControlReadsByRoleNameAndStateOverThe
     ASSERT_TRUE(general) << describe(tree).toStdString();
     EXPECT_TRUE(tree[*general].has(QStringLiteral("selected")));
     EXPECT_TRUE(find(tree, QStringLiteral("page tab"), named(QStringLiteral("Storage")), *tabs));
-    EXPECT_TRUE(find(tree, QStringLiteral("combo box"), named(QStringLiteral("Search the web with")), *settings))
-        << describe(tree).toStdString();
+    // A picker: named by its row, its text the chosen entry.
+    const auto engine
+        = find(tree, QStringLiteral("combo box"), named(QStringLiteral("Search the web with")), *settings);
+    ASSERT_TRUE(engine) << describe(tree).toStdString();
+    EXPECT_EQ(tree[*engine].text, QStringLiteral("Google")) << describe(tree).toStdString();
     EXPECT_TRUE(find(tree, QStringLiteral("check box"), named(QStringLiteral("Launch at login")), *settings))
         << describe(tree).toStdString();
     // A segmented control: a group (a panel on this bus) of radio buttons, the chosen one checked.
@@ -225,6 +352,50 @@ TEST_F(AccessibilityEndToEnd, EachWindowAndControlReadsByRoleNameAndStateOverThe
     for (qsizetype i = *radio; i < tree.size() && tree[i].depth == tree[*radio].depth; ++i)
         checked += tree[i].role == QStringLiteral("radio button") && tree[i].has(QStringLiteral("checked")) ? 1 : 0;
     EXPECT_EQ(checked, 1) << describe(tree).toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, WalkingTheListAndTheGridIsHeardAsTheirActiveDescendant)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    QList<ClipboardEntry> entries = pictures(home);
+    ASSERT_EQ(entries.size(), 3);
+    for (const QString& text : {QStringLiteral("alpha line"), QStringLiteral("bravo line")}) {
+        ClipboardEntry entry;
+        entry.text = text;
+        entries.append(entry);
+    }
+    ASSERT_TRUE(seedEntries(home, entries));
+    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+    environment.insert(kPlainDiagnostics);
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    EventListener events;
+    ASSERT_TRUE(events.start());
+
+    // ↓ and ↑ in the list: each move names the row it reached, while the search field keeps the keyboard.
+    QThread::msleep(300);
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("Down"), 0);
+    from = events.waitFor(activeDescendant(QStringLiteral("alpha line")), from);
+    ASSERT_GE(from, 0) << events.describe().toStdString();
+    pressKeys(QStringLiteral("Up"), 0);
+    from = events.waitFor(activeDescendant(QStringLiteral("bravo line")), from + 1);
+    ASSERT_GE(from, 0) << events.describe().toStdString();
+    const auto [code, focused] = runReader({QStringLiteral("focused")});
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("text")))
+        << "the search field keeps the keyboard: " << focused.toStdString();
+
+    // The pictures as a grid: → names the next tile.
+    pressKeys(QStringLiteral("ctrl+i"), 500);
+    pressKeys(QStringLiteral("ctrl+g"), 800);
+    from = events.count();
+    pressKeys(QStringLiteral("Right"), 0);
+    EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("Image")), from), 0) << events.describe().toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 
